@@ -1,0 +1,34 @@
+// The critical error handler as the engine sees it. The program installs its
+// handler (error log and error report window) at start-up; tests install a
+// scripted one. The engine never needs a window.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/VbError.h"
+
+namespace varnel {
+
+// Answers of the handler.
+inline constexpr int16_t kHandlerRetry = 4;     // run the failed step again
+inline constexpr int16_t kHandlerContinue = 5;  // go on with the next step
+// Any other answer: the procedure leaves with its outputs as they stand.
+
+class ICriticalErrorHandler {
+ public:
+  virtual ~ICriticalErrorHandler() = default;
+  virtual int16_t Handle(const std::string& location, const VbError& error,
+                         std::optional<bool> allowEmail, std::optional<bool> allowAbort) = 0;
+};
+
+// Installs the handler (not owned; nullptr restores the default, which writes
+// the error to standard error and answers "leave").
+void SetCriticalErrorHandler(ICriticalErrorHandler* handler);
+
+int16_t HandleCriticalError(const std::string& location, const VbError& error,
+                            std::optional<bool> allowEmail = std::nullopt,
+                            std::optional<bool> allowAbort = std::nullopt);
+
+}  // namespace varnel

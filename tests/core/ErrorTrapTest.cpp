@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "core/ErrorTrap.h"
+#include "support/TestServices.h"
+
+namespace varnel {
+namespace {
+
+TEST(ErrorTrap, RetryRunsTheStepAgainAndContinueGoesOn) {
+  test::ScopedTestServices services;
+  services.errors.answers = {kHandlerRetry, kHandlerContinue};
+  int attempts = 0;
+  ErrorTrap trap("testing the trap");
+  const bool goOn = trap.Run([&] {
+    ++attempts;
+    RaiseError(kErrDivisionByZero);
+  });
+  EXPECT_TRUE(goOn);
+  EXPECT_EQ(attempts, 2);
+  ASSERT_EQ(services.errors.errors.size(), 2u);
+  EXPECT_EQ(services.errors.errors[0].location, "testing the trap");
+  EXPECT_EQ(services.errors.errors[0].number, 11);
+  EXPECT_EQ(services.errors.errors[0].description, "Division by zero");
+}
+
+TEST(ErrorTrap, OtherAnswersLeaveTheProcedure) {
+  test::ScopedTestServices services;
+  services.errors.answers = {3};
+  EXPECT_FALSE(RunStep("x", [] { RaiseError(kErrOverflow); }));
+  EXPECT_TRUE(RunStep("x", [] {}));
+  EXPECT_EQ(services.errors.errors.size(), 1u);
+}
+
+TEST(ErrorTrap, ForeignExceptionsBecomeRunTimeErrors) {
+  test::ScopedTestServices services;
+  services.errors.fallback = kHandlerContinue;
+  EXPECT_TRUE(RunStep("x", [] { throw std::bad_alloc(); }));
+  ASSERT_EQ(services.errors.errors.size(), 1u);
+  EXPECT_EQ(services.errors.errors[0].number, 7);
+}
+
+TEST(CheckedArithmetic, RaisesTheNamedErrors) {
+  EXPECT_EQ(CheckedInt16(32767.4), 32767);
+  EXPECT_EQ(CheckedInt16(2.5), 2);
+  EXPECT_EQ(CheckedInt16(3.5), 4);
+  const auto errorOf = [](auto&& f) {
+    try {
+      f();
+    } catch (const VbError& e) {
+      return e.Number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(errorOf([] { CheckedInt16(32767.6); }), 6);
+  EXPECT_EQ(errorOf([] { CheckedInt16(int64_t{-32769}); }), 6);
+  EXPECT_EQ(errorOf([] { CheckedDivide(1, 0); }), 11);
+  EXPECT_EQ(errorOf([] { CheckedDivide(1e308, 1e-308); }), 6);
+  EXPECT_EQ(errorOf([] { CheckedLog(0); }), 5);
+}
+
+}  // namespace
+}  // namespace varnel
