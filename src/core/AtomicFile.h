@@ -1,0 +1,20 @@
+// Whole-file writes that never leave a half-written file: the bytes go to a
+// temporary file in the same folder, which is flushed and then renamed over
+// the old file. A failed write leaves the old file as it was.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace varnel {
+
+// True on success; on failure `error` (when given) holds the reason.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string* error = nullptr);
+
+// The whole file as bytes; false when it cannot be read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes,
+                   std::string* error = nullptr);
+
+}  // namespace varnel
