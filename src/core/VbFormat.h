@@ -32,12 +32,21 @@ void SetCurrentLocale(const NumberLocale& locale);
 
 // A number with a pattern ("0.00", "#,##0", "0.00e-0", "0.00000e+0", "" for
 // the general form). Rounds the value's 15-significant-digit decimal form,
-// halves away from zero; zero never shows a minus sign.
+// halves away from zero; zero never shows a minus sign. "0" is a digit always
+// shown, "#" one shown when significant, "." the decimal separator, "," between
+// integer places the grouping (after the last one: divide by 1000), "e-0" or
+// "e+0" an exponent, "%" times 100; other characters, "\x" and "quoted" text
+// are literal; "positive;negative;zero" sections. The named "General Number",
+// "Fixed", "Standard", "Percent" and "Scientific" are known (any letter case).
+// An infinity or NaN gives "Infinity", "-Infinity" or "NaN".
 std::string FormatNumber(double value, std::string_view pattern,
                          const NumberLocale& locale = CurrentLocale());
 
 // The general number text: shortest form up to 15 significant digits, the
-// locale's decimal separator, no grouping, no leading blank.
+// locale's decimal separator, no grouping, no leading blank; 0 is "0", 0.5
+// "0.5". Exponent form d.dddE+XX (at least two exponent digits) when the
+// decimal exponent is 15 or more or below -4: 1E+15, 100000000000000,
+// 0.0001, 1E-05.
 std::string FormatGeneral(double value, const NumberLocale& locale = CurrentLocale());
 
 // A date and time with a pattern ("yyyymmdd_hhmmss", "d mmm yyyy",
@@ -47,13 +56,21 @@ std::string FormatDateTime(const DateTime& when, std::string_view pattern,
                            const NumberLocale& locale = CurrentLocale());
 
 // True when the whole text (blanks around it allowed) is a number in the
-// locale (its decimal and grouping separators allowed); the value in `out`.
+// locale: optional sign, digits with the grouping separator only between
+// groups of three ("1,234,567", not "1,5" or "12,50"), the decimal separator
+// and an exponent ("e" or "E"); the value in `out`. A number too large for a
+// double raises the overflow error; one too small reads as 0.
 bool TryParseLocaleNumber(std::string_view text, double& out,
                           const NumberLocale& locale = CurrentLocale());
 
-// The leading number of a text read with "." as the decimal point (blanks
-// skipped, optional sign and exponent); 0 when the text does not begin with
-// a number. Locale-independent.
+// The leading number of a text read with "." as the decimal point (leading
+// blanks skipped, optional sign and exponent; a blank ends the number, so
+// "12.5 m" is 12.5); 0 when the text does not begin with a number. A number
+// too large for a double raises the overflow error. Locale-independent.
 double LeadingNumber(std::string_view text);
+
+// The same, also taking `otherDecimalSeparator` (the locale's) as the decimal
+// point, so that user text such as "12,5 m" under a "," locale reads 12.5.
+double LeadingNumber(std::string_view text, std::string_view otherDecimalSeparator);
 
 }  // namespace varnel

@@ -1,0 +1,149 @@
+// Reading and writing a project-sized JSON document (about 1 MB: the blocks
+// of a project with a results table of 90 result lists over 700 speeds and a
+// task list of tables). The same text is read and written by a widely used
+// JSON library for comparison; after the run the ratios are printed
+// (target: our reader no slower than the library).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "files/dialect/clsMVFileJSON.h"
+
+#ifdef VARNEL_BENCH_NLOHMANN
+#include <nlohmann/json.hpp>
+#endif
+
+namespace varnel {
+namespace {
+
+// A deterministic document in the program's own layout, ASCII only and
+// without comments, so that any strict reader takes it.
+const std::string& ProjectDocument() {
+  static const std::string text = [] {
+    clsMVFileJSON file;
+    auto root = file.ParsedTable();
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+      seed = seed * 1664525u + 1013904223u;
+      return static_cast<double>(seed >> 8) / static_cast<double>(1u << 24);
+    };
+    const auto block = [&](const std::string& name) {
+      root->Add(name, JsonValue::MakeTable());
+      return root->Item(name).AsTable();
+    };
+    auto project = block("Project");
+    file.SetStringToBlockTag(*project, "FileName", "C:\\Projects\\Patrol boat 42.mvvl", true);
+    file.SetStringToBlockTag(*project, "Source", "Varnel 1.0.0", true);
+    for (const char* name : {"Units", "WaterProperties", "Hull", "Appendage", "Environment",
+                             "Propulsion", "Propeller", "Engine"}) {
+      auto b = block(name);
+      for (int i = 0; i < 120; ++i) {
+        const std::string tag = std::string(name) + "Item" + std::to_string(i);
+        if (i % 4 == 0) {
+          file.SetStringToBlockTag(*b, tag, "Value" + std::to_string(i), true);
+        } else if (i % 4 == 1) {
+          file.SetIntegerToBlockTag(*b, tag, static_cast<int16_t>(i), true);
+        } else {
+          file.SetFloatToBlockTag(*b, tag, next() * 1000, true);
+        }
+      }
+    }
+    auto speeds = block("SpeedPerformance");
+    std::vector<double> values(700);
+    for (int r = 0; r < 90; ++r) {
+      for (double& v : values) v = next() * 10000 - 100;
+      file.SetFloatArrayToBlockTag(*speeds, "Result" + std::to_string(r), values, true);
+    }
+    auto tasks = block("TaskList");
+    auto list = std::make_shared<JsonList>();
+    for (int t = 0; t < 400; ++t) {
+      auto task = std::make_shared<clsMVHashTable>();
+      task->Add("Name", JsonValue::MakeText("Task " + std::to_string(t)));
+      task->Add("Done", JsonValue::MakeBoolean(t % 3 == 0));
+      task->Add("Due", JsonValue::MakeReal(45000 + next() * 1000));
+      list->push_back(JsonValue(task));
+    }
+    tasks->Add("Tasks", JsonValue(list));
+    return file.SerializeValue(file.Parsed) + "\r\n";
+  }();
+  return text;
+}
+
+void BM_ReadOurs(benchmark::State& state) {
+  const std::string& text = ProjectDocument();
+  for (auto _ : state) {
+    clsMVFileJSON file;
+    file.ParseDocument(text);
+    benchmark::DoNotOptimize(file.Parsed);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadOurs)->Unit(benchmark::kMillisecond);
+
+void BM_WriteOurs(benchmark::State& state) {
+  clsMVFileJSON file;
+  file.ParseDocument(ProjectDocument());
+  for (auto _ : state) {
+    std::string written = file.SerializeValue(file.Parsed);
+    benchmark::DoNotOptimize(written);
+  }
+}
+BENCHMARK(BM_WriteOurs)->Unit(benchmark::kMillisecond);
+
+#ifdef VARNEL_BENCH_NLOHMANN
+void BM_ReadLibrary(benchmark::State& state) {
+  const std::string& text = ProjectDocument();
+  for (auto _ : state) {
+    nlohmann::json document = nlohmann::json::parse(text);
+    benchmark::DoNotOptimize(document);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadLibrary)->Unit(benchmark::kMillisecond);
+
+void BM_WriteLibrary(benchmark::State& state) {
+  const nlohmann::json document = nlohmann::json::parse(ProjectDocument());
+  for (auto _ : state) {
+    std::string written = document.dump(1, '\t');
+    benchmark::DoNotOptimize(written);
+  }
+}
+BENCHMARK(BM_WriteLibrary)->Unit(benchmark::kMillisecond);
+#endif
+
+// The console report, remembering the time per iteration of each benchmark.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+        seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> seconds;
+};
+
+}  // namespace
+}  // namespace varnel
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  varnel::RatioReporter reporter;
+  std::printf("Document: %zu bytes\n", varnel::ProjectDocument().size());
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto ratio = [&](const char* ours, const char* library) {
+    const auto a = reporter.seconds.find(ours);
+    const auto b = reporter.seconds.find(library);
+    if (a == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0) return;
+    std::printf("%s / %s = %.2f (below 1: ours is faster)\n", ours, library, a->second / b->second);
+  };
+  ratio("BM_ReadOurs", "BM_ReadLibrary");
+  ratio("BM_WriteOurs", "BM_WriteLibrary");
+  benchmark::Shutdown();
+  return 0;
+}

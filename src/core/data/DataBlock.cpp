@@ -1,0 +1,112 @@
+#include "core/data/DataBlock.h"
+
+#include "core/UserMessages.h"
+#include "core/modMVAllData.h"
+
+namespace varnel {
+
+std::string ReadingLocation(std::string_view blockName) {
+  return "Reading [" + std::string(blockName) + "] block";
+}
+
+std::string WritingLocation(std::string_view blockName) {
+  return "Writing [" + std::string(blockName) + "] block";
+}
+
+namespace {
+
+JsonTablePtr RootOrParent(clsMVFileJSON& file, JsonTablePtr parent) {
+  return parent ? parent : file.ParsedTable();
+}
+
+}  // namespace
+
+BlockReader::BlockReader(clsMVFileJSON& file, JsonTablePtr parent, std::string_view blockName)
+    : file_(file) {
+  JsonTablePtr root = RootOrParent(file, std::move(parent));
+  const JsonValue* existing = root->Find(blockName);
+  if (existing && existing->IsTable()) {
+    block_ = existing->AsTable();
+  } else {
+    file_.AddError("Missing: \"" + std::string(blockName) + "\" [Group]");
+    file_.LetHideError(true);
+    block_ = JsonValue::MakeTable().AsTable();
+    root->LetItem(JsonValue(block_), blockName);
+  }
+  file_.SetErrorMessageGroupString(std::string(blockName));
+}
+
+BlockReader::~BlockReader() { file_.LetHideError(false); }
+
+double BlockReader::Float(std::string_view key, bool report, std::string_view alternativeKey) {
+  return file_.GetFloatFromBlockTag(*block_, key, report, alternativeKey);
+}
+
+int16_t BlockReader::Integer(std::string_view key, bool report) {
+  return file_.GetIntegerFromBlockTag(*block_, key, report);
+}
+
+std::string BlockReader::String(std::string_view key, std::string_view alternativeKey) {
+  return file_.GetStringFromBlockTag(*block_, key, false, alternativeKey);
+}
+
+int16_t BlockReader::Index(std::string_view key, std::span<const std::string> fileValues,
+                           int16_t defaultIndex, bool report, std::string_view alternativeKey,
+                           std::span<const std::string> alternativeValues) {
+  return file_.GetIndexFromBlockTag(*block_, key, fileValues, defaultIndex, report,
+                                    alternativeKey, alternativeValues);
+}
+
+int32_t BlockReader::Finish() {
+  const bool found = file_.ErrorsFound();
+  file_.LetHideError(false);
+  return found ? 0 : 1;
+}
+
+BlockWriter::BlockWriter(clsMVFileJSON& file, JsonTablePtr parent, std::string_view blockName,
+                         int16_t roundDigits)
+    : file_(file), roundDigits_(roundDigits) {
+  JsonTablePtr root = RootOrParent(file, std::move(parent));
+  const JsonValue* existing = root->Find(blockName);
+  if (existing && existing->IsTable()) {
+    block_ = existing->AsTable();
+  } else {
+    block_ = JsonValue::MakeTable().AsTable();
+    root->LetItem(JsonValue(block_), blockName);
+  }
+  file_.SetErrorMessageGroupString(std::string(blockName));
+}
+
+void BlockWriter::Float(std::string_view key, double value) {
+  if (roundDigits_ > 0) {
+    std::string scratch;
+    value = SetSignificantDigits(value, roundDigits_, scratch);
+  }
+  file_.SetFloatToBlockTag(*block_, key, value, true);
+}
+
+void BlockWriter::Integer(std::string_view key, int16_t value) {
+  file_.SetIntegerToBlockTag(*block_, key, value, true);
+}
+
+void BlockWriter::String(std::string_view key, std::string_view value) {
+  file_.SetStringToBlockTag(*block_, key, value, true);
+}
+
+void BlockWriter::Index(std::string_view key, int32_t index,
+                        std::span<const std::string> fileValues) {
+  if (index < 0 || static_cast<size_t>(index) >= fileValues.size()) {
+    RaiseError(kErrSubscriptOutOfRange);
+  }
+  file_.SetIndexToBlockTag(*block_, key, static_cast<int16_t>(index), fileValues, true);
+}
+
+int32_t BlockWriter::Finish(const std::string& location) {
+  if (!file_.ErrorsFound()) return 1;
+  ShowWarningMessage(WarningKind::Warning, "File write error",
+                     location + "\r\n" + file_.GetParserErrors());
+  file_.ClearParserErrors();
+  return 0;
+}
+
+}  // namespace varnel

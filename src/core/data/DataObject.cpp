@@ -1,0 +1,117 @@
+#include "core/data/DataObject.h"
+
+#include <cmath>
+
+#include "core/VbError.h"
+#include "core/VbFormat.h"
+#include "core/modMVAllData.h"
+#include "core/modMVBasicDataFunctions.h"
+
+namespace varnel {
+
+UnitQuantity QuantityOf(Dim dim) {
+  switch (dim) {
+    case Dim::Length:
+    case Dim::Length3: return UnitQuantity::Length;
+    case Dim::Area: return UnitQuantity::Area;
+    case Dim::Weight: return UnitQuantity::Weight;
+    case Dim::Speed: return UnitQuantity::Speed;
+    case Dim::Force: return UnitQuantity::Force;
+    case Dim::Power: return UnitQuantity::Power;
+    case Dim::FuelRate: return UnitQuantity::FuelRate;
+    case Dim::Torque: return UnitQuantity::Torque;
+    case Dim::Pressure: return UnitQuantity::Pressure;
+    case Dim::Density: return UnitQuantity::Density;
+    case Dim::Viscosity: return UnitQuantity::Viscosity;
+    case Dim::PropLength:
+    case Dim::PropLength2:
+    case Dim::PropLength3: return UnitQuantity::PropLength;
+    case Dim::TipSpeed: return UnitQuantity::TipSpeed;
+    case Dim::Temperature: return UnitQuantity::Temperature;
+    case Dim::None: break;
+  }
+  RaiseError(kErrInvalidProcedureCall, "QuantityOf");
+}
+
+double ConvertDim(const clsMVUnits& units, Dim dim, double value, int32_t toIndex,
+                  int32_t fromIndex) {
+  switch (dim) {
+    case Dim::None: return value;
+    case Dim::Length3: return units.ConvertPower(UnitQuantity::Length, 3, value, toIndex, fromIndex);
+    case Dim::PropLength2:
+      return units.ConvertPower(UnitQuantity::PropLength, 2, value, toIndex, fromIndex);
+    case Dim::PropLength3:
+      return units.ConvertPower(UnitQuantity::PropLength, 3, value, toIndex, fromIndex);
+    default: return units.Convert(QuantityOf(dim), value, toIndex, fromIndex);
+  }
+}
+
+bool PassesCheck(Check check, double value) { return PassesCheck(check, value, 0, 0); }
+
+bool PassesCheck(Check check, double value, double minValue, double maxValue) {
+  switch (check) {
+    case Check::None: return true;
+    case Check::Positive: return value > 0;      // NaN fails too
+    case Check::NonNegative: return value >= 0;  // NaN fails too
+    case Check::Range: return value >= minValue && value <= maxValue;  // NaN fails too
+  }
+  return true;
+}
+
+std::string FieldNameOf(std::string_view caption, int indents) {
+  std::string text = FieldNameIndent();
+  if (indents >= 2) text += FieldNameSubIndent();
+  text += caption;
+  return text;
+}
+
+std::string FieldNameWithUnitsOf(std::string_view caption, int indents, const clsMVUnits& units,
+                                 Dim dim) {
+  return FieldNameOf(caption, indents) + " [" + units.GetUnitLabel(QuantityOf(dim)) + "]:";
+}
+
+const std::string& LabelAt(const std::vector<std::string>& labels, int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= labels.size())
+    RaiseError(kErrSubscriptOutOfRange);
+  return labels[static_cast<size_t>(index)];
+}
+
+void ErrorStack::Clear() {
+  text_.clear();
+  flag_ = false;
+}
+
+bool ErrorStack::ErrorsFound() {
+  const bool found = flag_;
+  flag_ = false;
+  return found;
+}
+
+std::string ErrorStack::Errors() {
+  std::string text;
+  text.swap(text_);
+  return text;
+}
+
+void ErrorStack::Add(std::string_view itemText) {
+  if (repeatCheck_ && flag_ &&
+      RemoveControlCharacters(text_, false).find(itemText) != std::string::npos) {
+    return;
+  }
+  text_ += '\t';
+  text_ += itemText;
+  text_ += "\r\n";
+  flag_ = true;
+}
+
+const clsMVUnits& DataObject::LinkedUnits() const {
+  if (!units_) RaiseError(91, "units");
+  return *units_;
+}
+
+std::string DataObject::FormatValue(double value, Dim dim, std::string_view fixedFormat) const {
+  if (dim == Dim::None || !fixedFormat.empty()) return FormatNumber(value, fixedFormat);
+  return FormatNumber(value, LinkedUnits().Format(QuantityOf(dim)));
+}
+
+}  // namespace varnel

@@ -1,0 +1,30 @@
+// Small text helpers shared by the two file dialects.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace varnel {
+
+// A real as the dialects write it: rounded to 15 significant digits, "." as
+// the point, trailing zeros dropped, the form 1E-05 / 1E+15 outside the
+// exponents -4 to 14. A value a file cannot hold is still written as a
+// number that reads back: NaN as 0, an infinity (or a value that would round
+// beyond the largest double) as the largest value of 15 digits with its sign.
+std::string RealText(double value);
+
+// A 32-bit whole number in decimal.
+std::string WholeText(long value);
+
+// Appends a code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+// Decodes the code point at `i` and moves past it; an invalid sequence gives
+// U+FFFD and moves one byte.
+char32_t NextCodePoint(std::string_view text, size_t& i);
+
+// The text with each line break (CR LF, LF or CR) turned into a blank: a
+// value cannot add lines to a file.
+std::string LineBreaksToBlanks(std::string_view text);
+
+}  // namespace varnel

@@ -1,0 +1,513 @@
+// The reader of the JSON dialect: a lenient superset of JSON with comments,
+// bare and single-quoted keys, unquoted texts, optional commas and
+// parentheses taken as blanks. It never stops the program: what it cannot
+// take in goes to the error list, and the reading goes on or ends early
+// with what was built.
+#include <charconv>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Cp1252.h"
+#include "core/UserMessages.h"
+#include "core/VbError.h"
+#include "core/VbFormat.h"
+#include "files/dialect/DialectText.h"
+#include "files/dialect/clsMVFileJSON.h"
+
+namespace varnel {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+// Tables and lists nested deeper than this end the reading.
+constexpr int kMaxDepth = 512;
+// Characters quoted from the text in a message.
+constexpr size_t kExcerptLength = 20;
+// Positions listed in the one "Loss of data" message.
+constexpr size_t kMaxLossPositions = 20;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Appends bytes of the file (Windows-1252) to a UTF-8 text.
+void AppendFileBytes(std::string& out, std::string_view bytes) {
+  size_t plain = 0;
+  while (plain < bytes.size() && static_cast<unsigned char>(bytes[plain]) < 0x80) ++plain;
+  if (plain == bytes.size()) {
+    out.append(bytes);
+  } else {
+    out.append(bytes.substr(0, plain));
+    out += Cp1252ToUtf8(bytes.substr(plain));
+  }
+}
+
+class Parser {
+ public:
+  Parser(std::string_view text, std::string& errors) : text_(text), errors_(errors) {}
+
+  // The root at the position after the leading blanks and comments.
+  bool AtRoot(bool& isTable) {
+    Skip(nullptr);
+    if (AtEnd()) return false;
+    isTable = Cur() == '{';
+    return Cur() == '{' || Cur() == '[';
+  }
+  JsonValue ParseRoot(bool isTable) {
+    return isTable ? JsonValue(ParseObject(0)) : JsonValue(ParseArray(0));
+  }
+
+  const std::vector<size_t>& LossPositions() const { return lossPositions_; }
+
+ private:
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  char Cur() const { return text_[pos_]; }
+  char At(size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
+  // The position of the file as the messages count it (from 1).
+  std::string Position() const { return std::to_string(pos_ + 1); }
+  std::string Excerpt() const {
+    return Cp1252ToUtf8(text_.substr(pos_, kExcerptLength));
+  }
+
+  void AddMessage(std::string_view message) {
+    errors_.append(message);
+    errors_.append(kCrLf);
+  }
+
+  // The text ended inside a table or a list (a truncated file).
+  void Truncated() {
+    if (stop_) return;
+    AddMessage("Unexpected end of text at position " + Position());
+    stop_ = true;
+  }
+
+  // Blanks, line ends, parentheses and comments before a token; the comment
+  // text met (without blanks, "/" and "*") goes to `comment` when given.
+  void Skip(std::string* comment) {
+    while (!AtEnd()) {
+      const char c = Cur();
+      if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+        ++pos_;
+      } else if (c == '/' || c == '*' || c == '(' || c == ')') {
+        SkipComments(comment);
+        return;
+      } else {
+        return;
+      }
+    }
+  }
+
+  void SkipComments(std::string* comment) {
+    bool block = false;       // inside a "/*" comment
+    bool pending = false;     // a "/" or "*" not yet resolved
+    bool collecting = false;  // the characters belong to a comment
+    std::string collected;
+    for (; !AtEnd(); ++pos_) {
+      const char c = Cur();
+      if (c == '*') {
+        if (pending) {
+          pending = false;
+          block = true;
+          collecting = true;
+        } else {
+          pending = true;
+        }
+      } else if (!block) {
+        if (c == '\r' || c == '\n') {
+          pending = collecting = false;
+        } else if (c == '\t' || c == ' ' || c == '(' || c == ')') {
+          // blanks between tokens
+        } else if (c == '/') {
+          collecting = pending;
+          pending = !pending;
+        } else if (collecting) {
+          collected += c;
+        } else {
+          break;
+        }
+      } else if (c == '/') {
+        if (pending) block = pending = collecting = false;
+      } else if (c != '\r' && c != '\n' && c != '\t' && c != ' ' && c != '(' && c != ')') {
+        collected += c;
+      }
+    }
+    if (comment) AppendFileBytes(*comment, collected);
+  }
+
+  bool TooDeep(int depth) {
+    if (depth <= kMaxDepth) return false;
+    if (!stop_) AddMessage("Nesting too deep at position " + Position());
+    stop_ = true;
+    return true;
+  }
+
+  JsonValue ParseValue(int depth) {
+    Skip(nullptr);
+    if (AtEnd()) return JsonValue();
+    const char c = Cur();
+    if (IsDigit(c) || ((c == '-' || c == '.') && IsDigit(At(pos_ + 1))) ||
+        (c == '-' && At(pos_ + 1) == '.' && IsDigit(At(pos_ + 2)))) {
+      return ParseNumber();
+    }
+    if (LowerMatch("true") || LowerMatch("false")) return ParseBoolean();
+    if (LowerMatch("null")) return ParseNull();
+    if ((c == '{' || c == '[') && TooDeep(depth)) return JsonValue();
+    if (c == '{') return JsonValue(ParseObject(depth));
+    if (c == '[') return JsonValue(ParseArray(depth));
+    // A bracket where a value should be: the value is missing; the table or
+    // list around decides what the bracket means.
+    if (c == '}' || c == ']') return JsonValue::MakeText({});
+    return ParseString();
+  }
+
+  bool LowerMatch(std::string_view word) const {
+    if (text_.size() - pos_ < word.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+      if (Lower(text_[pos_ + i]) != word[i]) return false;
+    }
+    return true;
+  }
+
+  JsonTablePtr ParseObject(int depth) {
+    auto table = std::make_shared<clsMVHashTable>();
+    table->LetIgnoreCase(true);
+    Skip(nullptr);
+    if (AtEnd() || Cur() != '{') {
+      if (!AtEnd()) AddMessage("Invalid Object at position " + Position() + " : " + Excerpt());
+      return table;
+    }
+    ++pos_;
+    size_t last = static_cast<size_t>(-1);  // the member read last
+    for (;;) {
+      Skip(nullptr);
+      if (AtEnd()) {
+        Truncated();
+        return table;
+      }
+      if (Cur() == ',') {
+        // The comment after a comma belongs to the member before it. More
+        // commas in a row count as one.
+        std::string comment;
+        while (!AtEnd() && Cur() == ',') {
+          ++pos_;
+          Skip(&comment);
+        }
+        if (last < static_cast<size_t>(table->count())) table->MemberAt(last).comment = std::move(comment);
+        if (AtEnd()) {
+          Truncated();
+          return table;
+        }
+      }
+      if (Cur() == '}') {
+        ++pos_;
+        return table;
+      }
+      if (Cur() == ']') {
+        // Taken as the closing bracket mistyped.
+        AddMessage("Invalid Object at position " + Position() + " : " + Excerpt());
+        ++pos_;
+        return table;
+      }
+      const std::string key = ParseKey();
+      JsonValue value;
+      try {
+        value = ParseValue(depth + 1);
+      } catch (const VbError& e) {
+        // A number that does not convert: the member gets the empty value.
+        AddMessage(e.Description() + ": " + key);
+      }
+      AddMember(*table, key, std::move(value), last);
+      if (stop_) return table;
+    }
+  }
+
+  void AddMember(clsMVHashTable& table, const std::string& key, JsonValue value, size_t& last) {
+    try {
+      table.Add(key, std::move(value));
+      last = static_cast<size_t>(table.count() - 1);
+    } catch (const VbError& e) {
+      AddMessage(e.Description() + ": " + key);
+      last = static_cast<size_t>(-1);
+    }
+  }
+
+  std::string ParseKey() {
+    Skip(nullptr);
+    bool doubleQuoted = false;
+    bool singleQuoted = false;
+    std::string bytes;
+    while (!AtEnd()) {
+      const char c = Cur();
+      if (c == '"' || c == '\'') {
+        bool& flag = c == '"' ? doubleQuoted : singleQuoted;
+        flag = !flag;
+        ++pos_;
+        if (!flag) {
+          // A closing quote: the key ends at the ":" that must follow.
+          Skip(nullptr);
+          if (!AtEnd()) {
+            if (Cur() == ':') {
+              ++pos_;
+            } else {
+              std::string key;
+              AppendFileBytes(key, bytes);
+              AddMessage("Invalid Key at position " + Position() + " : " + key);
+            }
+          }
+          break;
+        }
+      } else if (c == ':' && !doubleQuoted && !singleQuoted) {
+        ++pos_;
+        break;
+      } else {
+        if (c != '\r' && c != '\n' && c != '\t' && c != ' ') bytes += c;
+        ++pos_;
+      }
+    }
+    std::string key;
+    AppendFileBytes(key, bytes);
+    return key;
+  }
+
+  JsonValue ParseString() {
+    Skip(nullptr);
+    if (AtEnd()) return JsonValue::MakeText({});
+    const bool quoted = Cur() == '"';
+    if (quoted) ++pos_;
+    std::string out;
+    while (!AtEnd()) {
+      // A run of plain characters at once.
+      size_t run = pos_;
+      while (run < text_.size()) {
+        const auto b = static_cast<unsigned char>(text_[run]);
+        if (b == '\\' || b == '"' || b >= 0x80) break;
+        if (!quoted && (b == ',' || b == '\r' || b == '\n' || b == '}' || b == ']')) break;
+        ++run;
+      }
+      out.append(text_.substr(pos_, run - pos_));
+      pos_ = run;
+      if (AtEnd()) break;
+      const char c = Cur();
+      if (c == '"') {
+        ++pos_;
+        return JsonValue::MakeText(quoted ? std::move(out) : TrimEnd(std::move(out)));
+      }
+      if (c == '\\') {
+        ReadEscape(out);
+      } else if (static_cast<unsigned char>(c) >= 0x80) {
+        size_t end = pos_;
+        while (end < text_.size() && static_cast<unsigned char>(text_[end]) >= 0x80) ++end;
+        out += Cp1252ToUtf8(text_.substr(pos_, end - pos_));
+        pos_ = end;
+      } else {
+        // The end of an unquoted text: a comma is consumed, a line end or a
+        // bracket stays for what follows.
+        if (c == ',') ++pos_;
+        return JsonValue::MakeText(TrimEnd(std::move(out)));
+      }
+    }
+    // The text ended inside the text: what was read is dropped.
+    return JsonValue::MakeText({});
+  }
+
+  static std::string TrimEnd(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    return text;
+  }
+
+  // At a backslash: appends the character of the escape.
+  void ReadEscape(std::string& out) {
+    ++pos_;
+    if (AtEnd()) return;
+    const char e = Cur();
+    switch (e) {
+      case '"': case '\\': case '/': case '\'': out += e; ++pos_; return;
+      case 'b': out += '\b'; ++pos_; return;
+      case 'f': out += '\f'; ++pos_; return;
+      case 'n': out += '\n'; ++pos_; return;
+      case 'r': out += '\r'; ++pos_; return;
+      case 't': out += '\t'; ++pos_; return;
+      case 'u': break;
+      default: return;  // the backslash is dropped, the character read again
+    }
+    ++pos_;
+    char32_t code = ReadHex4();
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      // A pair of escapes for a character beyond the 16-bit range.
+      if (At(pos_) == '\\' && At(pos_ + 1) == 'u') {
+        const size_t save = pos_;
+        pos_ += 2;
+        const char32_t low = ReadHex4();
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+          AppendUtf8(out, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
+          return;
+        }
+        pos_ = save;
+      }
+      code = 0xFFFD;
+    } else if (code >= 0xDC00 && code <= 0xDFFF) {
+      code = 0xFFFD;
+    }
+    AppendUtf8(out, code);
+  }
+
+  // The next four characters as a hexadecimal number (their leading run of
+  // hexadecimal digits); moves past all four.
+  char32_t ReadHex4() {
+    char32_t code = 0;
+    bool digits = true;
+    for (int i = 0; i < 4 && !AtEnd(); ++i, ++pos_) {
+      const char h = Cur();
+      int v = -1;
+      if (h >= '0' && h <= '9') v = h - '0';
+      else if (h >= 'a' && h <= 'f') v = h - 'a' + 10;
+      else if (h >= 'A' && h <= 'F') v = h - 'A' + 10;
+      if (v < 0) digits = false;
+      if (digits) code = code * 16 + static_cast<char32_t>(v);
+    }
+    return code;
+  }
+
+  JsonValue ParseNumber() {
+    Skip(nullptr);
+    const size_t begin = pos_;
+    while (!AtEnd()) {
+      const char c = Cur();
+      if (!IsDigit(c) && c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') break;
+      ++pos_;
+    }
+    if (AtEnd()) return JsonValue();
+    const std::string_view s = text_.substr(begin, pos_ - begin);
+    if (s.size() > 9 || s.find_first_of(".eE") != std::string_view::npos) {
+      double value = 0;
+      const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+      if (r.ec == std::errc() && r.ptr == s.data() + s.size()) return JsonValue::MakeReal(value);
+      return JsonValue::MakeReal(LeadingNumber(s));  // raises overflow for a huge number
+    }
+    // A whole number: an optional "-" and digits, nothing else.
+    size_t i = s[0] == '-' ? 1 : 0;
+    if (i == s.size()) RaiseError(kErrTypeMismatch);
+    int32_t value = 0;
+    for (; i < s.size(); ++i) {
+      if (!IsDigit(s[i])) RaiseError(kErrTypeMismatch);
+      value = value * 10 + (s[i] - '0');
+    }
+    return JsonValue::MakeWhole32(s[0] == '-' ? -value : value);
+  }
+
+  JsonListPtr ParseArray(int depth) {
+    auto list = std::make_shared<JsonList>();
+    Skip(nullptr);
+    if (AtEnd() || Cur() != '[') {
+      if (!AtEnd()) AddMessage("Invalid Array at position " + Position() + " : " + Excerpt());
+      return list;
+    }
+    ++pos_;
+    size_t commas = 0;
+    for (;;) {
+      Skip(nullptr);
+      while (!AtEnd() && (Cur() == ']' || Cur() == ',')) {
+        if (Cur() == ']') {
+          ++pos_;
+          return list;
+        }
+        ++pos_;
+        ++commas;
+        while (list->size() < commas) {
+          lossPositions_.push_back(pos_ + 1);
+          list->push_back(JsonValue::MakeText({}));
+        }
+        Skip(nullptr);
+      }
+      if (AtEnd()) {
+        Truncated();
+        return list;
+      }
+      if (Cur() == '}') {
+        // Taken as the closing bracket mistyped.
+        AddMessage("Invalid Array at position " + Position() + " : " + Excerpt());
+        ++pos_;
+        return list;
+      }
+      JsonValue value;
+      try {
+        value = ParseValue(depth + 1);
+      } catch (const VbError& e) {
+        // A number that does not convert: the empty value takes its place.
+        AddMessage(e.Description() + ": " + Excerpt());
+      }
+      list->push_back(std::move(value));
+      if (stop_) return list;
+    }
+  }
+
+  JsonValue ParseBoolean() {
+    Skip(nullptr);
+    if (text_.substr(pos_, 4) == "true") {
+      pos_ += 4;
+      return JsonValue::MakeBoolean(true);
+    }
+    if (text_.substr(pos_, 5) == "false") {
+      pos_ += 5;
+      return JsonValue::MakeBoolean(false);
+    }
+    AddMessage("Invalid Boolean at position " + Position() + " : " + Excerpt());
+    ++pos_;
+    return JsonValue::MakeBoolean(false);
+  }
+
+  JsonValue ParseNull() {
+    Skip(nullptr);
+    if (text_.substr(pos_, 4) == "null") {
+      pos_ += 4;
+      return JsonValue::MakeNull();
+    }
+    AddMessage("Invalid null value at position " + Position() + " : " + Excerpt());
+    ++pos_;
+    return JsonValue();
+  }
+
+  std::string_view text_;
+  size_t pos_ = 0;  // from 0
+  std::string& errors_;
+  bool stop_ = false;  // the reading ends (truncated text, nesting too deep)
+  std::vector<size_t> lossPositions_;
+};
+
+// The one message for all values missing between commas of lists.
+void ReportLossOfData(const std::vector<size_t>& positions) {
+  if (positions.empty()) return;
+  std::string text = "Possible loss of data while importing file at position";
+  if (positions.size() > 1) text += 's';
+  text += ' ';
+  for (size_t i = 0; i < positions.size() && i < kMaxLossPositions; ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(positions[i]);
+  }
+  if (positions.size() > kMaxLossPositions) {
+    text += " and " + std::to_string(positions.size() - kMaxLossPositions) + " more";
+  }
+  ShowMessage("Loss of data", text, MessageButtons::Ok, MessageIcon::Information);
+}
+
+}  // namespace
+
+void clsMVFileJSON::ParseDocument(std::string_view bytes) {
+  errors_.clear();
+  Parser parser(bytes, errors_);
+  bool isTable = false;
+  if (!parser.AtRoot(isTable)) {
+    errors_ = "Invalid JSON";
+    return;
+  }
+  try {
+    Parsed = parser.ParseRoot(isTable);
+  } catch (...) {
+    // Only running out of memory gets here; the earlier document stays.
+    AddError(CurrentExceptionAsVbError().Description());
+  }
+  ReportLossOfData(parser.LossPositions());
+}
+
+}  // namespace varnel

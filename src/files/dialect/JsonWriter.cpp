@@ -1,0 +1,235 @@
+// The writer of the JSON dialect: the exact layout of the program's files,
+// tables member by member in their order with the comments the reader kept.
+#include <string>
+#include <string_view>
+
+#include "core/Cp1252.h"
+#include "core/VbError.h"
+#include "files/dialect/DialectText.h"
+#include "files/dialect/clsMVFileJSON.h"
+
+namespace varnel {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+// Deeper trees (only a table that holds itself gets there) are not written.
+constexpr int kMaxWriteDepth = 1000;
+constexpr int kErrOutOfStackSpace = 28;
+
+void AppendHex4(std::string& out, unsigned code) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out += "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(code >> shift) & 0xF];
+}
+
+// The escaped form of a text. With `toFile` the result is Windows-1252
+// bytes: the characters 128 to 159 that the code page cannot hold are
+// escaped as well, so that nothing turns into "?"; else it stays UTF-8.
+void AppendEscaped(std::string& out, std::string_view text, bool toFile) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t start = i;
+    const char32_t cp = NextCodePoint(text, i);
+    switch (cp) {
+      case '"': out += "\\\""; continue;
+      case '\\': out += "\\\\"; continue;
+      case '\b': out += "\\b"; continue;
+      case '\f': out += "\\f"; continue;
+      case '\n': out += "\\n"; continue;
+      case '\r': out += "\\r"; continue;
+      case '\t': out += "\\t"; continue;
+      case '{': out += "\\u007B"; continue;
+      case '}': out += "\\u007D"; continue;
+      case 0xFFFF: continue;
+      default: break;
+    }
+    if (cp >= 32 && cp <= 255) {
+      if (!toFile) {
+        out.append(text.substr(start, i - start));
+      } else if (cp < 0x80 || cp >= 0xA0 || cp == 0x81 || cp == 0x8D || cp == 0x8F ||
+                 cp == 0x90 || cp == 0x9D) {
+        out += static_cast<char>(cp);
+      } else {
+        AppendHex4(out, cp);
+      }
+    } else if (cp < 0x10000) {
+      AppendHex4(out, cp);
+    } else {
+      // Beyond 16 bits: the two halves of the pair.
+      const char32_t v = cp - 0x10000;
+      AppendHex4(out, 0xD800 + (v >> 10));
+      AppendHex4(out, 0xDC00 + (v & 0x3FF));
+    }
+  }
+}
+
+// A text of the file without escapes: keys, and texts when escaping is off.
+void AppendPlain(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      out += Utf8ToCp1252(text);
+      return;
+    }
+  }
+  out.append(text);
+}
+
+// A comment as it can stand in "/* ... */" on one line.
+void AppendComment(std::string& out, std::string_view comment) {
+  std::string clean;
+  for (const char c : comment) {
+    if (c != '*' && c != '/' && c != '\r' && c != '\n') clean += c;
+  }
+  AppendPlain(out, clean);
+}
+
+class Writer {
+ public:
+  explicit Writer(bool escape) : escape_(escape) {}
+
+  void Value(const JsonValue& value, int depth) {
+    if (depth > kMaxWriteDepth) RaiseError(kErrOutOfStackSpace);
+    switch (value.kind()) {
+      case JsonValue::Kind::Empty: out += "\"\""; break;  // reads back as 0 or ""
+      case JsonValue::Kind::Null: out += "null"; break;
+      case JsonValue::Kind::Boolean: out += value.AsBoolean() ? "true" : "false"; break;
+      case JsonValue::Kind::Whole16: out += WholeText(value.AsWhole16()); break;
+      case JsonValue::Kind::Whole32: out += WholeText(value.AsWhole32()); break;
+      case JsonValue::Kind::Real: out += RealText(value.AsReal()); break;
+      case JsonValue::Kind::Text:
+        out += '"';
+        if (escape_) {
+          AppendEscaped(out, value.AsText(), true);
+        } else {
+          AppendPlain(out, value.AsText());
+        }
+        out += '"';
+        break;
+      case JsonValue::Kind::List: List(*value.ListIf(), depth); break;
+      case JsonValue::Kind::Table: Table(*value.TableIf(), depth); break;
+    }
+  }
+
+  std::string out;
+
+ private:
+  void Members(const clsMVHashTable& table, int depth, bool ownLines) {
+    const auto& members = table.Members();
+    for (size_t i = 0; i < members.size(); ++i) {
+      if (i > 0) {
+        out += ',';
+        if (!members[i - 1].comment.empty()) {
+          out += "\t/* ";
+          AppendComment(out, members[i - 1].comment);
+          out += "*/";
+        }
+      }
+      if (ownLines) {
+        out += kCrLf;
+        out += indent_;
+      }
+      out += '"';
+      AppendPlain(out, members[i].key);
+      out += "\": ";
+      Value(members[i].value, depth + 1);
+    }
+  }
+
+  void Table(const clsMVHashTable& table, int depth) {
+    if (inList_) {
+      // Inside a list: one line of its own, beginning with a blank.
+      out += kCrLf;
+      out += indent_;
+      out += " {";
+      Members(table, depth, false);
+      out += '}';
+      tableInList_ = true;
+      return;
+    }
+    out += '{';
+    indent_ += '\t';
+    Members(table, depth, true);
+    if (!indent_.empty()) indent_.pop_back();
+    out += kCrLf;
+    out += indent_;
+    out += '}';
+  }
+
+  void List(const JsonList& list, int depth) {
+    if (!inList_) {
+      inList_ = true;
+    } else {
+      out += kCrLf;
+      out += indent_;
+      ++openLists_;
+    }
+    out += '[';
+    indent_ += '\t';
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) out += ',';
+      Value(list[i], depth + 1);
+    }
+    if (!indent_.empty()) indent_.pop_back();
+    if (tableInList_) {
+      out += kCrLf;
+      out += indent_;
+    }
+    out += ']';
+    if (openLists_ > 0) {
+      --openLists_;
+    } else {
+      inList_ = false;
+    }
+    tableInList_ = false;
+  }
+
+  bool escape_;
+  std::string indent_;        // a run of TABs
+  bool inList_ = false;       // a list is being written
+  int openLists_ = 0;         // lists open inside the outermost list
+  bool tableInList_ = false;  // a table was written inside the current list
+};
+
+}  // namespace
+
+std::string clsMVFileJSON::SerializeValue(const JsonValue& value, bool escape) const {
+  Writer writer(escape);
+  writer.Value(value, 0);
+  return std::move(writer.out);
+}
+
+std::string clsMVFileJSON::ConvertUnicodeEscapes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendEscaped(out, text, false);
+  return out;
+}
+
+std::string clsMVFileJSON::toUnicode(std::string_view text) {
+  const std::string bytes = Utf8ToCp1252(text);
+  std::string out;
+  for (const char c : bytes) {
+    const auto code = static_cast<unsigned char>(c);
+    switch (code) {
+      case 8: out += "\\b"; break;
+      case 9: out += "\\t"; break;
+      case 10: out += "\\n"; break;
+      case 12: out += "\\f"; break;
+      case 13: out += "\\r"; break;
+      case 34: out += "\\\""; break;
+      case 39: out += "\\'"; break;
+      case 92: out += "\\\\"; break;
+      case 123: out += "\\u007B"; break;
+      case 125: out += "\\u007D"; break;
+      default:
+        if (code < 32) {
+          AppendHex4(out, code);
+        } else {
+          out += Cp1252ToUtf8(std::string_view(&c, 1));
+        }
+    }
+  }
+  return out;
+}
+
+}  // namespace varnel

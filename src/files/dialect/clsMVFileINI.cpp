@@ -1,0 +1,347 @@
+#include "files/dialect/clsMVFileINI.h"
+
+#include <cmath>
+#include <system_error>
+
+#include "core/AtomicFile.h"
+#include "core/Cp1252.h"
+#include "core/VbError.h"
+#include "core/VbFormat.h"
+#include "core/clsMVHashTable.h"
+#include "core/modMVAllData.h"
+#include "core/modMVBasicDataFunctions.h"
+#include "files/dialect/DialectText.h"
+
+namespace varnel {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view TrimLeft(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
+}
+
+// The lines of a text (CR LF, LF or CR end a line); no empty last line for
+// a text that ends with a line end.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+// The block name of a header line "[Name]", or false for any other line.
+bool HeaderName(std::string_view line, std::string_view& name) {
+  line = Trim(line);
+  if (line.empty() || line.front() != '[') return false;
+  const size_t close = line.find(']');
+  if (close == std::string_view::npos) return false;
+  name = Trim(line.substr(1, close - 1));
+  return true;
+}
+
+bool SameName(std::string_view a, std::string_view b) { return UpperCaseKey(a) == UpperCaseKey(b); }
+
+// The value as a 16-bit whole number: its leading number, halves to even.
+int16_t IntegerOf(std::string_view text) { return CheckedInt16(LeadingNumber(Trim(text))); }
+
+void Fail(bool& error, std::string& errorText, std::string_view message) {
+  error = true;
+  errorText += kCrLf;
+  errorText += message;
+}
+
+template <class T, class Format>
+std::string JoinValues(int32_t count, std::span<const T> values, Format format) {
+  const size_t n = count < 2 ? 1 : static_cast<size_t>(count);
+  if (values.empty() && count < 2) return {};
+  if (n > values.size()) RaiseError(kErrSubscriptOutOfRange);
+  std::string text;
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0) text += ',';
+    text += format(values[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
+void clsMVFileINI::ResetArrayIndex() {
+  lines_.clear();
+  lineCount_ = 0;
+}
+
+int16_t clsMVFileINI::ReadBlock(std::string_view block, const std::filesystem::path& path) {
+  lines_.clear();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return 0;
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return 0;
+  const std::string text = Cp1252ToUtf8(bytes);
+  bool inBlock = false;
+  for (const std::string_view line : SplitLines(text)) {
+    std::string_view name;
+    if (HeaderName(line, name)) {
+      if (inBlock) break;
+      inBlock = SameName(name, block);
+    } else if (inBlock && !Trim(line).empty()) {
+      lines_.emplace_back(line);
+    }
+  }
+  return lines_.empty() ? 0 : 1;
+}
+
+int16_t clsMVFileINI::WriteBlock(std::string_view block, const std::filesystem::path& path) {
+  std::vector<std::string> blockLines;
+  blockLines.push_back("[" + LineBreaksToBlanks(block) + "]");
+  for (std::string& line : lines_) blockLines.push_back(std::move(line));
+  ResetArrayIndex();
+
+  std::string old;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !ReadWholeFile(path, old)) return 0;
+  const std::string oldText = Cp1252ToUtf8(old);
+  const std::vector<std::string_view> oldLines = SplitLines(oldText);
+
+  // The old block runs from its header to the next header; blank lines at
+  // its end stay, as the separation from the block that follows.
+  size_t begin = oldLines.size();
+  size_t end = oldLines.size();
+  for (size_t i = 0; i < oldLines.size(); ++i) {
+    std::string_view name;
+    if (!HeaderName(oldLines[i], name)) continue;
+    if (begin == oldLines.size()) {
+      if (SameName(name, block)) begin = i;
+    } else {
+      end = i;
+      break;
+    }
+  }
+  if (begin < oldLines.size()) {
+    while (end > begin + 1 && Trim(oldLines[end - 1]).empty()) --end;
+  }
+
+  std::string text;
+  const auto append = [&](std::string_view line) {
+    text += line;
+    text += kCrLf;
+  };
+  for (size_t i = 0; i < begin && i < oldLines.size(); ++i) append(oldLines[i]);
+  for (const std::string& line : blockLines) append(line);
+  for (size_t i = end; i < oldLines.size(); ++i) append(oldLines[i]);
+  return WriteFileAtomically(path, Utf8ToCp1252(text)) ? 1 : 0;
+}
+
+std::string_view clsMVFileINI::TagValue(std::string_view tag) const {
+  const std::string wanted = UpperCaseKey(Trim(tag));
+  for (const std::string& line : lines_) {
+    const std::string_view trimmed = Trim(line);
+    const size_t equals = trimmed.find('=');
+    if (equals == std::string_view::npos) continue;  // a comment or a stray line
+    if (UpperCaseKey(Trim(trimmed.substr(0, equals))) == wanted) {
+      return Trim(trimmed.substr(equals + 1));
+    }
+  }
+  return {};
+}
+
+void clsMVFileINI::SetTagLine(std::string_view tag, std::string_view value) {
+  lines_.push_back(LineBreaksToBlanks(tag) + "=" + LineBreaksToBlanks(value));
+  ++lineCount_;
+}
+
+// --- Reading -------------------------------------------------------------------------
+
+int16_t clsMVFileINI::GetIndexFromBlockTag(std::string_view tag,
+                                           std::span<const std::string> words, bool& error,
+                                           std::string& errorText) const {
+  const std::string_view value = TagValue(tag);
+  if (value.empty()) {
+    Fail(error, errorText, " [" + std::string(tag) + "] not found.");
+    return 0;
+  }
+  const std::string folded = UpperCaseKey(value);
+  for (size_t i = 0; i < words.size() && i <= 32767; ++i) {
+    if (UpperCaseKey(words[i]) == folded) return static_cast<int16_t>(i);
+  }
+  Fail(error, errorText,
+       " [" + std::string(tag) + "] tag [" + std::string(value) + "] not recognized.");
+  return 0;
+}
+
+std::string clsMVFileINI::GetStringFromBlockTag(std::string_view tag, bool& /*error*/,
+                                                std::string& /*errorText*/) const {
+  return std::string(TagValue(tag));
+}
+
+int32_t clsMVFileINI::GetStringArrayFromBlockTag(std::string_view tag,
+                                                 std::vector<std::string>& values,
+                                                 std::string_view separator, bool& error,
+                                                 std::string& errorText) const {
+  const std::string_view value = TagValue(tag);
+  if (value.empty()) {
+    Fail(error, errorText, std::string(tag) + " tag required but not found.");
+    return 0;
+  }
+  return ParseDelimitedString(values, value, separator);
+}
+
+double clsMVFileINI::GetFloatFromBlockTag(std::string_view tag, bool& error,
+                                          std::string& errorText) const {
+  const std::string_view value = TagValue(tag);
+  if (value.empty()) {
+    Fail(error, errorText, std::string(tag) + " not found.");
+    return 0;
+  }
+  return LeadingNumber(value);
+}
+
+int16_t clsMVFileINI::GetIntegerFromBlockTag(std::string_view tag, bool& error,
+                                             std::string& errorText) const {
+  const std::string_view value = TagValue(tag);
+  if (value.empty()) {
+    Fail(error, errorText, std::string(tag) + " not found.");
+    return -1;
+  }
+  return IntegerOf(value);
+}
+
+int32_t clsMVFileINI::GetFloatArrayFromBlockTag(std::string_view tag, std::vector<double>& values,
+                                                bool& error, std::string& errorText) const {
+  std::vector<std::string> pieces;
+  const int32_t count = GetStringArrayFromBlockTag(tag, pieces, ",", error, errorText);
+  if (count == 0) return 0;
+  std::vector<double> read;
+  read.reserve(pieces.size());
+  for (const std::string& piece : pieces) read.push_back(LeadingNumber(piece));
+  values = std::move(read);
+  return count;
+}
+
+int32_t clsMVFileINI::GetIntegerArrayFromBlockTag(std::string_view tag,
+                                                  std::vector<int16_t>& values, bool& error,
+                                                  std::string& errorText) const {
+  std::vector<std::string> pieces;
+  const int32_t count = GetStringArrayFromBlockTag(tag, pieces, ",", error, errorText);
+  if (count == 0) return 0;
+  std::vector<int16_t> read;
+  read.reserve(pieces.size());
+  for (const std::string& piece : pieces) read.push_back(IntegerOf(piece));
+  values = std::move(read);
+  return count;
+}
+
+std::string clsMVFileINI::GetMultiStringFromBlockTag(std::string_view tag, bool& /*error*/,
+                                                     std::string& /*errorText*/) const {
+  return ConvertBarsToLineBreaks(TagValue(tag));
+}
+
+// --- Writing -------------------------------------------------------------------------
+
+void clsMVFileINI::SetIndexToBlockTag(std::string_view tag, int16_t index,
+                                      std::span<const std::string> words, bool& /*error*/,
+                                      std::string& /*errorText*/) {
+  if (index < 0 || static_cast<size_t>(index) >= words.size()) RaiseError(kErrSubscriptOutOfRange);
+  SetTagLine(tag, TrimLeft(words[static_cast<size_t>(index)]));
+}
+
+void clsMVFileINI::SetStringToBlockTag(std::string_view tag, std::string_view value,
+                                       bool& /*error*/, std::string& /*errorText*/) {
+  SetTagLine(tag, TrimLeft(value));
+}
+
+void clsMVFileINI::SetStringArrayToBlockTag(std::string_view tag, int32_t count,
+                                            std::span<const std::string> values, bool& /*error*/,
+                                            std::string& /*errorText*/) {
+  SetTagLine(tag, JoinValues(count, values,
+                             [](const std::string& v) { return std::string(TrimLeft(v)); }));
+}
+
+void clsMVFileINI::SetFloatToBlockTag(std::string_view tag, double value, bool& /*error*/,
+                                      std::string& /*errorText*/) {
+  SetTagLine(tag, FloatText(value));
+}
+
+void clsMVFileINI::SetIntegerToBlockTag(std::string_view tag, int16_t value, bool& /*error*/,
+                                        std::string& /*errorText*/) {
+  SetTagLine(tag, WholeText(value));
+}
+
+void clsMVFileINI::SetFloatArrayToBlockTag(std::string_view tag, int32_t count,
+                                           std::span<const double> values, bool& /*error*/,
+                                           std::string& /*errorText*/) {
+  SetTagLine(tag, JoinValues(count, values, [](double v) {
+               std::string unusedFormat;
+               return FloatText(std::isfinite(v) ? SetSignificantDigits(v, 9, unusedFormat) : v);
+             }));
+}
+
+void clsMVFileINI::SetIntegerArrayToBlockTag(std::string_view tag, int32_t count,
+                                             std::span<const int16_t> values, bool& /*error*/,
+                                             std::string& /*errorText*/) {
+  SetTagLine(tag, JoinValues(count, values, [](int16_t v) { return WholeText(v); }));
+}
+
+void clsMVFileINI::SetMultiStringToBlockTag(std::string_view tag, std::string_view value,
+                                            bool& /*error*/, std::string& /*errorText*/) {
+  SetTagLine(tag, TrimLeft(ConvertLineBreaksToBars(value)));
+}
+
+// --- Text forms ----------------------------------------------------------------------
+
+std::string clsMVFileINI::FloatText(double value) {
+  std::string text = RealText(value);
+  // No "0" before the point: .5 and -.25.
+  if (text.rfind("0.", 0) == 0) {
+    text.erase(0, 1);
+  } else if (text.rfind("-0.", 0) == 0) {
+    text.erase(1, 1);
+  }
+  return text;
+}
+
+std::string clsMVFileINI::ConvertBarsToLineBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '|') {
+      out += kCrLf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string clsMVFileINI::ConvertLineBreaksToBars(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += '|';
+      ++i;
+    } else if (text[i] == '\n') {
+      out += '|';
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace varnel

@@ -1,0 +1,108 @@
+// The engine of the block/tag text files (legacy project, legacy model,
+// legacy engine files and the other product's project files): 8-bit
+// Windows-1252 text of bracketed block headers, each followed by tag=value
+// lines. It reads and writes one whole block at a time and gives typed access
+// to the tags of the block in hand.
+//
+//   [Units]
+//   Length=Foot
+//   Speed=Knot
+//
+// Every accessor ends with an error flag and an error text that the caller
+// keeps over a whole block or file: a reading accessor that fails sets the
+// flag and appends CR LF and one message; nothing else touches them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnel {
+
+class clsMVFileINI {
+ public:
+  clsMVFileINI() { ResetArrayIndex(); }
+
+  // Forgets the lines in hand.
+  void ResetArrayIndex();
+  // Takes the lines of the block from the file: 1 when the block holds a
+  // line, 0 when the file or the block is missing or the block is empty.
+  int16_t ReadBlock(std::string_view block, const std::filesystem::path& path);
+  // Replaces the whole block in the file with the lines in hand (the header
+  // alone when there are none), keeping the file's other blocks; adds the
+  // block at the end, or creates the file, when missing. 1 on success, else
+  // 0; the engine is reset either way. The file is replaced atomically.
+  int16_t WriteBlock(std::string_view block, const std::filesystem::path& path);
+
+  // --- Reading (after a ReadBlock that answered 1) ------------------------
+  // The position of the stored word in `words` (first equal, any case).
+  int16_t GetIndexFromBlockTag(std::string_view tag, std::span<const std::string> words,
+                               bool& error, std::string& errorText) const;
+  // The value; "" and no message for a missing tag.
+  std::string GetStringFromBlockTag(std::string_view tag, bool& error,
+                                    std::string& errorText) const;
+  // The value cut at each `separator`, empty pieces kept; the count.
+  int32_t GetStringArrayFromBlockTag(std::string_view tag, std::vector<std::string>& values,
+                                     std::string_view separator, bool& error,
+                                     std::string& errorText) const;
+  // The leading number of the value ("." as the point); 0 when missing.
+  double GetFloatFromBlockTag(std::string_view tag, bool& error, std::string& errorText) const;
+  // The value as a 16-bit whole number (halves to even; raises overflow (6)
+  // outside the range); -1 when missing.
+  int16_t GetIntegerFromBlockTag(std::string_view tag, bool& error,
+                                 std::string& errorText) const;
+  int32_t GetFloatArrayFromBlockTag(std::string_view tag, std::vector<double>& values,
+                                    bool& error, std::string& errorText) const;
+  int32_t GetIntegerArrayFromBlockTag(std::string_view tag, std::vector<int16_t>& values,
+                                      bool& error, std::string& errorText) const;
+  // The value with each "|" turned into CR LF; "" and no message when missing.
+  std::string GetMultiStringFromBlockTag(std::string_view tag, bool& error,
+                                         std::string& errorText) const;
+
+  // --- Writing: each appends one tag line (never replaces) ----------------
+  // The error flag and text are left as they are. Line breaks in a value
+  // become blanks (a value cannot add lines or blocks to the file).
+  void SetIndexToBlockTag(std::string_view tag, int16_t index, std::span<const std::string> words,
+                          bool& error, std::string& errorText);
+  void SetStringToBlockTag(std::string_view tag, std::string_view value, bool& error,
+                           std::string& errorText);
+  // Elements 0 to count - 1 (element 0 alone when count is below 2).
+  void SetStringArrayToBlockTag(std::string_view tag, int32_t count,
+                                std::span<const std::string> values, bool& error,
+                                std::string& errorText);
+  void SetFloatToBlockTag(std::string_view tag, double value, bool& error, std::string& errorText);
+  void SetIntegerToBlockTag(std::string_view tag, int16_t value, bool& error,
+                            std::string& errorText);
+  // Each value rounded to 9 significant digits.
+  void SetFloatArrayToBlockTag(std::string_view tag, int32_t count, std::span<const double> values,
+                               bool& error, std::string& errorText);
+  void SetIntegerArrayToBlockTag(std::string_view tag, int32_t count,
+                                 std::span<const int16_t> values, bool& error,
+                                 std::string& errorText);
+  // Line breaks become "|".
+  void SetMultiStringToBlockTag(std::string_view tag, std::string_view value, bool& error,
+                                std::string& errorText);
+
+  // The lines in hand (UTF-8), for tests and callers that list a block.
+  const std::vector<std::string>& BlockLines() const { return lines_; }
+  int32_t LineCount() const { return lineCount_; }
+
+  // The text forms of the dialect.
+  static std::string FloatText(double value);              // .5, -.25, 1E-05
+  static std::string ConvertBarsToLineBreaks(std::string_view text);
+  static std::string ConvertLineBreaksToBars(std::string_view text);
+
+ private:
+  // The value of the first line whose name equals the tag (any case),
+  // trimmed; "" when no line matches. Lines without "=" are skipped.
+  std::string_view TagValue(std::string_view tag) const;
+  void SetTagLine(std::string_view tag, std::string_view value);
+
+  std::vector<std::string> lines_;
+  int32_t lineCount_ = 0;
+};
+
+}  // namespace varnel

@@ -1,0 +1,318 @@
+#include "files/dialect/clsMVFileJSON.h"
+
+#include <system_error>
+
+#include "core/AtomicFile.h"
+#include "core/UserMessages.h"
+#include "core/VbError.h"
+#include "core/VbFormat.h"
+#include "files/dialect/DialectText.h"
+
+namespace varnel {
+namespace {
+
+constexpr int32_t kErrInvalidUseOfNull = 94;
+
+// The stored value as a number: texts by their leading number with "." as
+// the point, a boolean as -1 or 0, the empty value as 0.
+double ToDouble(const JsonValue& v) {
+  switch (v.kind()) {
+    case JsonValue::Kind::Empty: return 0;
+    case JsonValue::Kind::Boolean: return v.AsBoolean() ? -1 : 0;
+    case JsonValue::Kind::Whole16: return v.AsWhole16();
+    case JsonValue::Kind::Whole32: return v.AsWhole32();
+    case JsonValue::Kind::Real: return v.AsReal();
+    case JsonValue::Kind::Text: return LeadingNumber(v.AsText());
+    case JsonValue::Kind::Null: RaiseError(kErrInvalidUseOfNull);
+    default: RaiseError(kErrTypeMismatch);
+  }
+}
+
+int16_t ToInteger(const JsonValue& v) {
+  switch (v.kind()) {
+    case JsonValue::Kind::Whole16: return v.AsWhole16();
+    case JsonValue::Kind::Whole32: return CheckedInt16(static_cast<int64_t>(v.AsWhole32()));
+    default: return CheckedInt16(ToDouble(v));
+  }
+}
+
+std::string ToText(const JsonValue& v) {
+  switch (v.kind()) {
+    case JsonValue::Kind::Empty: return {};
+    case JsonValue::Kind::Boolean: return v.AsBoolean() ? "True" : "False";
+    case JsonValue::Kind::Whole16: return WholeText(v.AsWhole16());
+    case JsonValue::Kind::Whole32: return WholeText(v.AsWhole32());
+    case JsonValue::Kind::Real: return RealText(v.AsReal());
+    case JsonValue::Kind::Text: return v.AsText();
+    case JsonValue::Kind::Null: RaiseError(kErrInvalidUseOfNull);
+    default: RaiseError(kErrTypeMismatch);
+  }
+}
+
+// The position of the text among the words, any letter case; the first or
+// the last equal word; 0 when none is equal.
+int16_t WordIndex(const std::string& text, std::span<const std::string> words, bool lastWins) {
+  const std::string folded = UpperCaseKey(text);
+  int16_t found = 0;
+  for (size_t i = 0; i < words.size() && i <= 32767; ++i) {
+    if (UpperCaseKey(words[i]) == folded) {
+      found = static_cast<int16_t>(i);
+      if (!lastWins) break;
+    }
+  }
+  return found;
+}
+
+const std::string& WordAt(std::span<const std::string> words, int16_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= words.size()) RaiseError(kErrSubscriptOutOfRange);
+  return words[static_cast<size_t>(index)];
+}
+
+int16_t CountOf(size_t n) { return CheckedInt16(static_cast<int64_t>(n)); }
+
+}  // namespace
+
+clsMVFileJSON::clsMVFileJSON() : Parsed(JsonValue::MakeTable()) {}
+
+JsonTablePtr clsMVFileJSON::ParsedTable() const { return Parsed.AsTable(); }
+
+std::string clsMVFileJSON::ClearParserErrors() {
+  errors_.clear();
+  return {};
+}
+
+void clsMVFileJSON::AddError(std::string_view message) {
+  if (!errors_.empty()) errors_ += "\r\n";
+  errors_ += message;
+}
+
+void clsMVFileJSON::ResetParsed() { Parsed = JsonValue::MakeTable(); }
+
+void clsMVFileJSON::ReadFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return;
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    AddError("Parsing file " + path.string());
+    return;
+  }
+  if (!bytes.empty()) ParseDocument(bytes);
+}
+
+bool clsMVFileJSON::WriteFile(const std::filesystem::path& path) {
+  try {
+    std::string text = SerializeValue(Parsed, true);
+    text += "\r\n";
+    if (WriteFileAtomically(path, text)) return true;
+  } catch (...) {
+    // A document too deep to write (a table that holds itself): not written.
+  }
+  AddError("Writing file to " + path.string());
+  return false;
+}
+
+// --- Accessors ---------------------------------------------------------------------
+
+void clsMVFileJSON::AddMissingTag(std::string_view tag, std::string_view kindWord, bool found) {
+  if (hideError_) return;
+  std::string line = group_;
+  line += " \"";
+  line += tag;
+  line += "\" [";
+  line += kindWord;
+  line += ']';
+  if (found) line += " (found)";
+  AddError(line);
+}
+
+void clsMVFileJSON::StoreValue(clsMVHashTable& block, std::string_view tag, JsonValue value,
+                               bool add, std::string_view kindWord) {
+  if (JsonValue* stored = block.Find(tag)) {
+    *stored = std::move(value);
+  } else if (add) {
+    block.Add(tag, std::move(value));
+  } else {
+    AddMissingTag(tag, kindWord, false);
+  }
+}
+
+std::string clsMVFileJSON::GetStringFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                                 bool convert, std::string_view alternativeTag) {
+  std::string text;
+  if (const JsonValue* v = block.Find(tag)) {
+    text = ToText(*v);
+  } else {
+    const JsonValue* alternative = block.Find(alternativeTag);
+    if (alternative) text = ToText(*alternative);
+    AddMissingTag(tag, "String", alternative != nullptr);
+  }
+  return convert ? ConvertUnicodeEscapes(text) : text;
+}
+
+void clsMVFileJSON::SetStringToBlockTag(clsMVHashTable& block, std::string_view tag,
+                                        std::string_view value, bool add) {
+  StoreValue(block, tag, JsonValue::MakeText(std::string(value)), add, "String");
+}
+
+double clsMVFileJSON::GetFloatFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                           bool report, std::string_view alternativeTag) {
+  if (const JsonValue* v = block.Find(tag)) return ToDouble(*v);
+  const JsonValue* alternative = block.Find(alternativeTag);
+  const double value = alternative ? ToDouble(*alternative) : 0.0;
+  if (report) AddMissingTag(tag, "Float", alternative != nullptr);
+  return value;
+}
+
+void clsMVFileJSON::SetFloatToBlockTag(clsMVHashTable& block, std::string_view tag, double value,
+                                       bool add) {
+  StoreValue(block, tag, JsonValue::MakeReal(value), add, "Float");
+}
+
+int16_t clsMVFileJSON::GetIntegerFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                              bool report) {
+  if (const JsonValue* v = block.Find(tag)) return ToInteger(*v);
+  if (report) AddMissingTag(tag, "Integer", false);
+  return 0;
+}
+
+void clsMVFileJSON::SetIntegerToBlockTag(clsMVHashTable& block, std::string_view tag,
+                                         int16_t value, bool add) {
+  StoreValue(block, tag, JsonValue::MakeWhole16(value), add, "Integer");
+}
+
+int16_t clsMVFileJSON::GetIndexFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                            std::span<const std::string> words,
+                                            int16_t defaultIndex, bool report,
+                                            std::string_view alternativeTag,
+                                            std::span<const std::string> alternativeWords) {
+  if (const JsonValue* v = block.Find(tag)) return WordIndex(ToText(*v), words, false);
+  const JsonValue* alternative = block.Find(alternativeTag);
+  int16_t index = defaultIndex == -1 ? 0 : defaultIndex;
+  if (alternative) index = WordIndex(ToText(*alternative), alternativeWords, false);
+  if (report) AddMissingTag(tag, "Index", alternative != nullptr);
+  return index;
+}
+
+void clsMVFileJSON::SetIndexToBlockTag(clsMVHashTable& block, std::string_view tag, int16_t index,
+                                       std::span<const std::string> words, bool add) {
+  StoreValue(block, tag, JsonValue::MakeText(WordAt(words, index)), add, "Index");
+}
+
+const JsonList* clsMVFileJSON::ListForArray(clsMVHashTable& block, std::string_view tag,
+                                            std::string_view kindWord) {
+  const JsonValue* v = block.Find(tag);
+  if (!v) {
+    AddMissingTag(tag, kindWord, false);
+    return nullptr;
+  }
+  return v->AsList().get();
+}
+
+void clsMVFileJSON::CheckArrayCount(std::string_view tag, int16_t expected, size_t actual) {
+  if (expected == -1 || static_cast<size_t>(expected) == actual) return;
+  std::string text = "The amount of data in the ";
+  text += tag;
+  text += " float array differs from the expected value.\r\nExpected: ";
+  text += WholeText(expected);
+  text += " Actual: ";
+  text += WholeText(static_cast<long>(actual));
+  ShowMessage("Unexpected number of data in array", text, MessageButtons::Ok,
+              MessageIcon::Information);
+}
+
+int16_t clsMVFileJSON::GetFloatArrayFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                                 std::vector<double>& values, int16_t expected) {
+  const JsonList* list = ListForArray(block, tag, "FloatArray");
+  if (!list || list->empty()) {
+    values.assign(1, 0.0);
+    if (!list && !hideError_) CheckArrayCount(tag, expected, 1);
+    return 0;
+  }
+  const int16_t n = CountOf(list->size());
+  std::vector<double> read;
+  read.reserve(list->size());
+  for (const JsonValue& v : *list) read.push_back(ToDouble(v));
+  values = std::move(read);
+  CheckArrayCount(tag, expected, values.size());
+  return n;
+}
+
+void clsMVFileJSON::SetFloatArrayToBlockTag(clsMVHashTable& block, std::string_view tag,
+                                            std::span<const double> values, bool add) {
+  auto list = std::make_shared<JsonList>();
+  list->reserve(values.size());
+  for (const double v : values) list->push_back(JsonValue::MakeReal(v));
+  StoreValue(block, tag, JsonValue(std::move(list)), add, "FloatArray");
+}
+
+int16_t clsMVFileJSON::GetStringArrayFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                                  std::vector<std::string>& values,
+                                                  int16_t expected) {
+  const JsonList* list = ListForArray(block, tag, "StringArray");
+  if (!list || list->empty()) {
+    values.assign(1, std::string());
+    if (!list && !hideError_) CheckArrayCount(tag, expected, 1);
+    return 0;
+  }
+  const int16_t n = CountOf(list->size());
+  std::vector<std::string> read;
+  read.reserve(list->size());
+  for (const JsonValue& v : *list) read.push_back(ToText(v));
+  values = std::move(read);
+  CheckArrayCount(tag, expected, values.size());
+  return n;
+}
+
+void clsMVFileJSON::SetStringArrayToBlockTag(clsMVHashTable& block, std::string_view tag,
+                                             std::span<const std::string> values, bool add) {
+  auto list = std::make_shared<JsonList>();
+  list->reserve(values.size());
+  for (const std::string& v : values) list->push_back(JsonValue::MakeText(v));
+  StoreValue(block, tag, JsonValue(std::move(list)), add, "StringArray");
+}
+
+int16_t clsMVFileJSON::GetIndexArrayFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                                 std::span<const std::string> words,
+                                                 std::vector<int16_t>& codes, int16_t expected) {
+  const JsonList* list = ListForArray(block, tag, "IndexArray");
+  if (!list || list->empty()) {
+    codes.assign(1, 0);
+    if (!list && !hideError_) CheckArrayCount(tag, expected, 1);
+    return 0;
+  }
+  const int16_t n = CountOf(list->size());
+  std::vector<int16_t> read;
+  read.reserve(list->size());
+  for (const JsonValue& v : *list) read.push_back(WordIndex(ToText(v), words, true));
+  codes = std::move(read);
+  CheckArrayCount(tag, expected, codes.size());
+  return n;
+}
+
+void clsMVFileJSON::SetIndexArrayToBlockTag(clsMVHashTable& block, std::string_view tag,
+                                            std::span<const int16_t> codes,
+                                            std::span<const std::string> words, bool add) {
+  auto list = std::make_shared<JsonList>();
+  list->reserve(codes.size());
+  for (const int16_t code : codes) list->push_back(JsonValue::MakeText(WordAt(words, code)));
+  StoreValue(block, tag, JsonValue(std::move(list)), add, "IndexArray");
+}
+
+JsonTablePtr clsMVFileJSON::GetObjectFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                                  JsonTablePtr& object) {
+  if (const JsonValue* v = block.Find(tag)) {
+    object = v->AsTable();
+  } else {
+    object = nullptr;
+    if (!hideError_) AddError("Object: " + std::string(tag) + " not found. Set to [Nothing].");
+  }
+  return object;
+}
+
+void clsMVFileJSON::SetObjectToBlockTag(clsMVHashTable& block, std::string_view tag,
+                                        JsonTablePtr object, bool add) {
+  StoreValue(block, tag, object ? JsonValue(std::move(object)) : JsonValue::MakeNull(), add,
+             "Object");
+}
+
+}  // namespace varnel

@@ -1,0 +1,159 @@
+// The engine of every JSON file of the program (project, ship object, engine
+// and task list files): the lenient JSON dialect with comments, its exact
+// layout on writing, one list of reading errors, and typed access to the
+// tags of a block.
+//
+// Files are 8-bit Windows-1252 text, one byte per character; texts in memory
+// are UTF-8. Positions in the reader's messages count bytes of the file from 1.
+//
+// Use: make one engine per file operation; ReadFile (or start from the empty
+// document); each data class reads or writes its block through the accessors;
+// WriteFile for a save. Accessors that cannot convert a stored value raise a
+// VbError to the caller's error trap.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/clsMVHashTable.h"
+
+namespace varnel {
+
+class clsMVFileJSON {
+ public:
+  clsMVFileJSON();
+
+  // The document root: a table whose members are the blocks, or a list when
+  // the text's root was an array. A new engine holds an empty table that
+  // compares keys exactly.
+  JsonValue Parsed;
+  // The root as a table (the parent of the blocks). Raises the type-mismatch
+  // run-time error (13) when the root is a list.
+  JsonTablePtr ParsedTable() const;
+
+  // --- The error list -----------------------------------------------------
+  // The group text the accessors put before a tag in their messages.
+  void SetErrorMessageGroupString(std::string group) { group_ = std::move(group); }
+  bool ErrorsFound() const { return !errors_.empty(); }
+  const std::string& GetParserErrors() const { return errors_; }
+  // Empties the list; answers the empty text.
+  std::string ClearParserErrors();
+  // Appends the message as a new line (CR LF between it and the lines before).
+  void AddError(std::string_view message);
+  // While on, the accessors add no message for a missing tag. Off at first.
+  void LetHideError(bool hide) { hideError_ = hide; }
+
+  // --- The document -------------------------------------------------------
+  // The root becomes a new empty table with exact key comparison.
+  void ResetParsed();
+  // Reads the file into the document. A missing file or an empty one changes
+  // nothing; a file that cannot be read adds "Parsing file " and the path.
+  void ReadFile(const std::filesystem::path& path);
+  // Writes the document (atomically: a failed write keeps the old file).
+  // False, with "Writing file to " and the path added, on failure.
+  bool WriteFile(const std::filesystem::path& path);
+
+  // Reads a whole text (bytes of the file) as the document: clears the error
+  // list and replaces `Parsed` when the root is a table or a list, else the
+  // error list becomes "Invalid JSON" and the document stays.
+  void ParseDocument(std::string_view bytes);
+  // The text of a value as the file holds it (Windows-1252 bytes). `escape`
+  // sends texts through ConvertUnicodeEscapes.
+  std::string SerializeValue(const JsonValue& value, bool escape = true) const;
+
+  // --- Typed access to the tags of a block --------------------------------
+  // Missing tags add the line: group, blank, the tag in double quotes, blank,
+  // "[" kind "]" (" (found)" appended when an alternative tag served), unless
+  // errors are hidden (and, where there is a report flag, only when it is on).
+
+  // The stored value as text (ConvertUnicodeEscapes applied when `convert`);
+  // a missing tag gives the alternative tag's text, else "". Numbers become
+  // text with "." as the decimal point.
+  std::string GetStringFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                    bool convert = false, std::string_view alternativeTag = {});
+  void SetStringToBlockTag(clsMVHashTable& block, std::string_view tag, std::string_view value,
+                           bool add = false);
+
+  // The stored value as a double (text read by its leading number, "." as
+  // the point); a missing tag gives the alternative tag's number, else 0.
+  double GetFloatFromBlockTag(clsMVHashTable& block, std::string_view tag, bool report = false,
+                              std::string_view alternativeTag = {});
+  void SetFloatToBlockTag(clsMVHashTable& block, std::string_view tag, double value,
+                          bool add = false);
+
+  // The stored value as a 16-bit whole number (halves to even; overflow 6
+  // outside the range); a missing tag gives 0.
+  int16_t GetIntegerFromBlockTag(clsMVHashTable& block, std::string_view tag, bool report = false);
+  void SetIntegerToBlockTag(clsMVHashTable& block, std::string_view tag, int16_t value,
+                            bool add = false);
+
+  // The position of the stored word in `words` (first equal one, any letter
+  // case; 0 and no message when none is equal). A missing tag: the position
+  // of the alternative tag's word in `alternativeWords` when the block holds
+  // the alternative tag, else `defaultIndex` (0 for -1).
+  int16_t GetIndexFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                               std::span<const std::string> words, int16_t defaultIndex,
+                               bool report = false, std::string_view alternativeTag = {},
+                               std::span<const std::string> alternativeWords = {});
+  // Stores words[index]; raises subscript out of range (9) outside the words.
+  void SetIndexToBlockTag(clsMVHashTable& block, std::string_view tag, int16_t index,
+                          std::span<const std::string> words, bool add = false);
+
+  // The array accessors answer the number of values and fill `values` from
+  // 0. A missing tag, or an empty list, gives the count 0 and one element
+  // (0 or ""). When `expected` is not -1 and differs from the number of
+  // elements of a stored list, the user is told in one message box.
+  int16_t GetFloatArrayFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                    std::vector<double>& values, int16_t expected = -1);
+  void SetFloatArrayToBlockTag(clsMVHashTable& block, std::string_view tag,
+                               std::span<const double> values, bool add = false);
+  int16_t GetStringArrayFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                     std::vector<std::string>& values, int16_t expected = -1);
+  void SetStringArrayToBlockTag(clsMVHashTable& block, std::string_view tag,
+                                std::span<const std::string> values, bool add = false);
+  // For each stored word its position in `words` (the last equal one; 0 when
+  // none is equal).
+  int16_t GetIndexArrayFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                    std::span<const std::string> words,
+                                    std::vector<int16_t>& codes, int16_t expected = -1);
+  // Stores words[codes[i]] for every code; raises 9 for a code outside the words.
+  void SetIndexArrayToBlockTag(clsMVHashTable& block, std::string_view tag,
+                               std::span<const int16_t> codes, std::span<const std::string> words,
+                               bool add = false);
+
+  // The table stored under the tag (also returned); a missing tag gives
+  // nullptr and the message "Object: " tag " not found. Set to [Nothing].".
+  // A stored value that is not a table raises type mismatch (13).
+  JsonTablePtr GetObjectFromBlockTag(clsMVHashTable& block, std::string_view tag,
+                                     JsonTablePtr& object);
+  void SetObjectToBlockTag(clsMVHashTable& block, std::string_view tag, JsonTablePtr object,
+                           bool add = false);
+
+  // --- Escaping -----------------------------------------------------------
+  // The escaped form the writer gives a text (the result stays UTF-8).
+  static std::string ConvertUnicodeEscapes(std::string_view text);
+  // The second escaping function: also escapes the apostrophe.
+  static std::string toUnicode(std::string_view text);
+
+ private:
+  // Stores `value` under the tag (in place, or appended when `add`); else the
+  // missing-tag message with `kindWord`.
+  void StoreValue(clsMVHashTable& block, std::string_view tag, JsonValue value, bool add,
+                  std::string_view kindWord);
+  void AddMissingTag(std::string_view tag, std::string_view kindWord, bool found);
+  void CheckArrayCount(std::string_view tag, int16_t expected, size_t actual);
+  // The stored list for an array accessor, or nullptr (missing tag, message
+  // added). Raises 13 when the value is not a list.
+  const JsonList* ListForArray(clsMVHashTable& block, std::string_view tag,
+                               std::string_view kindWord);
+
+  std::string errors_;
+  std::string group_;
+  bool hideError_ = false;
+};
+
+}  // namespace varnel

@@ -1,0 +1,189 @@
+#include "platform/ProgramSettings.h"
+
+#include <cmath>
+
+#include "core/VbFormat.h"
+#include "platform/AsciiText.h"
+#include "platform/SettingsStore.h"
+#include "platform/modMVSystemUtilities.h"
+
+namespace varnel {
+namespace {
+
+std::string Read(std::string_view subkey, const char* valueName) {
+  return GetRegistryString(ProgramSettingsKey(subkey), valueName);
+}
+
+void Save(std::string_view subkey, const char* valueName, const std::string& value) {
+  SaveRegistryString(ProgramSettingsKey(subkey), valueName, value, true);
+}
+
+template <size_t N>
+bool IsOneOf(int16_t value, const std::array<int16_t, N>& allowed) {
+  for (const int16_t a : allowed) {
+    if (a == value) return true;
+  }
+  return false;
+}
+
+// A stored whole number among the allowed values, else `fallback`;
+// `whenEmpty` for an empty text.
+template <size_t N>
+int16_t ReadChoice(std::string_view subkey, const char* valueName,
+                   const std::array<int16_t, N>& allowed, int16_t whenEmpty, int16_t fallback) {
+  const std::string text = Read(subkey, valueName);
+  if (text.empty()) return whenEmpty;
+  const std::optional<int16_t> number = ParseStoredWholeNumber(text);
+  return number && IsOneOf(*number, allowed) ? *number : fallback;
+}
+
+double ReadMargin(const char* valueName, int16_t unitsIndex) {
+  const std::string text = Read("Report", valueName);
+  if (text.empty()) return DefaultMarginForUnit(unitsIndex);
+  const double value = LeadingNumber(text);
+  return std::isfinite(value) ? value : DefaultMarginForUnit(unitsIndex);
+}
+
+constexpr std::array<const char*, 4> kRecentFileNames = {"RecentFile1", "RecentFile2",
+                                                         "RecentFile3", "RecentFile4"};
+
+}  // namespace
+
+std::string ProgramSettingsKey(std::string_view subkey) {
+  return std::string(kProgramRegistryKey) + "\\" + std::string(subkey);
+}
+
+std::optional<int16_t> ParseStoredWholeNumber(std::string_view text) {
+  text = TrimBlanks(text);
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty() || text.size() > 6) return std::nullopt;
+  int32_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (negative) value = -value;
+  if (value < -32768 || value > 32767) return std::nullopt;
+  return static_cast<int16_t>(value);
+}
+
+int16_t ReadThemeIndexSetting(int16_t defaultIndex) {
+  static constexpr std::array<int16_t, 7> kThemes = {0, 1, 2, 3, 4, 5, 6};
+  return ReadChoice("Theme", "ThemeIndex", kThemes, defaultIndex, defaultIndex);
+}
+
+void SaveThemeIndexSetting(int16_t index) { Save("Theme", "ThemeIndex", std::to_string(index)); }
+
+bool ReadTemplateEnabledSetting() { return Read("Template", "TemplateEnabled") == "On"; }
+
+void SaveTemplateEnabledSetting(bool enabled) {
+  Save("Template", "TemplateEnabled", enabled ? "On" : "Off");
+}
+
+std::string ReadTemplateFileSetting() {
+  std::string path = Read("Template", "TemplateFile");
+  return path == "None defined" ? std::string() : path;
+}
+
+void SaveTemplateFileSetting(const std::string& path) { Save("Template", "TemplateFile", path); }
+
+std::string ReadPreparedBySetting() {
+  std::string name = Read("Report", "PreparedBy");
+  return name.empty() ? std::string(kPreparedByPlaceholder) : name;
+}
+
+void SavePreparedBySetting(const std::string& name) {
+  Save("Report", "PreparedBy", name == kPreparedByPlaceholder ? std::string() : name);
+}
+
+bool ReadShowSymbolsValuesPageSetting() { return Read("Report", "ShowSymbolsValuesPage") != "Omit"; }
+
+void SaveShowSymbolsValuesPageSetting(bool show) {
+  Save("Report", "ShowSymbolsValuesPage", show ? "Show" : "Omit");
+}
+
+int16_t ReadStandardLayoutIndexSetting() {
+  static constexpr std::array<int16_t, 2> kLayouts = {1, 2};
+  return ReadChoice("Report", "StandardLayoutIndex", kLayouts, 0, 0);
+}
+
+void SaveStandardLayoutIndexSetting(int16_t index) {
+  Save("Report", "StandardLayoutIndex", std::to_string(index));
+}
+
+double DefaultMarginForUnit(int16_t unitsIndex) {
+  switch (unitsIndex) {
+    case 1: return 864;
+    case 4: return 0.05;
+    case 6: return 15;
+    case 7: return 1.5;
+    case 8: return 0.015;
+    default: return 0.6;
+  }
+}
+
+PageSetupValues ReadPageSetupValues(int16_t defaultOrientation) {
+  static constexpr std::array<int16_t, 6> kUnits = {1, 4, 5, 6, 7, 8};
+  static constexpr std::array<int16_t, 2> kOrientations = {1, 2};
+  static constexpr std::array<int16_t, 3> kPaperSizes = {1, 5, 9};
+  PageSetupValues values;
+  values.unitsIndex = ReadChoice("Report", "UnitsIndex", kUnits, 5, 5);
+  values.paperOrientationIndex =
+      ReadChoice("Report", "PaperOrientationIndex", kOrientations, defaultOrientation, 1);
+  values.paperSizeIndex = ReadChoice("Report", "PaperSizeIndex", kPaperSizes, 1, 1);
+  values.marginTop = ReadMargin("MarginTop", values.unitsIndex);
+  values.marginLeft = ReadMargin("MarginLeft", values.unitsIndex);
+  values.marginRight = ReadMargin("MarginRight", values.unitsIndex);
+  values.marginBottom = ReadMargin("MarginBottom", values.unitsIndex);
+  return values;
+}
+
+void SavePageSetupValues(const PageSetupValues& values) {
+  const NumberLocale plain = NumberLocale::Invariant();
+  const auto margin = [&](double value) { return FormatNumber(value, "0.0##############", plain); };
+  CreateRegistryKey(ProgramSettingsKey("Report"));
+  Save("Report", "UnitsIndex", std::to_string(values.unitsIndex));
+  Save("Report", "PaperOrientationIndex", std::to_string(values.paperOrientationIndex));
+  Save("Report", "PaperSizeIndex", std::to_string(values.paperSizeIndex));
+  Save("Report", "MarginTop", margin(values.marginTop));
+  Save("Report", "MarginLeft", margin(values.marginLeft));
+  Save("Report", "MarginRight", margin(values.marginRight));
+  Save("Report", "MarginBottom", margin(values.marginBottom));
+}
+
+std::vector<std::string> ReadRecentFiles() {
+  std::vector<std::string> files;
+  for (const char* name : kRecentFileNames) {
+    std::string path = Read("RecentFiles", name);
+    if (path.empty()) break;
+    files.push_back(std::move(path));
+  }
+  return files;
+}
+
+void StoreRecentFile(const std::string& path) {
+  const std::string trimmed(TrimBlanks(path));
+  std::array<std::string, 4> entries;
+  for (size_t i = 0; i < entries.size(); ++i) entries[i] = Read("RecentFiles", kRecentFileNames[i]);
+  const std::array<std::string, 4> before = entries;
+
+  size_t moveFrom = 3;  // not among the first three: the fourth is dropped
+  for (size_t i = 0; i < 3; ++i) {
+    if (entries[i] == trimmed) {
+      moveFrom = i;
+      break;
+    }
+  }
+  for (size_t i = moveFrom; i > 0; --i) entries[i] = entries[i - 1];
+  entries[0] = trimmed;
+
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i] != before[i]) Save("RecentFiles", kRecentFileNames[i], entries[i]);
+  }
+}
+
+}  // namespace varnel

@@ -1,0 +1,285 @@
+#include "platform/SettingsStore.h"
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "core/AtomicFile.h"
+#include "core/UserMessages.h"
+#include "platform/AsciiText.h"
+#include "platform/PathText.h"
+#include "platform/UserFolders.h"
+
+namespace varnel {
+namespace {
+
+constexpr std::string_view kLayoutBlanks = " \t";
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The quoted form after its opening quote; nullopt when it is not closed or
+// holds an unknown escape, or anything but blanks follows the closing quote.
+std::optional<std::string> ParseQuoted(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      if (!TrimCharacters(text.substr(i + 1), kLayoutBlanks).empty()) return std::nullopt;
+      return out;
+    }
+    if (c != '\\') {
+      out += c;
+      continue;
+    }
+    if (++i >= text.size()) return std::nullopt;
+    switch (text[i]) {
+      case '"': out += '"'; break;
+      case '\\': out += '\\'; break;
+      case 'r': out += '\r'; break;
+      case 'n': out += '\n'; break;
+      case 't': out += '\t'; break;
+      case 'x': {
+        if (i + 2 >= text.size()) return std::nullopt;
+        const int high = HexDigit(text[i + 1]);
+        const int low = HexDigit(text[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
+        break;
+      }
+      default: return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+bool ReadsBackBare(std::string_view value) {
+  if (value.empty()) return true;
+  if (value.front() == '"' || value.front() == ' ' || value.front() == '\t') return false;
+  if (value.back() == ' ' || value.back() == '\t') return false;
+  for (const char c : value) {
+    if (IsControl(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+std::string QuoteValue(std::string_view value) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out = "\"";
+  for (const char c : value) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (IsControl(static_cast<unsigned char>(c))) {
+          out += "\\x";
+          out += kHex[static_cast<unsigned char>(c) >> 4];
+          out += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+bool IsStorableValueName(std::string_view name) {
+  if (name.empty() || TrimCharacters(name, kLayoutBlanks).size() != name.size()) return false;
+  if (name.front() == '[' || name.front() == '#' || name.front() == ';') return false;
+  for (const char c : name) {
+    if (c == '=' || IsControl(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+bool IsStorableKeyName(std::string_view name) {
+  if (TrimCharacters(name, kLayoutBlanks).size() != name.size()) return false;
+  for (const char c : name) {
+    if (c == '[' || c == ']' || IsControl(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+SettingsKey* FindKey(SettingsContent& content, std::string_view name) {
+  for (SettingsKey& key : content) {
+    if (EqualsIgnoreAsciiCase(key.name, name)) return &key;
+  }
+  return nullptr;
+}
+
+std::string* FindValue(SettingsKey& key, std::string_view name) {
+  for (auto& [valueName, value] : key.values) {
+    if (EqualsIgnoreAsciiCase(valueName, name)) return &value;
+  }
+  return nullptr;
+}
+
+// Warns once for each damaged file content, so a damaged file read many times
+// during start-up gives one box.
+void ReportDamagedFile(const std::string& path, const std::string& bytes) {
+  static std::set<std::string> reported;
+  const std::string id = path + '\n' + std::to_string(std::hash<std::string>{}(bytes));
+  if (!reported.insert(id).second) return;
+  ShowWarningMessage(WarningKind::Warning,
+                     "The settings file is damaged and was not read. The default settings are "
+                     "used; the next change of a setting replaces the file.",
+                     path);
+}
+
+}  // namespace
+
+std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
+  SettingsContent content;
+  SettingsKey* current = nullptr;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = TrimCharacters(line, kLayoutBlanks);
+    if (line.empty() || line.front() == '#' || line.front() == ';') continue;
+
+    if (line.front() == '[') {
+      if (line.back() != ']') return std::nullopt;
+      const std::string_view name = TrimCharacters(line.substr(1, line.size() - 2), kLayoutBlanks);
+      if (!IsStorableKeyName(name)) return std::nullopt;
+      current = FindKey(content, name);
+      if (current == nullptr) {
+        content.push_back(SettingsKey{std::string(name), {}});
+        current = &content.back();
+      }
+      continue;
+    }
+
+    const size_t equals = line.find('=');
+    if (current == nullptr || equals == std::string_view::npos) return std::nullopt;
+    const std::string_view name = TrimCharacters(line.substr(0, equals), kLayoutBlanks);
+    if (!IsStorableValueName(name)) return std::nullopt;
+    const std::string_view raw = TrimCharacters(line.substr(equals + 1), kLayoutBlanks);
+    std::string value;
+    if (!raw.empty() && raw.front() == '"') {
+      std::optional<std::string> unquoted = ParseQuoted(raw.substr(1));
+      if (!unquoted) return std::nullopt;
+      value = std::move(*unquoted);
+    } else {
+      value = std::string(raw);
+    }
+    // The first line of a name counts, as in a profile file.
+    if (FindValue(*current, name) == nullptr) current->values.emplace_back(std::string(name), value);
+  }
+  return content;
+}
+
+std::string FormatSettingsText(const SettingsContent& content) {
+  std::string out = "# Settings of VarnelDesk, written by the program.\n";
+  for (const SettingsKey& key : content) {
+    out += "\n[" + key.name + "]\n";
+    for (const auto& [name, value] : key.values) {
+      out += name + "=" + (ReadsBackBare(value) ? value : QuoteValue(value)) + "\n";
+    }
+  }
+  return out;
+}
+
+SettingsContent SettingsStore::Load() const {
+  std::string bytes;
+  std::error_code ec;
+  if (path_.empty() || !std::filesystem::exists(path_, ec) || !ReadWholeFile(path_, bytes)) return {};
+  std::optional<SettingsContent> content = ParseSettingsText(bytes);
+  if (!content) {
+    ReportDamagedFile(path_, bytes);
+    return {};
+  }
+  return std::move(*content);
+}
+
+bool SettingsStore::Save(const SettingsContent& content) {
+  if (path_.empty()) return false;
+  const std::string folder = std::filesystem::path(path_).parent_path().string();
+  if (!EnsureFolderExists(folder)) return false;
+  return WriteFileAtomically(path_, FormatSettingsText(content));
+}
+
+std::optional<std::string> SettingsStore::Read(std::string_view key, std::string_view valueName) const {
+  SettingsContent content = Load();
+  SettingsKey* found = FindKey(content, key);
+  if (found == nullptr) return std::nullopt;
+  const std::string* value = FindValue(*found, valueName);
+  if (value == nullptr) return std::nullopt;
+  return *value;
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+  SettingsContent content = Load();
+  return FindKey(content, key) != nullptr;
+}
+
+bool SettingsStore::Write(std::string_view key, std::string_view valueName, std::string_view value) {
+  if (!IsStorableKeyName(key) || !IsStorableValueName(valueName)) return false;
+  // A registry text ends at its first NUL.
+  value = value.substr(0, value.find('\0'));
+  SettingsContent content = Load();
+  SettingsKey* found = FindKey(content, key);
+  if (found == nullptr) {
+    content.push_back(SettingsKey{std::string(key), {}});
+    found = &content.back();
+  }
+  if (std::string* existing = FindValue(*found, valueName)) {
+    *existing = std::string(value);
+  } else {
+    found->values.emplace_back(std::string(valueName), std::string(value));
+  }
+  return Save(content);
+}
+
+bool SettingsStore::CreateKey(std::string_view key) {
+  if (!IsStorableKeyName(key)) return false;
+  SettingsContent content = Load();
+  if (FindKey(content, key) != nullptr) return true;
+  content.push_back(SettingsKey{std::string(key), {}});
+  return Save(content);
+}
+
+std::string ProgramSettingsFilePath() {
+  const std::string folder = ProgramConfigFolder();
+  return folder.empty() ? std::string() : folder + "settings.ini";
+}
+
+SettingsStore ProgramSettingsStore() { return SettingsStore(ProgramSettingsFilePath()); }
+
+std::optional<std::string> ProgramStoreKeyName(std::string_view registryKeyPath) {
+  static constexpr std::string_view kRoot[] = {"Software", "Marivolta", "Varnel"};
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= registryKeyPath.size()) {
+    size_t end = start;
+    while (end < registryKeyPath.size() && !IsPathSeparator(registryKeyPath[end])) ++end;
+    if (end > start) parts.push_back(registryKeyPath.substr(start, end - start));
+    start = end + 1;
+  }
+  if (parts.size() < 3) return std::nullopt;
+  for (size_t i = 0; i < 3; ++i) {
+    if (!EqualsIgnoreAsciiCase(parts[i], kRoot[i])) return std::nullopt;
+  }
+  std::string name;
+  for (size_t i = 3; i < parts.size(); ++i) {
+    if (!name.empty()) name += '/';
+    name += parts[i];
+  }
+  return name;
+}
+
+}  // namespace varnel

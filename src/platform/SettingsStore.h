@@ -1,0 +1,79 @@
+// The program's settings store: the keys and string values that a Windows
+// program keeps below its registry key, kept here in one text file of
+// bracketed blocks (one per key) of name=value lines:
+//
+//   [Report]
+//   PreparedBy="  a name with blanks around it  "
+//   MarginTop=0.6
+//
+// Key and value names match without regard to letter case, as registry names
+// do. A value is written bare when it reads back unchanged that way, else in
+// double quotes with \" \\ \r \n \t and \xHH escapes, so every text
+// (blanks at its ends, line breaks, UTF-8) comes back exactly.
+//
+// Every read loads the file afresh and every write loads it, changes the one
+// value and writes the whole file atomically, so two running programs see each
+// other's settings as they would in the registry. A file that cannot be parsed
+// reads as empty (every setting takes its default) and is reported once per
+// file content with a warning; the next write replaces it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace varnel {
+
+struct SettingsKey {
+  std::string name;  // "Report", "Report/Email", "" for the root key
+  std::vector<std::pair<std::string, std::string>> values;
+};
+
+// The parsed content of a settings file; nullopt when the text is damaged.
+using SettingsContent = std::vector<SettingsKey>;
+std::optional<SettingsContent> ParseSettingsText(std::string_view text);
+std::string FormatSettingsText(const SettingsContent& content);
+
+class SettingsStore {
+ public:
+  explicit SettingsStore(std::string filePath) : path_(std::move(filePath)) {}
+
+  const std::string& FilePath() const { return path_; }
+
+  // The value, nullopt when the key or value is missing (or the file is
+  // missing or damaged).
+  std::optional<std::string> Read(std::string_view key, std::string_view valueName) const;
+
+  bool HasKey(std::string_view key) const;
+
+  // Stores the value, creating the key (and the file and its folder) when
+  // missing. False when the names cannot be stored or the file cannot be
+  // written.
+  bool Write(std::string_view key, std::string_view valueName, std::string_view value);
+
+  // Creates the key with no values when it is missing.
+  bool CreateKey(std::string_view key);
+
+ private:
+  SettingsContent Load() const;
+  bool Save(const SettingsContent& content);
+
+  std::string path_;
+};
+
+// The store of the program's own key, HKEY_CURRENT_USER\Software\Marivolta\Varnel:
+// the file "settings.ini" in $XDG_CONFIG_HOME/Marivolta/Varnel/.
+std::string ProgramSettingsFilePath();
+SettingsStore ProgramSettingsStore();
+
+// The program's key as the settings routines are given it.
+inline constexpr std::string_view kProgramRegistryKey = "Software\\Marivolta\\Varnel";
+
+// A registry key path ("Software\Marivolta\Varnel\Email", either separator,
+// any letter case) as the name of a key of the program's store ("Email");
+// nullopt for a key outside the program's key.
+std::optional<std::string> ProgramStoreKeyName(std::string_view registryKeyPath);
+
+}  // namespace varnel

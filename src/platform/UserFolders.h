@@ -1,0 +1,42 @@
+// The per-user folders of the desktop, found the way the freedesktop.org base
+// directory rules say: an XDG_* variable when it holds an absolute path, else
+// its default under the home folder. Each result ends in "/", or is "" when
+// there is no home folder to build it from. Nothing here creates a folder
+// except PrivateTempFolder.
+#pragma once
+
+#include <string>
+
+namespace varnel {
+
+// $HOME, else the home folder of the user's account.
+std::string HomeFolder();
+
+std::string UserConfigFolder();  // $XDG_CONFIG_HOME, default ~/.config/
+std::string UserDataFolder();    // $XDG_DATA_HOME, default ~/.local/share/
+std::string UserStateFolder();   // $XDG_STATE_HOME, default ~/.local/state/
+
+// The desktop folder named by XDG_DESKTOP_DIR in the user-dirs.dirs file of
+// the config folder, else ~/Desktop/. It may not exist.
+std::string UserDesktopFolder();
+
+// The program's own folders below the config and state folders
+// ("Marivolta/Varnel/"); "" when the base folder is unknown.
+std::string ProgramConfigFolder();
+std::string ProgramStateFolder();
+
+// A folder private to this process and user (mode 0700, made with mkdtemp
+// under $TMPDIR or /tmp) for temporary files. Made on first use and made
+// again when it has gone or the temporary base folder changed; "" when it
+// cannot be made.
+std::string PrivateTempFolder();
+
+// True when a file can be created in the folder (tried, not guessed from
+// permission bits, which say nothing for root or a read-only mount).
+bool CanCreateFilesIn(const std::string& folder);
+
+// Creates the folder and its parents; true when it exists afterwards.
+// Never throws.
+bool EnsureFolderExists(const std::string& folder);
+
+}  // namespace varnel

@@ -1,0 +1,250 @@
+#include "platform/modMVCriticalErrorHandler.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <iostream>
+
+#include "core/UserMessages.h"
+#include "core/VbFormat.h"
+#include "core/modMVAllData.h"
+#include "platform/ErrorReportFolders.h"
+#include "platform/ProgramVersion.h"
+#include "platform/UserFolders.h"
+#include "platform/modAppErrorHandler.h"
+
+namespace varnel {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+ICriticalErrorForm* gForm = nullptr;
+
+// One row of the classification table: the error numbers `first` to `last`
+// and the message around the location text.
+struct ReportRow {
+  int32_t first;
+  int32_t last;
+  const char* before;
+  const char* after;
+};
+
+constexpr ReportRow kReportRows[] = {
+    {3, 3, "A process error has occurred ", "."},
+    {5, 5, "A process error has occurred ", "."},
+    {9, 10, "A process error has occurred ", "."},
+    {13, 13, "A process error has occurred ", "."},
+    {17, 18, "A process error has occurred ", "."},
+    {20, 20, "A process error has occurred ", "."},
+    {35, 35, "A process error has occurred ", "."},
+    {6, 6, "A mathematical error has occurred ", "."},
+    {11, 11, "A mathematical error has occurred ", "."},
+    {16, 16, "A mathematical error has occurred ", "."},
+    {7, 7, "A system error has occurred ", "."},
+    {14, 14, "A system error has occurred ", "."},
+    {28, 28, "A system error has occurred ", "."},
+    {51, 51, "A system error has occurred ", "."},
+    {47, 49, "A DLL library error has occurred ", "."},
+    {52, 52, "The file name is invalid ", "."},
+    {53, 53, "File not found ", "."},
+    {32002, 32007, "An email client error has occured. The error occurred while ",
+     ". Please check your email settings."},
+    {32008, 32010, "An email client error has occured. The error occurred while ",
+     ". Please reduce the instances of the email client."},
+    {32011, 32013, "An email attatchment error has occured. The error occurred while ",
+     ". Please check email attachments."},
+    {32014, 32025, "An email client error has occurred ",
+     ". Please check email recipients, message, and subject."},
+};
+
+bool IsPrinterError(int32_t n) {
+  return n == 482 || n == 483 || n == 28660 || (n >= 28662 && n <= 28667);
+}
+
+std::string DatabaseMessage(const VbError& error, const std::string& location) {
+  return std::string("The database table could not be opened or modified because the error:") +
+         kCrLf + kCrLf + error.Description() + "  (Err. #: " + std::to_string(error.Number()) +
+         ")" + kCrLf + kCrLf + "occured while " + location + ". " +
+         "This generally means that a field in the database is missing or invalid. All database "
+         "fields must match" +
+         " spelling and data type exactly.";
+}
+
+std::string PrinterMessage(const VbError& error, const std::string& location) {
+  return "The error:  " + error.Description() + kCrLf + kCrLf + "occurred while " + location +
+         ". Please check your printer and try again.";
+}
+
+// Marks the window open for the life of the object, also when it throws.
+class FormOpenFlag {
+ public:
+  explicit FormOpenFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FormOpenFlag() { flag_ = false; }
+  FormOpenFlag(const FormOpenFlag&) = delete;
+  FormOpenFlag& operator=(const FormOpenFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  return (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+bool AppendToFile(const std::string& path, const std::string& text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const char* data = text.data();
+  size_t left = text.size();
+  bool ok = true;
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    data += written;
+    left -= static_cast<size_t>(written);
+  }
+  return ::close(fd) == 0 && ok;
+}
+
+void ProcessPendingEvents() {
+  if (gForm) gForm->ProcessPendingEvents();
+}
+
+}  // namespace
+
+void SetCriticalErrorForm(ICriticalErrorForm* form) { gForm = form; }
+
+int16_t ShowCriticalErrorForm(const std::string& report, bool allowEmail, bool allowAbort) {
+  const std::string caption = ProgramTitle() + " Error";
+  if (gForm == nullptr) {
+    std::cerr << caption << '\n' << report;
+    return 0;
+  }
+  return gForm->Show(caption, report, allowEmail, allowAbort);
+}
+
+CriticalErrorClassification ClassifyCriticalError(const VbError& error, const std::string& location,
+                                                  const std::string& title) {
+  const int32_t n = error.Number();
+  CriticalErrorClassification c;
+  if (n == 32755 || n == 32001) {
+    c.response = CriticalErrorResponse::Ignore;
+    return c;
+  }
+  if (n == 70 || n == 71) {
+    c.response = CriticalErrorResponse::RetryBox;
+    c.message = n == 70 ? "File already in use. Close the file and retry the operation."
+                        : "Disk not ready. Put a disk in the drive or close the drive door, and "
+                          "retry the operation.";
+    c.boxTitle = title;
+    return c;
+  }
+  if (n >= 3000 && n <= 3751) {
+    c.response = CriticalErrorResponse::RetryBoxAndLog;
+    c.message = DatabaseMessage(error, location);
+    c.boxTitle = title + " database error";
+    return c;
+  }
+  if (IsPrinterError(n)) {
+    c.response = CriticalErrorResponse::RetryBoxAndLog;
+    c.message = PrinterMessage(error, location);
+    c.boxTitle = title;
+    return c;
+  }
+  for (const ReportRow& row : kReportRows) {
+    if (n >= row.first && n <= row.last) {
+      c.message = row.before + location + row.after;
+      return c;
+    }
+  }
+  c.message = "An error has occurred " + location + ".";
+  return c;
+}
+
+std::string ComposeCriticalErrorReport(const std::string& message, const VbError& error,
+                                       const std::string& title) {
+  return message + kCrLf + kCrLf + title + " " + FormatProgramVersion() + kCrLf +
+         "Error number: " + std::to_string(error.Number()) + kCrLf +
+         "Description: " + error.Description() + kCrLf + "Source: " + error.Source() + kCrLf +
+         "Last DLL err: " + std::to_string(error.LastDllError()) + kCrLf;
+}
+
+std::string GetErrorLogFilePathAndName() {
+  const std::string folder = ErrorsFolder();
+  if (folder.empty()) return {};
+  return folder + ProgramFileName() + "Error.log";
+}
+
+std::string FormatErrorLogLine(const DateTime& when, const std::string& location,
+                               const VbError& error) {
+  return FormatDateTime(when, "mmm d yyyy") + " " + FormatDateTime(when, "hh:mm:ss") + ", " +
+         location + ", " + std::to_string(error.Number()) + ", " + error.Description() + ", " +
+         error.Source() + ", " + std::to_string(error.LastDllError()) + kCrLf;
+}
+
+bool WriteErrorLog(const std::string& location, const VbError& error) {
+  try {
+    EnsureFolderExists(ErrorsFolder());
+    const std::string path = GetErrorLogFilePathAndName();
+    if (path.empty()) return false;
+    if (IsReadOnlyFile(path)) {
+      ShowMessage("Read-Only Error",
+                  "The log could not be written to " + path + ". The log file is Read-only.",
+                  MessageButtons::Ok, MessageIcon::Information);
+      return false;
+    }
+    if (AppendToFile(path, FormatErrorLogLine(Now(), location, error))) return true;
+    std::cerr << "The error log " << path << " could not be written.\n";
+  } catch (...) {
+    // The handler must get through to its window whatever happens here.
+  }
+  return false;
+}
+
+int16_t CriticalErrorHandler::Handle(const std::string& location, const VbError& error,
+                                     std::optional<bool> allowEmail,
+                                     std::optional<bool> allowAbort) {
+  if (formOpen_) return kHandlerContinue;
+  const bool email = allowEmail.value_or(offerEmail_);
+  const bool abort = allowAbort.value_or(offerAbort_);
+  if (gForm) gForm->ResetMousePointer();
+
+  const std::string title = ProgramTitle();
+  const CriticalErrorClassification c = ClassifyCriticalError(error, location, title);
+  switch (c.response) {
+    case CriticalErrorResponse::Ignore: return kHandlerContinue;
+    case CriticalErrorResponse::RetryBox:
+    case CriticalErrorResponse::RetryBoxAndLog: {
+      const MessageAnswer answer =
+          ShowMessage(c.boxTitle, c.message, MessageButtons::RetryCancel, MessageIcon::Exclamation);
+      if (c.response == CriticalErrorResponse::RetryBoxAndLog) WriteErrorLog(location, error);
+      return answer == MessageAnswer::Retry ? kHandlerRetry : kHandlerContinue;
+    }
+    case CriticalErrorResponse::Report: break;
+  }
+
+  const std::string report = ComposeCriticalErrorReport(c.message, error, title);
+  WriteErrorLog(location, error);
+  int16_t result = 0;
+  {
+    FormOpenFlag open(formOpen_);
+    result = ShowCriticalErrorForm(report, email, abort);
+  }
+  ProcessPendingEvents();
+  if (result == kErrorFormAbort) {
+    ExitApplication();
+    ProcessPendingEvents();
+    return kHandlerContinue;
+  }
+  return result == kErrorFormRetry ? kHandlerRetry : kHandlerContinue;
+}
+
+}  // namespace varnel

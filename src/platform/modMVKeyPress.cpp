@@ -1,0 +1,192 @@
+#include "platform/modMVKeyPress.h"
+
+#include <string>
+
+#include "core/VbError.h"
+#include "core/VbFormat.h"
+#include "core/modMVAllData.h"
+#include "platform/DataGrid.h"
+#include "platform/DataGridText.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr int16_t kCtrlC = 3;
+constexpr int16_t kBackspace = 8;
+constexpr int16_t kEnter = 13;
+constexpr int16_t kCtrlS = 19;
+constexpr int16_t kCtrlV = 22;
+constexpr int16_t kBlank = 32;
+constexpr int16_t kComma = 44;
+constexpr int16_t kMinus = 45;
+constexpr int16_t kPoint = 46;
+constexpr int16_t kUpperE = 69;
+constexpr int16_t kLowerE = 101;
+constexpr int32_t kVirtualTab = 9;
+
+class FocusedGridSink final : public IKeyStrokeSink {
+ public:
+  void Send(const KeyStroke& stroke) override {
+    if (stroke.keyUp) return;
+    if (DataGrid* grid = DataGrid::Focused()) grid->PostKeyDown(stroke.virtualKey);
+  }
+};
+
+IKeyStrokeSink* gSink = nullptr;
+
+IKeyStrokeSink& Sink() {
+  static FocusedGridSink focusedGrid;
+  return gSink ? *gSink : focusedGrid;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// Scan codes of the keys of a standard keyboard (set 1).
+int32_t ScanCode(int32_t vk) {
+  static constexpr uint8_t kLetters[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                           0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                           0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+  if (vk >= 'A' && vk <= 'Z') return kLetters[vk - 'A'];
+  if (vk >= '1' && vk <= '9') return 0x02 + (vk - '1');
+  if (vk == '0') return 0x0B;
+  if (vk >= 112 && vk <= 121) return 0x3B + (vk - 112);  // F1 to F10
+  switch (vk) {
+    case 8: return 0x0E;    // Backspace
+    case 9: return 0x0F;    // Tab
+    case 13: return 0x1C;   // Enter
+    case 16: return 0x2A;   // Shift
+    case 17: return 0x1D;   // Ctrl
+    case 18: return 0x38;   // Alt
+    case 27: return 0x01;   // Escape
+    case 32: return 0x39;   // Space
+    case 33: return 0x49;   // Page Up
+    case 34: return 0x51;   // Page Down
+    case 35: return 0x4F;   // End
+    case 36: return 0x47;   // Home
+    case 37: return 0x4B;   // Left
+    case 38: return 0x48;   // Up
+    case 39: return 0x4D;   // Right
+    case 40: return 0x50;   // Down
+    case 45: return 0x52;   // Insert
+    case 46: return 0x53;   // Delete
+    case 122: return 0x57;  // F11
+    case 123: return 0x58;  // F12
+    default: return 0;
+  }
+}
+
+int32_t CharacterOf(int32_t vk) {
+  if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return vk;
+  switch (vk) {
+    case 8:
+    case 9:
+    case 13:
+    case 27:
+    case 32:
+      return vk;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+bool ReadsAsLocaleNumber(std::string_view text) {
+  double value = 0;
+  if (TryParseLocaleNumber(text, value)) return true;
+  const std::string_view trimmed = Trimmed(text);
+  if (trimmed.size() < 2 || (trimmed.back() != '-' && trimmed.back() != '+')) return false;
+  const std::string_view body = trimmed.substr(0, trimmed.size() - 1);
+  if (body.front() == '-' || body.front() == '+') return false;
+  return TryParseLocaleNumber(body, value);
+}
+
+void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
+  try {
+    if (keyAscii == kCtrlV || keyAscii == kCtrlC) return;
+    if (keyAscii == kBlank) {
+      keyAscii = 0;
+      return;
+    }
+    if (keyAscii == kUpperE) keyAscii = kLowerE;
+    if (DecimalSeparatorCode() == kPoint ? keyAscii == kComma : keyAscii == kPoint) {
+      keyAscii = 0;
+      return;
+    }
+    if (keyAscii == kEnter) {
+      keyAscii = 0;
+      SendKeyStroke(kVirtualTab, true, false, false);
+      return;
+    }
+    if (table == nullptr || keyAscii == kBackspace || keyAscii == kCtrlS) return;
+
+    DataGridCurrentCell cell = table->CurCell();
+    const std::string editValue = cell.EditValue();
+    const int32_t selStart = cell.SelStart();
+    const int32_t selLength = cell.SelLength();
+    const int32_t length = CharCount(editValue);
+    const std::string typed = CharFromCode(static_cast<uint16_t>(keyAscii));
+
+    std::string candidate;
+    if (selLength == length) {
+      candidate = typed;
+    } else {
+      const int32_t tail = length - selStart - selLength;
+      if (selStart < 0 || tail < 0) RaiseError(kErrInvalidProcedureCall);
+      candidate = CharLeft(editValue, selStart) + typed + CharRight(editValue, tail);
+    }
+
+    std::string test = candidate;
+    const size_t e = candidate.find('e');
+    if (e == std::string::npos) {
+      if (candidate == "-") {
+        test = "-0";
+      } else if (keyAscii == kMinus && editValue.find('-') != std::string::npos) {
+        keyAscii = 0;
+        return;
+      } else if (keyAscii == kMinus) {
+        cell.LetSelStart(0);  // the minus goes in front of the number
+      } else if (keyAscii == kPoint && candidate == ".") {
+        test = "0.0";
+      }
+    } else {
+      std::string exponent = candidate.substr(e + 1);
+      if (exponent.empty()) {
+        exponent = "0";
+        cell.LetEditValue(editValue + "0");
+        cell.LetSelStart(selStart);
+      }
+      test = candidate.substr(0, e) + "e" + exponent;
+    }
+    if (!ReadsAsLocaleNumber(test)) keyAscii = 0;
+  } catch (...) {
+    keyAscii = 0;
+  }
+}
+
+void SetKeyStrokeSink(IKeyStrokeSink* sink) { gSink = sink; }
+
+int32_t MapVirtualKey(int32_t code, int32_t mapType) {
+  if (mapType == 0) return ScanCode(code);
+  if (mapType == 2) return CharacterOf(code);
+  return 0;
+}
+
+void SendKeyStroke(int32_t virtualKey, bool noKeyUp, bool noKeyDown, bool neverExtended) {
+  const bool extended = !neverExtended && MapVirtualKey(virtualKey, 2) == 0;
+  const int32_t scan = MapVirtualKey(virtualKey, 0);
+  if (virtualKey < 0 || virtualKey > 255 || scan > 255) RaiseError(kErrOverflow, "SendKeyStroke");
+  KeyStroke stroke{static_cast<uint8_t>(virtualKey), static_cast<uint8_t>(scan), extended, false};
+  if (!noKeyDown) Sink().Send(stroke);
+  if (!noKeyUp) {
+    stroke.keyUp = true;
+    Sink().Send(stroke);
+  }
+}
+
+}  // namespace varnel

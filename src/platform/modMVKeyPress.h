@@ -1,0 +1,56 @@
+// The key filter of the tables' numeric cells, and the synthetic key stroke
+// it sends to turn Enter into a move to the next cell.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace varnel {
+
+class DataGrid;
+
+// Decides for a character typed into a numeric cell whether it reaches the
+// cell editor (key unchanged), is changed ("E" becomes "e") or is dropped
+// (key set to 0). `table` is the grid the key was typed into; nullptr for
+// anything that is not a grid, where only the key rules apply. Enter is
+// dropped and a Tab key-down is sent instead. Two cases also change the
+// editor: a "-" moves the caret to the front, and an "e" at the end of the
+// text gets a "0" exponent.
+void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii);
+
+// Whether a text reads as a number in the user's locale: plain signed
+// decimal numbers with an optional exponent, blanks around them and a
+// trailing sign ("12-") included.
+bool ReadsAsLocaleNumber(std::string_view text);
+
+// One synthetic keyboard event.
+struct KeyStroke {
+  uint8_t virtualKey = 0;
+  uint8_t scanCode = 0;
+  bool extended = false;
+  bool keyUp = false;
+};
+
+// Where synthetic key strokes go. The default hands key-downs to the grid
+// that has the focus, which handles them after the key press that is
+// running; tests install a recorder.
+class IKeyStrokeSink {
+ public:
+  virtual ~IKeyStrokeSink() = default;
+  virtual void Send(const KeyStroke& stroke) = 0;
+};
+
+// Installs the sink (not owned; nullptr restores the default).
+void SetKeyStrokeSink(IKeyStrokeSink* sink);
+
+// Sends a key-down and then a key-up of `virtualKey`, leaving out either as
+// asked. The extended-key flag is set for keys that produce no character,
+// unless `neverExtended`. A key code outside 0..255 raises error 6.
+void SendKeyStroke(int32_t virtualKey, bool noKeyUp = false, bool noKeyDown = false,
+                   bool neverExtended = false);
+
+// The translation of a virtual key: map type 0 gives its scan code, map
+// type 2 the character it produces (0 for none). Other map types give 0.
+int32_t MapVirtualKey(int32_t code, int32_t mapType);
+
+}  // namespace varnel

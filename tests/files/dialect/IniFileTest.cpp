@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/AtomicFile.h"
+#include "core/VbError.h"
+#include "files/dialect/clsMVFileINI.h"
+#include "support/TestServices.h"
+
+namespace varnel {
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+
+std::string Bytes(const fs::path& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+  return bytes;
+}
+
+class BlockTagFile : public ::testing::Test {
+ protected:
+  // Writes the text as the file and reads one block of it.
+  void ReadFrom(const std::string& text, std::string_view block = "B") {
+    ASSERT_TRUE(WriteFileAtomically(path, text));
+    ASSERT_EQ(ini.ReadBlock(block, path), 1);
+  }
+
+  test::TempDir dir;
+  fs::path path = dir.path() / "legacy.vl5";
+  clsMVFileINI ini;
+  bool error = false;
+  std::string errorText;
+};
+
+TEST_F(BlockTagFile, TagsAreFoundTrimmedInAnyCaseFirstLineWins) {
+  ReadFrom("[A]\r\nSpeed=1\r\n[b]\r\n; a comment line\r\n  speed = 12.5 \r\nSPEED=3\r\n"
+           "stray line\r\n[C]\r\nSpeed=4\r\n");
+  EXPECT_EQ(ini.GetFloatFromBlockTag("Speed", error, errorText), 12.5);
+  EXPECT_EQ(ini.GetStringFromBlockTag("speed", error, errorText), "12.5");
+  EXPECT_FALSE(error);
+  EXPECT_EQ(errorText, "");
+}
+
+TEST_F(BlockTagFile, MissingOrEmptyTagsGiveDefaultsAndMessages) {
+  ReadFrom("[B]\r\nSpeed=\r\nOther=1\r\n");
+  std::vector<double> floats{7};
+  std::vector<int16_t> integers{7};
+  Texts texts{"keep"};
+  const Texts words{"Off", "On"};
+  EXPECT_EQ(ini.GetFloatFromBlockTag("Speed", error, errorText), 0.0);
+  EXPECT_EQ(ini.GetIntegerFromBlockTag("Count", error, errorText), -1);
+  EXPECT_EQ(ini.GetIndexFromBlockTag("Mode", words, error, errorText), 0);
+  EXPECT_EQ(ini.GetFloatArrayFromBlockTag("F", floats, error, errorText), 0);
+  EXPECT_EQ(ini.GetIntegerArrayFromBlockTag("I", integers, error, errorText), 0);
+  EXPECT_EQ(ini.GetStringArrayFromBlockTag("S", texts, ",", error, errorText), 0);
+  EXPECT_TRUE(error);
+  EXPECT_EQ(errorText,
+            "\r\nSpeed not found.\r\nCount not found.\r\n [Mode] not found."
+            "\r\nF tag required but not found.\r\nI tag required but not found."
+            "\r\nS tag required but not found.");
+  EXPECT_EQ(floats, std::vector<double>{7}) << "arrays stay as they were";
+  EXPECT_EQ(texts, Texts{"keep"});
+}
+
+TEST_F(BlockTagFile, StringReadersLeaveTheErrorFlagAlone) {
+  ReadFrom("[B]\r\nName=x\r\n");
+  for (const bool before : {false, true}) {
+    error = before;
+    EXPECT_EQ(ini.GetStringFromBlockTag("Missing", error, errorText), "");
+    EXPECT_EQ(ini.GetMultiStringFromBlockTag("Missing", error, errorText), "");
+    EXPECT_EQ(error, before);
+  }
+  EXPECT_EQ(errorText, "");
+}
+
+TEST_F(BlockTagFile, IndexesAndIntegers) {
+  ReadFrom("[B]\r\nMode=on\r\nBad=Maybe\r\nHalf=2.5\r\nHalf2= 3.5\r\nBig=40000\r\nList=1, 2.5,-3\r\n");
+  const Texts words{"Off", "On"};
+  EXPECT_EQ(ini.GetIndexFromBlockTag("Mode", words, error, errorText), 1);
+  EXPECT_FALSE(error);
+  EXPECT_EQ(ini.GetIndexFromBlockTag("Bad", words, error, errorText), 0);
+  EXPECT_TRUE(error);
+  EXPECT_EQ(errorText, "\r\n [Bad] tag [Maybe] not recognized.");
+  EXPECT_EQ(ini.GetIntegerFromBlockTag("Half", error, errorText), 2);
+  EXPECT_EQ(ini.GetIntegerFromBlockTag("Half2", error, errorText), 4);
+  EXPECT_THROW(ini.GetIntegerFromBlockTag("Big", error, errorText), VbError);
+  std::vector<int16_t> integers;
+  EXPECT_EQ(ini.GetIntegerArrayFromBlockTag("List", integers, error, errorText), 3);
+  EXPECT_EQ(integers, (std::vector<int16_t>{1, 2, -3}));
+  std::vector<double> floats;
+  EXPECT_EQ(ini.GetFloatArrayFromBlockTag("List", floats, error, errorText), 3);
+  EXPECT_EQ(floats, (std::vector<double>{1, 2.5, -3}));
+}
+
+TEST_F(BlockTagFile, DelimitedAndMultiLineTexts) {
+  ReadFrom("[B]\r\nS=a||b\r\nM=a|b\r\n");
+  Texts texts;
+  EXPECT_EQ(ini.GetStringArrayFromBlockTag("S", texts, "|", error, errorText), 3);
+  EXPECT_EQ(texts, (Texts{"a", "", "b"}));
+  EXPECT_EQ(ini.GetMultiStringFromBlockTag("M", error, errorText), "a\r\nb");
+}
+
+TEST_F(BlockTagFile, WrittenValueForms) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {{0.5, ".5"}, {-0.25, "-.25"}, {12.5, "12.5"}, {1e-5, "1E-05"},
+                        {0, "0"},    {-0.0, "0"},     {1e20, "1E+20"}, {-3, "-3"}};
+  for (const Case& c : cases) EXPECT_EQ(clsMVFileINI::FloatText(c.value), c.text) << c.value;
+
+  ini.SetFloatArrayToBlockTag("F", 2, std::vector<double>{1.0 / 3.0, 2}, error, errorText);
+  ini.SetStringArrayToBlockTag("S", 0, Texts{"  first", "second"}, error, errorText);
+  ini.SetIntegerArrayToBlockTag("I", 3, std::vector<int16_t>{1, -2, 3}, error, errorText);
+  ini.SetMultiStringToBlockTag("M", "a\r\nb\nc", error, errorText);
+  ini.SetIndexToBlockTag("X", 1, Texts{"Off", " On"}, error, errorText);
+  ini.SetIntegerToBlockTag("N", -5, error, errorText);
+  ini.SetStringToBlockTag("T", "  lead", error, errorText);
+  EXPECT_EQ(ini.BlockLines(), (Texts{"F=.333333333,2", "S=first", "I=1,-2,3", "M=a|b|c", "X=On",
+                                     "N=-5", "T=lead"}));
+  EXPECT_EQ(ini.LineCount(), 7);
+  EXPECT_FALSE(error);
+  EXPECT_THROW(ini.SetIndexToBlockTag("X", 2, Texts{"Off", "On"}, error, errorText), VbError);
+  EXPECT_THROW(ini.SetFloatArrayToBlockTag("F", 3, std::vector<double>{1, 2}, error, errorText),
+               VbError);
+}
+
+TEST_F(BlockTagFile, ReplacingABlockKeepsTheOtherBlocks) {
+  ASSERT_TRUE(WriteFileAtomically(path, "[Units]\r\nLength=Foot\r\n\r\n[Hull]\r\nLWL=100\r\n"
+                                        "Beam=12\r\n\r\n[Other]\r\nX=1\r\n"));
+  ini.SetFloatToBlockTag("LWL", 110, error, errorText);
+  EXPECT_EQ(ini.WriteBlock("HULL", path), 1);
+  EXPECT_EQ(ini.BlockLines(), Texts{}) << "the engine is reset";
+  EXPECT_EQ(Bytes(path), "[Units]\r\nLength=Foot\r\n\r\n[HULL]\r\nLWL=110\r\n\r\n[Other]\r\nX=1\r\n");
+
+  ini.SetStringToBlockTag("Name", "caf\u00E9 \u20AC", error, errorText);
+  EXPECT_EQ(ini.WriteBlock("New", path), 1);
+  EXPECT_EQ(ini.WriteBlock("Empty", path), 1);
+  EXPECT_EQ(Bytes(path), "[Units]\r\nLength=Foot\r\n\r\n[HULL]\r\nLWL=110\r\n\r\n[Other]\r\nX=1\r\n"
+                         "[New]\r\nName=caf\xE9 \x80\r\n[Empty]\r\n");
+  EXPECT_EQ(ini.ReadBlock("new", path), 1);
+  EXPECT_EQ(ini.GetStringFromBlockTag("name", error, errorText), "caf\u00E9 \u20AC");
+  EXPECT_EQ(ini.ReadBlock("Empty", path), 0);
+  EXPECT_EQ(ini.ReadBlock("Missing", path), 0);
+  EXPECT_EQ(ini.ReadBlock("Units", dir.path() / "missing.vl5"), 0);
+}
+
+TEST_F(BlockTagFile, AValueCannotAddLinesOrBlocks) {
+  ini.SetStringToBlockTag("Name", "x\r\n[Units]\r\nLength=Metre\ny\rz", error, errorText);
+  ini.SetMultiStringToBlockTag("Note", "a\rb", error, errorText);
+  EXPECT_EQ(ini.WriteBlock("Project", path), 1);
+  EXPECT_EQ(Bytes(path), "[Project]\r\nName=x [Units] Length=Metre y z\r\nNote=a b\r\n");
+  EXPECT_EQ(ini.ReadBlock("Units", path), 0);
+}
+
+TEST_F(BlockTagFile, AFailedWriteSaysSoAndResets) {
+  ini.SetIntegerToBlockTag("N", 1, error, errorText);
+  EXPECT_EQ(ini.WriteBlock("B", dir.path() / "no folder" / "x.vl5"), 0);
+  EXPECT_EQ(ini.LineCount(), 0);
+  EXPECT_TRUE(ini.BlockLines().empty());
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "core/AtomicFile.h"
+#include "core/Cp1252.h"
+#include "files/dialect/clsMVFileJSON.h"
+#include "support/TestServices.h"
+
+namespace varnel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kData = fs::path(VARNEL_TEST_DATA_DIR);
+
+std::string Bytes(const fs::path& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+  return bytes;
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+  ASSERT_TRUE(WriteFileAtomically(path, bytes));
+}
+
+bool HaveCommand(const char* name) {
+  return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// True when a strict JSON reader takes the UTF-8 file; skips without one.
+bool StrictJsonAccepts(const fs::path& path, bool& checked) {
+  checked = true;
+  const std::string quoted = "'" + path.string() + "'";
+  if (HaveCommand("jq")) return std::system(("jq -e . " + quoted + " >/dev/null 2>&1").c_str()) == 0;
+  if (HaveCommand("python3")) {
+    return std::system(("python3 -c 'import json,sys; json.load(open(sys.argv[1], encoding=\"utf-8\"))' " +
+                        quoted + " >/dev/null 2>&1").c_str()) == 0;
+  }
+  checked = false;
+  return false;
+}
+
+// A saved file keeps what no data class knows: unknown blocks, member
+// comments and the order of everything; a changed value keeps its place.
+TEST(JsonFile, ReadChangeAndSaveKeepsUnknownBlocksAndComments) {
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  const fs::path path = dir.path() / "project.mvvl";
+  fs::copy_file(kData / "dialect" / "commented_project.mvvl", path);
+
+  clsMVFileJSON file;
+  file.ReadFile(path);
+  ASSERT_EQ(file.GetParserErrors(), "");
+  auto hull = file.ParsedTable()->Item("Hull").AsTable();
+  file.SetFloatToBlockTag(*hull, "Beam", 13.25, true);
+  file.SetFloatToBlockTag(*hull, "Depth", 6.5, true);
+  ASSERT_TRUE(file.WriteFile(path));
+  EXPECT_EQ(file.GetParserErrors(), "");
+
+  const std::string saved = Bytes(path);
+  EXPECT_EQ(saved, Bytes(kData / "dialect" / "commented_project_saved.mvvl"));
+
+  // Its comment-free form, decoded as Windows-1252, is strict JSON.
+  const std::string plain = std::regex_replace(Cp1252ToUtf8(saved), std::regex(R"(/\*[^*]*\*/)"), "");
+  const fs::path plainPath = dir.path() / "plain.json";
+  WriteBytes(plainPath, plain);
+  bool checked = false;
+  const bool accepted = StrictJsonAccepts(plainPath, checked);
+  if (!checked) GTEST_SKIP() << "neither jq nor python3 is installed";
+  EXPECT_TRUE(accepted) << plain;
+
+  // And the program reads it back to the same document.
+  clsMVFileJSON again;
+  again.ReadFile(path);
+  EXPECT_EQ(again.GetParserErrors(), "");
+  EXPECT_EQ(again.SerializeValue(again.Parsed) + "\r\n", saved);
+}
+
+TEST(JsonFile, MissingAndEmptyFilesChangeNothing) {
+  test::TempDir dir;
+  clsMVFileJSON file;
+  file.ParseDocument("{\"Keep\": 1, \"a\" 2}");
+  const std::string errors = file.GetParserErrors();
+  ASSERT_FALSE(errors.empty());
+  file.ReadFile(dir.path() / "missing.mvvl");
+  file.ReadFile(dir.path());  // a folder is no file
+  WriteBytes(dir.path() / "empty.mvvl", "");
+  file.ReadFile(dir.path() / "empty.mvvl");
+  EXPECT_EQ(file.GetParserErrors(), errors);
+  EXPECT_TRUE(file.ParsedTable()->Exists("Keep"));
+
+  WriteBytes(dir.path() / "number.mvvl", "12\r\n");
+  file.ReadFile(dir.path() / "number.mvvl");
+  EXPECT_EQ(file.GetParserErrors(), "Invalid JSON");
+  EXPECT_TRUE(file.ParsedTable()->Exists("Keep"));
+}
+
+TEST(JsonFile, AFailedWriteKeepsTheOldFileAndSaysSo) {
+  test::TempDir dir;
+  const fs::path path = dir.path() / "project.mvvl";
+  clsMVFileJSON file;
+  file.ParsedTable()->Add("Hull", JsonValue::MakeTable());
+  EXPECT_TRUE(file.WriteFile(path));
+  const std::string before = Bytes(path);
+
+  const fs::path nowhere = dir.path() / "no such folder" / "x.mvvl";
+  EXPECT_FALSE(file.WriteFile(nowhere));
+  EXPECT_EQ(file.GetParserErrors(), "Writing file to " + nowhere.string());
+
+  // A folder in the way of the file: the write fails and the folder stays.
+  fs::create_directory(dir.path() / "taken.mvvl");
+  WriteBytes(dir.path() / "taken.mvvl" / "inside", "x");
+  EXPECT_FALSE(file.WriteFile(dir.path() / "taken.mvvl"));
+  EXPECT_TRUE(fs::is_directory(dir.path() / "taken.mvvl"));
+  EXPECT_EQ(Bytes(path), before);
+}
+
+// Whatever a file holds, reading it neither crashes nor hangs, and what was
+// read is written as a text that reads back to the same document.
+TEST(JsonFile, EveryTextOfThePublicTestSuiteIsReadSafely) {
+  test::ScopedTestServices services;
+  const fs::path folder = kData / "JSONTestSuite" / "test_parsing";
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    clsMVFileJSON file;
+    file.ReadFile(entry.path());
+    ++files;
+    if (file.GetParserErrors() == "Invalid JSON") continue;
+    const std::string written = file.SerializeValue(file.Parsed);
+    clsMVFileJSON again;
+    again.ParseDocument(written);
+    EXPECT_EQ(again.GetParserErrors(), "") << name << "\n" << written.substr(0, 200);
+    EXPECT_EQ(again.SerializeValue(again.Parsed), written) << name;
+  }
+  EXPECT_GT(files, 300) << "the corpus is in place";
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/dialect/clsMVFileJSON.h"
+#include "support/TestServices.h"
+
+namespace varnel {
+namespace {
+
+using Keys = std::vector<std::string>;
+
+// The root table of a text read by a fresh engine.
+JsonTablePtr Read(clsMVFileJSON& file, std::string_view text) {
+  file.ParseDocument(text);
+  return file.Parsed.IsTable() ? file.Parsed.AsTable() : nullptr;
+}
+
+TEST(JsonReader, RootsAndInvalidTexts) {
+  test::ScopedTestServices services;
+  clsMVFileJSON file;
+  EXPECT_EQ(Read(file, "{}")->count(), 0);
+  file.ParseDocument(" [ ] ");
+  ASSERT_TRUE(file.Parsed.IsList());
+  EXPECT_TRUE(file.Parsed.AsList()->empty());
+
+  Read(file, R"({"Keep": 1})");
+  for (const std::string_view text : {std::string_view("12"), std::string_view("\xEF\xBB\xBF{}"),
+                                      std::string_view("   "), std::string_view("\"x\"")}) {
+    file.ParseDocument(text);
+    EXPECT_EQ(file.GetParserErrors(), "Invalid JSON") << text;
+    ASSERT_TRUE(file.Parsed.IsTable());
+    EXPECT_TRUE(file.Parsed.AsTable()->Exists("Keep")) << "the earlier document stays";
+  }
+}
+
+TEST(JsonReader, KeysInDoubleQuotesSingleQuotesAndBare) {
+  clsMVFileJSON file;
+  const auto t = Read(file, R"({"a": 1, 'b': 2, c: 3, "Design Speed": 4, "x:y": 5})");
+  EXPECT_EQ(t->Keys(), (Keys{"a", "b", "c", "DesignSpeed", "x:y"}));
+  EXPECT_EQ(file.GetParserErrors(), "");
+  EXPECT_TRUE(t->Exists("A")) << "tables read from a file ignore case";
+}
+
+TEST(JsonReader, AKeyWithoutColonIsReportedAndStillRead) {
+  clsMVFileJSON file;
+  const auto t = Read(file, R"({ "a" 1 })");
+  EXPECT_EQ(file.GetParserErrors(), "Invalid Key at position 7 : a\r\n");
+  EXPECT_EQ(t->Item("a").AsWhole32(), 1);
+}
+
+TEST(JsonReader, ADuplicateKeyKeepsTheFirstAndReadsOn) {
+  clsMVFileJSON file;
+  const auto t = Read(file, R"({"A": 1, "a": 2, "b": 3})");
+  EXPECT_EQ(file.GetParserErrors(),
+            "This key is already associated with an element of this collection: a\r\n");
+  EXPECT_EQ(t->Keys(), (Keys{"A", "b"}));
+  EXPECT_EQ(t->Item("a").AsWhole32(), 1);
+}
+
+TEST(JsonReader, Numbers) {
+  clsMVFileJSON file;
+  const auto t = Read(file, "{w: 12, n: -7, ten: 1234567890, e: 1.5e3, p: .5, m: -.5, mp: -.25,"
+                            " plus: +5, big: 123456789012345678, z: 0}");
+  EXPECT_EQ(file.GetParserErrors(), "");
+  EXPECT_EQ(t->Item("w").kind(), JsonValue::Kind::Whole32);
+  EXPECT_EQ(t->Item("w").AsWhole32(), 12);
+  EXPECT_EQ(t->Item("n").AsWhole32(), -7);
+  EXPECT_EQ(t->Item("ten").kind(), JsonValue::Kind::Real);
+  EXPECT_EQ(t->Item("ten").AsReal(), 1234567890.0);
+  EXPECT_EQ(t->Item("e").AsReal(), 1500.0);
+  EXPECT_EQ(t->Item("p").AsReal(), 0.5);
+  EXPECT_EQ(t->Item("m").AsReal(), -0.5);
+  EXPECT_EQ(t->Item("mp").AsReal(), -0.25);
+  EXPECT_EQ(t->Item("plus").AsText(), "+5");
+  EXPECT_EQ(t->Item("big").AsReal(), 123456789012345678.0);
+  EXPECT_EQ(t->Item("z").AsWhole32(), 0);
+}
+
+TEST(JsonReader, NumbersThatDoNotConvertGiveTheEmptyValueAndALine) {
+  clsMVFileJSON file;
+  const auto t = Read(file, "{x: 5-3, y: 1e999, z: 1.5.2, after: 1}");
+  EXPECT_EQ(file.GetParserErrors(), "Type mismatch: x\r\nOverflow: y\r\n");
+  EXPECT_TRUE(t->Item("x").IsEmpty());
+  EXPECT_TRUE(t->Item("y").IsEmpty());
+  EXPECT_EQ(t->Item("z").AsReal(), 1.5);  // the leading number
+  EXPECT_EQ(t->Item("after").AsWhole32(), 1);
+  const auto list = Read(file, "{l: [1, 2-, 3]}")->Item("l").AsList();
+  EXPECT_EQ(file.GetParserErrors(), "Type mismatch: , 3]}\r\n");
+  ASSERT_EQ(list->size(), 3u);
+  EXPECT_TRUE((*list)[1].IsEmpty());
+}
+
+TEST(JsonReader, Texts) {
+  clsMVFileJSON file;
+  const auto t = Read(file,
+                      "{a: \"a\\u00e9\\/b\", q: \"a\\qb\", c: \"x, y\", s: \"\\ud83d\\ude00\","
+                      " lone: \"\\ud83dz\", short: \"\\u4x_y\", ctl: \"\\b\\f\\n\\r\\t\\'\","
+                      " bytes: \"\x80\xE9\", u: abc , sq: 'it'}");
+  EXPECT_EQ(file.GetParserErrors(), "");
+  EXPECT_EQ(t->Item("a").AsText(), "a\u00E9/b");
+  EXPECT_EQ(t->Item("q").AsText(), "aqb");
+  EXPECT_EQ(t->Item("c").AsText(), "x, y");
+  EXPECT_EQ(t->Item("s").AsText(), "\U0001F600");
+  EXPECT_EQ(t->Item("lone").AsText(), "\uFFFDz");
+  EXPECT_EQ(t->Item("short").AsText(), "\x04");  // the hexadecimal run of "4x_y"
+  EXPECT_EQ(t->Item("ctl").AsText(), "\b\f\n\r\t'");
+  EXPECT_EQ(t->Item("bytes").AsText(), "\u20AC\u00E9");  // Windows-1252 bytes
+  EXPECT_EQ(t->Item("u").AsText(), "abc");
+  EXPECT_EQ(t->Item("sq").AsText(), "'it'");
+}
+
+TEST(JsonReader, UnquotedTextEndsAtTheCommaTheLineOrTheBracket) {
+  clsMVFileJSON file;
+  const auto t = Read(file, "{\"Hull\": {x: abc}, \"Units\": {y: two words\r\n z: 3},"
+                            " \"L\": [p, q r]}");
+  EXPECT_EQ(file.GetParserErrors(), "");
+  EXPECT_EQ(t->Keys(), (Keys{"Hull", "Units", "L"}));
+  EXPECT_EQ(t->Item("Hull").AsTable()->Item("x").AsText(), "abc");
+  EXPECT_EQ(t->Item("Units").AsTable()->Item("y").AsText(), "two words");
+  EXPECT_EQ(t->Item("Units").AsTable()->Item("z").AsWhole32(), 3);
+  const auto list = t->Item("L").AsList();
+  ASSERT_EQ(list->size(), 2u);
+  EXPECT_EQ((*list)[1].AsText(), "q r");
+}
+
+TEST(JsonReader, LiteralsInTheWrongCaseQuoteAShortExcerpt) {
+  clsMVFileJSON file;
+  const std::string tail(5000, ' ');
+  const auto t = Read(file, R"({"x": True, "y": 2})" + tail);
+  EXPECT_EQ(file.GetParserErrors(), "Invalid Boolean at position 7 : True, \"y\": 2}       \r\n");
+  EXPECT_FALSE(t->Item("x").AsBoolean());
+  EXPECT_EQ(t->Item("rue,y").AsWhole32(), 2);
+
+  const auto n = Read(file, R"({"x": NULL, "y": 2})" + tail);
+  EXPECT_EQ(file.GetParserErrors(), "Invalid null value at position 7 : NULL, \"y\": 2}       \r\n");
+  EXPECT_TRUE(n->Item("x").IsEmpty());
+}
+
+TEST(JsonReader, CommentsAfterACommaBelongToTheMemberBeforeIt) {
+  clsMVFileJSON file;
+  const auto t = Read(file,
+                      "// file comment\r\n{ \"a\": 1, /* note */ \"b\": 2, // Design speed (kn)\r\n"
+                      " \"c\": 3 /* dropped */, \"d\": (4) }");
+  EXPECT_EQ(file.GetParserErrors(), "");
+  EXPECT_EQ(t->Comment("a"), "note");
+  EXPECT_EQ(t->Comment("b"), "Designspeedkn");
+  EXPECT_EQ(t->Comment("c"), "");
+  EXPECT_EQ(t->Item("d").AsWhole32(), 4);
+}
+
+TEST(JsonReader, CommentQuirksOfTheSkipper) {
+  clsMVFileJSON file;
+  // "*" then "*/" inside a block comment leaves it open until the next "*/".
+  auto t = Read(file, "{a: 1, /* x * y */ b: 2 */ c: 3}");
+  EXPECT_EQ(t->Keys(), (Keys{"a", "c"}));
+  EXPECT_EQ(t->Comment("a"), "xyb:2");
+  // A single "/" before a token is consumed.
+  t = Read(file, "{a: /path}");
+  EXPECT_EQ(t->Item("a").AsText(), "path");
+}
+
+TEST(JsonReader, ListGapsGiveEmptyTextsAndOneMessage) {
+  test::ScopedTestServices services;
+  clsMVFileJSON file;
+  auto list = Read(file, "{l: [1,,2], m: [,3,,,4,]}");
+  ASSERT_TRUE(list);
+  const auto l = list->Item("l").AsList();
+  ASSERT_EQ(l->size(), 3u);
+  EXPECT_EQ((*l)[1].AsText(), "");
+  EXPECT_EQ((*l)[2].AsWhole32(), 2);
+  const auto m = list->Item("m").AsList();
+  ASSERT_EQ(m->size(), 5u);
+  EXPECT_EQ((*m)[0].AsText(), "");
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "Loss of data");
+  EXPECT_EQ(services.messages.messages[0].text,
+            "Possible loss of data while importing file at positions 9, 18, 21, 22");
+  EXPECT_EQ(services.messages.messages[0].icon, MessageIcon::Information);
+
+  services.messages.messages.clear();
+  Read(file, "[1,2,]");
+  EXPECT_TRUE(services.messages.messages.empty());
+  ASSERT_EQ(file.Parsed.AsList()->size(), 2u);
+}
+
+TEST(JsonReader, StrayCommasAndBracketsDoNotSwallowTheRest) {
+  clsMVFileJSON file;
+  // A comma before "}" and a double comma in a table are taken like the
+  // same commas in a list; the blocks after them are read as blocks.
+  auto t = Read(file, "{\"Hull\": {\"a\": 1,}, \"Units\": {\"b\": 2,, \"c\": 3}, \"Next\": 4}");
+  EXPECT_EQ(file.GetParserErrors(), "");
+  EXPECT_EQ(t->Keys(), (Keys{"Hull", "Units", "Next"}));
+  EXPECT_EQ(t->Item("Hull").AsTable()->Keys(), Keys{"a"});
+  EXPECT_EQ(t->Item("Units").AsTable()->Keys(), (Keys{"b", "c"}));
+
+  // A bracket of the wrong kind closes the table or list, with a message.
+  t = Read(file, "{\"l\": [1, 2}, \"a\": 1}");
+  EXPECT_EQ(file.GetParserErrors(), "Invalid Array at position 12 : }, \"a\": 1}\r\n");
+  EXPECT_EQ(t->Item("l").AsList()->size(), 2u);
+  EXPECT_EQ(t->Item("a").AsWhole32(), 1);
+  t = Read(file, "{\"t\": {\"x\": 1], \"a\": 1}");
+  EXPECT_EQ(file.GetParserErrors(), "Invalid Object at position 14 : ], \"a\": 1}\r\n");
+  EXPECT_TRUE(t->Item("t").AsTable()->Exists("x"));
+  EXPECT_EQ(t->Item("a").AsWhole32(), 1);
+  // A missing value before a bracket is the empty text.
+  t = Read(file, "{\"a\": }");
+  EXPECT_EQ(t->Item("a").AsText(), "");
+}
+
+// Texts that end early or nest without bound stop with a message and keep
+// what was read.
+TEST(JsonReader, TruncatedTextsAndDeepNestingStop) {
+  test::ScopedTestServices services;
+  struct Case {
+    std::string text;
+    Keys keys;
+  };
+  const Case cases[] = {
+      {"{\"a\": 1, \"b\": \"unterminated", {"a", "b"}},
+      {"{\"a\": 1, \"b\": [1, 2", {"a", "b"}},
+      {"{\"a\": 1, \"b\": 12", {"a", "b"}},
+      {"{\"a\": 1, \"b", {"a", "b"}},
+      {"{\"a\": 1, /* open comment", {"a"}},
+      {"{\"a\": 1, \"b\": tru", {"a", "b"}},
+      {"{\"a\": \"x\\", {"a"}},
+      {"{\"a\": \"\\u12", {"a"}},
+      {"{\"a\": {\"b\": [{", {"a"}},
+  };
+  for (const Case& c : cases) {
+    clsMVFileJSON file;
+    const auto t = Read(file, c.text);
+    EXPECT_EQ(file.GetParserErrors(),
+              "Unexpected end of text at position " + std::to_string(c.text.size() + 1) + "\r\n")
+        << c.text;
+    EXPECT_EQ(t->Keys(), c.keys) << c.text;
+  }
+
+  clsMVFileJSON file;
+  file.ParseDocument(std::string(100000, '['));
+  EXPECT_EQ(file.GetParserErrors(), "Nesting too deep at position 514\r\n");
+  std::string tables = "{";
+  for (int i = 0; i < 600; ++i) tables += "\"b\": {";
+  file.ParseDocument(tables);
+  // The "{" of the table at depth 513 is byte 1 + 512 * 6 + 6 of the text.
+  EXPECT_EQ(file.GetParserErrors(), "Nesting too deep at position 3079\r\n");
+}
+
+TEST(JsonReader, PositionsCountBytesOfTheFile) {
+  clsMVFileJSON file;
+  // "\xE9" is one byte of the file, two in memory.
+  Read(file, "{\"caf\xE9\" 1}");
+  EXPECT_EQ(file.GetParserErrors(), "Invalid Key at position 9 : caf\u00E9\r\n");
+}
+
+TEST(JsonReader, EachReadStartsANewErrorList) {
+  clsMVFileJSON file;
+  file.AddError("old");
+  Read(file, "{\"a\" 1}");
+  Read(file, "{\"a\": 1}");
+  EXPECT_EQ(file.GetParserErrors(), "");
+}
+
+}  // namespace
+}  // namespace varnel

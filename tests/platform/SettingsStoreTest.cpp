@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "platform/ScopedPlatformEnvironment.h"
+#include "platform/SettingsStore.h"
+#include "platform/modMVSystemUtilities.h"
+
+namespace varnel {
+namespace {
+
+const std::string kEmailKey = "Software\\Marivolta\\Varnel\\Email";
+
+TEST(SettingsStore, EveryTextComesBackExactly) {
+  test::ScopedPlatformEnvironment env;
+  const std::string values[] = {
+      "",
+      "plain",
+      "  blanks around  ",
+      "ends with blank ",
+      "\"quoted\"",
+      "back\\slash and \\n not an escape",
+      "two\r\nlines\nand\ttab",
+      "key=value; # not a comment",
+      "[not a block]",
+      "# not a comment",
+      "Größe 5 m²",
+      std::string("bell\x07 and \x7f"),
+  };
+  for (size_t i = 0; i < std::size(values); ++i) {
+    SaveRegistryString(kEmailKey, "Value" + std::to_string(i), values[i]);
+  }
+  for (size_t i = 0; i < std::size(values); ++i) {
+    EXPECT_EQ(GetRegistryString(kEmailKey, "Value" + std::to_string(i)), values[i]) << i;
+  }
+}
+
+TEST(SettingsStore, NamesMatchWithoutCaseAndKeysLiveInOneFile) {
+  test::ScopedPlatformEnvironment env;
+  SaveRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex", "2");
+  SaveRegistryString("software/marivolta/varnel/THEME", "themeindex", "3");
+  SaveRegistryString("Software\\Marivolta\\Varnel\\Report", "ThemeIndex", "other key");
+  EXPECT_EQ(GetRegistryString("SOFTWARE\\MARIVOLTA\\VARNEL\\theme", "THEMEINDEX"), "3");
+  EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Report", "ThemeIndex"), "other key");
+  EXPECT_EQ(ProgramSettingsFilePath(), env.home + "config/Marivolta/Varnel/settings.ini");
+  const std::string text = test::ReadFileText(ProgramSettingsFilePath());
+  EXPECT_NE(text.find("[Theme]\nThemeIndex=3\n"), std::string::npos) << text;
+}
+
+TEST(SettingsStore, MissingThingsReadEmptyAndKeysOutsideTheProgramAreNotKept) {
+  test::ScopedPlatformEnvironment env;
+  EXPECT_EQ(GetRegistryString(kEmailKey, "EmailMessaging"), "");
+  SaveRegistryString("Software\\Other\\Program", "Value", "x");
+  EXPECT_EQ(GetRegistryString("Software\\Other\\Program", "Value"), "");
+  EXPECT_FALSE(std::filesystem::exists(ProgramSettingsFilePath()));
+
+  // Without the create flag a value goes only into an existing key.
+  SaveRegistryString(kEmailKey, "EmailResolveName", "Yes", false);
+  EXPECT_EQ(GetRegistryString(kEmailKey, "EmailResolveName"), "");
+  CreateRegistryKey(kEmailKey);
+  SaveRegistryString(kEmailKey, "EmailResolveName", "Yes", false);
+  EXPECT_EQ(GetRegistryString(kEmailKey, "EmailResolveName"), "Yes");
+
+  // A text ends at its first NUL, as a registry string does.
+  SaveRegistryString(kEmailKey, "Cut", std::string("abc\0def", 7));
+  EXPECT_EQ(GetRegistryString(kEmailKey, "Cut"), "abc");
+}
+
+TEST(SettingsStore, KeyPathsMapToBlocksOfTheProgramKey) {
+  EXPECT_EQ(ProgramStoreKeyName("Software\\Marivolta\\Varnel\\Email"), "Email");
+  EXPECT_EQ(ProgramStoreKeyName("\\software\\MARIVOLTA\\varnel\\Report\\Email\\"), "Report/Email");
+  EXPECT_EQ(ProgramStoreKeyName("Software/Marivolta/Varnel"), "");
+  EXPECT_EQ(ProgramStoreKeyName("Software\\Marivolta"), std::nullopt);
+  EXPECT_EQ(ProgramStoreKeyName("Software\\Clients\\Mail"), std::nullopt);
+}
+
+TEST(SettingsStore, DamagedFilesReadAsEmptyWithOneWarning) {
+  const std::string damaged[] = {
+      "value=before any block\n",
+      "[Theme\nThemeIndex=2\n",
+      "[Theme]\nno equals sign here\n",
+      "[Theme]\nThemeIndex=\"unterminated\n",
+      "[Theme]\nThemeIndex=\"bad \\q escape\"\n",
+      "[Theme]\nThemeIndex=\"text\" after\n",
+      std::string("[Theme]\nThemeIndex=2\0\n", 21),
+      "\x89PNG\r\n\x1a\n binary garbage \xff\xfe",
+  };
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text);
+    test::ScopedPlatformEnvironment env;
+    test::ScopedTestServices services;
+    test::WriteFileText(ProgramSettingsFilePath(), text);
+    EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex"), "");
+    EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "Other"), "");
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_EQ(services.messages.warnings[0].kind, WarningKind::Warning);
+    EXPECT_EQ(services.messages.warnings[0].location, ProgramSettingsFilePath());
+
+    // The next write replaces the damaged file with a sound one.
+    SaveRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex", "4");
+    EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex"), "4");
+  }
+}
+
+TEST(SettingsStore, HandEditedFilesAreRead) {
+  test::ScopedPlatformEnvironment env;
+  test::WriteFileText(ProgramSettingsFilePath(),
+                      "; comment\r\n[ Theme ]\r\n  ThemeIndex = 2  \r\n\r\n# another\r\n"
+                      "[Report]\r\nPreparedBy=\"  J. Smith\"\r\nPreparedBy=second ignored\r\n");
+  EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex"), "2");
+  EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Report", "PreparedBy"), "  J. Smith");
+  // A write keeps what it does not change.
+  SaveRegistryString("Software\\Marivolta\\Varnel\\Report", "UnitsIndex", "6");
+  EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex"), "2");
+  EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Report", "PreparedBy"), "  J. Smith");
+}
+
+TEST(SettingsStore, AnUnwritableFolderLosesTheWriteSilently) {
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  env.Set("XDG_CONFIG_HOME", env.UnwritableFolder());
+  SaveRegistryString(kEmailKey, "EmailMessaging", "MAPIDirect");
+  EXPECT_EQ(GetRegistryString(kEmailKey, "EmailMessaging"), "");
+  EXPECT_TRUE(services.messages.messages.empty());
+  EXPECT_TRUE(services.messages.warnings.empty());
+}
+
+}  // namespace
+}  // namespace varnel
