@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/DataGridEvents.h"
@@ -336,6 +337,10 @@ class DataGrid {
   RowData& RowAt(int32_t row);
   const RowData& RowAt(int32_t row) const;
   CellData NewCell() const;
+  int32_t RowHeightOf(int32_t row) const {
+    const RowData& data = rows_[static_cast<size_t>(row)];
+    return data.height ? *data.height : defaultRowHeight_;
+  }
 
   void SetCellText(int32_t row, int32_t column, std::string_view text);
   void MoveCurrentCell(int32_t row, int32_t column);

@@ -53,7 +53,7 @@ GridHit DataGrid::HitTest(float x, float y) const {
   if (y >= top) {
     float edge = static_cast<float>(top);
     for (int32_t r = topRow_; r < RowCount(); ++r) {
-      edge += static_cast<float>(DataGridRow(const_cast<DataGrid&>(*this), r).Height());
+      edge += static_cast<float>(RowHeightOf(r));
       if (y < edge) {
         row = r;
         break;
@@ -82,16 +82,15 @@ std::optional<DataGrid::Rect> DataGrid::CellRect(int32_t row, int32_t column) co
   for (int32_t c = leftColumn_; c < column; ++c)
     if (!columns_[static_cast<size_t>(c)].hidden) rect.left += columns_[static_cast<size_t>(c)].width;
   rect.top = headingsVisible_ ? headingsHeight_ : 0;
-  auto& self = const_cast<DataGrid&>(*this);
-  for (int32_t r = topRow_; r < row; ++r) rect.top += DataGridRow(self, r).Height();
+  for (int32_t r = topRow_; r < row; ++r) rect.top += RowHeightOf(r);
   rect.width = columns_[static_cast<size_t>(column)].width;
-  rect.height = DataGridRow(self, row).Height();
+  rect.height = RowHeightOf(row);
   return rect;
 }
 
 int32_t DataGrid::CellButtonWidth(int32_t row, int32_t column) const {
-  auto& self = const_cast<DataGrid&>(*this);
-  return std::min(DataGridRow(self, row).Height(), DataGridColumn(self, column).Width());
+  CellAt(row, column);  // checks the position
+  return std::min(RowHeightOf(row), columns_[static_cast<size_t>(column)].width);
 }
 
 int32_t DataGrid::VisibleRowsFrom(int32_t top) const {
@@ -100,10 +99,9 @@ int32_t DataGrid::VisibleRowsFrom(int32_t top) const {
                   (headingsVisible_ ? headingsHeight_ : 0);
   if (horizontalScrollBar_ == kScrollBarsAlways)
     inner -= PixelsToTwips(m.horizontalScrollHeight, m.twipsPerPixelY);
-  auto& self = const_cast<DataGrid&>(*this);
   int32_t count = 0;
   for (int32_t r = std::max(top, 0); r < RowCount(); ++r) {
-    inner -= DataGridRow(self, r).Height();
+    inner -= RowHeightOf(r);
     if (inner < 0) break;
     ++count;
   }

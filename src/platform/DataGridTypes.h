@@ -68,10 +68,10 @@ inline constexpr int32_t kNoPicture = 0;
 struct GridScreenMetrics {
   double twipsPerPixelX = 15;
   double twipsPerPixelY = 15;
-  int32_t borderWidth = 1;             // SM_CXBORDER
-  int32_t borderHeight = 1;            // SM_CYBORDER
-  int32_t verticalScrollWidth = 17;    // SM_CXVSCROLL
-  int32_t horizontalScrollHeight = 17; // SM_CYHSCROLL
+  int32_t borderWidth = 1;              // a window border, across
+  int32_t borderHeight = 1;             // a window border, up and down
+  int32_t verticalScrollWidth = 17;     // the width of a vertical scroll bar
+  int32_t horizontalScrollHeight = 17;  // the height of a horizontal scroll bar
 };
 
 const GridScreenMetrics& CurrentGridScreenMetrics();

@@ -24,6 +24,8 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr int kMaxDepth = 512;
 // Characters quoted from the text in a message.
 constexpr size_t kExcerptLength = 20;
+// Lines the reader adds to the error list at most (the last one says so).
+constexpr size_t kMaxMessages = 100;
 // Positions listed in the one "Loss of data" message.
 constexpr size_t kMaxLossPositions = 20;
 
@@ -70,8 +72,12 @@ class Parser {
     return Cp1252ToUtf8(text_.substr(pos_, kExcerptLength));
   }
 
+  // Lines beyond kMaxMessages are summed up in one, so that a text of
+  // garbage gives a list a person can read.
   void AddMessage(std::string_view message) {
-    errors_.append(message);
+    ++messages_;
+    if (messages_ > kMaxMessages + 1) return;
+    errors_.append(messages_ > kMaxMessages ? std::string_view("More errors not listed") : message);
     errors_.append(kCrLf);
   }
 
@@ -472,6 +478,7 @@ class Parser {
   size_t pos_ = 0;  // from 0
   std::string& errors_;
   bool stop_ = false;  // the reading ends (truncated text, nesting too deep)
+  size_t messages_ = 0;
   std::vector<size_t> lossPositions_;
 };
 

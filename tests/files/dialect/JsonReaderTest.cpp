@@ -247,6 +247,21 @@ TEST(JsonReader, TruncatedTextsAndDeepNestingStop) {
   EXPECT_EQ(file.GetParserErrors(), "Nesting too deep at position 3079\r\n");
 }
 
+TEST(JsonReader, AFloodOfFaultsGivesAReadableList) {
+  clsMVFileJSON file;
+  std::string text = "[";
+  for (int i = 0; i < 1000; ++i) text += "True,";
+  text += "1]";
+  file.ParseDocument(text);
+  const std::string errors = file.GetParserErrors();
+  EXPECT_EQ(errors.substr(0, errors.find('\n') + 1),
+            "Invalid Boolean at position 2 : True,True,True,True,\r\n");
+  EXPECT_EQ(errors.substr(errors.size() - 24), "More errors not listed\r\n");
+  EXPECT_LT(errors.size(), 10000u);
+  ASSERT_TRUE(file.Parsed.IsList());
+  EXPECT_EQ(file.Parsed.AsList()->back().AsWhole32(), 1) << "the reading went on";
+}
+
 TEST(JsonReader, PositionsCountBytesOfTheFile) {
   clsMVFileJSON file;
   // "\xE9" is one byte of the file, two in memory.

@@ -1,0 +1,83 @@
+// Any text read as a block/tag file: no crash, no hang, no read past the
+// end; the reading accessors either answer or raise a run-time error; a
+// block written back is read back line for line, and the other blocks of
+// the file stay as they were.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SilentServices.h"
+#include "core/AtomicFile.h"
+#include "core/VbError.h"
+#include "files/dialect/clsMVFileINI.h"
+
+using namespace varnel;
+
+namespace {
+
+// One file per process, in memory where the system offers it.
+const std::filesystem::path& FilePath() {
+  static const std::filesystem::path path = [] {
+    const std::filesystem::path shm = "/dev/shm";
+    std::error_code ec;
+    const std::filesystem::path folder =
+        std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+    return folder / ("varnel-fuzz-ini-" + std::to_string(getpid()) + ".vl5");
+  }();
+  return path;
+}
+
+void ReadEveryTag(const clsMVFileINI& ini) {
+  static const std::vector<std::string> words{"Off", "On", "Auto"};
+  bool error = false;
+  std::string errorText;
+  for (const char* tag : {"A", "Speed", "x", ""}) {
+    try { ini.GetIndexFromBlockTag(tag, words, error, errorText); } catch (const VbError&) {}
+    try { ini.GetStringFromBlockTag(tag, error, errorText); } catch (const VbError&) {}
+    try { ini.GetFloatFromBlockTag(tag, error, errorText); } catch (const VbError&) {}
+    try { ini.GetIntegerFromBlockTag(tag, error, errorText); } catch (const VbError&) {}
+    try { ini.GetMultiStringFromBlockTag(tag, error, errorText); } catch (const VbError&) {}
+    std::vector<std::string> texts;
+    try { ini.GetStringArrayFromBlockTag(tag, texts, "|", error, errorText); } catch (const VbError&) {}
+    std::vector<double> floats;
+    try { ini.GetFloatArrayFromBlockTag(tag, floats, error, errorText); } catch (const VbError&) {}
+    std::vector<int16_t> integers;
+    try { ini.GetIntegerArrayFromBlockTag(tag, integers, error, errorText); } catch (const VbError&) {}
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::InstallSilentServices();
+  const std::filesystem::path& path = FilePath();
+  if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(data), size))) {
+    return 0;
+  }
+
+  clsMVFileINI ini;
+  ini.ReadBlock("A", path);
+  const std::vector<std::string> otherBlock = ini.BlockLines();
+  ini.ReadBlock("B", path);
+  ReadEveryTag(ini);
+
+  // Every line of block B becomes the value of a tag of the new block B.
+  const std::vector<std::string> lines = ini.BlockLines();
+  bool error = false;
+  std::string errorText;
+  ini.ResetArrayIndex();
+  for (const std::string& line : lines) ini.SetStringToBlockTag("T", line, error, errorText);
+  const std::vector<std::string> written = ini.BlockLines();
+  if (ini.WriteBlock("B", path) != 1) __builtin_trap();
+
+  ini.ReadBlock("B", path);
+  if (ini.BlockLines() != written) __builtin_trap();
+  ini.ReadBlock("A", path);
+  if (ini.BlockLines() != otherBlock) __builtin_trap();
+  return 0;
+}

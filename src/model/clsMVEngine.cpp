@@ -1,0 +1,463 @@
+#include "model/clsMVEngine.h"
+
+#include <charconv>
+
+#include "core/ErrorTrap.h"
+#include "core/VbError.h"
+#include "core/data/DataBlock.h"
+#include "core/modMVCurveFit.h"
+#include "core/modMVDataCalcErrorHandler.h"
+#include "core/modMVGeometry.h"
+#include "model/modMVEngineCurves.h"
+
+namespace varnel {
+
+using E = clsMVEngine;
+
+const NumberItem<E> E::kMaxRatedRPM{.field = &E::maxRatedRPM_,
+                                    .key = "MaxRatedRPM",
+                                    .check = Check::Positive,
+                                    .errorText = "Engine rated RPM"};
+const NumberItem<E> E::kMaxRatedPower{.field = &E::maxRatedPower_,
+                                      .key = "MaxRatedPower",
+                                      .dim = Dim::Power,
+                                      .check = Check::Positive,
+                                      .errorText = "Engine max rated power"};
+const NumberItem<E> E::kParasiticLoad{.field = &E::parasiticLoad_,
+                                      .key = "ParasiticLoad",
+                                      .dim = Dim::Power,
+                                      .check = Check::NonNegative,
+                                      .errorText = "Parasitic load"};
+const CountItem<E> E::kMaxPowerCount{.field = &E::maxPowerCount_,
+                                     .key = "MaxPowerCount",
+                                     .check = Check::Positive,
+                                     .errorText = "Engine max rated power count"};
+const CountItem<E> E::kDefinedLoadCount{.field = &E::definedLoadCount_, .key = "DefinedLoadCount"};
+
+namespace {
+
+// The value rounded to 15 significant digits, the precision a curve value
+// keeps when the curve tables are normalised.
+double RoundTo15Digits(double value) {
+  char text[64];
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+  double rounded = 0;
+  std::from_chars(text, written.ptr, rounded);
+  return rounded;
+}
+
+// The sub-table of a curve; added empty when the block has none.
+clsMVHashTable& CurveTable(clsMVHashTable& block, std::string_view key) {
+  if (const JsonValue* value = block.Find(key)) return *value->AsTable();  // 13 unless a table
+  JsonValue table = JsonValue::MakeTable();
+  block.LetItem(table, key);
+  return *table.AsTable();
+}
+
+constexpr std::string_view kCurveKeys[] = {"RPM", "Power", "FuelRate"};
+
+}  // namespace
+
+E::clsMVEngine() { SetUnits(std::make_shared<clsMVUnits>()); }
+
+EnginePerformancePoint& E::Slot(Curve& curve, int32_t index) {
+  if (index < 0 || index >= kMaxPoints) RaiseError(kErrSubscriptOutOfRange, "engine curve point");
+  return curve[static_cast<size_t>(index)];
+}
+
+const EnginePerformancePoint& E::Slot(const Curve& curve, int32_t index) {
+  if (index < 0 || index >= kMaxPoints) RaiseError(kErrSubscriptOutOfRange, "engine curve point");
+  return curve[static_cast<size_t>(index)];
+}
+
+double E::ConvertPower(double value, int32_t toIndex, int32_t fromIndex) const {
+  if (toIndex == -1 && fromIndex == -1) return value;
+  return LinkedUnits().ConvertUnitPower(value, toIndex, fromIndex);
+}
+
+double E::ConvertFuelRate(double value, int32_t toIndex, int32_t fromIndex) const {
+  if (toIndex == -1 && fromIndex == -1) return value;
+  return LinkedUnits().ConvertUnitFuelRate(value, toIndex, fromIndex);
+}
+
+// ---- Points ----
+
+int16_t E::MaxPowerRPM(int16_t intIndex) const {
+  return intIndex < maxPowerCount_ ? CheckedInt16(Slot(maxPower_, intIndex).RPM) : int16_t{0};
+}
+void E::LetMaxPowerRPM(int16_t intIndex, int16_t intValue) { Slot(maxPower_, intIndex).RPM = intValue; }
+
+double E::MaxPowerPower(int16_t intIndex, int32_t intUnitIndex) const {
+  if (intIndex >= maxPowerCount_) return 0;
+  return ConvertPower(Slot(maxPower_, intIndex).Power, intUnitIndex, -1);
+}
+void E::LetMaxPowerPower(int16_t intIndex, int32_t intUnitIndex, double dblValue) {
+  Slot(maxPower_, intIndex).Power = ConvertPower(dblValue, -1, intUnitIndex);
+}
+
+double E::MaxPowerNetPower(int16_t intIndex, int32_t intUnitIndex) const {
+  if (intIndex >= maxPowerCount_) return 0;
+  return ConvertPower(Slot(maxPower_, intIndex).Power - parasiticLoad_, intUnitIndex, -1);
+}
+void E::LetMaxPowerNetPower(int16_t intIndex, int32_t intUnitIndex, double dblValue) {
+  Slot(maxPower_, intIndex).Power = ConvertPower(dblValue, -1, intUnitIndex) + parasiticLoad_;
+}
+
+double E::MaxPowerFuelRate(int16_t intIndex, int32_t intUnitIndex) const {
+  if (intIndex >= maxPowerCount_) return 0;
+  return ConvertFuelRate(Slot(maxPower_, intIndex).FuelRate, intUnitIndex, -1);
+}
+void E::LetMaxPowerFuelRate(int16_t intIndex, int32_t intUnitIndex, double dblValue) {
+  Slot(maxPower_, intIndex).FuelRate = ConvertFuelRate(dblValue, -1, intUnitIndex);
+}
+
+int16_t E::DefinedLoadRPM(int16_t intIndex) const {
+  return intIndex < definedLoadCount_ ? CheckedInt16(Slot(definedLoad_, intIndex).RPM)
+                                      : int16_t{0};
+}
+void E::LetDefinedLoadRPM(int16_t intIndex, int16_t intValue) {
+  Slot(definedLoad_, intIndex).RPM = intValue;
+}
+
+double E::DefinedLoadPower(int16_t intIndex, int32_t intUnitIndex) const {
+  if (intIndex >= definedLoadCount_) return 0;
+  return ConvertPower(Slot(definedLoad_, intIndex).Power, intUnitIndex, -1);
+}
+void E::LetDefinedLoadPower(int16_t intIndex, int32_t intUnitIndex, double dblValue) {
+  Slot(definedLoad_, intIndex).Power = ConvertPower(dblValue, -1, intUnitIndex);
+}
+
+double E::DefinedLoadFuelRate(int16_t intIndex, int32_t intUnitIndex) const {
+  if (intIndex >= definedLoadCount_) return 0;
+  return ConvertFuelRate(Slot(definedLoad_, intIndex).FuelRate, intUnitIndex, -1);
+}
+void E::LetDefinedLoadFuelRate(int16_t intIndex, int32_t intUnitIndex, double dblValue) {
+  Slot(definedLoad_, intIndex).FuelRate = ConvertFuelRate(dblValue, -1, intUnitIndex);
+}
+
+// ---- Arrays ----
+
+std::vector<double> E::MaxPowerRPMArray() const {
+  std::vector<double> values;
+  for (int16_t i = 0; i < maxPowerCount_; ++i) values.push_back(Slot(maxPower_, i).RPM);
+  return values;
+}
+std::vector<double> E::MaxPowerPowerArray(int32_t intUnitIndex) const {
+  std::vector<double> values;
+  for (int16_t i = 0; i < maxPowerCount_; ++i) values.push_back(MaxPowerPower(i, intUnitIndex));
+  return values;
+}
+std::vector<double> E::NetMaxPowerPowerLessParasiticArray(int32_t intUnitIndex) const {
+  std::vector<double> values;
+  for (int16_t i = 0; i < maxPowerCount_; ++i) values.push_back(MaxPowerNetPower(i, intUnitIndex));
+  return values;
+}
+std::vector<double> E::MaxPowerFuelRateArray(int32_t intUnitIndex) const {
+  std::vector<double> values;
+  for (int16_t i = 0; i < maxPowerCount_; ++i) values.push_back(MaxPowerFuelRate(i, intUnitIndex));
+  return values;
+}
+std::vector<double> E::DefinedLoadRPMArray() const {
+  std::vector<double> values;
+  for (int16_t i = 0; i < definedLoadCount_; ++i) values.push_back(Slot(definedLoad_, i).RPM);
+  return values;
+}
+std::vector<double> E::DefinedLoadPowerArray(int32_t intUnitIndex) const {
+  std::vector<double> values;
+  for (int16_t i = 0; i < definedLoadCount_; ++i) values.push_back(DefinedLoadPower(i, intUnitIndex));
+  return values;
+}
+std::vector<double> E::DefinedLoadFuelRateArray(int32_t intUnitIndex) const {
+  std::vector<double> values;
+  for (int16_t i = 0; i < definedLoadCount_; ++i) {
+    values.push_back(DefinedLoadFuelRate(i, intUnitIndex));
+  }
+  return values;
+}
+
+// ---- Queries ----
+
+double E::GetMaxPowerFromRPM(double dblRPM, int32_t intUnitIndex) const {
+  double result = 0;
+  RunStep("getting max power from max power RPM", [&] {
+    if (dblRPM <= 0 || maxPowerCount_ < 1) return;
+    std::vector<double> x, y;
+    for (int16_t i = 0; i < maxPowerCount_; ++i) {
+      x.push_back(MaxPowerRPM(i));
+      y.push_back(MaxPowerPower(i, intUnitIndex));
+    }
+    double fitted = 0;
+    std::string message, location;
+    if (CalcCurveFit(kCurveFitLinear, fitted, maxPowerCount_, x, y, dblRPM, message, location) == 1) {
+      result = fitted;
+    }
+  });
+  return result;
+}
+
+double E::GetRPMFromMaxPower(double dblPower, int32_t intUnitIndex) const {
+  double result = 0;
+  RunStep("getting RPM from max power", [&] {
+    if (dblPower <= 0) return;
+    // Scanned from the low-RPM end: the segment with P(i+1) <= power < P(i).
+    for (int i = maxPowerCount_ - 2; i >= 0; --i) {
+      const auto at = static_cast<int16_t>(i);
+      const auto next = static_cast<int16_t>(i + 1);
+      const double power = MaxPowerPower(at, intUnitIndex);
+      if (power > dblPower) {
+        result = InterpolateLinear(power, MaxPowerRPM(at), MaxPowerPower(next, intUnitIndex),
+                                   MaxPowerRPM(next), dblPower);
+        return;
+      }
+    }
+  });
+  return result;
+}
+
+int32_t E::GetIntersectionOfMaxPowerAndDefinedLoadCurves(double& dblRPM, double& dblPower,
+                                                         int32_t intUnitIndex) const {
+  SetCalcTask("Intersection of max power and defined load curves");
+  dblRPM = 0;
+  dblPower = 0;
+  const bool finished = RunStep("getting intersection of max power and defined load curves", [&] {
+    if (definedLoadCount_ <= 1) return;
+    const double loadRPM = DefinedLoadRPM(0);
+    const double loadPower = DefinedLoadPower(0, intUnitIndex);
+    const double loadDRPM = DefinedLoadRPM(1) - loadRPM;
+    const double loadDPower = DefinedLoadPower(1, intUnitIndex) - loadPower;
+    for (int i = maxPowerCount_ - 2; i >= 0; --i) {
+      const auto at = static_cast<int16_t>(i);
+      const auto next = static_cast<int16_t>(i + 1);
+      const double rpm = MaxPowerRPM(at);
+      const double rpmNext = MaxPowerRPM(next);
+      const double net = MaxPowerNetPower(at, intUnitIndex);
+      const double netNext = MaxPowerNetPower(next, intUnitIndex);
+      if (CalcLineIntersection(dblRPM, dblPower, rpm, net, rpmNext - rpm, netNext - net, loadRPM,
+                               loadPower, loadDRPM, loadDPower) == 0) {
+        AddCalcErrorAtSpeed("finding intersection of two lines");
+      }
+      if (rpmNext <= dblRPM && dblRPM <= rpm) return;
+    }
+  });
+  return finished ? 1 : 0;
+}
+
+double E::GetNetMaxPowerFromRPM(double dblRPM, int32_t intUnitIndex) const {
+  const double parasitic = ParasiticLoad(intUnitIndex);
+  return GetMaxPowerFromRPM(dblRPM, intUnitIndex) - parasitic;
+}
+
+double E::GetFuelRateFromMaxPowerRPM(double dblRPM, int32_t intUnitIndex) const {
+  double result = 0;
+  RunStep("getting fuel rate from max power RPM", [&] {
+    if (dblRPM <= 0 || maxPowerCount_ < 1) return;
+    for (int i = maxPowerCount_ - 2; i >= 0; --i) {
+      const auto at = static_cast<int16_t>(i);
+      const auto next = static_cast<int16_t>(i + 1);
+      if (MaxPowerRPM(at) <= dblRPM) continue;
+      const double fuel = MaxPowerFuelRate(at, intUnitIndex);
+      const double fuelNext = MaxPowerFuelRate(next, intUnitIndex);
+      if (fuel > 0 && fuelNext > 0) {
+        result = InterpolateLinear(MaxPowerRPM(at), fuel, MaxPowerRPM(next), fuelNext, dblRPM);
+      }
+      return;
+    }
+  });
+  return result;
+}
+
+double E::GetRPMFromDefinedLoadPower(double dblPower, int32_t intUnitIndex) const {
+  double result = 0;
+  RunStep("getting RPM from defined load power", [&] {
+    if (dblPower <= 0 || definedLoadCount_ < 1) return;
+    std::vector<double> x, y;
+    for (int16_t i = 0; i < definedLoadCount_; ++i) {
+      x.push_back(DefinedLoadPower(i, intUnitIndex));
+      y.push_back(DefinedLoadRPM(i));
+    }
+    double fitted = 0;
+    std::string message, location;
+    if (CalcCurveFit(kCurveFitCubicSpline, fitted, definedLoadCount_, x, y, dblPower, message,
+                     location) == 1) {
+      result = fitted;
+    }
+  });
+  return result;
+}
+
+double E::GetFuelRateFromDefinedLoadPower(double dblPower, int32_t intPowerUnitsIndex,
+                                          int32_t intFuelRateUnitsIndex) const {
+  double result = 0;
+  RunStep("getting fuel rate from defined load power", [&] {
+    if (dblPower <= 0 || definedLoadCount_ < 1) return;
+    // The spline runs through the specific fuel rate (fuel rate per power).
+    std::vector<double> powers, specific;
+    for (int16_t i = 0; i < definedLoadCount_; ++i) {
+      const double power = DefinedLoadPower(i, intPowerUnitsIndex);
+      const double fuel = DefinedLoadFuelRate(i, -1);
+      if (power > 0 && fuel > 0) {
+        powers.push_back(power);
+        specific.push_back(fuel / power);
+      }
+    }
+    if (powers.empty()) return;
+    double fitted = 0;
+    std::string message, location;
+    if (CalcCurveFit(kCurveFitCubicSpline, fitted, static_cast<int16_t>(powers.size()), powers,
+                     specific, dblPower, message, location) == 1) {
+      result = ConvertFuelRate(fitted * dblPower, intFuelRateUnitsIndex, -1);
+    }
+  });
+  return result;
+}
+
+// ---- Whole object ----
+
+void E::ConvertAllData(const clsMVUnits& unitsTo, const clsMVUnits& unitsFrom) {
+  const int32_t power = unitsFrom.PowerIndex();
+  const int32_t fuelRate = unitsFrom.FuelRateIndex();
+  maxRatedPower_ = unitsTo.ConvertUnitPower(maxRatedPower_, -1, power);
+  parasiticLoad_ = unitsTo.ConvertUnitPower(parasiticLoad_, -1, power);
+  for (int16_t i = 0; i < maxPowerCount_; ++i) {
+    EnginePerformancePoint& point = Slot(maxPower_, i);
+    point.Power = unitsTo.ConvertUnitPower(point.Power, -1, power);
+    point.FuelRate = unitsTo.ConvertUnitFuelRate(point.FuelRate, -1, fuelRate);
+  }
+  for (int16_t i = 0; i < definedLoadCount_; ++i) {
+    EnginePerformancePoint& point = Slot(definedLoad_, i);
+    point.Power = unitsTo.ConvertUnitPower(point.Power, -1, power);
+    point.FuelRate = unitsTo.ConvertUnitFuelRate(point.FuelRate, -1, fuelRate);
+  }
+}
+
+std::shared_ptr<E> E::CopyClass() const {
+  auto copy = std::make_shared<E>();
+  copy->SetUnits(LinkedUnits().CopyClass());
+  copy->maxPowerCount_ = maxPowerCount_;
+  copy->definedLoadCount_ = definedLoadCount_;
+  copy->description_ = description_;
+  copy->maxRatedRPM_ = maxRatedRPM_;
+  copy->maxRatedPower_ = maxRatedPower_;
+  copy->parasiticLoad_ = parasiticLoad_;
+  copy->importFilePath_ = importFilePath_;
+  for (int16_t i = 0; i < kMaxPoints; ++i) {
+    copy->LetMaxPowerRPM(i, MaxPowerRPM(i));
+    copy->LetMaxPowerPower(i, -1, MaxPowerPower(i, -1));
+    copy->LetMaxPowerFuelRate(i, -1, MaxPowerFuelRate(i, -1));
+    copy->LetDefinedLoadRPM(i, DefinedLoadRPM(i));
+    copy->LetDefinedLoadPower(i, -1, DefinedLoadPower(i, -1));
+    copy->LetDefinedLoadFuelRate(i, -1, DefinedLoadFuelRate(i, -1));
+  }
+  return copy;
+}
+
+void E::ClearAllData() {
+  maxPower_ = {};
+  definedLoad_ = {};
+  maxPowerCount_ = 0;
+  definedLoadCount_ = 0;
+  description_.clear();
+  maxRatedRPM_ = 0;
+  maxRatedPower_ = 0;
+  parasiticLoad_ = 0;
+  importFilePath_.clear();
+  ClearErrorStack();
+}
+
+// ---- Curve normalisation ----
+
+void E::SetMaxPowerCurveFromStrings() {
+  std::array<double, kMaxPoints> rpm{}, power{}, fuelRate{};
+  for (int16_t i = 0; i < kMaxPoints; ++i) {
+    rpm[i] = MaxPowerRPM(i);
+    power[i] = RoundTo15Digits(MaxPowerPower(i, -1));
+    fuelRate[i] = RoundTo15Digits(MaxPowerFuelRate(i, -1));
+  }
+  int16_t count = 0;
+  SortMaxPowerCurvePoints(rpm, power, fuelRate, count);
+  maxPowerCount_ = count;
+  for (int16_t i = 0; i < kMaxPoints; ++i) {
+    LetMaxPowerRPM(i, CheckedInt16(rpm[i]));
+    LetMaxPowerPower(i, -1, power[i]);
+    LetMaxPowerFuelRate(i, -1, fuelRate[i]);
+  }
+}
+
+void E::SetDefinedLoadCurveFromStrings() {
+  std::array<double, kMaxPoints> rpm{}, power{}, fuelRate{};
+  for (int16_t i = 0; i < kMaxPoints; ++i) {
+    rpm[i] = DefinedLoadRPM(i);
+    power[i] = RoundTo15Digits(DefinedLoadPower(i, -1));
+    fuelRate[i] = RoundTo15Digits(DefinedLoadFuelRate(i, -1));
+  }
+  int16_t count = 0;
+  SortDefinedLoadCurvePoints(rpm, power, fuelRate, count);
+  definedLoadCount_ = count;
+  for (int16_t i = 0; i < kMaxPoints; ++i) {
+    LetDefinedLoadRPM(i, CheckedInt16(rpm[i]));
+    LetDefinedLoadPower(i, -1, power[i]);
+    LetDefinedLoadFuelRate(i, -1, fuelRate[i]);
+  }
+}
+
+// ---- File block ----
+
+int32_t E::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
+  int32_t result = ReadBlock(file, parent, "Engine", [&](BlockReader& block) {
+    description_ = block.String("Description");
+    importFilePath_ = block.String("ImportFilePath", "FileNamePath");
+    maxRatedRPM_ = block.Float("MaxRatedRPM");
+    maxRatedPower_ = block.Float("MaxRatedPower");
+    parasiticLoad_ = block.Float("ParasiticLoad");
+    maxPowerCount_ = block.Integer("MaxPowerCount");
+    definedLoadCount_ = block.Integer("DefinedLoadCount");
+    for (auto [key, curve] : {std::pair{"MaxPower", &maxPower_}, std::pair{"DefinedLoad", &definedLoad_}}) {
+      clsMVHashTable& table = CurveTable(block.Block(), key);
+      for (std::string_view valueKey : kCurveKeys) {
+        std::vector<double> values;
+        const int16_t n = file.GetFloatArrayFromBlockTag(table, valueKey, values);
+        for (int16_t k = 0; k < n && k < kMaxPoints; ++k) {
+          EnginePerformancePoint& point = (*curve)[static_cast<size_t>(k)];
+          const double value = values[static_cast<size_t>(k)];
+          if (valueKey == "RPM") point.RPM = value;
+          else if (valueKey == "Power") point.Power = value;
+          else point.FuelRate = value;
+        }
+      }
+    }
+  });
+  const bool normalised = RunStep(ReadingLocation("Engine"), [&] {
+    SetMaxPowerCurveFromStrings();
+    SetDefinedLoadCurveFromStrings();
+  });
+  return normalised ? result : 0;
+}
+
+int32_t E::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
+  return WriteBlock(file, parent, "Engine", [&](BlockWriter& block) {
+    block.String("Description", description_);
+    block.String("ImportFilePath", importFilePath_);
+    block.Float("MaxRatedRPM", maxRatedRPM_);
+    block.Float("MaxRatedPower", maxRatedPower_);
+    block.Float("ParasiticLoad", parasiticLoad_);
+    block.Float("MaxPowerCount", maxPowerCount_);
+    block.Float("DefinedLoadCount", definedLoadCount_);
+    for (auto [key, curve, count] : {std::tuple{"MaxPower", &maxPower_, maxPowerCount_},
+                                     std::tuple{"DefinedLoad", &definedLoad_, definedLoadCount_}}) {
+      clsMVHashTable& table = CurveTable(block.Block(), key);
+      std::array<double, kMaxPoints> rpm{}, power{}, fuelRate{};
+      for (int16_t i = 0; i < count; ++i) {
+        const EnginePerformancePoint& point = Slot(*curve, i);
+        rpm[static_cast<size_t>(i)] = point.RPM;
+        power[static_cast<size_t>(i)] = point.Power;
+        fuelRate[static_cast<size_t>(i)] = point.FuelRate;
+      }
+      file.SetFloatArrayToBlockTag(table, "RPM", rpm, true);
+      file.SetFloatArrayToBlockTag(table, "Power", power, true);
+      file.SetFloatArrayToBlockTag(table, "FuelRate", fuelRate, true);
+    }
+  });
+}
+
+}  // namespace varnel

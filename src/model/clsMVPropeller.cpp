@@ -1,0 +1,216 @@
+#include "model/clsMVPropeller.h"
+
+#include "core/data/DataBlock.h"
+#include "core/modMVAllData.h"
+
+namespace varnel {
+
+using P = clsMVPropeller;
+
+const CountItem<P> P::kBladeCount{
+    .field = &P::bladeCount_, .key = "BladeCount", .caption = "Blade count:"};
+const NumberItem<P> P::kDiameter{.field = &P::diameter_,
+                                 .key = "Diameter",
+                                 .dim = Dim::PropLength,
+                                 .check = Check::Positive,
+                                 .errorText = "Propeller diameter",
+                                 .caption = "Propeller diameter:"};
+const NumberItem<P> P::kPitchMean{.field = &P::pitchMean_,
+                                  .key = "PitchMean",
+                                  .dim = Dim::PropLength,
+                                  .check = Check::Positive,
+                                  .errorText = "Propeller mean pitch",
+                                  .caption = "Propeller mean pitch:"};
+const NumberItem<P> P::kPitchOfRecord{.field = &P::pitchOfRecord_,
+                                      .key = "PitchOfRecord",
+                                      .dim = Dim::PropLength,
+                                      .check = Check::Positive,
+                                      .errorText = "Propeller pitch of record"};
+const EnumItem<P> P::kPropellerType{.field = &P::propellerType_,
+                                    .key = "PropellerType",
+                                    .labels = &PropellerTypeLabels(),
+                                    .fileValues = &PropellerTypeFileValues(),
+                                    .caption = "Propeller type:",
+                                    .indents = 2,
+                                    .defaultIndex = 0};
+const NumberItem<P> P::kHubDiameter{.field = &P::hubDiameter_,
+                                    .key = "HubDiameter",
+                                    .dim = Dim::PropLength,
+                                    .check = Check::Positive,
+                                    .errorText = "Propeller hub diameter",
+                                    .caption = "Prop hub diameter:"};
+const NumberItem<P> P::kExpAreaRatio{.field = &P::expAreaRatio_,
+                                     .key = "ExpAreaRatio",
+                                     .caption = "Expanded area ratio:",
+                                     .format = "0.0000"};
+const NumberItem<P> P::kHubImmersion{.field = &P::hubImmersion_,
+                                     .key = "HubImmersion",
+                                     .dim = Dim::PropLength,
+                                     .caption = "Hub immersion:"};
+const NumberItem<P> P::kTCRatio07R{.field = &P::tcRatio07R_,
+                                   .key = "TCRatio07R",
+                                   .caption = "Blade T/C [0.7R]:",
+                                   .indents = 2,
+                                   .format = "0.00#"};
+const NumberItem<P> P::kChord07R{.field = &P::chord07R_,
+                                 .key = "Chord07R",
+                                 .dim = Dim::PropLength,
+                                 .check = Check::Positive,
+                                 .errorText = "Chord 0.7R",
+                                 .caption = "Chord 07R:"};
+const NumberItem<P> P::kBladeRoughnessMM{.field = &P::bladeRoughnessMM_,
+                                         .key = "BladeRoughnessMM",
+                                         .caption = "Roughness:",
+                                         .indents = 2,
+                                         .format = "0.00"};
+const NumberItem<P> P::kCupDrop{.field = &P::cupDrop_,
+                                .key = "CupDrop",
+                                .dim = Dim::PropLength,
+                                .caption = "Propeller cup:"};
+const NumberItem<P> P::kBladeThicknessFraction{.field = &P::bladeThicknessFraction_,
+                                               .key = "BladeThicknessFraction"};
+const NumberItem<P> P::kMeanWidthRatio{.field = &P::meanWidthRatio_, .key = "MeanWidthRatio"};
+const NumberItem<P> P::kRakeAngleDeg{
+    .field = &P::rakeAngleDeg_, .key = "RakeAngleDeg", .format = "0.000"};
+const NumberItem<P> P::kSkewAngleTotalDeg{
+    .field = &P::skewAngleTotalDeg_, .key = "SkewAngleTotalDeg", .format = "0.00"};
+const NumberItem<P> P::kSkewAngleMaxDeg{.field = &P::skewAngleMaxDeg_, .key = "SkewAngleMaxDeg"};
+const NumberItem<P> P::kSkewAngleMinDeg{.field = &P::skewAngleMinDeg_, .key = "SkewAngleMinDeg"};
+const NumberItem<P> P::kSkewAngleMinRadialPos{.field = &P::skewAngleMinRadialPos_,
+                                              .key = "SkewAngleMinRadialPos"};
+const NumberItem<P> P::kMaterialDensity{.field = &P::materialDensity_,
+                                        .key = "MaterialDensity",
+                                        .dim = Dim::Density,
+                                        .check = Check::Positive,
+                                        .errorText = "Material density"};
+const NumberItem<P> P::kMaterialYieldStrength{.field = &P::materialYieldStrength_,
+                                              .key = "MaterialYieldStrength",
+                                              .dim = Dim::Pressure,
+                                              .check = Check::Positive,
+                                              .errorText = "Material yield strength"};
+
+const std::vector<std::string>& P::PropellerTypeLabels() {
+  static const std::vector<std::string> labels{"FPP", "CPP", "CRP (Simple)"};
+  return labels;
+}
+
+const std::vector<std::string>& P::PropellerTypeFileValues() {
+  static const std::vector<std::string> values{"FPP", "CPP", "CRPSimple"};
+  return values;
+}
+
+std::shared_ptr<P> P::CopyClass() const {
+  auto copy = std::make_shared<P>();
+  copy->SetUnits(LinkedUnits().CopyClass());
+  copy->description_ = description_;
+  copy->importFilePath_ = importFilePath_;
+  copy->bladeCount_ = bladeCount_;
+  copy->diameter_ = diameter_;
+  copy->pitchMean_ = pitchMean_;
+  copy->pitchOfRecord_ = pitchOfRecord_;
+  copy->hubDiameter_ = hubDiameter_;
+  copy->expAreaRatio_ = expAreaRatio_;
+  copy->hubImmersion_ = hubImmersion_;
+  copy->tcRatio07R_ = tcRatio07R_;
+  copy->chord07R_ = chord07R_;
+  copy->bladeRoughnessMM_ = bladeRoughnessMM_;
+  copy->cupDrop_ = cupDrop_;
+  copy->bladeThicknessFraction_ = bladeThicknessFraction_;
+  copy->meanWidthRatio_ = meanWidthRatio_;
+  copy->rakeAngleDeg_ = rakeAngleDeg_;
+  copy->skewAngleTotalDeg_ = skewAngleTotalDeg_;
+  copy->skewAngleMaxDeg_ = skewAngleMaxDeg_;
+  copy->skewAngleMinDeg_ = skewAngleMinDeg_;
+  copy->skewAngleMinRadialPos_ = skewAngleMinRadialPos_;
+  copy->propellerType_ = propellerType_;
+  copy->materialDensity_ = materialDensity_;
+  copy->materialYieldStrength_ = materialYieldStrength_;
+  return copy;
+}
+
+void P::ClearAllData() {
+  description_.clear();
+  importFilePath_.clear();
+  bladeCount_ = 2;
+  diameter_ = 0;
+  pitchMean_ = 0;
+  expAreaRatio_ = 0;
+  hubImmersion_ = 0;
+}
+
+double P::HubDiameterRatio() const {
+  double ratio = 0;
+  if (diameter_ > 0 && hubDiameter_ > 0) {
+    std::string pattern;
+    ratio = SetSignificantDigits(hubDiameter_ / diameter_, 16, pattern);
+  }
+  if (!(ratio > 0 && ratio <= 1)) LetErrors(HubDiameterRatioSymbol());
+  return ratio;
+}
+
+void P::LetHubDiameterRatio(double dblValue) {
+  hubDiameter_ = (diameter_ > 0 && dblValue > 0) ? dblValue * diameter_ : 0;
+}
+
+std::string P::HubDiameterRatioFormatted() const {
+  return FormatValue(HubDiameterRatio(), Dim::None, "0.00####");
+}
+
+void P::ConvertAllData(const clsMVUnits&, const clsMVUnits& unitsFrom) {
+  for (const NumberItem<P>* item : {&kDiameter, &kPitchMean, &kPitchOfRecord, &kHubImmersion,
+                                    &kCupDrop, &kChord07R, &kHubDiameter, &kMaterialDensity,
+                                    &kMaterialYieldStrength}) {
+    ConvertItem(*this, *item, unitsFrom);
+  }
+}
+
+int32_t P::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent, int32_t mode) {
+  return ReadBlock(file, parent, "Propeller", [&](BlockReader& block) {
+    description_ = block.String("Description");
+    importFilePath_ = block.String("ImportFilePath", "FileNamePath");
+    block.Read(*this, kBladeCount);
+    for (const NumberItem<P>* item : {&kExpAreaRatio, &kDiameter, &kPitchMean, &kHubImmersion,
+                                      &kChord07R}) {
+      block.Read(*this, *item);
+    }
+    if (mode == kShipObjectBlock) return;
+    for (const NumberItem<P>* item :
+         {&kPitchOfRecord, &kHubDiameter, &kTCRatio07R, &kBladeRoughnessMM, &kCupDrop,
+          &kBladeThicknessFraction, &kMeanWidthRatio, &kRakeAngleDeg, &kSkewAngleTotalDeg,
+          &kSkewAngleMaxDeg, &kSkewAngleMinDeg, &kSkewAngleMinRadialPos}) {
+      block.Read(*this, *item);
+    }
+    block.Read(*this, kPropellerType);
+    block.Read(*this, kMaterialDensity);
+    block.Read(*this, kMaterialYieldStrength);
+    // Older files give the hub as a ratio of the diameter.
+    if (hubDiameter_ <= 0) {
+      const double ratio = block.Float("HubDiameterRatio", false);
+      if (ratio > 0 && diameter_ > 0) hubDiameter_ = ratio * diameter_;
+    }
+  });
+}
+
+int32_t P::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent, int32_t mode) {
+  return WriteBlock(file, parent, "Propeller", [&](BlockWriter& block) {
+    block.String("Description", description_);
+    block.String("ImportFilePath", importFilePath_);
+    block.Write(*this, kBladeCount);
+    for (const NumberItem<P>* item : {&kExpAreaRatio, &kDiameter, &kPitchMean, &kHubImmersion,
+                                      &kChord07R}) {
+      block.Write(*this, *item);
+    }
+    if (mode == kShipObjectBlock) return;
+    for (const NumberItem<P>* item :
+         {&kPitchOfRecord, &kHubDiameter, &kTCRatio07R, &kBladeRoughnessMM, &kCupDrop,
+          &kBladeThicknessFraction, &kMeanWidthRatio, &kRakeAngleDeg, &kSkewAngleTotalDeg,
+          &kSkewAngleMaxDeg, &kSkewAngleMinDeg, &kSkewAngleMinRadialPos}) {
+      block.Write(*this, *item);
+    }
+    block.Write(*this, kPropellerType);
+    block.Write(*this, kMaterialDensity);
+    block.Write(*this, kMaterialYieldStrength);
+  });
+}
+
+}  // namespace varnel

@@ -1,0 +1,480 @@
+#include "model/clsMVPropulsion.h"
+
+#include "core/VbError.h"
+#include "core/data/DataBlock.h"
+#include "core/modMVAllData.h"
+#include "model/clsMVEngine.h"
+#include "model/clsMVWaterjet.h"
+
+namespace varnel {
+
+using U = clsMVPropulsion;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const Texts& CalcTypeLabels() {
+  static const Texts labels{"Propeller series", "Aligned series", "KTKQ data", "Waterjet data"};
+  return labels;
+}
+const Texts& CalcTypeFileValues() {
+  static const Texts values{"PropellerSeries", "AlignedPropellerSeries", "KTKQData",
+                            "WaterjetData"};
+  return values;
+}
+// "Enter" is read from older files only; it has no label.
+const Texts& InteractionEnabledLabels() {
+  static const Texts labels{"Off", "Calc", "Lock"};
+  return labels;
+}
+const Texts& InteractionEnabledFileValues() {
+  static const Texts values{"Off", "Calc", "Lock", "Enter"};
+  return values;
+}
+const Texts& TechniqueLabels() {
+  static const Texts labels{"Prediction", "Aligned prediction", "Scale from test", "Defined"};
+  return labels;
+}
+const Texts& TechniqueFileValues() {
+  static const Texts values{"Prediction", "AlignedPrediction", "ScaleFromTest", "Defined"};
+  return values;
+}
+const Texts& MethodLabels() {
+  static const Texts labels{"Simple Ship",     "Series 60",     "SSPA Cargo Series", "Andersen",
+                            "Simple Towboat",  "Oortmerssen",   "Holtrop",           "Simple Sailboat",
+                            "Simple Planing",  "Series 62",     "Blount/Fox",        "Simple Waterjet"};
+  return labels;
+}
+const Texts& MethodFileValues() {
+  static const Texts values{"SimpleShip",    "Series60",   "SSPACargoSeries", "Andersen",
+                            "SimpleTowboat", "Oortmerssen", "Holtrop",        "SimpleSailboat",
+                            "SimplePlaning", "Series62",   "Blount/Fox",      "SimpleWaterjet"};
+  return values;
+}
+// Each switch has a label list of its own; they share the file values.
+const Texts& OffOnFileValues() {
+  static const Texts values{"Off", "On"};
+  return values;
+}
+const Texts& ViscousScaleCorrLabels() {
+  static const Texts labels{"Off", "On"};
+  return labels;
+}
+const Texts& RoughnessLabels() {
+  static const Texts labels{"Off", "On"};
+  return labels;
+}
+const Texts& DuctedPropCorrLabels() {
+  static const Texts labels{"Off", "On"};
+  return labels;
+}
+const Texts& TunnelCorrLabels() {
+  static const Texts labels{"Off", "On"};
+  return labels;
+}
+const Texts& ViscousScaleMethodValues() {
+  static const Texts values{"Custom", "Standard"};
+  return values;
+}
+// The texts of index 3 begin with a blank.
+const Texts& CavCriteriaLabels() {
+  static const Texts labels{"Keller eqn", "Manen line", "10% cav line", " 5% cav line"};
+  return labels;
+}
+const Texts& CavCriteriaFileValues() {
+  static const Texts values{"Keller", "ManenLine", "10%CavLine", " 5%CavLine"};
+  return values;
+}
+const Texts& AnalysisTypeLabels() {
+  static const Texts labels{"Free run", "Towing", "Fixed engine RPM", "Acceleration", "Defined"};
+  return labels;
+}
+const Texts& AnalysisTypeFileValues() {
+  static const Texts values{"FreeRun", "Towing", "FixedEngineRPM", "Acceleration", "Defined"};
+  return values;
+}
+const Texts& CPPMethodLabels() {
+  static const Texts labels{"Fixed RPM", "Variable RPM", "Defined load"};
+  return labels;
+}
+const Texts& CPPMethodFileValues() {
+  static const Texts values{"FixedRPM", "VariableRPM", "DefinedLoad"};
+  return values;
+}
+const Texts& EngineControlLabels() {
+  static const Texts labels{"None", "Limit RPM rate"};
+  return labels;
+}
+const Texts& EngineControlFileValues() {
+  static const Texts values{"None", "LimitRPMRate"};
+  return values;
+}
+const Texts& DataSetFileValues() {
+  static const Texts values{"None defined", "User defined"};
+  return values;
+}
+
+EnumItem<U> Enum(int32_t U::*field, std::string_view key, const Texts& labels,
+                 const Texts& fileValues, std::string_view caption, int indents = 1,
+                 int16_t defaultIndex = -1) {
+  return {.field = field,
+          .key = key,
+          .labels = &labels,
+          .fileValues = &fileValues,
+          .caption = caption,
+          .indents = indents,
+          .defaultIndex = defaultIndex};
+}
+
+NumberItem<U> Ratio(double U::*field, std::string_view key, std::string_view errorText,
+                    std::string_view caption) {
+  return {.field = field,
+          .key = key,
+          .check = Check::NonNegative,
+          .errorText = errorText,
+          .caption = caption,
+          .format = "0.000"};
+}
+
+// The current project's data sets, for the data-set labels.
+struct CurrentDataSets {
+  std::weak_ptr<clsMVEngine> engine;
+  std::weak_ptr<clsMVWaterjet> waterjet;
+  std::weak_ptr<clsMVPropeller> ktkqPropeller;
+};
+
+CurrentDataSets& Current() {
+  static CurrentDataSets sets;
+  return sets;
+}
+
+template <class T>
+std::string DescriptionOf(const std::weak_ptr<T>& object) {
+  const auto held = object.lock();
+  return held ? held->Description() : std::string();
+}
+
+std::string DataSetLabel(int32_t index, int32_t current, const std::string& description) {
+  if (index == -1) index = current;
+  if (index == 0) return "None defined";
+  return description.empty() ? "Click to define..." : description;
+}
+
+}  // namespace
+
+const TextItem<U> U::kPropulsionInteractionDefinedSource{
+    .field = &U::propulsionInteractionDefinedSource_,
+    .key = "PropulsionInteractionDefinedSource",
+    .caption = "Source:"};
+const EnumItem<U> U::kPropulsionInteractionEnabled =
+    Enum(&U::propulsionInteractionEnabled_, "PropulsionInteractionEnabled",
+         InteractionEnabledLabels(), InteractionEnabledFileValues(), "Prediction:");
+const EnumItem<U> U::kPropulsionInteractionTechnique =
+    Enum(&U::propulsionInteractionTechnique_, "PropulsionInteractionTechnique", TechniqueLabels(),
+         TechniqueFileValues(), "Technique:");
+const EnumItem<U> U::kPropulsionInteractionMethod =
+    Enum(&U::propulsionInteractionMethod_, "PropulsionInteractionMethod", MethodLabels(),
+         MethodFileValues(), "Prediction:");
+const TextItem<U> U::kPropulsionInteractionReferenceShip{
+    .field = &U::propulsionInteractionReferenceShip_,
+    .key = "PropulsionInteractionReferenceShip",
+    .caption = "Reference ship:",
+    .indents = 2};
+const EnumItem<U> U::kViscousScaleCorrEnabled =
+    Enum(&U::viscousScaleCorrEnabled_, "ViscousScaleCorrEnabled", ViscousScaleCorrLabels(),
+         OffOnFileValues(), "Viscous scale corr:");
+const EnumItem<U> U::kRoughnessEnabled =
+    Enum(&U::roughnessEnabled_, "RoughnessEnabled", RoughnessLabels(), OffOnFileValues(), {});
+const EnumItem<U> U::kDuctedPropCorrEnabled =
+    Enum(&U::ductedPropCorrEnabled_, "DuctedPropCorrEnabled", DuctedPropCorrLabels(),
+         OffOnFileValues(), "Ducted prop corr:");
+const EnumItem<U> U::kPropellerTunnelCorrEnabled =
+    Enum(&U::propellerTunnelCorrEnabled_, "PropellerTunnelCorrEnabled", TunnelCorrLabels(),
+         OffOnFileValues(), "Tunnel stern corr:");
+const NumberItem<U> U::kAddedMassMult{.field = &U::addedMassMult_,
+                                      .key = "AddedMassMult",
+                                      .check = Check::NonNegative,
+                                      .errorText = "Added Mass Mult",
+                                      .caption = "Mass multiplier:",
+                                      .indents = 2,
+                                      .format = "0.000"};
+const NumberItem<U> U::kEngineLimitToRPMPerSec{.field = &U::engineLimitToRPMPerSec_,
+                                               .key = "EngineLimitToRPMPerSec",
+                                               .check = Check::NonNegative,
+                                               .errorText = "Engine Limit To",
+                                               .format = "0"};
+const EnumItem<U> U::kEngineControlEnabled =
+    Enum(&U::engineControlEnabled_, "EngineControlEnabled", EngineControlLabels(),
+         EngineControlFileValues(), "RPM constraint:", 2);
+const EnumItem<U> U::kCavCriteriaMethod = Enum(&U::cavCriteriaMethod_, "CavCriteriaMethod",
+                                               CavCriteriaLabels(), CavCriteriaFileValues(),
+                                               "Cavitation criteria:");
+const EnumItem<U> U::kAnalysisTypeMethod = Enum(&U::analysisTypeMethod_, "AnalysisTypeMethod",
+                                                AnalysisTypeLabels(), AnalysisTypeFileValues(),
+                                                "Analysis type:");
+const EnumItem<U> U::kCPPMethod = Enum(&U::cppMethod_, "CPPMethod", CPPMethodLabels(),
+                                       CPPMethodFileValues(), "CPP method:", 2);
+const NumberItem<U> U::kFixedEngineRPM{.field = &U::fixedEngineRPM_,
+                                       .key = "FixedEngineRPM",
+                                       .check = Check::NonNegative,
+                                       .errorText = "Fixed engine rpm",
+                                       .caption = "Engine RPM:",
+                                       .indents = 2,
+                                       .format = "0.0"};
+// The data-set labels are computed; the lists serve the file only.
+const EnumItem<U> U::kEngineFileIndex = Enum(&U::engineFileIndex_, "EngineFileIndex",
+                                             DataSetFileValues(), DataSetFileValues(), {}, 1, 0);
+const EnumItem<U> U::kWaterjetFileIndex = Enum(&U::waterjetFileIndex_, "WaterjetFileIndex",
+                                               DataSetFileValues(), DataSetFileValues(), {}, 1, 0);
+const EnumItem<U> U::kKTKQFileIndex = Enum(&U::ktkqFileIndex_, "KTKQFileIndex",
+                                           DataSetFileValues(), DataSetFileValues(), {}, 1, 0);
+const EnumItem<U> U::kViscousScaleCorrMethod =
+    Enum(&U::viscousScaleCorrMethod_, "ViscousScaleCorrMethod", ViscousScaleMethodValues(),
+         ViscousScaleMethodValues(), {});
+const NumberItem<U> U::kEngineRatedPower{.field = &U::engineRatedPower_,
+                                         .key = "EngineRatedPower",
+                                         .dim = Dim::Power,
+                                         .check = Check::NonNegative,
+                                         .errorText = "Engine Power",
+                                         .caption = "Rated power:",
+                                         .indents = 2};
+const NumberItem<U> U::kEngineRatedRPM{.field = &U::engineRatedRPM_,
+                                       .key = "EngineRatedRPM",
+                                       .check = Check::NonNegative,
+                                       .errorText = "Engine rpm",
+                                       .caption = "Rated RPM:",
+                                       .indents = 2,
+                                       .format = "0"};
+const EnumItem<U> U::kPropulsorCalcType = Enum(&U::propulsorCalcType_, "PropulsorCalcType",
+                                               CalcTypeLabels(), CalcTypeFileValues(),
+                                               "Propulsor type:");
+const NumberItem<U> U::kAngleRiseOfRunDeg{.field = &U::angleRiseOfRunDeg_,
+                                          .key = "AngleRiseOfRunDeg",
+                                          .caption = "Added rise of run:",
+                                          .indents = 2,
+                                          .format = "0.00"};
+const NumberItem<U> U::kShaftEfficiency =
+    Ratio(&U::shaftEfficiency_, "ShaftEfficiency", "Shaft efficiency", "Shaft efficiency:");
+const NumberItem<U> U::kGearEfficiency =
+    Ratio(&U::gearEfficiency_, "GearEfficiency", "Gear efficiency", "Gear efficiency:");
+const NumberItem<U> U::kGearRatio = Ratio(&U::gearRatio_, "GearRatio", "Gear ratio", "Gear ratio:");
+
+void U::SetCurrentDataSets(std::shared_ptr<clsMVEngine> engine,
+                           std::shared_ptr<clsMVWaterjet> waterjet,
+                           std::shared_ptr<clsMVPropeller> ktkqPropeller) {
+  Current() = {engine, waterjet, ktkqPropeller};
+}
+
+void U::SetLinkedClasses(std::shared_ptr<clsMVUnits> units,
+                         std::shared_ptr<clsMVWaterProperties> waterProperties,
+                         std::shared_ptr<clsMVPropeller> propeller,
+                         std::shared_ptr<clsMVHull> hull) {
+  SetUnits(std::move(units));
+  water_ = std::move(waterProperties);
+  propeller_ = std::move(propeller);
+  hull_ = std::move(hull);
+}
+
+const clsMVHull& U::LinkedHull() const {
+  if (!hull_) RaiseError(91, "hull");
+  return *hull_;
+}
+
+clsMVHull& U::LinkedHull() {
+  if (!hull_) RaiseError(91, "hull");
+  return *hull_;
+}
+
+std::string U::EngineLimitToRPMPerSecFieldName() const {
+  return FieldNameIndent() + FieldNameSubIndent() + FieldNameSubIndent() + "Limit [RPM/s]:";
+}
+
+std::string U::EngineFileLabel(int32_t intIndex) const {
+  return DataSetLabel(intIndex, engineFileIndex_, DescriptionOf(Current().engine));
+}
+std::string U::WaterjetFileLabel(int32_t intIndex) const {
+  return DataSetLabel(intIndex, waterjetFileIndex_, DescriptionOf(Current().waterjet));
+}
+std::string U::KTKQFileLabel(int32_t intIndex) const {
+  return DataSetLabel(intIndex, ktkqFileIndex_, DescriptionOf(Current().ktkqPropeller));
+}
+
+// ---- Held by the hull ----
+
+int16_t U::PropulsorCountPerHull() const {
+  const int16_t count = LinkedHull().PropulsorCountPerHull();
+  if (LinkedHull().PropulsorCountPerHull() < 1) LetErrors("Shaft count");
+  return count;
+}
+void U::LetPropulsorCountPerHull(int16_t intValue) { LinkedHull().LetPropulsorCountPerHull(intValue); }
+
+double U::AngleShaftDeg() const { return LinkedHull().AngleShaftDeg(); }
+void U::LetAngleShaftDeg(double dblValue) { LinkedHull().LetAngleShaftDeg(dblValue); }
+std::string U::AngleShaftDegFormatted() const { return FormatValue(AngleShaftDeg(), Dim::None, "0.00"); }
+std::string U::AngleShaftDegFieldName() const { return LinkedHull().AngleShaftDegFieldName(); }
+
+double U::PropellerDiameterMax(int32_t intUnitIndex) const {
+  return LinkedHull().PropellerDiameterMax(intUnitIndex);
+}
+void U::LetPropellerDiameterMax(double dblValue, int32_t intUnitIndex) {
+  LinkedHull().LetPropellerDiameterMax(dblValue, intUnitIndex);
+}
+std::string U::PropellerDiameterMaxFormatted() const {
+  return FormatValue(PropellerDiameterMax(), Dim::PropLength, {});
+}
+std::string U::PropellerDiameterMaxFieldNameWithUnit() const {
+  return FieldNameWithUnitsOf("Max prop diam", 1, LinkedUnits(), Dim::PropLength);
+}
+
+double U::PropellerTunnelEffectiveDiameter(int32_t intUnitIndex) const {
+  return LinkedHull().PropellerTunnelEffectiveDiameter(intUnitIndex);
+}
+void U::LetPropellerTunnelEffectiveDiameter(double dblValue, int32_t intUnitIndex) {
+  LinkedHull().LetPropellerTunnelEffectiveDiameter(dblValue, intUnitIndex);
+}
+std::string U::PropellerTunnelEffectiveDiameterFormatted() const {
+  return FormatValue(PropellerTunnelEffectiveDiameter(), Dim::Length, {});
+}
+std::string U::PropellerTunnelEffectiveDiameterFieldNameWithUnits() const {
+  return FieldNameWithUnitsOf("Effective diam", 2, LinkedUnits(), Dim::Length);
+}
+
+double U::PropellerTunnelRecessDepth(int32_t intUnitIndex) const {
+  return LinkedHull().PropellerTunnelRecessDepth(intUnitIndex);
+}
+void U::LetPropellerTunnelRecessDepth(double dblValue, int32_t intUnitIndex) {
+  LinkedHull().LetPropellerTunnelRecessDepth(dblValue, intUnitIndex);
+}
+std::string U::PropellerTunnelRecessDepthFormatted() const {
+  return FormatValue(PropellerTunnelRecessDepth(), Dim::Length, {});
+}
+std::string U::PropellerTunnelRecessDepthFieldNameWithUnits() const {
+  return FieldNameWithUnitsOf("Recess depth", 2, LinkedUnits(), Dim::Length);
+}
+
+// ---- Whole object ----
+
+std::shared_ptr<U> U::CopyClass() const {
+  if (!water_) RaiseError(91, "water properties");
+  if (!propeller_) RaiseError(91, "propeller");
+  auto copy = std::make_shared<U>();
+  copy->SetUnits(LinkedUnits().CopyClass());
+  copy->hull_ = LinkedHull().CopyClass();
+  copy->water_ = water_->CopyClass();
+  copy->propeller_ = propeller_->CopyClass();
+  copy->propulsionInteractionEnabled_ = propulsionInteractionEnabled_;
+  copy->propulsionInteractionTechnique_ = propulsionInteractionTechnique_;
+  copy->propulsionInteractionMethod_ = propulsionInteractionMethod_;
+  copy->propulsionInteractionReferenceShip_ = propulsionInteractionReferenceShip_;
+  copy->viscousScaleCorrEnabled_ = viscousScaleCorrEnabled_;
+  copy->viscousScaleCorrMethod_ = viscousScaleCorrMethod_;
+  copy->roughnessEnabled_ = roughnessEnabled_;
+  copy->ductedPropCorrEnabled_ = ductedPropCorrEnabled_;
+  copy->propellerTunnelCorrEnabled_ = propellerTunnelCorrEnabled_;
+  copy->cavCriteriaMethod_ = cavCriteriaMethod_;
+  copy->analysisTypeMethod_ = analysisTypeMethod_;
+  copy->fixedEngineRPM_ = fixedEngineRPM_;
+  copy->cppMethod_ = cppMethod_;
+  copy->addedMassMult_ = addedMassMult_;
+  copy->engineControlEnabled_ = engineControlEnabled_;
+  copy->engineLimitToRPMPerSec_ = engineLimitToRPMPerSec_;
+  copy->propulsorCalcType_ = propulsorCalcType_;
+  copy->angleRiseOfRunDeg_ = angleRiseOfRunDeg_;
+  copy->engineFileIndex_ = engineFileIndex_;
+  copy->waterjetFileIndex_ = waterjetFileIndex_;
+  copy->ktkqFileIndex_ = ktkqFileIndex_;
+  copy->engineRatedRPM_ = engineRatedRPM_;
+  copy->engineRatedPower_ = engineRatedPower_;
+  copy->gearEfficiency_ = gearEfficiency_;
+  copy->gearRatio_ = gearRatio_;
+  copy->shaftEfficiency_ = shaftEfficiency_;
+  copy->propulsionInteractionDefinedSource_ = propulsionInteractionDefinedSource_;
+  return copy;
+}
+
+void U::ConvertAllData(const clsMVUnits&, const clsMVUnits& unitsFrom) {
+  ConvertItem(*this, kEngineRatedPower, unitsFrom);
+}
+
+// ---- File block ----
+
+int32_t U::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
+  int32_t result = 0;
+  RunStep(ReadingLocation("Propulsion"), [&] {
+    BlockReader block(file, parent, "Propulsion");
+    const int16_t schemaVersion = block.Integer("SchemaVersion", false);
+    block.Read(*this, kPropulsionInteractionEnabled);
+    block.Read(*this, kPropulsionInteractionTechnique);
+    block.Read(*this, kPropulsionInteractionMethod);
+    block.Read(*this, kPropulsionInteractionReferenceShip);
+    for (const EnumItem<U>* item :
+         {&kViscousScaleCorrEnabled, &kViscousScaleCorrMethod, &kRoughnessEnabled,
+          &kDuctedPropCorrEnabled, &kPropellerTunnelCorrEnabled, &kAnalysisTypeMethod,
+          &kCavCriteriaMethod}) {
+      block.Read(*this, *item);
+    }
+    block.Read(*this, kFixedEngineRPM);
+    block.Read(*this, kPropulsorCalcType);
+    for (const NumberItem<U>* item :
+         {&kAngleRiseOfRunDeg, &kGearEfficiency, &kGearRatio, &kShaftEfficiency}) {
+      block.Read(*this, *item);
+    }
+    for (const EnumItem<U>* item :
+         {&kEngineFileIndex, &kWaterjetFileIndex, &kKTKQFileIndex, &kCPPMethod}) {
+      block.Read(*this, *item);
+    }
+    block.Read(*this, kAddedMassMult);
+    block.Read(*this, kEngineControlEnabled);
+    block.Read(*this, kEngineLimitToRPMPerSec);
+    if (schemaVersion >= 1) block.Read(*this, kPropulsionInteractionDefinedSource);
+    // "Enter" of older files reads as Calc.
+    if (propulsionInteractionEnabled_ < 0 || propulsionInteractionEnabled_ > kLock) {
+      propulsionInteractionEnabled_ = kCalc;
+    }
+    if (propulsionInteractionDefinedSource_.empty()) propulsionInteractionDefinedSource_ = "Manual";
+    result = block.Finish();
+
+    // Older files held these hull values here; they fill a hull that has none.
+    clsMVHull& hull = LinkedHull();
+    const int16_t count = block.Integer("PropulsorCountPerHull", false);
+    if (hull.PropulsorCountPerHull() == 0 && count >= 1) hull.LetPropulsorCountPerHull(count);
+    const double angle = block.Float("AngleShaftDeg", false);
+    if (angle != 0 && hull.AngleShaftDeg() == 0) hull.LetAngleShaftDeg(angle);
+    const double diameter = block.Float("PropellerDiameterMax", false);
+    if (diameter != 0 && hull.PropellerDiameterMax() == 0) hull.LetPropellerDiameterMax(diameter);
+  });
+  return result;
+}
+
+int32_t U::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
+  return WriteBlock(file, parent, "Propulsion", [&](BlockWriter& block) {
+    block.Integer("SchemaVersion", 1);
+    block.Write(*this, kPropulsionInteractionEnabled);
+    block.Write(*this, kPropulsionInteractionTechnique);
+    block.Write(*this, kPropulsionInteractionMethod);
+    block.Write(*this, kPropulsionInteractionReferenceShip);
+    block.Write(*this, kPropulsionInteractionDefinedSource);
+    for (const EnumItem<U>* item :
+         {&kViscousScaleCorrEnabled, &kViscousScaleCorrMethod, &kRoughnessEnabled,
+          &kDuctedPropCorrEnabled, &kPropellerTunnelCorrEnabled, &kAnalysisTypeMethod,
+          &kCavCriteriaMethod}) {
+      block.Write(*this, *item);
+    }
+    block.Write(*this, kFixedEngineRPM);
+    block.Write(*this, kPropulsorCalcType);
+    for (const NumberItem<U>* item :
+         {&kAngleRiseOfRunDeg, &kGearEfficiency, &kGearRatio, &kShaftEfficiency}) {
+      block.Write(*this, *item);
+    }
+    for (const EnumItem<U>* item :
+         {&kEngineFileIndex, &kWaterjetFileIndex, &kKTKQFileIndex, &kCPPMethod}) {
+      block.Write(*this, *item);
+    }
+    block.Write(*this, kAddedMassMult);
+    block.Write(*this, kEngineControlEnabled);
+    block.Write(*this, kEngineLimitToRPMPerSec);
+  });
+}
+
+}  // namespace varnel

@@ -1,0 +1,226 @@
+#include "model/clsMVResistance.h"
+
+#include "core/data/DataBlock.h"
+#include "model/ResistanceMethodCatalogues.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr std::string_view kBlockName = "Resistance";
+constexpr int16_t kSchemaVersion = 1;
+
+// Labels and words of a catalogue, for a spec.
+#define VARNEL_LISTS(Catalogue) .labels = &Catalogue().labels, .fileValues = &Catalogue().fileValues
+
+}  // namespace
+
+using R = clsMVResistance;
+
+const TextItem<R> R::kHullDragDefinedSource{
+    .field = &R::hullDragDefinedSource_, .key = "HullDragDefinedSource", .caption = "Source:"};
+const TextItem<R> R::kHullDragReferenceShip{.field = &R::hullDragReferenceShip_,
+                                            .key = "HullDragReferenceShip",
+                                            .caption = "Reference ship:",
+                                            .indents = 2};
+
+// The vessel drag keeps all four labels so that a stored Enter shows; only
+// the first three are offered (kHullDragEnabledChoiceCount).
+const R::Enum R::kHullDragEnabled{.field = &R::hullDragEnabled_,
+                                  .key = "HullDragEnabled",
+                                  VARNEL_LISTS(ComponentStateCatalogue)};
+const R::Enum R::kHullDragTechnique{.field = &R::hullDragTechnique_,
+                                    .key = "HullDragTechnique",
+                                    VARNEL_LISTS(TechniqueCatalogue),
+                                    .caption = "Technique:"};
+const R::Enum R::kHullDragMethod{.field = &R::hullDragMethod_,
+                                 .key = "HullDragMethod",
+                                 VARNEL_LISTS(BareHullMethodCatalogue),
+                                 .caption = "Prediction:"};
+const R::Enum R::kHullDragMethodCheckVessel{.field = &R::hullDragMethodCheckVessel_,
+                                            .key = "HullDragMethodCheckVessel",
+                                            VARNEL_LISTS(MethodCheckStatusCatalogue)};
+const R::Enum R::kHullDragMethodCheckSpeed{.field = &R::hullDragMethodCheckSpeed_,
+                                           .key = "HullDragMethodCheckSpeed",
+                                           VARNEL_LISTS(MethodCheckStatusCatalogue)};
+const R::Enum R::kHullDragMethodCheckDetails{.field = &R::hullDragMethodCheckDetails_,
+                                             .key = "HullDragMethodCheckDetails",
+                                             VARNEL_LISTS(MethodCheckStatusCatalogue)};
+const R::Enum R::kHullDragExpansionDetail{.field = &R::hullDragExpansionDetail_,
+                                          .key = "HullDragExpansionDetail",
+                                          VARNEL_LISTS(ExpansionDetailCatalogue),
+                                          .caption = "Expansion:"};
+const R::Enum R::kHullDragITTC78ExpansionEnabled{.field = &R::hullDragITTC78ExpansionEnabled_,
+                                                 .key = "HullDragITTC78ExpansionEnabled",
+                                                 VARNEL_LISTS(SwitchCatalogue),
+                                                 .caption = "Hull form factor:"};
+const R::Enum R::kHullDragRoughnessEnabled{.field = &R::hullDragRoughnessEnabled_,
+                                           .key = "HullDragRoughnessEnabled",
+                                           VARNEL_LISTS(SwitchCatalogue),
+                                           .caption = "Roughness [mm]:",
+                                           .indents = 2};
+const R::Enum R::kHullDragFormFactorKMultEnabled{.field = &R::hullDragFormFactorKMultEnabled_,
+                                                 .key = "HullDragFormFactorKMultEnabled",
+                                                 VARNEL_LISTS(SwitchCatalogue),
+                                                 .caption = "Speed corr:",
+                                                 .indents = 2};
+const R::Enum R::kHullDragPlaningHumpMultiplierEnabled{
+    .field = &R::hullDragPlaningHumpMultiplierEnabled_,
+    .key = "HullDragPlaningHumpMultiplierEnabled",
+    VARNEL_LISTS(SwitchCatalogue),
+    .caption = "Speed hump corr:"};
+const R::Enum R::kHullDragPlaningHumpMultiplierApplyFactor{
+    .field = &R::hullDragPlaningHumpMultiplierApplyFactor_,
+    .key = "HullDragPlaningHumpMultiplierApplyFactor",
+    VARNEL_LISTS(HumpApplyFactorCatalogue)};
+const R::Enum R::kHullDragPlaningPropulsorLiftCorrEnabled{
+    .field = &R::hullDragPlaningPropulsorLiftCorrEnabled_,
+    .key = "HullDragPlaningPropulsorLiftCorrEnabled",
+    VARNEL_LISTS(SwitchCatalogue),
+    .caption = "Propulsor lift corr:"};
+const R::Enum R::kHullDragPlaningPropulsorLiftCorrApplyFactor{
+    .field = &R::hullDragPlaningPropulsorLiftCorrApplyFactor_,
+    .key = "HullDragPlaningPropulsorLiftCorrApplyFactor",
+    VARNEL_LISTS(LiftApplyFactorCatalogue)};
+const R::Enum R::kHullDragSprayCorrEnabled{.field = &R::hullDragSprayCorrEnabled_,
+                                           .key = "HullDragSprayCorrEnabled",
+                                           VARNEL_LISTS(SwitchCatalogue),
+                                           .caption = "Spray drag corr:"};
+const R::Enum R::kHullDragSprayCorrApplyFactor{.field = &R::hullDragSprayCorrApplyFactor_,
+                                               .key = "HullDragSprayCorrApplyFactor",
+                                               VARNEL_LISTS(SprayApplyFactorCatalogue)};
+const R::Enum R::kHullDragCatamaranInterferenceEnabled{
+    .field = &R::hullDragCatamaranInterferenceEnabled_,
+    .key = "HullDragCatamaranInterferenceEnabled",
+    VARNEL_LISTS(SwitchCatalogue),
+    .caption = "Interference:"};
+const R::Enum R::kAppendageDragEnabled{.field = &R::appendageDragEnabled_,
+                                       .key = "AppendageDragEnabled",
+                                       VARNEL_LISTS(ComponentStateCatalogue),
+                                       .caption = "Appendage:"};
+// A file without the appendage method reads Holtrop (Component).
+const R::Enum R::kAppendageDragMethod{.field = &R::appendageDragMethod_,
+                                      .key = "AppendageDragMethod",
+                                      VARNEL_LISTS(AppendageMethodCatalogue),
+                                      .defaultIndex = 5};
+const R::Enum R::kWindDragEnabled{.field = &R::windDragEnabled_,
+                                  .key = "WindDragEnabled",
+                                  VARNEL_LISTS(ComponentStateCatalogue),
+                                  .caption = "Wind:"};
+const R::Enum R::kWindDragMethod{
+    .field = &R::windDragMethod_, .key = "WindDragMethod", VARNEL_LISTS(WindMethodCatalogue)};
+const R::Enum R::kSeasDragEnabled{.field = &R::seasDragEnabled_,
+                                  .key = "SeasDragEnabled",
+                                  VARNEL_LISTS(ComponentStateCatalogue),
+                                  .caption = "Seas:"};
+const R::Enum R::kSeasDragMethod{
+    .field = &R::seasDragMethod_, .key = "SeasDragMethod", VARNEL_LISTS(SeasMethodCatalogue)};
+const R::Enum R::kChannelDragEnabled{.field = &R::channelDragEnabled_,
+                                     .key = "ChannelDragEnabled",
+                                     VARNEL_LISTS(ComponentStateCatalogue),
+                                     .caption = "Shallow/channel:"};
+const R::Enum R::kChannelDragMethod{.field = &R::channelDragMethod_,
+                                    .key = "ChannelDragMethod",
+                                    VARNEL_LISTS(ChannelMethodCatalogue)};
+const R::Enum R::kMarginDragEnabled{.field = &R::marginDragEnabled_,
+                                    .key = "MarginDragEnabled",
+                                    VARNEL_LISTS(ComponentStateCatalogue),
+                                    .caption = "Margin:"};
+const R::Enum R::kMarginDragBasis{.field = &R::marginDragBasis_,
+                                  .key = "MarginDragBasis",
+                                  VARNEL_LISTS(MarginBasisCatalogue),
+                                  .caption = "Basis:"};
+const NumberItem<R> R::kMarginDragPercentage{.field = &R::marginDragPercentage_,
+                                             .key = "MarginDragPercentage",
+                                             .check = Check::NonNegative,
+                                             .errorText = "Margin percentage",
+                                             .caption = "Design margin:"};
+
+#undef VARNEL_LISTS
+
+clsMVResistance::clsMVResistance() : techniqueLabels_(TechniqueCatalogue().labels) {}
+
+std::string clsMVResistance::HullDragTechniqueLabel(int32_t intIndex) const {
+  return LabelAt(techniqueLabels_, intIndex);
+}
+
+void clsMVResistance::LetHullDragTechniqueLabel(int32_t intIndex, std::string strLabel) {
+  LabelAt(techniqueLabels_, intIndex);  // raises 9 outside the list
+  techniqueLabels_[static_cast<size_t>(intIndex)] = std::move(strLabel);
+}
+
+int32_t clsMVResistance::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
+  return ReadBlock(file, parent, kBlockName, [&](BlockReader& block) {
+    const int16_t schemaVersion = block.Integer("SchemaVersion", false);
+    block.Read(*this, kHullDragEnabled);
+    block.Read(*this, kHullDragTechnique);
+    block.Read(*this, kHullDragMethod);
+    block.Read(*this, kHullDragReferenceShip);
+    block.Read(*this, kHullDragExpansionDetail);
+    block.Read(*this, kHullDragITTC78ExpansionEnabled);
+    block.Read(*this, kHullDragRoughnessEnabled);
+    block.Read(*this, kHullDragFormFactorKMultEnabled);
+    block.Read(*this, kHullDragMethodCheckVessel);
+    block.Read(*this, kHullDragMethodCheckSpeed);
+    block.Read(*this, kHullDragMethodCheckDetails);
+    block.Read(*this, kHullDragPlaningHumpMultiplierEnabled);
+    block.Read(*this, kHullDragPlaningHumpMultiplierApplyFactor);
+    block.Read(*this, kHullDragPlaningPropulsorLiftCorrEnabled);
+    block.Read(*this, kHullDragPlaningPropulsorLiftCorrApplyFactor);
+    block.Read(*this, kHullDragSprayCorrEnabled);
+    block.Read(*this, kHullDragSprayCorrApplyFactor);
+    block.Read(*this, kHullDragCatamaranInterferenceEnabled);
+    block.Read(*this, kAppendageDragEnabled);
+    block.Read(*this, kAppendageDragMethod);
+    block.Read(*this, kWindDragEnabled);
+    block.Read(*this, kWindDragMethod);
+    block.Read(*this, kSeasDragEnabled);
+    block.Read(*this, kSeasDragMethod);
+    block.Read(*this, kChannelDragEnabled);
+    block.Read(*this, kChannelDragMethod);
+    block.Read(*this, kMarginDragEnabled);
+    block.Read(*this, kMarginDragBasis);
+    block.Read(*this, kMarginDragPercentage);
+    // Files before the first schema version have no source of defined results.
+    if (schemaVersion >= 1) block.Read(*this, kHullDragDefinedSource);
+    if (hullDragDefinedSource_.empty()) hullDragDefinedSource_ = "Manual";
+  });
+}
+
+int32_t clsMVResistance::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
+  return WriteBlock(file, parent, kBlockName, [&](BlockWriter& block) {
+    block.Integer("SchemaVersion", kSchemaVersion);
+    block.Write(*this, kHullDragEnabled);
+    block.Write(*this, kHullDragTechnique);
+    block.Write(*this, kHullDragMethod);
+    block.Write(*this, kHullDragReferenceShip);
+    block.Write(*this, kHullDragDefinedSource);
+    block.Write(*this, kHullDragExpansionDetail);
+    block.Write(*this, kHullDragITTC78ExpansionEnabled);
+    block.Write(*this, kHullDragRoughnessEnabled);
+    block.Write(*this, kHullDragFormFactorKMultEnabled);
+    block.Write(*this, kHullDragMethodCheckVessel);
+    block.Write(*this, kHullDragMethodCheckSpeed);
+    block.Write(*this, kHullDragMethodCheckDetails);
+    block.Write(*this, kHullDragPlaningHumpMultiplierEnabled);
+    block.Write(*this, kHullDragPlaningHumpMultiplierApplyFactor);
+    block.Write(*this, kHullDragPlaningPropulsorLiftCorrEnabled);
+    block.Write(*this, kHullDragPlaningPropulsorLiftCorrApplyFactor);
+    block.Write(*this, kHullDragSprayCorrEnabled);
+    block.Write(*this, kHullDragSprayCorrApplyFactor);
+    block.Write(*this, kHullDragCatamaranInterferenceEnabled);
+    block.Write(*this, kAppendageDragEnabled);
+    block.Write(*this, kAppendageDragMethod);
+    block.Write(*this, kWindDragEnabled);
+    block.Write(*this, kWindDragMethod);
+    block.Write(*this, kSeasDragEnabled);
+    block.Write(*this, kSeasDragMethod);
+    block.Write(*this, kChannelDragEnabled);
+    block.Write(*this, kChannelDragMethod);
+    block.Write(*this, kMarginDragEnabled);
+    block.Write(*this, kMarginDragBasis);
+    block.Write(*this, kMarginDragPercentage);
+  });
+}
+
+}  // namespace varnel

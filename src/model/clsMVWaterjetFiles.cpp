@@ -1,0 +1,346 @@
+// The file operations of clsMVWaterjet: the "Waterjet" block of the project
+// file and the legacy waterjet file.
+#include <cmath>
+#include <string>
+
+#include "core/ErrorTrap.h"
+#include "core/UserMessages.h"
+#include "core/VbError.h"
+#include "core/VbFormat.h"
+#include "core/data/DataBlock.h"
+#include "core/modMVAllData.h"
+#include "files/dialect/clsMVFileINI.h"
+#include "model/clsMVWaterjet.h"
+
+namespace varnel {
+
+using W = clsMVWaterjet;
+
+namespace {
+
+constexpr std::string_view kImportLocation = "Waterjet Import";
+constexpr std::string_view kTooManySeries =
+    "This file contains more than 10 power series. The additional power series have been removed.";
+constexpr std::string_view kTooManyImpellers =
+    "This file contains more than 10 impellers. The additional impellers have been removed.";
+
+void ShowImportDataError(std::string_view message) {
+  ShowWarningMessage(WarningKind::DataError, std::string(message), std::string(kImportLocation));
+}
+
+// The table under the key; added empty when missing. A value of another
+// kind raises the type-mismatch error.
+clsMVHashTable& SubTable(clsMVHashTable& parent, std::string_view key) {
+  if (const JsonValue* value = parent.Find(key)) return *value->AsTable();
+  JsonValue table = JsonValue::MakeTable();
+  parent.LetItem(table, key);
+  return *table.AsTable();
+}
+
+}  // namespace
+
+// ---- Project file block ----
+
+int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
+  return ReadBlock(file, parent, "Waterjet", [&](BlockReader& block) {
+    description_ = block.String("Description");
+    importFilePath_ = block.String("ImportFilePath", "FileNamePath");
+    impellerDefinitionIndex_ = block.Index("ImpellerDefinition", ImpellerDefinitionValues());
+    impellerDiameter_ = block.Float("ImpellerDiameter");
+    maxRatedRPM_ = block.Float("MaxRatedRPM");
+    maxRatedPower_ = block.Float("MaxRatedPower");
+    shaftAngleDeg_ = block.Float("AngleShaftDeg");
+    zShaftAboveBottomAtTr_ = block.Float("ZShaftAboveBottomAtTr");
+
+    clsMVHashTable& seriesTable = SubTable(block.Block(), "PowerSeries");
+    powerSeriesCount_ = file.GetIntegerFromBlockTag(seriesTable, "Count", true);
+    if (powerSeriesCount_ > kMaxSlots) {
+      powerSeriesCount_ = kMaxSlots;
+      ShowImportDataError(kTooManySeries);
+    }
+    for (int16_t s = 0; s < powerSeriesCount_; ++s) {
+      clsMVHashTable& table = SubTable(seriesTable, std::to_string(s));
+      WaterjetPowerSeries& series = SeriesSlot(s);
+      series.Power = file.GetFloatFromBlockTag(table, "Power", true);
+      series.PerformanceCount = CheckedInt16(file.GetFloatFromBlockTag(table, "Count", true));
+      if (series.PerformanceCount > kMaxSlots) {
+        series.PerformanceCount = kMaxSlots;
+        ShowImportDataError(
+            "The power series contains more than 10 performance points. The additional points "
+            "have been removed.");
+      }
+      if (series.PerformanceCount <= 0) continue;
+      // The arrays fill their slots whatever the count says.
+      std::vector<double> values;
+      int16_t n = file.GetFloatArrayFromBlockTag(table, "Speed", values);
+      for (int16_t k = 0; k < n && k < kMaxSlots; ++k) series.Points[SlotIndex(k)].Speed = values[SlotIndex(k)];
+      n = file.GetFloatArrayFromBlockTag(table, "Thrust", values);
+      for (int16_t k = 0; k < n && k < kMaxSlots; ++k) series.Points[SlotIndex(k)].Thrust = values[SlotIndex(k)];
+      std::vector<int16_t> codes;
+      n = file.GetIndexArrayFromBlockTag(table, "CavitationZone", TrueFalseValues(), codes);
+      for (int16_t k = 0; k < n && k < kMaxSlots; ++k) {
+        series.Points[SlotIndex(k)].CavZoneStatus = codes[SlotIndex(k)] == 1;
+      }
+    }
+
+    clsMVHashTable& impellerTable = SubTable(block.Block(), "Impeller");
+    impellerCount_ = file.GetIntegerFromBlockTag(impellerTable, "Count", true);
+    if (impellerCount_ > kMaxSlots) {
+      impellerCount_ = kMaxSlots;
+      ShowImportDataError(kTooManyImpellers);
+    }
+    impellerIndex_ = file.GetIntegerFromBlockTag(impellerTable, "Index", true);
+    speedCorrection_ =
+        file.GetIndexFromBlockTag(impellerTable, "SpeedCorrection", OffOnValues(), -1, true);
+    for (int16_t i = 0; i < impellerCount_; ++i) {
+      clsMVHashTable& table = SubTable(impellerTable, std::to_string(i));
+      WaterjetImpeller& impeller = ImpellerSlot(i);
+      impeller.Name = file.GetStringFromBlockTag(table, "Name");
+      impeller.Speed[0] = file.GetFloatFromBlockTag(table, "Speed", true);
+      impeller.Power[0] = file.GetFloatFromBlockTag(table, "Power", true);
+      impeller.RPM[0] = file.GetFloatFromBlockTag(table, "RPM", true);
+      impeller.Speed[1] = file.GetFloatFromBlockTag(table, "CorrectedSpeed", true);
+      impeller.Power[1] = file.GetFloatFromBlockTag(table, "CorrectedPower", true);
+      impeller.RPM[1] = file.GetFloatFromBlockTag(table, "CorrectedRPM", true);
+    }
+  });
+}
+
+int32_t W::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
+  return WriteBlock(file, parent, "Waterjet", [&](BlockWriter& block) {
+    block.String("Description", description_);
+    block.String("ImportFilePath", importFilePath_);
+    block.Index("ImpellerDefinition", impellerDefinitionIndex_, ImpellerDefinitionValues());
+    block.Float("ImpellerDiameter", impellerDiameter_);
+    block.Float("MaxRatedRPM", maxRatedRPM_);
+    block.Float("MaxRatedPower", maxRatedPower_);
+    block.Float("AngleShaftDeg", shaftAngleDeg_);
+    block.Float("ZShaftAboveBottomAtTr", zShaftAboveBottomAtTr_);
+
+    // The impellers written are those up to the count of named slots.
+    impellerCount_ = 0;
+    for (const WaterjetImpeller& impeller : impellers_) {
+      if (!impeller.Name.empty()) ++impellerCount_;
+    }
+
+    clsMVHashTable& seriesTable = SubTable(block.Block(), "PowerSeries");
+    file.SetIntegerToBlockTag(seriesTable, "Count", powerSeriesCount_, true);
+    for (int16_t s = 0; s < powerSeriesCount_; ++s) {
+      clsMVHashTable& table = SubTable(seriesTable, std::to_string(s));
+      const WaterjetPowerSeries& series = SeriesSlot(s);
+      std::vector<double> speeds, thrusts;
+      std::vector<int16_t> zones;
+      for (int16_t p = 0; p < series.PerformanceCount; ++p) {
+        const WaterjetPerformancePoint& point = series.Points[SlotIndex(p)];
+        speeds.push_back(point.Speed);
+        thrusts.push_back(point.Thrust);
+        zones.push_back(point.CavZoneStatus ? 1 : 0);
+      }
+      file.SetFloatToBlockTag(table, "Power", series.Power, true);
+      file.SetFloatToBlockTag(table, "Count", series.PerformanceCount, true);
+      file.SetFloatArrayToBlockTag(table, "Speed", speeds, true);
+      file.SetFloatArrayToBlockTag(table, "Thrust", thrusts, true);
+      file.SetIndexArrayToBlockTag(table, "CavitationZone", zones, TrueFalseValues(), true);
+    }
+
+    clsMVHashTable& impellerTable = SubTable(block.Block(), "Impeller");
+    file.SetIntegerToBlockTag(impellerTable, "Count", impellerCount_, true);
+    file.SetIntegerToBlockTag(impellerTable, "Index", impellerIndex_, true);
+    if (speedCorrection_ < 0 || speedCorrection_ > 1) RaiseError(kErrSubscriptOutOfRange);
+    file.SetIndexToBlockTag(impellerTable, "SpeedCorrection", static_cast<int16_t>(speedCorrection_),
+                            OffOnValues(), true);
+    for (int16_t i = 0; i < impellerCount_; ++i) {
+      clsMVHashTable& table = SubTable(impellerTable, std::to_string(i));
+      const WaterjetImpeller& impeller = ImpellerSlot(i);
+      file.SetStringToBlockTag(table, "Name", impeller.Name, true);
+      file.SetFloatToBlockTag(table, "Speed", impeller.Speed[0], true);
+      file.SetFloatToBlockTag(table, "Power", impeller.Power[0], true);
+      file.SetFloatToBlockTag(table, "RPM", impeller.RPM[0], true);
+      file.SetFloatToBlockTag(table, "CorrectedSpeed", impeller.Speed[1], true);
+      file.SetFloatToBlockTag(table, "CorrectedPower", impeller.Power[1], true);
+      file.SetFloatToBlockTag(table, "CorrectedRPM", impeller.RPM[1], true);
+    }
+  });
+}
+
+// ---- Legacy waterjet file ----
+
+void W::SortWaterjetPerformancePoints(std::vector<LegacyPoint>& points) {
+  const size_t n = points.size();
+  if (n < 1) return;
+  // Bubble passes keep points equal in both keys in their order.
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (size_t i = 0; i + 1 < n; ++i) {
+      if (points[i].Power < points[i + 1].Power) {
+        std::swap(points[i], points[i + 1]);
+        swapped = true;
+      }
+    }
+  }
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (size_t i = 0; i + 1 < n; ++i) {
+      if (points[i].Power == points[i + 1].Power && points[i].Speed > points[i + 1].Speed) {
+        std::swap(points[i], points[i + 1]);
+        swapped = true;
+      }
+    }
+  }
+}
+
+int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
+  static const std::vector<std::string> kSpeedUnits{"Knot", "MilePerH", "MeterPerS", "FeetPerS"};
+  static const std::vector<std::string> kPowerUnits{"Horsepower", "Kilowatt", "Dummy2", "Dummy3"};
+  static const std::vector<std::string> kForceUnits{"Pound", "Newton", "Kip", "kiloNewton"};
+  static const std::vector<std::string> kPropLengthUnits{"Foot", "Meter", "Inch", "Millimeter"};
+
+  bool failed = false;
+  // The units the file's values are in; -1 (none named) stores them as found.
+  int32_t speedUnit = -1, powerUnit = -1, forceUnit = -1, lengthUnit = -1;
+  clsMVFileINI reader;
+  ErrorTrap trap("");
+  // The reader's notes on missing or unrecognised tags are appended to the
+  // location text, so they travel with an unexpected error of the block.
+  std::string location;
+  const auto readBlock = [&](std::string_view name, auto&& body) {
+    return trap.Run([&] {
+      location = "Reading [" + std::string(name) + "] block";
+      try {
+        reader.ResetArrayIndex();
+        if (reader.ReadBlock(name, path) == 1) {
+          body();
+        } else {
+          failed = true;
+        }
+      } catch (...) {
+        trap.SetLocation(location);
+        throw;
+      }
+    });
+  };
+
+  if (!readBlock("Varnel", [&] {
+        bool missingIsNoFailure = false;
+        description_ = reader.GetStringFromBlockTag("Description", missingIsNoFailure, location);
+      })) {
+    return 0;
+  }
+
+  if (!readBlock("JetUnits", [&] {
+        speedUnit = reader.GetIndexFromBlockTag("Speed", kSpeedUnits, failed, location);
+        powerUnit = reader.GetIndexFromBlockTag("Power", kPowerUnits, failed, location);
+        forceUnit = reader.GetIndexFromBlockTag("Force", kForceUnits, failed, location);
+        lengthUnit = reader.GetIndexFromBlockTag("PropLength", kPropLengthUnits, failed, location);
+        // The display decimals are required tags, but the project keeps its
+        // own display formats.
+        for (std::string_view tag : {"SpeedDecimal", "ForceDecimal", "PowerDecimal",
+                                     "PropLengthDecimal"}) {
+          reader.GetIntegerFromBlockTag(tag, failed, location);
+        }
+      })) {
+    return 0;
+  }
+
+  if (!readBlock("JetLib", [&] {
+        impellerDiameter_ = ToCurrent(reader.GetFloatFromBlockTag("ImpDiam", failed, location),
+                                      Dim::PropLength, lengthUnit);
+        impellerDefinitionIndex_ = impellerDiameter_ > 0 ? 1 : 0;
+        maxRatedPower_ = ToCurrent(reader.GetFloatFromBlockTag("MaxPower", failed, location),
+                                   Dim::Power, powerUnit);
+        maxRatedRPM_ = reader.GetFloatFromBlockTag("MaxRevs", failed, location);
+        shaftAngleDeg_ = reader.GetFloatFromBlockTag("ThrustAngle", failed, location);
+        const double lce = reader.GetFloatFromBlockTag("JetLCE", failed, location);
+        const double vce = reader.GetFloatFromBlockTag("JetVCE", failed, location);
+        // The shaft height at the transom, from the jet's centre of effort.
+        zShaftAboveBottomAtTr_ =
+            ToCurrent(vce - lce * std::tan(shaftAngleDeg_ * Pi() / 180.0), Dim::PropLength,
+                      lengthUnit);
+      })) {
+    return 0;
+  }
+
+  if (!readBlock("JetPerf", [&] {
+        const int16_t count = reader.GetIntegerFromBlockTag("PerfCount", failed, location);
+        if (count < 1) {  // missing, or no points: nothing to read
+          failed = true;
+          return;
+        }
+        std::vector<LegacyPoint> points(static_cast<size_t>(count));
+        for (int16_t k = 1; k <= count; ++k) {
+          std::vector<double> values;
+          const int32_t n = reader.GetFloatArrayFromBlockTag("PerfPoint" + std::to_string(k),
+                                                             values, failed, location);
+          if (n > 3) {
+            points[static_cast<size_t>(k - 1)] = {ToCurrent(values[0], Dim::Speed, speedUnit),
+                                                  ToCurrent(values[2], Dim::Force, forceUnit),
+                                                  ToCurrent(values[1], Dim::Power, powerUnit)};
+          }
+        }
+        SortWaterjetPerformancePoints(points);
+
+        // One series per power, from the highest power down.
+        WaterjetPowerSeries* series = &series_[0];
+        series->Power = points[0].Power;
+        powerSeriesCount_ = 1;
+        series->PerformanceCount = 1;
+        series->Points[0].Speed = points[0].Speed;
+        series->Points[0].Thrust = points[0].Thrust;
+        bool droppedPoint = false;
+        for (size_t k = 1; k < points.size(); ++k) {
+          if (points[k].Power != series->Power) {
+            if (powerSeriesCount_ == kMaxSlots) {
+              ShowImportDataError(kTooManySeries);
+              break;
+            }
+            series = &SeriesSlot(powerSeriesCount_);
+            ++powerSeriesCount_;
+            series->Power = points[k].Power;
+            series->PerformanceCount = 0;
+          }
+          if (series->PerformanceCount < kMaxSlots) {
+            WaterjetPerformancePoint& point = series->Points[SlotIndex(series->PerformanceCount)];
+            point.Speed = points[k].Speed;
+            point.Thrust = points[k].Thrust;
+            ++series->PerformanceCount;
+          } else if (!droppedPoint) {
+            droppedPoint = true;
+            ShowImportDataError(
+                "Power series data contains more than 10 performance points. The additional "
+                "points have been removed.");
+          }
+        }
+      })) {
+    return 0;
+  }
+
+  if (!readBlock("JetImpeller", [&] {
+        speedCorrection_ = reader.GetIndexFromBlockTag("SpeedCorr", OffOnValues(), failed, location);
+        impellerCount_ = reader.GetIntegerFromBlockTag("ImpellerCount", failed, location);
+        if (impellerCount_ > kMaxSlots) {
+          impellerCount_ = kMaxSlots;
+          ShowImportDataError(kTooManyImpellers);
+        }
+        for (int16_t i = 1; i <= impellerCount_; ++i) {
+          std::vector<std::string> fields;
+          const int32_t n = reader.GetStringArrayFromBlockTag("Impeller" + std::to_string(i),
+                                                              fields, ",", failed, location);
+          if (n != 7) continue;  // a comma in the name, or fields missing
+          const auto at = static_cast<int16_t>(i - 1);
+          // Numbers in files always take "." as the decimal point.
+          LetImpellerName(at, fields[0]);
+          LetImpellerSpeed(at, speedUnit, LeadingNumber(fields[1]));
+          LetImpellerPower(at, powerUnit, LeadingNumber(fields[2]));
+          LetImpellerRPM(at, LeadingNumber(fields[3]));
+          LetImpellerCorrectedSpeed(at, speedUnit, LeadingNumber(fields[4]));
+          LetImpellerCorrectedPower(at, powerUnit, LeadingNumber(fields[5]));
+          LetImpellerCorrectedRPM(at, LeadingNumber(fields[6]));
+        }
+      })) {
+    return 0;
+  }
+
+  return failed ? 0 : 1;
+}
+
+}  // namespace varnel

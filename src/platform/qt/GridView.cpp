@@ -1,0 +1,592 @@
+#include "platform/qt/GridView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include "core/CriticalError.h"
+#include "platform/WindowGeometry.h"
+#include "platform/qt/GridDelegate.h"
+#include "platform/qt/GridTableModel.h"
+#include "platform/qt/ScreenMetrics.h"
+
+namespace varnel {
+
+namespace {
+
+// A heading strip exactly as high (or wide) as the grid says.
+class GridHeader final : public QHeaderView {
+ public:
+  GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
+  void SetExtent(int pixels) {
+    extent_ = pixels;
+    updateGeometry();
+  }
+  QSize sizeHint() const override {
+    QSize size = QHeaderView::sizeHint();
+    if (orientation() == Qt::Horizontal)
+      size.setHeight(extent_);
+    else
+      size.setWidth(extent_);
+    return size;
+  }
+
+ private:
+  int extent_ = 0;
+};
+
+class SyncScope {
+ public:
+  explicit SyncScope(int& depth) : depth_(depth) { ++depth_; }
+  ~SyncScope() { --depth_; }
+  SyncScope(const SyncScope&) = delete;
+  SyncScope& operator=(const SyncScope&) = delete;
+
+ private:
+  int& depth_;
+};
+
+int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
+  int16_t shift = kShiftNone;
+  if (modifiers & Qt::ShiftModifier) shift |= kShiftShift;
+  if (modifiers & Qt::ControlModifier) shift |= kShiftCtrl;
+  if (modifiers & Qt::AltModifier) shift |= kShiftAlt;
+  return shift;
+}
+
+int16_t ButtonsOf(Qt::MouseButtons buttons) {
+  int16_t result = 0;
+  if (buttons & Qt::LeftButton) result |= kMouseLeft;
+  if (buttons & Qt::RightButton) result |= kMouseRight;
+  if (buttons & Qt::MiddleButton) result |= kMouseMiddle;
+  return result;
+}
+
+// What the user does reaches the grid's handlers; an error none of them
+// trapped goes to the critical error handler instead of ending the program.
+template <class F>
+void Guarded(const DataGrid& grid, F&& f) {
+  try {
+    f();
+  } catch (...) {
+    HandleCriticalError(grid.Name() + " handling user input", CurrentExceptionAsVbError());
+  }
+}
+
+}  // namespace
+
+GridView::GridView(DataGrid& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(new GridTableModel(grid, this)), delegate_(new GridDelegate(*this)) {
+  setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+  setVerticalHeader(new GridHeader(Qt::Vertical, this));
+  setModel(model_);
+  setItemDelegate(delegate_);
+  setEditTriggers(NoEditTriggers);
+  setSelectionMode(SingleSelection);
+  setSelectionBehavior(SelectItems);
+  setTabKeyNavigation(false);
+  setAutoScroll(false);
+  setCornerButtonEnabled(false);
+  setWordWrap(false);
+  setVerticalScrollMode(ScrollPerItem);
+  setHorizontalScrollMode(ScrollPerItem);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  viewport()->setMouseTracking(true);
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(0);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->viewport()->installEventFilter(this);
+    header->viewport()->setMouseTracking(true);
+  }
+  horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+
+  connect(delegate_, &GridDelegate::ListItemChosen, this, [this](int index) {
+    CloseList();
+    Guarded(grid_, [&] { grid_.UserSelectListItem(index); });
+  });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PushScroll(); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PushScroll(); });
+
+  rowCount_ = grid_.RowCount();
+  columnCount_ = grid_.ColumnCount();
+  grid_.AddObserver(this);
+  ApplyAppearance();
+  ApplyLayout();
+  SyncCurrent();
+  SyncEditor();
+  SyncScroll();
+}
+
+GridView::~GridView() { grid_.RemoveObserver(this); }
+
+void GridView::SetImageList(QList<QIcon> images) { model_->SetImageList(std::move(images)); }
+
+int GridView::Px(int32_t twips, bool horizontal) const {
+  return TwipsToPixels(twips, horizontal ? TwipsPerPixelX(this) : TwipsPerPixelY(this));
+}
+
+QSize GridView::GridSizePixels() const { return QSize(Px(grid_.Width(), true), Px(grid_.Height(), false)); }
+
+QPointF GridView::ViewportToGrid(const QPoint& point) const {
+  const double x = point.x() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
+  const double y = point.y() + (horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
+  return PixelsToGrid(QPointF(x, y));
+}
+
+QPointF GridView::PixelsToGrid(const QPointF& pixels) const {
+  return QPointF(pixels.x() * TwipsPerPixelX(this), pixels.y() * TwipsPerPixelY(this));
+}
+
+int GridView::ButtonWidthPixels(int row, int column) const {
+  return Px(grid_.CellButtonWidth(row, column), true);
+}
+
+// ---- Following the grid ------------------------------------------------------------
+
+void GridView::ApplyLayout() {
+  SyncScope sync(syncing_);
+  if (grid_.RowCount() != rowCount_ || grid_.ColumnCount() != columnCount_) {
+    if (editorIndex_.isValid()) closePersistentEditor(editorIndex_);
+    editorIndex_ = QPersistentModelIndex();
+    listOpen_ = false;
+    rowCount_ = grid_.RowCount();
+    columnCount_ = grid_.ColumnCount();
+    model_->Reset();
+  } else {
+    model_->CellsChanged(0, 0, rowCount_ - 1, columnCount_ - 1);
+    if (columnCount_ > 0) emit model_->headerDataChanged(Qt::Horizontal, 0, columnCount_ - 1);
+    if (rowCount_ > 0) emit model_->headerDataChanged(Qt::Vertical, 0, rowCount_ - 1);
+  }
+  auto* columnHeader = static_cast<GridHeader*>(horizontalHeader());
+  auto* rowHeader = static_cast<GridHeader*>(verticalHeader());
+  columnHeader->SetExtent(Px(grid_.HeadingsHeight(), false));
+  columnHeader->setVisible(grid_.HeadingsVisible());
+  rowHeader->SetExtent(Px(grid_.RowHeadingsWidth(), true));
+  rowHeader->setVisible(grid_.RowHeadingsVisible());
+  rowHeader->setDefaultSectionSize(Px(grid_.DefaultRowHeight(), false));
+  for (int c = 0; c < columnCount_; ++c) {
+    setColumnHidden(c, grid_.Column(c).Hidden());
+    setColumnWidth(c, Px(grid_.Column(c).Width(), true));
+  }
+  for (int r = 0; r < rowCount_; ++r) setRowHeight(r, Px(grid_.Row(r).Height(), false));
+  updateGeometries();
+}
+
+void GridView::ApplyAppearance() {
+  SyncScope sync(syncing_);
+  setFont(ToQFont(grid_.Font()));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, ToQColor(grid_.OutsideBackColor()));
+  colours.setColor(QPalette::Text, ToQColor(grid_.ForeColor()));
+  setPalette(colours);
+  setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(ToQColor(grid_.GridLineColor()).name()));
+  const auto policy = [](int16_t setting) {
+    return setting == kScrollBarsNever    ? Qt::ScrollBarAlwaysOff
+           : setting == kScrollBarsAlways ? Qt::ScrollBarAlwaysOn
+                                          : Qt::ScrollBarAsNeeded;
+  };
+  setVerticalScrollBarPolicy(policy(grid_.VerticalScrollBar()));
+  setHorizontalScrollBarPolicy(policy(grid_.HorizontalScrollBar()));
+  if (grid_.BorderStyle() == kGridBorderSingle || grid_.BorderStyle() == kGridBorderDouble) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(grid_.BorderStyle() == kGridBorderSingle ? 1 : 2);
+  } else {
+    setFrameStyle(QFrame::NoFrame);
+  }
+  if (size() != GridSizePixels()) resize(GridSizePixels());
+  viewport()->update();
+}
+
+void GridView::SyncCurrent() {
+  SyncScope sync(syncing_);
+  if (grid_.RowCount() == 0 || grid_.ColumnCount() == 0) return;
+  const QModelIndex current = model_->index(grid_.CurCell().Row(), grid_.CurCell().Column());
+  if (listOpen_ && editorIndex_ != current) CloseList();
+  selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+  viewport()->update();
+}
+
+QLineEdit* GridView::LineEditor() const {
+  return editorIndex_.isValid() && !listOpen_ ? qobject_cast<QLineEdit*>(indexWidget(editorIndex_)) : nullptr;
+}
+
+void GridView::SyncEditor() {
+  const bool editing = grid_.CurCell().Editing();
+  if (editing && grid_.RowCount() > 0 && grid_.ColumnCount() > 0) {
+    const QModelIndex current = model_->index(grid_.CurCell().Row(), grid_.CurCell().Column());
+    if (listOpen_) CloseList();
+    if (editorIndex_ != current) {
+      if (editorIndex_.isValid()) closePersistentEditor(editorIndex_);
+      editorIndex_ = current;
+      openPersistentEditor(current);
+      if (QLineEdit* edit = LineEditor()) {
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        edit->setDragEnabled(false);
+        edit->setAcceptDrops(false);
+        const auto pushSelection = [this, edit] {
+          if (syncing_) return;
+          const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+          const int length = static_cast<int>(edit->selectedText().size());
+          grid_.UserSetSelection(start, length);
+        };
+        connect(edit, &QLineEdit::cursorPositionChanged, this, pushSelection);
+        connect(edit, &QLineEdit::selectionChanged, this, pushSelection);
+        if (hasFocus()) edit->setFocus();
+      }
+    }
+    if (QLineEdit* edit = LineEditor()) ShowEditValue(*edit);
+  } else if (!listOpen_ && editorIndex_.isValid()) {
+    const QLineEdit* edit = LineEditor();
+    const bool hadFocus = edit && edit->hasFocus();
+    closePersistentEditor(editorIndex_);
+    editorIndex_ = QPersistentModelIndex();
+    if (hadFocus) setFocus();
+  }
+}
+
+void GridView::ShowEditValue(QLineEdit& edit) {
+  SyncScope sync(syncing_);
+  const QString text = QString::fromStdString(grid_.CurCell().EditValue());
+  if (edit.text() != text) edit.setText(text);
+  const int start = grid_.CurCell().SelStart();
+  const int length = grid_.CurCell().SelLength();
+  if (length > 0)
+    edit.setSelection(start, length);
+  else
+    edit.setCursorPosition(start);
+}
+
+void GridView::SyncScroll() {
+  SyncScope sync(syncing_);
+  verticalScrollBar()->setValue(grid_.TopRow());
+  int shownBefore = 0;
+  for (int c = 0; c < grid_.LeftColumn() && c < grid_.ColumnCount(); ++c)
+    if (!grid_.Column(c).Hidden()) ++shownBefore;
+  horizontalScrollBar()->setValue(shownBefore);
+}
+
+void GridView::PushScroll() {
+  if (syncing_) return;
+  int shown = horizontalScrollBar()->value();
+  int left = 0;
+  while (left < grid_.ColumnCount() - 1 && (grid_.Column(left).Hidden() || shown > 0)) {
+    if (!grid_.Column(left).Hidden()) --shown;
+    ++left;
+  }
+  grid_.UserScroll(verticalScrollBar()->value(), left);
+}
+
+void GridView::CellsChanged(int32_t firstRow, int32_t firstColumn, int32_t lastRow, int32_t lastColumn) {
+  model_->CellsChanged(firstRow, firstColumn, lastRow, lastColumn);
+}
+
+void GridView::LayoutChanged() {
+  ApplyLayout();
+  SyncCurrent();
+  SyncEditor();
+  SyncScroll();
+}
+
+void GridView::AppearanceChanged() { ApplyAppearance(); }
+
+void GridView::CurrentCellMoved() { SyncCurrent(); }
+
+void GridView::EditorChanged() {
+  SyncEditor();
+  const int row = grid_.CurCell().Row();
+  const int column = grid_.CurCell().Column();
+  model_->CellsChanged(row, column, row, column);
+}
+
+void GridView::ScrollChanged() { SyncScroll(); }
+
+void GridView::ToolTipChanged() {
+  if (!QToolTip::isVisible() || !underMouse()) return;
+  const QString text = QString::fromStdString(grid_.ToolTipText());
+  if (text.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(QCursor::pos(), text, this);
+}
+
+void GridView::RefreshRequested() {
+  viewport()->update();
+  horizontalHeader()->viewport()->update();
+  verticalHeader()->viewport()->update();
+}
+
+// ---- Lists --------------------------------------------------------------------------
+
+void GridView::OpenList() {
+  if (listOpen_ || grid_.CurCell().Editing() || grid_.RowCount() == 0 || grid_.ColumnCount() == 0) return;
+  const int row = grid_.CurCell().Row();
+  const int column = grid_.CurCell().Column();
+  if (!grid_.Cell(row, column).HasList() || !grid_.CellEditable(row, column)) return;
+  if (editorIndex_.isValid()) closePersistentEditor(editorIndex_);
+  listOpen_ = true;
+  editorIndex_ = model_->index(row, column);
+  openPersistentEditor(editorIndex_);
+  if (auto* combo = qobject_cast<QComboBox*>(indexWidget(editorIndex_))) {
+    combo->setFocus();
+    combo->showPopup();
+  }
+}
+
+void GridView::CloseList() {
+  if (!listOpen_) return;
+  listOpen_ = false;
+  const bool hadFocus = IsOwnWidget(QApplication::focusWidget());
+  if (editorIndex_.isValid()) closePersistentEditor(editorIndex_);
+  editorIndex_ = QPersistentModelIndex();
+  if (hadFocus) setFocus();
+}
+
+// ---- Input -------------------------------------------------------------------------
+
+bool GridView::IsOwnWidget(const QWidget* widget) const {
+  return widget && (widget == this || isAncestorOf(widget));
+}
+
+bool GridView::HandleKey(QKeyEvent* event) {
+  const int16_t shift = ShiftOf(event->modifiers());
+  const auto keyDown = [&](int32_t key, int16_t keyShift) {
+    Guarded(grid_, [&] { grid_.UserKeyDown(key, keyShift); });
+  };
+  const auto keyPress = [&](int16_t key) { Guarded(grid_, [&] { grid_.UserKeyPress(key); }); };
+  switch (event->key()) {
+    case Qt::Key_Tab:
+      keyDown(kVkTab, shift);
+      return true;
+    case Qt::Key_Backtab:
+      keyDown(kVkTab, shift | kShiftShift);
+      return true;
+    case Qt::Key_Down:
+      if (event->modifiers() & Qt::AltModifier) {
+        OpenList();
+        return true;
+      }
+      keyDown(kVkDown, shift);
+      return true;
+    case Qt::Key_F4:
+      OpenList();
+      return true;
+    case Qt::Key_Up: keyDown(kVkUp, shift); return true;
+    case Qt::Key_Left: keyDown(kVkLeft, shift); return true;
+    case Qt::Key_Right: keyDown(kVkRight, shift); return true;
+    case Qt::Key_Home: keyDown(kVkHome, shift); return true;
+    case Qt::Key_End: keyDown(kVkEnd, shift); return true;
+    case Qt::Key_PageUp: keyDown(kVkPageUp, shift); return true;
+    case Qt::Key_PageDown: keyDown(kVkPageDown, shift); return true;
+    case Qt::Key_Delete: keyDown(kVkDelete, shift); return true;
+    case Qt::Key_F2: keyDown(kVkF2, shift); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      keyDown(kVkReturn, shift);
+      keyPress(13);
+      return true;
+    case Qt::Key_Escape:
+      keyPress(27);
+      return true;
+    case Qt::Key_Backspace:
+      keyPress(8);
+      return true;
+    default:
+      break;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    keyPress(22);
+    return true;
+  }
+  if (event->matches(QKeySequence::Copy)) {
+    keyPress(3);
+    return true;
+  }
+  if (event->matches(QKeySequence::Cut)) {
+    keyPress(24);
+    return true;
+  }
+  bool typed = false;
+  for (const QChar c : event->text()) {
+    if (c.unicode() < 32 || c.unicode() == 127) continue;
+    keyPress(static_cast<int16_t>(c.unicode()));
+    typed = true;
+  }
+  return typed;
+}
+
+bool GridView::FilterEditorEvent(QObject* object, QEvent* event) {
+  auto* combo = qobject_cast<QComboBox*>(object);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (combo) {
+        if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+          CloseList();
+          return true;
+        }
+        return false;
+      }
+      HandleKey(key);
+      return true;  // the line edit never edits on its own
+    }
+    case QEvent::InputMethod: {
+      const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
+      for (const QChar c : text)
+        if (c.unicode() >= 32) Guarded(grid_, [&] { grid_.UserKeyPress(static_cast<int16_t>(c.unicode())); });
+      return true;
+    }
+    case QEvent::FocusOut: {
+      const auto* focus = static_cast<QFocusEvent*>(event);
+      if (focus->reason() == Qt::PopupFocusReason) return false;
+      if (combo && !IsOwnWidget(QApplication::focusWidget())) CloseList();
+      if (!IsOwnWidget(QApplication::focusWidget())) Guarded(grid_, [&] { grid_.UserLostFocus(); });
+      return false;
+    }
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool GridView::event(QEvent* event) {
+  // Tab moves between the cells, not out of the grid.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      HandleKey(key);
+      return true;
+    }
+  }
+  return QTableView::event(event);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  if (HandleKey(event))
+    event->accept();
+  else
+    event->ignore();
+}
+
+void GridView::HandleMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+                           Qt::KeyboardModifiers modifiers, const QPointF& twips) {
+  const auto x = static_cast<float>(twips.x());
+  const auto y = static_cast<float>(twips.y());
+  const int16_t shift = ShiftOf(modifiers);
+  Guarded(grid_, [&] {
+    switch (type) {
+      case QEvent::MouseButtonPress:
+        grid_.UserMouseDown(ButtonsOf(button), shift, x, y);
+        break;
+      case QEvent::MouseButtonRelease:
+        grid_.UserMouseUp(ButtonsOf(button), shift, x, y);
+        break;
+      case QEvent::MouseButtonDblClick:
+        grid_.UserDoubleClick(ButtonsOf(button), shift, x, y);
+        break;
+      default:
+        grid_.UserMouseMove(ButtonsOf(buttons), shift, x, y);
+        break;
+    }
+  });
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  if (!hasFocus() && !IsOwnWidget(QApplication::focusWidget())) setFocus(Qt::MouseFocusReason);
+  const QPointF twips = ViewportToGrid(event->position().toPoint());
+  HandleMouse(QEvent::MouseButtonPress, event->button(), event->buttons(), event->modifiers(), twips);
+  // A press on the arrow of the current list cell opens its list.
+  const GridHit hit = grid_.HitTest(static_cast<float>(twips.x()), static_cast<float>(twips.y()));
+  if (event->button() == Qt::LeftButton && hit.area == GridArea::Cell && hit.row == grid_.CurCell().Row() &&
+      hit.column == grid_.CurCell().Column() && grid_.Cell(hit.row, hit.column).HasList()) {
+    const auto rect = grid_.CellRect(hit.row, hit.column);
+    if (rect && twips.x() >= rect->left + rect->width - grid_.CellButtonWidth(hit.row, hit.column)) OpenList();
+  }
+  event->accept();
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+  HandleMouse(QEvent::MouseButtonRelease, event->button(), event->buttons(), event->modifiers(),
+              ViewportToGrid(event->position().toPoint()));
+  event->accept();
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  HandleMouse(QEvent::MouseButtonDblClick, event->button(), event->buttons(), event->modifiers(),
+              ViewportToGrid(event->position().toPoint()));
+  event->accept();
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+  HandleMouse(QEvent::MouseMove, event->button(), event->buttons(), event->modifiers(),
+              ViewportToGrid(event->position().toPoint()));
+  event->accept();
+}
+
+bool GridView::eventFilter(QObject* object, QEvent* event) {
+  const bool columnHeader = object == horizontalHeader()->viewport();
+  const bool rowHeader = object == verticalHeader()->viewport();
+  if (!columnHeader && !rowHeader) return QTableView::eventFilter(object, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      QPointF point = mouse->position();
+      if (columnHeader && verticalHeader()->isVisible()) point.rx() += verticalHeader()->width();
+      if (rowHeader && horizontalHeader()->isVisible()) point.ry() += horizontalHeader()->height();
+      if (event->type() == QEvent::MouseButtonPress && !hasFocus() && !IsOwnWidget(QApplication::focusWidget()))
+        setFocus(Qt::MouseFocusReason);
+      HandleMouse(event->type(), mouse->button(), mouse->buttons(), mouse->modifiers(), PixelsToGrid(point));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool GridView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const QString text = QString::fromStdString(grid_.ToolTipText());
+    if (text.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, this);
+    return true;
+  }
+  return QTableView::viewportEvent(event);
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  if (event->reason() == Qt::PopupFocusReason) return;
+  Guarded(grid_, [&] { grid_.UserGotFocus(); });
+  if (QLineEdit* edit = LineEditor()) edit->setFocus();
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  if (event->reason() == Qt::PopupFocusReason) return;
+  if (!IsOwnWidget(QApplication::focusWidget())) Guarded(grid_, [&] { grid_.UserLostFocus(); });
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  if (syncing_ || size() == GridSizePixels()) return;
+  // Placed by a layout: the grid takes the size it was given.
+  grid_.LetWidth(PixelsToTwips(width(), TwipsPerPixelX(this)));
+  grid_.LetHeight(PixelsToTwips(height(), TwipsPerPixelY(this)));
+}
+
+}  // namespace varnel

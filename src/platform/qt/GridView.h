@@ -1,0 +1,96 @@
+// The Qt view of a DataGrid. It shows the grid's cells, headings, current
+// cell and editor, sizes itself and its columns and rows from the grid's
+// twips, and hands every key, click, scroll and focus change to the grid's
+// User... members; the grid's notifications then run as they would without
+// a screen. The grid must outlive its view.
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QPersistentModelIndex>
+#include <QEvent>
+#include <QTableView>
+
+#include "platform/DataGrid.h"
+
+class QLineEdit;
+
+namespace varnel {
+
+class GridDelegate;
+class GridTableModel;
+
+class GridView final : public QTableView, private DataGridObserver {
+  Q_OBJECT
+
+ public:
+  explicit GridView(DataGrid& grid, QWidget* parent = nullptr);
+  ~GridView() override;
+
+  DataGrid& Grid() const { return grid_; }
+  void SetImageList(QList<QIcon> images);
+
+  // A point of the viewport in the grid's twips (from its top-left corner
+  // inside the border).
+  QPointF ViewportToGrid(const QPoint& point) const;
+  QPointF PixelsToGrid(const QPointF& pixels) const;
+  int ButtonWidthPixels(int row, int column) const;
+
+  // The choice list of the current cell, shown as a drop-down.
+  bool ListOpen() const { return listOpen_; }
+  void OpenList();
+  void CloseList();
+
+  // Used by the delegate.
+  void ShowEditValue(QLineEdit& edit);
+  bool FilterEditorEvent(QObject* object, QEvent* event);
+
+ protected:
+  bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  bool eventFilter(QObject* object, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // DataGridObserver
+  void CellsChanged(int32_t firstRow, int32_t firstColumn, int32_t lastRow, int32_t lastColumn) override;
+  void LayoutChanged() override;
+  void AppearanceChanged() override;
+  void CurrentCellMoved() override;
+  void EditorChanged() override;
+  void ScrollChanged() override;
+  void ToolTipChanged() override;
+  void RefreshRequested() override;
+
+  int Px(int32_t twips, bool horizontal) const;
+  QSize GridSizePixels() const;
+  void ApplyLayout();
+  void ApplyAppearance();
+  void SyncCurrent();
+  void SyncEditor();
+  void SyncScroll();
+  void PushScroll();
+  bool HandleKey(QKeyEvent* event);
+  void HandleMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+                   Qt::KeyboardModifiers modifiers, const QPointF& twips);
+  bool IsOwnWidget(const QWidget* widget) const;
+  QLineEdit* LineEditor() const;
+
+  DataGrid& grid_;
+  GridTableModel* model_;
+  GridDelegate* delegate_;
+  QPersistentModelIndex editorIndex_;
+  bool listOpen_ = false;
+  int syncing_ = 0;
+  int rowCount_ = 0;
+  int columnCount_ = 0;
+};
+
+}  // namespace varnel

@@ -1,0 +1,32 @@
+#include "platform/qt/ModalRunner.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QtDebug>
+
+namespace varnel {
+namespace {
+
+class ExecRunner final : public IModalRunner {
+ public:
+  int Run(QDialog& dialog) override {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+      qWarning("A modal window \"%s\" was opened with no scripted answer; it was not shown.",
+               qPrintable(dialog.windowTitle()));
+      dialog.setResult(QDialog::Rejected);
+      return QDialog::Rejected;
+    }
+    return dialog.exec();
+  }
+};
+
+ExecRunner gExecRunner;
+IModalRunner* gRunner = &gExecRunner;
+
+}  // namespace
+
+void SetModalRunner(IModalRunner* runner) { gRunner = runner ? runner : &gExecRunner; }
+
+int RunModal(QDialog& dialog) { return gRunner->Run(dialog); }
+
+}  // namespace varnel

@@ -1,0 +1,27 @@
+#include "platform/qt/QtCriticalErrorForm.h"
+
+#include <QApplication>
+
+#include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtUserMessages.h"
+#include "platform/qt/frmMVCriticalErrorHandler.h"
+
+namespace varnel {
+
+int16_t QtCriticalErrorForm::Show(const std::string& caption, const std::string& report,
+                                  bool allowEmail, bool allowAbort) {
+  frmMVCriticalErrorHandler window(QApplication::activeWindow());
+  window.Load(QString::fromStdString(caption), BoxText(report), allowEmail, allowAbort);
+  RunModal(window);
+  const int16_t result = window.Result();
+  QCoreApplication::processEvents();
+  return result;
+}
+
+void QtCriticalErrorForm::ResetMousePointer() {
+  while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+}
+
+void QtCriticalErrorForm::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+}  // namespace varnel

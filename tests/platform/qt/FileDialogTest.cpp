@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/ScopedPlatformEnvironment.h"
+#include "platform/qt/FileDialogService.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "platform/qt/clsMVFileDialog.h"
+
+namespace varnel {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kFilter = "Project (*.mvvl)\0*.mvvl\0Ship object\0*.ship;*.SHIP\0All files (*.*)\0*.*\0"s;
+
+TEST(FileFilter, PairsBecomeQtNameFilters) {
+  const std::vector<FileFilter> filters = ParseFileFilter(kFilter);
+  ASSERT_EQ(filters.size(), 3u);
+  EXPECT_EQ(filters[1].description, "Ship object");
+  EXPECT_EQ(filters[1].patterns, "*.ship;*.SHIP");
+  EXPECT_EQ(QtNameFilter(filters[0]), "Project (*.mvvl)");
+  EXPECT_EQ(QtNameFilter(filters[1]), "Ship object (*.ship *.SHIP)");
+  EXPECT_EQ(QtNameFilter(filters[2]), "All files (*)");
+  EXPECT_TRUE(ParseFileFilter("").empty());
+  EXPECT_EQ(ParseFileFilter("A\0*.a\0B"s).size(), 1u);  // an unpaired entry is dropped
+}
+
+class FakeDialogs final : public IFileDialogService {
+ public:
+  FakeDialogs() { SetFileDialogService(this); }
+  ~FakeDialogs() override { SetFileDialogService(nullptr); }
+  FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) override {
+    requests.push_back(request);
+    return answer;
+  }
+  std::string ShowFolderDialog(QWidget*, const std::string& title) override {
+    folderTitles.push_back(title);
+    return folder;
+  }
+  std::vector<FileDialogRequest> requests;
+  std::vector<std::string> folderTitles;
+  FileDialogAnswer answer;
+  std::string folder;
+};
+
+TEST(FileDialog, OpenAndSavePassTheirSettingsAndReturnTheFilterIndex) {
+  FakeDialogs dialogs;
+  dialogs.answer = {true, "/data/hull.ship", 2};
+  clsMVFileDialog dialog;
+  std::string path = "old";
+  EXPECT_EQ(dialog.ShowOpen(path, nullptr, kFilter, "Set reference ship", "/data", 1), 2);
+  EXPECT_EQ(path, "/data/hull.ship");
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].kind, FileDialogKind::Open);
+  EXPECT_EQ(dialogs.requests[0].title, "Set reference ship");
+  EXPECT_EQ(dialogs.requests[0].filterIndex, 1);
+  EXPECT_EQ(dialogs.requests[0].initialDirectory, "/data");
+  EXPECT_EQ(dialogs.requests[0].filters.size(), 3u);
+
+  dialogs.answer = {true, std::string(1023, 'p'), 0};
+  EXPECT_EQ(dialog.ShowSave(path, nullptr, kFilter, "mvvl", "Save As", "untitled.mvvl", "/home", 0), 0);
+  EXPECT_EQ(path.size(), 1023u);  // a long path comes back whole
+  EXPECT_EQ(dialogs.requests[1].kind, FileDialogKind::Save);
+  EXPECT_EQ(dialogs.requests[1].defaultExtension, "mvvl");
+  EXPECT_EQ(dialogs.requests[1].initialFileName, "untitled.mvvl");
+}
+
+TEST(FileDialog, CancelGivesAnEmptyPathAndMinusOne) {
+  FakeDialogs dialogs;
+  dialogs.answer = {false, "", -1};
+  clsMVFileDialog dialog;
+  std::string path = "old";
+  EXPECT_EQ(dialog.ShowOpen(path, nullptr, kFilter), -1);
+  EXPECT_EQ(path, "");
+  path = "old";
+  EXPECT_EQ(dialog.ShowSave(path, nullptr, kFilter), -1);
+  EXPECT_EQ(path, "");
+
+  dialogs.folder = "";
+  EXPECT_EQ(dialog.ShowOpenFolder(path, nullptr, "Choose folder"), 0);
+  EXPECT_EQ(path, "");
+  dialogs.folder = "/srv/ships";
+  EXPECT_EQ(dialog.ShowOpenFolder(path, nullptr, "Choose folder"), 0);
+  EXPECT_EQ(path, "/srv/ships");
+}
+
+// Types the name into the dialog's file name box, as the user would.
+void TypeFileName(QFileDialog& dialog, const std::string& name) {
+  auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(edit, nullptr);
+  edit->clear();
+  QTest::keyClicks(edit, QString::fromStdString(name));
+}
+
+TEST(QtFileDialogs, TheChosenFileAndFilterComeBack) {
+  test::ScopedPlatformEnvironment env;
+  ScriptedModalRunner runner;
+  const std::string target = env.Root() + "new ship.ship";
+  bool opensOnSecondFilter = false;
+  bool asksBeforeOverwriting = false;
+  QString suffix;
+  runner.Then([&](QDialog& d) {
+    auto& dialog = dynamic_cast<QFileDialog&>(d);
+    opensOnSecondFilter = dialog.selectedNameFilter() == "Ship object (*.ship *.SHIP)";
+    asksBeforeOverwriting = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+    suffix = dialog.defaultSuffix();
+    dialog.selectNameFilter("All files (*)");
+    TypeFileName(dialog, target);
+    d.accept();
+  });
+  clsMVFileDialog dialog;
+  std::string path;
+  EXPECT_EQ(dialog.ShowSave(path, nullptr, kFilter, "ship", "Export ship", "", env.Root(), 1), 2);
+  EXPECT_EQ(path, target);
+  EXPECT_TRUE(opensOnSecondFilter);
+  EXPECT_TRUE(asksBeforeOverwriting);
+  EXPECT_EQ(suffix, "ship");
+  ASSERT_EQ(runner.shown.size(), 1u);
+  EXPECT_EQ(runner.shown[0].title, "Export ship");
+
+  // Cancelled: nothing comes back.
+  runner.Then(ScriptedModalRunner::Reject());
+  path = "old";
+  EXPECT_EQ(dialog.ShowOpen(path, nullptr, kFilter, "Open", env.Root()), -1);
+  EXPECT_EQ(path, "");
+}
+
+TEST(QtFileDialogs, OpenTakesANameThatDoesNotExistYet) {
+  test::ScopedPlatformEnvironment env;
+  ScriptedModalRunner runner;
+  const std::string typed = env.Root() + "not-there.mvvl";
+  runner.Then([&](QDialog& d) {
+    auto& dialog = dynamic_cast<QFileDialog&>(d);
+    TypeFileName(dialog, typed);
+    d.accept();
+  });
+  clsMVFileDialog dialog;
+  std::string path;
+  EXPECT_EQ(dialog.ShowOpen(path, nullptr, kFilter, "Open", env.Root(), 0), 0);
+  EXPECT_EQ(path, typed);
+}
+
+}  // namespace
+}  // namespace varnel

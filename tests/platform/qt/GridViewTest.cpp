@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/modMVControlsPopupList.h"
+#include "platform/qt/GridQtServices.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "platform/qt/frmMVControlsPopupList.h"
+#include "platform/GridTestRecorder.h"
+
+namespace varnel {
+namespace {
+
+// Three columns of 1200 twips (80 pixels) and rows of 255 twips (17 pixels).
+struct ViewFixture : ::testing::Test {
+  DataGrid grid{"dtbEntryTable", 20, 3};
+  test::GridRecorder recorder{grid};
+
+  void SetUp() override {
+    grid.LetWidth(30 + 3 * 1200);
+    grid.LetHeight(30 + 255 + 6 * 255);
+    for (int r = 0; r < 20; ++r) {
+      grid.Cell(r, 0).LetText("  Row " + std::to_string(r));
+      grid.Cell(r, 0).LetLocked(true);
+    }
+    grid.Cell(0, 1).LetChoiceList("...");
+    grid.Cell(2, 1).LetChoiceList("Off\tCalc\tLock");
+    grid.Cell(2, 1).LetText("Off");
+    grid.Column(1).LetHeading("Value\r\n[kn]");
+    grid.CurCell().LetRow(1);
+    grid.CurCell().LetColumn(1);
+    recorder.log.clear();
+  }
+
+  static QPoint CellCentre(int row, int column) { return QPoint(column * 80 + 40, row * 17 + 8); }
+};
+
+using GridViewSmoke = ViewFixture;
+
+TEST_F(GridViewSmoke, ShowsTheGridAndFollowsIt) {
+  GridView view(grid);
+  view.show();
+  EXPECT_EQ(view.size(), QSize(242, 121));
+  EXPECT_EQ(view.columnWidth(1), 80);
+  EXPECT_EQ(view.rowHeight(3), 17);
+  EXPECT_EQ(view.horizontalHeader()->height(), 17);
+  EXPECT_EQ(view.model()->headerData(1, Qt::Horizontal).toString(), "Value\n[kn]");
+  EXPECT_EQ(view.currentIndex(), view.model()->index(1, 1));
+  EXPECT_EQ(view.model()->data(view.model()->index(2, 1)).toString(), "Off");
+
+  grid.Column(2).LetHidden(true);
+  grid.Cell(4, 1).LetText("7.5");
+  grid.CurCell().LetRow(4);
+  grid.Cell(19, 1).MakeVisible();
+  EXPECT_TRUE(view.isColumnHidden(2));
+  EXPECT_EQ(view.model()->data(view.model()->index(4, 1)).toString(), "7.5");
+  EXPECT_EQ(view.currentIndex(), view.model()->index(4, 1));
+  EXPECT_EQ(view.verticalScrollBar()->value(), grid.TopRow());
+  EXPECT_GT(grid.TopRow(), 0);
+  EXPECT_FALSE(view.grab().isNull());
+}
+
+TEST_F(GridViewSmoke, KeysAndClicksReachTheGrid) {
+  GridView view(grid);
+  view.show();
+  QTest::keyClicks(&view, "42");
+  auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(view.model()->index(1, 1)));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "42");
+  QTest::keyClick(&view, Qt::Key_Return);
+  EXPECT_EQ(grid.Cell(1, 1).Text(), "42");
+  EXPECT_EQ(view.indexWidget(view.model()->index(1, 1)), nullptr);
+
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, CellCentre(3, 2));
+  QTest::mouseClick(view.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(120, 8));
+  QTest::keyClick(&view, Qt::Key_Tab);
+  EXPECT_EQ(grid.CurCell().Row(), 4);
+  EXPECT_EQ(grid.CurCell().Column(), 0);
+  const std::vector<std::string> expected = {
+      "KeyPress 52", "EditKeyPress 52", "EditKeyPress 50", "EditKeyPress 13", "EndEdit 1,1 \"42\"",
+      "CellChange 1,1 \"42\"", "MouseDown 1", "Click 3,2 area 3", "CurrentCellChange 1,1 -> 3,2",
+      "MouseUp 1", "MouseDown 1", "Click -1,1 area 1", "MouseUp 1", "CurrentCellChange 3,2 -> 4,0"};
+  EXPECT_EQ(recorder.log, expected);
+}
+
+TEST_F(GridViewSmoke, ListsAndButtonsOfTheCells) {
+  GridView view(grid);
+  view.show();
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(2 * 80 - 4, 0 * 17 + 8));  // "..." of (0, 1)
+  grid.CurCell().LetRow(2);
+  view.OpenList();
+  auto* list = qobject_cast<QComboBox*>(view.indexWidget(view.model()->index(2, 1)));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 3);
+  emit list->activated(1);
+  EXPECT_EQ(grid.Cell(2, 1).Text(), "Calc");
+  EXPECT_FALSE(view.ListOpen());
+  EXPECT_NE(std::find(recorder.log.begin(), recorder.log.end(), "CellButtonClick 0,1"), recorder.log.end());
+  EXPECT_EQ(recorder.log.back(), "CellChange 2,1 \"Calc\"");
+
+  grid.Cell(2, 1).LetLocked(true);
+  view.OpenList();
+  EXPECT_FALSE(view.ListOpen());
+}
+
+TEST(GridPopupListWindow, ReturnsThePresetChosenInTheWindow) {
+  GridQtServices services;
+  ScriptedModalRunner runner;
+  SetPanelPause([](const StatusBarPanel&, int32_t) {});
+  const std::vector<PopupListItem> presets = {{"3.00", "Final"}, {"5.00", "Contract"}, {"8.00", "Preliminary"}};
+  QSize shownSize;
+  runner.Then([&](QDialog& dialog) {
+    auto& window = dynamic_cast<frmMVControlsPopupList&>(dialog);
+    shownSize = window.size();
+    QTest::keyClick(&window.List(), Qt::Key_Down);
+    window.PanelButton(2)->click();
+  });
+  runner.Then([](QDialog& dialog) {
+    auto& window = dynamic_cast<frmMVControlsPopupList&>(dialog);
+    QTest::keyClick(&window.List(), Qt::Key_Down);
+    QTest::keyClick(&window.List(), Qt::Key_Escape);
+  });
+  EXPECT_EQ(ShowPopupList(presets), "5.00");
+  EXPECT_EQ(shownSize, QSize(3495 / 15, (3 * 255 + 30 + 75 + 375 + 210) / 15));
+  EXPECT_EQ(ShowPopupList(presets), "");
+  EXPECT_EQ(runner.shown.size(), 2u);
+  SetPanelPause(nullptr);
+}
+
+}  // namespace
+}  // namespace varnel
