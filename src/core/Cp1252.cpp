@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Utf8.h"
+
 namespace varnel {
 namespace {
 
@@ -15,19 +17,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // The byte for a code point, or -1 when the code page has none.
 int EncodeCodePoint(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
@@ -35,47 +24,6 @@ int EncodeCodePoint(char32_t cp) {
     if (kHighControls[i] == cp) return static_cast<int>(0x80 + i);
   }
   return -1;
-}
-
-// Decodes one UTF-8 sequence at `i`; an invalid one gives -1 and moves one byte.
-int32_t DecodeUtf8(std::string_view text, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  }
-  size_t length = 0;
-  char32_t cp = 0;
-  char32_t minimum = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, cp = lead & 0x1F, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, cp = lead & 0x0F, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, cp = lead & 0x07, minimum = 0x10000;
-  } else {
-    ++i;
-    return -1;
-  }
-  if (i + length > text.size()) {
-    ++i;
-    return -1;
-  }
-  for (size_t k = 1; k < length; ++k) {
-    const unsigned char next = byte(i + k);
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return -1;
-    }
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return -1;
-  }
-  i += length;
-  return static_cast<int32_t>(cp);
 }
 
 }  // namespace
@@ -106,8 +54,7 @@ std::string Utf8ToCp1252(std::string_view text) {
       out += text[i++];
       continue;
     }
-    const int32_t cp = DecodeUtf8(text, i);
-    const int encoded = cp < 0 ? -1 : EncodeCodePoint(static_cast<char32_t>(cp));
+    const int encoded = EncodeCodePoint(NextCodePoint(text, i));
     out += encoded < 0 ? '?' : static_cast<char>(encoded);
   }
   return out;

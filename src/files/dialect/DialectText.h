@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Utf8.h"
+
 namespace varnel {
 
 // A real as the dialects write it: rounded to 15 significant digits, "." as
@@ -15,13 +17,6 @@ std::string RealText(double value);
 
 // A 32-bit whole number in decimal.
 std::string WholeText(long value);
-
-// Appends a code point as UTF-8.
-void AppendUtf8(std::string& out, char32_t codePoint);
-
-// Decodes the code point at `i` and moves past it; an invalid sequence gives
-// U+FFFD and moves one byte.
-char32_t NextCodePoint(std::string_view text, size_t& i);
 
 // The text with each line break (CR LF, LF or CR) turned into a blank: a
 // value cannot add lines to a file.
