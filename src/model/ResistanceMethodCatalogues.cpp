@@ -103,7 +103,7 @@ const ResistanceCatalogue& ExpansionDetailCatalogue() {
 }
 
 namespace {
-// A function, not a variable: the specs of other files take the lists while
+// A function, not a variable: the descriptors of other files take the lists while
 // statics are still being set up.
 std::vector<std::string> ApplyFactorWords() { return {"ApplyFull", "ApplyHalf"}; }
 }  // namespace

@@ -55,7 +55,14 @@ clsMVHashTable& CurveTable(clsMVHashTable& block, std::string_view key) {
   return *table.AsTable();
 }
 
-constexpr std::string_view kCurveKeys[] = {"RPM", "Power", "FuelRate"};
+// The arrays of a curve's sub-table and the point values they hold.
+struct CurveArray {
+  std::string_view key;
+  double EnginePerformancePoint::*value;
+};
+constexpr CurveArray kCurveArrays[] = {{"RPM", &EnginePerformancePoint::RPM},
+                                       {"Power", &EnginePerformancePoint::Power},
+                                       {"FuelRate", &EnginePerformancePoint::FuelRate}};
 
 }  // namespace
 
@@ -412,17 +419,13 @@ int32_t E::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
     parasiticLoad_ = block.Float("ParasiticLoad");
     maxPowerCount_ = block.Integer("MaxPowerCount");
     definedLoadCount_ = block.Integer("DefinedLoadCount");
-    for (auto [key, curve] : {std::pair{"MaxPower", &maxPower_}, std::pair{"DefinedLoad", &definedLoad_}}) {
+    for (auto [key, curve] : {std::pair{"MaxPower", &maxPower_}, {"DefinedLoad", &definedLoad_}}) {
       clsMVHashTable& table = CurveTable(block.Block(), key);
-      for (std::string_view valueKey : kCurveKeys) {
+      for (const CurveArray& array : kCurveArrays) {
         std::vector<double> values;
-        const int16_t n = file.GetFloatArrayFromBlockTag(table, valueKey, values);
+        const int16_t n = file.GetFloatArrayFromBlockTag(table, array.key, values);
         for (int16_t k = 0; k < n && k < kMaxPoints; ++k) {
-          EnginePerformancePoint& point = (*curve)[static_cast<size_t>(k)];
-          const double value = values[static_cast<size_t>(k)];
-          if (valueKey == "RPM") point.RPM = value;
-          else if (valueKey == "Power") point.Power = value;
-          else point.FuelRate = value;
+          (*curve)[static_cast<size_t>(k)].*array.value = values[static_cast<size_t>(k)];
         }
       }
     }
@@ -446,16 +449,14 @@ int32_t E::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
     for (auto [key, curve, count] : {std::tuple{"MaxPower", &maxPower_, maxPowerCount_},
                                      std::tuple{"DefinedLoad", &definedLoad_, definedLoadCount_}}) {
       clsMVHashTable& table = CurveTable(block.Block(), key);
-      std::array<double, kMaxPoints> rpm{}, power{}, fuelRate{};
-      for (int16_t i = 0; i < count; ++i) {
-        const EnginePerformancePoint& point = Slot(*curve, i);
-        rpm[static_cast<size_t>(i)] = point.RPM;
-        power[static_cast<size_t>(i)] = point.Power;
-        fuelRate[static_cast<size_t>(i)] = point.FuelRate;
+      for (const CurveArray& array : kCurveArrays) {
+        // Always ten entries: the points, then 0.
+        std::array<double, kMaxPoints> values{};
+        for (int16_t i = 0; i < count; ++i) {
+          values[static_cast<size_t>(i)] = Slot(*curve, i).*array.value;
+        }
+        file.SetFloatArrayToBlockTag(table, array.key, values, true);
       }
-      file.SetFloatArrayToBlockTag(table, "RPM", rpm, true);
-      file.SetFloatArrayToBlockTag(table, "Power", power, true);
-      file.SetFloatArrayToBlockTag(table, "FuelRate", fuelRate, true);
     }
   });
 }

@@ -16,7 +16,7 @@ std::shared_ptr<clsMVEnvironment> clsMVEnvironment::CopyClass() const {
   copy->SetLinkedClasses(Units(), water_);
   // The stored values, read directly: no read test runs on either object.
   for (const Item& item : BlockItems()) {
-    std::visit([&](const auto* spec) { copy.get()->*spec->field = this->*spec->field; }, item);
+    std::visit([&](const auto* descriptor) { copy.get()->*descriptor->field = this->*descriptor->field; }, item);
   }
   return copy;
 }

@@ -44,6 +44,11 @@ class clsMVHull : public DataObject {
   // A copy with every item, sharing this hull's units and water; its error
   // stack is empty.
   std::shared_ptr<clsMVHull> CopyClass() const;
+  // Takes every item of `source`, a copy of this hull made by CopyClass (so
+  // its values are in the same units), into this object: its links stay, so
+  // every object linked to this hull keeps its link. The error stack is
+  // emptied, as a copy's is.
+  void CopyValuesFrom(const clsMVHull& source);
   void SetLinkedClasses(std::shared_ptr<clsMVUnits> units,
                         std::shared_ptr<clsMVWaterProperties> water) {
     SetUnits(std::move(units));
@@ -270,7 +275,8 @@ class clsMVHull : public DataObject {
   static const std::vector<std::string>& TransomLiftDeviceTypeFileValues();
 
  private:
-  clsMVHull(const clsMVHull&) = default;  // for CopyClass
+  clsMVHull(const clsMVHull&) = default;             // for CopyClass
+  clsMVHull& operator=(const clsMVHull&) = default;  // for CopyValuesFrom
 
   using Number = NumberItem<clsMVHull>;
   using Count = CountItem<clsMVHull>;

@@ -92,7 +92,7 @@ int32_t clsMVHull::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return ReadBlock(file, parent, "Hull", [&](BlockReader& block) {
     // Straight into the fields: no conversion, no check.
     for (const auto& key : BlockKeys::ReadOrder()) {
-      std::visit([&](const auto* spec) { block.Read(*this, *spec); }, key);
+      std::visit([&](const auto* descriptor) { block.Read(*this, *descriptor); }, key);
     }
   });
 }
@@ -100,7 +100,7 @@ int32_t clsMVHull::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
 int32_t clsMVHull::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return WriteBlock(file, parent, "Hull", [&](BlockWriter& block) {
     for (const auto& key : BlockKeys::WriteOrder()) {
-      std::visit([&](const auto* spec) { block.Write(*this, *spec); }, key);
+      std::visit([&](const auto* descriptor) { block.Write(*this, *descriptor); }, key);
     }
   });
 }
@@ -110,6 +110,16 @@ std::shared_ptr<clsMVHull> clsMVHull::CopyClass() const {
   std::shared_ptr<clsMVHull> copy(new clsMVHull(*this));
   copy->ClearErrorStack();
   return copy;
+}
+
+void clsMVHull::CopyValuesFrom(const clsMVHull& source) {
+  if (&source == this) return;
+  const std::shared_ptr<clsMVUnits> units = Units();
+  const std::shared_ptr<clsMVWaterProperties> water = water_;
+  *this = source;
+  SetUnits(units);
+  water_ = water;
+  ClearErrorStack();
 }
 
 void clsMVHull::ConvertAllData(const clsMVUnits&, const clsMVUnits& unitsFrom) {

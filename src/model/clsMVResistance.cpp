@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kBlockName = "Resistance";
 constexpr int16_t kSchemaVersion = 1;
 
-// Labels and words of a catalogue, for a spec.
+// Labels and words of a catalogue, for a descriptor.
 #define VARNEL_LISTS(Catalogue) .labels = &Catalogue().labels, .fileValues = &Catalogue().fileValues
 
 }  // namespace

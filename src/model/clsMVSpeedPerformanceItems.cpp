@@ -1,4 +1,4 @@
-// The specs of the results (file key, unit quantity, validating read, display
+// The descriptors of the results (file key, unit quantity, validating read, display
 // pattern, symbol, description) and the display members that depart from
 // the pattern.
 #include <array>

@@ -3,7 +3,7 @@
 // its member family in clsMVSpeedPerformance.
 //
 // Dimensional results are held in the unit the table's linked units object
-// currently selects for their quantity; the item specs (clsMVSpeedPerformance
+// currently selects for their quantity; the item descriptors (clsMVSpeedPerformance
 // k<Name>) say which quantity that is.
 #pragma once
 
@@ -121,7 +121,7 @@ using ResultItem = NumberItem<SpeedPerformanceRecord>;
 using CodeItem = EnumItem<SpeedPerformanceRecord>;
 
 // ---- member families of the results ----
-// Each macro declares the spec k<Name> (defined in
+// Each macro declares the descriptor k<Name> (defined in
 // clsMVSpeedPerformanceItems.cpp) and the members reading it. A speed index
 // of -1 addresses the record at the cursor (SpeedIndex); a unit index of -1
 // the current unit. Any other speed index outside the records raises the
@@ -147,7 +147,7 @@ using CodeItem = EnumItem<SpeedPerformanceRecord>;
     LetItem(RecordAt(intSpeedIndex), k##Name, dblValue, intUnitIndex);               \
   }
 
-// The display text in the current unit, by the spec's fixed format or else the
+// The display text in the current unit, by the descriptor's fixed format or else the
 // quantity's format: NameFormatted(speed).
 #define VARNEL_RESULT_FORMATTED(Name)                                                 \
   std::string Name##Formatted(int16_t intSpeedIndex = -1) const {                     \

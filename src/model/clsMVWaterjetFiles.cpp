@@ -73,9 +73,13 @@ int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
       // The arrays fill their slots whatever the count says.
       std::vector<double> values;
       int16_t n = file.GetFloatArrayFromBlockTag(table, "Speed", values);
-      for (int16_t k = 0; k < n && k < kMaxSlots; ++k) series.Points[SlotIndex(k)].Speed = values[SlotIndex(k)];
+      for (int16_t k = 0; k < n && k < kMaxSlots; ++k) {
+        series.Points[SlotIndex(k)].Speed = values[SlotIndex(k)];
+      }
       n = file.GetFloatArrayFromBlockTag(table, "Thrust", values);
-      for (int16_t k = 0; k < n && k < kMaxSlots; ++k) series.Points[SlotIndex(k)].Thrust = values[SlotIndex(k)];
+      for (int16_t k = 0; k < n && k < kMaxSlots; ++k) {
+        series.Points[SlotIndex(k)].Thrust = values[SlotIndex(k)];
+      }
       std::vector<int16_t> codes;
       n = file.GetIndexArrayFromBlockTag(table, "CavitationZone", TrueFalseValues(), codes);
       for (int16_t k = 0; k < n && k < kMaxSlots; ++k) {

@@ -147,7 +147,7 @@ int32_t WriteBlock(clsMVFileJSON& file, JsonTablePtr parent, std::string_view bl
 }
 
 // ReadBlock and WriteBlock for a class whose block is its list of items:
-// `items` is a range of std::variant of item-spec pointers, in file order.
+// `items` is a range of std::variant of item-descriptor pointers, in file order.
 // Each item is one step of the error trap, so the handler's "go on" skips
 // only the key that failed and the keys after it are still read or written.
 template <class H, class Items>
@@ -158,7 +158,7 @@ int32_t ReadBlockItems(clsMVFileJSON& file, JsonTablePtr parent, std::string_vie
   if (!trap.Run([&] { reader.emplace(file, parent, blockName); }) || !reader) return 0;
   for (const auto& item : items) {
     const bool goOn = trap.Run(
-        [&] { std::visit([&](const auto* spec) { reader->Read(holder, *spec); }, item); });
+        [&] { std::visit([&](const auto* descriptor) { reader->Read(holder, *descriptor); }, item); });
     if (!goOn) return 0;
   }
   return reader->Finish();
@@ -175,7 +175,7 @@ int32_t WriteBlockItems(clsMVFileJSON& file, JsonTablePtr parent, std::string_vi
   }
   for (const auto& item : items) {
     const bool goOn = trap.Run(
-        [&] { std::visit([&](const auto* spec) { writer->Write(holder, *spec); }, item); });
+        [&] { std::visit([&](const auto* descriptor) { writer->Write(holder, *descriptor); }, item); });
     if (!goOn) return 0;
   }
   return writer->Finish(location);

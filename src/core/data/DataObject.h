@@ -4,7 +4,7 @@
 // XFormatted, XFieldName, XLabel, XSymbol, ...) generated from that table.
 //
 // A class derives from DataObject, keeps its items as ordinary fields and
-// describes each one by a static spec defined in its .cpp:
+// describes each one by a static descriptor defined in its .cpp:
 //
 //   // header
 //   class clsMVHull : public DataObject {
@@ -76,7 +76,7 @@ bool PassesCheck(Check check, double value);
 // The same with the bounds of a Range check.
 bool PassesCheck(Check check, double value, double minValue, double maxValue);
 
-// Specs of the items of a holder H (the data class, or a record type).
+// Descriptors of the items of a holder H (the data class, or a record type).
 template <class H>
 struct NumberItem {
   double H::*field;
@@ -225,7 +225,7 @@ class DataObject {
 };
 
 // ---- member families ----
-// Each macro expects the spec `k<Name>` as a static member of the class.
+// Each macro expects the descriptor `k<Name>` as a static member of the class.
 
 #define VARNEL_NUMBER_ITEM(Name)                                                      \
   double Name(int32_t intUnitIndex = -1) const {                                      \
