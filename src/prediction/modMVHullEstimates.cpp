@@ -34,8 +34,9 @@ double HoltropFullHullTerm(double cp) { return cp > 0.9 ? 0.4 * (cp - 0.9) : 0.0
 bool HoltropLengthOfRunRatio(double cp, double lcb, bool withFullHullTerm, double& lengthOfRun) {
   lengthOfRun = 0;
   const double divisor = 4.0 * cp - 1.0;
-  // At CP = 0.25 the run has no length the formula can give.
-  if (divisor == 0) return false;
+  // At CP = 0.25 the run has no length the formula can give; a CP that only
+  // rounding keeps off 0.25 would give a run of many million lengths.
+  if (std::abs(divisor) < 1e-9) return false;
   lengthOfRun = 1.0 - cp + (withFullHullTerm ? HoltropFullHullTerm(cp) : 0.0) + 0.06 * cp * lcb / divisor;
   return std::isfinite(lengthOfRun);
 }

@@ -1,4 +1,4 @@
-// The pieces of the Holtrop and hull-form regressions that the estimate
+// Terms of the Holtrop and hull-form regressions that the estimate
 // routines share with the hull-form estimators, on plain numbers.
 #pragma once
 
@@ -13,7 +13,7 @@ double HoltropFullHullTerm(double cp);
 
 // Holtrop's length of run over the waterline length,
 // 1 - CP (+ A) + 0.06 CP lcb / (4 CP - 1). False, with 0, at CP = 0.25
-// where the divisor vanishes.
+// (to rounding) where the divisor vanishes.
 bool HoltropLengthOfRunRatio(double cp, double lcb, bool withFullHullTerm, double& lengthOfRun);
 
 // Holtrop's correlation allowance from L, B, T, the bulb centroid's depth

@@ -1,0 +1,111 @@
+// The whole propulsion prediction of a 100-speed project: Holtrop
+// interaction, the RPM solution and propeller analysis of every speed, and
+// the engine fuel rate; once with a fixed-pitch propeller and once with a
+// controllable-pitch propeller at a fixed engine RPM (its pitch sized at
+// every speed). Reported per prediction.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "core/modMVAllData.h"
+#include "model/ProjectObjects.h"
+#include "prediction/modMVPropulsion.h"
+
+namespace {
+
+constexpr int16_t kSpeeds = 100;
+
+// A 672.6 ft single-screw ship in sea water, speeds 4 to 16 kt with a total
+// drag growing with the square of the speed, and a 1000 hp engine.
+varnel::ProjectObjects MakeProject(bool controllablePitch) {
+  using namespace varnel;
+  SetGlobalConstants();
+  ProjectObjects p = MakeProjectObjects();
+  p.waterProperties->LetDensity(1.9905);
+  p.waterProperties->LetViscosity(1.2817e-5);
+  clsMVHull& h = *p.hull;
+  h.LetLengthWL(672.57);
+  h.LetBeamWLMax(104.99);
+  h.LetDraftSubmergedMax(32.81);
+  h.LetDisplacement(37800);
+  h.LetAreaSectMax(0.98 * 104.99 * 32.81);
+  h.LetAreaWaterplane(0.75 * 672.57 * 104.99);
+  h.LetXBuoyancyFwdTr(0.4925 * 672.57);
+  h.LetWettedSurface(79453);
+  h.LetSternShapeFactor(1);
+  h.LetPropulsorCountPerHull(1);
+  h.LetPropellerDiameterMax(26.25);
+
+  clsMVPropeller& prop = *p.propeller;
+  prop.LetBladeCount(4);
+  prop.LetExpAreaRatio(0.55);
+  clsMVPropulsion& pr = *p.propulsion;
+  pr.LetPropulsionInteractionEnabled(clsMVPropulsion::kCalc);
+  pr.LetPropulsionInteractionMethod(6);  // Holtrop
+  pr.LetGearEfficiency(0.97);
+  pr.LetShaftEfficiency(0.98);
+  double dragAt10Knots = 21119;
+  if (controllablePitch) {
+    prop.LetPropellerType(clsMVPropeller::kCPP);
+    prop.LetDiameter(3);
+    prop.LetPitchMean(3);
+    prop.LetHubImmersion(8);
+    pr.LetCPPMethod(0);
+    pr.LetGearRatio(2);
+    pr.LetFixedEngineRPM(1800);
+    dragAt10Knots = 6000;
+  } else {
+    prop.LetDiameter(10);
+    prop.LetPitchMean(10);
+    prop.LetHubImmersion(15);
+    pr.LetGearRatio(12);
+  }
+
+  clsMVEngine& e = *p.engine;
+  e.LetDescription("Bench engine");
+  e.LetMaxRatedPower(1000);
+  e.LetMaxRatedRPM(2000);
+  e.LetMaxPowerCount(3);
+  const double rpm[] = {2000, 1500, 1000}, power[] = {1000, 800, 500}, fuel[] = {50, 40, 25};
+  for (int16_t i = 0; i < 3; ++i) {
+    e.LetMaxPowerRPM(i, static_cast<int16_t>(rpm[i]));
+    e.LetMaxPowerPower(i, -1, power[i]);
+    e.LetMaxPowerFuelRate(i, -1, fuel[i]);
+  }
+  pr.LetEngineFileIndex(1);
+
+  clsMVSpeedPerformance& s = *p.speedPerformance;
+  s.LetCount(kSpeeds);
+  for (int16_t i = 0; i < kSpeeds; ++i) {
+    const double knots = 4 + 12.0 * i / (kSpeeds - 1);
+    s.LetSpeed(knots, i, 0);
+    s.LetDragTotal(dragAt10Knots * (knots / 10) * (knots / 10), i, 0);
+  }
+  return p;
+}
+
+void RunPrediction(benchmark::State& state, bool controllablePitch) {
+  varnel::ProjectObjects p = MakeProject(controllablePitch);
+  for (auto _ : state) {
+    if (varnel::BuildPropulsionPrediction(p) != 1) {
+      state.SkipWithError("the propulsion prediction failed");
+      break;
+    }
+    benchmark::DoNotOptimize(p.speedPerformance->PowerBrakeTotal(kSpeeds - 1));
+  }
+  state.counters["s_per_speed"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kSpeeds,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_PropulsionPredictionFixedPitch100Speeds(benchmark::State& state) {
+  RunPrediction(state, false);
+}
+BENCHMARK(BM_PropulsionPredictionFixedPitch100Speeds)->Unit(benchmark::kMillisecond);
+
+void BM_PropulsionPredictionControllablePitch100Speeds(benchmark::State& state) {
+  RunPrediction(state, true);
+}
+BENCHMARK(BM_PropulsionPredictionControllablePitch100Speeds)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The engine in the propulsion prediction: whether its data can be used,
+// its fuel rate at an operating point, and the import of the legacy engine
+// file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace varnel {
+
+class clsMVEngine;
+
+// Decides whether the engine can be used, talking to the user ("Engine Data
+// Check" boxes): names an unnamed engine "Untitled Engine Object", reports a
+// missing rated point or too few curve points, and offers to remove the
+// curve points without a positive RPM or power (Cancel answers false at
+// once). Run once before a calculation uses the engine, and by the engine
+// editor; true when the engine can be used.
+bool CheckEngineData(clsMVEngine& engine);
+
+// The same decision without boxes and without changing the engine: a rated
+// power and RPM above 0, at least two maximum-power points, and no or at
+// least two defined-load points.
+bool IsEngineDataUsable(const clsMVEngine& engine);
+
+// Fuel rate of one engine at an RPM and a brake power (in power unit
+// `powerUnitsIndex`), in fuel-rate unit `fuelRateUnitsIndex`, -1 when it is
+// not positive. The analysis type (clsMVPropulsion::AnalysisTypeMethod)
+// decides the method: towing (1) and acceleration (3) scale the full-load
+// fuel rate by the power used; the others follow a defined-load curve of 3
+// or more points when the engine has one. Returns 1, or 0 with the reason
+// recorded ("Engine data is not fully defined", fuelRate untouched) or
+// after an unexpected failure. The caller has run CheckEngineData.
+int32_t CalcEngineFuelConsumption(double& fuelRate, const clsMVEngine& engine, double RPM,
+                                  double power, int32_t fuelRateUnitsIndex,
+                                  int32_t powerUnitsIndex, int32_t analysisType);
+
+// Reads an engine from a legacy engine file ("*.eng", block/tag text) into
+// `engine`: description, power and fuel-rate units (set on the engine's own
+// units object), rating, and both curves, sorted and compacted. The
+// parasitic load becomes 0 and the engine's error stack is cleared. Returns
+// 1 when every block and tag was found, else 0; what was read stays.
+int32_t ImportLegacyEngineFile(clsMVEngine& engine, const std::filesystem::path& filePath);
+
+}  // namespace varnel

@@ -1,0 +1,140 @@
+#include "prediction/modMVPropellerAnalysisFreeRun.h"
+
+#include <string>
+
+#include "core/ErrorTrap.h"
+#include "core/VbError.h"
+#include "core/modMVDataCalcErrorHandler.h"
+#include "prediction/modMVPropellerAnalysisSpeed.h"
+#include "prediction/modMVPropulsionChecks.h"
+
+namespace varnel {
+namespace {
+
+bool SolvesRPM(int32_t calcType) {
+  return calcType == clsMVPropulsion::kPropellerSeries ||
+         calcType == clsMVPropulsion::kAlignedSeries || calcType == clsMVPropulsion::kKTKQData;
+}
+
+std::string PropulsorTypeName(const clsMVPropulsion& propulsion, int32_t calcType) {
+  return ChoiceName(calcType, [&](int32_t i) { return propulsion.PropulsorCalcTypeLabel(i); });
+}
+
+// The operating point and analysis of one row. False after recording the
+// failure. `rpm` and `pitch` are the working values carried between rows.
+bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double displacementLb,
+                int32_t calcType, double& rpm, double& pitch, clsMVWaterProperties& water,
+                clsMVPropulsion& propulsion, clsMVPropeller& propeller,
+                clsMVPropellerSeries& series, clsMVWaterjet& waterjet, clsMVEngine& engine,
+                clsMVSpeedPerformance& speeds) {
+  speeds.LetSpeedIndex(row);
+  const double v = speeds.Speed(row, 3);
+  const double w = speeds.WakeFraction(row);
+  const double t = speeds.ThrustDeduction(row);
+  const double etaR = speeds.RelRotEfficiency(row);
+  const double dragTotal = speeds.DragTotal(row, 0);
+  if (speeds.ErrorsFound()) {
+    AddCalcError(speeds.Errors());
+    return false;
+  }
+
+  const double Va = (1 - w) * v;
+  const double thrust =
+      CheckedDivide(dragTotal, (1 - t) * static_cast<double>(propulsorCount) * hullCount);
+
+  PropulsionResultRow out(speeds, row);
+  if (SolvesRPM(calcType)) {
+    const int32_t status = CalcRPMForThrust(rpm, thrust, water, propulsion, propeller, series, Va,
+                                            etaR, pitch, engine);
+    // Without a solution a fixed-pitch propeller has no RPM of its own; a
+    // controllable-pitch propeller goes on at the RPM of its pitch step.
+    const bool pitchStepRPM = propeller.PropellerType() == clsMVPropeller::kCPP &&
+                              calcType != clsMVPropulsion::kKTKQData;
+    if (status == kRPMNotConverged && !pitchStepRPM) {
+      AddCalcErrorAtSpeed("equilibrium RPM not converged [max iterations]");
+    }
+    if (status == kRPMFailed || (status == kRPMNotConverged && !pitchStepRPM)) {
+      AddCalcErrorAtSpeed("calculating equilibrium RPM for given thrust requirement");
+      return false;
+    }
+    if (propeller.PropellerType() == clsMVPropeller::kCPP &&
+        !out.Store(&clsMVSpeedPerformance::LetCPMeanPitch, pitch, "Mean pitch")) {
+      return false;
+    }
+  }
+
+  if (CalcPropulsorAnalysis(hullCount, water, propulsion, propeller, series, waterjet, speeds, row,
+                            rpm, Va, pitch) == 0) {
+    AddCalcErrorAtSpeed("calculating propulsion analysis");
+    return false;
+  }
+
+  // Weight times speed over brake power.
+  double transportFactor = 0;
+  if (speeds.PowerBrakeTotal(row) > 0) {
+    transportFactor = CheckedDivide(displacementLb * v, 550 * speeds.PowerBrakeTotal(row, 0));
+  }
+  return out.Store(&clsMVSpeedPerformance::LetTransportFactor, transportFactor, "Transport factor");
+}
+
+}  // namespace
+
+int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
+                              clsMVPropulsion& propulsion, clsMVPropeller& propeller,
+                              clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
+                              clsMVEngine& engine, clsMVSpeedPerformance& speeds) {
+  int32_t result = 1;
+  const bool finished = RunStep("building Propulsion Free-run analysis", [&] {
+    SetCalcTask("Building Propulsion Free Run analysis");
+    int16_t hullCount = hull.HullConfigType() == 0 ? 1 : 2;
+    const double displacementLb = hull.Displacement(2);
+    if (hull.ErrorsFound()) {
+      AddCalcError(hull.Errors());
+      result = 0;
+      return;
+    }
+    if (hullCount < 1) hullCount = 1;
+    const int32_t calcType = propulsion.PropulsorCalcType();
+    int16_t propulsorCount = propulsion.PropulsorCountPerHull();
+    if (propulsion.ErrorsFound()) {
+      AddCalcError(propulsion.Errors());
+      result = 0;
+      return;
+    }
+    if (propulsorCount < 1) propulsorCount = 1;
+
+    double rpm = 0, pitch = 0;
+    for (int16_t i = 0; i < speeds.count(); ++i) {
+      if (!FreeRunRow(i, hullCount, propulsorCount, displacementLb, calcType, rpm, pitch, water,
+                      propulsion, propeller, series, waterjet, engine, speeds)) {
+        result = 0;
+        return;
+      }
+    }
+  });
+  return finished ? result : 0;
+}
+
+int32_t CalcPropulsorAnalysis(int16_t hullCount, clsMVWaterProperties& water,
+                              clsMVPropulsion& propulsion, clsMVPropeller& propeller,
+                              clsMVPropellerSeries& series, clsMVWaterjet& /*waterjet*/,
+                              clsMVSpeedPerformance& speeds, int32_t speedIndex,
+                              double propulsorRPM, double advanceSpeed, double pitch) {
+  SetCalcTask("Calculating propulsor analysis");
+  const int32_t calcType = propulsion.PropulsorCalcType();
+  if (!SolvesRPM(calcType)) {
+    // The waterjet is listed but its analysis is not computed: its row
+    // must not keep the results of another calculation as if they were new.
+    AddCalcErrorAtSpeed("Propulsor analysis " + PropulsorTypeName(propulsion, calcType) +
+                        " has no computation");
+    return 0;
+  }
+  if (!CalcPropellerAnalysis(hullCount, water, propulsion, propeller, series, speeds, speedIndex,
+                             propulsorRPM, advanceSpeed, pitch)) {
+    AddCalcErrorAtSpeed("calculating propeller analysis");
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace varnel

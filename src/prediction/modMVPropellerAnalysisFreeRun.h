@@ -1,0 +1,64 @@
+// The free-run analysis: at every speed of the results table, the
+// propeller RPM (and the pitch of a controllable-pitch propeller) at which
+// the propulsors deliver the thrust the hull needs, the analysis of that
+// operating point and the transport factor.
+//
+// Imperial base units: ft, ft/s, lbf, hp, slug/ft3; revolutions per second
+// inside the solver, per minute in the results.
+#pragma once
+
+#include <cstdint>
+
+#include "core/data/clsMVWaterProperties.h"
+#include "model/clsMVEngine.h"
+#include "model/clsMVHull.h"
+#include "model/clsMVPropeller.h"
+#include "model/clsMVPropellerSeries.h"
+#include "model/clsMVPropulsion.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "model/clsMVWaterjet.h"
+
+namespace varnel {
+
+// Status of CalcRPMForThrust.
+inline constexpr int32_t kRPMFailed = 0;
+inline constexpr int32_t kRPMSolved = 1;
+// The refinement reached its iteration limit (or an interrupt was asked
+// for): the RPM is not written, except that a controllable-pitch propeller
+// keeps the RPM of its pitch step.
+inline constexpr int32_t kRPMNotConverged = 3;
+
+// The per-speed loop. Reads each row's speed, interaction coefficients and
+// total drag; writes the operating point, the propeller analysis and the
+// transport factor. A row whose RPM cannot be found is a calculation error
+// at its speed. Returns 1, or 0 after recording the failure (rows before
+// it keep their results).
+int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
+                              clsMVPropulsion& propulsion, clsMVPropeller& propeller,
+                              clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
+                              clsMVEngine& engine, clsMVSpeedPerformance& speeds);
+
+// The equilibrium RPM for the thrust of one propulsor (lbf) at the speed of
+// advance (ft/s). pitch (ft) in: 0 asks for the propeller's mean pitch; out:
+// the pitch used, for a controllable-pitch propeller the one sized for the
+// thrust at the RPM of its method. Returns kRPMSolved, kRPMNotConverged or
+// kRPMFailed (reason recorded).
+int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
+                         clsMVWaterProperties& water, clsMVPropulsion& propulsion,
+                         clsMVPropeller& propeller, clsMVPropellerSeries& series,
+                         double advanceSpeed, double relRotEfficiency, double& pitch,
+                         clsMVEngine& engine);
+
+// The analysis of the operating point by propulsor type: the propeller
+// analysis for series and KT-KQ data. A propulsor type without a
+// computation (the waterjet) is a calculation error naming it.
+int32_t CalcPropulsorAnalysis(int16_t hullCount, clsMVWaterProperties& water,
+                              clsMVPropulsion& propulsion, clsMVPropeller& propeller,
+                              clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
+                              clsMVSpeedPerformance& speeds, int32_t speedIndex,
+                              double propulsorRPM, double advanceSpeed, double pitch);
+
+// The bound of the bracket search of the RPM solution: steps of 0.1 rev/s.
+inline constexpr int32_t kRPMBracketStepLimit = 2000;
+
+}  // namespace varnel

@@ -1,0 +1,283 @@
+// The equilibrium RPM for a required thrust: the pitch step of a
+// controllable-pitch propeller, a start point inside the series' J range,
+// a bracket search in steps of 0.1 rev/s and a refinement by interpolation.
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ErrorTrap.h"
+#include "core/VbError.h"
+#include "core/modMVAllData.h"
+#include "core/modMVCurveFit.h"
+#include "core/modMVDataCalcErrorHandler.h"
+#include "model/clsMVPropellerSizing.h"
+#include "platform/modMVWarningHandler.h"
+#include "prediction/modMVPropellerAnalysisFreeRun.h"
+#include "prediction/modMVPropellerSeries.h"
+#include "prediction/modMVPropellerSizing.h"
+#include "prediction/modMVPropulsionChecks.h"
+
+namespace varnel {
+namespace {
+
+constexpr int32_t kRefinementLimit = 50;
+constexpr double kBracketStep = 0.1;  // rev/s
+
+// The propulsor's thrust over the rate of rotation at one speed of advance.
+class ThrustCurve {
+ public:
+  ThrustCurve(clsMVWaterProperties& water, clsMVPropulsion& propulsion, clsMVPropeller& propeller,
+              clsMVPropellerSeries& series, double rho, double advanceSpeed, double diameter,
+              double areaRatio, double pitch)
+      : water_(water), propulsion_(propulsion), propeller_(propeller), series_(series), rho_(rho),
+        va_(advanceSpeed), d_(diameter), areaRatio_(areaRatio), pitch_(pitch) {}
+
+  // KT and KQ at n (rev/s), with the cup correction. False after recording
+  // the failure; `code` receives the series result (6: breakdown).
+  bool Coefficients(double n, double& KT, double& KQ, int32_t* code = nullptr) {
+    double s1 = 0, s2 = 0, s3 = 0, s4 = 0;
+    const int32_t r = CalcPropulsorKTKQ(KT, KQ, water_, propulsion_, propeller_, series_, n, va_,
+                                        d_, areaRatio_, 1, pitch_, s1, s2, s3, s4);
+    if (code != nullptr) *code = r;
+    if (r != 0) return true;
+    AddCalcErrorAtSpeed("KTKQ calculation");
+    return false;
+  }
+
+  // The thrust KT rho n^2 D^4 at n.
+  bool Thrust(double n, double& thrust, int32_t* code = nullptr) {
+    double KT = 0, KQ = 0;
+    if (!Coefficients(n, KT, KQ, code)) return false;
+    thrust = KT * rho_ * n * n * d_ * d_ * d_ * d_;
+    return true;
+  }
+
+ private:
+  clsMVWaterProperties& water_;
+  clsMVPropulsion& propulsion_;
+  clsMVPropeller& propeller_;
+  clsMVPropellerSeries& series_;
+  double rho_, va_, d_, areaRatio_, pitch_;
+};
+
+struct SolverInputs {
+  double rho = 0;
+  int32_t calcType = 0;
+  double gearEfficiency = 0, shaftEfficiency = 0;
+  int16_t bladeCount = 0;
+  double diameter = 0, pitchMean = 0, areaRatio = 0;
+  double JMin = 0, JMax = 0, JLimitFactor = 0;
+};
+
+// Reads the inputs and the series' J range. Returns kRPMSolved to go on.
+int32_t ReadSolverInputs(SolverInputs& in, clsMVWaterProperties& water,
+                         clsMVPropulsion& propulsion, clsMVPropeller& propeller,
+                         clsMVPropellerSeries& series) {
+  auto failed = [](DataObject& object) {
+    if (!object.ErrorsFound()) return false;
+    AddCalcError(object.Errors());
+    return true;
+  };
+  in.rho = water.Density(0);
+  if (failed(water)) return kRPMFailed;
+  in.calcType = propulsion.PropulsorCalcType();
+  in.gearEfficiency = propulsion.GearEfficiency();
+  in.shaftEfficiency = propulsion.ShaftEfficiency();
+  if (failed(propulsion)) return kRPMFailed;
+  if (in.calcType == clsMVPropulsion::kWaterjetData) {
+    AddCalcErrorAtSpeed("Waterjets not used in propeller RPM solution");
+    return kRPMFailed;
+  }
+  in.bladeCount = propeller.BladeCount();
+  in.diameter = propeller.Diameter(0);
+  in.pitchMean = propeller.PitchMean(0);
+  in.areaRatio = propeller.ExpAreaRatio();
+  if (failed(propeller)) return kRPMFailed;
+
+  double pdMin = 0, pdMax = 0, arMin = 0, arMax = 0;
+  if (in.calcType == clsMVPropulsion::kKTKQData) {
+    CalcUserKTKQ(in.JMin, in.JMax, pdMin, pdMax, arMin, arMax, in.JLimitFactor);
+  } else {
+    const int32_t seriesIndex = series.Series();
+    if (failed(series)) return kRPMFailed;
+    GetPropellerSeriesDataRange(in.JMin, in.JMax, pdMin, pdMax, arMin, arMax, in.JLimitFactor,
+                                seriesIndex, in.bladeCount);
+  }
+  return kRPMSolved;
+}
+
+// The pitch of a controllable-pitch propeller for the thrust, at the rate
+// of rotation its method gives; `propulsorRPM` and `pitch` receive them.
+int32_t ControllablePitchStep(double& propulsorRPM, double& pitch, const SolverInputs& in,
+                              double thrust, double Va, double etaR, clsMVWaterProperties& water,
+                              clsMVPropulsion& propulsion, clsMVPropeller& propeller,
+                              clsMVPropellerSeries& series, clsMVEngine& engine) {
+  if (etaR <= 0) {
+    AddCalcErrorAtSpeed("Relative-rotative efficiency");
+    return kRPMFailed;
+  }
+  const double gearRatio = propulsion.GearRatio();
+  if (gearRatio <= 0) {
+    AddCalcErrorAtSpeed("Gear ratio");
+    return kRPMFailed;
+  }
+
+  double n = 0, diameter = in.diameter, areaRatio = in.areaRatio, requiredAreaRatio = 0;
+  // Pitch sized for the thrust, diameter and area ratio kept; the rate of
+  // rotation sized (1) or kept (0).
+  auto size = [&](int32_t rateOfRotation) {
+    return RunPropellerSizing(water, propulsion, propeller, series, in.diameter, Va, etaR, thrust,
+                              0, clsMVPropellerSizing::kByThrust, rateOfRotation, 0, 1, 0, n,
+                              diameter, pitch, areaRatio, requiredAreaRatio, true);
+  };
+
+  int32_t sized = 0;
+  switch (propulsion.CPPMethod()) {
+    case 0: {  // Fixed RPM
+      const double fixedRPM = propulsion.FixedEngineRPM();
+      if (fixedRPM <= 0) {
+        AddCalcErrorAtSpeed("Fixed engine RPM");
+        return kRPMFailed;
+      }
+      propulsorRPM = fixedRPM / gearRatio;
+      n = propulsorRPM / 60;
+      sized = size(0);
+      break;
+    }
+    case 1:  // Variable RPM
+      sized = size(1);
+      propulsorRPM = 60 * n;
+      break;
+    case 2: {  // Defined load: the engine's defined-load RPM for the power
+      sized = size(1);
+      if (sized == 0) break;
+      double KT = 0, KQ = 0;
+      if (!ThrustCurve(water, propulsion, propeller, series, in.rho, Va, in.diameter,
+                       in.areaRatio, pitch)
+               .Coefficients(n, KT, KQ)) {
+        return kRPMFailed;
+      }
+      const double D = in.diameter;
+      const double torque = KQ * in.rho * n * n * D * D * D * D * D;
+      const double delivered = CheckedDivide(2 * Pi() * torque * n, 550 * etaR);
+      // Efficiencies of 0 or less count as 1, as in the propeller analysis.
+      const double drivetrain = (in.gearEfficiency > 0 ? in.gearEfficiency : 1.0) *
+                                (in.shaftEfficiency > 0 ? in.shaftEfficiency : 1.0);
+      const double engineRPM = engine.GetRPMFromDefinedLoadPower(delivered / drivetrain, 0);
+      propulsorRPM = engineRPM / gearRatio;
+      n = propulsorRPM / 60;
+      sized = size(0);
+      break;
+    }
+    default:
+      break;
+  }
+  if (sized == 0) {
+    AddCalcErrorAtSpeed("propeller sizing");
+    return kRPMFailed;
+  }
+  return kRPMSolved;
+}
+
+// Steps from the start point to the solution. `n` holds the start point on
+// entry and the solution on a solved return.
+int32_t SolveForThrust(double& n, double T, double Va, double D, double JMin, ThrustCurve& curve) {
+  double T0 = 0;
+  if (!curve.Thrust(n, T0)) return kRPMFailed;
+
+  // Bracket the required thrust between nL and nH.
+  const double step = T0 > T ? -kBracketStep : kBracketStep;
+  double nL = T0 > T ? n - kBracketStep : n;
+  double nH = T0 > T ? n : n + kBracketStep;
+  for (int32_t steps = 0;; ++steps) {
+    if (steps == kRPMBracketStepLimit) {
+      AddCalcErrorAtSpeed("equilibrium RPM bracket search [max iterations]");
+      return kRPMFailed;
+    }
+    double TL = 0, TH = 0;
+    if (!curve.Thrust(nL, TL) || !curve.Thrust(nH, TH)) return kRPMFailed;
+    if (CheckCalcInterrupt()) return kRPMNotConverged;
+    if (TL < T && T < TH) break;
+    nL += step;
+    nH += step;
+    if (CheckedDivide(Va, nH * D) <= JMin || TL <= 0 || TH <= 0) break;
+  }
+
+  double tolerance = 1e-5 * T;
+  if (tolerance < 1) tolerance = T < 100 ? 0.1 : 1;
+
+  double Tn = T0;
+  for (int32_t iterations = 0;;) {
+    double TL = 0, TH = 0;
+    int32_t codeH = 0;
+    if (!curve.Thrust(nL, TL) || !curve.Thrust(nH, TH, &codeH)) return kRPMFailed;
+    // Thrust goes with n^2, or about with n in breakdown.
+    const double e = codeH == kSeriesBreakdown ? 1 : 2;
+    const double y = InterpolateLinear(TL, CheckedPow(nL, e), TH, CheckedPow(nH, e), T);
+    if (y > 0) {
+      n = CheckedPow(y, 1 / e);
+      if (!curve.Thrust(n, Tn)) return kRPMFailed;
+      if (Tn < T) {
+        nH = std::max(n, nH);
+        nL = std::min(n, nH);
+      } else {
+        nH = std::max(n, nL);
+        nL = std::min(n, nL);
+      }
+    } else {
+      nL = (nL + nH) / 2;
+    }
+    if (++iterations >= kRefinementLimit) return kRPMNotConverged;
+    if (CheckCalcInterrupt()) return kRPMNotConverged;
+    if (std::fabs(Tn - T) <= tolerance) break;
+  }
+  return kRPMSolved;
+}
+
+}  // namespace
+
+int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
+                         clsMVWaterProperties& water, clsMVPropulsion& propulsion,
+                         clsMVPropeller& propeller, clsMVPropellerSeries& series,
+                         double advanceSpeed, double relRotEfficiency, double& pitch,
+                         clsMVEngine& engine) {
+  int32_t status = kRPMSolved;
+  const bool finished = RunStep("calculating RPM for given thrust", [&] {
+    SetCalcTask("Calculating RPM for given thrust");
+    SolverInputs in;
+    status = ReadSolverInputs(in, water, propulsion, propeller, series);
+    if (status != kRPMSolved) return;
+
+    const double T = thrustPerPropulsor, Va = advanceSpeed, D = in.diameter;
+    if (propeller.PropellerType() == clsMVPropeller::kCPP &&
+        in.calcType != clsMVPropulsion::kKTKQData) {
+      status = ControllablePitchStep(propulsorRPM, pitch, in, T, Va, relRotEfficiency, water,
+                                     propulsion, propeller, series, engine);
+      if (status != kRPMSolved) return;
+    } else if (pitch == 0) {
+      pitch = in.pitchMean;
+    }
+
+    // Start point: just inside the J range, where KT and KQ are not negative.
+    ThrustCurve curve(water, propulsion, propeller, series, in.rho, Va, D, in.areaRatio, pitch);
+    double JMax = in.JMax;
+    if (in.JLimitFactor > 0 && in.JLimitFactor * pitch / D < JMax) {
+      JMax = in.JLimitFactor * pitch / D;
+    }
+    double n = 0, KT = -1, KQ = -1;
+    while (!(KT >= 0 && KQ >= 0)) {
+      JMax -= 0.01;
+      n = CheckedDivide(Va, JMax * D);
+      if (!curve.Coefficients(n, KT, KQ)) {
+        status = kRPMFailed;
+        return;
+      }
+    }
+
+    status = SolveForThrust(n, T, Va, D, in.JMin, curve);
+    if (status == kRPMSolved) propulsorRPM = 60 * n;
+  });
+  return finished ? status : kRPMFailed;
+}
+
+}  // namespace varnel

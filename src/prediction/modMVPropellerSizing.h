@@ -1,0 +1,116 @@
+// Propeller sizing for one design condition: the sizing run that decides
+// whether the diameter can be sized, falls back to the maximum diameter,
+// searches the best rate of rotation and checks the pitch of a cupped
+// propeller; and the optimum propeller solver beneath it, which finds the
+// free ones among rate of rotation or diameter, mean pitch and expanded area
+// ratio of a series propeller.
+//
+// Units throughout: ft, ft/s, lbf, hp, revolutions per second.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/data/clsMVWaterProperties.h"
+#include "model/clsMVPropeller.h"
+#include "model/clsMVPropellerSeries.h"
+#include "model/clsMVPropellerSizing.h"
+#include "model/clsMVPropulsion.h"
+
+namespace varnel {
+
+// The design condition of one sizing.
+struct PropellerDesignCondition {
+  double maxDiameter = 0;       // upper limit of a sized diameter, ft
+  double advanceSpeed = 0;      // Va at the design speed, ft/s
+  double relRotEfficiency = 0;  // etaR at the design speed
+  double designThrust = 0;      // per propeller, lbf (bases 2 and 3)
+  double designPower = 0;       // delivered power per propeller, hp (basis 1)
+  // clsMVPropellerSizing::SizingIdentity; by total drag is sized as by thrust.
+  int32_t sizingBasis = clsMVPropellerSizing::kByThrust;
+};
+
+// Which quantities are sized (1) and which are kept (any other value).
+struct PropellerSizingSwitches {
+  int32_t gearRatio = 0;  // the rate of rotation
+  int32_t diameter = 0;
+  int32_t pitch = 0;
+  int32_t areaRatio = 0;
+};
+
+// The propeller being sized: the kept values going in, the found ones coming
+// out. The outputs hold the propeller of the last solver call whether the
+// sizing succeeded or not.
+struct SizedPropeller {
+  double rps = 0;                // rate of rotation, rev/s
+  double diameter = 0;           // ft
+  double pitch = 0;              // mean pitch, ft
+  double areaRatio = 0;          // expanded area ratio AE/A0
+  // Out: the area ratio the cavitation criterion asks for (the area ratio
+  // itself when it is kept), and the open-water efficiency.
+  double requiredAreaRatio = 0;
+  double efficiency = 0;
+};
+
+// The open-water efficiency guess of the start estimates and of the loading
+// judgement, from the speed of advance in ft/s.
+double EstimateOpenWaterEfficiency(double advanceSpeed);
+
+// Solver results.
+inline constexpr int32_t kSizingFailed = 0;
+inline constexpr int32_t kSizingConverged = 1;
+inline constexpr int32_t kSizingPitchOnSeriesLimit = 7;  // only with the quiet switch
+// Thrust breakdown: the sizing run treats it as excessive cavitation. The
+// solver does not return it (a breakdown reported by the series evaluation
+// does not end the solution).
+inline constexpr int32_t kSizingThrustBreakdown = 6;
+
+// The optimum propeller solver: a damped Newton iteration in J, P/D and AE/A0
+// on the efficiency optimum, the power or thrust balance and the cavitation
+// criterion. Returns 1 converged, 7 converged with the pitch on a series
+// limit (quiet only), 0 failed with the reason on the calculation error
+// context. Kept values are read from `sized`; the incoming values of the
+// sized ones are not used.
+int32_t CalcOptimumPropeller(clsMVWaterProperties& water, clsMVPropulsion& propulsion,
+                             clsMVPropeller& propeller, clsMVPropellerSeries& series,
+                             const PropellerDesignCondition& design,
+                             const PropellerSizingSwitches& switches, SizedPropeller& sized,
+                             bool quiet);
+
+// A sized diameter that the sizing run replaces by the maximum diameter and
+// solves again: larger than the maximum, a solution with thrust breakdown
+// (result 6), or a required area ratio above 2.0.
+bool DiameterFallsBackToMaximum(const PropellerDesignCondition& design, const SizedPropeller& sized,
+                                int32_t solverResult);
+
+// What the sizing run calls for each solution; tests put a scripted one in
+// its place.
+using OptimumPropellerSolver =
+    std::function<int32_t(const PropellerDesignCondition&, const PropellerSizingSwitches&,
+                          SizedPropeller&, bool quiet)>;
+
+// One sizing run around `solve`; `cupDrop` (any unit) is the propeller's cup
+// for the pitch check. Returns 1 or 0 (reason on the calculation error context).
+int32_t RunPropellerSizing(const OptimumPropellerSolver& solve, double cupDrop,
+                           const PropellerDesignCondition& design,
+                           PropellerSizingSwitches switches, SizedPropeller& sized, bool quiet);
+
+// One sizing run with the optimum propeller solver on the given objects.
+// Argument order as the system names it: the four objects; maximum diameter
+// (ft), speed of advance (ft/s), relative-rotative efficiency, design thrust
+// (lbf), design power (hp); sizing basis; the switches of gear ratio,
+// diameter, pitch and area ratio (1 = size); rate of rotation (rev/s),
+// diameter (ft), mean pitch (ft) and area ratio in and out; the required
+// area ratio out; and the quiet switch (no gear ratio search, no pitch
+// check, a pitch on a series limit reported by the result instead of a
+// failure). Returns 1 or 0.
+int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propulsion,
+                           clsMVPropeller& propeller, clsMVPropellerSeries& series,
+                           double maxDiameter, double advanceSpeed, double relRotEfficiency,
+                           double designThrust, double designPower, int32_t sizingBasis,
+                           int32_t gearRatioSolution, int32_t diameterSolution,
+                           int32_t pitchSolution, int32_t areaRatioSolution, double& rps,
+                           double& diameter, double& pitch, double& areaRatio,
+                           double& requiredAreaRatio, bool quiet);
+
+}  // namespace varnel

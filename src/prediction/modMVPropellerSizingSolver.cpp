@@ -1,0 +1,508 @@
+// The optimum propeller solver: set-up, start estimates, the pitch scan and
+// the damped Newton iteration in J, P/D and AE/A0. The equations of a step
+// and their linear solution are in modMVPropellerSizingEquations.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "core/ErrorTrap.h"
+#include "core/VbError.h"
+#include "core/modMVAllData.h"
+#include "core/modMVDataCalcErrorHandler.h"
+#include "platform/modMVWarningHandler.h"
+#include "prediction/modMVPropellerAnalysisCavitation.h"
+#include "prediction/modMVPropellerSeries.h"
+#include "prediction/modMVPropellerSizing.h"
+#include "prediction/modMVPropellerSizingEquations.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr double kFootPoundsPerSecondPerHp = 550;
+// Step tolerances in J, P/D and AE/A0: each is given 19 iterations before
+// the next, looser one takes over.
+constexpr double kStepTolerances[] = {1e-4, 1e-3, 1e-2};
+constexpr int kIterationsPerTolerance = 20;
+constexpr double kLeastCavitationNumber = 0.01;
+// A converged solution must deliver the design thrust (or absorb the design
+// power) to within this share; a solution that settled on a bound of J
+// short of it is a failure, not a propeller.
+constexpr double kBalanceTolerance = 0.01;
+
+constexpr int kCriterionKeller = 0;
+constexpr int kCriterionVanManen = 1;
+constexpr int kCriterionBurrill10 = 2;
+constexpr int kCriterionBurrill5 = 3;
+
+bool IsSized(int32_t solution) { return solution == 1; }
+
+// Moves a data object's error stack into the calculation error context;
+// true when there was anything on it.
+bool TakeObjectErrors(DataObject& object) {
+  if (!object.ErrorsFound()) return false;
+  AddCalcError(object.Errors());
+  return true;
+}
+
+class OptimumPropellerIteration {
+ public:
+  OptimumPropellerIteration(clsMVWaterProperties& water, clsMVPropulsion& propulsion,
+                            clsMVPropeller& propeller, clsMVPropellerSeries& series,
+                            const PropellerDesignCondition& design,
+                            const PropellerSizingSwitches& switches, SizedPropeller& sized,
+                            bool quiet)
+      : water_(water),
+        propulsion_(propulsion),
+        propeller_(propeller),
+        series_(series),
+        design_(design),
+        sized_(sized),
+        quiet_(quiet),
+        jFree_(IsSized(switches.gearRatio) || IsSized(switches.diameter)),
+        gearRatioSized_(IsSized(switches.gearRatio)),
+        diameterSized_(IsSized(switches.diameter)),
+        pitchFree_(IsSized(switches.pitch)),
+        areaRatioFree_(IsSized(switches.areaRatio)) {}
+
+  // The whole solution; 1, 7 or 0.
+  int32_t Solve() {
+    result_ = kSizingConverged;
+    criterionConstant_ = 0;
+    SetCalcTask("calculating optimum propeller parameters");
+    if (CheckCalcInterrupt()) {
+      AddCalcErrorAtSpeed("Calculation break");
+      return kSizingFailed;
+    }
+    if (!CheckInputs() || !ReadObjects()) return kSizingFailed;
+    SetRanges();
+    if (!StartEstimate() || !ScanPitch() || !Iterate() || !CheckBalance()) return kSizingFailed;
+    return result_;
+  }
+
+ private:
+  bool ByPower() const { return design_.sizingBasis == clsMVPropellerSizing::kByPower; }
+  double Va() const { return design_.advanceSpeed; }
+
+  // The first missing value is the one reported.
+  bool CheckInputs() {
+    const char* missing = nullptr;
+    const auto require = [&missing](bool ok, const char* message) {
+      if (missing == nullptr && !ok) missing = message;
+    };
+    using Task = clsMVPropellerSizing;
+    const int32_t basis = design_.sizingBasis;
+    require(Va() > 0, "Design speed missing");
+    require(design_.relRotEfficiency > 0, "Design relative-rotative efficiency missing");
+    if (basis == Task::kByThrust || basis == Task::kByTotalDrag) {
+      require(design_.designThrust > 0, "Design thrust missing");
+    }
+    if (basis == Task::kByPower) require(design_.designPower > 0, "Design power missing");
+    if (!gearRatioSized_) require(sized_.rps > 0, "Design RPM missing");
+    if (!diameterSized_) require(sized_.diameter > 0, "Diameter missing");
+    // The rate-of-rotation estimate of a sized gear ratio starts from the
+    // maximum diameter as well.
+    if (diameterSized_ || gearRatioSized_) {
+      require(design_.maxDiameter > 0, "Max diameter missing");
+    }
+    if (!pitchFree_) require(sized_.pitch > 0, "Design pitch missing");
+    if (!areaRatioFree_) require(sized_.areaRatio > 0, "Design EAR missing");
+    if (missing != nullptr) AddCalcError(missing);
+    return !CalcErrorsFound();
+  }
+
+  bool ReadObjects() {
+    density_ = water_.Density(0);
+    if (TakeObjectErrors(water_)) return false;
+    propulsorCount_ = propulsion_.PropulsorCountPerHull();
+    calcType_ = propulsion_.PropulsorCalcType();
+    criterion_ = propulsion_.CavCriteriaMethod();
+    if (TakeObjectErrors(propulsion_)) return false;
+    propellerType_ = propeller_.PropellerType();
+    bladeCount_ = propeller_.BladeCount();
+    cupDrop_ = propeller_.CupDrop(0);
+    hubImmersion_ = propeller_.HubImmersion(0);
+    if (TakeObjectErrors(propeller_)) return false;
+    seriesIndex_ = series_.Series();
+    return !TakeObjectErrors(series_);
+  }
+
+  void SetRanges() {
+    GetPropellerSeriesDataRange(jMin_, jMax_, pitchRatioMin_, pitchRatioMax_, areaRatioMin_,
+                                areaRatioMax_, jLimitFactor_, seriesIndex_, bladeCount_);
+    pitchRatioLow_ = 0.9 * pitchRatioMin_;
+    pitchRatioHigh_ = 1.1 * pitchRatioMax_;
+    if (areaRatioFree_) sized_.areaRatio = (areaRatioMin_ + areaRatioMax_) / 2;
+  }
+
+  // J at most the J-limit factor times P/D; a factor of 0 or less sets no
+  // such limit.
+  double LeastPitchRatioForJ(double J) const {
+    return jLimitFactor_ > 0 ? std::max(J / jLimitFactor_, pitchRatioLow_) : pitchRatioLow_;
+  }
+  double GreatestJForPitchRatio(double pitchRatio) const {
+    return jLimitFactor_ > 0 ? jLimitFactor_ * pitchRatio : jMax_;
+  }
+
+  // J from the Bp-delta estimate when J is free, else from the given
+  // propeller.
+  bool StartEstimate() {
+    if (!jFree_) {
+      J_ = Va() / (sized_.rps * sized_.diameter);
+      return true;
+    }
+    double power = design_.designPower;
+    if (!ByPower()) {
+      sized_.efficiency = EstimateOpenWaterEfficiency(Va());
+      power = Va() * design_.designThrust /
+              (kFootPoundsPerSecondPerHp * design_.relRotEfficiency * sized_.efficiency);
+    }
+    const double Z = bladeCount_;
+    if (gearRatioSized_) {
+      double n = 0;
+      if (ByPower()) {
+        n = std::pow((60 - 1.55 * Z) * std::pow(power, 0.2) / design_.maxDiameter, 5.0 / 3.0) / 60;
+      } else {
+        const double root = (11.496 - 0.28 * Z) * std::pow(design_.designThrust, 0.25) /
+                            design_.maxDiameter;
+        n = root * root / 60;
+      }
+      sized_.rps = CheckedFinite(n);
+    }
+    const double bp = 222.1 * sized_.rps * std::sqrt(power) / std::pow(Va(), 2.5);
+    // Bp of 0 (no load) is the light-load end of the estimate.
+    J_ = bp > 0 ? std::min(2.3571 / std::pow(bp, 0.44366), jMax_) : jMax_;
+    if (!(J_ > 0)) {
+      AddCalcErrorAtSpeed("Propeller sizing [data]");
+      return false;
+    }
+    if (diameterSized_) {
+      sized_.diameter = CheckedFinite(Va() / (J_ * sized_.rps));
+    } else {
+      sized_.rps = CheckedFinite(Va() / (J_ * sized_.diameter));
+    }
+    return true;
+  }
+
+  // The pitch ratio of best efficiency at the start J, in steps of 0.01.
+  bool ScanPitch() {
+    if (!pitchFree_) return true;
+    double pitchRatio = LeastPitchRatioForJ(J_);
+    double best = 0;
+    while (pitchRatio < pitchRatioMax_) {
+      sized_.pitch = pitchRatio * sized_.diameter;
+      double KT = 0, KQ = 0, sigma = 0;
+      if (Evaluate(1, KT, KQ, sigma, nullptr, nullptr) == kSeriesFailed) {
+        AddCalcErrorAtSpeed("KTKQ calculation");
+        return false;
+      }
+      double eta = 0;
+      if (!Efficiency(J_, KT, KQ, eta)) return false;
+      if (eta < best) break;
+      best = eta;
+      pitchRatio += 0.01;
+    }
+    sized_.pitch = pitchRatio * sized_.diameter;
+    return true;
+  }
+
+  bool Iterate() {
+    int stage = 0;
+    int count = 1;
+    for (;;) {
+      const double tolerance = kStepTolerances[stage];
+      J_ = Va() / (sized_.rps * sized_.diameter);
+      const double pitchRatio = sized_.pitch / sized_.diameter;
+
+      SizingEquationPoint point;
+      point.J = J_;
+      double sigma = 0;
+      const int32_t evaluation = Evaluate(1, point.KT, point.KQ, sigma, &point.dKT, &point.dKQ);
+      if (evaluation == kSeriesFailed) {
+        AddCalcErrorAtSpeed("KTKQ calculation");
+        return false;
+      }
+      if (!Efficiency(J_, point.KT, point.KQ, sized_.efficiency)) return false;
+      ZeroFixedDerivatives(point.dKT);
+      ZeroFixedDerivatives(point.dKQ);
+
+      if (!areaRatioFree_) {
+        sized_.requiredAreaRatio = sized_.areaRatio;
+        criterionConstant_ = 0;
+      } else if (!RequiredAreaRatio(point, sigma)) {
+        return false;
+      }
+
+      // L enters only the terms of the area ratio's derivatives, all 0 when
+      // the area ratio is kept.
+      point.loadFactor = 0;
+      if (point.KT != 0) {
+        point.loadFactor =
+            (sized_.requiredAreaRatio - criterionConstant_) * J_ * J_ / point.KT;
+      } else if (areaRatioFree_) {
+        return ZeroCoefficientError();
+      }
+      point.areaRatio = sized_.areaRatio;
+      point.criterionConstant = criterionConstant_;
+      point.byPower = ByPower();
+      point.loadCoef = LoadCoefficient(sized_.rps);
+
+      const SizingEquations equations = BuildSizingEquations(point);
+      const SizingVector Y{-equations.residual[0], -equations.residual[1],
+                           -equations.residual[2]};
+      SizingVector X{0, 0, 0};
+      if (!SolveSizingStep(X, Y, equations.jacobian, jFree_, pitchFree_, areaRatioFree_)) {
+        AddCalcErrorAtSpeed("Propeller sizing [singular equations]");
+        return false;
+      }
+
+      if (areaRatioFree_) {
+        X[2] = LimitedStep(sized_.areaRatio, X[2], areaRatioMin_, areaRatioMax_);
+        sized_.areaRatio = CheckedFinite(sized_.areaRatio + X[2]);
+      }
+      if (jFree_) {
+        X[0] = LimitedStep(J_, X[0], jMin_, GreatestJForPitchRatio(pitchRatio));
+        J_ = CheckedFinite(J_ + X[0]);
+        if (diameterSized_) {
+          sized_.diameter = CheckedFinite(Va() / (J_ * sized_.rps));
+        } else {
+          sized_.rps = CheckedFinite(Va() / (J_ * sized_.diameter));
+        }
+      }
+      if (pitchFree_) {
+        const double lower = LeastPitchRatioForJ(J_);
+        const double upper = pitchRatioHigh_;
+        X[1] = LimitedStep(pitchRatio, X[1], lower, upper);
+        const double newPitchRatio = pitchRatio + X[1];
+        sized_.pitch = CheckedFinite(newPitchRatio * sized_.diameter);
+        if (std::abs(X[1]) < tolerance && (std::abs(newPitchRatio - lower) <= tolerance ||
+                                           std::abs(newPitchRatio - upper) <= tolerance)) {
+          result_ = kSizingPitchOnSeriesLimit;
+          if (!quiet_) {
+            AddCalcErrorAtSpeed(
+                "Pitch is converging on a series limit. Manually set pitch to exceed the limit.");
+            return false;
+          }
+        }
+      }
+
+      if (++count == kIterationsPerTolerance) {
+        if (stage + 1 == static_cast<int>(std::size(kStepTolerances))) {
+          SetCalcTask("calculating optimum propeller parameters");
+          AddCalcErrorAtSpeed("Propeller sizing [max iterations]");
+          return false;
+        }
+        ++stage;
+        count = 1;
+      }
+      if (CheckCalcInterrupt()) return false;
+      const double closeEnough = kStepTolerances[stage];
+      if (std::abs(X[0]) <= closeEnough && std::abs(X[1]) <= closeEnough &&
+          std::abs(X[2]) <= closeEnough) {
+        return true;
+      }
+    }
+  }
+
+  // The step from `old` towards old + step, going only half-way to a limit
+  // that the full step would cross.
+  static double LimitedStep(double old, double step, double lower, double upper) {
+    const double target = old + step;
+    if (target < lower) return (lower - old) / 2;
+    if (target > upper) return (upper - old) / 2;
+    return step;
+  }
+
+  // The derivatives of the variables that are kept are 0.
+  void ZeroFixedDerivatives(DerivativeArray& d) const {
+    if (!pitchFree_) {
+      for (int slot : {kDerivPitchRatio, kDerivPitchRatioPitchRatio, kDerivJPitchRatio,
+                       kDerivPitchRatioAreaRatio}) {
+        d[slot] = 0;
+      }
+    }
+    if (!areaRatioFree_) {
+      for (int slot : {kDerivAreaRatio, kDerivAreaRatioAreaRatio, kDerivJAreaRatio,
+                       kDerivPitchRatioAreaRatio}) {
+        d[slot] = 0;
+      }
+    }
+    if (!jFree_) {
+      for (int slot : {kDerivJ, kDerivJJ, kDerivJPitchRatio, kDerivJAreaRatio}) d[slot] = 0;
+    }
+  }
+
+  // The required area ratio of the cavitation criterion at the current
+  // propeller, with the load that the blades (not the nozzle) carry.
+  bool RequiredAreaRatio(SizingEquationPoint& point, double sigma) {
+    double KTc = point.KT;
+    double KQc = point.KQ;
+    if (cupDrop_ > 0) {
+      const int32_t evaluation = Evaluate(0, KTc, KQc, sigma, &point.dKT, &point.dKQ);
+      if (evaluation == kSeriesFailed) {
+        AddCalcErrorAtSpeed("KTKQ calculation");
+        return false;
+      }
+    }
+    if (sigma < kLeastCavitationNumber) {
+      AddCalcError("Extreme cavitation");
+      return false;
+    }
+    const double n = sized_.rps;
+    const double D = sized_.diameter;
+    double KTN = 0;
+    if (CalcPropellerSeriesNozzleKTN(KTN, propeller_, series_, calcType_, n, Va(), D,
+                                     sized_.areaRatio, sized_.pitch, -1, -1) == 0) {
+      AddCalcErrorAtSpeed("KTN calculation");
+      return false;
+    }
+    const double nozzleThrust = density_ * n * n * D * D * D * D * KTN;
+    const double k = propellerType_ == clsMVPropeller::kCRPSimple ? 2 : 1;
+    double etaC = 0;
+    if (!Efficiency(J_, KTc, KQc, etaC)) return false;
+
+    double thrust = 0;
+    double power = 0;
+    if (ByPower()) {
+      if (point.KQ == 0 || Va() == 0) return ZeroCoefficientError();
+      power = (KQc / point.KQ) * design_.designPower / k;
+      thrust = power * kFootPoundsPerSecondPerHp * design_.relRotEfficiency * etaC / Va();
+    } else {
+      if (point.KT == 0 || etaC == 0) return ZeroCoefficientError();
+      thrust = (KTc / point.KT) * (design_.designThrust - nozzleThrust) / k;
+      power = Va() * thrust / (kFootPoundsPerSecondPerHp * design_.relRotEfficiency * etaC);
+    }
+
+    const double staticPressure = CalcStaticPressure(density_, hubImmersion_);
+    const double dynamicPressure = CalcDynamicPressure07R(density_, Va(), n, D);
+    double required = sized_.requiredAreaRatio;
+    switch (criterion_) {
+      case kCriterionKeller:
+        required = CalcKellerMinEAR(Va(), n, D, propulsorCount_, bladeCount_, thrust,
+                                    staticPressure, criterionConstant_);
+        break;
+      case kCriterionVanManen:
+        required = CalcVanManenMinEAR(seriesIndex_, density_, n, D, power, staticPressure,
+                                      criterionConstant_);
+        break;
+      case kCriterionBurrill10:
+      case kCriterionBurrill5:
+        required = CalcBurrillMinEAR(criterion_, sized_.pitch, D, bladeCount_, thrust, sigma,
+                                     dynamicPressure, criterionConstant_);
+        break;
+      default:
+        break;  // no criterion: the required area ratio stays
+    }
+    sized_.requiredAreaRatio = CheckedFinite(std::clamp(required, areaRatioMin_, areaRatioMax_));
+    return true;
+  }
+
+  // C_P = 550 etaR P n^2 / (2 pi rho Va^5) by power, C_T = n^2 T / (rho Va^4)
+  // by thrust.
+  double LoadCoefficient(double n) const {
+    const double va4 = Va() * Va() * Va() * Va();
+    if (ByPower()) {
+      return kFootPoundsPerSecondPerHp * design_.relRotEfficiency * design_.designPower * n * n /
+             (2 * Pi() * density_ * va4 * Va());
+    }
+    return n * n * design_.designThrust / (density_ * va4);
+  }
+
+  // A converged solution that sizes J or P/D meets the power or thrust
+  // balance at the propeller it leaves. Not asked of a pitch on a series
+  // limit, nor of a sized diameter that the sizing run will replace by the
+  // maximum diameter.
+  bool CheckBalance() {
+    if (result_ != kSizingConverged || !(jFree_ || pitchFree_)) return true;
+    if (diameterSized_ && DiameterFallsBackToMaximum(design_, sized_, result_)) return true;
+    double KT = 0, KQ = 0, sigma = 0;
+    if (Evaluate(1, KT, KQ, sigma, nullptr, nullptr) == kSeriesFailed) {
+      AddCalcErrorAtSpeed("KTKQ calculation");
+      return false;
+    }
+    const double J = Va() / (sized_.rps * sized_.diameter);
+    const double coef = LoadCoefficient(sized_.rps);
+    const double needed = ByPower() ? coef * std::pow(J, 5) : coef * std::pow(J, 4);
+    const double delivered = ByPower() ? KQ : KT;
+    if (std::abs(delivered - needed) <= kBalanceTolerance * std::abs(needed)) return true;
+    AddCalcErrorAtSpeed(ByPower() ? "Propeller sizing [design power not met]"
+                                  : "Propeller sizing [design thrust not met]");
+    return false;
+  }
+
+  int32_t Evaluate(int32_t cupSwitch, double& KT, double& KQ, double& sigma, DerivativeArray* dKT,
+                   DerivativeArray* dKQ) {
+    double thrustLoading = 0, sigmaWorst = 0, thrustLoadingWorst = 0;
+    return CalcPropellerSeriesPerformance(KT, KQ, water_, propulsion_, propeller_, series_,
+                                          sized_.rps, Va(), sized_.diameter, sized_.areaRatio,
+                                          cupSwitch, sized_.pitch, sigma, thrustLoading,
+                                          sigmaWorst, thrustLoadingWorst, dKT, dKQ);
+  }
+
+  // Open-water efficiency J KT / (2 pi KQ).
+  bool Efficiency(double J, double KT, double KQ, double& eta) {
+    if (KQ == 0) return ZeroCoefficientError();
+    eta = CheckedFinite(J * KT / (2 * Pi() * KQ));
+    return true;
+  }
+
+  bool ZeroCoefficientError() {
+    AddCalcErrorAtSpeed("Propeller sizing [zero KT or KQ]");
+    return false;
+  }
+
+  clsMVWaterProperties& water_;
+  clsMVPropulsion& propulsion_;
+  clsMVPropeller& propeller_;
+  clsMVPropellerSeries& series_;
+  const PropellerDesignCondition& design_;
+  SizedPropeller& sized_;
+  const bool quiet_;
+  const bool jFree_;
+  const bool gearRatioSized_;
+  const bool diameterSized_;
+  const bool pitchFree_;
+  const bool areaRatioFree_;
+
+  int32_t result_ = kSizingConverged;
+  double criterionConstant_ = 0;
+  double J_ = 0;
+
+  double density_ = 0;
+  int16_t propulsorCount_ = 0;
+  int32_t calcType_ = 0;
+  int32_t criterion_ = 0;
+  int32_t propellerType_ = 0;
+  int16_t bladeCount_ = 0;
+  double cupDrop_ = 0;
+  double hubImmersion_ = 0;
+  int32_t seriesIndex_ = 0;
+
+  double jMin_ = 0, jMax_ = 0;
+  double pitchRatioMin_ = 0, pitchRatioMax_ = 0;
+  double areaRatioMin_ = 0, areaRatioMax_ = 0;
+  double jLimitFactor_ = 0;
+  double pitchRatioLow_ = 0, pitchRatioHigh_ = 0;
+};
+
+}  // namespace
+
+int32_t CalcOptimumPropeller(clsMVWaterProperties& water, clsMVPropulsion& propulsion,
+                             clsMVPropeller& propeller, clsMVPropellerSeries& series,
+                             const PropellerDesignCondition& design,
+                             const PropellerSizingSwitches& switches, SizedPropeller& sized,
+                             bool quiet) {
+  OptimumPropellerIteration solver(water, propulsion, propeller, series, design, switches, sized,
+                                   quiet);
+  int32_t result = kSizingFailed;
+  bool finished = false;
+  // A fault that the user lets go on past leaves the solution unfinished:
+  // that is a failure, never a converged propeller.
+  RunStep("calculating optimum propeller", [&] {
+    result = solver.Solve();
+    finished = true;
+  });
+  return finished ? result : kSizingFailed;
+}
+
+}  // namespace varnel

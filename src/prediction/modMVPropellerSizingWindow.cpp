@@ -1,0 +1,15 @@
+#include "prediction/modMVPropellerSizingWindow.h"
+
+namespace varnel {
+
+namespace {
+IPropellerSizingWindow* gSizingWindow = nullptr;
+}  // namespace
+
+void SetPropellerSizingWindow(IPropellerSizingWindow* window) { gSizingWindow = window; }
+
+void ShowPropellerSizingWindow(ProjectObjects& objects) {
+  if (gSizingWindow != nullptr) gSizingWindow->ShowModal(objects);
+}
+
+}  // namespace varnel

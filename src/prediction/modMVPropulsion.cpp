@@ -1,0 +1,141 @@
+#include "prediction/modMVPropulsion.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/ErrorTrap.h"
+#include "core/modMVDataCalcErrorHandler.h"
+#include "platform/modMVWarningHandler.h"
+#include "prediction/modMVEngine.h"
+#include "prediction/modMVPropellerAnalysisFreeRun.h"
+#include "prediction/modMVPropellerSizingWindow.h"
+#include "prediction/modMVPropulsionChecks.h"
+#include "prediction/modMVPropulsionInteraction.h"
+
+namespace varnel {
+namespace {
+
+// Analysis types the prediction computes: the free run, and the user's own
+// entries, which it keeps.
+bool AnalysisTypeComputed(int32_t analysisType) {
+  return analysisType == clsMVPropulsion::kAnalysisFreeRun ||
+         analysisType == clsMVPropulsion::kAnalysisDefined;
+}
+
+std::string AnalysisTypeName(const clsMVPropulsion& propulsion, int32_t analysisType) {
+  return ChoiceName(analysisType,
+                    [&](int32_t i) { return propulsion.AnalysisTypeMethodLabel(i); });
+}
+
+bool RunPrediction(ProjectObjects& p) {
+  clsMVPropulsion& propulsion = *p.propulsion;
+  clsMVSpeedPerformance& speeds = *p.speedPerformance;
+  SetCalcTask("Building Propulsion prediction");
+
+  clsMVITTC78Expansion& ittc78 = *p.ittc78Expansion;
+  if (!(ittc78.HullFormFactor() > 0)) ittc78.LetHullFormFactor(1.0);
+  p.propellerSeries->LetCRPRudderLocation(ittc78.RudderLocation());
+
+  // A type without a computation must not pass off the table's earlier
+  // results as its own.
+  const int32_t analysisType = propulsion.AnalysisTypeMethod();
+  if (!AnalysisTypeComputed(analysisType)) {
+    AddCalcError("Propulsion analysis type " + AnalysisTypeName(propulsion, analysisType) +
+                 " has no computation");
+    return false;
+  }
+
+  if (PredictPropulsionInteraction(*p.waterProperties, *p.hull, ittc78, propulsion, *p.propeller,
+                                   speeds) == 0) {
+    AddCalcErrorAtSpeed("propulsion interaction coefficient calculation");
+    return false;
+  }
+
+  if (p.propellerSizing->PropellerSizingIdentity() != clsMVPropellerSizing::kNoSizing &&
+      propulsion.PropulsorCalcType() != clsMVPropulsion::kWaterjetData && speeds.count() > 0) {
+    ShowPropellerSizingWindow(p);
+  }
+
+  if (analysisType == clsMVPropulsion::kAnalysisFreeRun &&
+      CalcPropulsionFreeRun(*p.waterProperties, *p.hull, propulsion, *p.propeller,
+                            *p.propellerSeries, *p.waterjet, *p.engine, speeds) == 0) {
+    AddCalcErrorAtSpeed("propulsion free-run analysis calculation");
+    return false;
+  }
+
+  // Engine results belong to this calculation's powers: cleared first, so
+  // that none of an earlier engine survives.
+  speeds.ZeroEnginePropertiesArrays();
+  if (propulsion.EngineFileIndex() == 1 && !p.engine->Description().empty() &&
+      CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType) == 0) {
+    AddCalcErrorAtSpeed("propulsion system engine calculation");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int32_t BuildPropulsionPrediction(ProjectObjects& objects) {
+  CalculationGuard calculating;
+  bool succeeded = false;
+  const bool finished = RunStep("building Propulsion prediction", [&] {
+    succeeded = RunPrediction(objects);
+  });
+  return finished && succeeded ? 1 : 0;
+}
+
+int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& speeds,
+                                  int32_t analysisType) {
+  int32_t result = 1;
+  const bool finished = RunStep("building Propulsion engine fuel rate and load", [&] {
+    SetCalcTask("Building Propulsion engine fuel rate and load");
+    // Once for all rows: the user may have the invalid curve points removed,
+    // and a refusal leaves an engine the rows cannot use.
+    const bool usable = speeds.count() == 0 || CheckEngineData(engine);
+    const clsMVUnits& units = *engine.Units();
+    const int32_t powerIndex = units.PowerIndex();
+    const int32_t fuelRateIndex = units.FuelRateIndex();
+    for (int16_t i = 0; i < speeds.count(); ++i) {
+      speeds.LetSpeedIndex(i);
+      PropulsionResultRow out(speeds, i);
+      double loadFactor = 0;
+      if (engine.MaxRatedPower() > 0) {
+        loadFactor = 100 * speeds.PowerBrakePerProp(i, 1) / engine.MaxRatedPower(1);
+      }
+      if (!out.Store(&clsMVSpeedPerformance::LetPercentEngineLoadFactor, loadFactor,
+                     "Engine load factor")) {
+        result = 0;
+        return;
+      }
+      double fuelRate = 0;
+      bool found = false;
+      if (usable) {
+        found = CalcEngineFuelConsumption(fuelRate, engine, speeds.EngineRPM(i),
+                                          speeds.PowerBrakePerProp(i, powerIndex), fuelRateIndex,
+                                          powerIndex, analysisType) != 0;
+      } else {
+        AddCalcErrorAtSpeed("Engine data is not fully defined");
+      }
+      if (!found) {
+        AddCalcErrorAtSpeed("calculating propulsion analysis");
+        result = 0;
+        return;
+      }
+      if (!std::isfinite(fuelRate)) {
+        AddCalcErrorAtSpeed("Fuel rate is not a finite number");
+        result = 0;
+        return;
+      }
+      // -1 marks a speed without fuel data; it is not a quantity to convert.
+      if (fuelRate < 0) {
+        speeds.LetFuelRatePerEngine(-1, i);
+      } else {
+        speeds.LetFuelRatePerEngine(fuelRate, i, fuelRateIndex);
+      }
+    }
+  });
+  return finished ? result : 0;
+}
+
+}  // namespace varnel

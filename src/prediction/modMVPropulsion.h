@@ -1,0 +1,30 @@
+// The propulsion prediction of a project object set, speed by speed, after
+// the resistance prediction has filled the total drag of every speed: the
+// interaction coefficients, the propeller sizing window when a sizing task
+// is set, the free-run analysis, and the engine load and fuel rate.
+#pragma once
+
+#include <cstdint>
+
+#include "model/ProjectObjects.h"
+#include "model/clsMVEngine.h"
+#include "model/clsMVSpeedPerformance.h"
+
+namespace varnel {
+
+// Runs the whole prediction on the objects of the set (and on no others).
+// Returns 1 when every step succeeded, 0 after a failure recorded in the
+// calculation error context; results already written stay. Analysis types
+// other than "Free run" and "Defined" have no computation and fail with a
+// message naming them; "Defined" keeps the entered RPM and pitch of the rows.
+int32_t BuildPropulsionPrediction(ProjectObjects& objects);
+
+// Engine load factor (percent of the rated power that one propulsor's brake
+// power uses) and fuel rate of every row, from the rows' engine RPM and brake
+// power, in the units of the engine's linked units object. analysisType
+// (clsMVPropulsion::AnalysisTypeMethod) chooses the fuel-rate method.
+// Returns 1, or 0 at the first row whose fuel rate cannot be found.
+int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& speeds,
+                                  int32_t analysisType);
+
+}  // namespace varnel

@@ -1,0 +1,261 @@
+// The hull-shape estimates: half angle of entrance and waterplane in the
+// estimate window, centres of buoyancy and flotation and the maximum section
+// as pop-up entries, against the published formulas evaluated by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/VbFormat.h"
+#include "core/modMVAllData.h"
+#include "prediction/HullEstimatesTestHull.h"
+#include "prediction/modEstimate.h"
+#include "support/TestServices.h"
+
+namespace varnel {
+namespace {
+
+using test::HullForm;
+
+std::vector<std::string> Column(EstimateWindow& w, int column) {
+  std::vector<std::string> texts;
+  for (int r = 0; r < w.dtbMethods.RowCount(); ++r) texts.push_back(w.dtbMethods.Cell(r, column).Text());
+  return texts;
+}
+
+std::vector<std::string> Values(const std::vector<PopupListItem>& entries) {
+  std::vector<std::string> texts;
+  for (const PopupListItem& e : entries) texts.push_back(e.Value);
+  return texts;
+}
+std::vector<std::string> Labels(const std::vector<PopupListItem>& entries) {
+  std::vector<std::string> texts;
+  for (const PopupListItem& e : entries) texts.push_back(e.Label);
+  return texts;
+}
+
+// An area as the hull's converters give it: square metres rounded to six
+// significant digits, in the metric area format.
+std::string Area(double squareMetres) {
+  std::string ignored;
+  return FormatNumber(SetSignificantDigits(squareMetres, 6, ignored), "0.000");
+}
+
+// Resets the program-wide coefficient setting around a test.
+struct CoefsSetting {
+  explicit CoefsSetting(bool on) { LetShowAsCoefs(on); }
+  ~CoefsSetting() { LetShowAsCoefs(false); }
+};
+
+// ---- Half angle of entrance ----
+
+double FungHsts(const HullForm& f) {
+  const double m = f.L / std::cbrt(f.Volume());
+  const double d = 1e6 / (34.977 * m * m * m), x = 1 - f.lcbRatio, bt = f.B / f.T, cp = f.Cp();
+  const double btbx = f.beamAtTransom / f.B;
+  return 0.053566 * d + 117.489882 - 80.468772 / d + 0.791414 * bt - 12.27892 / bt - 12.479831 * cp -
+         14.081197 / cp - 44.350682 * f.cx - 23.264155 / f.cx + 2.926158 * btbx * btbx - 27.487596 * x;
+}
+
+double FungCrts(const HullForm& f) {
+  const double m = f.L / std::cbrt(f.Volume());
+  const double d = 1e6 / (34.977 * m * m * m), x = 1 - f.lcbRatio, lb = f.L / f.B, cp = f.Cp();
+  return 69.2808 / d + 120.0192 + 0.1131 * lb + 104.864 / lb - 28.5611 * cp - 26.5287 / cp - 24.8166 * f.cx -
+         16.2033 / f.cx + 2.6398 * f.beamAtTransom / f.B - 49.657 * x;
+}
+
+TEST(HalfEntranceAngleEstimate, ThreeMethodsInDegrees) {
+  for (const double lcbRatio : {0.5, 0.48}) {
+    test::ScopedTestServices services;
+    HullForm f;
+    f.L = 60, f.B = 10, f.T = 10.0 / 3, f.cb = 0.57, f.cx = 0.95, f.cw = 0.72;
+    f.lcbRatio = lcbRatio, f.beamAtTransom = 8;
+    ProjectObjects p = test::MakeMetricProject(f);
+    EstimateWindow window;
+    window.Load();
+    EstimateHalfEntranceAngle(window, *p.hull);
+    EXPECT_EQ(Column(window, EstimateWindow::kColLabel),
+              (std::vector<std::string>{"Holtrop (1982)", "Fung (HSTS)", "Fung (CRTS)"}));
+    EXPECT_EQ(Column(window, EstimateWindow::kColCoefText),
+              (std::vector<std::string>{FormatNumber(test::HandHalfEntranceAngle(f), "0.00"),
+                                        FormatNumber(FungHsts(f), "0.00"), FormatNumber(FungCrts(f), "0.00")}))
+        << "LCB/L " << lcbRatio;
+    EXPECT_EQ(Column(window, EstimateWindow::kColCheckId), (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_FALSE(window.stbEstimate.Panel(EstimateWindow::kPanelShowAsCoefs).Enabled);
+  }
+}
+
+TEST(HalfEntranceAngleEstimate, FungRowsAreZeroWithoutTheirInputs) {
+  test::ScopedTestServices services;
+  HullForm f;
+  f.cx = 0;  // no maximum section: CP and CX are 0
+  ProjectObjects p = test::MakeMetricProject(f);
+  EstimateWindow window;
+  window.Load();
+  EstimateHalfEntranceAngle(window, *p.hull);
+  EXPECT_EQ(Column(window, EstimateWindow::kColCoefText), (std::vector<std::string>{"0.00", "0.00", "0.00"}));
+}
+
+// ---- Waterplane ----
+
+TEST(WaterplaneEstimate, FiveMethodsAsCoefficientAndArea) {
+  test::ScopedTestServices services;
+  HullForm f;
+  f.cb = 0.55, f.cx = 0.55 / 0.6;  // CP 0.6
+  ProjectObjects p = test::MakeMetricProject(f);
+  EstimateWindow window;
+  window.Load();
+  EstimateWaterplaneArea(window, *p.hull);
+  const std::vector<double> cw{0.86 * 0.6 + 0.18, 0.81 * 0.6 + 0.26, 0.88 * 0.6 + 0.17, 0.75 * 0.6 + 0.27,
+                               0.967059 * std::pow(0.55, 0.52085)};
+  EXPECT_EQ(Column(window, EstimateWindow::kColLabel),
+            (std::vector<std::string>{"Series 60", "Webb small ship", "Webb cargo ship", "Webb twin-screw",
+                                      "Doust trawler"}));
+  EXPECT_EQ(Column(window, EstimateWindow::kColCoefText),
+            (std::vector<std::string>{"0.696", "0.746", "0.698", "0.720", "0.708"}));
+  std::vector<std::string> areas;
+  for (const double c : cw) areas.push_back(Area(c * f.L * f.B));
+  EXPECT_EQ(Column(window, EstimateWindow::kColDimText), areas);
+  EXPECT_TRUE(window.stbEstimate.Panel(EstimateWindow::kPanelShowAsCoefs).Enabled);
+}
+
+// ---- Centres of buoyancy and flotation ----
+
+TEST(CentreEstimates, LcbListFromSixPercentAftToSixForward) {
+  test::ScopedTestServices services;
+  ProjectObjects p = test::MakeMetricProject(HullForm{});
+  const std::vector<std::string> labels{"6% aft of mid-LWL", "4% aft of mid-LWL", "2% aft of mid-LWL", "Mid-LWL",
+                                        "2% fwd of mid-LWL", "4% fwd of mid-LWL", "6% fwd of mid-LWL"};
+  std::vector<PopupListItem> entries{{"stale", "stale"}};
+  {
+    CoefsSetting coefs(true);
+    EstimateLCBPosition(entries, *p.hull);
+    EXPECT_EQ(Labels(entries), labels);
+    EXPECT_EQ(Values(entries),
+              (std::vector<std::string>{"0.440", "0.460", "0.480", "0.500", "0.520", "0.540", "0.560"}));
+  }
+  EstimateLCBPosition(entries, *p.hull);
+  EXPECT_EQ(Values(entries), (std::vector<std::string>{"44.000", "46.000", "48.000", "50.000", "52.000",
+                                                       "54.000", "56.000"}));
+}
+
+TEST(CentreEstimates, LcfFromWaterplaneAndTransom) {
+  test::ScopedTestServices services;
+  HullForm f;
+  f.beamAtTransom = 12, f.cw = 0.8, f.lcbRatio = 0.48;
+  ProjectObjects p = test::MakeMetricProject(f);
+  const double t = 0.25 / f.cw * (f.beamAtTransom / f.B);
+  const double ratio = 1 - (1 - (1 - t) * (1 - f.lcbRatio) - 5.0 / 6.0 * t);
+  std::vector<PopupListItem> entries;
+  {
+    CoefsSetting coefs(true);
+    EstimateLCFPosition(entries, *p.hull);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Label, "Average");
+    EXPECT_EQ(entries[0].Value, FormatNumber(ratio, "0.000"));
+  }
+  EstimateLCFPosition(entries, *p.hull);
+  EXPECT_EQ(entries[0].Value, FormatNumber(ratio * f.L, "0.000"));
+
+  p.hull->LetAreaWaterplane(0);  // without a waterplane: 0
+  EstimateLCFPosition(entries, *p.hull);
+  EXPECT_EQ(entries[0].Value, "0.000");
+}
+
+// ---- Maximum section ----
+
+double LaneFroude(double fn) {
+  fn = std::clamp(fn, 0.1, 0.56);
+  return fn <= 0.34 ? 0.646 + 5.163 * fn - 33.8 * fn * fn + 52.931 * fn * fn * fn
+                    : 0.756 - 2.149 * fn + 6.76 * fn * fn - 5.931 * fn * fn * fn;
+}
+double LaneSlenderness(double m) {
+  m = std::min(m, 9.0);
+  return 10.15 - 3.739 * m + 0.4805 * m * m - 0.0203 * m * m * m;
+}
+
+struct SectionCase {
+  double cb;
+  double fn;
+};
+void PrintTo(const SectionCase& c, std::ostream* os) { *os << "CB " << c.cb << " FN " << c.fn; }
+
+class MaxSectionEstimate : public ::testing::TestWithParam<SectionCase> {};
+
+TEST_P(MaxSectionEstimate, ThreeEntriesLimitedTo0999) {
+  test::ScopedTestServices services;
+  HullForm f;
+  f.cb = GetParam().cb;
+  ProjectObjects p = test::MakeMetricProject(f);
+  p.speedPerformance->LetCount(3);
+  p.speedPerformance->LetDesignSpeedIndex(1);
+  p.speedPerformance->LetCoefFroudeLength(GetParam().fn, 1);
+  const double cb = GetParam().cb, m = f.L / std::cbrt(f.Volume());
+  const auto limit = [](double cx) { return std::min(cx, 0.999); };
+  const std::vector<double> cx{limit(1 / (1 + std::pow(1 - cb, 3.5))), limit(cb / LaneFroude(GetParam().fn)),
+                               limit(cb / LaneSlenderness(m))};
+  std::vector<PopupListItem> entries;
+  {
+    CoefsSetting coefs(true);
+    EstimateMaxSectionArea(entries, *p.hull, *p.speedPerformance);
+    EXPECT_EQ(Labels(entries),
+              (std::vector<std::string>{"Typical large ship", "Design lane [FN]", "Design lane [CVOL]"}));
+    EXPECT_EQ(Values(entries), (std::vector<std::string>{FormatNumber(cx[0], "0.000"), FormatNumber(cx[1], "0.000"),
+                                                         FormatNumber(cx[2], "0.000")}));
+  }
+  EstimateMaxSectionArea(entries, *p.hull, *p.speedPerformance);
+  EXPECT_EQ(Values(entries), (std::vector<std::string>{Area(cx[0] * f.B * f.T), Area(cx[1] * f.B * f.T),
+                                                       Area(cx[2] * f.B * f.T)}));
+}
+
+// FN below 0.1 and above 0.56 taken at the limits; 0.34 on the first cubic;
+// CB 0.999 limited to 0.999.
+INSTANTIATE_TEST_SUITE_P(Cases, MaxSectionEstimate,
+                         ::testing::Values(SectionCase{0.6, 0.05}, SectionCase{0.6, 0.7}, SectionCase{0.6, 0.34},
+                                           SectionCase{0.55, 0.45}, SectionCase{0.999, 0.2}));
+
+TEST(MaxSectionLanes, FroudeLimitsAndTheJoinOfTheCubics) {
+  EXPECT_NEAR(LaneFroude(0.05), 0.88, 0.005);
+  EXPECT_NEAR(LaneFroude(0.7), 0.63, 0.005);
+  const double second = 0.756 - 2.149 * 0.34 + 6.76 * 0.34 * 0.34 - 5.931 * 0.34 * 0.34 * 0.34;
+  EXPECT_NEAR(LaneFroude(0.34) - second, 0.001, 0.0005);
+}
+
+TEST(MaxSectionLanes, WithoutDisplacementTypicalIsHalfAndLanesZero) {
+  test::ScopedTestServices services;
+  CoefsSetting coefs(true);
+  ProjectObjects p = test::MakeMetricProject(HullForm{});
+  p.hull->LetDisplacement(0);
+  p.speedPerformance->LetCount(1);
+  p.speedPerformance->LetDesignSpeedIndex(0);
+  p.speedPerformance->LetCoefFroudeLength(0.3, 0);
+  std::vector<PopupListItem> entries;
+  EstimateMaxSectionArea(entries, *p.hull, *p.speedPerformance);
+  EXPECT_EQ(Values(entries), (std::vector<std::string>{"0.500", "0.000", "0.000"}));
+}
+
+// No design speed to read: that entry is listed as not computed (an empty
+// value stores nothing), the others as usual.
+TEST(MaxSectionLanes, WithoutADesignSpeedTheFroudeLaneIsNotComputed) {
+  test::ScopedTestServices services;
+  services.errors.fallback = 5;  // go on
+  CoefsSetting coefs(true);
+  ProjectObjects p = test::MakeMetricProject(HullForm{});
+  p.speedPerformance->LetDesignSpeedIndex(7);
+  std::vector<PopupListItem> entries;
+  EstimateMaxSectionArea(entries, *p.hull, *p.speedPerformance);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[1].Label, "Design lane [FN] (not computed)");
+  EXPECT_EQ(entries[1].Value, "");
+  EXPECT_EQ(entries[0].Label, "Typical large ship");
+  EXPECT_NE(entries[0].Value, "");
+  EXPECT_EQ(entries[2].Label, "Design lane [CVOL]");
+  EXPECT_NE(entries[2].Value, "");
+  ASSERT_EQ(services.errors.errors.size(), 1u);
+  EXPECT_EQ(services.errors.errors[0].location, "setting estimates for Max Section Area");
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/modMVAllData.h"
+#include "core/modMVDataCalcErrorHandler.h"
+#include "model/ProjectObjects.h"
+#include "prediction/modMVPropellerAnalysisCavitation.h"
+#include "prediction/modMVPropellerSeries.h"
+#include "prediction/modMVPropellerSizing.h"
+#include "support/TestServices.h"
+
+namespace varnel {
+namespace {
+
+// B-series data ranges used by the checks below.
+constexpr double kJMin = 0.05;
+constexpr double kPitchRatioLow = 0.9 * 0.5;
+constexpr double kPitchRatioHigh = 1.1 * 1.4;
+constexpr double kAreaRatioMin = 0.3;
+constexpr double kAreaRatioMax = 1.05;
+
+std::string TakeCalcErrorReport() {
+  return CompileCalcErrorMessage() ? GetCalcErrorMessage() : std::string();
+}
+
+double Efficiency(double J, double KT, double KQ) { return J * KT / (2 * Pi() * KQ); }
+
+class OptimumPropellerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetGlobalConstants();
+    set_ = MakeProjectObjects();
+    set_.waterProperties->SetWaterPropertiesToStandardValues(clsMVWaterProperties::kSalt);
+    set_.hull->LetPropulsorCountPerHull(1);
+    clsMVPropeller& p = *set_.propeller;
+    p.LetBladeCount(4);
+    p.LetDiameter(10, 0);
+    p.LetPitchMean(10, 0);
+    p.LetExpAreaRatio(0.55);
+    p.LetHubImmersion(8, 0);
+    set_.propulsion->LetCavCriteriaMethod(0);
+    density_ = set_.waterProperties->Density(0);
+
+    design_.maxDiameter = 14;
+    design_.advanceSpeed = 20;
+    design_.relRotEfficiency = 1.0;
+    design_.designThrust = 25000;
+    design_.designPower = 2000;
+    design_.sizingBasis = 2;
+    sized_.rps = 4;
+    sized_.diameter = 10;
+    sized_.pitch = 10;
+    sized_.areaRatio = 0.55;
+    TakeCalcErrorReport();
+  }
+
+  int32_t Solve(bool quiet = false) {
+    return CalcOptimumPropeller(*set_.waterProperties, *set_.propulsion, *set_.propeller,
+                                *set_.propellerSeries, design_, switches_, sized_, quiet);
+  }
+
+  double J() const { return design_.advanceSpeed / (sized_.rps * sized_.diameter); }
+
+  // KT and KQ of the B-series at the sized propeller (no corrections set).
+  void Coefficients(double& KT, double& KQ) const {
+    const double pd = sized_.pitch / sized_.diameter;
+    CalcBSeriesKT(KT, J(), pd, sized_.areaRatio, 4);
+    CalcBSeriesKQ(KQ, J(), pd, sized_.areaRatio, 4);
+  }
+
+  // C_T (by thrust) or C_P (by power) at rate of rotation n.
+  double LoadCoefficient(double n) const {
+    const double va = design_.advanceSpeed;
+    if (design_.sizingBasis == clsMVPropellerSizing::kByPower) {
+      return 550 * design_.relRotEfficiency * design_.designPower * n * n /
+             (2 * Pi() * density_ * std::pow(va, 5));
+    }
+    return n * n * design_.designThrust / (density_ * std::pow(va, 4));
+  }
+
+  test::ScopedTestServices services_;
+  ProjectObjects set_;
+  double density_ = 0;
+  PropellerDesignCondition design_;
+  PropellerSizingSwitches switches_;
+  SizedPropeller sized_;
+};
+
+TEST_F(OptimumPropellerTest, NothingSizedGivesTheOpenWaterEfficiencyOfThePropeller) {
+  sized_.rps = 3.2;
+  sized_.pitch = 9.1;
+  ASSERT_EQ(Solve(), kSizingConverged) << TakeCalcErrorReport();
+  EXPECT_EQ(sized_.rps, 3.2);
+  EXPECT_EQ(sized_.diameter, 10);
+  EXPECT_EQ(sized_.pitch, 9.1);
+  EXPECT_EQ(sized_.areaRatio, 0.55);
+  EXPECT_EQ(sized_.requiredAreaRatio, 0.55);
+  double KT = 0, KQ = 0;
+  Coefficients(KT, KQ);
+  EXPECT_NEAR(sized_.efficiency, Efficiency(J(), KT, KQ), 1e-12);
+}
+
+// The free-run use: only the pitch, for the thrust at a given rate of
+// rotation. "By total drag" is sized as "By thrust".
+class PitchOnlySizingTest : public OptimumPropellerTest,
+                            public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(PitchOnlySizingTest, MeetsTheThrustAwayFromTheLimits) {
+  design_.sizingBasis = GetParam();
+  switches_.pitch = 1;
+  sized_.pitch = 0;  // not used
+  ASSERT_EQ(Solve(), kSizingConverged) << TakeCalcErrorReport();
+  EXPECT_EQ(sized_.rps, 4);
+  EXPECT_EQ(sized_.diameter, 10);
+  const double pd = sized_.pitch / sized_.diameter;
+  EXPECT_GT(pd, kPitchRatioLow + 0.05);
+  EXPECT_LT(pd, kPitchRatioHigh - 0.05);
+  double KT = 0, KQ = 0;
+  Coefficients(KT, KQ);
+  EXPECT_LT(std::abs(KT - LoadCoefficient(sized_.rps) * std::pow(J(), 4)), 1e-3 * KT);
+  EXPECT_NEAR(sized_.efficiency, Efficiency(J(), KT, KQ), 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThrustBases, PitchOnlySizingTest, ::testing::Values(2, 3));
+
+// A thrust the series cannot deliver below its highest pitch ratio: with
+// the quiet switch the pitch ends on the limit with result 7, without it
+// the solver fails and says why.
+TEST_F(OptimumPropellerTest, PitchOnTheSeriesLimitIsReportedByResultOrFailure) {
+  const char* kMessage =
+      "Pitch is converging on a series limit. Manually set pitch to exceed the limit.";
+  for (const bool quiet : {true, false}) {
+    SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+    design_.designThrust = 300000;
+    switches_.pitch = 1;
+    const int32_t result = Solve(quiet);
+    const std::string report = TakeCalcErrorReport();
+    if (quiet) {
+      EXPECT_EQ(result, kSizingPitchOnSeriesLimit) << report;
+      // Approached by half steps, never crossed.
+      EXPECT_NEAR(sized_.pitch / sized_.diameter, kPitchRatioHigh, 1e-3);
+      EXPECT_LE(sized_.pitch / sized_.diameter, kPitchRatioHigh);
+      EXPECT_EQ(report.find(kMessage), std::string::npos);
+    } else {
+      EXPECT_EQ(result, kSizingFailed);
+      EXPECT_NE(report.find(kMessage), std::string::npos) << report;
+    }
+  }
+}
+
+// The best efficiency by brute force: over a fine grid of P/D in the
+// solver's bounds, J from the balance (KT = C_T J^4 by thrust, KQ = C_P J^5
+// by power) within Jmin .. J-limit factor x P/D.
+double BestEfficiencyOnTheBalance(bool byPower, double coef, double areaRatio) {
+  const auto balance = [&](double J, double pd) {
+    double KT = 0, KQ = 0;
+    CalcBSeriesKT(KT, J, pd, areaRatio, 4);
+    CalcBSeriesKQ(KQ, J, pd, areaRatio, 4);
+    return byPower ? KQ - coef * std::pow(J, 5) : KT - coef * std::pow(J, 4);
+  };
+  double best = 0;
+  constexpr int kSteps = 2000;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double pd = kPitchRatioLow + (kPitchRatioHigh - kPitchRatioLow) * i / kSteps;
+    double lo = kJMin, hi = pd;
+    if (balance(lo, pd) < 0 || balance(hi, pd) > 0) continue;
+    for (int k = 0; k < 80; ++k) {
+      const double mid = 0.5 * (lo + hi);
+      (balance(mid, pd) > 0 ? lo : hi) = mid;
+    }
+    const double J = 0.5 * (lo + hi);
+    double KT = 0, KQ = 0;
+    CalcBSeriesKT(KT, J, pd, areaRatio, 4);
+    CalcBSeriesKQ(KQ, J, pd, areaRatio, 4);
+    best = std::max(best, Efficiency(J, KT, KQ));
+  }
+  return best;
+}
+
+struct OptimumCase {
+  const char* name;
+  int32_t basis;
+};
+
+class OptimumDiameterAndPitchTest : public OptimumPropellerTest,
+                                    public ::testing::WithParamInterface<OptimumCase> {};
+
+TEST_P(OptimumDiameterAndPitchTest, ReachesTheBestEfficiencyOfAGridSearch) {
+  design_.sizingBasis = GetParam().basis;
+  switches_.diameter = 1;
+  switches_.pitch = 1;
+  sized_.diameter = 0;
+  sized_.pitch = 0;
+  ASSERT_EQ(Solve(), kSizingConverged) << TakeCalcErrorReport();
+  const bool byPower = design_.sizingBasis == clsMVPropellerSizing::kByPower;
+  const double best = BestEfficiencyOnTheBalance(byPower, LoadCoefficient(4), 0.55);
+  ASSERT_GT(best, 0.3);
+  EXPECT_NEAR(sized_.efficiency, best, 1e-4);
+  // The propeller left is the one on the balance.
+  double KT = 0, KQ = 0;
+  Coefficients(KT, KQ);
+  const double delivered = byPower ? KQ : KT;
+  const double needed = LoadCoefficient(4) * std::pow(J(), byPower ? 5 : 4);
+  EXPECT_LT(std::abs(delivered - needed), 1e-3 * needed);
+  EXPECT_NEAR(Efficiency(J(), KT, KQ), best, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, OptimumDiameterAndPitchTest,
+                         ::testing::Values(OptimumCase{"ByThrust", 2}, OptimumCase{"ByPower", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The area ratio meets Keller's criterion for the blade thrust, which for a
+// cupped propeller is the thrust of the coefficients without the cup.
+TEST_F(OptimumPropellerTest, AreaRatioMeetsKellerWithTheUncuppedBladeThrust) {
+  for (const double cup : {0.0, 0.05}) {
+    SCOPED_TRACE(cup);
+    set_.propeller->LetCupDrop(cup, 0);
+    switches_ = {};
+    switches_.areaRatio = 1;
+    sized_.areaRatio = 0;  // not used
+    ASSERT_EQ(Solve(), kSizingConverged) << TakeCalcErrorReport();
+    // The coefficients with and without the cup at the area ratio found.
+    double KT = 0, KQ = 0, KTc = 0, KQc = 0, s = 0, t = 0, sw = 0, tw = 0;
+    ASSERT_EQ(CalcPropellerSeriesPerformance(KT, KQ, *set_.waterProperties, *set_.propulsion,
+                                             *set_.propeller, *set_.propellerSeries, sized_.rps,
+                                             20, 10, sized_.areaRatio, 1, 10, s, t, sw, tw),
+              kSeriesSuccess);
+    ASSERT_EQ(CalcPropellerSeriesPerformance(KTc, KQc, *set_.waterProperties, *set_.propulsion,
+                                             *set_.propeller, *set_.propellerSeries, sized_.rps,
+                                             20, 10, sized_.areaRatio, 0, 10, s, t, sw, tw),
+              kSeriesSuccess);
+    if (cup > 0) {
+      ASSERT_LT(KTc, KT - 0.01);
+    }
+    double K = 0;
+    const double required =
+        CalcKellerMinEAR(20, 4, 10, 1, 4, 25000 * KTc / KT, CalcStaticPressure(density_, 8), K);
+    ASSERT_GT(required, kAreaRatioMin);
+    ASSERT_LT(required, kAreaRatioMax);
+    EXPECT_NEAR(sized_.requiredAreaRatio, required, 1e-4);
+    EXPECT_NEAR(sized_.areaRatio, required, 1e-4);
+  }
+}
+
+// Without a criterion the required area ratio stays as the caller gave it,
+// and the sized area ratio goes to it.
+TEST_F(OptimumPropellerTest, UnknownCriterionKeepsTheRequiredAreaRatioGiven) {
+  set_.propulsion->LetCavCriteriaMethod(7);
+  switches_.areaRatio = 1;
+  sized_.requiredAreaRatio = 0.62;
+  ASSERT_EQ(Solve(), kSizingConverged) << TakeCalcErrorReport();
+  EXPECT_EQ(sized_.requiredAreaRatio, 0.62);
+  EXPECT_NEAR(sized_.areaRatio, 0.62, 1e-4);
+}
+
+// A cavitation number at 0.7R below 0.01 ends an area ratio sizing; a kept
+// area ratio is not checked.
+TEST_F(OptimumPropellerTest, ExtremeCavitationStopsOnlyAnAreaRatioSizing) {
+  set_.propeller->LetHubImmersion(0, 0);
+  sized_.rps = 25;
+  const double sigma = CalcSigma07R(density_, 20, 25, 10, 0);
+  ASSERT_LT(sigma, 0.01);
+  for (const int32_t areaRatioSolution : {1, 0}) {
+    switches_.areaRatio = areaRatioSolution;
+    const int32_t result = Solve();
+    const std::string report = TakeCalcErrorReport();
+    if (areaRatioSolution == 1) {
+      EXPECT_EQ(result, kSizingFailed);
+      EXPECT_NE(report.find("Extreme cavitation"), std::string::npos) << report;
+    } else {
+      EXPECT_EQ(result, kSizingConverged) << report;
+    }
+  }
+}
+
+// The efficiency guess of the start estimates is capped at 0.7 and does not
+// fall to 0 and below at high speeds of advance.
+TEST(OpenWaterEfficiencyEstimateTest, StaysPositiveAndCapped) {
+  EXPECT_NEAR(EstimateOpenWaterEfficiency(20), 0.5052, 1e-12);
+  EXPECT_EQ(EstimateOpenWaterEfficiency(60), 0.7);
+  EXPECT_EQ(EstimateOpenWaterEfficiency(200), 0.7);
+}
+
+// A fast craft: the diameter and pitch are sized from a usable start.
+TEST_F(OptimumPropellerTest, SizesAtASpeedOfAdvanceBeyondTheEstimatesFit) {
+  design_.advanceSpeed = 180;
+  design_.designThrust = 1.6e6;
+  sized_.rps = 40;
+  switches_.diameter = 1;
+  switches_.pitch = 1;
+  ASSERT_EQ(Solve(), kSizingConverged) << TakeCalcErrorReport();
+  EXPECT_TRUE(std::isfinite(sized_.diameter));
+  EXPECT_GT(sized_.efficiency, 0.5);
+}
+
+struct InputCase {
+  const char* name;
+  void (*change)(PropellerDesignCondition&, PropellerSizingSwitches&, SizedPropeller&);
+  const char* message;
+};
+
+class OptimumPropellerInputTest : public OptimumPropellerTest,
+                                  public ::testing::WithParamInterface<InputCase> {};
+
+// The first missing value is the only one reported, and nothing is changed.
+TEST_P(OptimumPropellerInputTest, ReportsTheFirstMissingValueOnly) {
+  GetParam().change(design_, switches_, sized_);
+  const SizedPropeller before = sized_;
+  EXPECT_EQ(Solve(), kSizingFailed);
+  const std::string report = TakeCalcErrorReport();
+  EXPECT_NE(report.find(GetParam().message), std::string::npos) << report;
+  EXPECT_EQ(report.find("missing", report.find("missing") + 1), std::string::npos) << report;
+  EXPECT_EQ(sized_.rps, before.rps);
+  EXPECT_EQ(sized_.diameter, before.diameter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MissingValues, OptimumPropellerInputTest,
+    ::testing::Values(
+        InputCase{"SpeedBeforeDiameter",
+                  [](auto& d, auto&, auto& s) { d.advanceSpeed = 0, s.diameter = 0; },
+                  "Design speed missing"},
+        InputCase{"RelRotEfficiency", [](auto& d, auto&, auto&) { d.relRotEfficiency = 0; },
+                  "Design relative-rotative efficiency missing"},
+        InputCase{"ThrustByTotalDrag",
+                  [](auto& d, auto&, auto&) { d.sizingBasis = 3, d.designThrust = 0; },
+                  "Design thrust missing"},
+        InputCase{"Power", [](auto& d, auto&, auto&) { d.sizingBasis = 1, d.designPower = 0; },
+                  "Design power missing"},
+        InputCase{"RPM", [](auto&, auto&, auto& s) { s.rps = 0; }, "Design RPM missing"},
+        InputCase{"MaxDiameterForDiameter",
+                  [](auto& d, auto& w, auto&) { d.maxDiameter = 0, w.diameter = 1; },
+                  "Max diameter missing"},
+        InputCase{"MaxDiameterForGearRatio",
+                  [](auto& d, auto& w, auto&) { d.maxDiameter = 0, w.gearRatio = 1; },
+                  "Max diameter missing"},
+        InputCase{"Pitch", [](auto&, auto&, auto& s) { s.pitch = 0; }, "Design pitch missing"},
+        InputCase{"AreaRatio", [](auto&, auto&, auto& s) { s.areaRatio = 0; },
+                  "Design EAR missing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/VbError.h"
+#include "core/modMVAllData.h"
+#include "core/modMVDataCalcErrorHandler.h"
+#include "model/ProjectObjects.h"
+#include "prediction/modMVPropellerSeries.h"
+#include "prediction/modMVPropellerSizing.h"
+#include "support/TestServices.h"
+
+namespace varnel {
+namespace {
+
+std::string TakeCalcErrorReport() {
+  return CompileCalcErrorMessage() ? GetCalcErrorMessage() : std::string();
+}
+
+// A solver that plays a script: records what it is asked and answers with
+// the behaviour given (by default: success, nothing changed).
+struct ScriptedSolver {
+  struct Call {
+    PropellerSizingSwitches switches;
+    SizedPropeller in;
+    bool quiet;
+  };
+  using Behaviour = std::function<int32_t(const PropellerSizingSwitches&, SizedPropeller&)>;
+
+  OptimumPropellerSolver AsSolver() {
+    return [this](const PropellerDesignCondition&, const PropellerSizingSwitches& s,
+                  SizedPropeller& p, bool quiet) {
+      calls.push_back({s, p, quiet});
+      return behaviour ? behaviour(s, p) : kSizingConverged;
+    };
+  }
+
+  std::vector<Call> calls;
+  Behaviour behaviour;
+};
+
+constexpr char kExcessiveCavitation[] =
+    "Excessive cavitation is indicated. Thrust breakdown is likely.";
+constexpr char kPitchWarning[] =
+    "The mean pitch of the propeller is less than its helix advance. This suggests that the cup "
+    "should be reduced to improve efficiency and avoid potential face cavitation.";
+
+class SizingRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetGlobalConstants();
+    design_.maxDiameter = 10;
+    design_.advanceSpeed = 20;
+    design_.relRotEfficiency = 1.0;
+    design_.designThrust = 20000;
+    design_.designPower = 2000;
+    design_.sizingBasis = 2;
+    sized_ = {4, 8, 8, 0.55, 0.55, 0.6};
+    TakeCalcErrorReport();
+  }
+
+  int32_t Run(double cupDrop = 0, bool quiet = false) {
+    return RunPropellerSizing(solver_.AsSolver(), cupDrop, design_, switches_, sized_, quiet);
+  }
+
+  test::ScopedTestServices services_;
+  ScriptedSolver solver_;
+  PropellerDesignCondition design_;
+  PropellerSizingSwitches switches_;
+  SizedPropeller sized_;
+};
+
+TEST_F(SizingRunTest, GearRatioAndDiameterSizeTheRateAtTheMaximumDiameter) {
+  switches_ = {1, 1, 1, 0};
+  ASSERT_EQ(Run(0, true), kSizingConverged);
+  ASSERT_EQ(solver_.calls.size(), 1u);
+  EXPECT_EQ(solver_.calls[0].switches.gearRatio, 1);
+  EXPECT_EQ(solver_.calls[0].switches.diameter, 0);
+  EXPECT_EQ(solver_.calls[0].in.diameter, 10);
+}
+
+// Power per square foot of the maximum diameter squared above 100 keeps the
+// maximum diameter; at exactly 100 the diameter is sized.
+TEST_F(SizingRunTest, HeavyPowerLoadingKeepsTheMaximumDiameter) {
+  const struct {
+    double power;
+    int32_t diameterSolution;
+  } cases[] = {{10000.5, 0}, {10000, 1}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.power);
+    solver_.calls.clear();
+    design_.sizingBasis = clsMVPropellerSizing::kByPower;
+    design_.designPower = tc.power;
+    switches_ = {0, 1, 1, 0};
+    sized_.diameter = 0;
+    ASSERT_EQ(Run(0, true), kSizingConverged);
+    ASSERT_EQ(solver_.calls.size(), 1u);
+    EXPECT_EQ(solver_.calls[0].switches.diameter, tc.diameterSolution);
+    EXPECT_EQ(solver_.calls[0].in.diameter, tc.diameterSolution == 1 ? 0 : 10);
+  }
+}
+
+// A sized diameter above the maximum is solved again at the maximum; the
+// re-solve fails the run when its required area ratio is above 2.0.
+TEST_F(SizingRunTest, OversizedDiameterIsSolvedAgainAtTheMaximum) {
+  const struct {
+    double requiredAreaRatioAfter;
+    int32_t result;
+  } cases[] = {{1.9, kSizingConverged}, {2.5, kSizingFailed}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.requiredAreaRatioAfter);
+    solver_.calls.clear();
+    switches_ = {0, 1, 1, 1};
+    solver_.behaviour = [&](const PropellerSizingSwitches& s, SizedPropeller& p) {
+      if (s.diameter == 1) {
+        p.diameter = 12.5;
+        p.requiredAreaRatio = 0.8;
+      } else {
+        p.requiredAreaRatio = tc.requiredAreaRatioAfter;
+      }
+      return kSizingConverged;
+    };
+    EXPECT_EQ(Run(0, true), tc.result);
+    ASSERT_EQ(solver_.calls.size(), 2u);
+    EXPECT_EQ(solver_.calls[1].switches.diameter, 0);
+    EXPECT_EQ(solver_.calls[1].in.diameter, 10);
+    EXPECT_EQ(sized_.diameter, 10);
+    const std::string report = TakeCalcErrorReport();
+    EXPECT_EQ(report.find(kExcessiveCavitation) != std::string::npos, tc.result == kSizingFailed)
+        << report;
+  }
+}
+
+// The quiet switch skips the gear ratio search and the pitch check; without
+// it a cupped propeller pitched below its advance per revolution is warned
+// about and the run still succeeds.
+TEST_F(SizingRunTest, PitchCheckWarnsOnlyForACuppedPropellerWhenNotQuiet) {
+  const struct {
+    double cup;
+    bool quiet;
+    bool warned;
+  } cases[] = {{0.05, false, true}, {0.0, false, false}, {0.05, true, false}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(std::to_string(tc.cup) + (tc.quiet ? " quiet" : ""));
+    services_.messages.warnings.clear();
+    solver_.calls.clear();
+    switches_ = {tc.quiet ? 1 : 0, 0, 1, 0};
+    sized_.rps = 4;
+    sized_.pitch = 4.5;  // Va / n = 5 ft
+    ASSERT_EQ(Run(tc.cup, tc.quiet), kSizingConverged);
+    ASSERT_EQ(services_.messages.warnings.size(), tc.warned ? 1u : 0u);
+    if (tc.warned) {
+      EXPECT_EQ(services_.messages.warnings[0].message, kPitchWarning);
+      EXPECT_EQ(services_.messages.warnings[0].location, "Pitch check");
+      EXPECT_EQ(services_.messages.warnings[0].kind, WarningKind::Warning);
+      EXPECT_EQ(services_.messages.warnings[0].speed, -1);
+      EXPECT_EQ(services_.messages.warnings[0].helpContext, -1);
+    }
+    if (tc.quiet) {
+      EXPECT_EQ(solver_.calls.size(), 1u);
+    }
+  }
+}
+
+// Efficiency as a function of the trial rate of rotation, for the gear
+// ratio search; the solver fails at a rate of 0 or less.
+void ScriptEfficiency(ScriptedSolver& solver, std::function<double(double)> eta) {
+  solver.behaviour = [eta](const PropellerSizingSwitches& s, SizedPropeller& p) {
+    if (s.gearRatio == 0 && !(p.rps > 0)) {
+      AddCalcError("Design RPM missing");
+      return kSizingFailed;
+    }
+    p.efficiency = eta(p.rps);
+    return kSizingConverged;
+  };
+}
+
+TEST_F(SizingRunTest, GearRatioSearchFindsTheBestRate) {
+  switches_ = {1, 0, 1, 0};
+  sized_.rps = 5;
+  ScriptEfficiency(solver_, [](double n) { return 0.6 - 0.01 * (n - 3.3) * (n - 3.3); });
+  sized_.efficiency = 0.6 - 0.01 * 1.7 * 1.7;
+  ASSERT_EQ(Run(), kSizingConverged) << TakeCalcErrorReport();
+  EXPECT_NEAR(sized_.rps, 3.3, 0.01);
+  ASSERT_GT(solver_.calls.size(), 3u);
+  EXPECT_EQ(solver_.calls[0].switches.gearRatio, 1);
+  for (size_t k = 1; k < solver_.calls.size(); ++k) {
+    EXPECT_EQ(solver_.calls[k].switches.gearRatio, 0);
+  }
+}
+
+// Efficiency that keeps rising as the rate falls: the search steps down
+// until the solver fails, and the run fails with it.
+TEST_F(SizingRunTest, GearRatioSearchFailsWhenTheEfficiencyKeepsRisingDownwards) {
+  switches_ = {1, 0, 1, 0};
+  sized_.rps = 4;
+  ScriptEfficiency(solver_, [](double n) { return 1.0 - 0.1 * n; });
+  sized_.efficiency = 0.6;
+  EXPECT_EQ(Run(), kSizingFailed);
+  const std::string report = TakeCalcErrorReport();
+  EXPECT_NE(report.find("Design RPM missing"), std::string::npos) << report;
+  EXPECT_NE(report.find("propeller sizing"), std::string::npos) << report;
+  ASSERT_GE(solver_.calls.size(), 3u);
+  // Steps of 5 % of the first rate, down to 0 or below.
+  for (size_t k = 2; k < solver_.calls.size(); ++k) {
+    EXPECT_NEAR(solver_.calls[k - 1].in.rps - solver_.calls[k].in.rps, 0.2, 1e-9);
+  }
+  EXPECT_LE(solver_.calls.back().in.rps, 1e-9);
+}
+
+// Equal efficiencies everywhere: the wider interval is halved each step; a
+// narrow start closes on the middle, a very wide one runs out of steps.
+TEST_F(SizingRunTest, GearRatioSearchWithFlatEfficiencyHalvesTheWiderInterval) {
+  const struct {
+    double startRate;
+    int32_t result;
+  } cases[] = {{10, kSizingConverged}, {1e7, kSizingFailed}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.startRate);
+    solver_.calls.clear();
+    switches_ = {1, 0, 1, 0};
+    sized_.rps = tc.startRate;
+    sized_.efficiency = 0.55;
+    ScriptEfficiency(solver_, [](double) { return 0.55; });
+    EXPECT_EQ(Run(), tc.result);
+    const std::string report = TakeCalcErrorReport();
+    const double low = 0.9 * tc.startRate;
+    for (const auto& call : solver_.calls) {
+      EXPECT_GE(call.in.rps, low);
+      EXPECT_LE(call.in.rps, tc.startRate);
+    }
+    if (tc.result == kSizingConverged) {
+      EXPECT_NEAR(sized_.rps, 0.95 * tc.startRate, 0.01);
+    } else {
+      EXPECT_NE(report.find("Gear ratio solution [max iterations]"), std::string::npos) << report;
+    }
+  }
+}
+
+// A run-time fault inside the run goes to the critical error handler: retry
+// runs it again, going on past it leaves the run failed, not succeeded.
+TEST_F(SizingRunTest, FaultAnswersRetryOrFailure) {
+  const struct {
+    int16_t answer;
+    int32_t result;
+  } cases[] = {
+      {kHandlerRetry, kSizingConverged}, {kHandlerContinue, kSizingFailed}, {0, kSizingFailed}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.answer);
+    services_.errors.errors.clear();
+    services_.errors.answers = {tc.answer};
+    bool faulted = false;
+    solver_.behaviour = [&](const PropellerSizingSwitches&, SizedPropeller&) {
+      if (!faulted) {
+        faulted = true;
+        RaiseError(kErrOverflow);
+      }
+      return kSizingConverged;
+    };
+    switches_ = {0, 0, 1, 0};
+    EXPECT_EQ(Run(0, true), tc.result);
+    ASSERT_EQ(services_.errors.errors.size(), 1u);
+    EXPECT_EQ(services_.errors.errors[0].location, "sizing propeller");
+  }
+}
+
+// ---- The run on the series ---------------------------------------------------
+
+class SizingRunOnSeriesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetGlobalConstants();
+    set_ = MakeProjectObjects();
+    set_.waterProperties->SetWaterPropertiesToStandardValues(clsMVWaterProperties::kSalt);
+    set_.hull->LetPropulsorCountPerHull(1);
+    set_.propeller->LetBladeCount(4);
+    set_.propeller->LetHubImmersion(8, 0);
+    TakeCalcErrorReport();
+  }
+
+  int32_t Run(double maxDiameter, double thrust, int32_t gear, int32_t dia, int32_t pitch,
+              bool quiet = false) {
+    return RunPropellerSizing(*set_.waterProperties, *set_.propulsion, *set_.propeller,
+                              *set_.propellerSeries, maxDiameter, 20, 1.0, thrust, 0, 2, gear, dia,
+                              pitch, 0, rps_, diameter_, pitch_, areaRatio_, required_, quiet);
+  }
+
+  test::ScopedTestServices services_;
+  ProjectObjects set_;
+  double rps_ = 4, diameter_ = 0, pitch_ = 0, areaRatio_ = 0.55, required_ = 0;
+};
+
+// The optimum diameter above the maximum: the run gives the maximum
+// diameter with the pitch for the thrust there.
+TEST_F(SizingRunOnSeriesTest, OptimumAboveTheMaximumFallsBackToTheMaximum) {
+  ASSERT_EQ(Run(14, 25000, 0, 1, 1), kSizingConverged) << TakeCalcErrorReport();
+  const double unlimited = diameter_;
+  ASSERT_GT(unlimited, 7.0);
+  ASSERT_LT(unlimited, 14.0);
+  rps_ = 4;
+  ASSERT_EQ(Run(7, 25000, 0, 1, 1), kSizingConverged) << TakeCalcErrorReport();
+  EXPECT_EQ(diameter_, 7);
+  const double J = 20 / (rps_ * diameter_);
+  double KT = 0;
+  CalcBSeriesKT(KT, J, pitch_ / diameter_, 0.55, 4);
+  const double density = set_.waterProperties->Density(0);
+  EXPECT_NEAR(KT * density * rps_ * rps_ * std::pow(diameter_, 4), 25000, 25);
+}
+
+// The gear ratio search on the series: no neighbouring rate of rotation
+// with its own pitch for the thrust is better than the one found.
+TEST_F(SizingRunOnSeriesTest, GearRatioSearchEndsAtTheBestRate) {
+  rps_ = 0;
+  diameter_ = 9;
+  ASSERT_EQ(Run(9, 25000, 1, 0, 1), kSizingConverged) << TakeCalcErrorReport();
+  EXPECT_EQ(diameter_, 9);
+  const double found = rps_;
+  const auto efficiencyAt = [&](double n) {
+    double r = n, d = 9, p = 0, e = 0.55, q = 0;
+    SizedPropeller sized{r, d, p, e, q, 0};
+    PropellerDesignCondition design{9, 20, 1.0, 25000, 0, 2};
+    EXPECT_EQ(CalcOptimumPropeller(*set_.waterProperties, *set_.propulsion, *set_.propeller,
+                                   *set_.propellerSeries, design, {0, 0, 1, 0}, sized, false),
+              kSizingConverged);
+    return sized.efficiency;
+  };
+  const double best = efficiencyAt(found);
+  EXPECT_GE(best, efficiencyAt(found * 0.9) - 1e-4);
+  EXPECT_GE(best, efficiencyAt(found * 1.1) - 1e-4);
+}
+
+}  // namespace
+}  // namespace varnel

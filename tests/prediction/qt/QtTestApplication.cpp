@@ -1,0 +1,29 @@
+// The QApplication of the window tests, made once before the first test
+// (under the offscreen platform that the test environment sets).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace {
+
+class QtApplicationEnvironment final : public testing::Environment {
+ public:
+  void SetUp() override {
+    if (QApplication::instance() == nullptr) app_ = new QApplication(argc_, argv_);
+  }
+  void TearDown() override {
+    delete app_;
+    app_ = nullptr;
+  }
+
+ private:
+  int argc_ = 1;
+  char name_[24] = "test_prediction_qt";
+  char* argv_[2] = {name_, nullptr};
+  QApplication* app_ = nullptr;
+};
+
+const testing::Environment* const gQtEnvironment =
+    testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+}  // namespace
