@@ -104,8 +104,9 @@ TEST_P(AllowanceSets, FollowTheHullTypeAndFormFactor) {
     EXPECT_EQ(window.dtbMethods.Cell(0, EstimateWindow::kColCoefText).Text(), Ca(test::HandCorrelationAllowance(f)));
     EXPECT_EQ(window.dtbMethods.Cell(0, EstimateWindow::kColCheckId).Text(), "0");
   }
-  if (GetParam().type == 2)
+  if (GetParam().type == 2) {
     EXPECT_EQ(Column(window, EstimateWindow::kColCoefText), (std::vector<std::string>{"0.000000", "0.000250"}));
+  }
 }
 
 const std::vector<std::string> kTraditional{"Basic", "Keller", "Guldhammer", "NavSea"};
