@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -43,9 +44,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   // Keep the permissions of the file being replaced; a new file gets the usual 0644.
   struct stat old {};
   const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  ::fchmod(fd, mode);
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    Fail(error, "cannot write " + pattern);
+  // The descriptor is closed whatever happens; the reason is taken before
+  // close can change errno.
+  bool ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  if (!ok) Fail(error, "cannot write " + pattern);
+  if (::close(fd) != 0 && ok) ok = Fail(error, "cannot write " + pattern);
+  if (!ok) {
     ::unlink(pattern.c_str());
     return false;
   }
@@ -55,6 +59,25 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return false;
   }
   return true;
+}
+
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  bool ok = true;
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    data += written;
+    left -= static_cast<size_t>(written);
+  }
+  return ::close(fd) == 0 && ok;
 }
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error) {

@@ -13,6 +13,11 @@ namespace varnel {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
 
+// Appends the bytes in one write where the system allows (the file is
+// created when missing), so that programs sharing a log never interleave
+// parts of lines. False when the file cannot be opened or written.
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
 // The whole file as bytes; false when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes,
                    std::string* error = nullptr);

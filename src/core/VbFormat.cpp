@@ -220,10 +220,16 @@ struct Filled {
   bool isZero = true;      // the rounded value is zero
 };
 
-Filled FillSection(const NumberSection& s, double magnitude) {
+// The magnitude a section shows: times 100 for "%", divided by 1000 for
+// each scaling comma.
+double ScaledMagnitude(const NumberSection& s, double magnitude) {
   if (s.percent) magnitude *= 100.0;
   for (int i = 0; i < s.thousandsScale; ++i) magnitude /= 1000.0;
+  return magnitude;
+}
 
+// `magnitude` is finite and already scaled.
+Filled FillSection(const NumberSection& s, double magnitude) {
   DecimalDigits d = ToDecimalDigits15(magnitude);
   Filled f;
   if (s.scientific) {
@@ -362,7 +368,10 @@ std::string FormatNumber(double value, std::string_view pattern, const NumberLoc
   }
 
   const NumberSection section = ParseSection(chosen);
-  const Filled filled = FillSection(section, std::fabs(value));
+  const double magnitude = ScaledMagnitude(section, std::fabs(value));
+  // A percentage of a value near the largest double overflows.
+  if (!std::isfinite(magnitude)) return NonFiniteText(value < 0 ? -magnitude : magnitude);
+  const Filled filled = FillSection(section, magnitude);
   std::string text = EmitSection(section, filled, locale);
   if (value < 0 && !ownNegativeSection && !filled.isZero) text.insert(0, 1, '-');
   return text;

@@ -10,40 +10,24 @@ JsonValue JsonValue::MakeList() { return JsonValue(std::make_shared<JsonList>())
 
 JsonValue JsonValue::MakeTable() { return JsonValue(std::make_shared<clsMVHashTable>()); }
 
-bool JsonValue::AsBoolean() const {
-  if (const bool* v = std::get_if<bool>(&value_)) return *v;
+namespace {
+
+// The alternative T of a value; any other kind is a type mismatch.
+template <class T, class Variant>
+const T& Stored(const Variant& value) {
+  if (const T* v = std::get_if<T>(&value)) return *v;
   RaiseError(kErrTypeMismatch);
 }
 
-int16_t JsonValue::AsWhole16() const {
-  if (const int16_t* v = std::get_if<int16_t>(&value_)) return *v;
-  RaiseError(kErrTypeMismatch);
-}
+}  // namespace
 
-int32_t JsonValue::AsWhole32() const {
-  if (const int32_t* v = std::get_if<int32_t>(&value_)) return *v;
-  RaiseError(kErrTypeMismatch);
-}
-
-double JsonValue::AsReal() const {
-  if (const double* v = std::get_if<double>(&value_)) return *v;
-  RaiseError(kErrTypeMismatch);
-}
-
-const std::string& JsonValue::AsText() const {
-  if (const std::string* v = std::get_if<std::string>(&value_)) return *v;
-  RaiseError(kErrTypeMismatch);
-}
-
-const JsonListPtr& JsonValue::AsList() const {
-  if (const JsonListPtr* v = std::get_if<JsonListPtr>(&value_)) return *v;
-  RaiseError(kErrTypeMismatch);
-}
-
-const JsonTablePtr& JsonValue::AsTable() const {
-  if (const JsonTablePtr* v = std::get_if<JsonTablePtr>(&value_)) return *v;
-  RaiseError(kErrTypeMismatch);
-}
+bool JsonValue::AsBoolean() const { return Stored<bool>(value_); }
+int16_t JsonValue::AsWhole16() const { return Stored<int16_t>(value_); }
+int32_t JsonValue::AsWhole32() const { return Stored<int32_t>(value_); }
+double JsonValue::AsReal() const { return Stored<double>(value_); }
+const std::string& JsonValue::AsText() const { return Stored<std::string>(value_); }
+const JsonListPtr& JsonValue::AsList() const { return Stored<JsonListPtr>(value_); }
+const JsonTablePtr& JsonValue::AsTable() const { return Stored<JsonTablePtr>(value_); }
 
 JsonList* JsonValue::ListIf() const {
   const JsonListPtr* v = std::get_if<JsonListPtr>(&value_);
@@ -63,7 +47,10 @@ std::string UpperCaseKey(std::string_view text) {
     const auto c = static_cast<unsigned char>(out[i]);
     if (c >= 'a' && c <= 'z') {
       out[i] = static_cast<char>(c - 'a' + 'A');
-    } else if (c >= 0x80 && i + 1 < out.size()) {
+    } else if ((c == 0xC3 || c == 0xC5) && i + 1 < out.size()) {
+      // The lower-case letters of the code page are all two-byte sequences
+      // led by 0xC3 or 0xC5; other bytes of a sequence are never 'a' to 'z',
+      // 0xC3 or 0xC5, so they are passed one at a time.
       const auto next = static_cast<unsigned char>(out[i + 1]);
       if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
         out[i + 1] = static_cast<char>(next - 0x20);  // à..þ -> À..Þ
@@ -72,7 +59,7 @@ std::string UpperCaseKey(std::string_view text) {
       } else if (c == 0xC5 && (next == 0xA1 || next == 0x93 || next == 0xBE)) {
         out[i + 1] = static_cast<char>(next - 1);  // š œ ž -> Š Œ Ž
       }
-      ++i;
+      if ((next & 0xC0) == 0x80) ++i;
     }
   }
   return out;

@@ -22,9 +22,7 @@ auto& CheckedElement(Vector& v, int64_t i) {
 }
 
 // Bit of `axis` (0: x, 1: y) in a mask of given tangent components.
-bool AxisGiven(int32_t mask, int32_t axis) {
-  return (mask & ShiftBitsLeft(1, static_cast<int16_t>(axis))) != 0;
-}
+bool AxisGiven(int32_t mask, int32_t axis) { return ((mask >> axis) & 1) != 0; }
 
 }  // namespace
 

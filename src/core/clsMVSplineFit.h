@@ -1,6 +1,6 @@
 // A smooth curve through an ordered list of points: a chain of cubic Bezier
 // segments, one between each pair of consecutive points. Runs of three or
-// more collinear points stay exactly straight; the curved pieces between
+// more collinear points stay exactly straight; the curved stretches between
 // them are parametric cubic splines that take the direction of the
 // neighbouring straight runs at their ends.
 //
@@ -20,10 +20,10 @@ class clsMVSplineFit {
   // A tangent component equal to this counts as not given.
   static constexpr double kUndefinedValue = -99999.0;
 
-  // Parametrization modes: the parameter length of a chord of a curved piece.
+  // Parametrization modes: the parameter length of a chord of a curved stretch.
   static constexpr int32_t kModeUniform = 1;     // 1 for every chord
   static constexpr int32_t kModeAbsDx = 2;       // |dx|
-  static constexpr int32_t kModeNormalized = 3;  // chord length in units of the piece's x and y extents
+  static constexpr int32_t kModeNormalized = 3;  // chord length in units of the stretch's x and y extents
   // Any other mode: the chord length.
 
   // Number of data points. LetCount takes 0 as 1 and resizes the data points

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ErrorTrap.h"
+#include "core/Utf8.h"
 #include "core/clsMVHashTable.h"
 #include "core/VbError.h"
 
@@ -43,30 +44,13 @@ std::array<int32_t, 32>& OnBitsTable() {
   return table;
 }
 
-// The first code point of a UTF-8 text, or -1 when there is none or it does
-// not fit 16 bits.
+// The first code point of a UTF-8 text, or -1 when there is none, it is
+// not valid UTF-8 or it does not fit 16 bits.
 int32_t FirstCodePoint(std::string_view text) {
   if (text.empty()) return -1;
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return lead;
-  size_t length = 0;
-  int32_t code = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    code = lead & 0x0F;
-  } else {
-    return -1;
-  }
-  if (text.size() < length) return -1;
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return -1;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  return code <= 0x7FFF ? code : -1;
+  size_t i = 0;
+  const char32_t code = NextCodePoint(text, i);
+  return code <= 0x7FFF ? static_cast<int32_t>(code) : -1;
 }
 
 // x converted to a whole number of VB's Int: toward minus infinity.
@@ -287,11 +271,19 @@ std::vector<std::string> MakeStringArray(int16_t count,
 }
 
 int16_t FindStringArrayIndex(std::string_view text, const std::vector<std::string>& array) {
+  const int32_t index = FindWordIndex(text, array);
+  return index < 0 ? int16_t{0} : CheckedInt16(int64_t{index});
+}
+
+int32_t FindWordIndex(std::string_view text, std::span<const std::string> words, bool lastMatch) {
   const std::string folded = UpperCaseKey(text);
-  for (size_t i = 0; i < array.size(); ++i) {
-    if (UpperCaseKey(array[i]) == folded) return CheckedInt16(static_cast<int64_t>(i));
+  int32_t found = -1;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (UpperCaseKey(words[i]) != folded) continue;
+    found = static_cast<int32_t>(i);
+    if (!lastMatch) break;
   }
-  return 0;
+  return found;
 }
 
 std::string EncloseInBrackets(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,11 @@ std::vector<std::string> MakeStringArray(int16_t count,
 // The index of the first element equal to `text` without regard to letter
 // case; 0 when none is (the same as a match at index 0).
 int16_t FindStringArrayIndex(std::string_view text, const std::vector<std::string>& array);
+
+// The position of the first word equal to `text` without regard to letter
+// case (the last such word with `lastMatch`); -1 when none is.
+int32_t FindWordIndex(std::string_view text, std::span<const std::string> words,
+                      bool lastMatch = false);
 
 // "[" + text + "]".
 std::string EncloseInBrackets(std::string_view text);

@@ -8,6 +8,7 @@
 #include "core/modMVCurveFit.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "core/modMVGeometry.h"
+#include "model/BlockSubTable.h"
 #include "model/modMVEngineCurves.h"
 
 namespace varnel {
@@ -45,14 +46,6 @@ double RoundTo15Digits(double value) {
   double rounded = 0;
   std::from_chars(text, written.ptr, rounded);
   return rounded;
-}
-
-// The sub-table of a curve; added empty when the block has none.
-clsMVHashTable& CurveTable(clsMVHashTable& block, std::string_view key) {
-  if (const JsonValue* value = block.Find(key)) return *value->AsTable();  // 13 unless a table
-  JsonValue table = JsonValue::MakeTable();
-  block.LetItem(table, key);
-  return *table.AsTable();
 }
 
 // The arrays of a curve's sub-table and the point values they hold.
@@ -145,42 +138,40 @@ void E::LetDefinedLoadFuelRate(int16_t intIndex, int32_t intUnitIndex, double db
 
 // ---- Arrays ----
 
-std::vector<double> E::MaxPowerRPMArray() const {
+namespace {
+
+// One value per point below the count; empty below 1.
+template <class Value>
+std::vector<double> PointValues(int16_t count, Value value) {
   std::vector<double> values;
-  for (int16_t i = 0; i < maxPowerCount_; ++i) values.push_back(Slot(maxPower_, i).RPM);
+  for (int16_t i = 0; i < count; ++i) values.push_back(value(i));
   return values;
+}
+
+}  // namespace
+
+std::vector<double> E::MaxPowerRPMArray() const {
+  return PointValues(maxPowerCount_, [&](int16_t i) { return Slot(maxPower_, i).RPM; });
 }
 std::vector<double> E::MaxPowerPowerArray(int32_t intUnitIndex) const {
-  std::vector<double> values;
-  for (int16_t i = 0; i < maxPowerCount_; ++i) values.push_back(MaxPowerPower(i, intUnitIndex));
-  return values;
+  return PointValues(maxPowerCount_, [&](int16_t i) { return MaxPowerPower(i, intUnitIndex); });
 }
 std::vector<double> E::NetMaxPowerPowerLessParasiticArray(int32_t intUnitIndex) const {
-  std::vector<double> values;
-  for (int16_t i = 0; i < maxPowerCount_; ++i) values.push_back(MaxPowerNetPower(i, intUnitIndex));
-  return values;
+  return PointValues(maxPowerCount_, [&](int16_t i) { return MaxPowerNetPower(i, intUnitIndex); });
 }
 std::vector<double> E::MaxPowerFuelRateArray(int32_t intUnitIndex) const {
-  std::vector<double> values;
-  for (int16_t i = 0; i < maxPowerCount_; ++i) values.push_back(MaxPowerFuelRate(i, intUnitIndex));
-  return values;
+  return PointValues(maxPowerCount_, [&](int16_t i) { return MaxPowerFuelRate(i, intUnitIndex); });
 }
 std::vector<double> E::DefinedLoadRPMArray() const {
-  std::vector<double> values;
-  for (int16_t i = 0; i < definedLoadCount_; ++i) values.push_back(Slot(definedLoad_, i).RPM);
-  return values;
+  return PointValues(definedLoadCount_, [&](int16_t i) { return Slot(definedLoad_, i).RPM; });
 }
 std::vector<double> E::DefinedLoadPowerArray(int32_t intUnitIndex) const {
-  std::vector<double> values;
-  for (int16_t i = 0; i < definedLoadCount_; ++i) values.push_back(DefinedLoadPower(i, intUnitIndex));
-  return values;
+  return PointValues(definedLoadCount_,
+                     [&](int16_t i) { return DefinedLoadPower(i, intUnitIndex); });
 }
 std::vector<double> E::DefinedLoadFuelRateArray(int32_t intUnitIndex) const {
-  std::vector<double> values;
-  for (int16_t i = 0; i < definedLoadCount_; ++i) {
-    values.push_back(DefinedLoadFuelRate(i, intUnitIndex));
-  }
-  return values;
+  return PointValues(definedLoadCount_,
+                     [&](int16_t i) { return DefinedLoadFuelRate(i, intUnitIndex); });
 }
 
 // ---- Queries ----
@@ -326,15 +317,13 @@ void E::ConvertAllData(const clsMVUnits& unitsTo, const clsMVUnits& unitsFrom) {
   const int32_t fuelRate = unitsFrom.FuelRateIndex();
   maxRatedPower_ = unitsTo.ConvertUnitPower(maxRatedPower_, -1, power);
   parasiticLoad_ = unitsTo.ConvertUnitPower(parasiticLoad_, -1, power);
-  for (int16_t i = 0; i < maxPowerCount_; ++i) {
-    EnginePerformancePoint& point = Slot(maxPower_, i);
-    point.Power = unitsTo.ConvertUnitPower(point.Power, -1, power);
-    point.FuelRate = unitsTo.ConvertUnitFuelRate(point.FuelRate, -1, fuelRate);
-  }
-  for (int16_t i = 0; i < definedLoadCount_; ++i) {
-    EnginePerformancePoint& point = Slot(definedLoad_, i);
-    point.Power = unitsTo.ConvertUnitPower(point.Power, -1, power);
-    point.FuelRate = unitsTo.ConvertUnitFuelRate(point.FuelRate, -1, fuelRate);
+  for (auto [curve, count] : {std::pair{&maxPower_, maxPowerCount_},
+                              std::pair{&definedLoad_, definedLoadCount_}}) {
+    for (int16_t i = 0; i < count; ++i) {
+      EnginePerformancePoint& point = Slot(*curve, i);
+      point.Power = unitsTo.ConvertUnitPower(point.Power, -1, power);
+      point.FuelRate = unitsTo.ConvertUnitFuelRate(point.FuelRate, -1, fuelRate);
+    }
   }
 }
 
@@ -374,38 +363,28 @@ void E::ClearAllData() {
 
 // ---- Curve normalisation ----
 
-void E::SetMaxPowerCurveFromStrings() {
+void E::NormaliseCurve(Curve& curve, int16_t& count, CurveSorter sort) {
+  // The points below the count, RPMs whole; the slots beyond it count as empty.
   std::array<double, kMaxPoints> rpm{}, power{}, fuelRate{};
-  for (int16_t i = 0; i < kMaxPoints; ++i) {
-    rpm[i] = MaxPowerRPM(i);
-    power[i] = RoundTo15Digits(MaxPowerPower(i, -1));
-    fuelRate[i] = RoundTo15Digits(MaxPowerFuelRate(i, -1));
+  for (int16_t i = 0; i < kMaxPoints && i < count; ++i) {
+    const EnginePerformancePoint& point = Slot(curve, i);
+    rpm[i] = CheckedInt16(point.RPM);
+    power[i] = RoundTo15Digits(point.Power);
+    fuelRate[i] = RoundTo15Digits(point.FuelRate);
   }
-  int16_t count = 0;
-  SortMaxPowerCurvePoints(rpm, power, fuelRate, count);
-  maxPowerCount_ = count;
+  sort(rpm, power, fuelRate, count);
   for (int16_t i = 0; i < kMaxPoints; ++i) {
-    LetMaxPowerRPM(i, CheckedInt16(rpm[i]));
-    LetMaxPowerPower(i, -1, power[i]);
-    LetMaxPowerFuelRate(i, -1, fuelRate[i]);
+    curve[static_cast<size_t>(i)] = {static_cast<double>(CheckedInt16(rpm[i])), power[i],
+                                     fuelRate[i]};
   }
 }
 
+void E::SetMaxPowerCurveFromStrings() {
+  NormaliseCurve(maxPower_, maxPowerCount_, SortMaxPowerCurvePoints);
+}
+
 void E::SetDefinedLoadCurveFromStrings() {
-  std::array<double, kMaxPoints> rpm{}, power{}, fuelRate{};
-  for (int16_t i = 0; i < kMaxPoints; ++i) {
-    rpm[i] = DefinedLoadRPM(i);
-    power[i] = RoundTo15Digits(DefinedLoadPower(i, -1));
-    fuelRate[i] = RoundTo15Digits(DefinedLoadFuelRate(i, -1));
-  }
-  int16_t count = 0;
-  SortDefinedLoadCurvePoints(rpm, power, fuelRate, count);
-  definedLoadCount_ = count;
-  for (int16_t i = 0; i < kMaxPoints; ++i) {
-    LetDefinedLoadRPM(i, CheckedInt16(rpm[i]));
-    LetDefinedLoadPower(i, -1, power[i]);
-    LetDefinedLoadFuelRate(i, -1, fuelRate[i]);
-  }
+  NormaliseCurve(definedLoad_, definedLoadCount_, SortDefinedLoadCurvePoints);
 }
 
 // ---- File block ----
@@ -420,7 +399,7 @@ int32_t E::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
     maxPowerCount_ = block.Integer("MaxPowerCount");
     definedLoadCount_ = block.Integer("DefinedLoadCount");
     for (auto [key, curve] : {std::pair{"MaxPower", &maxPower_}, {"DefinedLoad", &definedLoad_}}) {
-      clsMVHashTable& table = CurveTable(block.Block(), key);
+      clsMVHashTable& table = SubTable(block.Block(), key);
       for (const CurveArray& array : kCurveArrays) {
         std::vector<double> values;
         const int16_t n = file.GetFloatArrayFromBlockTag(table, array.key, values);
@@ -448,7 +427,7 @@ int32_t E::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
     block.Float("DefinedLoadCount", definedLoadCount_);
     for (auto [key, curve, count] : {std::tuple{"MaxPower", &maxPower_, maxPowerCount_},
                                      std::tuple{"DefinedLoad", &definedLoad_, definedLoadCount_}}) {
-      clsMVHashTable& table = CurveTable(block.Block(), key);
+      clsMVHashTable& table = SubTable(block.Block(), key);
       for (const CurveArray& array : kCurveArrays) {
         // Always ten entries: the points, then 0.
         std::array<double, kMaxPoints> values{};

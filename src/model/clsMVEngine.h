@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,10 @@ class clsMVEngine : public DataObject {
   static const EnginePerformancePoint& Slot(const Curve& curve, int32_t index);
   double ConvertPower(double value, int32_t toIndex, int32_t fromIndex) const;
   double ConvertFuelRate(double value, int32_t toIndex, int32_t fromIndex) const;
+  using CurveSorter = void (*)(std::span<double>, std::span<double>, std::span<double>,
+                               int16_t&);
+  // Whole RPMs, rounded values, sorted and compacted by `sort`; sets the count.
+  static void NormaliseCurve(Curve& curve, int16_t& count, CurveSorter sort);
   void SetMaxPowerCurveFromStrings();
   void SetDefinedLoadCurveFromStrings();
 

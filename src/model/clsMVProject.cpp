@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "core/AtomicFile.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "core/VbFormat.h"
@@ -33,26 +34,6 @@ void ReportTrackerProblemOnce(const std::string& path) {
   ShowWarningMessage(WarningKind::Warning, "The project tracker log cannot be written", path);
 }
 
-// Appends the bytes in one write where the system allows, so that programs
-// sharing the log never interleave parts of lines.
-bool AppendToFile(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const char* data = bytes.data();
-  size_t left = bytes.size();
-  bool ok = true;
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    data += written;
-    left -= static_cast<size_t>(written);
-  }
-  return ::close(fd) == 0 && ok;
-}
 
 // A field of a line: the separator and line breaks become blanks.
 std::string TrackerField(std::string_view text) {

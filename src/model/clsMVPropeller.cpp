@@ -100,31 +100,9 @@ const std::vector<std::string>& P::PropellerTypeFileValues() {
 }
 
 std::shared_ptr<P> P::CopyClass() const {
-  auto copy = std::make_shared<P>();
+  auto copy = std::make_shared<P>(*this);
   copy->SetUnits(LinkedUnits().CopyClass());
-  copy->description_ = description_;
-  copy->importFilePath_ = importFilePath_;
-  copy->bladeCount_ = bladeCount_;
-  copy->diameter_ = diameter_;
-  copy->pitchMean_ = pitchMean_;
-  copy->pitchOfRecord_ = pitchOfRecord_;
-  copy->hubDiameter_ = hubDiameter_;
-  copy->expAreaRatio_ = expAreaRatio_;
-  copy->hubImmersion_ = hubImmersion_;
-  copy->tcRatio07R_ = tcRatio07R_;
-  copy->chord07R_ = chord07R_;
-  copy->bladeRoughnessMM_ = bladeRoughnessMM_;
-  copy->cupDrop_ = cupDrop_;
-  copy->bladeThicknessFraction_ = bladeThicknessFraction_;
-  copy->meanWidthRatio_ = meanWidthRatio_;
-  copy->rakeAngleDeg_ = rakeAngleDeg_;
-  copy->skewAngleTotalDeg_ = skewAngleTotalDeg_;
-  copy->skewAngleMaxDeg_ = skewAngleMaxDeg_;
-  copy->skewAngleMinDeg_ = skewAngleMinDeg_;
-  copy->skewAngleMinRadialPos_ = skewAngleMinRadialPos_;
-  copy->propellerType_ = propellerType_;
-  copy->materialDensity_ = materialDensity_;
-  copy->materialYieldStrength_ = materialYieldStrength_;
+  copy->ClearErrorStack();
   return copy;
 }
 
@@ -156,11 +134,45 @@ std::string P::HubDiameterRatioFormatted() const {
   return FormatValue(HubDiameterRatio(), Dim::None, "0.00####");
 }
 
+const std::vector<P::BlockItem>& P::BlockItems() {
+  static const std::vector<BlockItem> items{
+      // the ship object file's items
+      &kBladeCount,
+      &kExpAreaRatio,
+      &kDiameter,
+      &kPitchMean,
+      &kHubImmersion,
+      &kChord07R,
+      // the rest of the project file's block
+      &kPitchOfRecord,
+      &kHubDiameter,
+      &kTCRatio07R,
+      &kBladeRoughnessMM,
+      &kCupDrop,
+      &kBladeThicknessFraction,
+      &kMeanWidthRatio,
+      &kRakeAngleDeg,
+      &kSkewAngleTotalDeg,
+      &kSkewAngleMaxDeg,
+      &kSkewAngleMinDeg,
+      &kSkewAngleMinRadialPos,
+      &kPropellerType,
+      &kMaterialDensity,
+      &kMaterialYieldStrength,
+  };
+  return items;
+}
+
+std::span<const P::BlockItem> P::BlockItemsOf(int32_t mode) {
+  const std::span<const BlockItem> items(BlockItems());
+  return mode == kShipObjectBlock ? items.first(kShipObjectItemCount) : items;
+}
+
 void P::ConvertAllData(const clsMVUnits&, const clsMVUnits& unitsFrom) {
-  for (const NumberItem<P>* item : {&kDiameter, &kPitchMean, &kPitchOfRecord, &kHubImmersion,
-                                    &kCupDrop, &kChord07R, &kHubDiameter, &kMaterialDensity,
-                                    &kMaterialYieldStrength}) {
-    ConvertItem(*this, *item, unitsFrom);
+  for (const BlockItem& item : BlockItems()) {
+    if (const auto* number = std::get_if<const NumberItem<P>*>(&item)) {
+      ConvertItem(*this, **number, unitsFrom);  // the items with a unit only
+    }
   }
 }
 
@@ -168,21 +180,10 @@ int32_t P::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent, int32_t mode)
   return ReadBlock(file, parent, "Propeller", [&](BlockReader& block) {
     description_ = block.String("Description");
     importFilePath_ = block.String("ImportFilePath", "FileNamePath");
-    block.Read(*this, kBladeCount);
-    for (const NumberItem<P>* item : {&kExpAreaRatio, &kDiameter, &kPitchMean, &kHubImmersion,
-                                      &kChord07R}) {
-      block.Read(*this, *item);
+    for (const BlockItem& item : BlockItemsOf(mode)) {
+      std::visit([&](const auto* descriptor) { block.Read(*this, *descriptor); }, item);
     }
     if (mode == kShipObjectBlock) return;
-    for (const NumberItem<P>* item :
-         {&kPitchOfRecord, &kHubDiameter, &kTCRatio07R, &kBladeRoughnessMM, &kCupDrop,
-          &kBladeThicknessFraction, &kMeanWidthRatio, &kRakeAngleDeg, &kSkewAngleTotalDeg,
-          &kSkewAngleMaxDeg, &kSkewAngleMinDeg, &kSkewAngleMinRadialPos}) {
-      block.Read(*this, *item);
-    }
-    block.Read(*this, kPropellerType);
-    block.Read(*this, kMaterialDensity);
-    block.Read(*this, kMaterialYieldStrength);
     // Older files give the hub as a ratio of the diameter.
     if (hubDiameter_ <= 0) {
       const double ratio = block.Float("HubDiameterRatio", false);
@@ -195,21 +196,9 @@ int32_t P::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent, int32_t mode
   return WriteBlock(file, parent, "Propeller", [&](BlockWriter& block) {
     block.String("Description", description_);
     block.String("ImportFilePath", importFilePath_);
-    block.Write(*this, kBladeCount);
-    for (const NumberItem<P>* item : {&kExpAreaRatio, &kDiameter, &kPitchMean, &kHubImmersion,
-                                      &kChord07R}) {
-      block.Write(*this, *item);
+    for (const BlockItem& item : BlockItemsOf(mode)) {
+      std::visit([&](const auto* descriptor) { block.Write(*this, *descriptor); }, item);
     }
-    if (mode == kShipObjectBlock) return;
-    for (const NumberItem<P>* item :
-         {&kPitchOfRecord, &kHubDiameter, &kTCRatio07R, &kBladeRoughnessMM, &kCupDrop,
-          &kBladeThicknessFraction, &kMeanWidthRatio, &kRakeAngleDeg, &kSkewAngleTotalDeg,
-          &kSkewAngleMaxDeg, &kSkewAngleMinDeg, &kSkewAngleMinRadialPos}) {
-      block.Write(*this, *item);
-    }
-    block.Write(*this, kPropellerType);
-    block.Write(*this, kMaterialDensity);
-    block.Write(*this, kMaterialYieldStrength);
   });
 }
 

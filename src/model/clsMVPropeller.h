@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/data/DataObject.h"
@@ -78,6 +80,15 @@ class clsMVPropeller : public DataObject {
   static const std::vector<std::string>& PropellerTypeFileValues();
 
  private:
+  using BlockItem = std::variant<const CountItem<clsMVPropeller>*,
+                                 const NumberItem<clsMVPropeller>*,
+                                 const EnumItem<clsMVPropeller>*>;
+  // The stored items in block order; the ship object file keeps the first
+  // kShipObjectItemCount of them.
+  static const std::vector<BlockItem>& BlockItems();
+  static std::span<const BlockItem> BlockItemsOf(int32_t mode);
+  static constexpr size_t kShipObjectItemCount = 6;
+
   std::string description_;
   std::string importFilePath_ = "untitled.prop";
   int16_t bladeCount_ = 2;

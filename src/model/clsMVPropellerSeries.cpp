@@ -101,17 +101,9 @@ void S::SetLinkedClasses(std::shared_ptr<clsMVUnits> units,
 std::shared_ptr<S> S::CopyClass() const {
   if (!propeller_) RaiseError(91, "propeller");
   if (!water_) RaiseError(91, "water properties");
-  auto copy = std::make_shared<S>();
+  auto copy = std::make_shared<S>(*this);
   copy->SetLinkedClasses(LinkedUnits().CopyClass(), water_->CopyClass(), propeller_->CopyClass());
-  copy->series_ = series_;
-  copy->scaleCorrection_ = scaleCorrection_;
-  copy->cavBreakdownEnabled_ = cavBreakdownEnabled_;
-  copy->obliqueAngleCorrEnabled_ = obliqueAngleCorrEnabled_;
-  copy->ktMultiplier_ = ktMultiplier_;
-  copy->kqMultiplier_ = kqMultiplier_;
-  copy->ktkqCorrection_ = ktkqCorrection_;
-  copy->crpRudderLocation_ = crpRudderLocation_;
-  copy->nozzleLengthDiameterRatio_ = nozzleLengthDiameterRatio_;
+  copy->ClearErrorStack();
   return copy;
 }
 

@@ -93,19 +93,9 @@ std::string Z::PitchMeanSolutionLabelFormatted(int32_t intIndex) const {
 }
 
 std::shared_ptr<Z> Z::CopyClass() const {
-  auto copy = std::make_shared<Z>();
+  auto copy = std::make_shared<Z>(*this);
   copy->SetUnits(LinkedUnits().CopyClass());
-  copy->propellerSizingIdentity_ = propellerSizingIdentity_;
-  copy->gearRatioSolution_ = gearRatioSolution_;
-  copy->expAreaRatioSolution_ = expAreaRatioSolution_;
-  copy->diameterSolution_ = diameterSolution_;
-  copy->pitchMeanSolution_ = pitchMeanSolution_;
-  copy->referenceThrustPerPropeller_ = referenceThrustPerPropeller_;
-  copy->referenceThrustDesignPoint_ = referenceThrustDesignPoint_;
-  copy->referencePowerBrakePerPropeller_ = referencePowerBrakePerPropeller_;
-  copy->referencePowerDesignPoint_ = referencePowerDesignPoint_;
-  copy->referenceEngineRPM_ = referenceEngineRPM_;
-  copy->referenceEngineRPMDesignPoint_ = referenceEngineRPMDesignPoint_;
+  copy->ClearErrorStack();
   return copy;
 }
 
@@ -114,34 +104,35 @@ void Z::ConvertAllData(const clsMVUnits&, const clsMVUnits& unitsFrom) {
   ConvertItem(*this, kReferencePowerBrakePerPropeller, unitsFrom);
 }
 
+const std::vector<Z::BlockItem>& Z::BlockItems() {
+  static const std::vector<BlockItem> items{
+      &kPropellerSizingIdentity,
+      &kGearRatioSolution,
+      &kExpAreaRatioSolution,
+      &kDiameterSolution,
+      &kPitchMeanSolution,
+      &kReferenceThrustPerPropeller,
+      &kReferencePowerBrakePerPropeller,
+      &kReferenceThrustDesignPoint,
+      &kReferencePowerDesignPoint,
+      &kReferenceEngineRPM,
+      &kReferenceEngineRPMDesignPoint,
+  };
+  return items;
+}
+
 int32_t Z::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return ReadBlock(file, parent, "PropellerSizing", [&](BlockReader& block) {
-    for (const EnumItem<Z>* item : {&kPropellerSizingIdentity, &kGearRatioSolution,
-                                    &kExpAreaRatioSolution, &kDiameterSolution,
-                                    &kPitchMeanSolution}) {
-      block.Read(*this, *item);
-    }
-    for (const NumberItem<Z>* item :
-         {&kReferenceThrustPerPropeller, &kReferencePowerBrakePerPropeller,
-          &kReferenceThrustDesignPoint, &kReferencePowerDesignPoint, &kReferenceEngineRPM,
-          &kReferenceEngineRPMDesignPoint}) {
-      block.Read(*this, *item);
+    for (const BlockItem& item : BlockItems()) {
+      std::visit([&](const auto* descriptor) { block.Read(*this, *descriptor); }, item);
     }
   });
 }
 
 int32_t Z::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return WriteBlock(file, parent, "PropellerSizing", [&](BlockWriter& block) {
-    for (const EnumItem<Z>* item : {&kPropellerSizingIdentity, &kGearRatioSolution,
-                                    &kExpAreaRatioSolution, &kDiameterSolution,
-                                    &kPitchMeanSolution}) {
-      block.Write(*this, *item);
-    }
-    for (const NumberItem<Z>* item :
-         {&kReferenceThrustPerPropeller, &kReferencePowerBrakePerPropeller,
-          &kReferenceThrustDesignPoint, &kReferencePowerDesignPoint, &kReferenceEngineRPM,
-          &kReferenceEngineRPMDesignPoint}) {
-      block.Write(*this, *item);
+    for (const BlockItem& item : BlockItems()) {
+      std::visit([&](const auto* descriptor) { block.Write(*this, *descriptor); }, item);
     }
   });
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/data/DataObject.h"
@@ -49,6 +50,11 @@ class clsMVPropellerSizing : public DataObject {
   void ConvertAllData(const clsMVUnits& unitsTo, const clsMVUnits& unitsFrom);
 
  private:
+  using BlockItem = std::variant<const EnumItem<clsMVPropellerSizing>*,
+                                 const NumberItem<clsMVPropellerSizing>*>;
+  // The stored items in block order.
+  static const std::vector<BlockItem>& BlockItems();
+
   int32_t propellerSizingIdentity_ = kNoSizing;
   int32_t gearRatioSolution_ = kKeep;
   int32_t expAreaRatioSolution_ = kKeep;

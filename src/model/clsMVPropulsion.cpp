@@ -52,26 +52,10 @@ const Texts& MethodFileValues() {
                             "SimplePlaning", "Series62",   "Blount/Fox",      "SimpleWaterjet"};
   return values;
 }
-// Each switch has a label list of its own; they share the file values.
-const Texts& OffOnFileValues() {
+// The switches: their labels are their file values.
+const Texts& OffOnValues() {
   static const Texts values{"Off", "On"};
   return values;
-}
-const Texts& ViscousScaleCorrLabels() {
-  static const Texts labels{"Off", "On"};
-  return labels;
-}
-const Texts& RoughnessLabels() {
-  static const Texts labels{"Off", "On"};
-  return labels;
-}
-const Texts& DuctedPropCorrLabels() {
-  static const Texts labels{"Off", "On"};
-  return labels;
-}
-const Texts& TunnelCorrLabels() {
-  static const Texts labels{"Off", "On"};
-  return labels;
 }
 const Texts& ViscousScaleMethodValues() {
   static const Texts values{"Custom", "Standard"};
@@ -182,16 +166,16 @@ const TextItem<U> U::kPropulsionInteractionReferenceShip{
     .caption = "Reference ship:",
     .indents = 2};
 const EnumItem<U> U::kViscousScaleCorrEnabled =
-    Enum(&U::viscousScaleCorrEnabled_, "ViscousScaleCorrEnabled", ViscousScaleCorrLabels(),
-         OffOnFileValues(), "Viscous scale corr:");
+    Enum(&U::viscousScaleCorrEnabled_, "ViscousScaleCorrEnabled", OffOnValues(),
+         OffOnValues(), "Viscous scale corr:");
 const EnumItem<U> U::kRoughnessEnabled =
-    Enum(&U::roughnessEnabled_, "RoughnessEnabled", RoughnessLabels(), OffOnFileValues(), {});
+    Enum(&U::roughnessEnabled_, "RoughnessEnabled", OffOnValues(), OffOnValues(), {});
 const EnumItem<U> U::kDuctedPropCorrEnabled =
-    Enum(&U::ductedPropCorrEnabled_, "DuctedPropCorrEnabled", DuctedPropCorrLabels(),
-         OffOnFileValues(), "Ducted prop corr:");
+    Enum(&U::ductedPropCorrEnabled_, "DuctedPropCorrEnabled", OffOnValues(),
+         OffOnValues(), "Ducted prop corr:");
 const EnumItem<U> U::kPropellerTunnelCorrEnabled =
-    Enum(&U::propellerTunnelCorrEnabled_, "PropellerTunnelCorrEnabled", TunnelCorrLabels(),
-         OffOnFileValues(), "Tunnel stern corr:");
+    Enum(&U::propellerTunnelCorrEnabled_, "PropellerTunnelCorrEnabled", OffOnValues(),
+         OffOnValues(), "Tunnel stern corr:");
 const NumberItem<U> U::kAddedMassMult{.field = &U::addedMassMult_,
                                       .key = "AddedMassMult",
                                       .check = Check::NonNegative,
@@ -304,7 +288,7 @@ std::string U::KTKQFileLabel(int32_t intIndex) const {
 
 int16_t U::PropulsorCountPerHull() const {
   const int16_t count = LinkedHull().PropulsorCountPerHull();
-  if (LinkedHull().PropulsorCountPerHull() < 1) LetErrors("Shaft count");
+  if (count < 1) LetErrors("Shaft count");
   return count;
 }
 void U::LetPropulsorCountPerHull(int16_t intValue) { LinkedHull().LetPropulsorCountPerHull(intValue); }
@@ -358,38 +342,12 @@ std::string U::PropellerTunnelRecessDepthFieldNameWithUnits() const {
 std::shared_ptr<U> U::CopyClass() const {
   if (!water_) RaiseError(91, "water properties");
   if (!propeller_) RaiseError(91, "propeller");
-  auto copy = std::make_shared<U>();
-  copy->SetUnits(LinkedUnits().CopyClass());
-  copy->hull_ = LinkedHull().CopyClass();
-  copy->water_ = water_->CopyClass();
-  copy->propeller_ = propeller_->CopyClass();
-  copy->propulsionInteractionEnabled_ = propulsionInteractionEnabled_;
-  copy->propulsionInteractionTechnique_ = propulsionInteractionTechnique_;
-  copy->propulsionInteractionMethod_ = propulsionInteractionMethod_;
-  copy->propulsionInteractionReferenceShip_ = propulsionInteractionReferenceShip_;
-  copy->viscousScaleCorrEnabled_ = viscousScaleCorrEnabled_;
-  copy->viscousScaleCorrMethod_ = viscousScaleCorrMethod_;
-  copy->roughnessEnabled_ = roughnessEnabled_;
-  copy->ductedPropCorrEnabled_ = ductedPropCorrEnabled_;
-  copy->propellerTunnelCorrEnabled_ = propellerTunnelCorrEnabled_;
-  copy->cavCriteriaMethod_ = cavCriteriaMethod_;
-  copy->analysisTypeMethod_ = analysisTypeMethod_;
-  copy->fixedEngineRPM_ = fixedEngineRPM_;
-  copy->cppMethod_ = cppMethod_;
-  copy->addedMassMult_ = addedMassMult_;
-  copy->engineControlEnabled_ = engineControlEnabled_;
-  copy->engineLimitToRPMPerSec_ = engineLimitToRPMPerSec_;
-  copy->propulsorCalcType_ = propulsorCalcType_;
-  copy->angleRiseOfRunDeg_ = angleRiseOfRunDeg_;
-  copy->engineFileIndex_ = engineFileIndex_;
-  copy->waterjetFileIndex_ = waterjetFileIndex_;
-  copy->ktkqFileIndex_ = ktkqFileIndex_;
-  copy->engineRatedRPM_ = engineRatedRPM_;
-  copy->engineRatedPower_ = engineRatedPower_;
-  copy->gearEfficiency_ = gearEfficiency_;
-  copy->gearRatio_ = gearRatio_;
-  copy->shaftEfficiency_ = shaftEfficiency_;
-  copy->propulsionInteractionDefinedSource_ = propulsionInteractionDefinedSource_;
+  auto units = LinkedUnits().CopyClass();
+  auto hull = LinkedHull().CopyClass();
+  auto copy = std::make_shared<U>(*this);
+  copy->SetLinkedClasses(std::move(units), water_->CopyClass(), propeller_->CopyClass(),
+                         std::move(hull));
+  copy->ClearErrorStack();
   return copy;
 }
 
@@ -399,34 +357,48 @@ void U::ConvertAllData(const clsMVUnits&, const clsMVUnits& unitsFrom) {
 
 // ---- File block ----
 
+const std::vector<U::BlockItem>& U::BlockItems() {
+  static const std::vector<BlockItem> items{
+      &kPropulsionInteractionEnabled,
+      &kPropulsionInteractionTechnique,
+      &kPropulsionInteractionMethod,
+      &kPropulsionInteractionReferenceShip,
+      &kPropulsionInteractionDefinedSource,
+      &kViscousScaleCorrEnabled,
+      &kViscousScaleCorrMethod,
+      &kRoughnessEnabled,
+      &kDuctedPropCorrEnabled,
+      &kPropellerTunnelCorrEnabled,
+      &kAnalysisTypeMethod,
+      &kCavCriteriaMethod,
+      &kFixedEngineRPM,
+      &kPropulsorCalcType,
+      &kAngleRiseOfRunDeg,
+      &kGearEfficiency,
+      &kGearRatio,
+      &kShaftEfficiency,
+      &kEngineFileIndex,
+      &kWaterjetFileIndex,
+      &kKTKQFileIndex,
+      &kCPPMethod,
+      &kAddedMassMult,
+      &kEngineControlEnabled,
+      &kEngineLimitToRPMPerSec,
+  };
+  return items;
+}
+
 int32_t U::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   int32_t result = 0;
   RunStep(ReadingLocation("Propulsion"), [&] {
     BlockReader block(file, parent, "Propulsion");
     const int16_t schemaVersion = block.Integer("SchemaVersion", false);
-    block.Read(*this, kPropulsionInteractionEnabled);
-    block.Read(*this, kPropulsionInteractionTechnique);
-    block.Read(*this, kPropulsionInteractionMethod);
-    block.Read(*this, kPropulsionInteractionReferenceShip);
-    for (const EnumItem<U>* item :
-         {&kViscousScaleCorrEnabled, &kViscousScaleCorrMethod, &kRoughnessEnabled,
-          &kDuctedPropCorrEnabled, &kPropellerTunnelCorrEnabled, &kAnalysisTypeMethod,
-          &kCavCriteriaMethod}) {
-      block.Read(*this, *item);
+    const BlockItem definedSource = &kPropulsionInteractionDefinedSource;
+    for (const BlockItem& item : BlockItems()) {
+      if (item == definedSource) continue;
+      std::visit([&](const auto* descriptor) { block.Read(*this, *descriptor); }, item);
     }
-    block.Read(*this, kFixedEngineRPM);
-    block.Read(*this, kPropulsorCalcType);
-    for (const NumberItem<U>* item :
-         {&kAngleRiseOfRunDeg, &kGearEfficiency, &kGearRatio, &kShaftEfficiency}) {
-      block.Read(*this, *item);
-    }
-    for (const EnumItem<U>* item :
-         {&kEngineFileIndex, &kWaterjetFileIndex, &kKTKQFileIndex, &kCPPMethod}) {
-      block.Read(*this, *item);
-    }
-    block.Read(*this, kAddedMassMult);
-    block.Read(*this, kEngineControlEnabled);
-    block.Read(*this, kEngineLimitToRPMPerSec);
+    // Files before the first schema version have no source of defined results.
     if (schemaVersion >= 1) block.Read(*this, kPropulsionInteractionDefinedSource);
     // "Enter" of older files reads as Calc.
     if (propulsionInteractionEnabled_ < 0 || propulsionInteractionEnabled_ > kLock) {
@@ -450,30 +422,9 @@ int32_t U::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
 int32_t U::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return WriteBlock(file, parent, "Propulsion", [&](BlockWriter& block) {
     block.Integer("SchemaVersion", 1);
-    block.Write(*this, kPropulsionInteractionEnabled);
-    block.Write(*this, kPropulsionInteractionTechnique);
-    block.Write(*this, kPropulsionInteractionMethod);
-    block.Write(*this, kPropulsionInteractionReferenceShip);
-    block.Write(*this, kPropulsionInteractionDefinedSource);
-    for (const EnumItem<U>* item :
-         {&kViscousScaleCorrEnabled, &kViscousScaleCorrMethod, &kRoughnessEnabled,
-          &kDuctedPropCorrEnabled, &kPropellerTunnelCorrEnabled, &kAnalysisTypeMethod,
-          &kCavCriteriaMethod}) {
-      block.Write(*this, *item);
+    for (const BlockItem& item : BlockItems()) {
+      std::visit([&](const auto* descriptor) { block.Write(*this, *descriptor); }, item);
     }
-    block.Write(*this, kFixedEngineRPM);
-    block.Write(*this, kPropulsorCalcType);
-    for (const NumberItem<U>* item :
-         {&kAngleRiseOfRunDeg, &kGearEfficiency, &kGearRatio, &kShaftEfficiency}) {
-      block.Write(*this, *item);
-    }
-    for (const EnumItem<U>* item :
-         {&kEngineFileIndex, &kWaterjetFileIndex, &kKTKQFileIndex, &kCPPMethod}) {
-      block.Write(*this, *item);
-    }
-    block.Write(*this, kAddedMassMult);
-    block.Write(*this, kEngineControlEnabled);
-    block.Write(*this, kEngineLimitToRPMPerSec);
   });
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/data/DataObject.h"
@@ -143,6 +144,12 @@ class clsMVPropulsion : public DataObject {
                                  std::shared_ptr<clsMVPropeller> ktkqPropeller);
 
  private:
+  using BlockItem = std::variant<const EnumItem<clsMVPropulsion>*,
+                                 const TextItem<clsMVPropulsion>*,
+                                 const NumberItem<clsMVPropulsion>*>;
+  // The stored items in the order of the written block.
+  static const std::vector<BlockItem>& BlockItems();
+
   const clsMVHull& LinkedHull() const;
   clsMVHull& LinkedHull();
 

@@ -149,38 +149,50 @@ void clsMVResistance::LetHullDragTechniqueLabel(int32_t intIndex, std::string st
   techniqueLabels_[static_cast<size_t>(intIndex)] = std::move(strLabel);
 }
 
+const std::vector<R::BlockItem>& R::BlockItems() {
+  static const std::vector<BlockItem> items{
+      &kHullDragEnabled,
+      &kHullDragTechnique,
+      &kHullDragMethod,
+      &kHullDragReferenceShip,
+      &kHullDragDefinedSource,
+      &kHullDragExpansionDetail,
+      &kHullDragITTC78ExpansionEnabled,
+      &kHullDragRoughnessEnabled,
+      &kHullDragFormFactorKMultEnabled,
+      &kHullDragMethodCheckVessel,
+      &kHullDragMethodCheckSpeed,
+      &kHullDragMethodCheckDetails,
+      &kHullDragPlaningHumpMultiplierEnabled,
+      &kHullDragPlaningHumpMultiplierApplyFactor,
+      &kHullDragPlaningPropulsorLiftCorrEnabled,
+      &kHullDragPlaningPropulsorLiftCorrApplyFactor,
+      &kHullDragSprayCorrEnabled,
+      &kHullDragSprayCorrApplyFactor,
+      &kHullDragCatamaranInterferenceEnabled,
+      &kAppendageDragEnabled,
+      &kAppendageDragMethod,
+      &kWindDragEnabled,
+      &kWindDragMethod,
+      &kSeasDragEnabled,
+      &kSeasDragMethod,
+      &kChannelDragEnabled,
+      &kChannelDragMethod,
+      &kMarginDragEnabled,
+      &kMarginDragBasis,
+      &kMarginDragPercentage,
+  };
+  return items;
+}
+
 int32_t clsMVResistance::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return ReadBlock(file, parent, kBlockName, [&](BlockReader& block) {
     const int16_t schemaVersion = block.Integer("SchemaVersion", false);
-    block.Read(*this, kHullDragEnabled);
-    block.Read(*this, kHullDragTechnique);
-    block.Read(*this, kHullDragMethod);
-    block.Read(*this, kHullDragReferenceShip);
-    block.Read(*this, kHullDragExpansionDetail);
-    block.Read(*this, kHullDragITTC78ExpansionEnabled);
-    block.Read(*this, kHullDragRoughnessEnabled);
-    block.Read(*this, kHullDragFormFactorKMultEnabled);
-    block.Read(*this, kHullDragMethodCheckVessel);
-    block.Read(*this, kHullDragMethodCheckSpeed);
-    block.Read(*this, kHullDragMethodCheckDetails);
-    block.Read(*this, kHullDragPlaningHumpMultiplierEnabled);
-    block.Read(*this, kHullDragPlaningHumpMultiplierApplyFactor);
-    block.Read(*this, kHullDragPlaningPropulsorLiftCorrEnabled);
-    block.Read(*this, kHullDragPlaningPropulsorLiftCorrApplyFactor);
-    block.Read(*this, kHullDragSprayCorrEnabled);
-    block.Read(*this, kHullDragSprayCorrApplyFactor);
-    block.Read(*this, kHullDragCatamaranInterferenceEnabled);
-    block.Read(*this, kAppendageDragEnabled);
-    block.Read(*this, kAppendageDragMethod);
-    block.Read(*this, kWindDragEnabled);
-    block.Read(*this, kWindDragMethod);
-    block.Read(*this, kSeasDragEnabled);
-    block.Read(*this, kSeasDragMethod);
-    block.Read(*this, kChannelDragEnabled);
-    block.Read(*this, kChannelDragMethod);
-    block.Read(*this, kMarginDragEnabled);
-    block.Read(*this, kMarginDragBasis);
-    block.Read(*this, kMarginDragPercentage);
+    const BlockItem definedSource = &kHullDragDefinedSource;
+    for (const BlockItem& item : BlockItems()) {
+      if (item == definedSource) continue;
+      std::visit([&](const auto* descriptor) { block.Read(*this, *descriptor); }, item);
+    }
     // Files before the first schema version have no source of defined results.
     if (schemaVersion >= 1) block.Read(*this, kHullDragDefinedSource);
     if (hullDragDefinedSource_.empty()) hullDragDefinedSource_ = "Manual";
@@ -190,36 +202,9 @@ int32_t clsMVResistance::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent)
 int32_t clsMVResistance::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return WriteBlock(file, parent, kBlockName, [&](BlockWriter& block) {
     block.Integer("SchemaVersion", kSchemaVersion);
-    block.Write(*this, kHullDragEnabled);
-    block.Write(*this, kHullDragTechnique);
-    block.Write(*this, kHullDragMethod);
-    block.Write(*this, kHullDragReferenceShip);
-    block.Write(*this, kHullDragDefinedSource);
-    block.Write(*this, kHullDragExpansionDetail);
-    block.Write(*this, kHullDragITTC78ExpansionEnabled);
-    block.Write(*this, kHullDragRoughnessEnabled);
-    block.Write(*this, kHullDragFormFactorKMultEnabled);
-    block.Write(*this, kHullDragMethodCheckVessel);
-    block.Write(*this, kHullDragMethodCheckSpeed);
-    block.Write(*this, kHullDragMethodCheckDetails);
-    block.Write(*this, kHullDragPlaningHumpMultiplierEnabled);
-    block.Write(*this, kHullDragPlaningHumpMultiplierApplyFactor);
-    block.Write(*this, kHullDragPlaningPropulsorLiftCorrEnabled);
-    block.Write(*this, kHullDragPlaningPropulsorLiftCorrApplyFactor);
-    block.Write(*this, kHullDragSprayCorrEnabled);
-    block.Write(*this, kHullDragSprayCorrApplyFactor);
-    block.Write(*this, kHullDragCatamaranInterferenceEnabled);
-    block.Write(*this, kAppendageDragEnabled);
-    block.Write(*this, kAppendageDragMethod);
-    block.Write(*this, kWindDragEnabled);
-    block.Write(*this, kWindDragMethod);
-    block.Write(*this, kSeasDragEnabled);
-    block.Write(*this, kSeasDragMethod);
-    block.Write(*this, kChannelDragEnabled);
-    block.Write(*this, kChannelDragMethod);
-    block.Write(*this, kMarginDragEnabled);
-    block.Write(*this, kMarginDragBasis);
-    block.Write(*this, kMarginDragPercentage);
+    for (const BlockItem& item : BlockItems()) {
+      std::visit([&](const auto* descriptor) { block.Write(*this, *descriptor); }, item);
+    }
   });
 }
 

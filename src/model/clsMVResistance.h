@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/data/DataObject.h"
@@ -81,6 +82,10 @@ class clsMVResistance : public DataObject {
 
  private:
   using Enum = EnumItem<clsMVResistance>;
+  using BlockItem = std::variant<const Enum*, const TextItem<clsMVResistance>*,
+                                 const NumberItem<clsMVResistance>*>;
+  // The stored items in the order of the written block.
+  static const std::vector<BlockItem>& BlockItems();
 
   std::string hullDragDefinedSource_ = "Manual";
   int32_t hullDragEnabled_ = kOff;

@@ -10,12 +10,12 @@
 namespace varnel {
 
 // The key is the field's name.
-#define VARNEL_RESULT_SPEC(Name, ...)                                            \
+#define VARNEL_RESULT_DEF(Name, ...)                                            \
   const ResultItem clsMVSpeedPerformance::k##Name {                              \
     .field = &SpeedPerformanceRecord::Name, .key = #Name __VA_OPT__(, ) __VA_ARGS__ \
   }
 
-#define VARNEL_CODE_SPEC(Name, values)                                           \
+#define VARNEL_CODE_DEF(Name, values)                                           \
   const CodeItem clsMVSpeedPerformance::k##Name {                                \
     .field = &SpeedPerformanceRecord::Name, .key = #Name, .labels = values,      \
     .fileValues = values                                                         \
@@ -37,183 +37,183 @@ const std::vector<std::string>& clsMVSpeedPerformance::StatusCheckValues() {
 }
 
 // ---- resistance and interaction results ----
-VARNEL_RESULT_SPEC(Speed, .dim = Dim::Speed, .check = Check::Positive, .errorText = "Speed",
+VARNEL_RESULT_DEF(Speed, .dim = Dim::Speed, .check = Check::Positive, .errorText = "Speed",
                    .symbol = "SPEED", .description = "Vessel speed");
-VARNEL_RESULT_SPEC(CoefReynoldsLength, .format = "0.00e-0", .symbol = "RN",
+VARNEL_RESULT_DEF(CoefReynoldsLength, .format = "0.00e-0", .symbol = "RN",
                    .description = "Reynolds number [LWL]");
-VARNEL_RESULT_SPEC(CoefFroudeVolume, .check = Check::Positive, .errorText = "Froude number [VOL]",
+VARNEL_RESULT_DEF(CoefFroudeVolume, .check = Check::Positive, .errorText = "Froude number [VOL]",
                    .format = "0.000", .symbol = "FV", .description = "Froude number [VOL]");
-VARNEL_RESULT_SPEC(CoefFroudeLength, .check = Check::Positive, .errorText = "Froude number [LWL]",
+VARNEL_RESULT_DEF(CoefFroudeLength, .check = Check::Positive, .errorText = "Froude number [LWL]",
                    .format = "0.000", .symbol = "FN", .description = "Froude number [LWL]");
-VARNEL_RESULT_SPEC(CoefFroudeChineBeam, .check = Check::Positive,
+VARNEL_RESULT_DEF(CoefFroudeChineBeam, .check = Check::Positive,
                    .errorText = "Froude number [BP]", .format = "0.000", .symbol = "FNB",
                    .description = "Froude number [BPX] by effective chine beam");
-VARNEL_RESULT_SPEC(CoefFroudeChineLength, .check = Check::Positive,
+VARNEL_RESULT_DEF(CoefFroudeChineLength, .check = Check::Positive,
                    .errorText = "Froude number [LP]");
-VARNEL_RESULT_SPEC(CoefPlaningLift, .symbol = "LIFT",
+VARNEL_RESULT_DEF(CoefPlaningLift, .symbol = "LIFT",
                    .description = "Hydrodynamic planing lift coefficient");
-VARNEL_RESULT_SPEC(CoefPlaningHumpSpeedMultiplier, .format = "0.000", .symbol = "HUMP",
+VARNEL_RESULT_DEF(CoefPlaningHumpSpeedMultiplier, .format = "0.000", .symbol = "HUMP",
                    .description = "Blount (M factor) hump-speed multiplier");
-VARNEL_RESULT_SPEC(CoefPlaningLkeelLpRatio, .format = "0.000", .symbol = "LK/LP",
+VARNEL_RESULT_DEF(CoefPlaningLkeelLpRatio, .format = "0.000", .symbol = "LK/LP",
                    .description = "Predicted wetted keel vs chine length ratio");
-VARNEL_RESULT_SPEC(DragBareHullResiduary, .dim = Dim::Force);
-VARNEL_RESULT_SPEC(DragEquilibriumPlaning, .dim = Dim::Force, .symbol = "REQL",
+VARNEL_RESULT_DEF(DragBareHullResiduary, .dim = Dim::Force);
+VARNEL_RESULT_DEF(DragEquilibriumPlaning, .dim = Dim::Force, .symbol = "REQL",
                    .description = "Equilibrium planing resistance");
-VARNEL_RESULT_SPEC(DragBareHullIndividual, .dim = Dim::Force);
-VARNEL_RESULT_SPEC(DragBareHull, .dim = Dim::Force, .symbol = "RBARE",
+VARNEL_RESULT_DEF(DragBareHullIndividual, .dim = Dim::Force);
+VARNEL_RESULT_DEF(DragBareHull, .dim = Dim::Force, .symbol = "RBARE",
                    .description = "Bare-hull resistance");
-VARNEL_RESULT_SPEC(DragAppendages, .dim = Dim::Force, .symbol = "RAPP",
+VARNEL_RESULT_DEF(DragAppendages, .dim = Dim::Force, .symbol = "RAPP",
                    .description = "Additional appendage resistance");
-VARNEL_RESULT_SPEC(DragWind, .dim = Dim::Force, .symbol = "RWIND",
+VARNEL_RESULT_DEF(DragWind, .dim = Dim::Force, .symbol = "RWIND",
                    .description = "Additional wind resistance");
-VARNEL_RESULT_SPEC(DragSeas, .dim = Dim::Force, .symbol = "RSEAS",
+VARNEL_RESULT_DEF(DragSeas, .dim = Dim::Force, .symbol = "RSEAS",
                    .description = "Additional sea-state resistance");
-VARNEL_RESULT_SPEC(DragChannel, .dim = Dim::Force, .symbol = "RCHAN",
+VARNEL_RESULT_DEF(DragChannel, .dim = Dim::Force, .symbol = "RCHAN",
                    .description = "Additional shallow/channel resistance");
-VARNEL_RESULT_SPEC(DragMargin, .dim = Dim::Force, .symbol = "RMARGIN",
+VARNEL_RESULT_DEF(DragMargin, .dim = Dim::Force, .symbol = "RMARGIN",
                    .description = "Resistance margin");
-VARNEL_RESULT_SPEC(DragTotal, .dim = Dim::Force, .symbol = "RTOTAL",
+VARNEL_RESULT_DEF(DragTotal, .dim = Dim::Force, .symbol = "RTOTAL",
                    .description = "Total vessel resistance");
-VARNEL_RESULT_SPEC(CoefDragBareHullFriction, .format = "0.000000", .symbol = "CF",
+VARNEL_RESULT_DEF(CoefDragBareHullFriction, .format = "0.000000", .symbol = "CF",
                    .description = "Frictional resistance coefficient");
-VARNEL_RESULT_SPEC(CoefDragBareHullViscous, .symbol = "CV",
+VARNEL_RESULT_DEF(CoefDragBareHullViscous, .symbol = "CV",
                    .description = "Viscous resistance coefficient");
-VARNEL_RESULT_SPEC(CoefDragBareHullResiduary, .format = "0.000000", .symbol = "CR",
+VARNEL_RESULT_DEF(CoefDragBareHullResiduary, .format = "0.000000", .symbol = "CR",
                    .description = "Residuary resistance coefficient");
-VARNEL_RESULT_SPEC(CoefDragBareHullRoughness, .format = "0.000000", .symbol = "dCF",
+VARNEL_RESULT_DEF(CoefDragBareHullRoughness, .format = "0.000000", .symbol = "dCF",
                    .description = "Added frictional resistance coefficient for roughness");
-VARNEL_RESULT_SPEC(CoefDragBareHullCorrAllowance, .format = "0.000000", .symbol = "CA",
+VARNEL_RESULT_DEF(CoefDragBareHullCorrAllowance, .format = "0.000000", .symbol = "CA",
                    .description = "Correlation allowance [dynamic]");
-VARNEL_RESULT_SPEC(CoefDragBareHullWavemakingTransverse);
-VARNEL_RESULT_SPEC(CoefDragBareHullWavemakingDivergent);
-VARNEL_RESULT_SPEC(CoefDragBareHull, .format = "0.000000", .symbol = "CT",
+VARNEL_RESULT_DEF(CoefDragBareHullWavemakingTransverse);
+VARNEL_RESULT_DEF(CoefDragBareHullWavemakingDivergent);
+VARNEL_RESULT_DEF(CoefDragBareHull, .format = "0.000000", .symbol = "CT",
                    .description = "Total bare-hull resistance coefficient");
-VARNEL_RESULT_SPEC(PowerEffectiveTotal, .dim = Dim::Power, .symbol = "PETOTAL",
+VARNEL_RESULT_DEF(PowerEffectiveTotal, .dim = Dim::Power, .symbol = "PETOTAL",
                    .description = "Total effective power");
-VARNEL_RESULT_SPEC(EffectiveChineBeam, .dim = Dim::Length);
-VARNEL_RESULT_SPEC(EffectiveAngleDeadriseDeg);
-VARNEL_RESULT_SPEC(DynamicTrimDeg, .format = "0.00", .symbol = "TRIM",
+VARNEL_RESULT_DEF(EffectiveChineBeam, .dim = Dim::Length);
+VARNEL_RESULT_DEF(EffectiveAngleDeadriseDeg);
+VARNEL_RESULT_DEF(DynamicTrimDeg, .format = "0.00", .symbol = "TRIM",
                    .description = "Dynamic trim angle");
-VARNEL_RESULT_SPEC(DynamicZGravityBelowWL, .dim = Dim::Length, .symbol = "ZCG",
+VARNEL_RESULT_DEF(DynamicZGravityBelowWL, .dim = Dim::Length, .symbol = "ZCG",
                    .description = "Change in Z gravity from static value");
-VARNEL_CODE_SPEC(PlaningDynamicStability, nullptr);
-VARNEL_RESULT_SPEC(LengthWettedKeel, .dim = Dim::Length);
-VARNEL_RESULT_SPEC(LengthWettedMean, .dim = Dim::Length);
-VARNEL_RESULT_SPEC(PressureAverageBottom, .dim = Dim::Pressure);
-VARNEL_CODE_SPEC(DragBareHullSpeedCheck, &SpeedCheckValues());
-VARNEL_RESULT_SPEC(CoefDragBareHullTelfer, .format = "0.00000", .symbol = "CTLT",
+VARNEL_CODE_DEF(PlaningDynamicStability, nullptr);
+VARNEL_RESULT_DEF(LengthWettedKeel, .dim = Dim::Length);
+VARNEL_RESULT_DEF(LengthWettedMean, .dim = Dim::Length);
+VARNEL_RESULT_DEF(PressureAverageBottom, .dim = Dim::Pressure);
+VARNEL_CODE_DEF(DragBareHullSpeedCheck, &SpeedCheckValues());
+VARNEL_RESULT_DEF(CoefDragBareHullTelfer, .format = "0.00000", .symbol = "CTLT",
                    .description = "Telfer total bare-hull resistance coefficient");
-VARNEL_RESULT_SPEC(CoefDragBareHullResiduaryTelfer, .format = "0.00000", .symbol = "CTLR",
+VARNEL_RESULT_DEF(CoefDragBareHullResiduaryTelfer, .format = "0.00000", .symbol = "CTLR",
                    .description = "Telfer residuary resistance coefficient");
-VARNEL_RESULT_SPEC(CoefDragBareHullWeightRatio, .format = "0.00000", .symbol = "RBARE/W",
+VARNEL_RESULT_DEF(CoefDragBareHullWeightRatio, .format = "0.00000", .symbol = "RBARE/W",
                    .description = "Bare-hull resistance to weight ratio");
-VARNEL_RESULT_SPEC(CoefDragBareHullResiduaryAlignmentMultiplier, .format = "0.000",
+VARNEL_RESULT_DEF(CoefDragBareHullResiduaryAlignmentMultiplier, .format = "0.000",
                    .symbol = "CR MULT",
                    .description = "Bare-hull residuary resistance multiplier for aligned prediction");
-VARNEL_RESULT_SPEC(WakeFraction, .format = "0.0000", .symbol = "WFT",
+VARNEL_RESULT_DEF(WakeFraction, .format = "0.0000", .symbol = "WFT",
                    .description = "Taylor wake fraction coefficient");
-VARNEL_RESULT_SPEC(WakeFractionAlignmentMultiplier, .format = "0.000", .symbol = "WFT MULT",
+VARNEL_RESULT_DEF(WakeFractionAlignmentMultiplier, .format = "0.000", .symbol = "WFT MULT",
                    .description = "Taylor wake fraction coefficient multiplier for aligned prediction");
-VARNEL_CODE_SPEC(HullPropulsorInteractionSpeedCheck, &SpeedCheckValues());
-VARNEL_RESULT_SPEC(ThrustDeduction, .format = "0.0000", .symbol = "THD",
+VARNEL_CODE_DEF(HullPropulsorInteractionSpeedCheck, &SpeedCheckValues());
+VARNEL_RESULT_DEF(ThrustDeduction, .format = "0.0000", .symbol = "THD",
                    .description = "Thrust deduction coefficient");
-VARNEL_RESULT_SPEC(ThrustDeductionAlignmentMultiplier, .format = "0.000", .symbol = "THD MULT",
+VARNEL_RESULT_DEF(ThrustDeductionAlignmentMultiplier, .format = "0.000", .symbol = "THD MULT",
                    .description = "Thrust deduction coefficient multiplier for aligned prediction");
-VARNEL_RESULT_SPEC(RelRotEfficiency, .format = "0.0000", .symbol = "EFFR",
+VARNEL_RESULT_DEF(RelRotEfficiency, .format = "0.0000", .symbol = "EFFR",
                    .description = "Relative-rotative efficiency");
-VARNEL_RESULT_SPEC(RelRotEfficiencyAlignmentMultiplier, .format = "0.000", .symbol = "EFFR MULT",
+VARNEL_RESULT_DEF(RelRotEfficiencyAlignmentMultiplier, .format = "0.000", .symbol = "EFFR MULT",
                    .description = "Relative-rotative efficiency multiplier for aligned prediction");
-VARNEL_RESULT_SPEC(PropulsorEfficiency, .format = "0.0000", .symbol = "EFFO",
+VARNEL_RESULT_DEF(PropulsorEfficiency, .format = "0.0000", .symbol = "EFFO",
                    .description = "Propulsor open-water efficiency");
-VARNEL_RESULT_SPEC(PowerEffectiveBareHull, .dim = Dim::Power, .symbol = "PEBARE",
+VARNEL_RESULT_DEF(PowerEffectiveBareHull, .dim = Dim::Power, .symbol = "PEBARE",
                    .description = "Bare-hull effective power");
 
 // ---- propulsion, cavitation, engine and acceleration results ----
-VARNEL_RESULT_SPEC(QuasiPropulsiveEfficiency);
-VARNEL_RESULT_SPEC(OverallPropulsiveEfficiency, .format = "0.0000", .symbol = "EFFOA");
-VARNEL_RESULT_SPEC(EngineRPM, .format = "0", .symbol = "RPMENG", .description = "Engine RPM");
-VARNEL_RESULT_SPEC(PropulsorRPM, .format = "0", .symbol = "RPMPROP",
+VARNEL_RESULT_DEF(QuasiPropulsiveEfficiency);
+VARNEL_RESULT_DEF(OverallPropulsiveEfficiency, .format = "0.0000", .symbol = "EFFOA");
+VARNEL_RESULT_DEF(EngineRPM, .format = "0", .symbol = "RPMENG", .description = "Engine RPM");
+VARNEL_RESULT_DEF(PropulsorRPM, .format = "0", .symbol = "RPMPROP",
                    .description = "Propulsor RPM");
-VARNEL_RESULT_SPEC(PowerBrakePerProp, .dim = Dim::Power, .symbol = "PBPROP",
+VARNEL_RESULT_DEF(PowerBrakePerProp, .dim = Dim::Power, .symbol = "PBPROP",
                    .description = "Brake power per propulsor");
-VARNEL_RESULT_SPEC(PowerShaftPerProp, .dim = Dim::Power, .symbol = "PSPROP",
+VARNEL_RESULT_DEF(PowerShaftPerProp, .dim = Dim::Power, .symbol = "PSPROP",
                    .description = "Shaft power per propulsor");
-VARNEL_RESULT_SPEC(PowerDeliveredPerProp, .dim = Dim::Power, .symbol = "PDPROP",
+VARNEL_RESULT_DEF(PowerDeliveredPerProp, .dim = Dim::Power, .symbol = "PDPROP",
                    .description = "Delivered power per propulsor");
-VARNEL_RESULT_SPEC(PowerBrakeTotal, .dim = Dim::Power, .symbol = "PBTOTAL",
+VARNEL_RESULT_DEF(PowerBrakeTotal, .dim = Dim::Power, .symbol = "PBTOTAL",
                    .description = "Total vessel brake power");
-VARNEL_RESULT_SPEC(PowerShaftTotal, .dim = Dim::Power, .symbol = "PSTOTAL",
+VARNEL_RESULT_DEF(PowerShaftTotal, .dim = Dim::Power, .symbol = "PSTOTAL",
                    .description = "Total vessel shaft power");
-VARNEL_RESULT_SPEC(CPMeanPitch, .dim = Dim::PropLength, .symbol = "CPPITCH",
+VARNEL_RESULT_DEF(CPMeanPitch, .dim = Dim::PropLength, .symbol = "CPPITCH",
                    .description = "Operational pitch of CPP");
-VARNEL_RESULT_SPEC(CoefPropulsorJ, .format = "0.0000", .symbol = "J",
+VARNEL_RESULT_DEF(CoefPropulsorJ, .format = "0.0000", .symbol = "J",
                    .description = "Propulsor advance coefficient");
-VARNEL_RESULT_SPEC(CoefPropulsorKT, .format = "0.0000", .symbol = "KT",
+VARNEL_RESULT_DEF(CoefPropulsorKT, .format = "0.0000", .symbol = "KT",
                    .description = "Propulsor thrust coefficient [horizontal, if in oblique flow]");
-VARNEL_RESULT_SPEC(CoefPropulsorKQ, .format = "0.00000", .symbol = "KQ",
+VARNEL_RESULT_DEF(CoefPropulsorKQ, .format = "0.00000", .symbol = "KQ",
                    .description = "Propulsor torque coefficient");
-VARNEL_RESULT_SPEC(CoefPropulsorKTN, .format = "0.0000", .symbol = "KTN",
+VARNEL_RESULT_DEF(CoefPropulsorKTN, .format = "0.0000", .symbol = "KTN",
                    .description = "Nozzle thrust coefficient");
-VARNEL_RESULT_SPEC(CoefPropulsorKTJ2, .symbol = "KTJ2",
+VARNEL_RESULT_DEF(CoefPropulsorKTJ2, .symbol = "KTJ2",
                    .description = "Propulsor thrust loading ratio");
-VARNEL_RESULT_SPEC(CoefPropulsorKQJ3, .symbol = "KQJ3",
+VARNEL_RESULT_DEF(CoefPropulsorKQJ3, .symbol = "KQJ3",
                    .description = "Propulsor torque loading ratio");
-VARNEL_RESULT_SPEC(CoefPropulsorCTH, .symbol = "CTH",
+VARNEL_RESULT_DEF(CoefPropulsorCTH, .symbol = "CTH",
                    .description = "Horizontal component of bare-hull resistance coefficient");
-VARNEL_RESULT_SPEC(CoefPropulsorCP, .symbol = "CP",
+VARNEL_RESULT_DEF(CoefPropulsorCP, .symbol = "CP",
                    .description = "Propulsor thrust loading coefficient");
-VARNEL_RESULT_SPEC(PropulsorThrust, .dim = Dim::Force, .symbol = "THRPROP",
+VARNEL_RESULT_DEF(PropulsorThrust, .dim = Dim::Force, .symbol = "THRPROP",
                    .description = "Open-water thrust per propulsor");
-VARNEL_RESULT_SPEC(TotalDeliveredThrust, .dim = Dim::Force, .symbol = "DELTHR",
+VARNEL_RESULT_DEF(TotalDeliveredThrust, .dim = Dim::Force, .symbol = "DELTHR",
                    .description = "Total vessel delivered thrust");
-VARNEL_RESULT_SPEC(TotalNetTowpull, .dim = Dim::Force, .symbol = "NETTOW",
+VARNEL_RESULT_DEF(TotalNetTowpull, .dim = Dim::Force, .symbol = "NETTOW",
                    .description = "Total vessel net tow pull");
-VARNEL_RESULT_SPEC(PropulsorTorque, .dim = Dim::Torque, .symbol = "QPROP",
+VARNEL_RESULT_DEF(PropulsorTorque, .dim = Dim::Torque, .symbol = "QPROP",
                    .description = "Propulsor open water torque");
-VARNEL_RESULT_SPEC(SigmaV, .format = "0.00", .symbol = "SIGMAV",
+VARNEL_RESULT_DEF(SigmaV, .format = "0.00", .symbol = "SIGMAV",
                    .description = "Cavitation number of propeller by vessel speed");
-VARNEL_RESULT_SPEC(SigmaN, .format = "0.00", .symbol = "SIGMAN",
+VARNEL_RESULT_DEF(SigmaN, .format = "0.00", .symbol = "SIGMAN",
                    .description = "Cavitation number of propeller by RPM");
-VARNEL_RESULT_SPEC(Sigma07R, .format = "0.00", .symbol = "SIGMA07R",
+VARNEL_RESULT_DEF(Sigma07R, .format = "0.00", .symbol = "SIGMA07R",
                    .description = "Cavitation number of blade section at 0.7R");
-VARNEL_RESULT_SPEC(MinPitchFaceCav, .dim = Dim::PropLength, .symbol = "PITCHFC",
+VARNEL_RESULT_DEF(MinPitchFaceCav, .dim = Dim::PropLength, .symbol = "PITCHFC",
                    .description = "Minimum recommended pitch to avoid face cavitation");
-VARNEL_RESULT_SPEC(TipSpeed, .dim = Dim::TipSpeed, .symbol = "TIPSPEED",
+VARNEL_RESULT_DEF(TipSpeed, .dim = Dim::TipSpeed, .symbol = "TIPSPEED",
                    .description = "Propeller circumferential tip speed");
-VARNEL_RESULT_SPEC(MeanBladePressure, .dim = Dim::Pressure, .symbol = "PRESS",
+VARNEL_RESULT_DEF(MeanBladePressure, .dim = Dim::Pressure, .symbol = "PRESS",
                    .description = "Average propeller loading pressure");
-VARNEL_RESULT_SPEC(RecommendedEAR, .format = "0.000", .symbol = "MINBAR",
+VARNEL_RESULT_DEF(RecommendedEAR, .format = "0.000", .symbol = "MINBAR",
                    .description = "Minimum expanded blade area ratio recommended by selected "
                                   "cavitation criteria");
-VARNEL_RESULT_SPEC(PercentCavAverage, .format = "0.0", .symbol = "CAVAVG",
+VARNEL_RESULT_DEF(PercentCavAverage, .format = "0.0", .symbol = "CAVAVG",
                    .description = "Average predicted back cavitation percentage");
-VARNEL_RESULT_SPEC(PercentCavPeak, .format = "0.0", .symbol = "CAVMAX",
+VARNEL_RESULT_DEF(PercentCavPeak, .format = "0.0", .symbol = "CAVMAX",
                    .description = "Peak predicted back cavitation percentage [if in oblique flow]");
-VARNEL_RESULT_SPEC(CoefPropulsorReynolds, .format = "0.00e-0", .symbol = "RNPROP",
+VARNEL_RESULT_DEF(CoefPropulsorReynolds, .format = "0.00e-0", .symbol = "RNPROP",
                    .description = "Propeller Reynolds number at 0.7 r/R");
-VARNEL_RESULT_SPEC(FuelRatePerEngine, .dim = Dim::FuelRate, .symbol = "FUEL",
+VARNEL_RESULT_DEF(FuelRatePerEngine, .dim = Dim::FuelRate, .symbol = "FUEL",
                    .description = "Fuel rate per engine");
-VARNEL_RESULT_SPEC(TransportFactor, .format = "0.0", .symbol = "TRANSP",
+VARNEL_RESULT_DEF(TransportFactor, .format = "0.0", .symbol = "TRANSP",
                    .description = "Transport factor");
-VARNEL_RESULT_SPEC(PercentEngineLoadFactor, .format = "0.0", .symbol = "LOADENG",
+VARNEL_RESULT_DEF(PercentEngineLoadFactor, .format = "0.0", .symbol = "LOADENG",
                    .description = "Percentage of engine max available power at given RPM");
-VARNEL_RESULT_SPEC(AccelGravities, .format = "0.00", .symbol = "ACCEL",
+VARNEL_RESULT_DEF(AccelGravities, .format = "0.00", .symbol = "ACCEL",
                    .description = "Vessel acceleration in G's");
-VARNEL_RESULT_SPEC(AccelTimeSecs, .format = "0.00", .symbol = "TIME",
+VARNEL_RESULT_DEF(AccelTimeSecs, .format = "0.00", .symbol = "TIME",
                    .description = "Accelerating time-to-speed from start");
 // Shown with its own pattern, not the length format.
-VARNEL_RESULT_SPEC(AccelDistance, .dim = Dim::Length, .format = "0.00", .symbol = "DIST",
+VARNEL_RESULT_DEF(AccelDistance, .dim = Dim::Length, .format = "0.00", .symbol = "DIST",
                    .description = "Accelerating distance traveled from start");
-VARNEL_CODE_SPEC(PropellerBreakdownCheck, &BreakdownCheckValues());
-VARNEL_CODE_SPEC(NozzleBreakdownCheck, &BreakdownCheckValues());
-VARNEL_CODE_SPEC(TipSpeedCheck, &StatusCheckValues());
-VARNEL_CODE_SPEC(PercentCavAverageCheck, &StatusCheckValues());
-VARNEL_CODE_SPEC(RecommendedEARCheck, &StatusCheckValues());
-VARNEL_CODE_SPEC(MeanBladePressureCheck, &StatusCheckValues());
-VARNEL_CODE_SPEC(MinPitchFaceCavCheck, &StatusCheckValues());
+VARNEL_CODE_DEF(PropellerBreakdownCheck, &BreakdownCheckValues());
+VARNEL_CODE_DEF(NozzleBreakdownCheck, &BreakdownCheckValues());
+VARNEL_CODE_DEF(TipSpeedCheck, &StatusCheckValues());
+VARNEL_CODE_DEF(PercentCavAverageCheck, &StatusCheckValues());
+VARNEL_CODE_DEF(RecommendedEARCheck, &StatusCheckValues());
+VARNEL_CODE_DEF(MeanBladePressureCheck, &StatusCheckValues());
+VARNEL_CODE_DEF(MinPitchFaceCavCheck, &StatusCheckValues());
 
-#undef VARNEL_RESULT_SPEC
-#undef VARNEL_CODE_SPEC
+#undef VARNEL_RESULT_DEF
+#undef VARNEL_CODE_DEF
 
 std::span<const ResultItem* const> clsMVSpeedPerformance::NumberItems() {
   using S = clsMVSpeedPerformance;
@@ -334,6 +334,10 @@ std::string StatusMarks(int32_t code) {
   return {};
 }
 
+std::string WithStatusMarks(std::string text, int32_t code, bool blnCheckMarks) {
+  return blnCheckMarks ? text + StatusMarks(code) : text;
+}
+
 // The loading coefficients: 5 significant digits in general number form.
 std::string FiveDigits(double value) {
   std::string scratch;
@@ -396,34 +400,30 @@ std::string clsMVSpeedPerformance::MinPitchFaceCavFormatted(int16_t intSpeedInde
                                                             int32_t intUnitIndex,
                                                             bool blnCheckMarks) const {
   const SpeedPerformanceRecord& record = RecordAt(intSpeedIndex);
-  std::string text = FormattedItem(record, kMinPitchFaceCav, intUnitIndex);
-  if (blnCheckMarks) text += StatusMarks(record.MinPitchFaceCavCheck);
-  return text;
+  return WithStatusMarks(FormattedItem(record, kMinPitchFaceCav, intUnitIndex),
+                         record.MinPitchFaceCavCheck, blnCheckMarks);
 }
 
 std::string clsMVSpeedPerformance::TipSpeedFormatted(int16_t intSpeedIndex, int32_t intUnitIndex,
                                                      bool blnCheckMarks) const {
   const SpeedPerformanceRecord& record = RecordAt(intSpeedIndex);
-  std::string text = FormattedItem(record, kTipSpeed, intUnitIndex);
-  if (blnCheckMarks) text += StatusMarks(record.TipSpeedCheck);
-  return text;
+  return WithStatusMarks(FormattedItem(record, kTipSpeed, intUnitIndex), record.TipSpeedCheck,
+                         blnCheckMarks);
 }
 
 std::string clsMVSpeedPerformance::MeanBladePressureFormatted(int16_t intSpeedIndex,
                                                               int32_t intUnitIndex,
                                                               bool blnCheckMarks) const {
   const SpeedPerformanceRecord& record = RecordAt(intSpeedIndex);
-  std::string text = FormattedItem(record, kMeanBladePressure, intUnitIndex);
-  if (blnCheckMarks) text += StatusMarks(record.MeanBladePressureCheck);
-  return text;
+  return WithStatusMarks(FormattedItem(record, kMeanBladePressure, intUnitIndex),
+                         record.MeanBladePressureCheck, blnCheckMarks);
 }
 
 std::string clsMVSpeedPerformance::RecommendedEARFormatted(int16_t intSpeedIndex,
                                                            bool blnCheckMarks) const {
   const SpeedPerformanceRecord& record = RecordAt(intSpeedIndex);
-  std::string text = FormattedItem(record, kRecommendedEAR);
-  if (blnCheckMarks) text += StatusMarks(record.RecommendedEARCheck);
-  return text;
+  return WithStatusMarks(FormattedItem(record, kRecommendedEAR), record.RecommendedEARCheck,
+                         blnCheckMarks);
 }
 
 std::string clsMVSpeedPerformance::PercentCavAverageFormatted(int16_t intSpeedIndex,

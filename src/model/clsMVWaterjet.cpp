@@ -290,15 +290,17 @@ void W::ConvertAllData(const clsMVUnits& unitsTo, const clsMVUnits& unitsFrom) {
   convert(impellerDiameter_, Dim::PropLength);
   convert(zShaftAboveBottomAtTr_, Dim::PropLength);
   convert(maxRatedPower_, Dim::Power);
-  for (int16_t s = 0; s < powerSeriesCount_; ++s) {
+  // Counts read from a file may exceed the storage; only stored slots are
+  // converted, so a change of units never stops half-way.
+  for (int16_t s = 0; s < powerSeriesCount_ && s < kMaxSlots; ++s) {
     WaterjetPowerSeries& series = SeriesSlot(s);
     convert(series.Power, Dim::Power);
-    for (int16_t p = 0; p < series.PerformanceCount; ++p) {
+    for (int16_t p = 0; p < series.PerformanceCount && p < kMaxSlots; ++p) {
       convert(series.Points[SlotIndex(p)].Speed, Dim::Speed);
       convert(series.Points[SlotIndex(p)].Thrust, Dim::Force);
     }
   }
-  for (int16_t i = 0; i < impellerCount_ && i <= 9; ++i) {
+  for (int16_t i = 0; i < impellerCount_ && i < kMaxSlots; ++i) {
     WaterjetImpeller& impeller = ImpellerSlot(i);
     convert(impeller.Speed[0], Dim::Speed);
     convert(impeller.Speed[1], Dim::Speed);

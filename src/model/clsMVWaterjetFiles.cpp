@@ -10,6 +10,7 @@
 #include "core/data/DataBlock.h"
 #include "core/modMVAllData.h"
 #include "files/dialect/clsMVFileINI.h"
+#include "model/BlockSubTable.h"
 #include "model/clsMVWaterjet.h"
 
 namespace varnel {
@@ -26,15 +27,6 @@ constexpr std::string_view kTooManyImpellers =
 
 void ShowImportDataError(std::string_view message) {
   ShowWarningMessage(WarningKind::DataError, std::string(message), std::string(kImportLocation));
-}
-
-// The table under the key; added empty when missing. A value of another
-// kind raises the type-mismatch error.
-clsMVHashTable& SubTable(clsMVHashTable& parent, std::string_view key) {
-  if (const JsonValue* value = parent.Find(key)) return *value->AsTable();
-  JsonValue table = JsonValue::MakeTable();
-  parent.LetItem(table, key);
-  return *table.AsTable();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/VbError.h"
 #include "platform/DataGridInternal.h"
+#include "platform/DataGridText.h"
 
 namespace varnel {
 
@@ -280,17 +281,8 @@ void DataGridCell::LetChoiceList(std::string_view list) const {
 }
 
 std::vector<std::string> DataGridCell::Choices() const {
-  std::vector<std::string> choices;
-  if (!HasList()) return choices;
-  const std::string& list = ChoiceList();
-  size_t start = 0;
-  for (;;) {
-    const size_t tab = list.find('\t', start);
-    choices.push_back(list.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) break;
-    start = tab + 1;
-  }
-  return choices;
+  if (!HasList()) return {};
+  return SplitAtTabs(ChoiceList());
 }
 
 bool DataGridCell::Locked() const { return grid_->CellAt(row_, column_).locked; }

@@ -433,4 +433,14 @@ enum GridVirtualKey : int32_t {
   kVkF2 = 113,
 };
 
+// The character codes of UserKeyPress that are not text (KeyPress handlers
+// compare against them too).
+enum GridKeyCode : int16_t {
+  kAsciiCtrlC = 3,
+  kAsciiBackspace = 8,
+  kAsciiEnter = 13,
+  kAsciiCtrlV = 22,
+  kAsciiEscape = 27,
+};
+
 }  // namespace varnel

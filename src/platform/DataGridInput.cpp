@@ -11,12 +11,6 @@ namespace varnel {
 
 namespace {
 
-constexpr int16_t kKeyCtrlC = 3;
-constexpr int16_t kKeyBackspace = 8;
-constexpr int16_t kKeyEnter = 13;
-constexpr int16_t kKeyCtrlV = 22;
-constexpr int16_t kKeyEscape = 27;
-
 // The clipboard text as lines of tab-separated fields; a final line break
 // ends the last line rather than starting an empty one.
 std::vector<std::vector<std::string>> SplitBlock(const std::string& text) {
@@ -26,25 +20,19 @@ std::vector<std::vector<std::string>> SplitBlock(const std::string& text) {
     size_t end = text.find('\n', start);
     std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> fields;
-    size_t from = 0;
-    for (;;) {
-      const size_t tab = line.find('\t', from);
-      fields.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-      if (tab == std::string::npos) break;
-      from = tab + 1;
-    }
-    block.push_back(std::move(fields));
+    block.push_back(SplitAtTabs(line));
     if (end == std::string::npos) break;
     start = end + 1;
   }
   return block;
 }
 
-// A key that goes into the editor as a character or as Backspace.
+// A key that goes into the editor as a character or as Backspace. Half of a
+// surrogate pair is no character of its own and would not make valid UTF-8.
 bool IsTextKey(int16_t key) {
   const auto code = static_cast<uint16_t>(key);
-  return code == kKeyBackspace || (code >= 32 && code != 127);
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  return code == kAsciiBackspace || (code >= 32 && code != 127 && !surrogate);
 }
 
 std::string FirstLine(const std::string& text) {
@@ -187,19 +175,19 @@ void DataGrid::ReplaceSelection(std::string_view text) {
 }
 
 void DataGrid::ApplyEditorKey(int16_t key) {
-  if (key == kKeyBackspace) {
+  if (key == kAsciiBackspace) {
     if (selLength_ == 0 && selStart_ > 0) {
       --selStart_;
       selLength_ = 1;
     }
     ReplaceSelection("");
-  } else if (key == kKeyEnter) {
+  } else if (key == kAsciiEnter) {
     CommitEdit();
-  } else if (key == kKeyEscape) {
+  } else if (key == kAsciiEscape) {
     CloseEditor();
-  } else if (key == kKeyCtrlV) {
+  } else if (key == kAsciiCtrlV) {
     UserPaste();
-  } else if (key == kKeyCtrlC) {
+  } else if (key == kAsciiCtrlC) {
     if (selLength_ > 0) SetClipboardText(CharMid(editValue_, selStart_, selLength_));
   } else if (IsTextKey(key)) {
     ReplaceSelection(CharFromCode(static_cast<uint16_t>(key)));
@@ -215,9 +203,9 @@ void DataGrid::UserKeyPress(int16_t key) {
     bool toEditor = editing_;
     if (!editing_) {
       Raise([&](DataGridEvents& e) { e.KeyPress(*this, key); });
-      if (key == kKeyCtrlV) {
+      if (key == kAsciiCtrlV) {
         UserPaste();
-      } else if (key == kKeyCtrlC) {
+      } else if (key == kAsciiCtrlC) {
         SetClipboardText(CellAt(curRow_, curColumn_).text);
       } else if (IsTextKey(key)) {
         // A typed character opens the editor and then goes into it.

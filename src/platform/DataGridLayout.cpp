@@ -1,6 +1,7 @@
 // Geometry of the grid (hit test, cell rectangles, scrolling) and sorting.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "core/VbError.h"
 #include "platform/DataGridInternal.h"
@@ -11,8 +12,7 @@ namespace varnel {
 namespace {
 
 int32_t BorderTwips(int16_t borderStyle, double twipsPerPixel, int32_t borderPixels) {
-  const int32_t count = borderStyle == kGridBorderSingle ? 1 : borderStyle == kGridBorderDouble ? 2 : 0;
-  return count * PixelsToTwips(borderPixels, twipsPerPixel);
+  return GridBorderLines(borderStyle) * PixelsToTwips(borderPixels, twipsPerPixel);
 }
 
 std::optional<double> AsNumber(const std::string& text) {
@@ -22,7 +22,8 @@ std::optional<double> AsNumber(const std::string& text) {
   const char* last = first + text.size();
   if (*first == '+') ++first;
   const auto result = std::from_chars(first, last, value);
-  if (result.ec != std::errc() || result.ptr != last) return std::nullopt;
+  // "nan" would break the ordering of the sort: it sorts as text.
+  if (result.ec != std::errc() || result.ptr != last || std::isnan(value)) return std::nullopt;
   return value;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Utf8.h"
+
 namespace varnel {
 namespace {
 
@@ -45,23 +47,20 @@ std::string CharRight(std::string_view text, int32_t count) {
 
 std::string CharFromCode(int32_t code) {
   std::string out;
-  const auto cp = static_cast<uint32_t>(code);
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | ((cp >> 18) & 0x07));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+  AppendUtf8(out, static_cast<char32_t>(code));
   return out;
+}
+
+std::vector<std::string> SplitAtTabs(std::string_view text) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (;;) {
+    const size_t tab = text.find('\t', start);
+    const size_t end = tab == std::string_view::npos ? text.size() : tab;
+    fields.emplace_back(text.substr(start, end - start));
+    if (tab == std::string_view::npos) return fields;
+    start = tab + 1;
+  }
 }
 
 }  // namespace varnel

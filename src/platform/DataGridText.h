@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnel {
 
@@ -21,5 +22,8 @@ std::string CharRight(std::string_view text, int32_t count);
 
 // The UTF-8 form of one character code.
 std::string CharFromCode(int32_t code);
+
+// The tab-separated fields of a text (one empty field for "").
+std::vector<std::string> SplitAtTabs(std::string_view text);
 
 }  // namespace varnel

@@ -51,6 +51,11 @@ enum GridScrollBars : int16_t { kScrollBarsNever = 0, kScrollBarsAsNeeded = 1, k
 // Border settings the table routines know (other values draw no border).
 enum GridBorder : int16_t { kGridBorderSingle = 0, kGridBorderDouble = 5 };
 
+// The number of border lines a border setting draws on each side.
+constexpr int32_t GridBorderLines(int16_t borderStyle) {
+  return borderStyle == kGridBorderSingle ? 1 : borderStyle == kGridBorderDouble ? 2 : 0;
+}
+
 // The column edit states: 2 refuses typing in the whole column.
 enum GridEditState : int16_t { kEditStateDefault = 0, kEditStateEditable = 1, kEditStateReadOnly = 2 };
 

@@ -1,7 +1,5 @@
 #include "platform/ErrorReportEmail.h"
 
-#include <filesystem>
-
 #include "core/UserMessages.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
@@ -15,11 +13,6 @@ namespace varnel {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
 
 }  // namespace
 

@@ -63,6 +63,17 @@ std::vector<std::string> FolderList(const char* variable, const char* fallback) 
   return folders;
 }
 
+// Whether xdg-email takes the text as nothing but an address: one that
+// begins with "-" would be read as an option, and "?" or "&" would add
+// fields (an attachment, say) to the mailto: link the address becomes.
+bool IsPlainAddress(std::string_view address) {
+  if (address.empty() || address.front() == '-') return false;
+  for (const char c : address) {
+    if (c == '?' || c == '&' || static_cast<unsigned char>(c) <= ' ') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void SetMailLauncher(IMailLauncher* launcher) { gLauncher = launcher ? launcher : &gXdgEmail; }
@@ -76,7 +87,8 @@ std::vector<std::string> XdgEmailArguments(const MailMessage& message) {
     arguments.push_back("--attach");
     arguments.push_back(attachment.path);
   }
-  if (!message.recipient.empty()) arguments.push_back(message.recipient);
+  // Any other recipient is left for the user to fill in.
+  if (IsPlainAddress(message.recipient)) arguments.push_back(message.recipient);
   return arguments;
 }
 

@@ -24,7 +24,8 @@ void SetMailLauncher(IMailLauncher* launcher);
 IMailLauncher& MailLauncher();
 
 // The xdg-email argument list for a message: subject, body, one --attach
-// per attachment, then the recipient.
+// per attachment, then the recipient when it is a plain address (no
+// leading "-", no "?", "&", blanks or control characters).
 std::vector<std::string> XdgEmailArguments(const MailMessage& message);
 
 // The name of the default handler of mailto: links in the desktop's

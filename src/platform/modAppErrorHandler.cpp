@@ -5,6 +5,7 @@
 #include "core/modMVAllData.h"
 #include "platform/ErrorReportFolders.h"
 #include "platform/UserFolders.h"
+#include "platform/modMVSystemUtilities.h"
 
 namespace varnel {
 namespace {
@@ -35,7 +36,7 @@ std::string SaveProjectForErrorReport() {
   if (!Writer()) return {};
   const std::string path = RescueCopyPath(Now());
   if (path.empty()) return {};
-  const std::string folder = ErrorReportBaseFolder();
+  const std::string folder = GetFolderFromPath(path);
   EnsureFolderExists(folder);
   switch (Writer()(path)) {
     case RescueCopyStatus::Written: break;

@@ -9,8 +9,6 @@ namespace varnel {
 
 namespace {
 
-constexpr int16_t kKeyEnter = 13;
-constexpr int16_t kKeyEscape = 27;
 constexpr int32_t kPanelOK = 2;
 constexpr int32_t kPanelCancel = 4;
 
@@ -120,9 +118,9 @@ void PopupListWindow::Unload() {
 
 void PopupListWindow::KeyPress(DataGrid&, int16_t& key) {
   // The key itself goes on to the grid.
-  if (key == kKeyEnter)
+  if (key == kAsciiEnter)
     PanelClick(kPanelOK);
-  else if (key == kKeyEscape)
+  else if (key == kAsciiEscape)
     PanelClick(kPanelCancel);
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <iostream>
 
+#include "core/AtomicFile.h"
 #include "core/UserMessages.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
@@ -95,24 +96,6 @@ bool IsReadOnlyFile(const std::string& path) {
   return (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-bool AppendToFile(const std::string& path, const std::string& text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const char* data = text.data();
-  size_t left = text.size();
-  bool ok = true;
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    data += written;
-    left -= static_cast<size_t>(written);
-  }
-  return ::close(fd) == 0 && ok;
-}
 
 void ProcessPendingEvents() {
   if (gForm) gForm->ProcessPendingEvents();

@@ -86,9 +86,7 @@ void SetDataTableSpacing(DataGrid& table, int16_t& columnCount) {
 void ResizeDataTable(DataGrid& table, bool uniformRows) {
   RunStep(table.Name() + " expanding height", [&] {
     const GridScreenMetrics& m = CurrentGridScreenMetrics();
-    int32_t borders = table.BorderStyle() == kGridBorderSingle   ? 1
-                      : table.BorderStyle() == kGridBorderDouble ? 2
-                                                                 : 0;
+    int32_t borders = GridBorderLines(table.BorderStyle());
     const int32_t horizontalScroll = table.HorizontalScrollBar() == kScrollBarsAlways
                                          ? PixelsToTwips(m.horizontalScrollHeight, m.twipsPerPixelY)
                                          : 0;

@@ -18,11 +18,6 @@ EmailSettings gSettings;
 
 bool IsBlank(std::string_view text) { return TrimBlanks(text).empty(); }
 
-bool IsRegularFile(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
 // A file name made from the subject: no folder separators or characters
 // that file managers stumble on, at most about 60 bytes, never empty.
 std::string FileNameFromSubject(const std::string& subject) {
@@ -144,7 +139,7 @@ int32_t SendEmail(int32_t method, bool resolveName, const std::string& recipient
   message.body = IsBlank(body) ? " " : body;
   int32_t result = kEmailHandedOver;
   for (const EmailAttachment& attachment : attachments) {
-    if (!IsRegularFile(attachment.path)) {
+    if (!FileExists(attachment.path)) {
       result = kEmailAttachmentSkipped;
       continue;
     }

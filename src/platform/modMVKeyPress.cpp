@@ -5,6 +5,7 @@
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
+#include "platform/AsciiText.h"
 #include "platform/DataGrid.h"
 #include "platform/DataGridText.h"
 
@@ -12,18 +13,13 @@ namespace varnel {
 
 namespace {
 
-constexpr int16_t kCtrlC = 3;
-constexpr int16_t kBackspace = 8;
-constexpr int16_t kEnter = 13;
 constexpr int16_t kCtrlS = 19;
-constexpr int16_t kCtrlV = 22;
 constexpr int16_t kBlank = 32;
 constexpr int16_t kComma = 44;
 constexpr int16_t kMinus = 45;
 constexpr int16_t kPoint = 46;
 constexpr int16_t kUpperE = 69;
 constexpr int16_t kLowerE = 101;
-constexpr int32_t kVirtualTab = 9;
 
 class FocusedGridSink final : public IKeyStrokeSink {
  public:
@@ -38,12 +34,6 @@ IKeyStrokeSink* gSink = nullptr;
 IKeyStrokeSink& Sink() {
   static FocusedGridSink focusedGrid;
   return gSink ? *gSink : focusedGrid;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
 }
 
 // Scan codes of the keys of a standard keyboard (set 1).
@@ -99,7 +89,7 @@ int32_t CharacterOf(int32_t vk) {
 bool ReadsAsLocaleNumber(std::string_view text) {
   double value = 0;
   if (TryParseLocaleNumber(text, value)) return true;
-  const std::string_view trimmed = Trimmed(text);
+  const std::string_view trimmed = TrimBlanks(text);
   if (trimmed.size() < 2 || (trimmed.back() != '-' && trimmed.back() != '+')) return false;
   const std::string_view body = trimmed.substr(0, trimmed.size() - 1);
   if (body.front() == '-' || body.front() == '+') return false;
@@ -108,7 +98,7 @@ bool ReadsAsLocaleNumber(std::string_view text) {
 
 void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
   try {
-    if (keyAscii == kCtrlV || keyAscii == kCtrlC) return;
+    if (keyAscii == kAsciiCtrlV || keyAscii == kAsciiCtrlC) return;
     if (keyAscii == kBlank) {
       keyAscii = 0;
       return;
@@ -118,12 +108,12 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
       keyAscii = 0;
       return;
     }
-    if (keyAscii == kEnter) {
+    if (keyAscii == kAsciiEnter) {
       keyAscii = 0;
-      SendKeyStroke(kVirtualTab, true, false, false);
+      SendKeyStroke(kVkTab, true, false, false);
       return;
     }
-    if (table == nullptr || keyAscii == kBackspace || keyAscii == kCtrlS) return;
+    if (table == nullptr || keyAscii == kAsciiBackspace || keyAscii == kCtrlS) return;
 
     DataGridCurrentCell cell = table->CurCell();
     const std::string editValue = cell.EditValue();

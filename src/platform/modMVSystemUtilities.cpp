@@ -86,6 +86,11 @@ bool FolderExists(const std::string& path) {
   return std::filesystem::is_directory(NormalizePathSeparators(path), ec);
 }
 
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
 std::string GetFileNameFromPath(std::string_view path) {
   size_t i = path.size();
   while (i > 0 && !IsPathSeparator(path[i - 1])) --i;

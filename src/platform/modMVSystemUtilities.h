@@ -48,6 +48,8 @@ bool FindFileInFolder(const std::string& fileName, const std::string& folder,
 bool DriveExists(const std::string& path);
 // True when the path names an existing folder.
 bool FolderExists(const std::string& path);
+// True when the path names an existing file that is not a folder.
+bool FileExists(const std::string& path);
 
 // ---- Path text --------------------------------------------------------------
 

@@ -48,8 +48,6 @@ double NavSeaAllowance(double lengthFt) {
 
 // ---- Form factor ----
 
-double InverseOrZero(double ratio) { return ratio > 0 ? 1.0 / ratio : 0.0; }
-
 // The hull's data the form-factor rows computed here take.
 struct FormData {
   double L = 0, vol = 0, cb = 0, cp = 0, cw = 0;

@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/clsMVEngine.h"
 #include "model/modMVEngineCurves.h"
+#include "prediction/PredictionStep.h"
 
 namespace varnel {
 
@@ -187,8 +187,7 @@ int32_t CalcEngineFuelConsumption(double& fuelRate, const clsMVEngine& engine, d
     AddCalcErrorAtSpeed("Engine data is not fully defined");
     return 0;
   }
-  int32_t result = 1;
-  const bool finished = RunStep("calculating fuel consumption", [&] {
+  return RunPredictionStep("calculating fuel consumption", [&] {
     const bool definedLoad = engine.DefinedLoadCount() > 2;
     switch (analysisType) {
       case 1:  // towing
@@ -205,12 +204,11 @@ int32_t CalcEngineFuelConsumption(double& fuelRate, const clsMVEngine& engine, d
       default:
         // No method: a fuel rate left from another speed must not pass as this one's.
         AddCalcErrorAtSpeed("Analysis type");
-        result = 0;
-        return;
+        return 0;
     }
     if (!(fuelRate > 0)) fuelRate = -1;
+    return 1;
   });
-  return finished ? result : 0;
 }
 
 }  // namespace varnel

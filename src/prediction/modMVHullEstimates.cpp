@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/ErrorTrap.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/clsMVHull.h"
+#include "prediction/PredictionStep.h"
 #include "prediction/modMVHullEstimatesFormulas.h"
 
 namespace varnel {
@@ -15,17 +15,9 @@ namespace {
 constexpr int32_t kMetric = 1;
 constexpr int32_t kCurrentUnit = -1;
 
-// Moves what the hull's getters recorded into the calculation errors; true
-// when there was anything.
-bool HullErrorsReported(clsMVHull& hull) {
-  if (!hull.ErrorsFound()) return false;
-  AddCalcError(hull.Errors());
-  return true;
-}
+}  // namespace
 
 double InverseOrZero(double ratio) { return ratio > 0 ? 1.0 / ratio : 0.0; }
-
-}  // namespace
 
 double LcbPercentFromMidship(double lcbOverLength) { return (lcbOverLength - 0.5) * 100.0; }
 
@@ -59,32 +51,29 @@ double HoltropCorrelationAllowanceValue(double length, double beam, double draft
 int32_t CalcKostovFormFactor(double& dblFormFactor, clsMVHull& hull) {
   SetCalcTask("Kostov form factor");
   dblFormFactor = 1.0;
-  int32_t result = 0;
-  RunStep("calculating Kostov form factor", [&] {
+  return RunPredictionStep("calculating Kostov form factor", [&] {
     const double lb = hull.CoefLwlBwlRatio();
     const double bt = hull.CoefBwlTvolRatio();
     const double lcb = LcbPercentFromMidship(hull.CoefLCBLwlRatio());
-    if (HullErrorsReported(hull)) return;
+    if (TakeObjectErrors(hull)) return 0;
     double k = 1.0;
     if (lb > 0 && bt > 0)
       k = 0.436512 + 0.06021 * lb + 0.14681 * bt + 0.47704 * lcb - 0.047266 * lb * lcb -
           0.062142 * bt * lcb;
     dblFormFactor = k;
-    result = 1;
+    return 1;
   });
-  return result;
 }
 
 int32_t CalcHamburgEWBFormFactor(double& dblFormFactor, clsMVHull& hull) {
   SetCalcTask("HamburgEWB form factor");
   dblFormFactor = 1.0;
-  int32_t result = 0;
-  RunStep("calculating HamburgEWB form factor", [&] {
+  return RunPredictionStep("calculating HamburgEWB form factor", [&] {
     const double cb = hull.CoefBlock();
     const double cp = hull.CoefPrismatic();
     const double lb = hull.CoefLwlBwlRatio();
     const double lt = hull.CoefLwlTvolRatio();
-    if (HullErrorsReported(hull)) return;
+    if (TakeObjectErrors(hull)) return 0;
     const double b = InverseOrZero(lb);
     const double t = InverseOrZero(lt);
     double k = 1.0;
@@ -93,49 +82,43 @@ int32_t CalcHamburgEWBFormFactor(double& dblFormFactor, clsMVHull& hull) {
       k = 1.0 + (cp / 0.77) * (20.6 * b * t - 246.4 * b * t * t - 54.95 * b * b * t +
                                1897.0 * (b * t) * (b * t));
     dblFormFactor = k;
-    result = 1;
+    return 1;
   });
-  return result;
 }
 
 int32_t CalcBSRASeriesFormFactor(double& dblFormFactor, clsMVHull& hull) {
   SetCalcTask("BSRA Series form factor");
   dblFormFactor = 1.0;
-  int32_t result = 0;
-  RunStep("calculating BSRA Series form factor", [&] {
+  return RunPredictionStep("calculating BSRA Series form factor", [&] {
     const double cb = hull.CoefBlock();
     const double lb = hull.CoefLwlBwlRatio();
     const double bt = hull.CoefBwlTvolRatio();
-    if (HullErrorsReported(hull)) return;
+    if (TakeObjectErrors(hull)) return 0;
     double k = 1.0;
     if (cb > 0 && lb > 0 && bt > 0)
       k = 2.4806 * std::pow(cb, 0.1526) * std::pow(bt, 0.0533) * std::pow(1.0 / lb, 0.3856);
     dblFormFactor = k;
-    result = 1;
+    return 1;
   });
-  return result;
 }
 
 int32_t CalcHoltropLengthOfRun(double& dblLengthOfRunRatio, clsMVHull& hull) {
   SetCalcTask("Holtrop length of run");
   dblLengthOfRunRatio = 0;
-  int32_t result = 0;
-  RunStep("calculating Holtrop length of run", [&] {
+  return RunPredictionStep("calculating Holtrop length of run", [&] {
     const double cp = hull.CoefPrismatic();
     const double lcb = LcbPercentFromMidship(hull.CoefLCBLwlRatio());
-    if (HullErrorsReported(hull)) return;
+    if (TakeObjectErrors(hull)) return 0;
     double lengthOfRun = 0;
     if (HoltropLengthOfRunRatio(cp, lcb, true, lengthOfRun)) dblLengthOfRunRatio = lengthOfRun;
-    result = 1;
+    return 1;
   });
-  return result;
 }
 
 int32_t CalcHoltropFormFactor(double& dblFormFactor, clsMVHull& hull) {
   SetCalcTask("Holtrop form factor");
   dblFormFactor = 1.0;
-  int32_t result = 0;
-  RunStep("calculating Holtrop form factor", [&] {
+  return RunPredictionStep("calculating Holtrop form factor", [&] {
     const double cstern = hull.CalcHoltropSternCoef();
     const double length = hull.LengthWL(kMetric);
     const double cp = hull.CoefPrismatic();
@@ -143,7 +126,7 @@ int32_t CalcHoltropFormFactor(double& dblFormFactor, clsMVHull& hull) {
     const double t = InverseOrZero(hull.CoefLwlTvolRatio());
     const double b = InverseOrZero(hull.CoefLwlBwlRatio());
     hull.CoefLCBLwlRatio();  // read with the others so its error is reported here
-    if (HullErrorsReported(hull)) return;
+    if (TakeObjectErrors(hull)) return 0;
     double lengthOfRun = 0;
     const bool runFound = CalcHoltropLengthOfRun(lengthOfRun, hull) != 0;
     // 1 - CP + A is not positive from CP = 16/15 on, beyond any real hull.
@@ -158,9 +141,8 @@ int32_t CalcHoltropFormFactor(double& dblFormFactor, clsMVHull& hull) {
                      std::pow(afterbody, -0.604247);
     }
     dblFormFactor = k;
-    result = 1;
+    return 1;
   });
-  return result;
 }
 
 double CalcHoltropHalfEntranceAngle(clsMVHull& hull) {
@@ -192,28 +174,24 @@ double CalcHoltropHalfEntranceAngle(clsMVHull& hull) {
 int32_t CalcHoltropCorrelationAllowance(double& dblCorrelationAllowance, clsMVHull& hull) {
   SetCalcTask("Holtrop correlation allowance");
   dblCorrelationAllowance = 0;
-  int32_t result = 0;
-  RunStep("calculating Holtrop correlation allowance", [&] {
+  return RunPredictionStep("calculating Holtrop correlation allowance", [&] {
     dblCorrelationAllowance = HoltropCorrelationAllowanceValue(
         hull.LengthWL(kMetric), hull.BeamWLMax(kMetric), hull.DraftSubmergedMax(kMetric),
         hull.CoefBlock(), hull.ZBulbAreaSectBelowWL(kMetric), hull.BulbAreaSect(kMetric));
-    result = 1;
+    return 1;
   });
-  return result;
 }
 
 int32_t CalcHullCanoeDiameter(double& dblDiameter, clsMVHull& hull) {
   SetCalcTask("hull canoe diameter");
   dblDiameter = 0;
-  int32_t result = 0;
-  RunStep("calculating hull canoe diameter", [&] {
+  return RunPredictionStep("calculating hull canoe diameter", [&] {
     const double beam = hull.BeamWLMax(kCurrentUnit);
     const double draft = hull.DraftSubmergedMax(kCurrentUnit);
     const double cx = hull.CoefAreaSectMax();
     if (beam > 0 && draft > 0 && cx > 0) dblDiameter = std::sqrt(8.0 * cx * beam * draft / Pi());
-    result = 1;
+    return 1;
   });
-  return result;
 }
 
 }  // namespace varnel

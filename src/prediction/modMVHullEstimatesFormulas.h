@@ -4,6 +4,9 @@
 
 namespace varnel {
 
+// 1 / ratio for a ratio above 0 (B/L from L/B); 0 for any other.
+double InverseOrZero(double ratio);
+
 // The centre of buoyancy in percent of the waterline length forward of
 // mid-length, from its position forward of the transom over the length.
 double LcbPercentFromMidship(double lcbOverLength);

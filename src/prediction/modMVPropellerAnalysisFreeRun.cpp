@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/ErrorTrap.h"
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "prediction/modMVPropellerAnalysisSpeed.h"
 #include "prediction/modMVPropulsionChecks.h"
+#include "prediction/PredictionStep.h"
 
 namespace varnel {
 namespace {
@@ -33,10 +33,7 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   const double t = speeds.ThrustDeduction(row);
   const double etaR = speeds.RelRotEfficiency(row);
   const double dragTotal = speeds.DragTotal(row, 0);
-  if (speeds.ErrorsFound()) {
-    AddCalcError(speeds.Errors());
-    return false;
-  }
+  if (TakeObjectErrors(speeds)) return false;
 
   const double Va = (1 - w) * v;
   const double thrust =
@@ -83,36 +80,26 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
                               clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                               clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
                               clsMVEngine& engine, clsMVSpeedPerformance& speeds) {
-  int32_t result = 1;
-  const bool finished = RunStep("building Propulsion Free-run analysis", [&] {
+  return RunPredictionStep("building Propulsion Free-run analysis", [&] {
     SetCalcTask("Building Propulsion Free Run analysis");
     int16_t hullCount = hull.HullConfigType() == 0 ? 1 : 2;
     const double displacementLb = hull.Displacement(2);
-    if (hull.ErrorsFound()) {
-      AddCalcError(hull.Errors());
-      result = 0;
-      return;
-    }
+    if (TakeObjectErrors(hull)) return 0;
     if (hullCount < 1) hullCount = 1;
     const int32_t calcType = propulsion.PropulsorCalcType();
     int16_t propulsorCount = propulsion.PropulsorCountPerHull();
-    if (propulsion.ErrorsFound()) {
-      AddCalcError(propulsion.Errors());
-      result = 0;
-      return;
-    }
+    if (TakeObjectErrors(propulsion)) return 0;
     if (propulsorCount < 1) propulsorCount = 1;
 
     double rpm = 0, pitch = 0;
     for (int16_t i = 0; i < speeds.count(); ++i) {
       if (!FreeRunRow(i, hullCount, propulsorCount, displacementLb, calcType, rpm, pitch, water,
                       propulsion, propeller, series, waterjet, engine, speeds)) {
-        result = 0;
-        return;
+        return 0;
       }
     }
+    return 1;
   });
-  return finished ? result : 0;
 }
 
 int32_t CalcPropulsorAnalysis(int16_t hullCount, clsMVWaterProperties& water,

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ErrorTrap.h"
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "core/modMVCurveFit.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/clsMVPropellerSizing.h"
 #include "platform/modMVWarningHandler.h"
+#include "prediction/PredictionStep.h"
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropellerSizing.h"
@@ -73,17 +73,12 @@ struct SolverInputs {
 int32_t ReadSolverInputs(SolverInputs& in, clsMVWaterProperties& water,
                          clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                          clsMVPropellerSeries& series) {
-  auto failed = [](DataObject& object) {
-    if (!object.ErrorsFound()) return false;
-    AddCalcError(object.Errors());
-    return true;
-  };
   in.rho = water.Density(0);
-  if (failed(water)) return kRPMFailed;
+  if (TakeObjectErrors(water)) return kRPMFailed;
   in.calcType = propulsion.PropulsorCalcType();
   in.gearEfficiency = propulsion.GearEfficiency();
   in.shaftEfficiency = propulsion.ShaftEfficiency();
-  if (failed(propulsion)) return kRPMFailed;
+  if (TakeObjectErrors(propulsion)) return kRPMFailed;
   if (in.calcType == clsMVPropulsion::kWaterjetData) {
     AddCalcErrorAtSpeed("Waterjets not used in propeller RPM solution");
     return kRPMFailed;
@@ -92,14 +87,14 @@ int32_t ReadSolverInputs(SolverInputs& in, clsMVWaterProperties& water,
   in.diameter = propeller.Diameter(0);
   in.pitchMean = propeller.PitchMean(0);
   in.areaRatio = propeller.ExpAreaRatio();
-  if (failed(propeller)) return kRPMFailed;
+  if (TakeObjectErrors(propeller)) return kRPMFailed;
 
   double pdMin = 0, pdMax = 0, arMin = 0, arMax = 0;
   if (in.calcType == clsMVPropulsion::kKTKQData) {
     CalcUserKTKQ(in.JMin, in.JMax, pdMin, pdMax, arMin, arMax, in.JLimitFactor);
   } else {
     const int32_t seriesIndex = series.Series();
-    if (failed(series)) return kRPMFailed;
+    if (TakeObjectErrors(series)) return kRPMFailed;
     GetPropellerSeriesDataRange(in.JMin, in.JMax, pdMin, pdMax, arMin, arMax, in.JLimitFactor,
                                 seriesIndex, in.bladeCount);
   }
@@ -241,24 +236,24 @@ int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
                          clsMVPropeller& propeller, clsMVPropellerSeries& series,
                          double advanceSpeed, double relRotEfficiency, double& pitch,
                          clsMVEngine& engine) {
-  int32_t status = kRPMSolved;
-  const bool finished = RunStep("calculating RPM for given thrust", [&] {
+  return RunPredictionStep("calculating RPM for given thrust", [&] {
     SetCalcTask("Calculating RPM for given thrust");
     SolverInputs in;
-    status = ReadSolverInputs(in, water, propulsion, propeller, series);
-    if (status != kRPMSolved) return;
+    int32_t status = ReadSolverInputs(in, water, propulsion, propeller, series);
+    if (status != kRPMSolved) return status;
 
     const double T = thrustPerPropulsor, Va = advanceSpeed, D = in.diameter;
     if (propeller.PropellerType() == clsMVPropeller::kCPP &&
         in.calcType != clsMVPropulsion::kKTKQData) {
       status = ControllablePitchStep(propulsorRPM, pitch, in, T, Va, relRotEfficiency, water,
                                      propulsion, propeller, series, engine);
-      if (status != kRPMSolved) return;
+      if (status != kRPMSolved) return status;
     } else if (pitch == 0) {
       pitch = in.pitchMean;
     }
 
     // Start point: just inside the J range, where KT and KQ are not negative.
+    // Coefficients that stay negative down to J = 0 leave no start point.
     ThrustCurve curve(water, propulsion, propeller, series, in.rho, Va, D, in.areaRatio, pitch);
     double JMax = in.JMax;
     if (in.JLimitFactor > 0 && in.JLimitFactor * pitch / D < JMax) {
@@ -267,17 +262,18 @@ int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
     double n = 0, KT = -1, KQ = -1;
     while (!(KT >= 0 && KQ >= 0)) {
       JMax -= 0.01;
-      n = CheckedDivide(Va, JMax * D);
-      if (!curve.Coefficients(n, KT, KQ)) {
-        status = kRPMFailed;
-        return;
+      if (!(JMax > 0)) {
+        AddCalcErrorAtSpeed("no advance coefficient with positive KT and KQ");
+        return kRPMFailed;
       }
+      n = CheckedDivide(Va, JMax * D);
+      if (!curve.Coefficients(n, KT, KQ)) return kRPMFailed;
     }
 
     status = SolveForThrust(n, T, Va, D, in.JMin, curve);
     if (status == kRPMSolved) propulsorRPM = 60 * n;
+    return status;
   });
-  return finished ? status : kRPMFailed;
 }
 
 }  // namespace varnel

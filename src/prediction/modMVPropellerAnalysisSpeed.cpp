@@ -1,9 +1,9 @@
 #include "prediction/modMVPropellerAnalysisSpeed.h"
 
-#include "core/ErrorTrap.h"
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "prediction/PredictionStep.h"
 #include "prediction/modMVPropellerAnalysisCavitation.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropulsionChecks.h"
@@ -50,33 +50,28 @@ struct AnalysisInputs {
 bool ReadInputs(AnalysisInputs& in, clsMVWaterProperties& water, clsMVPropulsion& propulsion,
                 clsMVPropeller& propeller, clsMVPropellerSeries& series,
                 clsMVSpeedPerformance& speeds, int16_t row, double pitch) {
-  auto failed = [](DataObject& object) {
-    if (!object.ErrorsFound()) return false;
-    AddCalcError(object.Errors());
-    return true;
-  };
   in.rho = water.Density(0);
   in.nu = water.Viscosity(0);
-  if (failed(water)) return false;
+  if (TakeObjectErrors(water)) return false;
   in.calcType = propulsion.PropulsorCalcType();
   in.propulsorCount = propulsion.PropulsorCountPerHull();
   in.gearRatio = propulsion.GearRatio();
   in.gearEfficiency = propulsion.GearEfficiency();
   in.shaftEfficiency = propulsion.ShaftEfficiency();
   in.cavCriterion = propulsion.CavCriteriaMethod();
-  if (failed(propulsion)) return false;
+  if (TakeObjectErrors(propulsion)) return false;
   in.bladeCount = propeller.BladeCount();
   in.diameter = propeller.Diameter(0);
   const double pitchMean = propeller.PitchMean(0);
   in.areaRatio = propeller.ExpAreaRatio();
   in.hubImmersion = propeller.HubImmersion(0);
-  if (failed(propeller)) return false;
+  if (TakeObjectErrors(propeller)) return false;
   in.w = speeds.WakeFraction(row);
   in.t = speeds.ThrustDeduction(row);
   in.etaR = speeds.RelRotEfficiency(row);
   in.dragTotal = speeds.DragTotal(row, 0);
   in.shipSpeedKnots = speeds.Speed(row, 0);
-  if (failed(speeds)) return false;
+  if (TakeObjectErrors(speeds)) return false;
 
   if (in.gearRatio <= 0) in.gearRatio = 1;
   if (in.gearEfficiency <= 0) in.gearEfficiency = 1;
@@ -87,7 +82,7 @@ bool ReadInputs(AnalysisInputs& in, clsMVWaterProperties& water, clsMVPropulsion
   if (in.calcType == clsMVPropulsion::kPropellerSeries ||
       in.calcType == clsMVPropulsion::kAlignedSeries) {
     in.series = series.Series();
-    if (failed(series)) return false;
+    if (TakeObjectErrors(series)) return false;
   }
   return true;
 }
@@ -316,13 +311,13 @@ bool CalcPropellerAnalysis(int16_t hullCount, clsMVWaterProperties& water,
                            clsMVPropellerSeries& series, clsMVSpeedPerformance& speeds,
                            int32_t speedIndex, double propulsorRPM, double advanceSpeed,
                            double pitch) {
-  bool result = false;
-  const bool finished = RunStep("calculating propulsion analysis", [&] {
-    result = AnalyseSpeed(hullCount, water, propulsion, propeller, series, speeds,
-                          CheckedInt16(static_cast<int64_t>(speedIndex)), propulsorRPM,
-                          advanceSpeed, pitch);
-  });
-  return finished && result;
+  return RunPredictionStep("calculating propulsion analysis", [&] {
+           return AnalyseSpeed(hullCount, water, propulsion, propeller, series, speeds,
+                               CheckedInt16(static_cast<int64_t>(speedIndex)), propulsorRPM,
+                               advanceSpeed, pitch)
+                      ? 1
+                      : 0;
+         }) == 1;
 }
 
 }  // namespace varnel

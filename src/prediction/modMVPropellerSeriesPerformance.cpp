@@ -16,6 +16,7 @@
 #include "core/data/clsMVWaterProperties.h"
 #include "prediction/modMVPropellerAnalysisCavitation.h"
 #include "prediction/modMVPropellerSeries.h"
+#include "prediction/PredictionStep.h"
 
 namespace varnel {
 
@@ -54,14 +55,6 @@ class Steps {
   bool done_ = false;
 };
 
-// Moves the object's error stack into the calculation error context; true
-// when there was anything on it.
-bool TakeObjectErrors(DataObject& object) {
-  if (!object.ErrorsFound()) return false;
-  AddCalcError(object.Errors());
-  return true;
-}
-
 // A computation this system does not have: the failure names it.
 void RecordNotAvailable(std::string_view what) {
   AddCalcError(std::string(what) + " is not available");
@@ -95,28 +88,20 @@ int32_t CalcPropulsorKTKQ(double& KT, double& KQ, clsMVWaterProperties& water,
                           double diameter, double areaRatio, int32_t cupSwitch, double pitch,
                           double& sigma07R, double& thrustLoading, double& sigma07RWorst,
                           double& thrustLoadingWorst) {
-  int32_t result = kSeriesSuccess;
   SetCalcTask("Calculating propulsor KTKQ");
-  const bool finished = RunStep("calculating propulsor KTKQ", [&] {
+  return RunPredictionStep("calculating propulsor KTKQ", [&] {
     const int32_t calcType = propulsion.PropulsorCalcType();
-    if (TakeObjectErrors(propulsion)) {
-      result = kSeriesFailed;
-      return;
-    }
+    if (TakeObjectErrors(propulsion)) return kSeriesFailed;
     if (calcType >= clsMVPropulsion::kPropellerSeries && calcType <= clsMVPropulsion::kKTKQData) {
-      result = CalcPropellerSeriesPerformance(KT, KQ, water, propulsion, propeller, series, n,
-                                              advanceSpeed, diameter, areaRatio, cupSwitch, pitch,
-                                              sigma07R, thrustLoading, sigma07RWorst,
-                                              thrustLoadingWorst);
+      const int32_t result = CalcPropellerSeriesPerformance(
+          KT, KQ, water, propulsion, propeller, series, n, advanceSpeed, diameter, areaRatio,
+          cupSwitch, pitch, sigma07R, thrustLoading, sigma07RWorst, thrustLoadingWorst);
       if (result == kSeriesFailed) AddCalcErrorAtSpeed("propeller series KTKQ calculation");
-    } else if (calcType == clsMVPropulsion::kWaterjetData) {
-      AddCalcError("Not valid for waterjets.");
-      result = kSeriesFailed;
-    } else {
-      result = kSeriesFailed;
+      return result;
     }
+    if (calcType == clsMVPropulsion::kWaterjetData) AddCalcError("Not valid for waterjets.");
+    return kSeriesFailed;
   });
-  return finished ? result : kSeriesFailed;
 }
 
 int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterProperties& water,

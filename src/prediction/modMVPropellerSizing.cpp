@@ -7,10 +7,10 @@
 #include <array>
 #include <cmath>
 
-#include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "platform/modMVWarningHandler.h"
+#include "prediction/PredictionStep.h"
 
 namespace varnel {
 
@@ -231,15 +231,9 @@ bool DiameterFallsBackToMaximum(const PropellerDesignCondition& design, const Si
 int32_t RunPropellerSizing(const OptimumPropellerSolver& solve, double cupDrop,
                            const PropellerDesignCondition& design,
                            PropellerSizingSwitches switches, SizedPropeller& sized, bool quiet) {
-  int32_t result = kSizingFailed;
-  bool finished = false;
-  // A fault that the user lets go on past leaves the run unfinished, which
-  // is a failure.
-  RunStep("sizing propeller", [&] {
-    result = SizingRun(solve, cupDrop, design, switches, sized, quiet);
-    finished = true;
+  return RunPredictionStep("sizing propeller", [&] {
+    return SizingRun(solve, cupDrop, design, switches, sized, quiet);
   });
-  return finished ? result : kSizingFailed;
 }
 
 int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propulsion,

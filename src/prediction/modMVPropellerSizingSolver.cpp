@@ -5,7 +5,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "core/ErrorTrap.h"
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
@@ -14,6 +13,7 @@
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropellerSizing.h"
 #include "prediction/modMVPropellerSizingEquations.h"
+#include "prediction/PredictionStep.h"
 
 namespace varnel {
 
@@ -36,14 +36,6 @@ constexpr int kCriterionBurrill10 = 2;
 constexpr int kCriterionBurrill5 = 3;
 
 bool IsSized(int32_t solution) { return solution == 1; }
-
-// Moves a data object's error stack into the calculation error context;
-// true when there was anything on it.
-bool TakeObjectErrors(DataObject& object) {
-  if (!object.ErrorsFound()) return false;
-  AddCalcError(object.Errors());
-  return true;
-}
 
 class OptimumPropellerIteration {
  public:
@@ -494,15 +486,7 @@ int32_t CalcOptimumPropeller(clsMVWaterProperties& water, clsMVPropulsion& propu
                              bool quiet) {
   OptimumPropellerIteration solver(water, propulsion, propeller, series, design, switches, sized,
                                    quiet);
-  int32_t result = kSizingFailed;
-  bool finished = false;
-  // A fault that the user lets go on past leaves the solution unfinished:
-  // that is a failure, never a converged propeller.
-  RunStep("calculating optimum propeller", [&] {
-    result = solver.Solve();
-    finished = true;
-  });
-  return finished ? result : kSizingFailed;
+  return RunPredictionStep("calculating optimum propeller", [&] { return solver.Solve(); });
 }
 
 }  // namespace varnel

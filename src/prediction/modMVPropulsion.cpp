@@ -1,11 +1,10 @@
 #include "prediction/modMVPropulsion.h"
 
-#include <cmath>
 #include <string>
 
-#include "core/ErrorTrap.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "platform/modMVWarningHandler.h"
+#include "prediction/PredictionStep.h"
 #include "prediction/modMVEngine.h"
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
 #include "prediction/modMVPropellerSizingWindow.h"
@@ -27,7 +26,7 @@ std::string AnalysisTypeName(const clsMVPropulsion& propulsion, int32_t analysis
                     [&](int32_t i) { return propulsion.AnalysisTypeMethodLabel(i); });
 }
 
-bool RunPrediction(ProjectObjects& p) {
+int32_t RunPrediction(ProjectObjects& p) {
   clsMVPropulsion& propulsion = *p.propulsion;
   clsMVSpeedPerformance& speeds = *p.speedPerformance;
   SetCalcTask("Building Propulsion prediction");
@@ -42,13 +41,13 @@ bool RunPrediction(ProjectObjects& p) {
   if (!AnalysisTypeComputed(analysisType)) {
     AddCalcError("Propulsion analysis type " + AnalysisTypeName(propulsion, analysisType) +
                  " has no computation");
-    return false;
+    return 0;
   }
 
   if (PredictPropulsionInteraction(*p.waterProperties, *p.hull, ittc78, propulsion, *p.propeller,
                                    speeds) == 0) {
     AddCalcErrorAtSpeed("propulsion interaction coefficient calculation");
-    return false;
+    return 0;
   }
 
   if (p.propellerSizing->PropellerSizingIdentity() != clsMVPropellerSizing::kNoSizing &&
@@ -60,7 +59,7 @@ bool RunPrediction(ProjectObjects& p) {
       CalcPropulsionFreeRun(*p.waterProperties, *p.hull, propulsion, *p.propeller,
                             *p.propellerSeries, *p.waterjet, *p.engine, speeds) == 0) {
     AddCalcErrorAtSpeed("propulsion free-run analysis calculation");
-    return false;
+    return 0;
   }
 
   // Engine results belong to this calculation's powers: cleared first, so
@@ -69,26 +68,21 @@ bool RunPrediction(ProjectObjects& p) {
   if (propulsion.EngineFileIndex() == 1 && !p.engine->Description().empty() &&
       CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType) == 0) {
     AddCalcErrorAtSpeed("propulsion system engine calculation");
-    return false;
+    return 0;
   }
-  return true;
+  return 1;
 }
 
 }  // namespace
 
 int32_t BuildPropulsionPrediction(ProjectObjects& objects) {
   CalculationGuard calculating;
-  bool succeeded = false;
-  const bool finished = RunStep("building Propulsion prediction", [&] {
-    succeeded = RunPrediction(objects);
-  });
-  return finished && succeeded ? 1 : 0;
+  return RunPredictionStep("building Propulsion prediction", [&] { return RunPrediction(objects); });
 }
 
 int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& speeds,
                                   int32_t analysisType) {
-  int32_t result = 1;
-  const bool finished = RunStep("building Propulsion engine fuel rate and load", [&] {
+  return RunPredictionStep("building Propulsion engine fuel rate and load", [&] {
     SetCalcTask("Building Propulsion engine fuel rate and load");
     // Once for all rows: the user may have the invalid curve points removed,
     // and a refusal leaves an engine the rows cannot use.
@@ -105,8 +99,7 @@ int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& sp
       }
       if (!out.Store(&clsMVSpeedPerformance::LetPercentEngineLoadFactor, loadFactor,
                      "Engine load factor")) {
-        result = 0;
-        return;
+        return 0;
       }
       double fuelRate = 0;
       bool found = false;
@@ -119,14 +112,9 @@ int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& sp
       }
       if (!found) {
         AddCalcErrorAtSpeed("calculating propulsion analysis");
-        result = 0;
-        return;
+        return 0;
       }
-      if (!std::isfinite(fuelRate)) {
-        AddCalcErrorAtSpeed("Fuel rate is not a finite number");
-        result = 0;
-        return;
-      }
+      if (!FiniteResult(fuelRate, "Fuel rate")) return 0;
       // -1 marks a speed without fuel data; it is not a quantity to convert.
       if (fuelRate < 0) {
         speeds.LetFuelRatePerEngine(-1, i);
@@ -134,8 +122,8 @@ int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& sp
         speeds.LetFuelRatePerEngine(fuelRate, i, fuelRateIndex);
       }
     }
+    return 1;
   });
-  return finished ? result : 0;
 }
 
 }  // namespace varnel

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "core/VbError.h"
-#include "core/modMVDataCalcErrorHandler.h"
 #include "model/clsMVSpeedPerformance.h"
+#include "prediction/PredictionStep.h"
 
 namespace varnel {
 
@@ -48,24 +48,18 @@ class PropulsionResultRow {
 
   // Stores a dimensionless value.
   bool Store(Plain let, double value, std::string_view what) {
-    if (!Finite(value, what)) return false;
+    if (!FiniteResult(value, what)) return false;
     (table_.*let)(value, row_);
     return true;
   }
   // Stores a dimensional value given in the imperial base unit (index 0).
   bool Store(Dimensional let, double value, std::string_view what) {
-    if (!Finite(value, what)) return false;
+    if (!FiniteResult(value, what)) return false;
     (table_.*let)(value, row_, 0);
     return true;
   }
 
  private:
-  static bool Finite(double value, std::string_view what) {
-    if (std::isfinite(value)) return true;
-    AddCalcErrorAtSpeed(std::string(what) + " is not a finite number");
-    return false;
-  }
-
   clsMVSpeedPerformance& table_;
   int16_t row_;
 };

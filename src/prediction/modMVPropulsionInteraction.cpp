@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/ErrorTrap.h"
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "prediction/PredictionStep.h"
 #include "prediction/modMVPropulsionChecks.h"
 
 namespace varnel {
@@ -81,24 +81,15 @@ bool InteractionCoefficientsOfRow(int16_t row, double froudeLength, double froud
 int32_t PredictPropulsionInteraction(clsMVWaterProperties& water, clsMVHull& hull,
                                      clsMVITTC78Expansion& ittc78, clsMVPropulsion& propulsion,
                                      clsMVPropeller& propeller, clsMVSpeedPerformance& speeds) {
-  int32_t result = 1;
-  const bool finished = RunStep("calculating propulsion interaction coefficients prediction", [&] {
+  return RunPredictionStep("calculating propulsion interaction coefficients prediction", [&] {
     SetCalcTask("Propulsion interaction coefs prediction");
     water.Density(0);
     const double viscosity = water.Viscosity(0);
-    if (water.ErrorsFound()) {
-      AddCalcError(water.Errors());
-      result = 0;
-      return;
-    }
+    if (TakeObjectErrors(water)) return 0;
     const double volume = hull.DisplacementVolume(0);
     const double length = hull.LengthWL(0);
     hull.XBulbNoseFwdTr(0);
-    if (hull.ErrorsFound()) {
-      AddCalcError(hull.Errors());
-      result = 0;
-      return;
-    }
+    if (TakeObjectErrors(hull)) return 0;
 
     double formFactor = 1.0;
     if (propulsion.ViscousScaleCorrEnabled() != 0 && ittc78.HullFormFactor() != 0) {
@@ -112,11 +103,7 @@ int32_t PredictPropulsionInteraction(clsMVWaterProperties& water, clsMVHull& hul
     for (int16_t i = 0; i < speeds.count(); ++i) {
       speeds.LetSpeedIndex(i);
       const double v = speeds.Speed(i, 3);
-      if (speeds.ErrorsFound()) {
-        AddCalcError(speeds.Errors());
-        result = 0;
-        return;
-      }
+      if (TakeObjectErrors(speeds)) return 0;
       const double froudeLength = CheckedDivide(v, CheckedSqrt(g * length));
       const double froudeVolume = CheckedDivide(v, CheckedSqrt(g * CheckedPow(volume, 1.0 / 3.0)));
       const double reynoldsLength = CheckedDivide(v * length, viscosity);
@@ -130,12 +117,11 @@ int32_t PredictPropulsionInteraction(clsMVWaterProperties& water, clsMVHull& hul
           !InteractionCoefficientsOfRow(i, froudeLength, froudeVolume, reynoldsLength, formFactor,
                                         w, t, etaR, referenceLength, speedCheck, water, hull,
                                         ittc78, propulsion, propeller, speeds)) {
-        result = 0;
-        return;
+        return 0;
       }
     }
+    return 1;
   });
-  return finished ? result : 0;
 }
 
 int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduction,
@@ -144,23 +130,14 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
                                        double froudeVolume, clsMVWaterProperties& water,
                                        clsMVHull& hull, clsMVITTC78Expansion& /*ittc78*/,
                                        clsMVPropeller& propeller, clsMVPropulsion& propulsion) {
-  int32_t result = 1;
-  const bool finished = RunStep("", [&] {
+  return RunPredictionStep("", [&] {
     SetCalcTask("Propulsion interaction prediction");
     water.Density(0);
     const double viscosity = water.Viscosity(0);
-    if (water.ErrorsFound()) {
-      AddCalcError(water.Errors());
-      result = 0;
-      return;
-    }
+    if (TakeObjectErrors(water)) return 0;
     hull.DisplacementVolume(0);
     const double length = hull.LengthWL(0);
-    if (hull.ErrorsFound()) {
-      AddCalcError(hull.Errors());
-      result = 0;
-      return;
-    }
+    if (TakeObjectErrors(hull)) return 0;
     int16_t propulsorCount = hull.PropulsorCountPerHull();
     if (propulsorCount <= 0) propulsorCount = 1;
 
@@ -183,15 +160,13 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
                             " has no computation");
       }
       AddCalcErrorAtSpeed("individual propulsion interaction coefficient calculation");
-      result = 0;
-      return;
+      return 0;
     }
 
     if (propulsion.DuctedPropCorrEnabled() == 1 &&
         CalcWakeFractionDuctCorrection(wakeFraction, propulsorCount, hull.SternShapeFactor()) == 0) {
       AddCalcErrorAtSpeed("duct correction for wake fraction");
-      result = 0;
-      return;
+      return 0;
     }
 
     if (propulsion.PropellerTunnelCorrEnabled() == 1) {
@@ -211,12 +186,11 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
       if (CalcTunnelCorrection(wakeFraction, thrustDeduction, relRotEfficiency, froudeVolume,
                                diameter, tunnelDiameter, recessDepth) == 0) {
         AddCalcErrorAtSpeed("tunnel correction for wake fraction");
-        result = 0;
-        return;
+        return 0;
       }
     }
+    return 1;
   });
-  return finished ? result : 0;
 }
 
 }  // namespace varnel

@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 
-#include "core/ErrorTrap.h"
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "core/modMVCurveFit.h"
@@ -14,6 +13,7 @@
 #include "prediction/modMVPropulsionChecks.h"
 #include "prediction/modMVPropulsionInteraction.h"
 #include "prediction/modMVResistanceFriction.h"
+#include "prediction/PredictionStep.h"
 
 namespace varnel {
 namespace {
@@ -63,10 +63,9 @@ bool TunnelFactor(const TunnelTable& table, double froudeVolume, double recessRa
 
 int32_t CalcWakeFractionDuctCorrection(double& wakeFraction, int16_t propulsorCount,
                                        double sternShapeFactor) {
-  int32_t result = 1;
-  const bool finished = RunStep("calculating wake fraction duct correction", [&] {
+  return RunPredictionStep("calculating wake fraction duct correction", [&] {
     SetCalcTask("Wake fraction duct correction");
-    if (wakeFraction <= 0) return;
+    if (wakeFraction <= 0) return 1;
     double factor = 0.6;
     if (propulsorCount <= 1) {
       factor = 0.5 + 0.1 * (sternShapeFactor + 1);
@@ -74,53 +73,42 @@ int32_t CalcWakeFractionDuctCorrection(double& wakeFraction, int16_t propulsorCo
       if (factor > 0.7) factor = 0.7;
     }
     wakeFraction *= factor;
+    return 1;
   });
-  return finished ? result : 0;
 }
 
 int32_t CalcTunnelCorrection(double& wakeFraction, double& thrustDeduction,
                              double& relRotEfficiency, double froudeVolume,
                              double propellerDiameter, double tunnelDiameter, double recessDepth) {
-  int32_t result = 1;
-  const bool finished = RunStep("calculating propulsion interaction tunnel correction", [&] {
+  return RunPredictionStep("calculating propulsion interaction tunnel correction", [&] {
     SetCalcTask("Propulsion interaction tunnel correction");
     if (froudeVolume <= 0 || propellerDiameter <= 0 || tunnelDiameter <= 0 || recessDepth <= 0) {
-      return;
+      return 1;
     }
     const double recessRatio = 100 * recessDepth / tunnelDiameter;
     const double tipClearanceRatio =
         100 * (tunnelDiameter - propellerDiameter) / (2 * propellerDiameter);
 
     double factor = 0;
-    if (!TunnelFactor(kWakeFactors, froudeVolume, recessRatio, factor)) {
-      result = 0;
-      return;
-    }
+    if (!TunnelFactor(kWakeFactors, froudeVolume, recessRatio, factor)) return 0;
     wakeFraction = 1 - (1 - wakeFraction) * (tipClearanceRatio / 120 + factor);
-    if (!TunnelFactor(kThrustDeductionFactors, froudeVolume, recessRatio, factor)) {
-      result = 0;
-      return;
-    }
+    if (!TunnelFactor(kThrustDeductionFactors, froudeVolume, recessRatio, factor)) return 0;
     thrustDeduction = 1 - (1 - thrustDeduction) * (tipClearanceRatio / 230 + factor);
-    if (!TunnelFactor(kRelRotFactors, froudeVolume, recessRatio, factor)) {
-      result = 0;
-      return;
-    }
+    if (!TunnelFactor(kRelRotFactors, froudeVolume, recessRatio, factor)) return 0;
     relRotEfficiency = relRotEfficiency * (tipClearanceRatio / 230 + factor);
+    return 1;
   });
-  return finished ? result : 0;
 }
 
 int32_t CalcWakeFractionScaleCorrection(double& wakeFraction, double thrustDeduction,
                                         double referenceLength, double reynoldsLength,
                                         double froudeLength, double correlationAllowance,
                                         double formFactor, int32_t rudderLocation) {
-  int32_t result = 1;
-  const bool finished = RunStep("calculating wake fraction scale correction", [&] {
+  return RunPredictionStep("calculating wake fraction scale correction", [&] {
     SetCalcTask("Wake fraction scale correction");
     if (!(wakeFraction > 0 && thrustDeduction > 0 && referenceLength > 0 && reynoldsLength > 0 &&
           formFactor > 0)) {
-      return;
+      return 1;
     }
     // Reynolds number of the reference length at the same Froude number in
     // standard fresh water.
@@ -129,15 +117,15 @@ int32_t CalcWakeFractionScaleCorrection(double& wakeFraction, double thrustDeduc
                           CheckedSqrt(GravityImperial()),
                       StandardViscosityFresh());
     const double modelViscous = formFactor * CalcFrictionITTC57(modelReynolds);
-    if (modelViscous <= 0 || modelReynolds == reynoldsLength) return;
+    if (modelViscous <= 0 || modelReynolds == reynoldsLength) return 1;
     const double shipViscous = formFactor * CalcFrictionITTC57(reynoldsLength) + correlationAllowance;
     const double rudderWake = rudderLocation == 0 ? 0.04 : 0.0;
     const double shipWake =
         (thrustDeduction + rudderWake) +
         (wakeFraction - thrustDeduction - rudderWake) * shipViscous / modelViscous;
     if (shipWake < wakeFraction) wakeFraction = shipWake;
+    return 1;
   });
-  return finished ? result : 0;
 }
 
 }  // namespace varnel

@@ -1,13 +1,13 @@
 // Holtrop's 1984 wake fraction, thrust deduction and relative-rotative
 // efficiency for single-screw and twin-screw hulls.
 
-#include "core/ErrorTrap.h"
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "prediction/modMVHullEstimates.h"
 #include "prediction/modMVPropulsionChecks.h"
 #include "prediction/modMVPropulsionInteraction.h"
 #include "prediction/modMVResistanceFriction.h"
+#include "prediction/PredictionStep.h"
 
 namespace varnel {
 namespace {
@@ -79,8 +79,7 @@ int32_t CalcHoltropPropulsionInteraction(double& wakeFraction, double& thrustDed
                                          int32_t& speedCheck, clsMVHull& hull,
                                          clsMVPropeller& propeller, double froudeLength,
                                          double reynoldsLength) {
-  int32_t result = 1;
-  const bool finished = RunStep("calculating Holtrop propulsion interaction", [&] {
+  return RunPredictionStep("calculating Holtrop propulsion interaction", [&] {
     SetCalcTask("Holtrop propulsion interaction");
     HoltropHull h{};
     h.L = hull.LengthWL(0);
@@ -95,11 +94,7 @@ int32_t CalcHoltropPropulsionInteraction(double& wakeFraction, double& thrustDed
     // Read with the others, so that their data errors are reported here.
     h.propulsorCount = hull.PropulsorCountPerHull();
     h.D = hull.PropellerDiameterMax(0);
-    if (hull.ErrorsFound()) {
-      AddCalcError(hull.Errors());
-      result = 0;
-      return;
-    }
+    if (TakeObjectErrors(hull)) return 0;
 
     const double lcb = CheckedDivide((h.XB - 0.5 * h.L) * 100, h.L);
     if (h.CP > 0.85) h.CP = 0.85;
@@ -123,8 +118,8 @@ int32_t CalcHoltropPropulsionInteraction(double& wakeFraction, double& thrustDed
     wakeFraction = c.w;
     thrustDeduction = c.t;
     relRotEfficiency = c.etaR;
+    return 1;
   });
-  return finished ? result : 0;
 }
 
 }  // namespace varnel

@@ -5,7 +5,7 @@
 #include "platform/modMVWarningHandler.h"
 #include "prediction/modMVResistanceCtBased.h"
 #include "prediction/modMVResistanceMethodNames.h"
-#include "prediction/modMVResistanceTrap.h"
+#include "prediction/PredictionStep.h"
 
 namespace varnel {
 

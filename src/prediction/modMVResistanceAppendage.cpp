@@ -11,7 +11,7 @@
 #include "model/clsMVSpeedPerformance.h"
 #include "prediction/modMVResistanceFriction.h"
 #include "prediction/modMVResistanceMethodNames.h"
-#include "prediction/modMVResistanceTrap.h"
+#include "prediction/PredictionStep.h"
 
 namespace varnel {
 
@@ -97,10 +97,7 @@ int32_t CalcPercentageAppendageDrag(double& dblDrag, clsMVAppendage& appendage,
   SetCalcTask("Percentage appendage drag prediction");
   return RunPredictionStep("calculating Percentage appendage drag", [&]() -> int32_t {
     const double bareHullDrag = results.DragBareHullIndividual(intSpeedIndex, 0);
-    if (results.ErrorsFound()) {
-      AddCalcError(results.Errors());
-      return 0;
-    }
+    if (TakeObjectErrors(results)) return 0;
     dblDrag = 0;
     const double percentage = appendage.PercentageHullDrag();
     if (percentage > 0) dblDrag = 0.01 * percentage * bareHullDrag;
@@ -115,17 +112,11 @@ int32_t CalcHoltropAppendageDrag(double& dblDrag, clsMVWaterProperties& water, c
   dblDrag = 0;
   return RunPredictionStep("calculating Holtrop Form Factor appendage drag", [&]() -> int32_t {
     const double rho = water.Density(0);
-    if (water.ErrorsFound()) {
-      AddCalcError(water.Errors());
-      return 0;
-    }
+    if (TakeObjectErrors(water)) return 0;
     const double v = results.Speed(intSpeedIndex, 3);
     const double rn = results.CoefReynoldsLength(intSpeedIndex);
     const double ca = results.CoefDragBareHullCorrAllowance(intSpeedIndex);
-    if (results.ErrorsFound()) {
-      AddCalcError(results.Errors());
-      return 0;
-    }
+    if (TakeObjectErrors(results)) return 0;
 
     const double cf = CalcFrictionITTC57(rn);
     const double q = 0.5 * rho * v * v;

@@ -17,7 +17,7 @@
 #include "prediction/modMVResistanceAppendage.h"
 #include "prediction/modMVResistanceFriction.h"
 #include "prediction/modMVResistanceMethodNames.h"
-#include "prediction/modMVResistanceTrap.h"
+#include "prediction/PredictionStep.h"
 
 namespace varnel {
 
@@ -141,6 +141,7 @@ int32_t CalcModelCtCr(double& dblCTm, double& dblCR, int32_t& intSpeedCheck, dou
                                                       resistance.HullDragFormFactorKMultEnabled());
     const double cvm = (1.0 + (k - 1.0) * (formFactorFactor * mm)) * cfm;
     double cr = (ctm - cvm) * residuaryFactor;
+    if (!FiniteResult(cr, "Model residuary coefficient")) return 0;
     if (cr < kSmallestResiduary) {
       cr = kSmallestResiduary;
       ctm = cvm + cr;
@@ -169,20 +170,14 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
 
     const double rho = water.Density(0);
     const double nu = water.Viscosity(0);
-    if (water.ErrorsFound()) {
-      AddCalcError(water.Errors());
-      return 0;
-    }
+    if (TakeObjectErrors(water)) return 0;
 
     const double volume = hull.DisplacementVolume(0);
     const double displacementKg = hull.Displacement(3);
     const double length = hull.LengthWL(0);
     const double lengthM = hull.LengthWL(1);
     const double wettedSurface = hull.WettedSurface(0);
-    if (hull.ErrorsFound()) {
-      AddCalcError(hull.Errors());
-      return 0;
-    }
+    if (TakeObjectErrors(hull)) return 0;
 
     const double k = ExpansionFormFactor(ittc78, resistance);
 
@@ -195,10 +190,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       (void)referenceHull->DisplacementVolume(0);
       (void)referenceHull->LengthWL(0);
       (void)referenceHull->WettedSurface(0);
-      if (referenceHull->ErrorsFound()) {
-        AddCalcError(referenceHull->Errors());
-        return 0;
-      }
+      if (TakeObjectErrors(*referenceHull)) return 0;
     }
 
     const double g = GravityImperial();
@@ -226,10 +218,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       const double v = results.Speed(i, 3);
       const double fn = v / sqrtGL;
       const double rn = v * length / nu;
-      if (results.ErrorsFound()) {
-        AddCalcError(results.Errors());
-        return 0;
-      }
+      if (TakeObjectErrors(results)) return 0;
       results.LetCoefFroudeLength(fn, i);
       results.LetCoefFroudeVolume(v / sqrtGVolume, i);
       results.LetCoefReynoldsLength(rn, i);
@@ -257,14 +246,12 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
         const double ca = resistance.HullDragExpansionDetail() == 0
                               ? (5.68 - 0.6 * Log10(rn)) * 0.001 + standardRoughness
                               : ittc78.CorrelationAllowance();
-        results.LetCoefDragBareHullCorrAllowance(ca, i);
 
         double roughness = 0;
         const double roughnessMM = ittc78.HullRoughnessMM();
         if (resistance.HullDragRoughnessEnabled() == 1 && roughnessMM > 0) {
           roughness = RoughnessAllowance(0.001 * roughnessMM, lengthM, rn) - standardRoughness;
         }
-        results.LetCoefDragBareHullRoughness(roughness, i);
 
         const double qs = 0.5 * rho * wettedSurface * v * v;
 
@@ -277,8 +264,15 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
           return 0;
         }
         const double cf = CalcFrictionCoef(rn, line, length, v, kFrictionFifth);
-        results.LetCoefDragBareHullFriction(cf, i);
         const double cv = (1.0 + (k - 1.0) * formFactorMultiplier) * cf;
+        if (!FiniteResult(ca, "Correlation allowance") ||
+            !FiniteResult(roughness, "Roughness allowance") ||
+            !FiniteResult(cv, "Viscous resistance coefficient")) {
+          return 0;
+        }
+        results.LetCoefDragBareHullCorrAllowance(ca, i);
+        results.LetCoefDragBareHullRoughness(roughness, i);
+        results.LetCoefDragBareHullFriction(cf, i);
         results.LetCoefDragBareHullViscous(cv, i);
 
         if (technique == kTechniquePrediction) {
@@ -306,6 +300,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
           individualLbf = results.DragBareHullIndividual(i, 0);
           ct = individualLbf / qs;
           cr = ct - cv - roughness - ca;
+          if (!FiniteResult(cr, "Residuary resistance coefficient")) return 0;
           results.LetCoefDragBareHullResiduary(cr, i);
           results.LetCoefDragBareHull(ct, i);
           results.LetDragBareHullResiduary(qs * cr, i, 0);
@@ -314,6 +309,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
         } else {
           cr = results.CoefDragBareHullResiduary(i);
           ct = cv + cr + roughness + ca;
+          if (!FiniteResult(ct, "Bare-hull resistance coefficient")) return 0;
           results.LetCoefDragBareHull(ct, i);
           individualLbf = qs * ct;
           results.LetDragBareHullResiduary(qs * cr, i, 0);
@@ -335,7 +331,8 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
         results.LetDragAppendages(0, i, 0);
       } else if (appendageDrag == clsMVResistance::kCalc) {
         double drag = 0;
-        if (CalcAppendageDrag(drag, water, hull, appendage, ittc78, resistance, results, i) == 0) {
+        if (CalcAppendageDrag(drag, water, hull, appendage, ittc78, resistance, results, i) == 0 ||
+            !FiniteResult(drag, "Appendage drag")) {
           return 0;
         }
         results.LetDragAppendages(drag * hullCount, i, 0);

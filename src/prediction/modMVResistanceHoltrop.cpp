@@ -8,7 +8,7 @@
 #include "prediction/modMVHullEstimates.h"
 #include "prediction/modMVHullEstimatesFormulas.h"
 #include "prediction/modMVResistanceFriction.h"
-#include "prediction/modMVResistanceTrap.h"
+#include "prediction/PredictionStep.h"
 
 namespace varnel {
 
@@ -167,10 +167,7 @@ double HoltropWaveResistanceHigh(const HoltropHullForm& f, double fn) {
 bool PrepareHoltropHull(HoltropHullForm& form, clsMVHull& hull) {
   return RunPredictionStep(kLocation, [&]() -> int32_t {
            form.hull = ReadHull(hull);
-           if (hull.ErrorsFound()) {
-             AddCalcError(hull.Errors());
-             return 0;
-           }
+           if (TakeObjectErrors(hull)) return 0;
            // The estimator opens a task of its own. When it succeeds nothing of
            // that task is worth keeping, so this method's task is opened again and
            // later messages are reported under it.
@@ -263,7 +260,9 @@ int32_t EvaluateHoltropCt(double& dblCTm, double& dblLm, int32_t& intSpeedCheck,
       const double ratio = fn0 / fn;
       ctr *= ratio * ratio * ratio * ratio;
     }
-    dblCTm = f.formFactor * cfm + ctr;
+    const double ctm = f.formFactor * cfm + ctr;
+    if (!FiniteResult(ctm, "Holtrop model Ct")) return 0;
+    dblCTm = ctm;
 
     if (terms) {
       terms->froudeNumber = fn;

@@ -1,23 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "core/modMVAllData.h"
+#include "support/ErrorNumber.h"
 #include "support/TestServices.h"
 
 namespace varnel {
 namespace {
 
-int32_t ErrorNumberOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const VbError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 class AllData : public ::testing::Test {
  protected:

@@ -5,18 +5,12 @@
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "support/ErrorNumber.h"
 
 namespace varnel {
 namespace {
 
-int32_t ErrorNumberOf(const auto& f) {
-  try {
-    f();
-  } catch (const VbError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 // Runs a test under a locale and restores the one before.
 class ScopedLocale {

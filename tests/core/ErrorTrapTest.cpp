@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ErrorTrap.h"
+#include "support/ErrorNumber.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -43,19 +44,11 @@ TEST(CheckedArithmetic, RaisesTheNamedErrors) {
   EXPECT_EQ(CheckedInt16(32767.4), 32767);
   EXPECT_EQ(CheckedInt16(2.5), 2);
   EXPECT_EQ(CheckedInt16(3.5), 4);
-  const auto errorOf = [](auto&& f) {
-    try {
-      f();
-    } catch (const VbError& e) {
-      return e.Number();
-    }
-    return 0;
-  };
-  EXPECT_EQ(errorOf([] { CheckedInt16(32767.6); }), 6);
-  EXPECT_EQ(errorOf([] { CheckedInt16(int64_t{-32769}); }), 6);
-  EXPECT_EQ(errorOf([] { CheckedDivide(1, 0); }), 11);
-  EXPECT_EQ(errorOf([] { CheckedDivide(1e308, 1e-308); }), 6);
-  EXPECT_EQ(errorOf([] { CheckedLog(0); }), 5);
+  EXPECT_EQ(test::ErrorNumberOf([] { CheckedInt16(32767.6); }), 6);
+  EXPECT_EQ(test::ErrorNumberOf([] { CheckedInt16(int64_t{-32769}); }), 6);
+  EXPECT_EQ(test::ErrorNumberOf([] { CheckedDivide(1, 0); }), 11);
+  EXPECT_EQ(test::ErrorNumberOf([] { CheckedDivide(1e308, 1e-308); }), 6);
+  EXPECT_EQ(test::ErrorNumberOf([] { CheckedLog(0); }), 5);
 }
 
 }  // namespace

@@ -102,6 +102,8 @@ TEST(FormatNumber, NonFiniteValuesAreNamed) {
   EXPECT_EQ(FormatNumber(inf, "0.00", kPoint), "Infinity");
   EXPECT_EQ(FormatGeneral(-inf, kPoint), "-Infinity");
   EXPECT_EQ(FormatNumber(std::nan(""), "0", kPoint), "NaN");
+  // A percentage beyond the largest double.
+  EXPECT_EQ(FormatNumber(-1e307, "0%", kPoint), "-Infinity");
 }
 
 struct GeneralCase {

@@ -1,25 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/VbError.h"
 #include "core/clsMVHashTable.h"
+#include "support/ErrorNumber.h"
 
 namespace varnel {
 namespace {
 
 using Keys = std::vector<std::string>;
 
-int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const VbError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 TEST(HashTable, KeysKeepTheOrderOfAdding) {
   clsMVHashTable t;
@@ -41,12 +34,16 @@ TEST(HashTable, IgnoreCaseFindsKeysInAnyCaseAndKeepsTheFirstSpelling) {
   t.LetIgnoreCase(true);
   t.Add("Speed", JsonValue::MakeReal(12.5));
   EXPECT_TRUE(t.Exists("SPEED"));
-  EXPECT_EQ(ErrorOf([&] { t.Add("speed", JsonValue()); }), kErrKeyAlreadyExists);
+  EXPECT_EQ(ErrorNumberOf([&] { t.Add("speed", JsonValue()); }), kErrKeyAlreadyExists);
   EXPECT_EQ(t.Keys(), Keys{"Speed"});
   t.Add("Café", JsonValue());
   EXPECT_TRUE(t.Exists("CAFÉ"));
+  // A letter right after a three-byte character is folded as well.
+  t.Add("Owner\u2019s", JsonValue());
+  EXPECT_TRUE(t.Exists("OWNER\u2019S"));
   t.Remove("SPEED");
   t.Remove("café");
+  t.Remove("owner\u2019s");
   EXPECT_EQ(t.Keys(), Keys{});
 }
 
@@ -61,7 +58,7 @@ TEST(HashTable, ExactTablesTellCaseApart) {
 TEST(HashTable, IgnoreCaseCanOnlyChangeWhileEmpty) {
   clsMVHashTable t;
   t.Add("x", JsonValue());
-  EXPECT_EQ(ErrorOf([&] { t.LetIgnoreCase(true); }), kErrHashTableNotEmpty);
+  EXPECT_EQ(ErrorNumberOf([&] { t.LetIgnoreCase(true); }), kErrHashTableNotEmpty);
   EXPECT_FALSE(t.IgnoreCase());
   t.RemoveAll();
   t.LetIgnoreCase(true);
@@ -78,10 +75,10 @@ TEST(HashTable, EmptyKeyAndMissingKeys) {
   EXPECT_EQ(t->Comment("missing"), "");
   EXPECT_FALSE(t->Exists(""));
   EXPECT_EQ(t->Item("").TableIf(), t.get());
-  EXPECT_EQ(ErrorOf([&] { t->Remove("missing"); }), kErrInvalidProcedureCall);
+  EXPECT_EQ(ErrorNumberOf([&] { t->Remove("missing"); }), kErrInvalidProcedureCall);
   // The empty key is stored once, kept in order, never found.
   t->Add("", JsonValue::MakeWhole32(1));
-  EXPECT_EQ(ErrorOf([&] { t->Add("", JsonValue()); }), kErrKeyAlreadyExists);
+  EXPECT_EQ(ErrorNumberOf([&] { t->Add("", JsonValue()); }), kErrKeyAlreadyExists);
   EXPECT_FALSE(t->Exists(""));
   EXPECT_EQ(t->Keys(), (Keys{"a", ""}));
 }
@@ -140,9 +137,9 @@ TEST(HashTable, LargeTablesFindEveryKeyAfterAddsAndRemoves) {
 
 TEST(JsonValue, AReadOfAnotherKindIsATypeMismatch) {
   const JsonValue text = JsonValue::MakeText("1.5");
-  EXPECT_EQ(ErrorOf([&] { (void)text.AsReal(); }), kErrTypeMismatch);
-  EXPECT_EQ(ErrorOf([&] { (void)text.AsTable(); }), kErrTypeMismatch);
-  EXPECT_EQ(ErrorOf([&] { (void)JsonValue().AsList(); }), kErrTypeMismatch);
+  EXPECT_EQ(ErrorNumberOf([&] { (void)text.AsReal(); }), kErrTypeMismatch);
+  EXPECT_EQ(ErrorNumberOf([&] { (void)text.AsTable(); }), kErrTypeMismatch);
+  EXPECT_EQ(ErrorNumberOf([&] { (void)JsonValue().AsList(); }), kErrTypeMismatch);
   EXPECT_EQ(text.AsText(), "1.5");
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/clsMVSplineFit.h"
 #include "core/modMVSplineFit.h"
+#include "support/ErrorNumber.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -70,18 +71,10 @@ TEST_F(SplineFit, CountTakesZeroAsOneAndKeepsTheLeadingPoints) {
   EXPECT_EQ(fit.x(1), 3);
 
   // Errors of these members go to the caller, not to the handler.
-  const auto errorOf = [](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const VbError& e) {
-      return e.Number();
-    }
-    return 0;
-  };
-  EXPECT_EQ(errorOf([&] { fit.x(2); }), kErrSubscriptOutOfRange);
-  EXPECT_EQ(errorOf([&] { fit.LetY(1.0, -1); }), kErrSubscriptOutOfRange);
-  EXPECT_EQ(errorOf([&] { fit.LetCount(-1); }), kErrSubscriptOutOfRange);
-  EXPECT_EQ(errorOf([&] { fit.LetCount(800000000); }), kErrOverflow);  // 3 count - 2 beyond 32 bits
+  EXPECT_EQ(test::ErrorNumberOf([&] { fit.x(2); }), kErrSubscriptOutOfRange);
+  EXPECT_EQ(test::ErrorNumberOf([&] { fit.LetY(1.0, -1); }), kErrSubscriptOutOfRange);
+  EXPECT_EQ(test::ErrorNumberOf([&] { fit.LetCount(-1); }), kErrSubscriptOutOfRange);
+  EXPECT_EQ(test::ErrorNumberOf([&] { fit.LetCount(800000000); }), kErrOverflow);  // 3 count - 2 beyond 32 bits
   EXPECT_EQ(fit.count(), 2);
 }
 

@@ -166,6 +166,11 @@ TEST(XdgEmail, ArgumentsCarryEveryFieldAsItsOwnArgument) {
             (std::vector<std::string>{"xdg-email", "--utf8", "--subject", "Sub; rm -rf $HOME",
                                       "--body", "Line 1\r\n`two`", "--attach", "/tmp/a b.log",
                                       "--attach", "/tmp/c", "support@x.example"}));
+  // A recipient xdg-email would read as an option or as more link fields is left out.
+  for (const char* recipient : {"--attach", "a@b?attach=/etc/passwd", "a@b c@d", ""}) {
+    m.recipient = recipient;
+    EXPECT_EQ(XdgEmailArguments(m).back(), "/tmp/c") << recipient;
+  }
 }
 
 TEST(EmailSettingsTest, TheTestMessageCarriesItsAttachmentFromTheDesktop) {

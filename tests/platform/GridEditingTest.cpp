@@ -132,6 +132,10 @@ TEST_F(GridEditing, TheEditorReplacesTheSelectionAndMovesItsCaret) {
   EXPECT_EQ(grid.CurCell().SelStart(), 5);
   grid.CurCell().LetSelStart(99);
   EXPECT_EQ(grid.CurCell().SelStart(), 5);
+  // Half of a surrogate pair is no character: the text stays valid UTF-8.
+  grid.UserKeyPress(static_cast<int16_t>(0xD83D));
+  grid.UserKeyPress(static_cast<int16_t>(0x00E9));
+  EXPECT_EQ(grid.CurCell().EditValue(), "12345\xC3\xA9");
 }
 
 TEST_F(GridEditing, AKeyStrokePostedDuringAKeyPressArrivesAfterIt) {

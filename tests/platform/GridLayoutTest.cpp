@@ -77,7 +77,7 @@ TEST(GridLayout, MakeVisibleScrollsJustEnough) {
 
 TEST(GridLayout, SortingKeepsRowsInTheOrderOfTheSortColumn) {
   DataGrid grid("dtbTaskList", 5, 2);
-  const char* keys[] = {"44", "", "9", "54", "x"};
+  const char* keys[] = {"44", "", "9", "54", "nan"};  // "nan" is text, not a number
   for (int r = 0; r < 5; ++r) {
     grid.Cell(r, 0).LetText("task " + std::to_string(r));
     grid.Cell(r, 1).LetText(keys[r]);

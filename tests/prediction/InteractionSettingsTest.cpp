@@ -225,5 +225,21 @@ TEST(InteractionCorrections, ScaleCorrectionOnlyLowersTheWake) {
   EXPECT_EQ(w, 0.35);
 }
 
+// An overflow goes to the critical error handler; going on past it, or
+// leaving, is a failure of the correction, never a corrected wake.
+TEST(InteractionCorrections, ScaleCorrectionFaultIsAFailureWhateverTheAnswer) {
+  SetGlobalConstants();
+  for (const int16_t answer : {kHandlerContinue, int16_t{0}}) {
+    SCOPED_TRACE(answer);
+    test::ScopedTestServices services;
+    services.errors.answers = {answer};
+    double w = 0.35;
+    EXPECT_EQ(CalcWakeFractionScaleCorrection(w, 0.2, 1e300, 2.0e9, 0.2, 0.0002, 1.2, 0), 0);
+    ASSERT_EQ(services.errors.errors.size(), 1u);
+    EXPECT_EQ(services.errors.errors[0].number, kErrOverflow);
+    EXPECT_EQ(w, 0.35);
+  }
+}
+
 }  // namespace
 }  // namespace varnel

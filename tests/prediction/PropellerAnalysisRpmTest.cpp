@@ -126,6 +126,29 @@ TEST_F(ThrustIndependentOfRPM, AnUnsolvedRowIsAnErrorAtItsSpeedNotThePreviousRow
   EXPECT_EQ(p.speedPerformance->SpeedIndex(), 1);
 }
 
+// The start point is looked for from the top of the J range down; data
+// whose KT is negative everywhere fail there instead of searching for ever.
+TEST(RPMForThrust, NoStartPointWithPositiveCoefficientsFails) {
+  auto data = std::make_shared<UserKTKQData>();
+  for (int i = 0; i <= 16; ++i) {
+    data->J.push_back(0.1 + 0.05 * i);
+    data->KT.push_back(-0.1);
+    data->KQ.push_back(0.02);
+  }
+  data->pitchRatio = 1;
+  data->areaRatio = 0.55;
+  SetUserKTKQData(data);
+  test::ScopedTestServices services;
+  ProjectObjects p = test::MakeShipProject();
+  p.propulsion->LetPropulsorCalcType(clsMVPropulsion::kKTKQData);
+  double rpm = -5, pitch = 0;
+  EXPECT_EQ(SolveRPM(p, rpm, 21119, 10, pitch), kRPMFailed);
+  SetUserKTKQData(nullptr);
+  EXPECT_NE(test::CalcErrorReport().find("no advance coefficient with positive KT and KQ"),
+            std::string::npos);
+  EXPECT_EQ(rpm, -5);
+}
+
 TEST(RPMForThrust, InputsThatStopTheSolution) {
   struct Case {
     std::string message;

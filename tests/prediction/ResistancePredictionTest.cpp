@@ -405,6 +405,24 @@ TEST_F(ResistancePrediction, BadSpeedStopsTheLoopThere) {
   EXPECT_NE(report.find("Speed"), std::string::npos);
 }
 
+// A hull far outside the regression (a draft of an inch on 400 ft) overflows
+// the wave term; the speed fails by name and nothing infinite is stored.
+TEST_F(ResistancePrediction, CoefficientThatIsNotFiniteStopsBeforeTheTable) {
+  test::ShipData wafer;
+  wafer.draft = 0.08;
+  wafer.displacementLT = 30;
+  wafer.areaSectMax = 4.5;
+  wafer.bulbArea = 0;
+  wafer.transomArea = 0;
+  wafer.ApplyTo(*p.hull);
+  test::SetSpeeds(*p.speedPerformance, SpeedsAt({0.05}));
+  EXPECT_EQ(Run(), 0);
+  const std::string report = Report();
+  EXPECT_NE(report.find("is not a finite number"), std::string::npos) << report;
+  EXPECT_EQ(p.speedPerformance->CoefDragBareHull(0), 0.0);
+  EXPECT_EQ(p.speedPerformance->DragTotal(0), 0.0);
+}
+
 TEST_F(ResistancePrediction, NoSpeedsOnlyChecksTheData) {
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(p.speedPerformance->count(), 0);

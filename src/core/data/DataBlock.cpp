@@ -15,23 +15,28 @@ std::string WritingLocation(std::string_view blockName) {
 
 namespace {
 
-JsonTablePtr RootOrParent(clsMVFileJSON& file, JsonTablePtr parent) {
-  return parent ? parent : file.ParsedTable();
+// The block table under the parent (the document's root when none is
+// given); a missing block is added empty and `added` is set.
+JsonTablePtr FindOrAddBlock(clsMVFileJSON& file, const JsonTablePtr& parent,
+                            std::string_view blockName, bool& added) {
+  const JsonTablePtr root = parent ? parent : file.ParsedTable();
+  const JsonValue* existing = root->Find(blockName);
+  added = !(existing && existing->IsTable());
+  if (!added) return existing->AsTable();
+  JsonTablePtr block = JsonValue::MakeTable().AsTable();
+  root->LetItem(JsonValue(block), blockName);
+  return block;
 }
 
 }  // namespace
 
 BlockReader::BlockReader(clsMVFileJSON& file, JsonTablePtr parent, std::string_view blockName)
     : file_(file) {
-  JsonTablePtr root = RootOrParent(file, std::move(parent));
-  const JsonValue* existing = root->Find(blockName);
-  if (existing && existing->IsTable()) {
-    block_ = existing->AsTable();
-  } else {
+  bool added = false;
+  block_ = FindOrAddBlock(file, parent, blockName, added);
+  if (added) {
     file_.AddError("Missing: \"" + std::string(blockName) + "\" [Group]");
     file_.LetHideError(true);
-    block_ = JsonValue::MakeTable().AsTable();
-    root->LetItem(JsonValue(block_), blockName);
   }
   file_.SetErrorMessageGroupString(std::string(blockName));
 }
@@ -66,14 +71,8 @@ int32_t BlockReader::Finish() {
 BlockWriter::BlockWriter(clsMVFileJSON& file, JsonTablePtr parent, std::string_view blockName,
                          int16_t roundDigits)
     : file_(file), roundDigits_(roundDigits) {
-  JsonTablePtr root = RootOrParent(file, std::move(parent));
-  const JsonValue* existing = root->Find(blockName);
-  if (existing && existing->IsTable()) {
-    block_ = existing->AsTable();
-  } else {
-    block_ = JsonValue::MakeTable().AsTable();
-    root->LetItem(JsonValue(block_), blockName);
-  }
+  bool added = false;
+  block_ = FindOrAddBlock(file, parent, blockName, added);
   file_.SetErrorMessageGroupString(std::string(blockName));
 }
 

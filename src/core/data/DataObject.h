@@ -226,45 +226,9 @@ class DataObject {
 
 // ---- member families ----
 // Each macro expects the descriptor `k<Name>` as a static member of the class.
+// The single members come first; an item with fewer members than a whole
+// family uses them directly.
 
-#define VARNEL_NUMBER_ITEM(Name)                                                      \
-  double Name(int32_t intUnitIndex = -1) const {                                      \
-    return GetItem(*this, k##Name, intUnitIndex);                                     \
-  }                                                                                   \
-  void Let##Name(double dblValue, int32_t intUnitIndex = -1) {                        \
-    LetItem(*this, k##Name, dblValue, intUnitIndex);                                  \
-  }                                                                                   \
-  std::string Name##Formatted(int32_t intUnitIndex = -1) const {                      \
-    return FormattedItem(*this, k##Name, intUnitIndex);                               \
-  }                                                                                   \
-  std::string Name##FieldName() const { return ::varnel::FieldNameOf(k##Name.caption, k##Name.indents); }
-
-#define VARNEL_FIELDNAME_WITH_UNITS(Name)                                             \
-  std::string Name##FieldNameWithUnits() const {                                      \
-    return ::varnel::FieldNameWithUnitsOf(k##Name.caption, k##Name.indents, LinkedUnits(), \
-                                          k##Name.dim);                               \
-  }
-
-#define VARNEL_COUNT_ITEM(Name)                                                       \
-  int16_t Name() const { return GetItem(*this, k##Name); }                            \
-  void Let##Name(int16_t intValue) { this->*k##Name.field = intValue; }               \
-  std::string Name##Formatted() const { return FormattedItem(*this, k##Name); }       \
-  std::string Name##FieldName() const { return ::varnel::FieldNameOf(k##Name.caption, k##Name.indents); }
-
-#define VARNEL_ENUM_ITEM(Name)                                                        \
-  int32_t Name() const { return this->*k##Name.field; }                               \
-  void Let##Name(int32_t intIndex) { this->*k##Name.field = intIndex; }               \
-  std::string Name##Label(int32_t intIndex) const {                                   \
-    return ::varnel::LabelAt(*k##Name.labels, intIndex);                              \
-  }                                                                                   \
-  std::string Name##FieldName() const { return ::varnel::FieldNameOf(k##Name.caption, k##Name.indents); }
-
-#define VARNEL_TEXT_ITEM(Name)                                                        \
-  const std::string& Name() const { return this->*k##Name.field; }                    \
-  void Let##Name(std::string strValue) { this->*k##Name.field = std::move(strValue); } \
-  std::string Name##FieldName() const { return ::varnel::FieldNameOf(k##Name.caption, k##Name.indents); }
-
-// Parts of the families, for items whose Part lists fewer members.
 #define VARNEL_NUMBER_VALUE(Name)                                                     \
   double Name(int32_t intUnitIndex = -1) const {                                      \
     return GetItem(*this, k##Name, intUnitIndex);                                     \
@@ -292,11 +256,37 @@ class DataObject {
 #define VARNEL_FIELDNAME(Name)                                                        \
   std::string Name##FieldName() const { return ::varnel::FieldNameOf(k##Name.caption, k##Name.indents); }
 
+#define VARNEL_FIELDNAME_WITH_UNITS(Name)                                             \
+  std::string Name##FieldNameWithUnits() const {                                      \
+    return ::varnel::FieldNameWithUnitsOf(k##Name.caption, k##Name.indents, LinkedUnits(), \
+                                          k##Name.dim);                               \
+  }
+
 #define VARNEL_SYMBOL(Name)                                                           \
   std::string Name##Symbol() const { return std::string(k##Name.symbol); }
 
 #define VARNEL_SYMBOL_DESCRIPTION(Name)                                               \
-  std::string Name##Symbol() const { return std::string(k##Name.symbol); }            \
+  VARNEL_SYMBOL(Name)                                                                 \
   std::string Name##SymbolDescription() const { return std::string(k##Name.description); }
+
+// The whole families.
+#define VARNEL_NUMBER_ITEM(Name)                                                      \
+  VARNEL_NUMBER_VALUE(Name)                                                           \
+  VARNEL_NUMBER_FORMATTED(Name)                                                       \
+  VARNEL_FIELDNAME(Name)
+
+#define VARNEL_COUNT_ITEM(Name)                                                       \
+  VARNEL_COUNT_VALUE(Name)                                                            \
+  std::string Name##Formatted() const { return FormattedItem(*this, k##Name); }       \
+  VARNEL_FIELDNAME(Name)
+
+#define VARNEL_ENUM_ITEM(Name)                                                        \
+  VARNEL_ENUM_VALUE(Name)                                                             \
+  VARNEL_FIELDNAME(Name)
+
+#define VARNEL_TEXT_ITEM(Name)                                                        \
+  const std::string& Name() const { return this->*k##Name.field; }                    \
+  void Let##Name(std::string strValue) { this->*k##Name.field = std::move(strValue); } \
+  VARNEL_FIELDNAME(Name)
 
 }  // namespace varnel

@@ -66,6 +66,19 @@ void Fail(bool& error, std::string& errorText, std::string_view message) {
   errorText += message;
 }
 
+// The fields of a comma list, each converted, into `values` (left as they
+// were when there are none or a field raises); the number of fields.
+template <class T, class Convert>
+int32_t ConvertFields(const std::vector<std::string>& fields, std::vector<T>& values,
+                      Convert convert) {
+  if (fields.empty()) return 0;
+  std::vector<T> read;
+  read.reserve(fields.size());
+  for (const std::string& field : fields) read.push_back(convert(field));
+  values = std::move(read);
+  return static_cast<int32_t>(values.size());
+}
+
 template <class T, class Format>
 std::string JoinValues(int32_t count, std::span<const T> values, Format format) {
   const size_t n = count < 2 ? 1 : static_cast<size_t>(count);
@@ -81,10 +94,7 @@ std::string JoinValues(int32_t count, std::span<const T> values, Format format) 
 
 }  // namespace
 
-void clsMVFileINI::ResetArrayIndex() {
-  lines_.clear();
-  lineCount_ = 0;
-}
+void clsMVFileINI::ResetArrayIndex() { lines_.clear(); }
 
 int16_t clsMVFileINI::ReadBlock(std::string_view block, const std::filesystem::path& path) {
   lines_.clear();
@@ -162,7 +172,6 @@ std::string_view clsMVFileINI::TagValue(std::string_view tag) const {
 
 void clsMVFileINI::SetTagLine(std::string_view tag, std::string_view value) {
   lines_.push_back(LineBreaksToBlanks(tag) + "=" + LineBreaksToBlanks(value));
-  ++lineCount_;
 }
 
 // --- Reading -------------------------------------------------------------------------
@@ -175,10 +184,8 @@ int16_t clsMVFileINI::GetIndexFromBlockTag(std::string_view tag,
     Fail(error, errorText, " [" + std::string(tag) + "] not found.");
     return 0;
   }
-  const std::string folded = UpperCaseKey(value);
-  for (size_t i = 0; i < words.size() && i <= 32767; ++i) {
-    if (UpperCaseKey(words[i]) == folded) return static_cast<int16_t>(i);
-  }
+  const int32_t index = FindWordIndex(value, words);
+  if (index >= 0) return CheckedInt16(int64_t{index});
   Fail(error, errorText,
        " [" + std::string(tag) + "] tag [" + std::string(value) + "] not recognized.");
   return 0;
@@ -223,27 +230,17 @@ int16_t clsMVFileINI::GetIntegerFromBlockTag(std::string_view tag, bool& error,
 
 int32_t clsMVFileINI::GetFloatArrayFromBlockTag(std::string_view tag, std::vector<double>& values,
                                                 bool& error, std::string& errorText) const {
-  std::vector<std::string> pieces;
-  const int32_t count = GetStringArrayFromBlockTag(tag, pieces, ",", error, errorText);
-  if (count == 0) return 0;
-  std::vector<double> read;
-  read.reserve(pieces.size());
-  for (const std::string& piece : pieces) read.push_back(LeadingNumber(piece));
-  values = std::move(read);
-  return count;
+  std::vector<std::string> fields;
+  GetStringArrayFromBlockTag(tag, fields, ",", error, errorText);
+  return ConvertFields(fields, values, [](std::string_view field) { return LeadingNumber(field); });
 }
 
 int32_t clsMVFileINI::GetIntegerArrayFromBlockTag(std::string_view tag,
                                                   std::vector<int16_t>& values, bool& error,
                                                   std::string& errorText) const {
-  std::vector<std::string> pieces;
-  const int32_t count = GetStringArrayFromBlockTag(tag, pieces, ",", error, errorText);
-  if (count == 0) return 0;
-  std::vector<int16_t> read;
-  read.reserve(pieces.size());
-  for (const std::string& piece : pieces) read.push_back(IntegerOf(piece));
-  values = std::move(read);
-  return count;
+  std::vector<std::string> fields;
+  GetStringArrayFromBlockTag(tag, fields, ",", error, errorText);
+  return ConvertFields(fields, values, IntegerOf);
 }
 
 std::string clsMVFileINI::GetMultiStringFromBlockTag(std::string_view tag, bool& /*error*/,

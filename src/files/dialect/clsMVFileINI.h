@@ -24,8 +24,6 @@ namespace varnel {
 
 class clsMVFileINI {
  public:
-  clsMVFileINI() { ResetArrayIndex(); }
-
   // Forgets the lines in hand.
   void ResetArrayIndex();
   // Takes the lines of the block from the file: 1 when the block holds a
@@ -44,7 +42,7 @@ class clsMVFileINI {
   // The value; "" and no message for a missing tag.
   std::string GetStringFromBlockTag(std::string_view tag, bool& error,
                                     std::string& errorText) const;
-  // The value cut at each `separator`, empty pieces kept; the count.
+  // The value cut at each `separator`, empty fields kept; the count.
   int32_t GetStringArrayFromBlockTag(std::string_view tag, std::vector<std::string>& values,
                                      std::string_view separator, bool& error,
                                      std::string& errorText) const;
@@ -88,7 +86,7 @@ class clsMVFileINI {
 
   // The lines in hand (UTF-8), for tests and callers that list a block.
   const std::vector<std::string>& BlockLines() const { return lines_; }
-  int32_t LineCount() const { return lineCount_; }
+  int32_t LineCount() const { return static_cast<int32_t>(lines_.size()); }
 
   // The text forms of the dialect.
   static std::string FloatText(double value);              // .5, -.25, 1E-05
@@ -102,7 +100,6 @@ class clsMVFileINI {
   void SetTagLine(std::string_view tag, std::string_view value);
 
   std::vector<std::string> lines_;
-  int32_t lineCount_ = 0;
 };
 
 }  // namespace varnel

@@ -6,6 +6,7 @@
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "core/VbFormat.h"
+#include "core/modMVAllData.h"
 #include "files/dialect/DialectText.h"
 
 namespace varnel {
@@ -52,15 +53,8 @@ std::string ToText(const JsonValue& v) {
 // The position of the text among the words, any letter case; the first or
 // the last equal word; 0 when none is equal.
 int16_t WordIndex(const std::string& text, std::span<const std::string> words, bool lastWins) {
-  const std::string folded = UpperCaseKey(text);
-  int16_t found = 0;
-  for (size_t i = 0; i < words.size() && i <= 32767; ++i) {
-    if (UpperCaseKey(words[i]) == folded) {
-      found = static_cast<int16_t>(i);
-      if (!lastWins) break;
-    }
-  }
-  return found;
+  const int32_t index = FindWordIndex(text, words, lastWins);
+  return index < 0 ? int16_t{0} : CheckedInt16(int64_t{index});
 }
 
 const std::string& WordAt(std::span<const std::string> words, int16_t index) {
@@ -69,6 +63,31 @@ const std::string& WordAt(std::span<const std::string> words, int16_t index) {
 }
 
 int16_t CountOf(size_t n) { return CheckedInt16(static_cast<int64_t>(n)); }
+
+// The converted elements of a stored list into `out`, and their number; a
+// missing or empty list gives one default element and 0. `out` keeps what it
+// held when an element does not convert.
+template <class T, class Convert>
+int16_t ReadList(const JsonList* list, std::vector<T>& out, Convert convert) {
+  if (!list || list->empty()) {
+    out.assign(1, T{});
+    return 0;
+  }
+  const int16_t n = CountOf(list->size());
+  std::vector<T> read;
+  read.reserve(list->size());
+  for (const JsonValue& v : *list) read.push_back(convert(v));
+  out = std::move(read);
+  return n;
+}
+
+template <class Range, class Make>
+JsonValue MakeList(const Range& values, Make make) {
+  auto list = std::make_shared<JsonList>();
+  list->reserve(std::size(values));
+  for (const auto& v : values) list->push_back(make(v));
+  return JsonValue(std::move(list));
+}
 
 }  // namespace
 
@@ -208,8 +227,12 @@ const JsonList* clsMVFileJSON::ListForArray(clsMVHashTable& block, std::string_v
   return v->AsList().get();
 }
 
-void clsMVFileJSON::CheckArrayCount(std::string_view tag, int16_t expected, size_t actual) {
-  if (expected == -1 || static_cast<size_t>(expected) == actual) return;
+void clsMVFileJSON::CheckArrayCount(std::string_view tag, int16_t expected, const JsonList* list) {
+  // A missing tag counts as one element unless errors are hidden; an empty
+  // list is not checked.
+  if (expected == -1 || (list ? list->empty() : hideError_)) return;
+  const size_t actual = list ? list->size() : 1;
+  if (static_cast<size_t>(expected) == actual) return;
   std::string text = "The amount of data in the ";
   text += tag;
   text += " float array differs from the expected value.\r\nExpected: ";
@@ -223,79 +246,46 @@ void clsMVFileJSON::CheckArrayCount(std::string_view tag, int16_t expected, size
 int16_t clsMVFileJSON::GetFloatArrayFromBlockTag(clsMVHashTable& block, std::string_view tag,
                                                  std::vector<double>& values, int16_t expected) {
   const JsonList* list = ListForArray(block, tag, "FloatArray");
-  if (!list || list->empty()) {
-    values.assign(1, 0.0);
-    if (!list && !hideError_) CheckArrayCount(tag, expected, 1);
-    return 0;
-  }
-  const int16_t n = CountOf(list->size());
-  std::vector<double> read;
-  read.reserve(list->size());
-  for (const JsonValue& v : *list) read.push_back(ToDouble(v));
-  values = std::move(read);
-  CheckArrayCount(tag, expected, values.size());
+  const int16_t n = ReadList(list, values, ToDouble);
+  CheckArrayCount(tag, expected, list);
   return n;
 }
 
 void clsMVFileJSON::SetFloatArrayToBlockTag(clsMVHashTable& block, std::string_view tag,
                                             std::span<const double> values, bool add) {
-  auto list = std::make_shared<JsonList>();
-  list->reserve(values.size());
-  for (const double v : values) list->push_back(JsonValue::MakeReal(v));
-  StoreValue(block, tag, JsonValue(std::move(list)), add, "FloatArray");
+  StoreValue(block, tag, MakeList(values, JsonValue::MakeReal), add, "FloatArray");
 }
 
 int16_t clsMVFileJSON::GetStringArrayFromBlockTag(clsMVHashTable& block, std::string_view tag,
                                                   std::vector<std::string>& values,
                                                   int16_t expected) {
   const JsonList* list = ListForArray(block, tag, "StringArray");
-  if (!list || list->empty()) {
-    values.assign(1, std::string());
-    if (!list && !hideError_) CheckArrayCount(tag, expected, 1);
-    return 0;
-  }
-  const int16_t n = CountOf(list->size());
-  std::vector<std::string> read;
-  read.reserve(list->size());
-  for (const JsonValue& v : *list) read.push_back(ToText(v));
-  values = std::move(read);
-  CheckArrayCount(tag, expected, values.size());
+  const int16_t n = ReadList(list, values, ToText);
+  CheckArrayCount(tag, expected, list);
   return n;
 }
 
 void clsMVFileJSON::SetStringArrayToBlockTag(clsMVHashTable& block, std::string_view tag,
                                              std::span<const std::string> values, bool add) {
-  auto list = std::make_shared<JsonList>();
-  list->reserve(values.size());
-  for (const std::string& v : values) list->push_back(JsonValue::MakeText(v));
-  StoreValue(block, tag, JsonValue(std::move(list)), add, "StringArray");
+  StoreValue(block, tag, MakeList(values, JsonValue::MakeText), add, "StringArray");
 }
 
 int16_t clsMVFileJSON::GetIndexArrayFromBlockTag(clsMVHashTable& block, std::string_view tag,
                                                  std::span<const std::string> words,
                                                  std::vector<int16_t>& codes, int16_t expected) {
   const JsonList* list = ListForArray(block, tag, "IndexArray");
-  if (!list || list->empty()) {
-    codes.assign(1, 0);
-    if (!list && !hideError_) CheckArrayCount(tag, expected, 1);
-    return 0;
-  }
-  const int16_t n = CountOf(list->size());
-  std::vector<int16_t> read;
-  read.reserve(list->size());
-  for (const JsonValue& v : *list) read.push_back(WordIndex(ToText(v), words, true));
-  codes = std::move(read);
-  CheckArrayCount(tag, expected, codes.size());
+  const int16_t n =
+      ReadList(list, codes, [&](const JsonValue& v) { return WordIndex(ToText(v), words, true); });
+  CheckArrayCount(tag, expected, list);
   return n;
 }
 
 void clsMVFileJSON::SetIndexArrayToBlockTag(clsMVHashTable& block, std::string_view tag,
                                             std::span<const int16_t> codes,
                                             std::span<const std::string> words, bool add) {
-  auto list = std::make_shared<JsonList>();
-  list->reserve(codes.size());
-  for (const int16_t code : codes) list->push_back(JsonValue::MakeText(WordAt(words, code)));
-  StoreValue(block, tag, JsonValue(std::move(list)), add, "IndexArray");
+  StoreValue(block, tag,
+             MakeList(codes, [&](int16_t code) { return JsonValue::MakeText(WordAt(words, code)); }),
+             add, "IndexArray");
 }
 
 JsonTablePtr clsMVFileJSON::GetObjectFromBlockTag(clsMVHashTable& block, std::string_view tag,

@@ -145,7 +145,9 @@ class clsMVFileJSON {
   void StoreValue(clsMVHashTable& block, std::string_view tag, JsonValue value, bool add,
                   std::string_view kindWord);
   void AddMissingTag(std::string_view tag, std::string_view kindWord, bool found);
-  void CheckArrayCount(std::string_view tag, int16_t expected, size_t actual);
+  // Tells the user when `expected` is not -1 and differs from the number of
+  // elements of the stored list (or of the one default element of a missing tag).
+  void CheckArrayCount(std::string_view tag, int16_t expected, const JsonList* list);
   // The stored list for an array accessor, or nullptr (missing tag, message
   // added). Raises 13 when the value is not a list.
   const JsonList* ListForArray(clsMVHashTable& block, std::string_view tag,

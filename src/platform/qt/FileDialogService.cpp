@@ -41,7 +41,11 @@ class QtFileDialogs final : public IFileDialogService {
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return answer;
     answer.accepted = true;
     answer.path = dialog.selectedFiles().front().toStdString();
-    answer.filterIndex = static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter()));
+    // Without filters the index asked for comes back, so a chosen file is
+    // never taken for a cancel (-1).
+    answer.filterIndex = nameFilters.isEmpty()
+                             ? request.filterIndex
+                             : static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter()));
     return answer;
   }
 

@@ -197,9 +197,9 @@ void GridView::ApplyAppearance() {
   };
   setVerticalScrollBarPolicy(policy(grid_.VerticalScrollBar()));
   setHorizontalScrollBarPolicy(policy(grid_.HorizontalScrollBar()));
-  if (grid_.BorderStyle() == kGridBorderSingle || grid_.BorderStyle() == kGridBorderDouble) {
+  if (const int32_t lines = GridBorderLines(grid_.BorderStyle()); lines > 0) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(grid_.BorderStyle() == kGridBorderSingle ? 1 : 2);
+    setLineWidth(lines);
   } else {
     setFrameStyle(QFrame::NoFrame);
   }
@@ -392,23 +392,23 @@ bool GridView::HandleKey(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       keyDown(kVkReturn, shift);
-      keyPress(13);
+      keyPress(kAsciiEnter);
       return true;
     case Qt::Key_Escape:
-      keyPress(27);
+      keyPress(kAsciiEscape);
       return true;
     case Qt::Key_Backspace:
-      keyPress(8);
+      keyPress(kAsciiBackspace);
       return true;
     default:
       break;
   }
   if (event->matches(QKeySequence::Paste)) {
-    keyPress(22);
+    keyPress(kAsciiCtrlV);
     return true;
   }
   if (event->matches(QKeySequence::Copy)) {
-    keyPress(3);
+    keyPress(kAsciiCtrlC);
     return true;
   }
   if (event->matches(QKeySequence::Cut)) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "core/VbError.h"
 #include "core/data/clsMVUnits.h"
 #include "files/dialect/clsMVFileJSON.h"
+#include "support/ErrorNumber.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -16,14 +16,7 @@ namespace {
 
 using Q = UnitQuantity;
 
-int32_t ErrorNumberOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const VbError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 constexpr Q kAllQuantities[] = {Q::Length,   Q::Area,      Q::Weight,     Q::Speed,    Q::Force,
                                 Q::Power,    Q::FuelRate,  Q::Torque,     Q::Pressure, Q::Density,

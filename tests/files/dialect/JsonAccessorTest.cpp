@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "files/dialect/clsMVFileJSON.h"
+#include "support/ErrorNumber.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -14,14 +14,7 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const VbError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 // A block read from a text, as the data classes get it.
 class JsonAccessors : public ::testing::Test {
@@ -81,9 +74,9 @@ TEST_F(JsonAccessors, Indexes) {
   EXPECT_EQ(file.GetIndexArrayFromBlockTag(b, "Codes", repeated, codes), 2);
   EXPECT_EQ(codes, (std::vector<int16_t>{2, 1}));  // the last equal word wins
 
-  EXPECT_EQ(ErrorOf([&] { file.SetIndexToBlockTag(b, "Mode", 2, words, true); }),
+  EXPECT_EQ(ErrorNumberOf([&] { file.SetIndexToBlockTag(b, "Mode", 2, words, true); }),
             kErrSubscriptOutOfRange);
-  EXPECT_EQ(ErrorOf([&] { file.SetIndexArrayToBlockTag(b, "C", std::vector<int16_t>{-1}, words); }),
+  EXPECT_EQ(ErrorNumberOf([&] { file.SetIndexArrayToBlockTag(b, "C", std::vector<int16_t>{-1}, words); }),
             kErrSubscriptOutOfRange);
   file.SetIndexToBlockTag(b, "Mode", 0, words, true);
   EXPECT_EQ(b.Item("Mode").AsText(), "Off");
@@ -96,17 +89,17 @@ TEST_F(JsonAccessors, ConversionsOfStoredValues) {
   EXPECT_EQ(file.GetIntegerFromBlockTag(b, "r2"), 4);
   EXPECT_EQ(file.GetIntegerFromBlockTag(b, "t"), 12);
   EXPECT_EQ(file.GetIntegerFromBlockTag(b, "yes"), -1);
-  EXPECT_EQ(ErrorOf([&] { file.GetIntegerFromBlockTag(b, "big"); }), kErrOverflow);
+  EXPECT_EQ(ErrorNumberOf([&] { file.GetIntegerFromBlockTag(b, "big"); }), kErrOverflow);
   EXPECT_EQ(file.GetFloatFromBlockTag(b, "t"), 12.5);
   EXPECT_EQ(file.GetFloatFromBlockTag(b, "tf"), 0.0);
   EXPECT_EQ(file.GetStringFromBlockTag(b, "yes"), "True");
   EXPECT_EQ(file.GetStringFromBlockTag(b, "w"), "-7");
   EXPECT_EQ(file.GetStringFromBlockTag(b, "e"), "1E-05");
-  EXPECT_NE(ErrorOf([&] { file.GetFloatFromBlockTag(b, "n"); }), 0);
-  EXPECT_EQ(ErrorOf([&] { file.GetFloatFromBlockTag(b, "tab"); }), kErrTypeMismatch);
-  EXPECT_EQ(ErrorOf([&] { file.GetStringFromBlockTag(b, "list"); }), kErrTypeMismatch);
+  EXPECT_NE(ErrorNumberOf([&] { file.GetFloatFromBlockTag(b, "n"); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { file.GetFloatFromBlockTag(b, "tab"); }), kErrTypeMismatch);
+  EXPECT_EQ(ErrorNumberOf([&] { file.GetStringFromBlockTag(b, "list"); }), kErrTypeMismatch);
   std::vector<double> values;
-  EXPECT_EQ(ErrorOf([&] { file.GetFloatArrayFromBlockTag(b, "r", values); }), kErrTypeMismatch);
+  EXPECT_EQ(ErrorNumberOf([&] { file.GetFloatArrayFromBlockTag(b, "r", values); }), kErrTypeMismatch);
 }
 
 TEST_F(JsonAccessors, NumbersInFilesDoNotFollowTheUsersLocale) {
@@ -198,7 +191,7 @@ TEST_F(JsonAccessors, Objects) {
   EXPECT_EQ(file.GetObjectFromBlockTag(b, "Gone", object), nullptr);
   EXPECT_EQ(object, nullptr);
   EXPECT_EQ(file.GetParserErrors(), "Object: Gone not found. Set to [Nothing].");
-  EXPECT_EQ(ErrorOf([&] { file.GetObjectFromBlockTag(b, "n", object); }), kErrTypeMismatch);
+  EXPECT_EQ(ErrorNumberOf([&] { file.GetObjectFromBlockTag(b, "n", object); }), kErrTypeMismatch);
   auto table = std::make_shared<clsMVHashTable>();
   file.SetObjectToBlockTag(b, "New", table, true);
   EXPECT_EQ(b.Item("New").TableIf(), table.get());
@@ -220,7 +213,7 @@ TEST_F(JsonAccessors, TheErrorList) {
 
 TEST_F(JsonAccessors, TheRootOfBlocksMustBeATable) {
   file.ParseDocument("[1]");
-  EXPECT_EQ(ErrorOf([&] { file.ParsedTable(); }), kErrTypeMismatch);
+  EXPECT_EQ(ErrorNumberOf([&] { file.ParsedTable(); }), kErrTypeMismatch);
   file.ResetParsed();
   EXPECT_EQ(file.ParsedTable()->count(), 0);
   file.ParsedTable()->Add("Hull", JsonValue());

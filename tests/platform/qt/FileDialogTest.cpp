@@ -141,6 +141,15 @@ TEST(QtFileDialogs, OpenTakesANameThatDoesNotExistYet) {
   std::string path;
   EXPECT_EQ(dialog.ShowOpen(path, nullptr, kFilter, "Open", env.Root(), 0), 0);
   EXPECT_EQ(path, typed);
+
+  // Without filters the chosen file still comes back, with the index asked for.
+  runner.Then([&](QDialog& d) {
+    TypeFileName(dynamic_cast<QFileDialog&>(d), typed);
+    d.accept();
+  });
+  path.clear();
+  EXPECT_EQ(dialog.ShowOpen(path, nullptr, "", "Open", env.Root(), 1), 1);
+  EXPECT_EQ(path, typed);
 }
 
 }  // namespace

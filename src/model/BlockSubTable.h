@@ -1,0 +1,20 @@
+// The nested table of a file block under a key, for blocks that group their
+// values in sub-tables (curves, series, impellers).
+#pragma once
+
+#include <string_view>
+
+#include "core/clsMVHashTable.h"
+
+namespace varnel {
+
+// The table under the key; added empty when missing. A value of another
+// kind raises the type-mismatch error.
+inline clsMVHashTable& SubTable(clsMVHashTable& parent, std::string_view key) {
+  if (const JsonValue* value = parent.Find(key)) return *value->AsTable();
+  JsonValue table = JsonValue::MakeTable();
+  parent.LetItem(table, key);
+  return *table.AsTable();
+}
+
+}  // namespace varnel
