@@ -194,16 +194,21 @@ std::string FormatSettingsText(const SettingsContent& content) {
   return out;
 }
 
-SettingsContent SettingsStore::Load() const {
+SettingsContent SettingsStore::Load() const { return LoadForUpdate().value_or(SettingsContent{}); }
+
+std::optional<SettingsContent> SettingsStore::LoadForUpdate() const {
   std::string bytes;
   std::error_code ec;
-  if (path_.empty() || !std::filesystem::exists(path_, ec) || !ReadWholeFile(path_, bytes)) return {};
+  if (path_.empty() || !std::filesystem::exists(path_, ec)) return SettingsContent{};
+  if (!ReadWholeFile(path_, bytes)) return std::nullopt;
   std::optional<SettingsContent> content = ParseSettingsText(bytes);
   if (!content) {
+    // A damaged file reads as empty (with a warning) and the next write
+    // replaces it with readable settings.
     ReportDamagedFile(path_, bytes);
-    return {};
+    return SettingsContent{};
   }
-  return std::move(*content);
+  return content;
 }
 
 bool SettingsStore::Save(const SettingsContent& content) {
@@ -231,7 +236,9 @@ bool SettingsStore::Write(std::string_view key, std::string_view valueName, std:
   if (!IsStorableKeyName(key) || !IsStorableValueName(valueName)) return false;
   // A registry text ends at its first NUL.
   value = value.substr(0, value.find('\0'));
-  SettingsContent content = Load();
+  std::optional<SettingsContent> loaded = LoadForUpdate();
+  if (!loaded) return false;
+  SettingsContent& content = *loaded;
   SettingsKey* found = FindKey(content, key);
   if (found == nullptr) {
     content.push_back(SettingsKey{std::string(key), {}});
@@ -247,7 +254,9 @@ bool SettingsStore::Write(std::string_view key, std::string_view valueName, std:
 
 bool SettingsStore::CreateKey(std::string_view key) {
   if (!IsStorableKeyName(key)) return false;
-  SettingsContent content = Load();
+  std::optional<SettingsContent> loaded = LoadForUpdate();
+  if (!loaded) return false;
+  SettingsContent& content = *loaded;
   if (FindKey(content, key) != nullptr) return true;
   content.push_back(SettingsKey{std::string(key), {}});
   return Save(content);

@@ -58,6 +58,9 @@ class SettingsStore {
 
  private:
   SettingsContent Load() const;
+  // The content to change and write back; nothing when the file exists but
+  // cannot be read, so a write never replaces settings it could not see.
+  std::optional<SettingsContent> LoadForUpdate() const;
   bool Save(const SettingsContent& content);
 
   std::string path_;
