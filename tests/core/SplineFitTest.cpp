@@ -148,7 +148,7 @@ TEST_F(SplineFit, DirectionAnglesAreComparedWithoutWrappingAtPi) {
 }
 
 TEST_F(SplineFit, CurvedPieceStartsInTheDirectionOfTheRunBefore) {
-  // Run 0..2 along x, then a piece over (2,0), (3,1), (4,3) with start
+  // Run 0..2 along x, then a segment over (2,0), (3,1), (4,3) with start
   // tangent (1, 0) and a free end; uniform parameter: solved by hand.
   const clsMVSplineFit fit =
       MakeFit({{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 3}}, clsMVSplineFit::kModeUniform);
@@ -172,12 +172,12 @@ TEST_F(SplineFit, CallerTangentsApplyAtTheOuterEndsOfCurvedPieces) {
   // Curve 0..1 before the run 1..3: caller's start, the run's direction at its end.
   clsMVSplineFit fit = MakeFit({{0, 0}, {1, 1}, {2, 1}, {3, 1}}, clsMVSplineFit::kModeUniform,
                                {0, 1, U, U});
-  ExpectPoint(fit.ControlPoints()[1], {0, r}, "start piece c1");
-  ExpectPoint(fit.ControlPoints()[2], {1 - r, 1}, "start piece c2");
+  ExpectPoint(fit.ControlPoints()[1], {0, r}, "start segment c1");
+  ExpectPoint(fit.ControlPoints()[2], {1 - r, 1}, "start segment c2");
   // Curve 2..3 after the run 0..2: the run's direction at its start, caller's end.
   fit = MakeFit({{0, 0}, {1, 0}, {2, 0}, {3, 1}}, clsMVSplineFit::kModeUniform, {U, U, 0, 1});
-  ExpectPoint(fit.ControlPoints()[7], {2 + r, 0}, "end piece c1");
-  ExpectPoint(fit.ControlPoints()[8], {3, 1 - r}, "end piece c2");
+  ExpectPoint(fit.ControlPoints()[7], {2 + r, 0}, "end segment c1");
+  ExpectPoint(fit.ControlPoints()[8], {3, 1 - r}, "end segment c2");
 }
 
 TEST_F(SplineFit, AbsDxModeOnEvenSpacingIsTheNaturalCubicSpline) {
@@ -220,7 +220,7 @@ TEST_F(SplineFit, NormalizedModeFollowsTheExtentsOfThePiece) {
     EXPECT_NEAR(wide.ControlPoints()[i].x, 10 * fit.ControlPoints()[i].x, 1e-11) << i;
     EXPECT_NEAR(wide.ControlPoints()[i].y, fit.ControlPoints()[i].y, 1e-12) << i;
   }
-  // A piece without width or without height takes 1 for it: the parameter
+  // A segment without width or without height takes 1 for it: the parameter
   // lengths are then the chords' lengths, 1 here.
   ExpectControlPoints(MakeFit({{0, 0}, {0, 1}, {0, 0}}, clsMVSplineFit::kModeNormalized),
                       {{0, 0}, {0, 0.5}, {0, 1}, {0, 1}, {0, 1}, {0, 0.5}, {0, 0}});
@@ -300,7 +300,7 @@ TEST_F(SplineFit, RunTimeErrorsReachTheHandlerWithTheRoutinesLocation) {
          return double(MakeFit(many, 1).count());
        },
        "creating 2D spline (with linear)", kErrOverflow, 32769},
-      {"equal x in a piece with mode 2",
+      {"equal x in a segment with mode 2",
        [] { return MakeFit({{0, 0}, {1, 1}, {1, 2}}, clsMVSplineFit::kModeAbsDx).x(2); },
        "interpolating spline 2d", kErrDivisionByZero, 1},
       {"evaluating one point",
