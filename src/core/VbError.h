@@ -24,6 +24,7 @@ enum VbErrorNumber : int32_t {
   kErrPermissionDenied = 70,
   kErrPathFileAccess = 75,
   kErrPathNotFound = 76,
+  kErrObjectNotSet = 91,
 };
 
 // The standard description of an error number ("Overflow" for 6);

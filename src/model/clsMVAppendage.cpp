@@ -12,9 +12,6 @@ std::weak_ptr<clsMVITTC78Expansion>& ProjectExpansionSlot() {
   return slot;
 }
 
-// "Object variable or With block variable not set".
-constexpr int32_t kObjectVariableNotSet = 91;
-
 // Two middle dots, character 183 of the Windows code page.
 constexpr const char* kTCRatioRangeText =
     "Entry is outside of valid range [0.0\xC2\xB7\xC2\xB7"
@@ -30,7 +27,7 @@ void clsMVAppendage::SetProjectITTC78Expansion(std::weak_ptr<clsMVITTC78Expansio
 
 clsMVITTC78Expansion& clsMVAppendage::ProjectITTC78Expansion() {
   const std::shared_ptr<clsMVITTC78Expansion> expansion = ProjectExpansionSlot().lock();
-  if (!expansion) RaiseError(kObjectVariableNotSet, "gITTC78Expansion");
+  if (!expansion) RaiseError(kErrObjectNotSet, "gITTC78Expansion");
   return *expansion;
 }
 
@@ -57,7 +54,7 @@ void clsMVAppendage::LetTCRatio(const Number& item, double dblValue) {
 // ---- Forwarded to the linked hull ----
 
 clsMVHull& clsMVAppendage::LinkedHull() const {
-  if (!hull_) RaiseError(kObjectVariableNotSet, "MyHull");
+  if (!hull_) RaiseError(kErrObjectNotSet, "MyHull");
   return *hull_;
 }
 

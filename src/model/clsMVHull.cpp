@@ -409,7 +409,7 @@ const H::Number H::kPropellerTunnelRecessDepth{.field = &H::propellerTunnelReces
 // ---- Members written by hand ----
 
 double clsMVHull::WaterDensityKgM3() const {
-  if (!water_) RaiseError(91, "water properties");
+  if (!water_) RaiseError(kErrObjectNotSet, "water properties");
   return water_->Density(1);
 }
 

@@ -99,8 +99,8 @@ void S::SetLinkedClasses(std::shared_ptr<clsMVUnits> units,
 }
 
 std::shared_ptr<S> S::CopyClass() const {
-  if (!propeller_) RaiseError(91, "propeller");
-  if (!water_) RaiseError(91, "water properties");
+  if (!propeller_) RaiseError(kErrObjectNotSet, "propeller");
+  if (!water_) RaiseError(kErrObjectNotSet, "water properties");
   auto copy = std::make_shared<S>(*this);
   copy->SetLinkedClasses(LinkedUnits().CopyClass(), water_->CopyClass(), propeller_->CopyClass());
   copy->ClearErrorStack();

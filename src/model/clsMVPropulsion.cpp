@@ -261,12 +261,12 @@ void U::SetLinkedClasses(std::shared_ptr<clsMVUnits> units,
 }
 
 const clsMVHull& U::LinkedHull() const {
-  if (!hull_) RaiseError(91, "hull");
+  if (!hull_) RaiseError(kErrObjectNotSet, "hull");
   return *hull_;
 }
 
 clsMVHull& U::LinkedHull() {
-  if (!hull_) RaiseError(91, "hull");
+  if (!hull_) RaiseError(kErrObjectNotSet, "hull");
   return *hull_;
 }
 
@@ -340,8 +340,8 @@ std::string U::PropellerTunnelRecessDepthFieldNameWithUnits() const {
 // ---- Whole object ----
 
 std::shared_ptr<U> U::CopyClass() const {
-  if (!water_) RaiseError(91, "water properties");
-  if (!propeller_) RaiseError(91, "propeller");
+  if (!water_) RaiseError(kErrObjectNotSet, "water properties");
+  if (!propeller_) RaiseError(kErrObjectNotSet, "propeller");
   auto units = LinkedUnits().CopyClass();
   auto hull = LinkedHull().CopyClass();
   auto copy = std::make_shared<U>(*this);

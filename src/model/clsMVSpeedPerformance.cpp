@@ -9,7 +9,6 @@ namespace varnel {
 
 namespace {
 
-constexpr int32_t kErrObjectNotSet = 91;
 
 using Field = double SpeedPerformanceRecord::*;
 

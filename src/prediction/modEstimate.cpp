@@ -70,7 +70,7 @@ std::string NotComputedLabel(std::string_view label) {
 }
 
 const clsMVUnits& HullUnits(const clsMVHull& hull) {
-  if (!hull.Units()) RaiseError(91, "clsMVHull");
+  if (!hull.Units()) RaiseError(kErrObjectNotSet, "clsMVHull");
   return *hull.Units();
 }
 

@@ -74,7 +74,7 @@ int32_t ImportLegacyEngineFile(clsMVEngine& engine, const std::filesystem::path&
           failed = true;
           return;
         }
-        if (!engine.Units()) RaiseError(91, "engine units");
+        if (!engine.Units()) RaiseError(kErrObjectNotSet, "engine units");
         static const std::string kPowerUnits[] = {"Horsepower", "Kilowatt"};
         static const std::string kFuelRateUnits[] = {"GallonPerH", "LiterPerH"};
         clsMVUnits& units = *engine.Units();

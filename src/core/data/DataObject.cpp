@@ -105,7 +105,7 @@ void ErrorStack::Add(std::string_view itemText) {
 }
 
 const clsMVUnits& DataObject::LinkedUnits() const {
-  if (!units_) RaiseError(91, "units");
+  if (!units_) RaiseError(kErrObjectNotSet, "units");
   return *units_;
 }
 
