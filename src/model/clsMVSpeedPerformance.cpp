@@ -9,7 +9,6 @@ namespace varnel {
 
 namespace {
 
-
 using Field = double SpeedPerformanceRecord::*;
 
 // The results a bare-hull prediction starts afresh.
