@@ -168,11 +168,16 @@ std::span<const P::BlockItem> P::BlockItemsOf(int32_t mode) {
   return mode == kShipObjectBlock ? items.first(kShipObjectItemCount) : items;
 }
 
-void P::ConvertAllData(const clsMVUnits&, const clsMVUnits& unitsFrom) {
+// The propeller's own units object converts, from the old system's unit to
+// the new system's unit of each quantity.
+void P::ConvertAllData(const clsMVUnits& unitsTo, const clsMVUnits& unitsFrom) {
   for (const BlockItem& item : BlockItems()) {
-    if (const auto* number = std::get_if<const NumberItem<P>*>(&item)) {
-      ConvertItem(*this, **number, unitsFrom);  // the items with a unit only
-    }
+    const auto* number = std::get_if<const NumberItem<P>*>(&item);
+    if (!number || (*number)->dim == Dim::None) continue;  // the items with a unit only
+    const UnitQuantity quantity = QuantityOf((*number)->dim);
+    double& value = this->*(*number)->field;
+    value = ConvertDim(LinkedUnits(), (*number)->dim, value, unitsTo.Index(quantity),
+                       unitsFrom.Index(quantity));
   }
 }
 

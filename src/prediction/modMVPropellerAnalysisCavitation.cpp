@@ -103,8 +103,9 @@ double CalcBurrillMinEAR(int32_t criterion, double pitch, double diameter, int16
   const double tauLimit = std::pow(0.87, 1.0 / sigma07R) * std::cbrt(sigma07R) / line;
   const double discArea = Pi() * diameter * diameter / 4.0;
   // 1.067 - 0.229 P/D turns the developed area into the projected area.
-  const double developed = thrust / ((1.067 - 0.229 * pitch / diameter) * dynamicPressure07R *
-                                     discArea * tauLimit * kSquareInchesPerSquareFoot);
+  const double developed =
+      CheckedDivide(thrust, (1.067 - 0.229 * pitch / diameter) * dynamicPressure07R * discArea *
+                                tauLimit * kSquareInchesPerSquareFoot);
   return 0.34 * developed * (2.75 + developed / bladeCount);
 }
 

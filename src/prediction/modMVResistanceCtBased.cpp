@@ -316,7 +316,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
           results.LetDragBareHullIndividual(individualLbf, i, 0);
           results.LetDragBareHull(results.DragBareHullIndividual(i) * hullCount, i);
           results.LetPowerEffectiveBareHull(
-              individualLbf * hullCount * v / kFootPoundsPerSecondPerHorsepower, i, 0);
+              results.DragBareHull(i, 0) * v / kFootPoundsPerSecondPerHorsepower, i, 0);
         }
         results.LetCoefDragBareHullResiduaryTelfer(cr * telferFactor, i);
         results.LetCoefDragBareHullTelfer(ct * telferFactor, i);

@@ -146,6 +146,23 @@ TEST(Propeller, UnitChangeConvertsLengthsDensityAndStrengthOnly) {
   }
 }
 
+// The target of each conversion is the new system's unit, also when the
+// propeller's own units object still holds the old one.
+TEST(Propeller, UnitChangeConvertsIntoTheNewSystemsUnits) {
+  PropulsionObjects set;
+  clsMVPropeller& prop = *set.propeller;
+  prop.LetDiameter(10);
+  prop.LetMaterialDensity(16);
+  prop.LetMaterialYieldStrength(30000);
+  const auto oldUnits = set.units->CopyClass();
+  const auto newUnits = set.units->CopyClass();
+  test::MakeMetric(*newUnits);
+  prop.ConvertAllData(*newUnits, *oldUnits);
+  EXPECT_NEAR(prop.Diameter(), 3.048, 1e-12);
+  EXPECT_NEAR(prop.MaterialDensity(), 16 * 515.3788, 1e-7);
+  EXPECT_NEAR(prop.MaterialYieldStrength(), 30000 * 6.89475729317, 1e-5);
+}
+
 class PropellerBlock : public ::testing::Test {
  protected:
   // A block holding the given JSON members.

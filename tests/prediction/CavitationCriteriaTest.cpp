@@ -81,6 +81,14 @@ TEST_F(CavitationCriteria, MinimumAreaRatios) {
   EXPECT_NEAR(CalcBurrillMinEAR(0, 10, 10, 4, 20000, sigma, q07, c), fivePercent, 1e-15);
   EXPECT_EQ(c, 0);
   EXPECT_EQ(CalcBurrillMinEAR(2, 10, 10, 4, 20000, 0, q07, c), 0);
+  // A pitch ratio of 1.067 / 0.229 leaves no projected area: a division by
+  // zero for the caller's handler, not an infinite area.
+  try {
+    CalcBurrillMinEAR(2, 10 * (1.067 / 0.229), 10, 4, 20000, sigma, q07, c);
+    ADD_FAILURE() << "no error";
+  } catch (const VbError& e) {
+    EXPECT_EQ(e.Number(), 11);
+  }
 }
 
 TEST_F(CavitationCriteria, NozzleBreakdownLimit) {

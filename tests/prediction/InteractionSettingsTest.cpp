@@ -154,16 +154,32 @@ TEST(InteractionCorrections, TunnelWithoutTunnelChangesNothing) {
   }
 }
 
-TEST(InteractionCorrections, TunnelFactorsAtATablePointAndWithTipClearance) {
-  // R = 40 %, FV = 2: the tables give fw = 0.95, ft = 0.95, fe = 0.93.
-  double w = 0.3, t = 0.2, etaR = 1.0;
-  ASSERT_EQ(CalcTunnelCorrection(w, t, etaR, 2, 10, 10, 4), 1);
-  EXPECT_NEAR(w, 1 - 0.7 * 0.95, 1e-12);
-  EXPECT_NEAR(t, 1 - 0.8 * 0.95, 1e-12);
-  EXPECT_NEAR(etaR, 0.93, 1e-12);
+TEST(InteractionCorrections, TunnelFactorsAtTheTablePointsAndWithTipClearance) {
+  // Without tip clearance (D = Dt) the splines return the tables at their
+  // points: w = 0 gives 1 - fw, t = 0 gives 1 - ft, etaR = 1 gives fe.
+  struct Node {
+    double recessRatio, froudeVolume, fw, ft, fe;
+  };
+  const Node nodes[] = {
+      {1, 1, 0.94, 0.97, 1.07},   {1, 2, 0.94, 0.97, 1.07},   {1, 3, 0.94, 0.97, 1.07},
+      {1, 4, 0.94, 0.97, 1.07},   {40, 1, 0.93, 0.91, 0.95},  {40, 2, 0.95, 0.95, 0.93},
+      {40, 3, 0.96, 0.98, 0.90},  {40, 4, 0.96, 0.99, 0.86},  {60, 1, 0.89, 0.95, 0.95},
+      {60, 2, 0.91, 0.96, 0.90},  {60, 3, 0.91, 0.97, 0.88},  {60, 4, 0.91, 0.98, 0.87},
+      {100, 1, 0.88, 0.96, 1.00}, {100, 2, 0.92, 1.00, 0.93}, {100, 3, 0.93, 1.01, 0.91},
+      {100, 4, 0.93, 1.02, 0.90},
+  };
+  for (const Node& node : nodes) {
+    double w = 0, t = 0, etaR = 1;
+    // A 10 ft tunnel: the recess depth is R / 10 ft.
+    ASSERT_EQ(CalcTunnelCorrection(w, t, etaR, node.froudeVolume, 10, 10, node.recessRatio / 10),
+              1);
+    EXPECT_NEAR(1 - w, node.fw, 1e-12) << "R " << node.recessRatio << ", FV " << node.froudeVolume;
+    EXPECT_NEAR(1 - t, node.ft, 1e-12) << "R " << node.recessRatio << ", FV " << node.froudeVolume;
+    EXPECT_NEAR(etaR, node.fe, 1e-12) << "R " << node.recessRatio << ", FV " << node.froudeVolume;
+  }
 
   // A 12 ft tunnel round a 10 ft propeller: TR = 10 %.
-  w = 0.3, t = 0.2, etaR = 1.0;
+  double w = 0.3, t = 0.2, etaR = 1.0;
   ASSERT_EQ(CalcTunnelCorrection(w, t, etaR, 2, 10, 12, 4.8), 1);
   EXPECT_NEAR(w, 1 - 0.7 * (10.0 / 120 + 0.95), 1e-12);
   EXPECT_NEAR(t, 1 - 0.8 * (10.0 / 230 + 0.95), 1e-12);

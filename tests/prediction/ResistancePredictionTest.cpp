@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -391,6 +392,31 @@ TEST_F(ResistancePrediction, CustomCorrelationAllowanceIsTakenAsStored) {
   p.ittc78Expansion->LetCorrelationAllowance(0.00035);
   ASSERT_EQ(Run(), 1);
   EXPECT_EQ(p.speedPerformance->CoefDragBareHullCorrAllowance(0), 0.00035);
+}
+
+TEST_F(ResistancePrediction, FormFactorMultiplierAtShipAndModelScale) {
+  // Switched on, the ship's viscous coefficient takes (k - 1) / (1 + 140 FN^5)
+  // and the model's takes the dynamic multiplier of its own Froude band.
+  const std::vector<double> speeds = SpeedsAt({0.08, 0.3, 0.6});
+  test::SetSpeeds(*p.speedPerformance, speeds);
+  p.resistance->LetHullDragFormFactorKMultEnabled(1);
+  ASSERT_EQ(Run(), 1) << Report();
+  const HoltropReference ref(*p.hull);
+  const clsMVSpeedPerformance& r = *p.speedPerformance;
+  for (int16_t i = 0; i < static_cast<int16_t>(speeds.size()); ++i) {
+    const double fn = speeds[i] / std::sqrt(g * 400.0);
+    SCOPED_TRACE("FN " + std::to_string(fn));
+    const double cf = r.CoefDragBareHullFriction(i);
+    EXPECT_TRUE(Close(r.CoefDragBareHullViscous(i),
+                      (1.0 + 0.2 / (1.0 + 140.0 * std::pow(fn, 5))) * cf));
+    const double modelMultiplier =
+        fn < 0.1 ? 0.93
+                 : 1.0 / (1.073 + 101.6 * std::pow(fn, 4.6)) +
+                       (fn < 0.5 ? 0.0377 * (1 + std::cos(18.84 * std::cbrt(fn) - 11.78)) : 0.0);
+    const double rnm = fn * std::sqrt(g) * std::pow(20.0, 1.5) / 1.22603e-5;
+    const double cvm = (1.0 + 0.2 * modelMultiplier) * test::Ittc57(rnm);
+    EXPECT_TRUE(Close(r.CoefDragBareHullResiduary(i), std::max(ref.At(fn).ctm - cvm, 1e-6), 1e-8));
+  }
 }
 
 TEST_F(ResistancePrediction, BadSpeedStopsTheLoopThere) {

@@ -50,6 +50,30 @@ TEST(WaterProperties, ViscosityFitsChangeCoefficientsOutsideTenToTwentyDegrees) 
   }
 }
 
+// Values of the density and viscosity fits worked out by hand, in kg/m3 and
+// m2/s, for water temperatures on both sides of the 10 to 20 degrees band.
+TEST(WaterProperties, StandardFitsAtTemperaturesAwayFromFifteenDegrees) {
+  const struct {
+    int32_t type;
+    double celsius, density, viscosity;
+  } cases[] = {
+      {clsMVWaterProperties::kFresh, 25, 997.04974948766, 8.9255400528e-7},
+      {clsMVWaterProperties::kFresh, 5, 999.97333868714, 1.51641446482e-6},
+      {clsMVWaterProperties::kFresh, 10, 999.70012932207, 1.3058820730275e-6},
+      {clsMVWaterProperties::kSalt, 5, 1027.7290502892, 1.56261985956e-06},
+  };
+  for (const auto& c : cases) {
+    clsMVWaterProperties water;
+    water.SetLinkedClasses(MetricUnits());
+    water.LetWaterDefinitionIndex(c.type);
+    water.LetTemperature(c.celsius);
+    double density = 0, viscosity = 0;
+    water.CalcDensityAndViscosity(density, viscosity);
+    EXPECT_NEAR(density, c.density, 1e-9) << c.type << " at " << c.celsius;
+    EXPECT_NEAR(viscosity, c.viscosity, 1e-18) << c.type << " at " << c.celsius;
+  }
+}
+
 TEST(WaterProperties, ZeroTemperatureMeansFifteenDegrees) {
   auto units = std::make_shared<clsMVUnits>();  // degrees F
   clsMVWaterProperties water;
