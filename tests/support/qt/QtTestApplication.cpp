@@ -18,7 +18,7 @@ class QtApplicationEnvironment final : public testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[24] = "test_prediction_qt";
+  char name_[16] = "varnel_qt_test";
   char* argv_[2] = {name_, nullptr};
   QApplication* app_ = nullptr;
 };
