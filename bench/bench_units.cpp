@@ -2,7 +2,7 @@
 // the units object when it is shown in another unit or the units change.
 #include <benchmark/benchmark.h>
 
-#include "core/data/clsMVUnits.h"
+#include "dataobjects/clsMVUnits.h"
 
 namespace {
 

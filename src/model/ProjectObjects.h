@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "core/data/clsMVUnits.h"
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/clsMVUnits.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "model/clsMVAppendage.h"
 #include "model/clsMVEngine.h"
 #include "model/clsMVEnvironment.h"

@@ -1,7 +1,7 @@
 // Unit change and the file block "Appendage". The block holds the stored
 // values as they are, in the units the file's "Units" block records; the
 // forwarded items are saved by their owners.
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 #include "model/clsMVAppendage.h"
 
 namespace varnel {

@@ -4,7 +4,7 @@
 
 #include "core/ErrorTrap.h"
 #include "core/VbError.h"
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 #include "core/modMVCurveFit.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "core/modMVGeometry.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataObject.h"
+#include "dataobjects/DataObject.h"
 #include "files/dialect/clsMVFileJSON.h"
 
 namespace varnel {

@@ -1,6 +1,6 @@
 // Copy, unit change and the file block "Environment". The block holds the
 // stored values as they are, in the units the file's "Units" block records.
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 #include "model/clsMVEnvironment.h"
 
 namespace varnel {

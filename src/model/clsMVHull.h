@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataObject.h"
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/DataObject.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "files/dialect/clsMVFileJSON.h"
 
 namespace varnel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 #include "model/clsMVHull.h"
 
 namespace varnel {

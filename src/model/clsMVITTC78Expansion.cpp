@@ -1,6 +1,6 @@
 #include "model/clsMVITTC78Expansion.h"
 
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 
 namespace varnel {
 

@@ -12,7 +12,7 @@
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "core/VbFormat.h"
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 #include "core/modMVAllData.h"
 #include "platform/UserFolders.h"
 #include "platform/modMVSystemUtilities.h"

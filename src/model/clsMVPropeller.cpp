@@ -1,6 +1,6 @@
 #include "model/clsMVPropeller.h"
 
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 #include "core/modMVAllData.h"
 
 namespace varnel {

@@ -1,7 +1,7 @@
 #include "model/clsMVPropellerSeries.h"
 
 #include "core/VbError.h"
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 
 namespace varnel {
 

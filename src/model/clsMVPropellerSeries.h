@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataObject.h"
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/DataObject.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "model/clsMVPropeller.h"
 

@@ -1,7 +1,7 @@
 #include "model/clsMVPropulsion.h"
 
 #include "core/VbError.h"
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 #include "core/modMVAllData.h"
 #include "model/clsMVEngine.h"
 #include "model/clsMVWaterjet.h"

@@ -16,8 +16,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/data/DataObject.h"
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/DataObject.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "model/clsMVHull.h"
 #include "model/clsMVPropeller.h"

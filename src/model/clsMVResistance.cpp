@@ -1,6 +1,6 @@
 #include "model/clsMVResistance.h"
 
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 #include "model/ResistanceMethodCatalogues.h"
 
 namespace varnel {

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/data/DataObject.h"
+#include "dataobjects/DataObject.h"
 #include "files/dialect/clsMVFileJSON.h"
 
 namespace varnel {

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "model/clsMVSpeedPerformanceRecord.h"
 

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "core/VbError.h"
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 #include "core/modMVAllData.h"
 #include "model/clsMVSpeedPerformance.h"
 

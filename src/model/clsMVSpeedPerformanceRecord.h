@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/data/DataObject.h"
+#include "dataobjects/DataObject.h"
 
 namespace varnel {
 

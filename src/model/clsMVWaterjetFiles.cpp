@@ -7,7 +7,7 @@
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "core/VbFormat.h"
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 #include "core/modMVAllData.h"
 #include "files/dialect/clsMVFileINI.h"
 #include "model/BlockSubTable.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/ErrorTrap.h"
-#include "core/data/DataObject.h"
+#include "dataobjects/DataObject.h"
 #include "core/modMVDataCalcErrorHandler.h"
 
 namespace varnel {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/VbFormat.h"
-#include "core/data/clsMVUnits.h"
+#include "dataobjects/clsMVUnits.h"
 #include "model/clsMVHull.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "prediction/modEstimate.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/VbFormat.h"
-#include "core/data/clsMVUnits.h"
+#include "dataobjects/clsMVUnits.h"
 #include "model/clsMVHull.h"
 #include "prediction/modEstimate.h"
 #include "prediction/modEstimateRows.h"

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "model/clsMVEngine.h"
 #include "model/clsMVHull.h"
 #include "model/clsMVPropeller.h"

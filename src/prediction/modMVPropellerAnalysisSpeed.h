@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "model/clsMVPropeller.h"
 #include "model/clsMVPropellerSeries.h"
 #include "model/clsMVPropulsion.h"

@@ -13,7 +13,7 @@
 #include "model/clsMVPropeller.h"
 #include "model/clsMVPropellerSeries.h"
 #include "model/clsMVPropulsion.h"
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "prediction/modMVPropellerAnalysisCavitation.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/PredictionStep.h"

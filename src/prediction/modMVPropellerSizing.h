@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "model/clsMVPropeller.h"
 #include "model/clsMVPropellerSeries.h"
 #include "model/clsMVPropellerSizing.h"

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "model/clsMVHull.h"
 #include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVPropeller.h"

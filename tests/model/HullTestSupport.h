@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/data/clsMVUnits.h"
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/clsMVUnits.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "model/clsMVHull.h"
 
 namespace varnel::test {

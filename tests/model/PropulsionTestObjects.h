@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/data/clsMVUnits.h"
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/clsMVUnits.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "model/clsMVHull.h"
 #include "model/clsMVPropeller.h"

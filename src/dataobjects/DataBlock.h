@@ -24,7 +24,7 @@
 #include <variant>
 
 #include "core/ErrorTrap.h"
-#include "core/data/DataObject.h"
+#include "dataobjects/DataObject.h"
 #include "files/dialect/clsMVFileJSON.h"
 
 namespace varnel {

@@ -1,4 +1,4 @@
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 
 #include "core/UserMessages.h"
 #include "core/modMVAllData.h"

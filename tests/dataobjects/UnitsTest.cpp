@@ -6,7 +6,7 @@
 
 #include "core/Cp1252.h"
 #include "core/VbError.h"
-#include "core/data/clsMVUnits.h"
+#include "dataobjects/clsMVUnits.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "support/ErrorNumber.h"
 #include "support/TestServices.h"

@@ -1,9 +1,9 @@
-#include "core/data/clsMVUnits.h"
+#include "dataobjects/clsMVUnits.h"
 
 #include <cmath>
 
 #include "core/VbError.h"
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 #include "core/modMVAllData.h"
 
 namespace varnel {

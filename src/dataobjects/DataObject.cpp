@@ -1,4 +1,4 @@
-#include "core/data/DataObject.h"
+#include "dataobjects/DataObject.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/clsMVWaterProperties.h"
 #include "core/modMVAllData.h"
 #include "support/TestServices.h"
 

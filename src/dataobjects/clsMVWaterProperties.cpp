@@ -1,8 +1,8 @@
-#include "core/data/clsMVWaterProperties.h"
+#include "dataobjects/clsMVWaterProperties.h"
 
 #include <cmath>
 
-#include "core/data/DataBlock.h"
+#include "dataobjects/DataBlock.h"
 
 namespace varnel {
 

@@ -33,7 +33,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/clsMVUnits.h"
+#include "dataobjects/clsMVUnits.h"
 
 namespace varnel {
 
