@@ -20,6 +20,19 @@ const LegacyWords kDensityWords{"SlugPerCuFt", "KgPerCuM"};
 const LegacyWords kViscosityWords{"SqFtPerSec", "SqMPerSec"};
 const LegacyWords kTipSpeedWords{"FeetPerS", "MeterPerS", "InchPerS", "MmPerS"};
 
+// The current unit of a quantity as its word.
+LegacyTag UnitWord(std::string_view key, const LegacyWords& words, UnitQuantity quantity) {
+  return {key, LegacyForm::Word,
+          [quantity](S& s) { return LegacyValue(s.units.Index(quantity)); }, &words};
+}
+
+// The decimals of a quantity's display format.
+LegacyTag Decimals(std::string_view key, UnitQuantity quantity) {
+  return {key, LegacyForm::Integer, [quantity](S& s) {
+            return LegacyValue(int32_t{LegacyFormatDecimals(s.units.Format(quantity))});
+          }};
+}
+
 }  // namespace
 
 std::span<const LegacyTag> LegacyVarnelTags() {
@@ -34,35 +47,31 @@ std::span<const LegacyTag> LegacyVarnelTags() {
 
 std::span<const LegacyTag> LegacyUnitsTags() {
   static const LegacyTag kTags[] = {
-      Word("Length", kLengthWords, [](S& s) { return s.units.LengthIndex(); }),
-      Word("Area", kAreaWords, [](S& s) { return s.units.AreaIndex(); }),
-      Word("Weight", kWeightWords, [](S& s) { return s.units.WeightIndex(); }),
-      Word("Speed", kSpeedWords, [](S& s) { return s.units.SpeedIndex(); }),
-      Word("Power", kPowerWords, [](S& s) { return s.units.PowerIndex(); }),
-      Word("Force", kForceWords, [](S& s) { return s.units.ForceIndex(); }),
-      Word("Pressure", kPressureWords, [](S& s) { return s.units.PressureIndex(); }),
-      Word("Torque", kTorqueWords, [](S& s) { return s.units.TorqueIndex(); }),
-      Word("PropLength", kLengthWords, [](S& s) { return s.units.PropLengthIndex(); }),
-      Word("FuelRate", kFuelRateWords, [](S& s) { return s.units.FuelRateIndex(); }),
-      Word("Density", kDensityWords, [](S& s) { return s.units.DensityIndex(); }),
-      Word("KinemVisc", kViscosityWords, [](S& s) { return s.units.ViscosityIndex(); }),
-      Word("TipSpeed", kTipSpeedWords, [](S& s) { return s.units.TipSpeedIndex(); }),
-      Integer("LengthDecimal", [](S& s) { return LegacyFormatDecimals(s.units.LengthFormat()); }),
-      Integer("AreaDecimal", [](S& s) { return LegacyFormatDecimals(s.units.AreaFormat()); }),
-      Integer("WeightDecimal", [](S& s) { return LegacyFormatDecimals(s.units.WeightFormat()); }),
-      Integer("SpeedDecimal", [](S& s) { return LegacyFormatDecimals(s.units.SpeedFormat()); }),
-      Integer("ForceDecimal", [](S& s) { return LegacyFormatDecimals(s.units.ForceFormat()); }),
-      Integer("PressureDecimal",
-              [](S& s) { return LegacyFormatDecimals(s.units.PressureFormat()); }),
-      Integer("TorqueDecimal", [](S& s) { return LegacyFormatDecimals(s.units.TorqueFormat()); }),
-      Integer("TipSpeedDecimal",
-              [](S& s) { return LegacyFormatDecimals(s.units.TipSpeedFormat()); }),
-      Integer("FuelRateDecimal",
-              [](S& s) { return LegacyFormatDecimals(s.units.FuelRateFormat()); }),
-      Integer("PowerDecimal", [](S& s) { return LegacyFormatDecimals(s.units.PowerFormat()); }),
-      Integer("PropLengthDecimal",
-              [](S& s) { return LegacyFormatDecimals(s.units.PropLengthFormat()); }),
-      Integer("DensityDecimal", [](S& s) { return LegacyFormatDecimals(s.units.DensityFormat()); }),
+      UnitWord("Length", kLengthWords, UnitQuantity::Length),
+      UnitWord("Area", kAreaWords, UnitQuantity::Area),
+      UnitWord("Weight", kWeightWords, UnitQuantity::Weight),
+      UnitWord("Speed", kSpeedWords, UnitQuantity::Speed),
+      UnitWord("Power", kPowerWords, UnitQuantity::Power),
+      UnitWord("Force", kForceWords, UnitQuantity::Force),
+      UnitWord("Pressure", kPressureWords, UnitQuantity::Pressure),
+      UnitWord("Torque", kTorqueWords, UnitQuantity::Torque),
+      UnitWord("PropLength", kLengthWords, UnitQuantity::PropLength),
+      UnitWord("FuelRate", kFuelRateWords, UnitQuantity::FuelRate),
+      UnitWord("Density", kDensityWords, UnitQuantity::Density),
+      UnitWord("KinemVisc", kViscosityWords, UnitQuantity::Viscosity),
+      UnitWord("TipSpeed", kTipSpeedWords, UnitQuantity::TipSpeed),
+      Decimals("LengthDecimal", UnitQuantity::Length),
+      Decimals("AreaDecimal", UnitQuantity::Area),
+      Decimals("WeightDecimal", UnitQuantity::Weight),
+      Decimals("SpeedDecimal", UnitQuantity::Speed),
+      Decimals("ForceDecimal", UnitQuantity::Force),
+      Decimals("PressureDecimal", UnitQuantity::Pressure),
+      Decimals("TorqueDecimal", UnitQuantity::Torque),
+      Decimals("TipSpeedDecimal", UnitQuantity::TipSpeed),
+      Decimals("FuelRateDecimal", UnitQuantity::FuelRate),
+      Decimals("PowerDecimal", UnitQuantity::Power),
+      Decimals("PropLengthDecimal", UnitQuantity::PropLength),
+      Decimals("DensityDecimal", UnitQuantity::Density),
   };
   return kTags;
 }

@@ -44,6 +44,7 @@ double ResiCoef(const Record& r, int16_t i) {
   return r.CoefDragBareHull(i) - r.CoefDragBareHullFriction(i) - r.CoefDragBareHullCorrAllowance(i);
 }
 
+// The values of one result getter at every speed.
 #define VARNEL_PER_SPEED(Getter) \
   [](S& s) { return PerSpeed(s.results, [](const Record& r, int16_t i) { return r.Getter(i); }); }
 
@@ -101,6 +102,8 @@ std::span<const LegacyTag> LegacyResultsTags() {
   };
   return kTags;
 }
+
+#undef VARNEL_PER_SPEED
 
 std::span<const LegacyTag> LegacyOptSystemTags() {
   static const LegacyTag kTags[] = {
