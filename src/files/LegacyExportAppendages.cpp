@@ -21,7 +21,9 @@ double RudderMultiplier(S& s) {
                                 s.propulsion.PropulsorCountPerHull());
 }
 
-bool HasBulb(S& s) { return s.appendage.KeelBulbDiameter() > 0 && s.appendage.KeelBulbLength() > 0; }
+bool HasBulb(S& s) {
+  return s.appendage.KeelBulbDiameter() > 0 && s.appendage.KeelBulbLength() > 0;
+}
 
 }  // namespace
 

@@ -73,13 +73,16 @@ TEST_F(LegacyBlockTest, Units) {
 }
 
 TEST_F(LegacyBlockTest, ConditionInTheCurrentDensityUnit) {
+  const double slugs = MakeProjectObjects().units->ConvertUnitDensity(1025.5, 0, 1);
+  const auto water = [](int32_t densityUnit) {
+    return [densityUnit](ProjectObjects& p) {
+      p.units->LetDensityIndex(densityUnit);
+      p.waterProperties->LetDensity(1025.5, 1);  // the same water in every case
+    };
+  };
   ExpectBlock("Condition", {
-      {"kg/m3", [](ProjectObjects& p) { p.waterProperties->LetDensity(1025.5); }, {{"Rho", "1025.5"}}},
-      {"slug/ft3", [](ProjectObjects& p) {
-         p.units->LetDensityIndex(0);
-         p.waterProperties->LetDensity(1025.5, 1);  // the same water, held in slug/ft3
-       },
-       {{"Rho", clsMVFileINI::FloatText(MakeProjectObjects().units->ConvertUnitDensity(1025.5, 0, 1))}}},
+      {"kg/m3", water(1), {{"Rho", "1025.5"}}},
+      {"slug/ft3", water(0), {{"Rho", clsMVFileINI::FloatText(slugs)}}},
   });
 }
 
@@ -250,9 +253,10 @@ TEST_F(LegacyBlockTest, WindCategoriesAndHeights) {
                                     "Cargo", "Cargo",  "Cargo", "Passenger"};
   std::vector<TagCase> cases;
   for (int32_t shape = 0; shape < 8; ++shape) {
-    cases.push_back({"shape " + std::to_string(shape),
-                     [shape](ProjectObjects& p) { p.environment->LetWindSuperstructureShape(shape); },
-                     {{"Category", categories[shape]}}});
+    cases.push_back(
+        {"shape " + std::to_string(shape),
+         [shape](ProjectObjects& p) { p.environment->LetWindSuperstructureShape(shape); },
+         {{"Category", categories[shape]}}});
   }
   cases.push_back({"heights", [](ProjectObjects& p) {
                      p.hull->LetDraftSubmergedMax(6);

@@ -102,7 +102,8 @@ TEST_F(LegacyExportTest, WorkedValues) {
     const double ca = p.speedPerformance->CoefDragBareHullCorrAllowance(static_cast<int16_t>(i));
     EXPECT_NEAR(form[i] + wave[i], resi[i], 1e-8 * std::abs(resi[i])) << i;
     EXPECT_NEAR(fric[i] + resi[i] + ca, hull[i], 1e-8 * hull[i]) << i;
-    EXPECT_EQ(legacy.Numbers("Speeds", "Speeds")[i], p.speedPerformance->Speed(static_cast<int16_t>(i)));
+    EXPECT_EQ(legacy.Numbers("Speeds", "Speeds")[i],
+              p.speedPerformance->Speed(static_cast<int16_t>(i)));
   }
 }
 
@@ -112,7 +113,8 @@ TEST_F(LegacyExportTest, FixedPropellerRpmOnlyWithAGearRatio) {
     std::optional<std::string> fixedPropRpm;
     size_t systemTags;
   };
-  for (const Case& c : {Case{2, "900", 37}, Case{0, std::nullopt, 36}, Case{-1, std::nullopt, 36}}) {
+  for (const Case& c :
+       {Case{2, "900", 37}, Case{0, std::nullopt, 36}, Case{-1, std::nullopt, 36}}) {
     p.propulsion->LetFixedEngineRPM(1800);
     p.propulsion->LetGearRatio(c.gearRatio);
     ASSERT_EQ(Export(), 1);
@@ -137,7 +139,9 @@ TEST_F(LegacyExportTest, CupIsWrittenInMillimetres) {
 }
 
 TEST_F(LegacyExportTest, OpenProjectIsUnchangedButForTheSizingEfficiencies) {
-  p.waterProperties->LetDensity(0);  // the export's reads record "Water density"
+  p.waterProperties->LetDensity(0);  // its getter records "Water density"
+  p.waterProperties->Density();
+  ASSERT_TRUE(p.waterProperties->ErrorsFound());
   const std::string before = ProjectDocument(p);
   ASSERT_EQ(Export(), 1);
   EXPECT_EQ(ProjectDocument(p), before);

@@ -71,8 +71,8 @@ LegacyFile ReadLegacyFile(const std::filesystem::path& path) {
       file.blocks.push_back({line.substr(1, line.size() - 2), {}});
     } else if (!file.blocks.empty()) {
       const size_t equals = line.find('=');
-      file.blocks.back().tags.emplace_back(line.substr(0, equals),
-                                           equals == std::string::npos ? "" : line.substr(equals + 1));
+      file.blocks.back().tags.emplace_back(
+          line.substr(0, equals), equals == std::string::npos ? "" : line.substr(equals + 1));
     }
   }
   return file;
