@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "platform/AsciiText.h"
 #include "platform/SettingsStore.h"
@@ -40,7 +41,12 @@ int16_t ReadChoice(std::string_view subkey, const char* valueName,
 double ReadMargin(const char* valueName, int16_t unitsIndex) {
   const std::string text = Read("Report", valueName);
   if (text.empty()) return DefaultMarginForUnit(unitsIndex);
-  const double value = LeadingNumber(text);
+  double value = 0;
+  try {
+    value = LeadingNumber(text);
+  } catch (const VbError&) {
+    return DefaultMarginForUnit(unitsIndex);  // a number beyond a double ("1e999")
+  }
   return std::isfinite(value) ? value : DefaultMarginForUnit(unitsIndex);
 }
 

@@ -174,6 +174,26 @@ TEST(ProgramSettings, MarginsTakeTheirUnitsDefaultOrTheirLeadingNumber) {
   }
 }
 
+TEST(ProgramSettings, StoredValuesNeverFailTheReader) {
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  test::WriteFileText(ProgramSettingsFilePath(),
+                      "[Theme]\nThemeIndex=abc\n[Report]\nUnitsIndex=6\nMarginTop=1e999\n"
+                      "MarginBottom=-1e999\nMarginLeft=1e-999\nMarginRight=9e99999999999\n"
+                      "PaperSizeIndex=1e999\n");
+  EXPECT_EQ(ReadThemeIndexSetting(1), 1);
+  const PageSetupValues page = ReadPageSetupValues();
+  EXPECT_EQ(page.unitsIndex, 6);
+  EXPECT_EQ(page.paperSizeIndex, 1);
+  EXPECT_EQ(page.marginTop, 15);  // the millimetre default
+  EXPECT_EQ(page.marginBottom, 15);
+  EXPECT_EQ(page.marginLeft, 0);  // too small for a double: 0
+  EXPECT_EQ(page.marginRight, 15);
+  EXPECT_TRUE(services.messages.warnings.empty());
+  EXPECT_TRUE(services.messages.messages.empty());
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
 TEST(ProgramSettings, TextValuesCompareExactly) {
   test::ScopedPlatformEnvironment env;
   Store("Template", "TemplateEnabled", "on");
