@@ -148,17 +148,24 @@ PageSetupValues ReadPageSetupValues(int16_t defaultOrientation) {
   return values;
 }
 
-void SavePageSetupValues(const PageSetupValues& values) {
+void SavePageSetupValues(const PageSetupValues& values, const PageSetupValues* asRead) {
   const NumberLocale plain = NumberLocale::Invariant();
   const auto margin = [&](double value) { return FormatNumber(value, "0.0##############", plain); };
-  CreateRegistryKey(ProgramSettingsKey("Report"));
-  Save("Report", "UnitsIndex", std::to_string(values.unitsIndex));
-  Save("Report", "PaperOrientationIndex", std::to_string(values.paperOrientationIndex));
-  Save("Report", "PaperSizeIndex", std::to_string(values.paperSizeIndex));
-  Save("Report", "MarginTop", margin(values.marginTop));
-  Save("Report", "MarginLeft", margin(values.marginLeft));
-  Save("Report", "MarginRight", margin(values.marginRight));
-  Save("Report", "MarginBottom", margin(values.marginBottom));
+  std::vector<SettingsChange> changes;
+  const auto add = [&](const char* name, auto PageSetupValues::*field, std::string text) {
+    if (asRead == nullptr || values.*field != asRead->*field) {
+      changes.push_back({"Report", name, std::move(text)});
+    }
+  };
+  add("UnitsIndex", &PageSetupValues::unitsIndex, std::to_string(values.unitsIndex));
+  add("PaperOrientationIndex", &PageSetupValues::paperOrientationIndex,
+      std::to_string(values.paperOrientationIndex));
+  add("PaperSizeIndex", &PageSetupValues::paperSizeIndex, std::to_string(values.paperSizeIndex));
+  add("MarginTop", &PageSetupValues::marginTop, margin(values.marginTop));
+  add("MarginLeft", &PageSetupValues::marginLeft, margin(values.marginLeft));
+  add("MarginRight", &PageSetupValues::marginRight, margin(values.marginRight));
+  add("MarginBottom", &PageSetupValues::marginBottom, margin(values.marginBottom));
+  ProgramSettingsStore().Write(changes);
 }
 
 std::vector<std::string> ReadRecentFiles() {
@@ -187,9 +194,11 @@ void StoreRecentFile(const std::string& path) {
   for (size_t i = moveFrom; i > 0; --i) entries[i] = entries[i - 1];
   entries[0] = trimmed;
 
+  std::vector<SettingsChange> changes;
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i] != before[i]) Save("RecentFiles", kRecentFileNames[i], entries[i]);
+    if (entries[i] != before[i]) changes.push_back({"RecentFiles", kRecentFileNames[i], entries[i]});
   }
+  ProgramSettingsStore().Write(changes);
 }
 
 }  // namespace varnel

@@ -194,6 +194,27 @@ TEST(ProgramSettings, StoredValuesNeverFailTheReader) {
   EXPECT_TRUE(services.errors.errors.empty());
 }
 
+TEST(ProgramSettings, PageSetupSavesOnlyWhatThisCopyChanged) {
+  test::ScopedPlatformEnvironment env;
+  SavePageSetupValues({6, 1, 9, 15, 15, 15, 15});
+  // Two running copies open their options with the same values.
+  const PageSetupValues readByFirst = ReadPageSetupValues();
+  const PageSetupValues readBySecond = ReadPageSetupValues();
+  PageSetupValues first = readByFirst;
+  first.marginTop = 20;
+  SavePageSetupValues(first, &readByFirst);
+  PageSetupValues second = readBySecond;
+  second.marginLeft = 5;
+  second.paperSizeIndex = 1;
+  SavePageSetupValues(second, &readBySecond);
+
+  const PageSetupValues now = ReadPageSetupValues();
+  EXPECT_EQ(now.marginTop, 20);  // the first copy's change stays
+  EXPECT_EQ(now.marginLeft, 5);
+  EXPECT_EQ(now.paperSizeIndex, 1);
+  EXPECT_EQ(now.marginRight, 15);
+}
+
 TEST(ProgramSettings, TextValuesCompareExactly) {
   test::ScopedPlatformEnvironment env;
   Store("Template", "TemplateEnabled", "on");
