@@ -57,13 +57,17 @@ const Point2D& clsMVSplineFit::ControlPoint(int32_t i) const { return CheckedEle
 void clsMVSplineFit::MakeControlWithLinearSections(double startTangentX, double startTangentY,
                                                    double endTangentX, double endTangentY,
                                                    int32_t mode) {
-  RunStep("creating 2D spline (with linear)", [&] {
-    if (count_ < 3) {
+  // Removing the duplicates is a step of its own: after "go on" the points
+  // are fitted as they are.
+  ErrorTrap trap("creating 2D spline (with linear)");
+  if (count_ < 3) {
+    trap.Run([&] {
       SolveSpline2D(0, count_, startTangentX, startTangentY, endTangentX, endTangentY, 0, mode);
-      return;
-    }
-    RemoveConsecutiveDuplicates();
-
+    });
+    return;
+  }
+  if (!trap.Run([&] { RemoveConsecutiveDuplicates(); })) return;
+  trap.Run([&] {
     int32_t i = 0;
     double runAngle = 0.0;
     double previousRunAngle = 0.0;

@@ -360,6 +360,20 @@ TEST_F(SplineFit, GoOnAfterAFailingSlopeFinishesTheCurvedPiece) {
   EXPECT_NEAR(fit.EvalAtX(12.0), 13.0, 1e-9);
 }
 
+TEST_F(SplineFit, GoOnAfterTheDuplicatePassFitsThePointsAsTheyAre) {
+  services.errors.fallback = 5;
+  std::vector<Point2D> many(32769);
+  for (std::size_t i = 0; i < many.size(); ++i) many[i] = {double(i), double(i % 2)};
+  const clsMVSplineFit fit = MakeFit(many, 1);
+  ASSERT_EQ(services.errors.errors.size(), 1u);
+  EXPECT_EQ(services.errors.errors[0].location, "creating 2D spline (with linear)");
+  EXPECT_EQ(services.errors.errors[0].number, kErrOverflow);
+  services.errors.errors.clear();
+  EXPECT_EQ(fit.count(), 32769);
+  ExpectPoint(fit.ControlPoints()[3 * 32768], many.back(), "last point");
+  EXPECT_GT(fit.ControlPoints()[1].x, 0.0);  // the curved piece was fitted
+}
+
 TEST_F(SplineFit, BezierCoefficientsOfASegment) {
   const std::vector<Point2D> control = {{9, 9}, {0, 0}, {1, 3}, {2, -1}, {4, 2}};
   double a = 0, b = 0, c = 0, d = 0;
