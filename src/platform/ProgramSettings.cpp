@@ -179,26 +179,36 @@ std::vector<std::string> ReadRecentFiles() {
 }
 
 void StoreRecentFile(const std::string& path) {
-  const std::string trimmed(TrimBlanks(path));
-  std::array<std::string, 4> entries;
-  for (size_t i = 0; i < entries.size(); ++i) entries[i] = Read("RecentFiles", kRecentFileNames[i]);
-  const std::array<std::string, 4> before = entries;
-
-  size_t moveFrom = 3;  // not among the first three: the fourth is dropped
-  for (size_t i = 0; i < 3; ++i) {
-    if (entries[i] == trimmed) {
-      moveFrom = i;
-      break;
+  // A registry text ends at its first NUL.
+  std::string trimmed(TrimBlanks(path));
+  trimmed = trimmed.substr(0, trimmed.find('\0'));
+  // One locked read and write, so a file another running copy adds at the
+  // same moment is not lost.
+  ProgramSettingsStore().Update([&](SettingsContent& content) {
+    std::array<std::string, 4> entries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      entries[i] = SettingsValue(content, "RecentFiles", kRecentFileNames[i]);
     }
-  }
-  for (size_t i = moveFrom; i > 0; --i) entries[i] = entries[i - 1];
-  entries[0] = trimmed;
+    const std::array<std::string, 4> before = entries;
 
-  std::vector<SettingsChange> changes;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i] != before[i]) changes.push_back({"RecentFiles", kRecentFileNames[i], entries[i]});
-  }
-  ProgramSettingsStore().Write(changes);
+    size_t moveFrom = 3;  // not among the first three: the fourth is dropped
+    for (size_t i = 0; i < 3; ++i) {
+      if (entries[i] == trimmed) {
+        moveFrom = i;
+        break;
+      }
+    }
+    for (size_t i = moveFrom; i > 0; --i) entries[i] = entries[i - 1];
+    entries[0] = trimmed;
+
+    bool changed = false;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i] == before[i]) continue;
+      SetSettingsValue(content, "RecentFiles", kRecentFileNames[i], entries[i]);
+      changed = true;
+    }
+    return changed;
+  });
 }
 
 }  // namespace varnel

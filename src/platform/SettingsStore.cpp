@@ -115,18 +115,21 @@ bool IsStorableKeyName(std::string_view name) {
   return true;
 }
 
-SettingsKey* FindKey(SettingsContent& content, std::string_view name) {
-  for (SettingsKey& key : content) {
+// The key or value of that name, for a content or key that may be const.
+template <class Content>
+auto* FindKey(Content& content, std::string_view name) {
+  for (auto& key : content) {
     if (EqualsIgnoreAsciiCase(key.name, name)) return &key;
   }
-  return nullptr;
+  return static_cast<decltype(&content.front())>(nullptr);
 }
 
-std::string* FindValue(SettingsKey& key, std::string_view name) {
+template <class Key>
+auto* FindValue(Key& key, std::string_view name) {
   for (auto& [valueName, value] : key.values) {
     if (EqualsIgnoreAsciiCase(valueName, name)) return &value;
   }
-  return nullptr;
+  return static_cast<decltype(&key.values.front().second)>(nullptr);
 }
 
 // Warns once for each damaged file content, so a damaged file read many times
@@ -169,9 +172,17 @@ class SettingsFileLock {
   int fd_ = -1;
 };
 
-// Puts the value under the key, adding both when missing.
-void SetValue(SettingsContent& content, std::string_view key, std::string_view valueName,
-              std::string_view value) {
+}  // namespace
+
+std::string SettingsValue(const SettingsContent& content, std::string_view key,
+                          std::string_view valueName) {
+  const SettingsKey* found = FindKey(content, key);
+  const std::string* value = found ? FindValue(*found, valueName) : nullptr;
+  return value ? *value : std::string();
+}
+
+void SetSettingsValue(SettingsContent& content, std::string_view key, std::string_view valueName,
+                      std::string_view value) {
   SettingsKey* found = FindKey(content, key);
   if (found == nullptr) {
     content.push_back(SettingsKey{std::string(key), {}});
@@ -183,8 +194,6 @@ void SetValue(SettingsContent& content, std::string_view key, std::string_view v
     found->values.emplace_back(std::string(valueName), std::string(value));
   }
 }
-
-}  // namespace
 
 std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) return std::nullopt;
@@ -259,8 +268,7 @@ std::optional<SettingsContent> SettingsStore::LoadForUpdate() const {
   return content;
 }
 
-template <class Change>
-bool SettingsStore::Update(Change&& change) {
+bool SettingsStore::Update(const std::function<bool(SettingsContent&)>& change) {
   if (path_.empty()) return false;
   const std::string folder = std::filesystem::path(path_).parent_path().string();
   if (!EnsureFolderExists(folder)) return false;
@@ -304,7 +312,7 @@ bool SettingsStore::Write(std::span<const SettingsChange> changes) {
     for (const SettingsChange& change : changes) {
       // A registry text ends at its first NUL.
       const std::string_view value = std::string_view(change.value).substr(0, change.value.find('\0'));
-      SetValue(content, change.key, change.valueName, value);
+      SetSettingsValue(content, change.key, change.valueName, value);
     }
     return true;
   });

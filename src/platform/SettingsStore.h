@@ -20,6 +20,7 @@
 // reported once per file content with a warning; the next write replaces it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,13 @@ struct SettingsKey {
 using SettingsContent = std::vector<SettingsKey>;
 std::optional<SettingsContent> ParseSettingsText(std::string_view text);
 std::string FormatSettingsText(const SettingsContent& content);
+
+// A value of a loaded content, names compared without regard to case; ""
+// when missing. Setting one adds its key and value when they are missing.
+std::string SettingsValue(const SettingsContent& content, std::string_view key,
+                          std::string_view valueName);
+void SetSettingsValue(SettingsContent& content, std::string_view key, std::string_view valueName,
+                      std::string_view value);
 
 struct SettingsChange {
   std::string key;
@@ -68,15 +76,17 @@ class SettingsStore {
   // Creates the key with no values when it is missing.
   bool CreateKey(std::string_view key);
 
+  // A change that depends on what is stored: loads the file under the lock,
+  // lets `change` edit it (false: nothing to write) and writes it back
+  // atomically before the lock is released. Names `change` stores must be
+  // storable (no line breaks, "=" or brackets).
+  bool Update(const std::function<bool(SettingsContent&)>& change);
+
  private:
   SettingsContent Load() const;
   // The content to change and write back; nothing when the file exists but
   // cannot be read, so a write never replaces settings it could not see.
   std::optional<SettingsContent> LoadForUpdate() const;
-  // Loads the file under the lock, lets `change` edit it (false: nothing to
-  // write) and writes it back atomically before the lock is released.
-  template <class Change>
-  bool Update(Change&& change);
   bool Save(const SettingsContent& content);
 
   std::string path_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "platform/MailLauncher.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ScopedPlatformEnvironment.h"
@@ -287,6 +290,24 @@ TEST(ProgramSettings, StoringARecentFilePutsItFirstWithoutDuplicates) {
     }
     StoreRecentFile(c.added);
     EXPECT_EQ(ReadRecentFiles(), c.after);
+  }
+}
+
+TEST(ProgramSettings, TwoCopiesOpeningFilesAtOnceKeepBothInTheRecentList) {
+  for (int round = 0; round < 5; ++round) {
+    test::ScopedPlatformEnvironment env;
+    const auto open = [](const std::string& copy) {
+      StoreRecentFile("/ships/" + copy + "1.mvvl");
+      StoreRecentFile("/ships/" + copy + "2.mvvl");
+    };
+    std::thread first(open, "a");
+    std::thread second(open, "b");
+    first.join();
+    second.join();
+    std::vector<std::string> files = ReadRecentFiles();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"/ships/a1.mvvl", "/ships/a2.mvvl", "/ships/b1.mvvl",
+                                               "/ships/b2.mvvl"}));
   }
 }
 
