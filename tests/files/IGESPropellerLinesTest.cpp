@@ -59,7 +59,7 @@ TEST(IGESPropellerLines, ParameterLinesFillToColumn65AndCarryTheDENumber) {
   EXPECT_EQ(FormatIGESCoordinateLine(10001, p, -0.135, 0.1, -0.1),
             "-0.135D0,0.1D0,-0.1D0," + std::string(43, ' ') + "0010001P    102\r\n");
   EXPECT_EQ(p, 103);
-  EXPECT_EQ(FormatIGESParameterLine(std::string(65, 'x'), 1, p).size(), 82u)  // with CR LF;
+  EXPECT_EQ(FormatIGESParameterLine(std::string(65, 'x'), 1, p).size(), 82u);  // with CR LF
   EXPECT_EQ(ErrorNumberOf([&] { FormatIGESParameterLine(std::string(66, 'x'), 1, p); }), 5);
   EXPECT_EQ(p, 104);
 }
