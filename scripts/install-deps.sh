@@ -13,6 +13,7 @@ packages=(
   jq qpdf poppler-utils libjpeg-turbo-progs
   xvfb xauth
   python3
+  libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-modeling-data-dev libocct-foundation-dev libtbb-dev
 )
 
 missing=()
