@@ -155,6 +155,23 @@ TEST_F(IGESPropellerExport, ErrorsLeaveNoFileAndExistingFilesAreReplaced) {
   EXPECT_FALSE(std::filesystem::exists(temp.path() / "missing"));
 }
 
+TEST_F(IGESPropellerExport, RetryRepeatsAndGoOnSkipsTheFailingWriter) {
+  // 900 blades need more than 32766 P lines: blade 880 overflows the counter.
+  services.errors.answers = {4};  // retry once (it fails again), then leave
+  EXPECT_TRUE(Export("many.igs", 0, 900).empty());
+  ASSERT_EQ(services.errors.errors.size(), 2u);
+  EXPECT_EQ(services.errors.errors[1].number, 6);
+  EXPECT_EQ(services.errors.errors[1].location, "building IGES propeller file");
+
+  // Going on skips blades 880 to 899 one call each, then writes the file.
+  services.errors.errors.clear();
+  services.errors.fallback = 5;
+  const std::string bytes = Export("many.igs", 0, 900);
+  EXPECT_EQ(services.errors.errors.size(), 20u);
+  EXPECT_FALSE(bytes.empty());
+  EXPECT_EQ(test::ParseIGESFile(bytes).sections.at('P').size(), 32766u);
+}
+
 TEST(IGESPropellerExportCheck, RefusalsAndArguments) {
   const struct {
     int32_t calcType;
