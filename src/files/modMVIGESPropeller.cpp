@@ -96,10 +96,9 @@ void ExportIGESPropeller(const std::string& FilePath, int32_t PropellerKind, int
   // shaft behind the hub. Each point's property is the name written before it.
   const IGESDirectoryStyle name{406, 0, "00010300", 0, 15, "NAMETXT", 0};
   const IGESDirectoryStyle point{116, 2, "00000000", -1, 0, "3d Point", 0};
-  int16_t pointName = 0;
+  int16_t pointName = 0;  // the DE number of the name written before a point
   const auto header = [&](const IGESDirectoryStyle& style, auto&& record) {
     const int16_t firstPLine = state.PSequenceNumber;
-    if (style.type == 406 && style.form == 15) pointName = CurrentIGESEntity(state);
     return trap.Run([&] {
              state.PSectionText += FormatIGESParameterLine(record(), CurrentIGESEntity(state),
                                                            state.PSequenceNumber);
@@ -126,8 +125,10 @@ void ExportIGESPropeller(const std::string& FilePath, int32_t PropellerKind, int
               [&] { return "406,2,1," + Hollerith(fileName) + ";"; })) {
     return;
   }
+  pointName = CurrentIGESEntity(state);
   if (!header(name, fixed("406,1,8H3d point;"))) return;
   if (!header(point, pointRecord("0.0D0"))) return;
+  pointName = CurrentIGESEntity(state);
   if (!header(name, fixed("406,1,8H3d point;"))) return;
   if (!header(point, pointRecord(ShaftPointX(-0.135 * Diameter)))) return;
 

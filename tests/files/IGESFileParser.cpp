@@ -127,7 +127,6 @@ IGESFile ParseIGESFile(const std::string& bytes) {
   if (t.size() != 1) {
     file.errors.push_back("not one Terminate line");
   } else {
-    const std::string want = "S" + std::string(6, '0') + std::to_string(file.sections['S'].size());
     const auto count = [&](char letter, size_t at) {
       return static_cast<size_t>(std::atoi(t[0].substr(at + 1, 7).c_str())) == file.sections[letter].size();
     };

@@ -64,6 +64,22 @@ TEST_F(IGESPropellerExport, OpenPropellerFileInMetres) {
   EXPECT_EQ(file.lines.back(),
             "S0000001G0000011D0000052P0000312" + std::string(40, ' ') + "T      1");
 
+  const char* header[] = {
+      "     314       1       0       0       0       0       0       000000200D      1",
+      "     314       0       1       1       0       0       0   COLOR       0D      2",
+      "     406       2       0       0       2       0       0       000000300D      3",
+      "     406       0      -1       1       3       0       0LEVELDEF       0D      4",
+      "     406       3       0       0       0       0       0       000010300D      5",
+      "     406       0       0       1      15       0       0 NAMETXT       0D      6",
+      "     116       4       0       0       2       0       0       000000000D      7",
+      "     116       0      -1       1       0       0       03d Point       0D      8",
+      "     406       5       0       0       0       0       0       000010300D      9",
+      "     406       0       0       1      15       0       0 NAMETXT       0D     10",
+      "     116       6       0       0       2       0       0       000000000D     11",
+      "     116       0      -1       1       0       0       03d Point       0D     12",
+  };
+  for (size_t i = 0; i < 12; ++i) EXPECT_EQ(file.sections.at('D')[i], header[i]);
+
   const auto& p = file.sections.at('P');
   EXPECT_EQ(p[0].substr(0, 41), "314,0.0,0.0,0.0,20HRGB(   0,   0,   0 ); ");
   EXPECT_EQ(p[1].substr(0, 18), "406,2,1,6HP1.igs; ");
