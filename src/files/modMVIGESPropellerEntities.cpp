@@ -1,4 +1,4 @@
-// The pieces every IGES entity writer is built from.
+// The helpers every IGES entity writer is built from.
 #include "files/modMVIGESPropellerEntities.h"
 
 #include <string>
