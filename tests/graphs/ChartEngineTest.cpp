@@ -493,5 +493,75 @@ TEST_F(ChartSeriesDrawing, LegendBoxRowsAndShortening) {
   EXPECT_TRUE(surface.calls.empty());
 }
 
+TEST_F(ChartSeriesDrawing, LegendOrderAndNarrowBoxes) {
+  Axes();
+  for (int16_t i = 0; i < 3; ++i) {
+    graph.SetDataSeriesConfiguration(i, 1, 1, 1, 0, 0, 1);
+    graph.SetLegendData(i, "S" + std::to_string(i), "", -1, 0);
+  }
+  // Bottom positions: the first series still in the top row, drawn last.
+  graph.SetGraphConfiguration(1, 3);
+  double span = 0;
+  graph.PlotLegend(span);
+  EXPECT_EQ(PrintedTexts(surface), (std::vector<std::string>{"S2", "S1", "S0"}));
+  const auto prints = surface.CallsStartingWith("Print");
+  EXPECT_LT(std::stod(prints[2].substr(prints[2].find(',') + 1)),
+            std::stod(prints[0].substr(prints[0].find(',') + 1)));
+  // A position outside 0 to 4: no box, no entries.
+  surface.calls.clear();
+  graph.SetGraphConfiguration(1, 7);
+  graph.PlotLegend(span);
+  EXPECT_TRUE(surface.CallsStartingWith("Print").empty());
+  EXPECT_TRUE(surface.CallsStartingWith("FilledBox").empty());
+
+  // A plot so narrow that only the suffix fits, then not even that.
+  for (auto [width, expected] : std::vector<std::pair<double, std::string>>{{3000, "Tota...]"}, {1700, "...]"},
+                                                                           {1400, ""}}) {
+    RecordingSurface narrow(width, 6000);
+    clsMVCoordinateGraph small;
+    test::SetUpWindow(small, narrow);
+    test::DrawAxesFor(small, 0, 12.3, 0, 250);
+    small.SetDataSeriesConfiguration(0, 1, 1, 1, 0, 0, 1);
+    small.SetLegendData(0, "Total resistance", "", -1, 0);
+    small.SetGraphConfiguration(1, 0);
+    narrow.calls.clear();
+    small.PlotLegend(span);
+    const auto texts = PrintedTexts(narrow);
+    EXPECT_EQ(texts.empty() ? "" : texts[0], expected) << width;
+  }
+}
+
+TEST_F(ChartSeriesDrawing, TitleOutsideThePositionsRestoresTheFont) {
+  Axes();
+  surface.FontName = "Kept";
+  surface.FontSize = 11;
+  graph.TitleGraph("Nowhere", 5, "Other", 20, 0xFF, true);
+  EXPECT_TRUE(surface.CallsStartingWith("Print").empty());
+  EXPECT_EQ(surface.FontName, "Kept");
+  EXPECT_EQ(surface.FontSize, 11);
+  EXPECT_FALSE(surface.FontBold);
+  EXPECT_EQ(surface.ForeColor, 0);
+  // Position 3 centres above the plot like position 2 below it.
+  graph.TitleGraph("Above", 3, "", -1, 0, false);
+  const auto prints = surface.CallsStartingWith("Print 'Above'");
+  ASSERT_EQ(prints.size(), 1u);
+  EXPECT_EQ(prints[0].substr(0, 20), "Print 'Above' 4725,1");
+}
+
+TEST_F(ChartSeriesDrawing, MarkerLabelOutsideThePlacementsSetsFontAndPoint) {
+  Axes();
+  graph.SetDataSeriesConfiguration(0, 1, 0, 1, 0, 0, 0);
+  graph.SetMarkerStyle(0, -1, 0, 1, 0xFF, 1, 8, "Label font", 12, 0x00FF00);
+  const std::vector<std::string> labels = {"a"};
+  graph.SetMarkerData(0, {0}, {0}, 1, &labels);
+  graph.PlotMarker(0);
+  // No shape: the lone point at (0, 0) still gets its label step; code 8 prints nothing.
+  EXPECT_TRUE(surface.CallsStartingWith("Print").empty());
+  EXPECT_EQ(surface.FontName, "Label font");
+  EXPECT_EQ(surface.ForeColor, 0x00FF00);
+  EXPECT_EQ(surface.CurrentX, 1350);
+  EXPECT_EQ(surface.CurrentY, 5400);
+}
+
 }  // namespace
 }  // namespace varnel

@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "graphs/clsMVCoordinateGraph.h"
+#include "graphs/image/qt/QImageDeviceContext.h"
 #include "graphs/qt/QImageGraphSurface.h"
+#include "platform/ProcessLauncher.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -101,6 +103,19 @@ TEST(QImageGraphSurface, WorkedGraphOffscreen) {
   EXPECT_NEAR(tint.blue(), 210, 6);
   // The legend box: white with a black frame at the top left of the plot.
   EXPECT_EQ(image.pixelColor(110, 37).rgb() & 0xFFFFFF, 0u);
+
+  // Saved as the graph saver saves it, the JPEG decodes in the reference
+  // decoder (libjpeg-turbo-progs) at the picture's size.
+  const auto jpeg = ScreenshotPath("graphs_worked_graph.jpg");
+  const auto decoded = ScreenshotPath("graphs_worked_graph_decoded.ppm");
+  SavePictureAsJPEGFile(surface.Picture(), jpeg.string());
+  const LaunchOutcome outcome =
+      RunProgram({"djpeg", "-pnm", "-outfile", decoded.string(), jpeg.string()}, 30000);
+  ASSERT_NE(outcome, LaunchOutcome::NotStarted) << "djpeg is missing: install libjpeg-turbo-progs";
+  ASSERT_EQ(outcome, LaunchOutcome::Succeeded);
+  const QImage back(QString::fromStdString(decoded.string()));
+  ASSERT_EQ(back.size(), QSize(600, 400));
+  EXPECT_NEAR(back.pixelColor(398, 326).blue(), 210, 8);
 }
 
 // Columns and rows with a non-white pixel.

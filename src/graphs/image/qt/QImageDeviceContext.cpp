@@ -112,4 +112,10 @@ bool CopyPictureAs24Bit(clsMVImageDIB& bitmap, const QImage& picture) {
   return bitmap.CopyStdPicture(context);
 }
 
+void SavePictureAsJPEGFile(const QImage& picture, const std::string& path) {
+  clsMVImageDIB bitmap;
+  CopyPictureAs24Bit(bitmap, picture);
+  bitmap.SaveImageToJPEGFile(path, 100, 2, 2, 1, 1, 1, 1, "");
+}
+
 }  // namespace varnel

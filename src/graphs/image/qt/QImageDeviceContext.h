@@ -40,4 +40,9 @@ QImage BitmapToQImage(const clsMVImageDIB& bitmap);
 // it to the JPEG encoder. False for an empty picture.
 bool CopyPictureAs24Bit(clsMVImageDIB& bitmap, const QImage& picture);
 
+// The graph picture saver's encoding: the picture as a 24-bit bitmap, saved
+// as a JPEG file at quality 100 with 2 × 2 luminance sampling and no comment.
+// Raises the encoder's errors; a failed save leaves an existing file as it was.
+void SavePictureAsJPEGFile(const QImage& picture, const std::string& path);
+
 }  // namespace varnel
