@@ -129,7 +129,10 @@ void clsMVCoordinateGraph::DrawLegendEntries(int32_t position, int16_t index, in
           shown = Round(picture_->TextWidth(suffix)) <= W ? suffix : "";
           break;
         }
-        shown = shown.substr(0, length - 1) + suffix;
+        // One character fewer (UTF-8: its continuation bytes go with it).
+        size_t keep = length - 1;
+        while (keep > 0 && (static_cast<unsigned char>(shown[keep]) & 0xC0) == 0x80) --keep;
+        shown = shown.substr(0, keep) + suffix;
         width = Round(picture_->TextWidth(shown));
         length = shown.size() - suffix.size();
       }

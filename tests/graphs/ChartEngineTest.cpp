@@ -474,11 +474,19 @@ TEST_F(ChartSeriesDrawing, LegendBoxRowsAndShortening) {
   const auto boxes = surface.CallsStartingWith("FilledBox");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "FilledBox 1638,1320 4518,555 c=FFFFFF");  // heights T - 1020 and T - 255
-  const auto texts = PrintedTexts(surface);
+  auto texts = PrintedTexts(surface);
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[0], "Series");
   EXPECT_EQ(texts[1].substr(texts[1].size() - 3), "...");
   EXPECT_LE(90.0 * double(texts[1].size()), 0.30 * 14 * 514.2857142857143);
+  // A label of two-byte characters is cut between characters.
+  std::string umlauts;
+  for (int i = 0; i < 12; ++i) umlauts += "\xC3\xA4\xC3\xB6";  // 24 characters, 48 bytes
+  graph.SetLegendData(1, umlauts, "", -1, 0);
+  surface.calls.clear();
+  graph.PlotLegend(span);
+  texts = PrintedTexts(surface);
+  EXPECT_EQ(texts[1], umlauts.substr(0, 20) + "...");  // whole characters only
   // Rows centred 127.5, 382.5 and 637.5 below the box's top.
   const auto prints = surface.CallsStartingWith("Print");
   EXPECT_NE(prints[0].find(",586.5 "), std::string::npos) << prints[0];  // 682.5 - 96
