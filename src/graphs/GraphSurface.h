@@ -63,7 +63,8 @@ class GraphSurface {
   // A line from the current point to (x, y) in the current pen; the current
   // point moves there.
   virtual void LineTo(double x, double y) = 0;
-  // A box on two corners, filled or outlined in `color`.
+  // A box on two corners, filled or outlined in `color`; the current point
+  // moves to the second corner.
   virtual void Box(double x1, double y1, double x2, double y2, int32_t color, bool filled) = 0;
   // One line of text at the current point (top at CurrentY) in the current
   // font and ForeColor; orientation 1 is rotated 90° anticlockwise with its

@@ -49,6 +49,8 @@ void RecordingSurface::Box(double x1, double y1, double x2, double y2, int32_t c
                            bool filled) {
   calls.push_back(std::string(filled ? "FilledBox " : "Box ") + Number(x1) + "," + Number(y1) +
                   " " + Number(x2) + "," + Number(y2) + " c=" + Hex(uint32_t(color), 6));
+  CurrentX = x2;
+  CurrentY = y2;
 }
 
 void RecordingSurface::Print(const std::string& text, int32_t orientation) {

@@ -30,7 +30,8 @@ QPolygonF Polygon(const std::vector<PointF>& points) {
 QPen PlainPen(int32_t color, int32_t style, int32_t width) {
   QPen pen(FromRgb(color));
   pen.setWidth(std::max(width, 1));
-  pen.setCapStyle(Qt::SquareCap);
+  pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+  pen.setJoinStyle(Qt::RoundJoin);
   if (width <= 1) {
     switch (style) {
       case 1: pen.setStyle(Qt::DashLine); break;
