@@ -16,21 +16,47 @@ struct PointF {
   float Y = 0;
 };
 
+// What a fill paints: one colour, a linear gradient between two colours
+// along a line (wrap mode 0 tiles, 4 clamps), or a hatch of a fore colour
+// over a back colour (hatch styles 0 horizontal, 1 vertical, 2 forward
+// diagonal, 3 backward diagonal, 4 cross, 5 diagonal cross).
+struct CanvasBrush {
+  enum class Kind { Solid, LinearGradient, Hatch };
+  Kind kind = Kind::Solid;
+  uint32_t color = 0;   // solid colour, first gradient colour, hatch fore colour
+  uint32_t color2 = 0;  // second gradient colour, hatch back colour
+  PointF from{}, to{};  // the gradient line
+  int32_t wrapMode = 0;
+  int32_t hatchStyle = 0;
+  static CanvasBrush Solid(uint32_t argb) {
+    CanvasBrush brush;
+    brush.color = argb;
+    return brush;
+  }
+};
+
 // The anti-aliased canvas of a surface (pixels, unrounded floats). Colours
 // are ARGB (0xAARRGGBB); a pen of width w draws lines w pixels wide with flat caps.
 class AntiAliasCanvas {
  public:
   virtual ~AntiAliasCanvas() = default;
+  // The world transform of later drawing: a rotation by `degrees` about the
+  // origin, then a shift by (dx, dy) pixels; Reset goes back to none.
+  virtual void RotateTransform(float degrees, float dx, float dy) = 0;
+  virtual void ResetTransform() = 0;
   virtual void Clear(uint32_t argb) = 0;
   virtual void DrawLine(uint32_t argb, float width, PointF from, PointF to) = 0;
   virtual void DrawLines(uint32_t argb, float width, const std::vector<PointF>& points) = 0;
   // Fills by the winding rule (fillMode 1) or alternately (0).
-  virtual void FillPolygon(uint32_t argb, const std::vector<PointF>& points, int32_t fillMode) = 0;
+  virtual void FillPolygon(const CanvasBrush& brush, const std::vector<PointF>& points,
+                           int32_t fillMode) = 0;
   virtual void DrawPolygon(uint32_t argb, float width, const std::vector<PointF>& points) = 0;
-  virtual void FillRectangle(uint32_t argb, float x, float y, float width, float height) = 0;
+  virtual void FillRectangle(const CanvasBrush& brush, float x, float y, float width,
+                             float height) = 0;
   virtual void DrawRectangle(uint32_t argb, float penWidth, float x, float y, float width,
                              float height) = 0;
-  virtual void FillEllipse(uint32_t argb, float x, float y, float width, float height) = 0;
+  virtual void FillEllipse(const CanvasBrush& brush, float x, float y, float width,
+                           float height) = 0;
   virtual void DrawEllipse(uint32_t argb, float penWidth, float x, float y, float width,
                            float height) = 0;
 };

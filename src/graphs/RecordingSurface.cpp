@@ -18,6 +18,21 @@ std::string Hex(uint32_t value, int digits) {
   return text;
 }
 
+// "c=AARRGGBB" for a solid brush, else the gradient or hatch.
+std::string BrushText(const CanvasBrush& brush) {
+  switch (brush.kind) {
+    case CanvasBrush::Kind::Solid: return "c=" + Hex(brush.color, 8);
+    case CanvasBrush::Kind::LinearGradient:
+      return "gradient=" + Hex(brush.color, 8) + "-" + Hex(brush.color2, 8) + " " +
+             Number(brush.from.X) + "," + Number(brush.from.Y) + " " + Number(brush.to.X) + "," +
+             Number(brush.to.Y) + " wrap=" + std::to_string(brush.wrapMode);
+    case CanvasBrush::Kind::Hatch:
+      return "hatch=" + std::to_string(brush.hatchStyle) + " " + Hex(brush.color, 8) + "/" +
+             Hex(brush.color2, 8);
+  }
+  return "";
+}
+
 std::string Points(const std::vector<PointF>& points) {
   std::string text = " n=" + std::to_string(points.size());
   for (const PointF& p : points) text += " " + Number(p.X) + "," + Number(p.Y);
@@ -82,9 +97,15 @@ void RecordingSurface::DrawLines(uint32_t argb, float width, const std::vector<P
   calls.push_back("AA Lines c=" + Hex(argb, 8) + " w=" + Number(width) + Points(points));
 }
 
-void RecordingSurface::FillPolygon(uint32_t argb, const std::vector<PointF>& points,
+void RecordingSurface::RotateTransform(float degrees, float dx, float dy) {
+  calls.push_back("AA Rotate " + Number(degrees) + " " + Number(dx) + "," + Number(dy));
+}
+
+void RecordingSurface::ResetTransform() { calls.push_back("AA ResetTransform"); }
+
+void RecordingSurface::FillPolygon(const CanvasBrush& brush, const std::vector<PointF>& points,
                                    int32_t fillMode) {
-  calls.push_back("AA FillPolygon c=" + Hex(argb, 8) + " mode=" + std::to_string(fillMode) +
+  calls.push_back("AA FillPolygon " + BrushText(brush) + " mode=" + std::to_string(fillMode) +
                   Points(points));
 }
 
@@ -92,8 +113,9 @@ void RecordingSurface::DrawPolygon(uint32_t argb, float width, const std::vector
   calls.push_back("AA Polygon c=" + Hex(argb, 8) + " w=" + Number(width) + Points(points));
 }
 
-void RecordingSurface::FillRectangle(uint32_t argb, float x, float y, float w, float h) {
-  calls.push_back("AA FillRectangle c=" + Hex(argb, 8) + " " + Number(x) + "," + Number(y) + " " +
+void RecordingSurface::FillRectangle(const CanvasBrush& brush, float x, float y, float w,
+                                     float h) {
+  calls.push_back("AA FillRectangle " + BrushText(brush) + " " + Number(x) + "," + Number(y) + " " +
                   Number(w) + "x" + Number(h));
 }
 
@@ -103,8 +125,9 @@ void RecordingSurface::DrawRectangle(uint32_t argb, float penWidth, float x, flo
                   "," + Number(y) + " " + Number(w) + "x" + Number(h));
 }
 
-void RecordingSurface::FillEllipse(uint32_t argb, float x, float y, float w, float h) {
-  calls.push_back("AA FillEllipse c=" + Hex(argb, 8) + " " + Number(x) + "," + Number(y) + " " +
+void RecordingSurface::FillEllipse(const CanvasBrush& brush, float x, float y, float w,
+                                   float h) {
+  calls.push_back("AA FillEllipse " + BrushText(brush) + " " + Number(x) + "," + Number(y) + " " +
                   Number(w) + "x" + Number(h));
 }
 

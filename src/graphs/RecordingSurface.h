@@ -32,12 +32,17 @@ class RecordingSurface final : public GraphSurface, public AntiAliasCanvas {
   void Clear(uint32_t argb) override;
   void DrawLine(uint32_t argb, float width, PointF from, PointF to) override;
   void DrawLines(uint32_t argb, float width, const std::vector<PointF>& points) override;
-  void FillPolygon(uint32_t argb, const std::vector<PointF>& points, int32_t fillMode) override;
+  void RotateTransform(float degrees, float dx, float dy) override;
+  void ResetTransform() override;
+  void FillPolygon(const CanvasBrush& brush, const std::vector<PointF>& points,
+                   int32_t fillMode) override;
   void DrawPolygon(uint32_t argb, float width, const std::vector<PointF>& points) override;
-  void FillRectangle(uint32_t argb, float x, float y, float width, float height) override;
+  void FillRectangle(const CanvasBrush& brush, float x, float y, float width,
+                     float height) override;
   void DrawRectangle(uint32_t argb, float penWidth, float x, float y, float width,
                      float height) override;
-  void FillEllipse(uint32_t argb, float x, float y, float width, float height) override;
+  void FillEllipse(const CanvasBrush& brush, float x, float y, float width,
+                   float height) override;
   void DrawEllipse(uint32_t argb, float penWidth, float x, float y, float width,
                    float height) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace varnel {
 
@@ -146,12 +147,125 @@ bool clsMVGraphicsLineGDIpAA::GetPenProps(int32_t pen, int32_t& argb, float& wid
   return true;
 }
 
-int32_t clsMVGraphicsLineGDIpAA::CreateSolidBrush(int32_t argb) {
+int32_t clsMVGraphicsLineGDIpAA::RegisterBrush(const CanvasBrush& brush) {
   if (token_ == 0) return 0;
   const int32_t handle = NextHandle();
-  brushes_[handle] = static_cast<uint32_t>(argb);
+  brushes_[handle] = brush;
   Register(handle, 'b');
   return handle;
+}
+
+CanvasBrush* clsMVGraphicsLineGDIpAA::FindBrush(int32_t brush, CanvasBrush::Kind kind) {
+  auto it = brushes_.find(brush);
+  return token_ != 0 && it != brushes_.end() && it->second.kind == kind ? &it->second : nullptr;
+}
+
+const CanvasBrush* clsMVGraphicsLineGDIpAA::FindBrush(int32_t brush, CanvasBrush::Kind kind) const {
+  auto it = brushes_.find(brush);
+  return token_ != 0 && it != brushes_.end() && it->second.kind == kind ? &it->second : nullptr;
+}
+
+int32_t clsMVGraphicsLineGDIpAA::CreateSolidBrush(int32_t argb) {
+  return RegisterBrush(CanvasBrush::Solid(static_cast<uint32_t>(argb)));
+}
+
+int32_t clsMVGraphicsLineGDIpAA::CreateGradientLineBrush(int32_t x1, int32_t y1, int32_t x2,
+                                                         int32_t y2, int32_t& firstColor,
+                                                         int32_t secondColor, int32_t wrapMode) {
+  CanvasBrush brush;
+  brush.kind = CanvasBrush::Kind::LinearGradient;
+  brush.color = static_cast<uint32_t>(firstColor);
+  brush.color2 = static_cast<uint32_t>(secondColor);
+  brush.from = {float(x1), float(y1)};
+  brush.to = {float(x2), float(y2)};
+  brush.wrapMode = wrapMode;
+  return RegisterBrush(brush);
+}
+
+int32_t clsMVGraphicsLineGDIpAA::CreateGradientBrushRect(int32_t x, int32_t y, int32_t width,
+                                                         int32_t height, int32_t& firstColor,
+                                                         int32_t secondColor, int32_t gradientMode,
+                                                         int32_t wrapMode) {
+  switch (gradientMode) {
+    case 1: return CreateGradientLineBrush(x, y, x, y + height, firstColor, secondColor, wrapMode);
+    case 2:
+      return CreateGradientLineBrush(x, y, x + width, y + height, firstColor, secondColor, wrapMode);
+    case 3:
+      return CreateGradientLineBrush(x + width, y, x, y + height, firstColor, secondColor, wrapMode);
+    default: return CreateGradientLineBrush(x, y, x + width, y, firstColor, secondColor, wrapMode);
+  }
+}
+
+int32_t clsMVGraphicsLineGDIpAA::CreateGradientBrushRectAngled(
+    int32_t x, int32_t y, int32_t width, int32_t height, int32_t& firstColor,
+    int32_t secondColor, float angle, bool, int32_t wrapMode) {
+  // The gradient runs through the rectangle's centre at the angle, across
+  // the rectangle's extent in that direction.
+  const double radians = angle * 3.14159265358979323846 / 180.0;
+  const double ux = std::cos(radians), uy = std::sin(radians);
+  const double half = (std::fabs(ux) * width + std::fabs(uy) * height) / 2;
+  const double cx = x + width / 2.0, cy = y + height / 2.0;
+  return CreateGradientLineBrush(int32_t(std::lround(cx - ux * half)),
+                                 int32_t(std::lround(cy - uy * half)),
+                                 int32_t(std::lround(cx + ux * half)),
+                                 int32_t(std::lround(cy + uy * half)), firstColor, secondColor,
+                                 wrapMode);
+}
+
+int32_t clsMVGraphicsLineGDIpAA::CreateHatchBrush(int32_t hatchStyle, int32_t foreColor,
+                                                  int32_t backColor) {
+  CanvasBrush brush;
+  brush.kind = CanvasBrush::Kind::Hatch;
+  brush.hatchStyle = hatchStyle;
+  brush.color = static_cast<uint32_t>(foreColor);
+  brush.color2 = static_cast<uint32_t>(backColor);
+  return RegisterBrush(brush);
+}
+
+bool clsMVGraphicsLineGDIpAA::GetGradientLineBrushColors(int32_t brush, int32_t& firstColor,
+                                                         int32_t& secondColor) const {
+  const CanvasBrush* b = FindBrush(brush, CanvasBrush::Kind::LinearGradient);
+  if (!b) return false;
+  firstColor = static_cast<int32_t>(b->color);
+  secondColor = static_cast<int32_t>(b->color2);
+  return true;
+}
+
+bool clsMVGraphicsLineGDIpAA::GetGradientLineBrushWrapMode(int32_t brush, int32_t& wrapMode) const {
+  const CanvasBrush* b = FindBrush(brush, CanvasBrush::Kind::LinearGradient);
+  if (!b) return false;
+  wrapMode = b->wrapMode;
+  return true;
+}
+
+bool clsMVGraphicsLineGDIpAA::SetGradientColors(int32_t brush, int32_t firstColor,
+                                                int32_t secondColor) {
+  CanvasBrush* b = FindBrush(brush, CanvasBrush::Kind::LinearGradient);
+  if (!b) return false;
+  b->color = static_cast<uint32_t>(firstColor);
+  b->color2 = static_cast<uint32_t>(secondColor);
+  return true;
+}
+
+bool clsMVGraphicsLineGDIpAA::SetGradientWrapMode(int32_t brush, int32_t wrapMode) {
+  CanvasBrush* b = FindBrush(brush, CanvasBrush::Kind::LinearGradient);
+  if (!b) return false;
+  b->wrapMode = wrapMode;
+  return true;
+}
+
+bool clsMVGraphicsLineGDIpAA::GetHatchBrushColors(int32_t brush, int32_t& foreColor,
+                                                  int32_t& backColor) const {
+  const CanvasBrush* b = FindBrush(brush, CanvasBrush::Kind::Hatch);
+  if (!b) return false;
+  backColor = static_cast<int32_t>(b->color2);
+  foreColor = static_cast<int32_t>(b->color);
+  return true;
+}
+
+int32_t clsMVGraphicsLineGDIpAA::GetHatchStyle(int32_t brush) const {
+  const CanvasBrush* b = FindBrush(brush, CanvasBrush::Kind::Hatch);
+  return b ? b->hatchStyle : 0;
 }
 
 bool clsMVGraphicsLineGDIpAA::DestroyBrush(int32_t brush) {
@@ -160,11 +274,19 @@ bool clsMVGraphicsLineGDIpAA::DestroyBrush(int32_t brush) {
   return brushes_.erase(brush) > 0;
 }
 
-int32_t clsMVGraphicsLineGDIpAA::GetBrushType(int32_t) const { return 0; }
+int32_t clsMVGraphicsLineGDIpAA::GetBrushType(int32_t brush) const {
+  auto it = brushes_.find(brush);
+  if (token_ == 0 || it == brushes_.end()) return 0;
+  switch (it->second.kind) {
+    case CanvasBrush::Kind::Hatch: return 1;
+    case CanvasBrush::Kind::LinearGradient: return 4;
+    default: return 0;
+  }
+}
 
 int32_t clsMVGraphicsLineGDIpAA::GetSolidBrushColorARGB(int32_t brush) const {
-  auto it = brushes_.find(brush);
-  return token_ == 0 || it == brushes_.end() ? 0 : static_cast<int32_t>(it->second);
+  const CanvasBrush* b = FindBrush(brush, CanvasBrush::Kind::Solid);
+  return b ? static_cast<int32_t>(b->color) : 0;
 }
 
 int32_t clsMVGraphicsLineGDIpAA::CreateHGraphicsFromHDC(GraphSurface* surface) {
@@ -187,6 +309,21 @@ bool clsMVGraphicsLineGDIpAA::EraseHGraphics(int32_t graphics, int32_t argb) {
   AntiAliasCanvas* canvas = CanvasOf(graphics);
   if (token_ == 0 || !canvas) return false;
   canvas->Clear(static_cast<uint32_t>(argb));
+  return true;
+}
+
+bool clsMVGraphicsLineGDIpAA::RotateHGraphics(int32_t graphics, float angle, int32_t dx,
+                                              int32_t dy) {
+  AntiAliasCanvas* canvas = CanvasOf(graphics);
+  if (token_ == 0 || !canvas) return false;
+  canvas->RotateTransform(angle, float(dx), float(dy));
+  return true;
+}
+
+bool clsMVGraphicsLineGDIpAA::ResetWorldTransform(int32_t graphics) {
+  AntiAliasCanvas* canvas = CanvasOf(graphics);
+  if (token_ == 0 || !canvas) return false;
+  canvas->ResetTransform();
   return true;
 }
 
@@ -224,7 +361,8 @@ bool clsMVGraphicsLineGDIpAA::FillAndOutline(int32_t graphics, int32_t pen, int3
     fill(*canvas, it->second);
     drawn = true;
   } else if (fillColor != 0) {
-    fill(*canvas, static_cast<uint32_t>(fillColor));  // a temporary brush of that colour
+    // A temporary brush of that colour.
+    fill(*canvas, CanvasBrush::Solid(static_cast<uint32_t>(fillColor)));
     drawn = true;
   }
   if (auto it = pens_.find(pen); pen != 0 && it != pens_.end()) {
@@ -240,7 +378,7 @@ bool clsMVGraphicsLineGDIpAA::DrawPolygon(int32_t graphics, const std::vector<Po
   if (points.empty()) return false;
   return FillAndOutline(
       graphics, pen, fillColor, brush,
-      [&](AntiAliasCanvas& c, uint32_t argb) { c.FillPolygon(argb, points, fillMode); },
+      [&](AntiAliasCanvas& c, const CanvasBrush& b) { c.FillPolygon(b, points, fillMode); },
       [&](AntiAliasCanvas& c, const Pen& p) { c.DrawPolygon(p.argb, p.width, points); });
 }
 
@@ -249,7 +387,7 @@ bool clsMVGraphicsLineGDIpAA::DrawRectangle(int32_t graphics, float x, float y, 
                                             int32_t brush) {
   return FillAndOutline(
       graphics, pen, fillColor, brush,
-      [&](AntiAliasCanvas& c, uint32_t argb) { c.FillRectangle(argb, x, y, width, height); },
+      [&](AntiAliasCanvas& c, const CanvasBrush& b) { c.FillRectangle(b, x, y, width, height); },
       [&](AntiAliasCanvas& c, const Pen& p) { c.DrawRectangle(p.argb, p.width, x, y, width, height); });
 }
 
@@ -258,7 +396,7 @@ bool clsMVGraphicsLineGDIpAA::DrawEllipse(int32_t graphics, float x, float y, fl
                                           int32_t brush) {
   return FillAndOutline(
       graphics, pen, fillColor, brush,
-      [&](AntiAliasCanvas& c, uint32_t argb) { c.FillEllipse(argb, x, y, width, height); },
+      [&](AntiAliasCanvas& c, const CanvasBrush& b) { c.FillEllipse(b, x, y, width, height); },
       [&](AntiAliasCanvas& c, const Pen& p) { c.DrawEllipse(p.argb, p.width, x, y, width, height); });
 }
 

@@ -49,15 +49,41 @@ class clsMVGraphicsLineGDIpAA {
   bool GetPenProps(int32_t pen, int32_t& argb, float& width, int32_t& dashStyle,
                    int32_t& dashCap, int32_t& endCap, int32_t& startCap) const;
   int32_t CreateSolidBrush(int32_t argb);
+  // Linear gradients across a rectangle: mode 0 left to right, 1 top to
+  // bottom, 2 forward diagonal, 3 backward diagonal; or at an angle
+  // (degrees, clockwise from the x axis); or between two points. `firstColor`
+  // is by reference as the layer's callers pass it; it is not changed.
+  int32_t CreateGradientBrushRect(int32_t x, int32_t y, int32_t width, int32_t height,
+                                  int32_t& firstColor, int32_t secondColor, int32_t gradientMode,
+                                  int32_t wrapMode);
+  int32_t CreateGradientBrushRectAngled(int32_t x, int32_t y, int32_t width, int32_t height,
+                                        int32_t& firstColor, int32_t secondColor, float angle,
+                                        bool angleScalable, int32_t wrapMode);
+  int32_t CreateGradientLineBrush(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                  int32_t& firstColor, int32_t secondColor, int32_t wrapMode);
+  int32_t CreateHatchBrush(int32_t hatchStyle, int32_t foreColor, int32_t backColor);
   bool DestroyBrush(int32_t brush);
-  // 0 solid, 0 when the query fails.
+  // 0 solid, 1 hatch, 4 linear gradient; 0 when the query fails.
   int32_t GetBrushType(int32_t brush) const;
   int32_t GetSolidBrushColorARGB(int32_t brush) const;
+  bool GetGradientLineBrushColors(int32_t brush, int32_t& firstColor, int32_t& secondColor) const;
+  bool GetGradientLineBrushWrapMode(int32_t brush, int32_t& wrapMode) const;
+  bool SetGradientColors(int32_t brush, int32_t firstColor, int32_t secondColor);
+  bool SetGradientWrapMode(int32_t brush, int32_t wrapMode);
+  bool GetHatchBrushColors(int32_t brush, int32_t& foreColor, int32_t& backColor) const;
+  int32_t GetHatchStyle(int32_t brush) const;
 
   // A graphics handle over the surface's canvas (0 without a token or canvas).
   int32_t CreateHGraphicsFromHDC(GraphSurface* surface);
+  // A window's graphics: the surface the window draws on.
+  int32_t CreateHGraphicsFromHWND(GraphSurface* windowSurface) {
+    return CreateHGraphicsFromHDC(windowSurface);
+  }
   bool DestroyHGraphics(int32_t graphics);
   bool EraseHGraphics(int32_t graphics, int32_t argb);
+  // Rotation by `angle` degrees, then a shift by (dx, dy) pixels.
+  bool RotateHGraphics(int32_t graphics, float angle, int32_t dx, int32_t dy);
+  bool ResetWorldTransform(int32_t graphics);
   bool SetHGraphicsQuality(int32_t graphics, int32_t interpolationMode, int32_t smoothingMode,
                            int32_t compositingQuality, int32_t pixelOffsetMode);
 
@@ -82,6 +108,9 @@ class clsMVGraphicsLineGDIpAA {
     int32_t dashStyle = 0, dashCap = 0, startCap = 0, endCap = 0;
   };
   AntiAliasCanvas* CanvasOf(int32_t graphics) const;
+  int32_t RegisterBrush(const CanvasBrush& brush);
+  CanvasBrush* FindBrush(int32_t brush, CanvasBrush::Kind kind);
+  const CanvasBrush* FindBrush(int32_t brush, CanvasBrush::Kind kind) const;
   void Register(int32_t handle, char kind);
   void Unregister(int32_t handle);
   template <class Fill, class Outline>
@@ -92,7 +121,7 @@ class clsMVGraphicsLineGDIpAA {
   std::vector<clsMVGraphicsLineGDIpAA*> users_;
   std::vector<std::pair<int32_t, std::string>> resources_;
   std::map<int32_t, Pen> pens_;
-  std::map<int32_t, uint32_t> brushes_;
+  std::map<int32_t, CanvasBrush> brushes_;
   std::map<int32_t, AntiAliasCanvas*> graphics_;
 };
 

@@ -59,6 +59,55 @@ TEST(DrawingLayer, ResourcesAndShapes) {
   EXPECT_TRUE(layer.DestroyHGraphics(graphics));
 }
 
+TEST(DrawingLayer, GradientAndHatchBrushesAndTransforms) {
+  RecordingSurface surface(3000, 3000);
+  Layer layer;
+  layer.AttachTokenClass();
+  const int32_t graphics = layer.CreateHGraphicsFromHDC(&surface);
+  int32_t first = int32_t(0xFF0000FFu);
+  struct Case {
+    int32_t mode;
+    const char* line;
+  };
+  for (const Case& c : std::vector<Case>{{0, "10,20 110,20"}, {1, "10,20 10,70"},
+                                         {2, "10,20 110,70"}, {3, "110,20 10,70"}}) {
+    const int32_t brush = layer.CreateGradientBrushRect(10, 20, 100, 50, first,
+                                                        int32_t(0xFFFF0000u), c.mode, 4);
+    EXPECT_EQ(layer.GetBrushType(brush), 4);
+    surface.calls.clear();
+    layer.DrawRectangle(graphics, 10, 20, 100, 50, 0, 0, brush);
+    EXPECT_EQ(surface.calls.at(0),
+              std::string("AA FillRectangle gradient=FF0000FF-FFFF0000 ") + c.line +
+                  " wrap=4 10,20 100x50");
+    layer.DestroyBrush(brush);
+  }
+  // At 90 degrees the gradient runs down through the centre.
+  const int32_t angled = layer.CreateGradientBrushRectAngled(0, 0, 100, 50, first, 0, 90, false, 0);
+  surface.calls.clear();
+  layer.DrawRectangle(graphics, 0, 0, 100, 50, 0, 0, angled);
+  EXPECT_NE(surface.calls.at(0).find(" 50,0 50,50 "), std::string::npos) << surface.calls.at(0);
+  int32_t a = 0, b = 0, wrap = -1;
+  EXPECT_TRUE(layer.SetGradientColors(angled, 1, 2));
+  EXPECT_TRUE(layer.SetGradientWrapMode(angled, 3));
+  EXPECT_TRUE(layer.GetGradientLineBrushColors(angled, a, b));
+  EXPECT_TRUE(layer.GetGradientLineBrushWrapMode(angled, wrap));
+  EXPECT_EQ((std::vector<int32_t>{a, b, wrap}), (std::vector<int32_t>{1, 2, 3}));
+
+  const int32_t hatch = layer.CreateHatchBrush(5, int32_t(0xFF000000u), int32_t(0xFFFFFFFFu));
+  EXPECT_EQ(layer.GetBrushType(hatch), 1);
+  EXPECT_EQ(layer.GetHatchStyle(hatch), 5);
+  EXPECT_TRUE(layer.GetHatchBrushColors(hatch, a, b));
+  EXPECT_EQ(uint32_t(a), 0xFF000000u);
+  EXPECT_FALSE(layer.GetHatchBrushColors(angled, a, b));  // not a hatch
+  EXPECT_EQ(layer.GetSolidBrushColorARGB(hatch), 0);
+
+  surface.calls.clear();
+  EXPECT_TRUE(layer.RotateHGraphics(graphics, 30, 5, 6));
+  EXPECT_TRUE(layer.ResetWorldTransform(graphics));
+  EXPECT_EQ(surface.calls, (std::vector<std::string>{"AA Rotate 30 5,6", "AA ResetTransform"}));
+  EXPECT_EQ(layer.Resources().size(), 2u);
+}
+
 TEST(DrawingLayer, WithoutTokenNothingIsMade) {
   SetDrawingLayerAvailable(false);
   Layer layer;

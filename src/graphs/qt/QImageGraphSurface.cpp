@@ -3,7 +3,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <cmath>
 
@@ -19,6 +21,30 @@ QColor FromRgb(int32_t rgb) {
 }
 
 QColor FromArgb(uint32_t argb) { return QColor::fromRgba(argb); }
+
+QBrush ToQBrush(const CanvasBrush& brush) {
+  switch (brush.kind) {
+    case CanvasBrush::Kind::Solid: return QBrush(FromArgb(brush.color));
+    case CanvasBrush::Kind::LinearGradient: {
+      QLinearGradient gradient(QPointF(brush.from.X, brush.from.Y), QPointF(brush.to.X, brush.to.Y));
+      gradient.setColorAt(0, FromArgb(brush.color));
+      gradient.setColorAt(1, FromArgb(brush.color2));
+      gradient.setSpread(brush.wrapMode == 4   ? QGradient::PadSpread
+                         : brush.wrapMode == 0 ? QGradient::RepeatSpread
+                                               : QGradient::ReflectSpread);
+      return QBrush(gradient);
+    }
+    case CanvasBrush::Kind::Hatch: {
+      static constexpr Qt::BrushStyle kPatterns[6] = {Qt::HorPattern,   Qt::VerPattern,
+                                                      Qt::FDiagPattern, Qt::BDiagPattern,
+                                                      Qt::CrossPattern, Qt::DiagCrossPattern};
+      const int style = brush.hatchStyle;
+      return QBrush(FromArgb(brush.color),
+                    style >= 0 && style < 6 ? kPatterns[style] : Qt::CrossPattern);
+    }
+  }
+  return {};
+}
 
 QPolygonF Polygon(const std::vector<PointF>& points) {
   QPolygonF polygon;
@@ -49,59 +75,75 @@ QPen PlainPen(int32_t color, int32_t style, int32_t width) {
 class QImageGraphSurface::ImageCanvas final : public AntiAliasCanvas {
  public:
   explicit ImageCanvas(QImage& image) : image_(image) {}
+  void RotateTransform(float degrees, float dx, float dy) override {
+    transform_ = QTransform().rotate(degrees) * transform_ * QTransform::fromTranslate(dx, dy);
+  }
+  void ResetTransform() override { transform_.reset(); }
   void Clear(uint32_t argb) override { image_.fill(FromArgb(argb)); }
   void DrawLine(uint32_t argb, float width, PointF from, PointF to) override {
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.setTransform(transform_);
     p.setPen(Pen(argb, width));
     p.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y));
   }
   void DrawLines(uint32_t argb, float width, const std::vector<PointF>& points) override {
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.setTransform(transform_);
     p.setPen(Pen(argb, width));
     p.drawPolyline(Polygon(points));
   }
-  void FillPolygon(uint32_t argb, const std::vector<PointF>& points, int32_t fillMode) override {
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(FromArgb(argb));
-    p.drawPolygon(Polygon(points), fillMode == 1 ? Qt::WindingFill : Qt::OddEvenFill);
+  void FillPolygon(const CanvasBrush& brush, const std::vector<PointF>& points,
+                   int32_t fillMode) override {
+    QPainterPath path;
+    path.addPolygon(Polygon(points));
+    path.closeSubpath();
+    path.setFillRule(fillMode == 1 ? Qt::WindingFill : Qt::OddEvenFill);
+    Fill(brush, path);
   }
   void DrawPolygon(uint32_t argb, float width, const std::vector<PointF>& points) override {
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.setTransform(transform_);
     p.setPen(Pen(argb, width));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(Polygon(points));
   }
-  void FillRectangle(uint32_t argb, float x, float y, float w, float h) override {
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.fillRect(QRectF(x, y, w, h), FromArgb(argb));
+  void FillRectangle(const CanvasBrush& brush, float x, float y, float w, float h) override {
+    QPainterPath path;
+    path.addRect(QRectF(x, y, w, h));
+    Fill(brush, path);
   }
   void DrawRectangle(uint32_t argb, float penWidth, float x, float y, float w, float h) override {
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.setTransform(transform_);
     p.setPen(Pen(argb, penWidth));
     p.drawRect(QRectF(x, y, w, h));
   }
-  void FillEllipse(uint32_t argb, float x, float y, float w, float h) override {
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(FromArgb(argb));
-    p.drawEllipse(QRectF(x, y, w, h));
+  void FillEllipse(const CanvasBrush& brush, float x, float y, float w, float h) override {
+    QPainterPath path;
+    path.addEllipse(QRectF(x, y, w, h));
+    Fill(brush, path);
   }
   void DrawEllipse(uint32_t argb, float penWidth, float x, float y, float w, float h) override {
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.setTransform(transform_);
     p.setPen(Pen(argb, penWidth));
     p.drawEllipse(QRectF(x, y, w, h));
   }
 
  private:
+  // A hatch paints its back colour first, then its lines.
+  void Fill(const CanvasBrush& brush, const QPainterPath& path) {
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setTransform(transform_);
+    if (brush.kind == CanvasBrush::Kind::Hatch) p.fillPath(path, FromArgb(brush.color2));
+    p.fillPath(path, ToQBrush(brush));
+  }
   static QPen Pen(uint32_t argb, float width) {
     QPen pen(FromArgb(argb));
     pen.setWidthF(width);
@@ -110,6 +152,7 @@ class QImageGraphSurface::ImageCanvas final : public AntiAliasCanvas {
     return pen;
   }
   QImage& image_;
+  QTransform transform_;
 };
 
 QImageGraphSurface::QImageGraphSurface(double widthTwips, double heightTwips,

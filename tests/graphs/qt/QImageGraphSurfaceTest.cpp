@@ -74,6 +74,36 @@ TEST(QImageGraphSurface, SizeInPixelsAndTwips) {
   EXPECT_NEAR(surface.TextHeight("Ag"), 15 * 14, 15 * 3);
 }
 
+TEST(QImageGraphSurface, GradientHatchAndRotatedFills) {
+  QImageGraphSurface surface(1500, 1500);  // 100 × 100 px
+  clsMVGraphicsLineGDIpAA layer;
+  const int32_t graphics = layer.CreateHGraphicsFromHDC(&surface);
+  int32_t red = int32_t(0xFFFF0000u);
+  const int32_t gradient =
+      layer.CreateGradientBrushRect(0, 0, 100, 50, red, int32_t(0xFF0000FFu), 0, 4);
+  layer.DrawRectangle(graphics, 0, 0, 100, 50, 0, 0, gradient);
+  const QImage& image = surface.Image();
+  EXPECT_GT(image.pixelColor(2, 25).red(), 240);
+  EXPECT_GT(image.pixelColor(97, 25).blue(), 240);
+  const int32_t hatch = layer.CreateHatchBrush(4, int32_t(0xFF000000u), int32_t(0xFF00FF00u));
+  layer.DrawRectangle(graphics, 0, 50, 50, 50, 0, 0, hatch);
+  int black = 0, green = 0;
+  for (int y = 52; y < 98; ++y)
+    for (int x = 2; x < 48; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      black += c.green() < 60;
+      green += c.green() > 200 && c.red() < 60;
+    }
+  EXPECT_GT(black, 100);
+  EXPECT_GT(green, 1000);
+  // A square turned a quarter about the origin and moved back into view.
+  layer.RotateHGraphics(graphics, 90, 100, 50);
+  layer.DrawRectangle(graphics, 0, 0, 20, 20, 0, int32_t(0xFF000000u));
+  layer.ResetWorldTransform(graphics);
+  EXPECT_EQ(image.pixelColor(90, 60).rgb() & 0xFFFFFF, 0u);
+  image.save(QString::fromStdString(ScreenshotPath("graphs_brushes.png").string()));
+}
+
 TEST(QImageGraphSurface, WorkedGraphOffscreen) {
   test::ScopedTestServices services;
   QImageGraphSurface surface(9000, 6000);
