@@ -261,7 +261,8 @@ void clsMVCoordinateGraph::TitleGraph(const std::string& text, int32_t position,
         keptName = picture_->FontName;
         keptSize = CheckedInt32(picture_->FontSize);
         picture_->FontName = name;
-        picture_->FontSize = CheckedInt32(size);
+        // The rotated font of the vertical titles takes the size as given.
+        picture_->FontSize = (position == 0 || position == 1) ? size : CheckedInt32(size);
         picture_->ForeColor = color;
         picture_->FontBold = bold;
       }))
