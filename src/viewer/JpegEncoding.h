@@ -1,17 +1,25 @@
-// The JPEG encoding of a picture for the PDF writer: baseline JPEG of the
-// picture's pixels at a quality and sampling, through the project's encoder.
+// The JPEG encoding of a picture for the PDF writer: the picture is copied
+// into a bitmap of its own depth and encoded as a baseline JPEG by the
+// project's encoder.
 #pragma once
 
 #include <QImage>
 
+#include <cstdint>
 #include <string>
 
 namespace varnel {
 
-// The bytes of the JPEG file of the picture (quality 1 to 100, luminance and
-// the two chroma sampling factors, a comment).
-std::string EncodePictureAsJpeg(const QImage& picture, int quality, int lumaH, int lumaV,
-                                int blueH, int blueV, int redH, int redV,
-                                const std::string& comment);
+struct EncodedPicture {
+  std::string Bytes;  // the JPEG file
+  int32_t Width = 0;  // the bitmap's pixels
+  int32_t Height = 0;
+};
+
+// Quality 1 to 100 (another value keeps the encoder's default), luminance
+// and the two chroma sampling factors, a comment.
+EncodedPicture EncodePictureAsJpeg(const QImage& picture, int quality, int lumaH, int lumaV,
+                                   int blueH, int blueV, int redH, int redV,
+                                   const std::string& comment);
 
 }  // namespace varnel

@@ -408,10 +408,10 @@ void EncodeImageFileAsJPEG(const std::string& path, std::string& bytes, int32_t&
   PictureHolder picture;
   picture.Load(path);
   ProcessPendingRepaints();
-  const QImage bitmap = picture.Image().convertToFormat(QImage::Format_RGB888);
-  bytes = EncodePictureAsJpeg(bitmap, 100, 2, 2, 1, 1, 1, 1, "");
-  width = bitmap.width();
-  height = bitmap.height();
+  EncodedPicture encoded = EncodePictureAsJpeg(picture.Image(), 100, 2, 2, 1, 1, 1, 1, "");
+  bytes = std::move(encoded.Bytes);
+  width = encoded.Width;
+  height = encoded.Height;
   bitsPerComponent = 8;
 }
 
