@@ -1,17 +1,13 @@
 #include "viewer/ViewSurfaces.h"
 
-#include "viewer/PictureHolder.h"
+#include "viewer/ViewerState.h"
 
 namespace varnel {
 
 PictureHolder& HolderOf(const PLViewSurfaces& surfaces) {
-  thread_local PictureHolder holder;
-  return surfaces.picHolder != nullptr ? *surfaces.picHolder : holder;
+  return surfaces.picHolder != nullptr ? *surfaces.picHolder : ViewerState().Holder;
 }
 
-PageDrawingHooks& DrawingHooks() {
-  thread_local PageDrawingHooks hooks;
-  return hooks;
-}
+PageDrawingHooks& DrawingHooks() { return ViewerState().Hooks; }
 
 }  // namespace varnel

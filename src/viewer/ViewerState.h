@@ -1,7 +1,7 @@
 // What the viewer keeps per thread: one state shared by every control on the
 // thread (unit factors, the standard font table, the entity-creation error
-// logs, the shared e-mail settings, the page setup dialog flag, the current
-// printer and the state of a running export).
+// logs, the shared e-mail settings, the page setup dialog and its flag, the
+// current printer, the drawing hooks and the state of a running export).
 #pragma once
 
 #include <array>
@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "viewer/PelloraTypes.h"
+#include "viewer/PictureHolder.h"
+#include "viewer/ViewSurfaces.h"
 
 class QPrinter;
 
 namespace varnel {
 
 class DrawingSurface;
+class IPageSetupDialog;
 
 struct UnitFactors {
   double UnitsPerInch = 0;
@@ -77,6 +80,10 @@ struct ViewerThreadState {
   DrawingSurface* PrinterDrawing = nullptr;
   bool ExportRunning = false;
   PdfWriterState Pdf;
+  // The picture holder used when a control hands none.
+  PictureHolder Holder;
+  PageDrawingHooks Hooks;
+  IPageSetupDialog* PageSetupDialog = nullptr;
 };
 
 ViewerThreadState& ViewerState();

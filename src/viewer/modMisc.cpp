@@ -16,8 +16,6 @@
 namespace varnel {
 namespace {
 
-thread_local IPageSetupDialog* tDialog = nullptr;
-
 // The printer's unprintable margins in inches: top, left, right, bottom.
 struct Margins {
   double top = 0, left = 0, right = 0, bottom = 0;
@@ -65,7 +63,7 @@ double FromDialogUnit(double value, int16_t units, bool a4) {
 
 }  // namespace
 
-void SetPageSetupDialog(IPageSetupDialog* dialog) { tDialog = dialog; }
+void SetPageSetupDialog(IPageSetupDialog* dialog) { ViewerState().PageSetupDialog = dialog; }
 
 void GetMinimumPrinterMargins(int16_t unit, double& top, double& left, double& right,
                               double& bottom) {
@@ -130,10 +128,10 @@ int16_t LaunchPageSetup(PLDocument& document, PLPageLayoutGroup& layout, int16_t
     const int16_t viewTarget = document.ViewTarget;
     const PLPageLayoutGroup before = layout;
     ViewerState().PageSetupDialogFlag = pageSetupDialogFlag;
-    if (tDialog != nullptr) {
-      tDialog->SetPageSetupForDialog(layout);
-      tDialog->Show();
-      layout = tDialog->GetPageSetupFromDialog();
+    if (IPageSetupDialog* dialog = ViewerState().PageSetupDialog) {
+      dialog->SetPageSetupForDialog(layout);
+      dialog->Show();
+      layout = dialog->GetPageSetupFromDialog();
     }
     const bool changed = layout.UnitsIndex != before.UnitsIndex ||
                          layout.PaperSizeIndex != before.PaperSizeIndex ||
