@@ -33,6 +33,7 @@ bool PreviewHasImage(const PLViewSurfaces& surfaces) {
 }  // namespace
 
 int32_t AddRowToPage(PLDocument& document, int32_t pageIndex) {
+  if (pageIndex < 0) RaiseError(kErrSubscriptOutOfRange, "AddRowToPage");
   if (pageIndex >= document.PageCount) {
     ShowMessage("", "Row cannot be added because page index exceeds document page count.");
     return 0;
@@ -103,17 +104,20 @@ void AddTextArrayToPage(PLDocument& document, int32_t pageIndex, int32_t rowInde
                         const std::vector<std::string>& texts, const PLFontGroup& font,
                         int16_t horizontalJustify, int16_t verticalAlignment) {
   for (size_t i = 0; i < texts.size(); ++i) {
-    const int16_t index = CheckedInt16(static_cast<int64_t>(i));
-    const bool added = LibraryTrap("adding text array entities to page at row " +
-                                   IntText(rowIndex) + " and at index " + IntText(index))
-                           .Run([&] {
-                             if (index >= document.Pages.at(pageIndex).ColumnCount)
-                               RaiseError(kErrSubscriptOutOfRange, "AddTextArrayToPage");
-                             AddTextToPage(document, pageIndex, rowIndex, index, texts[i], font, 1,
-                                           kFalse, horizontalJustify, verticalAlignment);
-                           });
-    // An entry without a column ends the row: the rest are dropped.
-    if (!added || index >= document.Pages.at(pageIndex).ColumnCount) return;
+    bool placed = false;
+    LibraryTrap("adding text array entities to page at row " + IntText(rowIndex) +
+                " and at index " + IntText(static_cast<long long>(i)))
+        .Run([&] {
+          // The index counts in 16 bits; an entry without a column ends the row.
+          const int16_t index = CheckedInt16(static_cast<int64_t>(i));
+          if (index >= document.Pages.at(pageIndex).ColumnCount)
+            RaiseError(kErrSubscriptOutOfRange, "AddTextArrayToPage");
+          AddTextToPage(document, pageIndex, rowIndex, index, texts[i], font, 1, kFalse,
+                        horizontalJustify, verticalAlignment);
+          placed = true;
+        });
+    // The entries after one that could not be placed are dropped.
+    if (!placed) return;
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewerTestSupport.h"
+#include "core/VbFormat.h"
 #include "viewer/modText.h"
 
 namespace varnel::test {
@@ -246,6 +247,27 @@ TEST_F(TextLayoutTest, MeasuresInPiecesAndAtTheirCaps) {
   EXPECT_NEAR(GetUserScaleTextWidthFromPrinter("Metres", font, idPLUnitsFoot) * 12,
               GetUserScaleTextWidthFromPrinter("Metres", font, idPLUnitsInch), 1e-6);
   EXPECT_NEAR(GetHimetricTextWidthFromPrinter("Metres", font), cm * 1000, 0.01);
+}
+
+TEST_F(TextLayoutTest, WordWidthsReadBackUnderACommaLocale) {
+  NumberLocale comma;
+  comma.decimalSeparator = ",";
+  comma.groupSeparator = ".";
+  SetCurrentLocale(comma);
+  PLFontGroup font = Arial();
+  std::vector<PLWrapLine> wrapLines;
+  FormatTextWrapProperties(doc, surfaces, {"Alpha Beta"}, font, wrapLines);
+  SetCurrentLocale(NumberLocale::Invariant());
+  ASSERT_EQ(wrapLines.size(), 1u);
+  ASSERT_EQ(wrapLines[0].WordWidths.size(), 2u);
+  EXPECT_NE(wrapLines[0].WordWidths[0].find(','), std::string::npos);
+  SetCurrentLocale(comma);
+  const double spacing = FormatTextSpacingForPreview(wrapLines, 100000);
+  SetCurrentLocale(NumberLocale::Invariant());
+  EXPECT_DOUBLE_EQ(spacing, wrapLines[0].BlankWidth);
+  const double alpha = GetDisplayTextWidth(doc, surfaces, "Alpha", font, kTargetPreview, kFalse);
+  const double beta = GetDisplayTextWidth(doc, surfaces, "Beta", font, kTargetPreview, kFalse);
+  EXPECT_NEAR(wrapLines[0].WordSpacing, 100000 - alpha - beta, 1e-6);
 }
 
 TEST_F(TextLayoutTest, AReturnKeptAtALineEndIsNotMeasured) {
