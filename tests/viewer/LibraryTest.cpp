@@ -170,7 +170,7 @@ TEST(LibrarySupport, AboutBoxShowsTheBuildCode) {
     EXPECT_EQ(about.windowTitle().toStdString(), "About " + PelloraProductName());
     if (c.version.major == 10) {
       about.show();
-      const std::string shot = std::filesystem::current_path().string() + "/viewer_about.png";
+      const std::string shot = BuildTreeFile("viewer_about.png");
       EXPECT_TRUE(about.grab().save(QString::fromStdString(shot)));
     }
   }

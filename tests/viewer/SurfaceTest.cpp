@@ -57,7 +57,7 @@ class SurfaceTest : public ViewerTest {
 TEST_F(SurfaceTest, PreviewAtTwoZooms) {
   const QImage one = Preview(1);
   EXPECT_EQ(one.size(), QSize(816, 1056));
-  const std::string artefact = std::filesystem::current_path().string() + "/viewer_preview_zoom1.png";
+  const std::string artefact = BuildTreeFile("viewer_preview_zoom1.png");
   ASSERT_TRUE(one.save(QString::fromStdString(artefact)));
   EXPECT_EQ(QImage(QString::fromStdString(artefact)).size(), QSize(816, 1056));
 

@@ -29,6 +29,10 @@ void WriteGif(const std::filesystem::path& path, int width, int height, QRgb col
 // that every picture has something to encode.
 void WritePicture(const std::filesystem::path& path, int width, int height);
 
+// A file beside the test program in the build tree (screenshots and other
+// artefacts to look at).
+std::string BuildTreeFile(const std::string& name);
+
 struct PlacedLine {
   double X;
   double Y;
