@@ -77,6 +77,33 @@ TEST_F(SurfaceTest, PreviewAtTwoZooms) {
   EXPECT_EQ(doc.Pages[0].Texts[0].Font.Size, 16);  // the zoom never reaches the record
 }
 
+TEST_F(SurfaceTest, AWrappedParagraphOnThePreviewStaysInItsCell) {
+  AddRowToPage(doc, 0);
+  const std::string text =
+      "A wrapped paragraph, drawn word by word on the preview with the spacing of its widest "
+      "line, centred in the first column of the page.";
+  AddTextToPage(doc, 0, 1, 0, text, Arial(idPLFontSize12), 1, kTrue, idPLTextJustifyCenter,
+                idPLTextAlignmentTop);
+  PLFontGroup underlined = CreateFontGroup(0, idPLFontSize14, kTrue, kTrue, kFalse, 0);
+  AddRowToPage(doc, 0);
+  AddTextToPage(doc, 0, 2, 1, "Underlined serif", underlined, 1, kFalse, idPLTextJustifyRight);
+  DrawPage(doc, surfaces, 0, kTargetPreview, kTrue);  // grow the rows to their texts
+  const QImage page = Preview(1);
+  ASSERT_TRUE(page.save(QString::fromStdString(BuildTreeFile("viewer_preview_report.png"))));
+  const PLColumn& first = doc.Pages[0].Columns[0];
+  const PLRow& row = doc.Pages[0].Rows[1];
+  const QRect cell(static_cast<int>(first.X * 96 / 2540), static_cast<int>(row.Y * 96 / 2540),
+                   static_cast<int>(first.Width * 96 / 2540) + 1,
+                   static_cast<int>(row.Height * 96 / 2540) + 1);
+  const QPoint ink = InkOrigin(page.copy(cell));
+  EXPECT_GE(ink.x(), 1);  // ink inside the cell, away from its left edge
+  EXPECT_GE(ink.y(), 0);
+  // Nothing of the paragraph beyond the column's right edge, in its rows.
+  const QImage beyond = page.copy(cell.right() + 1, cell.top(), 20, cell.height());
+  EXPECT_EQ(InkOrigin(beyond), QPoint(-1, -1));
+  EXPECT_GT(row.Height, 3 * 403);  // three lines or more
+}
+
 TEST_F(SurfaceTest, PrinterDrawsOnePointLower) {
   const std::string pdf = (dir.path() / "printed.pdf").string();
   {
