@@ -1,6 +1,5 @@
 // The JPEG encoding of a picture for the PDF writer: the picture is copied
-// into a bitmap of its own depth and encoded as a baseline JPEG by the
-// project's encoder.
+// into a 24-bit bitmap and encoded as a baseline JPEG by the project's encoder.
 #pragma once
 
 #include <QImage>

@@ -1,5 +1,6 @@
 #include "graphs/image/clsMVImageDIB.h"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -171,23 +172,24 @@ void clsMVImageDIB::SetRawPixel(int32_t x, int32_t y, uint32_t value) {
 }
 
 void clsMVImageDIB::ReadPixels(int32_t x, int32_t y, int32_t count, uint8_t* bgr) const {
-  for (int32_t i = 0; i < count; ++i, bgr += 3) {
-    const int32_t column = x + i;
-    if (bits_.empty() || y < 0 || y >= Height() || column < 0 || column >= Width()) {
-      bgr[0] = bgr[1] = bgr[2] = 0;
-      continue;
-    }
-    if (header_.bitCount == 24) {
-      const uint8_t* p = Row(y) + size_t(column) * 3;
-      bgr[0] = p[0];
-      bgr[1] = p[1];
-      bgr[2] = p[2];
-    } else {
-      const RgbQuad& c = colors_[RawPixel(column, y)];
-      bgr[0] = c.blue;
-      bgr[1] = c.green;
-      bgr[2] = c.red;
-    }
+  // Pixels outside the bitmap read as black.
+  const int32_t from = std::max(x, 0), to = std::min(x + count, Width());
+  if (bits_.empty() || y < 0 || y >= Height() || from >= to) {
+    std::fill(bgr, bgr + size_t(std::max(count, 0)) * 3, 0);
+    return;
+  }
+  std::fill(bgr, bgr + size_t(from - x) * 3, 0);
+  std::fill(bgr + size_t(to - x) * 3, bgr + size_t(count) * 3, 0);
+  uint8_t* out = bgr + size_t(from - x) * 3;
+  if (header_.bitCount == 24) {
+    std::copy_n(Row(y) + size_t(from) * 3, size_t(to - from) * 3, out);
+    return;
+  }
+  for (int32_t column = from; column < to; ++column, out += 3) {
+    const RgbQuad& c = colors_[RawPixel(column, y)];
+    out[0] = c.blue;
+    out[1] = c.green;
+    out[2] = c.red;
   }
 }
 

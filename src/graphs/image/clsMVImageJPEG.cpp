@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 
 #include "core/Cp1252.h"
 #include "core/VbError.h"
@@ -66,6 +67,15 @@ JPEGComponent Component(int32_t h, int32_t v, int32_t tq) {
 
 // Rounds to the nearest whole number, halves to the even neighbour.
 double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+// The same for a quantised coefficient, without a library call: adding and
+// taking away 1.5 × 2^23 leaves the value rounded by the float unit, halves to
+// even (exact for |value| below 2^22; larger values are out of range anyway).
+float RoundHalfEven(float value) {
+  constexpr float kShift = 12582912.0f;
+  if (!(std::fabs(value) < 4194304.0f)) return value;
+  return (value + kShift) - kShift;
+}
 
 // One 8-point forward transform on elements data[0], data[stride], … by the
 // scaled flow graph of Arai, Agui and Nakajima; outputs stay scaled.
@@ -179,9 +189,10 @@ void clsMVImageJPEG::ForwardDCT(std::array<float, 64>& block) {
 
 void clsMVImageJPEG::QuantizeBlock(const std::array<float, 64>& block,
                                    const JPEGQuantTable& table, int16_t* out) const {
+  const std::array<int32_t, 64>& zigZag = ZigZag();
   for (size_t n = 0; n < 64; ++n) {
-    const size_t z = size_t(ZigZag()[n]);
-    const float value = std::nearbyint(block[n] * table.Divisors[z]);
+    const size_t z = size_t(zigZag[n]);
+    const float value = RoundHalfEven(block[n] * table.Divisors[z]);
     if (!(value >= -32768.0f && value <= 32767.0f)) RaiseError(kErrOverflow, "clsMVImageJPEG");
     out[z] = static_cast<int16_t>(value);
   }
@@ -194,71 +205,87 @@ int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int
   imageWidth_ = lWidth;
   if (lWidth <= 0 || lHeight <= 0) return 1;
 
-  std::vector<uint8_t> source, picture;
   std::vector<JPEGComponent> components = components_;
   try {
-    source.resize(size_t(lWidth) * size_t(lHeight) * 3);
-    if (lHDC)
-      for (int32_t y = 0; y < lHeight; ++y)
-        lHDC->ReadPixels(lSrcLeft, lSrcTop + y, lWidth,
-                         source.data() + size_t(y) * size_t(lWidth) * 3);
+    std::vector<uint8_t> sourceLine(size_t(lWidth) * 3);
+    auto readSourceRow = [&](int32_t y) {
+      if (lHDC) {
+        lHDC->ReadPixels(lSrcLeft, lSrcTop + y, lWidth, sourceLine.data());
+      } else {
+        std::fill(sourceLine.begin(), sourceLine.end(), 0);
+      }
+      return static_cast<const uint8_t*>(sourceLine.data());
+    };
 
-    int64_t previousWidth = -1, previousHeight = -1;
-    for (size_t c = 0; c < components.size(); ++c) {
-      JPEGComponent& component = components[c];
-      component.Id = static_cast<int32_t>(c) + 1;
-      const int64_t cw = (int64_t{lWidth} * component.H + hMax_ - 1) / hMax_;
-      const int64_t ch = (int64_t{lHeight} * component.V + vMax_ - 1) / vMax_;
+    // Components of one padded size share one picture, made a strip of
+    // eight rows at a time.
+    for (size_t c = 0; c < components.size();) {
+      const int64_t cw = (int64_t{lWidth} * components[c].H + hMax_ - 1) / hMax_;
+      const int64_t ch = (int64_t{lHeight} * components[c].V + vMax_ - 1) / vMax_;
       const int64_t pw = (cw + 7) / 8 * 8, ph = (ch + 7) / 8 * 8;
-      component.BlocksPerRow = static_cast<int32_t>(pw / 8);
-      component.BlockRows = static_cast<int32_t>(ph / 8);
-      component.Data.assign(size_t(pw * ph), 0);
-      const size_t stride = size_t(pw) * 3;
-
-      // The component's picture: the source, stretched when sub-sampled, its
-      // last column and row repeated out to whole blocks.
-      if (pw != previousWidth || ph != previousHeight) {
-        picture.assign(stride * size_t(ph), 0);
-        if (cw == lWidth && ch == lHeight) {
-          for (int64_t y = 0; y < ch; ++y)
-            std::copy_n(source.data() + size_t(y) * size_t(lWidth) * 3, size_t(lWidth) * 3,
-                        picture.data() + size_t(y) * stride);
-        } else {
-          ResampleByArea(source.data(), lWidth, lHeight, size_t(lWidth) * 3, picture.data(),
-                         static_cast<int32_t>(cw), static_cast<int32_t>(ch), stride);
-        }
-        for (int64_t y = 0; y < ch; ++y) {
-          uint8_t* row = picture.data() + size_t(y) * stride;
-          for (int64_t x = cw; x < pw; ++x) std::copy_n(row + (x - 1) * 3, 3, row + x * 3);
-        }
-        for (int64_t y = ch; y < ph; ++y)
-          std::copy_n(picture.data() + size_t(y - 1) * stride, stride,
-                      picture.data() + size_t(y) * stride);
-        previousWidth = pw;
-        previousHeight = ph;
+      size_t end = c + 1;
+      while (end < components.size() &&
+             ((int64_t{lWidth} * components[end].H + hMax_ - 1) / hMax_ + 7) / 8 * 8 == pw &&
+             ((int64_t{lHeight} * components[end].V + vMax_ - 1) / vMax_ + 7) / 8 * 8 == ph)
+        ++end;
+      for (size_t k = c; k < end; ++k) {
+        components[k].Id = static_cast<int32_t>(k) + 1;
+        components[k].BlocksPerRow = static_cast<int32_t>(pw / 8);
+        components[k].BlockRows = static_cast<int32_t>(ph / 8);
+        components[k].Data.assign(size_t(pw * ph), 0);
       }
 
-      const ColorWeights& w = kColorWeights[c];
-      const JPEGQuantTable& table = quantTables_[size_t(component.Tq)];
-      std::array<float, 64> block;
-      int16_t* out = component.Data.data();
-      for (int64_t by = 0; by < ph / 8; ++by)
-        for (int64_t bx = 0; bx < pw / 8; ++bx) {
-          for (int r = 0; r < 8; ++r) {
-            const uint8_t* p = picture.data() + size_t(by * 8 + r) * stride + size_t(bx * 8) * 3;
-            for (int k = 0; k < 8; ++k, p += 3)
-              block[size_t(k + 8 * r)] = w.red * p[2] + w.green * p[1] + w.blue * p[0] + w.offset;
+      // Stretched when sub-sampled; the last column and row repeated out to whole blocks.
+      std::optional<AreaResampler> resampler;
+      if (cw != lWidth || ch != lHeight)
+        resampler.emplace(lWidth, lHeight, static_cast<int32_t>(cw), static_cast<int32_t>(ch));
+      const size_t stride = size_t(pw) * 3;
+      std::vector<uint8_t> strip(stride * 8);
+      for (int64_t by = 0; by < ph / 8; ++by) {
+        for (int64_t r = 0; r < 8; ++r) {
+          const int64_t y = by * 8 + r;
+          uint8_t* row = strip.data() + size_t(r) * stride;
+          if (y >= ch) {
+            const uint8_t* previous = r > 0 ? row - stride : strip.data() + 7 * stride;
+            std::copy_n(previous, stride, row);
+            continue;
           }
-          ForwardDCT(block);
-          QuantizeBlock(block, table, out);
-          out += 64;
+          if (resampler) {
+            resampler->Row(static_cast<int32_t>(y), readSourceRow, row);
+          } else {
+            std::copy_n(readSourceRow(static_cast<int32_t>(y)), size_t(cw) * 3, row);
+          }
+          for (int64_t x = cw; x < pw; ++x) std::copy_n(row + (x - 1) * 3, 3, row + x * 3);
         }
+        for (size_t k = c; k < end; ++k) CodeStrip(components[k], k, strip.data(), stride, by);
+      }
+      c = end;
     }
   } catch (const std::bad_alloc&) {
     return 1;
   }
   components_ = std::move(components);
   return 0;
+}
+
+// Converts one strip of eight picture rows into the component's colour and
+// codes its blocks into block row `blockRow` of the component's data.
+void clsMVImageJPEG::CodeStrip(JPEGComponent& component, size_t index, const uint8_t* strip,
+                               size_t stride, int64_t blockRow) const {
+  const ColorWeights& w = kColorWeights[index];
+  const JPEGQuantTable& table = quantTables_[size_t(component.Tq)];
+  std::array<float, 64> block;
+  int16_t* out = component.Data.data() + size_t(blockRow) * size_t(component.BlocksPerRow) * 64;
+  for (int32_t bx = 0; bx < component.BlocksPerRow; ++bx) {
+    for (int r = 0; r < 8; ++r) {
+      const uint8_t* p = strip + size_t(r) * stride + size_t(bx) * 24;
+      for (int k = 0; k < 8; ++k, p += 3)
+        block[size_t(k + 8 * r)] = w.red * p[2] + w.green * p[1] + w.blue * p[0] + w.offset;
+    }
+    ForwardDCT(block);
+    QuantizeBlock(block, table, out);
+    out += 64;
+  }
 }
 
 }  // namespace varnel

@@ -80,6 +80,8 @@ class clsMVImageJPEG {
   friend class JpegFileWriter;
 
   void SetQuantizationTable(int table);
+  void CodeStrip(JPEGComponent& component, size_t index, const uint8_t* strip, size_t stride,
+                 int64_t blockRow) const;
   void QuantizeBlock(const std::array<float, 64>& block, const JPEGQuantTable& table,
                      int16_t* out) const;
 

@@ -19,37 +19,28 @@ constexpr const char* kSource = "clsMVImageJPEG";
 class BitWriter {
  public:
   explicit BitWriter(std::vector<uint8_t>& out) : out_(out) {}
+  // The low `length` bits of value (at most 24).
   void Write(uint32_t value, int32_t length) {
-    for (int32_t bit = length - 1; bit >= 0; --bit) {
-      if ((value >> bit) & 1u) current_ |= mask_;
-      if (mask_ == 1) {
-        Store();
-      } else {
-        mask_ >>= 1;
-      }
+    buffer_ = buffer_ << length | (value & ((1u << length) - 1));
+    count_ += length;
+    while (count_ >= 8) {
+      count_ -= 8;
+      Store(static_cast<uint8_t>(buffer_ >> count_));
     }
   }
   // Pads the last byte with 1-bits.
   void Flush() {
-    if (mask_ == 128) return;
-    while (mask_ != 1) {
-      current_ |= mask_;
-      mask_ >>= 1;
-    }
-    current_ |= 1;
-    Store();
+    if (count_ > 0) Write((1u << (8 - count_)) - 1, 8 - count_);
   }
 
  private:
-  void Store() {
-    out_.push_back(current_);
-    if (current_ == 0xFF) out_.push_back(0x00);
-    current_ = 0;
-    mask_ = 128;
+  void Store(uint8_t byte) {
+    out_.push_back(byte);
+    if (byte == 0xFF) out_.push_back(0x00);
   }
   std::vector<uint8_t>& out_;
-  uint8_t current_ = 0;
-  uint8_t mask_ = 128;
+  uint64_t buffer_ = 0;
+  int32_t count_ = 0;
 };
 
 void Put16(std::vector<uint8_t>& out, int64_t value) {
