@@ -1,11 +1,10 @@
 #include "viewer/modPDF.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -102,7 +101,8 @@ void WritePDFCatalog() {
     const int16_t n = TakeObjectNumber();
     SavePDFObjectOffset(n, false);
     Pdf().RootObject = 1;
-    WriteObject({Header(n), "<< /Type /Catalog", "/Outlines 2 0 R", "/Pages 3 0 R", ">>", "endobj"});
+    WriteObject(
+        {Header(n), "<< /Type /Catalog", "/Outlines 2 0 R", "/Pages 3 0 R", ">>", "endobj"});
   });
 }
 
@@ -132,10 +132,10 @@ void WritePDFPageObjects(const PLDocument& document) {
     for (int32_t i = 0; i < document.PageCount; ++i) {
       const int16_t n = TakeObjectNumber();
       SavePDFObjectOffset(n, false);
-      WriteObject({Header(n), "<< /Type /Page", "/Parent 3 0 R",
-                   "/MediaBox [0 0 " + IntText(Pdf().MediaWidth) + " " +
-                       IntText(Pdf().MediaHeight) + "]",
-                   "/Contents " + IntText(StreamObject(i)) + " 0 R", ">>", "endobj"});
+      WriteObject(
+          {Header(n), "<< /Type /Page", "/Parent 3 0 R",
+           "/MediaBox [0 0 " + IntText(Pdf().MediaWidth) + " " + IntText(Pdf().MediaHeight) + "]",
+           "/Contents " + IntText(StreamObject(i)) + " 0 R", ">>", "endobj"});
     }
   });
 }
@@ -145,11 +145,16 @@ void WritePDFImageObjects() {
     for (const PLPDFImage& image : Pdf().Images) {
       const int16_t n = TakeObjectNumber();
       SavePDFObjectOffset(n, false);
-      std::vector<std::string> lines{Header(n), "<<", "/Type /XObject", "/Subtype /Image",
-                                     "/Name /" + image.Name, "/Width " + IntText(image.Width),
+      std::vector<std::string> lines{Header(n),
+                                     "<<",
+                                     "/Type /XObject",
+                                     "/Subtype /Image",
+                                     "/Name /" + image.Name,
+                                     "/Width " + IntText(image.Width),
                                      "/Height " + IntText(image.Height),
                                      "/BitsPerComponent " + IntText(image.BitsPerComponent),
-                                     "/ColorSpace /DeviceRGB", "/Length " + IntText(image.Length)};
+                                     "/ColorSpace /DeviceRGB",
+                                     "/Length " + IntText(image.Length)};
       if (LeadingNumber(image.Encoded) == 1) lines.push_back("/Filter [/DCTDecode ]");
       lines.push_back(">>");
       lines.push_back("stream");
@@ -168,8 +173,8 @@ void WritePDFContentStreams(const PLDocument& document) {
       const int16_t n = TakeObjectNumber();
       SavePDFObjectOffset(n, false);
       const std::string& stream = Pdf().ContentStreams.at(i);
-      WriteObject({Header(n), "<< /Length " + IntText(GetPDFStreamLength(stream)) + " >>",
-                   "stream"});
+      WriteObject(
+          {Header(n), "<< /Length " + IntText(GetPDFStreamLength(stream)) + " >>", "stream"});
       Pdf().Output += Utf8ToCp1252(stream);
       WriteObject({"endstream", "endobj"});
     }
@@ -271,7 +276,8 @@ std::string TargetProblem(const std::string& path) {
   if (fs::exists(target, ec)) {
     if (fs::is_directory(target, ec)) return "File access error.";
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && ((info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
+    if (::stat(path.c_str(), &info) == 0 &&
+        ((info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
       return "File is read-only.";
   }
   if (::access(folder.c_str(), W_OK) != 0) return "File is read-only.";
@@ -367,8 +373,8 @@ int32_t LoadImageForPDF(PLDocument& document, const std::string& path) {
     image.Name = "Image" + IntText(index);
     image.ObjectNumber = IntText(pdf.ImageCount + 3 + document.PageCount);
     int16_t encoded = 0;
-    image.Data = EncodeImageForPDF(path, encoded, image.Width, image.Height,
-                                   image.BitsPerComponent, image.Length);
+    image.Data = EncodeImageForPDF(path, encoded, image.Width, image.Height, image.BitsPerComponent,
+                                   image.Length);
     image.Encoded = IntText(encoded);
   });
   return index;
@@ -483,10 +489,14 @@ void WriteBoxToPDFStream(std::string& stream, double top, double left, double ri
                                         {left, bottom}, {left, top},  {right, top}};
       WritePolylineToPDFStream(stream, path, 6, lineWidth, lineColor, cap);
     } else if (lineWidth > 0) {
-      if (topSide == kTrue) WriteLineToPDFStream(stream, left, top, right, top, lineWidth, lineColor, cap);
-      if (leftSide == kTrue) WriteLineToPDFStream(stream, left, top, left, bottom, lineWidth, lineColor, cap);
-      if (bottomSide == kTrue) WriteLineToPDFStream(stream, left, bottom, right, bottom, lineWidth, lineColor, cap);
-      if (rightSide == kTrue) WriteLineToPDFStream(stream, right, top, right, bottom, lineWidth, lineColor, cap);
+      if (topSide == kTrue)
+        WriteLineToPDFStream(stream, left, top, right, top, lineWidth, lineColor, cap);
+      if (leftSide == kTrue)
+        WriteLineToPDFStream(stream, left, top, left, bottom, lineWidth, lineColor, cap);
+      if (bottomSide == kTrue)
+        WriteLineToPDFStream(stream, left, bottom, right, bottom, lineWidth, lineColor, cap);
+      if (rightSide == kTrue)
+        WriteLineToPDFStream(stream, right, top, right, bottom, lineWidth, lineColor, cap);
     }
     Append(stream, "0.00 0.00 0.00 RG");
   });
@@ -499,7 +509,8 @@ void WriteBackgroundColorToPDFStream(std::string& stream, int32_t color, double 
     Append(stream, Fixed(0, "0.000") + " w");
     Append(stream, ColorLine(color, " rg"));
     Append(stream, Fixed(left, "0.000") + " " + Fixed(H - top, "0.000") + " " +
-                       Fixed(right - left, "0.000") + " " + Fixed(-(bottom - top), "0.000") + " re");
+                       Fixed(right - left, "0.000") + " " + Fixed(-(bottom - top), "0.000") +
+                       " re");
     Append(stream, "f");
     Append(stream, "0 0 0 rg");
   });
@@ -531,7 +542,8 @@ void EscapePDFString(std::string& text) {
   LibraryTrap("preparing data streams for PDF printing").Run([&] {
     std::string out;
     for (char c : text) {
-      if (c == '\\') out += "\\\\";
+      if (c == '\\')
+        out += "\\\\";
       else if (c == '/' || c == '(' || c == ')') {
         out += '\\';
         out += c;
@@ -558,7 +570,8 @@ std::string EscapePDFInfoText(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '\\') out += "\\\\";
+    if (c == '\\')
+      out += "\\\\";
     else if ((c == '(' || c == ')') && !paired[i]) {
       out += '\\';
       out += c;

@@ -4,7 +4,6 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -31,13 +30,15 @@ class LayoutIndependenceTest : public ViewerTest {
     for (int16_t face = 0; face < 3; ++face) {
       for (int16_t size : {idPLFontSize8, idPLFontSize11, idPLFontSize16}) {
         const int32_t row = AddRowToPage(doc, 0);
-        const PLFontGroup font = CreateFontGroup(face, size, kFalse, face == 1 ? kTrue : kFalse, kFalse, 0);
+        const PLFontGroup font =
+            CreateFontGroup(face, size, kFalse, face == 1 ? kTrue : kFalse, kFalse, 0);
         AddTextToPage(doc, 0, row, face % 2, paragraph, font, 1, kTrue);
         std::vector<std::string> lines;
         int32_t n = 0;
         double h = 0;
         PLFontGroup copy = font;
-        FormatTextWrap(doc, surfaces, 0, kTargetPreview, lines, n, h, paragraph, copy, 8000, row, kFalse);
+        FormatTextWrap(doc, surfaces, 0, kTargetPreview, lines, n, h, paragraph, copy, 8000, row,
+                       kFalse);
         for (int32_t i = 0; i < n; ++i) out << lines[i] << "|";
         out << "\n";
       }
@@ -45,7 +46,8 @@ class LayoutIndependenceTest : public ViewerTest {
     DrawPage(doc, surfaces, 0, kTargetPreview, kTrue);
     PaginateOverflowingEntities(doc, surfaces);
     for (const PLPage& page : doc.Pages)
-      for (const PLRow& row : page.Rows) out << FormatGeneral(row.Height, NumberLocale::Invariant()) << " ";
+      for (const PLRow& row : page.Rows)
+        out << FormatGeneral(row.Height, NumberLocale::Invariant()) << " ";
     return out.str();
   }
 };
