@@ -2,7 +2,9 @@
 // resolution, it breaks the same lines and gives the same row heights.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QProcessEnvironment>
 #include <cstdlib>
 #include <fstream>
@@ -55,13 +57,19 @@ class LayoutIndependenceTest : public ViewerTest {
 TEST_F(LayoutIndependenceTest, SameLinesAndRowsUnderAnotherFontResolution) {
   const std::string layout = Layout();
   if (const char* dump = std::getenv(kDumpVariable)) {
-    std::ofstream(dump) << layout;  // the child run: hand the layout back
+    // The child run: its screen really is another one; hand the layout back.
+    EXPECT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 144);
+    std::ofstream(dump) << layout;
     return;
   }
+  ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96);
   const std::string dump = (dir.path() / "layout.txt").string();
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // Without high-DPI scaling the font resolution is the screen's logical
+  // resolution, as on a desktop set to 150 %.
   environment.insert("QT_FONT_DPI", "144");
+  environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert(kDumpVariable, QString::fromStdString(dump));
   child.setProcessEnvironment(environment);
