@@ -60,6 +60,7 @@ class ProjectLifeCycle {
   ProjectLifeCycle& operator=(const ProjectLifeCycle&) = delete;
 
   // ---- The open project ----
+  // Open() and Objects() only while HasProject() (from the first install on).
   bool HasProject() const { return open_ != nullptr; }
   ProjectSet& Open() { return *open_; }
   const ProjectSet& Open() const { return *open_; }
