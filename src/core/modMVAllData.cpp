@@ -211,7 +211,9 @@ int32_t ShiftBitsLeft(int32_t value, int16_t shift) {
   return result;
 }
 
-double SetSignificantDigits(double value, int16_t sigDigits, std::string& formatText) {
+namespace {
+
+double RoundToSignificantDigits(double value, int16_t sigDigits, std::string* formatText) {
   if (value == 0 || sigDigits < 1) return 0;
   double result = 0;
   RunStep("setting significant digits", [&] {
@@ -224,20 +226,32 @@ double SetSignificantDigits(double value, int16_t sigDigits, std::string& format
       r = RoundHalfUp(CheckedFinite(a * scale)) / scale;
       static constexpr std::string_view kPattern = "#########0.0000000000";
       const double count = sigDigits + 11 - n;
-      formatText = std::string(count >= static_cast<double>(kPattern.size())
-                                   ? kPattern
-                                   : kPattern.substr(0, static_cast<size_t>(count)));
+      if (formatText) {
+        *formatText = std::string(count >= static_cast<double>(kPattern.size())
+                                      ? kPattern
+                                      : kPattern.substr(0, static_cast<size_t>(count)));
+      }
     } else if (sigDigits == n) {
       r = RoundHalfUp(a);
-      formatText = "#########0";
+      if (formatText) *formatText = "#########0";
     } else {
       const double scale = PowerOfTen(n - sigDigits);
       r = CheckedFinite(RoundHalfUp(a / scale) * scale);
-      formatText = "#########0";
+      if (formatText) *formatText = "#########0";
     }
     result = sign * r;
   });
   return result;
+}
+
+}  // namespace
+
+double SetSignificantDigits(double value, int16_t sigDigits, std::string& formatText) {
+  return RoundToSignificantDigits(value, sigDigits, &formatText);
+}
+
+double SetSignificantDigits(double value, int16_t sigDigits) {
+  return RoundToSignificantDigits(value, sigDigits, nullptr);
 }
 
 // ---- Arrays and texts -------------------------------------------------------------
