@@ -63,7 +63,18 @@ double RoundHalfUp(double b) {
   return r;
 }
 
-double PowerOfTen(double exponent) { return CheckedFinite(std::pow(10.0, exponent)); }
+// 10 to a power. The whole powers up to 22 are exact doubles, which pow
+// gives as well; they come from a table (the rounding to significant digits
+// asks for one at every unit conversion).
+double PowerOfTen(double exponent) {
+  static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (exponent >= 0 && exponent <= 22 && exponent == std::floor(exponent)) {
+    return kExact[static_cast<int>(exponent)];
+  }
+  return CheckedFinite(std::pow(10.0, exponent));
+}
 
 }  // namespace
 
