@@ -105,10 +105,10 @@ const MethodCheckInfo* FindMethodCheck(int32_t id) {
   return found == table.end() ? nullptr : &*found;
 }
 
-constexpr std::array<int32_t, 36> kHullMethodIDs{0,  18, 1,  23, 19, 9,  10, 11, 12, 13, 24, 25,
+constexpr std::array<int32_t, kHullMethodCount> kHullMethodIDs{0,  18, 1,  23, 19, 9,  10, 11, 12, 13, 24, 25,
                                                  2,  26, 15, 7,  8,  17, 27, 29, 30, 31, 32, 22,
                                                  3,  14, 4,  6,  5,  20, 21, 33, 34, 35, 36, 37};
-constexpr std::array<int32_t, 12> kInteractionMethodIDs{31, 20, 21, 33, 62, 19, 0, 63, 35, 36, 64, 61};
+constexpr std::array<int32_t, kInteractionMethodCount> kInteractionMethodIDs{31, 20, 21, 33, 62, 19, 0, 63, 35, 36, 64, 61};
 constexpr std::array<int32_t, 9> kAppendageMethodIDs{42, 43, 44, 45, 45, 46, 47, 48, 49};
 constexpr std::array<int32_t, 3> kWindMethodIDs{50, 51, 52};
 constexpr std::array<int32_t, 5> kSeasMethodIDs{53, 54, 55, 56, 57};

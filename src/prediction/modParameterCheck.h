@@ -91,8 +91,10 @@ int16_t CheckMethodParameters(ProjectObjects& set, int32_t mode, int32_t MethodC
 // ("Range" for a parameter out of range, "Missing" for one without data).
 void FillParameterCheckTable(const std::vector<ParameterCheckRow>& Rows, DataGrid& table);
 
-// The method check ID of a position in the bare-hull method list and in the
-// hull-propulsor interaction method list.
+// The method check ID of a position in the bare-hull method list (36
+// entries) and in the hull-propulsor interaction method list (12 entries).
+inline constexpr int32_t kHullMethodCount = 36;
+inline constexpr int32_t kInteractionMethodCount = 12;
 int32_t GetHullMethodCheckID(int32_t position);
 int32_t GetInteractionMethodCheckID(int32_t position);
 
