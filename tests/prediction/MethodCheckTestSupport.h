@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@
 #include "files/dialect/clsMVFileJSON.h"
 #include "model/ProjectObjects.h"
 #include "prediction/modParameterCheck.h"
+
+namespace varnel {
+inline void PrintTo(CheckStatus status, std::ostream* os) { *os << GetCheckStatusText(status); }
+}  // namespace varnel
 
 namespace varnel::test {
 
