@@ -4,6 +4,7 @@
 // speed by the depth Froude number, which they form themselves.
 #include <cmath>
 
+#include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "prediction/modRangeCheck.h"
 
@@ -55,8 +56,15 @@ const CheckQuantity kSectionOverHydraulicRadius{
     [](const CheckContext&) { return std::string("AX/RH"); },
     [](CheckContext& c) {
       const double ax = c.hull().AreaSectMax(1);
-      const double channelArea = c.environment().CalcChannelAreaSect(1);
-      const double channelGirth = c.environment().CalcChannelGirth(1);
+      double channelArea = 0, channelGirth = 0;
+      try {
+        channelArea = c.environment().CalcChannelAreaSect(1);
+        channelGirth = c.environment().CalcChannelGirth(1);
+      } catch (const VbError& error) {
+        // A channel too large to compute is no number: the row shows 0.
+        if (error.Number() != kErrOverflow) throw;
+        return 0.0;
+      }
       const double hullGirth = c.environment().ShallowWaterChannelHullGirth(1);
       if (!(channelArea > ax && channelGirth > hullGirth) || ax < 0) return 0.0;
       const double hydraulicRadius = (channelArea - ax) / (channelGirth + hullGirth);
