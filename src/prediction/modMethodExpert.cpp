@@ -101,20 +101,19 @@ void MethodExpertWindow::EnsureLoaded() {
 void MethodExpertWindow::Load(const DataTableTheme& theme) {
   if (loaded_) return;
   loaded_ = true;
-  const int32_t width = dtbParams.Width();
-  int32_t used = 0;
-  static constexpr double kShares[] = {0.30, 0.35, 0.15};
-  for (int32_t c = 0; c < 3; ++c) {
-    const auto w = static_cast<int32_t>(std::lround(kShares[c] * width));
-    dtbParams.Column(c).LetWidth(w);
-    used += w;
-  }
-  // The remark column takes the rest, a fifth of the width.
-  dtbParams.Column(3).LetWidth(width - used);
-  // The method column takes what the three status columns leave.
-  const int32_t statusWidth = dtbMethods.Width() / 6;
-  for (int32_t c = kColSpeed; c <= kColDetails; ++c) dtbMethods.Column(c).LetWidth(statusWidth);
-  dtbMethods.Column(kColMethod).LetWidth(dtbMethods.Width() - 3 * statusWidth);
+  // Parameter, range, value and remark take 30, 35, 15 and 20 % of the
+  // parameters table; the method takes two fifths of the methods table,
+  // each status a fifth. Neither table scrolls sideways.
+  const auto share = [](DataGrid& table, std::initializer_list<int32_t> weights) {
+    int32_t c = 0;
+    for (const int32_t weight : weights) table.Column(c++).LetWidth(weight);
+    int16_t count = static_cast<int16_t>(weights.size());
+    table.LetHorizontalScrollBar(kScrollBarsNever);
+    SetDataTableSpacing(table, count);
+  };
+  dtbMethods.LetVerticalScrollBar(kScrollBarsAlways);
+  share(dtbParams, {30, 35, 15, 20});
+  share(dtbMethods, {2, 1, 1, 1});
   if (dtbMethods.RowCount() > 0) dtbMethods.CurCell().LetColumn(kColMethod);
   staMenuBar.FontName = theme.interfaceFontName;
   staMenuBar.FontSize = theme.interfaceFontSize;

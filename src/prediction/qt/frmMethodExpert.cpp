@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -193,7 +194,11 @@ void frmMethodExpert::OnPanelClick(int number) {
 void frmMethodExpert::SyncFromWindow() {
   notes_->setText(QString::fromStdString(window_.NotesCaption()));
   const int row = window_.SelectedRow();
-  if (row >= 0 && row < methods_->model()->rowCount()) methods_->selectRow(row);
+  // The selected mark of the current method's row (the table takes no
+  // selection by the user, so it is set on the selection model).
+  if (row >= 0 && row < methods_->model()->rowCount() && methods_->selectionModel())
+    methods_->selectionModel()->select(methods_->model()->index(row, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void frmMethodExpert::reject() {
