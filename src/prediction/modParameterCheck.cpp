@@ -263,9 +263,9 @@ int16_t CheckMethodParameters(ProjectObjects& set, int32_t mode, int32_t MethodC
   RefreshDesignFroudeNumbers(set, d);
   Notes.clear();
 
-  if (const RangeCheckSpec* spec = FindRangeCheck(MethodCheckID)) {
+  if (const RangeCheckDefinition* definition = FindRangeCheck(MethodCheckID)) {
     CheckContext context{set, mode, Rows, SpeedStatus, ParamStatus, NotesStatus, Notes, EvaluateStatus};
-    RunRangeCheck(*spec, context);
+    RunRangeCheck(*definition, context);
   } else {
     using S = CheckStatus;
     switch (MethodCheckID) {

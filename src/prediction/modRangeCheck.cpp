@@ -9,11 +9,11 @@
 
 namespace varnel {
 
-void RunRangeCheck(const RangeCheckSpec& spec, CheckContext& c) {
+void RunRangeCheck(const RangeCheckDefinition& definition, CheckContext& c) {
   c.rows.clear();
-  if (spec.limits) spec.limits(c);
-  bool speedRow = spec.hasSpeedRow;
-  for (const CheckRowSpec& row : spec.rows) {
+  if (definition.limits) definition.limits(c);
+  bool speedRow = definition.hasSpeedRow;
+  for (const CheckRowDefinition& row : definition.rows) {
     if (row.applies && !row.applies(c)) continue;
     const std::string caption = row.quantity.caption(c);
     const double value = FiniteOrZero(row.quantity.value(c));
@@ -29,20 +29,20 @@ void RunRangeCheck(const RangeCheckSpec& spec, CheckContext& c) {
       ++c.paramRows;
     }
   }
-  if (spec.honoursEvaluateStatus && !c.evaluate) return;
-  (spec.paramStatusRule ? spec.paramStatusRule : CountRule)(c);
-  if (spec.notes) spec.notes(c);
+  if (definition.honoursEvaluateStatus && !c.evaluate) return;
+  (definition.paramStatusRule ? definition.paramStatusRule : CountRule)(c);
+  if (definition.notes) definition.notes(c);
 }
 
-const RangeCheckSpec* FindRangeCheck(int32_t id) {
-  static const std::unordered_map<int32_t, const RangeCheckSpec*> byId = [] {
-    std::unordered_map<int32_t, const RangeCheckSpec*> map;
+const RangeCheckDefinition* FindRangeCheck(int32_t id) {
+  static const std::unordered_map<int32_t, const RangeCheckDefinition*> byId = [] {
+    std::unordered_map<int32_t, const RangeCheckDefinition*> map;
     for (const auto* group :
          {&HoltropRangeChecks(), &MerchantSeriesRangeChecks(), &FastHullRangeChecks(),
           &DelftSeriesRangeChecks(), &DisplacementHullRangeChecks(), &SemiDisplacementHullRangeChecks(),
           &PlaningHullRangeChecks(), &AppendageRangeChecks(), &SeasChannelRangeChecks(),
           &InteractionRangeChecks(), &UnlistedRangeChecks()})
-      for (const RangeCheckSpec& spec : *group) map.emplace(spec.id, &spec);
+      for (const RangeCheckDefinition& definition : *group) map.emplace(definition.id, &definition);
     return map;
   }();
   const auto found = byId.find(id);

@@ -1,13 +1,13 @@
 // The range checks as data. Each method check ID with a range check is one
-// RangeCheckSpec: an optional step that computes the check's limits, its
+// RangeCheckDefinition: an optional step that computes the check's limits, its
 // rows (speed row first, one line per tested parameter: caption, value,
 // format, bounds, factors, zero allowed), its parameter-status rule and its
-// notes. RunRangeCheck plays every spec the same way:
+// notes. RunRangeCheck plays every definition the same way:
 //
 //   1. limits, 2. the speed row, 3. the parameter rows (each value read when
 //   its row is added), 4. the parameter status, 5. the notes.
 //
-// The specs live in modRangeChecks*.cpp, grouped as the methods are grouped
+// The definitions live in modRangeChecks*.cpp, grouped as the methods are grouped
 // (Holtrop; merchant series; fast hulls; Delft; displacement; semi-
 // displacement; planing; appendages; seas and channel; interaction; the
 // IDs no list gives).
@@ -77,7 +77,7 @@ struct CheckBound {
 };
 constexpr CheckBound Computed(double CheckContext::*field) { return {0, field}; }
 
-struct CheckRowSpec {
+struct CheckRowDefinition {
   CheckQuantity quantity;
   const char* format;
   CheckBound min;
@@ -89,35 +89,35 @@ struct CheckRowSpec {
   bool (*applies)(const CheckContext&) = nullptr;
 };
 
-struct RangeCheckSpec {
+struct RangeCheckDefinition {
   int32_t id;
   const char* routine;  // the routine's name, for reading beside the method's documentation
   void (*limits)(CheckContext&) = nullptr;
   bool hasSpeedRow = true;
-  std::vector<CheckRowSpec> rows;  // the speed row first when hasSpeedRow
+  std::vector<CheckRowDefinition> rows;  // the speed row first when hasSpeedRow
   void (*paramStatusRule)(CheckContext&) = nullptr;  // nullptr: the count rule
   void (*notes)(CheckContext&) = nullptr;
   bool honoursEvaluateStatus = false;
 };
 
-// Runs one spec with the arguments of CheckMethodParameters.
-void RunRangeCheck(const RangeCheckSpec& spec, CheckContext& c);
+// Runs one definition with the arguments of CheckMethodParameters.
+void RunRangeCheck(const RangeCheckDefinition& definition, CheckContext& c);
 
-// The spec of an ID; nullptr when the ID has no range check.
-const RangeCheckSpec* FindRangeCheck(int32_t id);
+// The definition of an ID; nullptr when the ID has no range check.
+const RangeCheckDefinition* FindRangeCheck(int32_t id);
 
-// The spec tables of the groups.
-const std::vector<RangeCheckSpec>& HoltropRangeChecks();
-const std::vector<RangeCheckSpec>& MerchantSeriesRangeChecks();
-const std::vector<RangeCheckSpec>& FastHullRangeChecks();
-const std::vector<RangeCheckSpec>& DelftSeriesRangeChecks();
-const std::vector<RangeCheckSpec>& DisplacementHullRangeChecks();
-const std::vector<RangeCheckSpec>& SemiDisplacementHullRangeChecks();
-const std::vector<RangeCheckSpec>& PlaningHullRangeChecks();
-const std::vector<RangeCheckSpec>& AppendageRangeChecks();
-const std::vector<RangeCheckSpec>& SeasChannelRangeChecks();
-const std::vector<RangeCheckSpec>& InteractionRangeChecks();
-const std::vector<RangeCheckSpec>& UnlistedRangeChecks();
+// The definition tables of the groups.
+const std::vector<RangeCheckDefinition>& HoltropRangeChecks();
+const std::vector<RangeCheckDefinition>& MerchantSeriesRangeChecks();
+const std::vector<RangeCheckDefinition>& FastHullRangeChecks();
+const std::vector<RangeCheckDefinition>& DelftSeriesRangeChecks();
+const std::vector<RangeCheckDefinition>& DisplacementHullRangeChecks();
+const std::vector<RangeCheckDefinition>& SemiDisplacementHullRangeChecks();
+const std::vector<RangeCheckDefinition>& PlaningHullRangeChecks();
+const std::vector<RangeCheckDefinition>& AppendageRangeChecks();
+const std::vector<RangeCheckDefinition>& SeasChannelRangeChecks();
+const std::vector<RangeCheckDefinition>& InteractionRangeChecks();
+const std::vector<RangeCheckDefinition>& UnlistedRangeChecks();
 
 // ---- Parameter-status rules ------------------------------------------------------
 // The count rule: OK with every parameter row in range; Fail with fewer than

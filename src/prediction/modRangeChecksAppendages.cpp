@@ -112,8 +112,8 @@ void Radojcic33Knots(CheckContext& c) { c.speedMax = c.set.units->ConvertUnitSpe
 
 }  // namespace
 
-const std::vector<RangeCheckSpec>& AppendageRangeChecks() {
-  static const std::vector<RangeCheckSpec> specs{
+const std::vector<RangeCheckDefinition>& AppendageRangeChecks() {
+  static const std::vector<RangeCheckDefinition> definitions{
       {.id = 42,
        .routine = "CheckParamsPercentage",
        .hasSpeedRow = false,
@@ -157,7 +157,7 @@ const std::vector<RangeCheckSpec>& AppendageRangeChecks() {
        .paramStatusRule = DefinitionRule<kComponent>,
        .notes = TeetersNotes},
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace varnel

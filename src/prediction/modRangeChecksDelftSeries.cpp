@@ -37,7 +37,7 @@ struct Band {
   double lo, hi;
 };
 
-RangeCheckSpec Delft(int32_t id, const char* routine, Band fn, Band cvol, Band cp, Band lb, Band bt, Band xcb,
+RangeCheckDefinition Delft(int32_t id, const char* routine, Band fn, Band cvol, Band cp, Band lb, Band bt, Band xcb,
                      Band cwp, void (*notes)(CheckContext&)) {
   return {.id = id,
           .routine = routine,
@@ -54,8 +54,8 @@ RangeCheckSpec Delft(int32_t id, const char* routine, Band fn, Band cvol, Band c
 
 }  // namespace
 
-const std::vector<RangeCheckSpec>& DelftSeriesRangeChecks() {
-  static const std::vector<RangeCheckSpec> specs{
+const std::vector<RangeCheckDefinition>& DelftSeriesRangeChecks() {
+  static const std::vector<RangeCheckDefinition> definitions{
       Delft(9, "CheckParamsDelftSeries1", {0.125, 0.45}, {4.34, 5.14}, {0.53, 0.6}, {2.73, 3.64}, {2.81, 5.35},
             {0.45, 0.5}, {0.65, 0.73}, DelftNotes<0.798, 0.842>),
       Delft(10, "CheckParamsDelftSeries12", {0.125, 0.45}, {4.34, 6.99}, {0.53, 0.6}, {2.73, 4.5},
@@ -67,7 +67,7 @@ const std::vector<RangeCheckSpec>& DelftSeriesRangeChecks() {
       Delft(13, "CheckParamsDelftSeries23", {0.125, 0.75}, {5.0, 7.51}, {0.52, 0.58}, {3.0, 5.0},
             {2.46, 19.32}, {0.434, 0.481}, {0.58, 0.69}, DelftNotes<0.799, 0.845>),
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace varnel

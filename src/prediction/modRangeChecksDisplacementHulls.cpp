@@ -84,8 +84,8 @@ constexpr CheckBound kFNmax = Computed(&CheckContext::speedMax);
 
 }  // namespace
 
-const std::vector<RangeCheckSpec>& DisplacementHullRangeChecks() {
-  static const std::vector<RangeCheckSpec> specs{
+const std::vector<RangeCheckDefinition>& DisplacementHullRangeChecks() {
+  static const std::vector<RangeCheckDefinition> definitions{
       {.id = 14,
        .routine = "CheckParamsHamburgEWBSeries",
        .rows = {{q::FNDesign, "0.00", {0.01}, {0.2}, 0.95, 1.05},
@@ -163,7 +163,7 @@ const std::vector<RangeCheckSpec>& DisplacementHullRangeChecks() {
                 {q::BWLT, "0.00", {3.0}, {4.75}, 0.95, 1.05}},
        .notes = [](CheckContext& c) { c.notesStatus = CheckStatus::Uncertain; }},
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace varnel

@@ -60,7 +60,7 @@ void UbcNotes(CheckContext& c) {
     NotesOK(c);
 }
 
-std::vector<CheckRowSpec> UsnaYpRows() {
+std::vector<CheckRowDefinition> UsnaYpRows() {
   return {{q::FNDesign, "0.00", {0.1}, {0.6}, 0.95, 1.05},
           {q::CVOL, "0.00", {5.63}, {6.94}, 0.95, 1.05},
           {q::LWLBWL, "0.00", {4.0}, {5.29}, 0.95, 1.05},
@@ -73,8 +73,8 @@ constexpr CheckBound kTransomMin = Computed(&CheckContext::transomRatioMin);
 
 }  // namespace
 
-const std::vector<RangeCheckSpec>& FastHullRangeChecks() {
-  static const std::vector<RangeCheckSpec> specs{
+const std::vector<RangeCheckDefinition>& FastHullRangeChecks() {
+  static const std::vector<RangeCheckDefinition> definitions{
       {.id = 1,
        .routine = "CheckParamsFungHSTS",
        .limits = [](CheckContext& c) { FungLimits(c, 0.9); },
@@ -137,7 +137,7 @@ const std::vector<RangeCheckSpec>& FastHullRangeChecks() {
                 {q::ATRAX, "0.00", {0.22}, {0.34}, 0.95, 1.05, true}},
        .notes = UbcNotes},
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace varnel

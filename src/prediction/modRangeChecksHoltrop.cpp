@@ -55,8 +55,8 @@ void HoltropNotes(CheckContext& c) {
 
 }  // namespace
 
-const std::vector<RangeCheckSpec>& HoltropRangeChecks() {
-  static const std::vector<RangeCheckSpec> specs{
+const std::vector<RangeCheckDefinition>& HoltropRangeChecks() {
+  static const std::vector<RangeCheckDefinition> definitions{
       {.id = 0,
        .routine = "CheckParamsHoltrop",
        .limits = HoltropSpeedLimit,
@@ -69,7 +69,7 @@ const std::vector<RangeCheckSpec>& HoltropRangeChecks() {
        .notes = HoltropNotes,
        .honoursEvaluateStatus = true},
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace varnel

@@ -42,8 +42,8 @@ void BlountFoxNotes(CheckContext& c) {
 
 }  // namespace
 
-const std::vector<RangeCheckSpec>& InteractionRangeChecks() {
-  static const std::vector<RangeCheckSpec> specs{
+const std::vector<RangeCheckDefinition>& InteractionRangeChecks() {
+  static const std::vector<RangeCheckDefinition> definitions{
       {.id = 61,
        .routine = "CheckParamsSimpleWaterjet",
        .rows = {{q::FVDesign, "0.00", {1.0}, {5.0}, 1.0, 1.0}},
@@ -67,7 +67,7 @@ const std::vector<RangeCheckSpec>& InteractionRangeChecks() {
        .paramStatusRule = ParamsOK,
        .notes = BlountFoxNotes},
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace varnel

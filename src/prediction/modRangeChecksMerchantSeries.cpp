@@ -40,7 +40,7 @@ void AndersenNotes(CheckContext& c) {
 }
 
 // The BSRA members differ in their bounds only.
-RangeCheckSpec Bsra(int32_t id, const char* routine, double fn0, double fn1, double cvol0, double cvol1,
+RangeCheckDefinition Bsra(int32_t id, const char* routine, double fn0, double fn1, double cvol0, double cvol1,
                     double cb0, double cb1, double bt0, double bt1, double xcb0, double xcb1) {
   return {.id = id,
           .routine = routine,
@@ -54,8 +54,8 @@ RangeCheckSpec Bsra(int32_t id, const char* routine, double fn0, double fn1, dou
 
 }  // namespace
 
-const std::vector<RangeCheckSpec>& MerchantSeriesRangeChecks() {
-  static const std::vector<RangeCheckSpec> specs{
+const std::vector<RangeCheckDefinition>& MerchantSeriesRangeChecks() {
+  static const std::vector<RangeCheckDefinition> definitions{
       {.id = 3,
        .routine = "CheckParamsKostov",
        .rows = {{q::FNDesign, "0.00", {0.1}, {0.2}, 0.95, 1.0},
@@ -101,7 +101,7 @@ const std::vector<RangeCheckSpec>& MerchantSeriesRangeChecks() {
                 {q::LWLBWL, "0.00", {5.0}, {8.0}, 0.95, 1.05}},
        .notes = AndersenNotes},
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace varnel

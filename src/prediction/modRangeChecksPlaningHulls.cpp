@@ -80,8 +80,8 @@ void Series65BNotes(CheckContext& c) {
 
 }  // namespace
 
-const std::vector<RangeCheckSpec>& PlaningHullRangeChecks() {
-  static const std::vector<RangeCheckSpec> specs{
+const std::vector<RangeCheckDefinition>& PlaningHullRangeChecks() {
+  static const std::vector<RangeCheckDefinition> definitions{
       {.id = 34,
        .routine = "CheckParamsSavitsky",
        .limits = SavitskyLimits,
@@ -113,7 +113,7 @@ const std::vector<RangeCheckSpec>& PlaningHullRangeChecks() {
                 {q::Deadrise, "0.0", {21.0}, {37.0}, 0.95, 1.05}},
        .notes = Series65BNotes},
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace varnel

@@ -113,8 +113,8 @@ void SturtzelGraffNotes(CheckContext& c) {
 
 }  // namespace
 
-const std::vector<RangeCheckSpec>& SeasChannelRangeChecks() {
-  static const std::vector<RangeCheckSpec> specs{
+const std::vector<RangeCheckDefinition>& SeasChannelRangeChecks() {
+  static const std::vector<RangeCheckDefinition> definitions{
       {.id = 53,
        .routine = "CheckParamsSmallNavalSeries",
        .rows = {{q::FNDesign, "0.00", {0.24}, {0.36}, 0.95, 1.05},
@@ -175,7 +175,7 @@ const std::vector<RangeCheckSpec>& SeasChannelRangeChecks() {
                 {q::BWLT, "0.00", {3.0}, {4.5}, 0.95, 1.05}},
        .notes = SturtzelGraffNotes},
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace varnel

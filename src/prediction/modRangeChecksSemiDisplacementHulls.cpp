@@ -73,8 +73,8 @@ constexpr CheckBound kFVmax = Computed(&CheckContext::speedMax);
 
 }  // namespace
 
-const std::vector<RangeCheckSpec>& SemiDisplacementHullRangeChecks() {
-  static const std::vector<RangeCheckSpec> specs{
+const std::vector<RangeCheckDefinition>& SemiDisplacementHullRangeChecks() {
+  static const std::vector<RangeCheckDefinition> definitions{
       {.id = 17,
        .routine = "CheckParamsMercier",
        .limits = MercierLimit,
@@ -114,7 +114,7 @@ const std::vector<RangeCheckSpec>& SemiDisplacementHullRangeChecks() {
                 {q::ATRAX, "0.00", {0.43}, {0.99}, 0.95, 1.05, true}},
        .notes = LahtiharjuHardChineNotes},
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace varnel

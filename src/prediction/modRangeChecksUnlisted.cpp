@@ -57,8 +57,8 @@ void HullMethod28Notes(CheckContext& c) {
 
 }  // namespace
 
-const std::vector<RangeCheckSpec>& UnlistedRangeChecks() {
-  static const std::vector<RangeCheckSpec> specs{
+const std::vector<RangeCheckDefinition>& UnlistedRangeChecks() {
+  static const std::vector<RangeCheckDefinition> definitions{
       {.id = 65,
        .routine = "CheckParamsChannelMethod65",
        .rows = {{q::FNHDesign, "0.00", {0.3}, {0.7}, 1.0, 1.0},
@@ -81,7 +81,7 @@ const std::vector<RangeCheckSpec>& UnlistedRangeChecks() {
        .rows = {{q::FVDesign, "0.00", {0.5}, {3.5}, 0.95, 1.1}},
        .notes = HullMethod28Notes},
   };
-  return specs;
+  return definitions;
 }
 
 }  // namespace varnel

@@ -35,10 +35,18 @@ inline void RunRangeCheckCases(const std::vector<RangeCheckCase>& cases) {
     ProjectObjects p = MakeCheckProject(c.hull);
     if (c.tweak) c.tweak(p);
     const CheckOutcome o = RunCheck(p, c.id, c.mode);
-    if (c.speed) EXPECT_EQ(o.speed, *c.speed);
-    if (c.params) EXPECT_EQ(o.params, *c.params);
-    if (c.notesStatus) EXPECT_EQ(o.notesStatus, *c.notesStatus);
-    if (c.notes) EXPECT_EQ(o.notes, *c.notes);
+    if (c.speed) {
+      EXPECT_EQ(o.speed, *c.speed);
+    }
+    if (c.params) {
+      EXPECT_EQ(o.params, *c.params);
+    }
+    if (c.notesStatus) {
+      EXPECT_EQ(o.notesStatus, *c.notesStatus);
+    }
+    if (c.notes) {
+      EXPECT_EQ(o.notes, *c.notes);
+    }
     if (c.rows) c.rows(o);
   }
 }

@@ -13,11 +13,6 @@ using S = CheckStatus;
 using test::HullCase;
 using test::RowStatus;
 
-HullCase With(HullCase h, const std::function<void(HullCase&)>& change) {
-  change(h);
-  return h;
-}
-
 // Propeller, diameter given, ITTC-78 data set, twin shafts, a transom.
 void Appendages(ProjectObjects& p, int32_t definition) {
   p.appendage->LetAppendageDefinition(definition);
