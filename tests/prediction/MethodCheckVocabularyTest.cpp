@@ -202,6 +202,13 @@ TEST(CheckMethodParameters, RefreshesTheDesignFroudeNumbersWhoseLengthsAreKnown)
   RunCheck(p, -1);
   EXPECT_EQ(r.CoefFroudeLength(0), 0.123);
   EXPECT_GT(r.CoefFroudeVolume(0), 0);
+
+  // A length that vanishes in metres gives no number: the stored FN stays.
+  p.units->LetLengthIndex(0);
+  hull.LetLengthWL(4.9e-324);
+  ASSERT_GT(hull.LengthWL(-1), 0);
+  RunCheck(p, -1);
+  EXPECT_EQ(r.CoefFroudeLength(0), 0.123);
 }
 
 TEST(FillParameterCheckTable, FourColumnsWithRemarks) {
