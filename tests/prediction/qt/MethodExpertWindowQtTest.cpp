@@ -180,7 +180,8 @@ TEST_F(MethodExpertOnScreen, HelpWithoutHelpFileDoesNothing) {
     w.PanelButton(W::kPanelHelp)->click();
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_TRUE(w.isVisible());
-    QTest::keyClick(&w.Methods(), Qt::Key_Escape);
+    QTest::keyClick(&w.Methods(), Qt::Key_Escape);  // as the close box
+    EXPECT_FALSE(w.isVisible());
   });
   ShowMethodExpert(window);
   EXPECT_EQ(runner.shown.size(), 1u);
