@@ -1,6 +1,5 @@
 #include "prediction/modMethodExpert.h"
 
-#include <cmath>
 
 #include "core/ErrorTrap.h"
 #include "core/VbError.h"
