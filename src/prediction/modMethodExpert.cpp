@@ -1,6 +1,5 @@
 #include "prediction/modMethodExpert.h"
 
-
 #include "core/ErrorTrap.h"
 #include "core/VbError.h"
 #include "core/modMVBasicDataFunctions.h"
