@@ -1,6 +1,5 @@
 #include "prediction/modRangeCheck.h"
 
-#include <array>
 #include <cmath>
 #include <unordered_map>
 
