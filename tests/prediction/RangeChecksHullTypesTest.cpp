@@ -282,7 +282,7 @@ TEST(RangeChecks, SavitskyLoadedSpeedLimit) {
   const std::pair<double, double> cases[] = {{0.4, 0.6}, {0.6, 0.6}, {1.0, 0.749}, {2.0, 1.1}};
   for (const auto& [cl0, fnbMin] : cases) {
     ProjectObjects p = test::MakeCheckProject();
-    MakePlaning(*&p);
+    MakePlaning(p);
     clsMVHull& hull = *p.hull;
     const double bpxFt = hull.CalcEffectiveChineBeam(hull.XGravityFwdTr(0), 0);
     const double vFt = p.speedPerformance->Speed(0, 3);
