@@ -118,11 +118,25 @@ std::vector<double> BlockTagImport::NumberList(std::string_view tag) {
 
 bool BlockTagImport::TextList(std::string_view tag, std::string_view separator,
                               std::vector<std::string>& fields) {
+  // Split here rather than by the dialect, which stops at 32767 fields: a
+  // longer list is cut by the caller with a mark, never an error window.
   fields.clear();
-  bool missing = false;
-  ini_.GetStringArrayFromBlockTag(tag, fields, separator, missing, location_);
-  if (missing) failed_ = true;
-  return !missing;
+  const std::string value = ini_.GetStringFromBlockTag(tag, failed_, location_);
+  if (value.empty()) {
+    failed_ = true;
+    location_ += "\r\n";
+    location_ += tag;
+    location_ += " tag required but not found.";
+    return false;
+  }
+  size_t start = 0;
+  for (size_t found = value.find(separator); found != std::string::npos;
+       found = value.find(separator, start)) {
+    fields.push_back(value.substr(start, found - start));
+    start = found + separator.size();
+  }
+  fields.push_back(value.substr(start));
+  return true;
 }
 
 bool BlockTagImport::Decimals(std::string_view tag, std::string& format) {
