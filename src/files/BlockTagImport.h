@@ -59,6 +59,21 @@ class BlockTagImport {
   }
   bool Left() const { return run_.left; }
 
+  // A number key stored as read, in the current units.
+  template <class T>
+  void NumberRow(const char* key, T& object, void (T::*let)(double, int32_t)) {
+    Row([&] { (object.*let)(Number(key), -1); });
+  }
+  // A number key stored as `compute(value)` only when the value is above 0
+  // (a position or height the file gives from another reference).
+  template <class T, class Compute>
+  void PositiveRow(const char* key, T& object, Compute compute, void (T::*let)(double, int32_t)) {
+    Row([&] {
+      const double x = Number(key);
+      if (x > 0) StoreFinite(key, compute(x), [&](double v) { (object.*let)(v, -1); });
+    });
+  }
+
   // Typed reading of the block in hand; a missing or unrecognised value sets
   // the failure mark, adds its line and gives the default (0, -1, index 0,
   // "" without a mark for text, an empty list).

@@ -44,9 +44,7 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
   clsMVPropulsion& p = *set.propulsion;
   const clsMVUnits& units = *set.units;
   using A = clsMVAppendage;
-  const auto number = [&](const char* key, void (A::*let)(double, int32_t)) {
-    in.Row([&] { (a.*let)(in.Number(key), -1); });
-  };
+  const auto number = [&](const char* key, auto let) { in.NumberRow(key, a, let); };
   // A propulsor count below 1 counts as 1.
   const auto propulsors = [&]() -> int16_t {
     const int16_t count = p.PropulsorCountPerHull();
@@ -262,16 +260,20 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
     a.LetSkegHeightAft(0);
     a.LetSkegHeightMid(0);
     a.LetSkegHeightFwd(0);
-    a.LetStabilizerRootChord(0);
-    a.LetStabilizerTipChord(0);
-    a.LetStabilizerSpan(0);
-    a.LetStabilizerTCRatio(0);
-    a.LetStabilizerProjectedArea(0);
-    a.LetStabilizerLESweepAngleDeg(0);
-    a.LetStabilizerDynamicMultiplier(1);
-    a.LetBilgeKeelMeanLength(0);
-    a.LetBilgeKeelMeanProjection(0);
+    ClearStabilizerAndBilgeKeelGeometry(a);
   });
+}
+
+void ClearStabilizerAndBilgeKeelGeometry(clsMVAppendage& a) {
+  a.LetStabilizerRootChord(0);
+  a.LetStabilizerTipChord(0);
+  a.LetStabilizerSpan(0);
+  a.LetStabilizerTCRatio(0);
+  a.LetStabilizerProjectedArea(0);
+  a.LetStabilizerLESweepAngleDeg(0);
+  a.LetStabilizerDynamicMultiplier(1);
+  a.LetBilgeKeelMeanLength(0);
+  a.LetBilgeKeelMeanProjection(0);
 }
 
 }  // namespace varnel

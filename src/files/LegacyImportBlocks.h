@@ -73,6 +73,10 @@ int32_t HydrodynamicTypeOfMethod(int32_t method);
 // [TaskList]: at most kMaxTaskCount tasks.
 void ReadLegacyTaskListBlock(BlockTagImport& in, TaskListData& tasks);
 
+// The stabilizer fins' planform set to 0 with the dynamic multiplier 1, and
+// the bilge keels' length and projection 0 (neither file carries them).
+void ClearStabilizerAndBilgeKeelGeometry(clsMVAppendage& a);
+
 // The drag-component words "Off", "Calc", "User" as the stored state: 0
 // "Off", else 2 "Lock".
 int32_t LegacyDragComponentState(int16_t wordIndex);

@@ -64,15 +64,9 @@ bool ReadLegacyHullBlock(BlockTagImport& in, const clsMVUnits& units, clsMVHull&
   if (!in.Open("Hull")) return false;
   double trim = 0;
   double wlAftOfFP = 0;
-  const auto number = [&](const char* key, void (clsMVHull::*let)(double, int32_t)) {
-    in.Row([&] { (hull.*let)(in.Number(key), -1); });
-  };
-  // A position or height stored only when the file's value is above 0.
-  const auto positive = [&](const char* key, auto compute, void (clsMVHull::*let)(double, int32_t)) {
-    in.Row([&] {
-      const double x = in.Number(key);
-      if (x > 0) in.StoreFinite(key, compute(x), [&](double v) { (hull.*let)(v, -1); });
-    });
+  const auto number = [&](const char* key, auto let) { in.NumberRow(key, hull, let); };
+  const auto positive = [&](const char* key, auto compute, auto let) {
+    in.PositiveRow(key, hull, compute, let);
   };
 
   in.Row([&] { hull.LetHullConfigType(in.Word("HullConfig", kHullConfigWords)); });

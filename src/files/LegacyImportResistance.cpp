@@ -143,9 +143,7 @@ void ReadLegacyEnvironmentBlocks(BlockTagImport& in, ProjectObjects& set) {
   clsMVResistance& r = *set.resistance;
   clsMVEnvironment& env = *set.environment;
   const clsMVHull& hull = *set.hull;
-  const auto number = [&](const char* key, void (clsMVEnvironment::*let)(double, int32_t)) {
-    in.Row([&] { (env.*let)(in.Number(key), -1); });
-  };
+  const auto number = [&](const char* key, auto let) { in.NumberRow(key, env, let); };
   // A height above the baseline as a height above the waterline; 0 or less gives 0.
   const auto height = [&](const char* key, void (clsMVEnvironment::*let)(double, int32_t)) {
     in.Row([&] {

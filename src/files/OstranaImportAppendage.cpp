@@ -30,9 +30,7 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
   clsMVResistance& r = *set.resistance;
   const clsMVUnits& units = *set.units;
   using A = clsMVAppendage;
-  const auto number = [&](const char* key, void (A::*let)(double, int32_t)) {
-    in.Row([&] { (a.*let)(in.Number(key), -1); });
-  };
+  const auto number = [&](const char* key, auto let) { in.NumberRow(key, a, let); };
   // An estimate rounded to 5 significant digits.
   const auto estimate = [&](const char* tag, double value, void (A::*let)(double, int32_t)) {
     in.StoreFinite(tag, RoundToDigits(value, 5), [&](double v) { (a.*let)(v, -1); });
@@ -165,17 +163,9 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
     a.LetStrutPalmWidth(0);
     a.LetStabilizerCount(0);
     a.LetStabilizerWettedSurface(0);
-    a.LetStabilizerRootChord(0);
-    a.LetStabilizerTipChord(0);
-    a.LetStabilizerSpan(0);
-    a.LetStabilizerTCRatio(0);
-    a.LetStabilizerProjectedArea(0);
-    a.LetStabilizerLESweepAngleDeg(0);
-    a.LetStabilizerDynamicMultiplier(1);
     a.LetBilgeKeelCount(0);
-    a.LetBilgeKeelMeanLength(0);
-    a.LetBilgeKeelMeanProjection(0);
     a.LetBilgeKeelWettedSurface(0);
+    ClearStabilizerAndBilgeKeelGeometry(a);
     a.LetTunnelThrusterCount(0);
     a.LetTunnelThrusterDiameter(0);
     a.LetSonarDomeCount(0);

@@ -91,15 +91,9 @@ void ReadOstranaVesselBlock(BlockTagImport& in, ProjectObjects& set, OstranaWork
   clsMVHull& hull = *set.hull;
   clsMVResistance& r = *set.resistance;
   clsMVITTC78Expansion& ittc = *set.ittc78Expansion;
-  const auto number = [&](const char* key, void (clsMVHull::*let)(double, int32_t)) {
-    in.Row([&] { (hull.*let)(in.Number(key), -1); });
-  };
-  // Stored only when the file's value is above 0.
-  const auto positive = [&](const char* key, auto compute, void (clsMVHull::*let)(double, int32_t)) {
-    in.Row([&] {
-      const double x = in.Number(key);
-      if (x > 0) in.StoreFinite(key, compute(x), [&](double v) { (hull.*let)(v, -1); });
-    });
+  const auto number = [&](const char* key, auto let) { in.NumberRow(key, hull, let); };
+  const auto positive = [&](const char* key, auto compute, auto let) {
+    in.PositiveRow(key, hull, compute, let);
   };
 
   // 1. Hull form.

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/modMVAllData.h"
+#include "files/dialect/clsMVFileJSON.h"
 
 namespace varnel::test {
 namespace {
@@ -76,6 +77,23 @@ std::string Edited(std::string text, const std::vector<TagEdit>& edits) {
   std::string out;
   for (const std::string& line : lines) out += line + "\r\n";
   return out;
+}
+
+std::string ProjectDocument(ProjectObjects& p) {
+  clsMVFileJSON file;
+  p.units->WriteFileBlock(file);
+  p.waterProperties->WriteFileBlock(file);
+  p.hull->WriteFileBlock(file);
+  p.appendage->WriteFileBlock(file);
+  p.environment->WriteFileBlock(file);
+  p.ittc78Expansion->WriteFileBlock(file);
+  p.resistance->WriteFileBlock(file);
+  p.propulsion->WriteFileBlock(file);
+  p.propeller->WriteFileBlock(file);
+  p.propellerSeries->WriteFileBlock(file);
+  p.propellerSizing->WriteFileBlock(file);
+  p.speedPerformance->WriteFileBlock(file);
+  return file.SerializeValue(file.Parsed);
 }
 
 ProjectObjects NewImportSet() {

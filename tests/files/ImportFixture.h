@@ -33,6 +33,10 @@ TagEdit RemoveBlock(std::string block);
 
 std::string Edited(std::string text, const std::vector<TagEdit>& edits);
 
+// The set's data blocks as one project document (to compare two sets or
+// to see that a set did not change).
+std::string ProjectDocument(ProjectObjects& p);
+
 // A new linked set as the shell makes it for an import, with one speed.
 ProjectObjects NewImportSet();
 

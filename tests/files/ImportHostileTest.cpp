@@ -15,20 +15,7 @@ namespace {
 // to the largest double and write NaN as 0, so the document shows the first;
 // the values the readers compute are checked one by one for both.
 ::testing::AssertionResult AllFinite(ProjectObjects& p) {
-  clsMVFileJSON file;
-  p.units->WriteFileBlock(file);
-  p.waterProperties->WriteFileBlock(file);
-  p.hull->WriteFileBlock(file);
-  p.appendage->WriteFileBlock(file);
-  p.environment->WriteFileBlock(file);
-  p.ittc78Expansion->WriteFileBlock(file);
-  p.resistance->WriteFileBlock(file);
-  p.propulsion->WriteFileBlock(file);
-  p.propeller->WriteFileBlock(file);
-  p.propellerSeries->WriteFileBlock(file);
-  p.propellerSizing->WriteFileBlock(file);
-  p.speedPerformance->WriteFileBlock(file);
-  if (file.SerializeValue(file.Parsed).find("1.79769313486231E+308") != std::string::npos) {
+  if (ProjectDocument(p).find("1.79769313486231E+308") != std::string::npos) {
     return ::testing::AssertionFailure() << "an infinite number was stored";
   }
   const clsMVHull& h = *p.hull;

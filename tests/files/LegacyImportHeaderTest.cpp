@@ -7,24 +7,6 @@
 namespace varnel::test {
 namespace {
 
-// The whole set as a project document, to compare two imports.
-std::string Document(ProjectObjects& p) {
-  clsMVFileJSON file;
-  p.units->WriteFileBlock(file);
-  p.waterProperties->WriteFileBlock(file);
-  p.hull->WriteFileBlock(file);
-  p.appendage->WriteFileBlock(file);
-  p.environment->WriteFileBlock(file);
-  p.ittc78Expansion->WriteFileBlock(file);
-  p.resistance->WriteFileBlock(file);
-  p.propulsion->WriteFileBlock(file);
-  p.propeller->WriteFileBlock(file);
-  p.propellerSeries->WriteFileBlock(file);
-  p.propellerSizing->WriteFileBlock(file);
-  p.speedPerformance->WriteFileBlock(file);
-  return file.SerializeValue(file.Parsed);
-}
-
 using LegacyDriverTest = ImportTest;
 
 TEST_F(LegacyDriverTest, CompleteFileImportsWithResultOne) {
@@ -42,14 +24,14 @@ TEST_F(LegacyDriverTest, CompleteFileImportsWithResultOne) {
 
 TEST_F(LegacyDriverTest, WithoutTaskListEverythingElseIsIdentical) {
   ASSERT_EQ(ImportLegacy().result, 1);
-  const std::string complete = Document(set);
+  const std::string complete = ProjectDocument(set);
 
   set = NewImportSet();
   tasks = TaskListData{};
   const ImportReport report = ImportLegacy({RemoveBlock("TaskList")});
   EXPECT_EQ(report.result, 0);
   EXPECT_EQ(report.outcome, ImportOutcome::Incomplete);
-  EXPECT_EQ(Document(set), complete);
+  EXPECT_EQ(ProjectDocument(set), complete);
   EXPECT_EQ(tasks.Count, 0);
 }
 

@@ -91,18 +91,6 @@ TEST_F(LegacyHullTest, ModelFileReadsTheHullAlike) {
   EXPECT_DOUBLE_EQ(set.hull->AreaSectMax(), 8);
 }
 
-// The project document of the set (to see that nothing changed).
-std::string Document(ProjectObjects& p) {
-  clsMVFileJSON file;
-  p.units->WriteFileBlock(file);
-  p.waterProperties->WriteFileBlock(file);
-  p.hull->WriteFileBlock(file);
-  p.ittc78Expansion->WriteFileBlock(file);
-  p.propulsion->WriteFileBlock(file);
-  p.speedPerformance->WriteFileBlock(file);
-  return file.SerializeValue(file.Parsed);
-}
-
 class HullOnlyImportTest : public ImportTest {
  protected:
   // An open project in feet with three speeds and calculated drag.
@@ -176,7 +164,7 @@ TEST_F(HullOnlyImportTest, VceProp) {
 }
 
 TEST_F(HullOnlyImportTest, RefusedOrFailedImportsChangeNothing) {
-  const std::string before = Document(set);
+  const std::string before = ProjectDocument(set);
   const struct {
     const char* name;
     std::string text;
@@ -190,7 +178,7 @@ TEST_F(HullOnlyImportTest, RefusedOrFailedImportsChangeNothing) {
     SCOPED_TRACE(c.name);
     const ImportReport report = ImportLegacyHullFileReport(WriteFile(c.text), set);
     EXPECT_EQ(report.outcome, ImportOutcome::Failed);
-    EXPECT_EQ(Document(set), before);
+    EXPECT_EQ(ProjectDocument(set), before);
     EXPECT_TRUE(services.messages.warnings.empty());
   }
 }
