@@ -132,6 +132,10 @@ int32_t ImportShipObjectFile(const std::filesystem::path& path, clsMVProject& pr
         file.ClearParserErrors();
       });
   if (!done) return 0;
+  for (DataObject* filled : std::initializer_list<DataObject*>{&water, &hull, &appendage, &ittc78,
+                                                               &propeller, &speeds}) {
+    filled->ClearErrorStack();
+  }
   ClearAllErrorStacks();
   return steps.Result();
 }

@@ -428,9 +428,13 @@ void DataGrid::UserPaste() {
             changed.emplace_back(row, column);
           }
         }
-        for (const auto& [row, column] : changed)
+        // Copies, not structured bindings: clang 14 cannot capture those.
+        for (const auto& cell : changed) {
+          const auto row = cell.first;
+          const auto column = cell.second;
           if (row < RowCount() && column < ColumnCount())
             Raise([&](DataGridEvents& e) { e.CellChange(*this, row, column); });
+        }
       }
       Raise([&](DataGridEvents& e) { e.AfterPaste(*this); });
     }
