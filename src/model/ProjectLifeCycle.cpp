@@ -14,7 +14,13 @@ const char* CalculateImageKey(bool needCalcResistance, bool needCalcPropulsion, 
   return stale ? kNeedCalculateImage : kCalculateImage;
 }
 
+namespace {
+// The life cycle whose hooks are installed (the program has one).
+const ProjectLifeCycle* gHookOwner = nullptr;
+}  // namespace
+
 ProjectLifeCycle::ProjectLifeCycle() {
+  gHookOwner = this;
   SetRescueCopyWriter([this](const std::string& path) {
     if (!open_) return RescueCopyStatus::NotWritten;
     const SaveProjectResult saved = SaveProjectFile(path, *open_, taskList_, false);
@@ -22,15 +28,17 @@ ProjectLifeCycle::ProjectLifeCycle() {
     return saved.result == 1 ? RescueCopyStatus::Written : RescueCopyStatus::WrittenWithErrors;
   });
   SetExitApplicationHook([this] {
-    // Without a way to end, the program goes on with its project.
-    if (!endProgram_) return;
-    open_.reset();
-    endProgram_();
+    // The project is released with the life cycle when the program has
+    // ended: the command that met the error may still run to its end and
+    // must find it. Without a way to end, the program goes on.
+    if (endProgram_) endProgram_();
   });
   SetClearAllErrorStacksHook([this] { ClearAllErrorStacks(); });
 }
 
 ProjectLifeCycle::~ProjectLifeCycle() {
+  if (gHookOwner != this) return;
+  gHookOwner = nullptr;
   SetRescueCopyWriter(nullptr);
   SetExitApplicationHook(nullptr);
   SetClearAllErrorStacksHook(nullptr);

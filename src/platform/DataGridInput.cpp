@@ -428,13 +428,10 @@ void DataGrid::UserPaste() {
             changed.emplace_back(row, column);
           }
         }
-        // Copies, not structured bindings: clang 14 cannot capture those.
-        for (const auto& cell : changed) {
-          const auto row = cell.first;
-          const auto column = cell.second;
-          if (row < RowCount() && column < ColumnCount())
-            Raise([&](DataGridEvents& e) { e.CellChange(*this, row, column); });
-        }
+        // (no structured binding: clang 14 cannot capture one in the lambda)
+        for (const auto& cell : changed)
+          if (cell.first < RowCount() && cell.second < ColumnCount())
+            Raise([&](DataGridEvents& e) { e.CellChange(*this, cell.first, cell.second); });
       }
       Raise([&](DataGridEvents& e) { e.AfterPaste(*this); });
     }
