@@ -141,20 +141,12 @@ bool BlockTagImport::TextList(std::string_view tag, std::string_view separator,
 
 bool BlockTagImport::Decimals(std::string_view tag, std::string& format) {
   int16_t decimals = -1;
-  switch (ReadInteger(tag, decimals)) {
-    case IntegerRead::Missing:
-      format.clear();
-      return false;
-    case IntegerRead::Unrecognised:
-      return false;
-    case IntegerRead::Found:
-      break;
-  }
+  if (ReadInteger(tag, decimals) == IntegerRead::Unrecognised) return false;
   if (decimals < -1 || decimals > 6) {
     Unrecognised(tag);
     return false;
   }
-  format = DecimalsFormat(decimals);
+  format = DecimalsFormat(decimals);  // a missing key reads -1: the empty format
   return true;
 }
 

@@ -87,8 +87,9 @@ class BlockTagImport {
   // The value cut at every `separator`; false (with the mark) when missing.
   bool TextList(std::string_view tag, std::string_view separator, std::vector<std::string>& fields);
   // A count of decimals as a display format: -1 the empty format, 0 to 6
-  // "0" to "0.000000". False when the key is missing (the empty format, the
-  // mark) or its count is outside -1..6 (unrecognised, `format` unchanged).
+  // "0" to "0.000000"; a missing key reads -1 (with the mark). False, with
+  // `format` untouched, for a count outside -1..6 (unrecognised), so the
+  // caller leaves its format as it was.
   bool Decimals(std::string_view tag, std::string& format);
 
   // Marks `tag` as unrecognised: the failure mark and one line.

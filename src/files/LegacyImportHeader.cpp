@@ -83,9 +83,8 @@ const std::array<LegacyDecimalKey, 12>& LegacyDecimalKeys() {
 void ReadDecimalKeys(BlockTagImport& in, clsMVUnits& units) {
   for (const LegacyDecimalKey& key : LegacyDecimalKeys()) {
     in.Row([&] {
-      std::string format = units.Format(key.quantity);
-      in.Decimals(key.key, format);
-      units.LetFormat(key.quantity, format);
+      std::string format;
+      if (in.Decimals(key.key, format)) units.LetFormat(key.quantity, format);
     });
   }
   in.Row([&] { units.LetViscosityFormat("0.00000e+0"); });
