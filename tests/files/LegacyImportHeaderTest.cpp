@@ -3,6 +3,7 @@
 
 #include "files/ImportFixture.h"
 #include "files/dialect/clsMVFileJSON.h"
+#include "model/ClearAllErrorStacksHook.h"
 
 namespace varnel::test {
 namespace {
@@ -39,6 +40,15 @@ TEST_F(LegacyDriverTest, ErrorStacksAreEmptyAfterTheImport) {
   ImportLegacy({Set("Condition", "Rho", "0")});
   EXPECT_FALSE(set.waterProperties->ErrorsFound());
   EXPECT_FALSE(set.hull->ErrorsFound());
+}
+
+TEST_F(LegacyDriverTest, AnOverlayReadClearsTheOpenProjectsStacks) {
+  ProjectObjects open = NewImportSet();
+  open.hull->LetErrors("Length on waterline");
+  SetClearAllErrorStacksHook([&open] { open.ClearErrorStacks(); });
+  ImportLegacyVL5ResultsBlock(ImportFixturePath("CoastalPatrol.vl5"), set);
+  SetClearAllErrorStacksHook(nullptr);
+  EXPECT_FALSE(open.hull->ErrorsFound());
 }
 
 TEST_F(LegacyDriverTest, OverlayReadsHeaderAndResultsOnly) {
