@@ -25,6 +25,16 @@ class LeavingHandler final : public ICriticalErrorHandler {
   }
 };
 
+// Answers every error with the answer the input chose: 5 go on, else leave.
+class ChosenAnswerHandler final : public ICriticalErrorHandler {
+ public:
+  int16_t Handle(const std::string&, const VbError&, std::optional<bool>,
+                 std::optional<bool>) override {
+    return answer;
+  }
+  int16_t answer = 0;
+};
+
 inline void InstallSilentServices() {
   static SilentMessages messages;
   static LeavingHandler handler;

@@ -29,6 +29,7 @@ if [ -n "${VARNEL_JOBS:-}" ]; then jobs=(-j "$VARNEL_JOBS"); fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVARNEL_BUILD_FUZZ=ON -DVARNEL_BUILD_GUI=OFF -DVARNEL_BUILD_TESTS=OFF -DVARNEL_BUILD_BENCH=OFF
 cmake --build build-fuzz "${jobs[@]}" --target fuzz_json fuzz_ini fuzz_project
+cmake --build build-fuzz "${jobs[@]}" --target fuzz_legacy_import fuzz_foreign_import fuzz_ship_import
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -39,6 +40,17 @@ for target in json ini project; do
   target_runs="$runs"
   if [ "$target" = project ] && [ "$runs" -gt 0 ]; then target_runs=$((runs / 4)); fi
   ./build-fuzz/fuzz/fuzz_$target -runs="$target_runs" "${limits[@]}" \
+    -artifact_prefix="$work/" "$work/$target" "fuzz/corpus/$target" \
+    || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
+         cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* . 2>/dev/null || true; exit 1; }
+done
+# The import readers take whole project files: longer inputs; a legacy
+# import reads the file once per block, so it gets a quarter of the runs.
+for target in legacy_import foreign_import ship_import; do
+  mkdir -p "$work/$target"
+  import_runs="$runs"
+  if [ "$target" = legacy_import ]; then import_runs=$((runs / 4)); fi
+  ./build-fuzz/fuzz/fuzz_$target -runs="$import_runs" -max_len=16384 -timeout=10 \
     -artifact_prefix="$work/" "$work/$target" "fuzz/corpus/$target" \
     || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
          cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* . 2>/dev/null || true; exit 1; }

@@ -28,4 +28,15 @@ namespace varnel {
 int32_t ExportLegacyVL5File(const std::filesystem::path& path, ProjectObjects& set,
                             const ProgramVersionNumbers& version = ProgramVersion());
 
+// Writes the ship object file: a fresh identity (description "Marivolta
+// Common Ship Object", empty "ID", the path's name and folder), then units,
+// water, hull, appendage, ITTC-78, the reduced propeller and speed blocks.
+// The file is replaced whole (atomically). 1 when written, else 0. The
+// project argument is not read.
+int32_t ExportShipObjectFile(const std::filesystem::path& path, clsMVProject& project,
+                             clsMVUnits& units, clsMVWaterProperties& water, clsMVHull& hull,
+                             clsMVAppendage& appendage, clsMVITTC78Expansion& ittc78,
+                             clsMVPropeller& propeller, clsMVSpeedPerformance& speeds);
+int32_t ExportShipObjectFile(const std::filesystem::path& path, ProjectObjects& set);
+
 }  // namespace varnel

@@ -1,0 +1,132 @@
+// The reading state of one block/tag import reader (legacy project, legacy
+// model and foreign project files): the block/tag engine on the file, the
+// reader's failure mark, the location text of the block in hand with one
+// line per missing or unrecognised key, and the error trap that runs each
+// row of a block as its own step.
+//
+// A value that would upset the program is never stored: an integer outside
+// 16 bits, a number too large for a double and a computed value that is
+// infinite or NaN count as unrecognised (the row's default, the failure
+// mark and one line), so no file opens the critical error window for a value.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/ErrorTrap.h"
+#include "files/dialect/clsMVFileINI.h"
+
+namespace varnel {
+
+using ImportWords = std::vector<std::string>;
+
+// What the readers of one import share: whether the critical error handler
+// said "leave", and how many blocks of the file were found at all.
+struct ImportRun {
+  bool left = false;
+  int32_t blocksFound = 0;
+};
+
+class BlockTagImport {
+ public:
+  BlockTagImport(std::filesystem::path path, ImportRun& run) : path_(std::move(path)), run_(run) {}
+
+  // Takes the block from the file under the location text "Reading [shown]
+  // block" (`shown` defaults to the name). False, with the failure mark,
+  // when the file holds no such block.
+  bool Open(std::string_view name, std::string_view shown = {});
+  // The same without the failure mark (for a second name to try).
+  bool TryOpen(std::string_view name, std::string_view shown = {});
+  // Sets the location text of a block that is not read from the file.
+  void SetLocation(std::string_view shown);
+
+  // Runs one row as its own step of the error trap: retry runs it again, go
+  // on continues with the next row, leave ends the import (every row after
+  // it does nothing).
+  template <class Step>
+  void Row(Step&& step) {
+    if (run_.left) return;
+    ErrorTrap trap(location_);
+    if (!trap.Run(std::forward<Step>(step))) {
+      run_.left = true;
+      failed_ = true;
+    }
+  }
+  bool Left() const { return run_.left; }
+
+  // A number key stored as read, in the current units.
+  template <class T>
+  void NumberRow(const char* key, T& object, void (T::*let)(double, int32_t)) {
+    Row([&] { (object.*let)(Number(key), -1); });
+  }
+  // A number key stored as `compute(value)` only when the value is above 0
+  // (a position or height the file gives from another reference).
+  template <class T, class Compute>
+  void PositiveRow(const char* key, T& object, Compute compute, void (T::*let)(double, int32_t)) {
+    Row([&] {
+      const double x = Number(key);
+      if (x > 0) StoreFinite(key, compute(x), [&](double v) { (object.*let)(v, -1); });
+    });
+  }
+
+  // Typed reading of the block in hand; a missing or unrecognised value sets
+  // the failure mark, adds its line and gives the default (0, -1, index 0,
+  // "" without a mark for text, an empty list).
+  double Number(std::string_view tag);
+  // The same, telling whether the key was missing.
+  double NumberOrMissing(std::string_view tag, bool& missing);
+  int16_t Integer(std::string_view tag);
+  int16_t Word(std::string_view tag, const ImportWords& words);
+  std::string Text(std::string_view tag);
+  std::vector<double> NumberList(std::string_view tag);
+  // The value cut at every `separator`; false (with the mark) when missing.
+  bool TextList(std::string_view tag, std::string_view separator, std::vector<std::string>& fields);
+  // A count of decimals as a display format: -1 the empty format, 0 to 6
+  // "0" to "0.000000"; a missing key reads -1 (with the mark). False, with
+  // `format` untouched, for a count outside -1..6 (unrecognised), so the
+  // caller leaves its format as it was.
+  bool Decimals(std::string_view tag, std::string& format);
+
+  // Marks `tag` as unrecognised: the failure mark and one line.
+  void Unrecognised(std::string_view tag);
+  // Calls `let(value)` when the value is finite, else marks `tag` as
+  // unrecognised and stores nothing.
+  template <class Let>
+  void StoreFinite(std::string_view tag, double value, Let&& let) {
+    if (std::isfinite(value)) {
+      let(value);
+    } else {
+      Unrecognised(tag);
+    }
+  }
+
+  void Fail() { failed_ = true; }
+  bool Failed() const { return failed_; }
+  int32_t Result() const { return failed_ ? 0 : 1; }
+  const std::string& Location() const { return location_; }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  enum class IntegerRead { Found, Missing, Unrecognised };
+  IntegerRead ReadInteger(std::string_view tag, int16_t& value);
+
+  std::filesystem::path path_;
+  ImportRun& run_;
+  clsMVFileINI ini_;
+  bool failed_ = false;
+  std::string location_;
+};
+
+// Rounded to `digits` significant digits; a value that is not finite
+// passes unchanged (for StoreFinite to refuse).
+double RoundToDigits(double value, int16_t digits);
+
+// "0", "0.0" ... "0.000000" for 0 to 6 decimals, "" for -1.
+std::string DecimalsFormat(int32_t decimals);
+
+}  // namespace varnel

@@ -1,0 +1,26 @@
+// The import entry point of File > Import.
+#include "files/ImportRunReport.h"
+#include "files/ShipObjectFile.h"
+
+namespace varnel {
+
+ImportReport ImportFileIntoNewSet(const std::filesystem::path& path, ImportFileKind kind,
+                                  ProjectObjects& set, TaskListData& tasks) {
+  if (!ImportFileReadable(path)) return {0, ImportOutcome::Failed};
+  switch (kind) {
+    case ImportFileKind::LegacyProject:
+      return LegacyVL5Import(path, set, tasks);
+    case ImportFileKind::LegacyModel:
+      return LegacyMDLImport(path, set);
+    case ImportFileKind::Ostrana:
+      return OstranaImport(path, set);
+    case ImportFileKind::ShipObject: {
+      if (!IsShipObjectDocument(path)) return {0, ImportOutcome::Failed};
+      const int32_t result = ImportShipObjectFile(path, set);
+      return {result, result == 1 ? ImportOutcome::Complete : ImportOutcome::Failed};
+    }
+  }
+  return {0, ImportOutcome::Failed};
+}
+
+}  // namespace varnel

@@ -1,0 +1,26 @@
+#include "files/ImportRunReport.h"
+
+#include <fstream>
+
+#include "model/ClearAllErrorStacksHook.h"
+
+namespace varnel {
+
+ImportReport MakeImportReport(const ImportRun& run, int32_t result) {
+  if (run.left || run.blocksFound == 0) return {0, ImportOutcome::Failed};
+  return {result, result == 1 ? ImportOutcome::Complete : ImportOutcome::Incomplete};
+}
+
+void ClearImportErrorStacks(ProjectObjects& set) {
+  set.ClearErrorStacks();
+  ClearAllErrorStacks();
+}
+
+bool ImportFileReadable(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  std::ifstream file(path, std::ios::binary);
+  return file.good();
+}
+
+}  // namespace varnel

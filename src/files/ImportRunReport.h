@@ -1,0 +1,39 @@
+// How the drivers of the import turn a reader's run into the command's
+// outcome, and the end every reader shares.
+#pragma once
+
+#include <filesystem>
+
+#include "files/BlockTagImport.h"
+#include "files/modFileImport.h"
+
+namespace varnel {
+
+// Failed when the handler said leave or the file held none of its format's
+// blocks; else complete for 1, incomplete for 0.
+ImportReport MakeImportReport(const ImportRun& run, int32_t result);
+
+// Clears the error stacks of the set that was filled and of the open project.
+void ClearImportErrorStacks(ProjectObjects& set);
+
+// Whether the file exists and its bytes can be read.
+bool ImportFileReadable(const std::filesystem::path& path);
+
+// Runs one reader of a driver as a step of its own under the driver's
+// location text; a result of 0 sets `failed`.
+template <class Reader>
+void RunDriverStep(ImportRun& run, const char* location, bool& failed, Reader&& reader) {
+  if (run.left) return;
+  int32_t result = 0;
+  ErrorTrap trap(location);
+  if (!trap.Run([&] { result = reader(); })) run.left = true;
+  if (result == 0) failed = true;
+}
+
+// The drivers with their outcomes (modFileImport.h gives their results).
+ImportReport LegacyVL5Import(const std::filesystem::path& path, ProjectObjects& set,
+                             TaskListData& tasks);
+ImportReport LegacyMDLImport(const std::filesystem::path& path, ProjectObjects& set);
+ImportReport OstranaImport(const std::filesystem::path& path, ProjectObjects& set);
+
+}  // namespace varnel

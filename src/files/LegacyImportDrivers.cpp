@@ -1,0 +1,130 @@
+// The three drivers of the legacy import and their four readers.
+#include "files/ImportRunReport.h"
+#include "files/LegacyImportBlocks.h"
+#include "model/ClearAllErrorStacksHook.h"
+
+namespace varnel {
+namespace {
+
+int32_t HeaderBlocks(const std::filesystem::path& path, ProjectObjects& set, bool isModelFile,
+                     ImportRun& run) {
+  BlockTagImport in(path, run);
+  ReadLegacyVarnelBlock(in, *set.project);
+  ReadLegacyUnitsBlock(in, *set.units);
+  ReadLegacyConditionBlock(in, *set.waterProperties, isModelFile);
+  if (run.left) return 0;
+  ClearImportErrorStacks(set);
+  return in.Result();
+}
+
+int32_t DataBlocks(const std::filesystem::path& path, ProjectObjects& set, bool isModelFile,
+                   ImportRun& run) {
+  BlockTagImport in(path, run);
+  ReadLegacyHullBlock(in, *set.units, *set.hull, set.propulsion.get());
+  if (isModelFile) {
+    ReadLegacyModelResistance(in, set);
+  } else {
+    ReadLegacyResistanceBlock(in, set);
+    ReadLegacyEnvironmentBlocks(in, set);
+    ReadLegacySystemBlock(in, set);
+    ReadLegacyAppendagesBlock(in, set);
+    ReadLegacyOptSystemBlock(in, set);
+  }
+  if (run.left) return 0;
+  ClearImportErrorStacks(set);
+  return in.Result();
+}
+
+int32_t ResultsBlocks(const std::filesystem::path& path, ProjectObjects& set, bool isModelFile,
+                      ImportRun& run) {
+  BlockTagImport in(path, run);
+  ReadLegacyResultBlocks(in, set, isModelFile);
+  if (run.left) return 0;
+  ClearImportErrorStacks(set);
+  return in.Result();
+}
+
+int32_t TaskListBlock(const std::filesystem::path& path, TaskListData& tasks, ImportRun& run) {
+  BlockTagImport in(path, run);
+  ReadLegacyTaskListBlock(in, tasks);
+  if (run.left) return 0;
+  ClearAllErrorStacks();
+  return in.Result();
+}
+
+// The frame of a driver: the readers as steps, then the result and the
+// cleared stacks (not after a "leave").
+template <class Steps>
+ImportReport Drive(ProjectObjects& set, Steps&& steps) {
+  ImportRun run;
+  bool failed = false;
+  steps(run, failed);
+  if (run.left) return MakeImportReport(run, 0);
+  ClearImportErrorStacks(set);
+  return MakeImportReport(run, failed ? 0 : 1);
+}
+
+}  // namespace
+
+ImportReport LegacyVL5Import(const std::filesystem::path& path, ProjectObjects& set,
+                             TaskListData& tasks) {
+  return Drive(set, [&](ImportRun& run, bool& failed) {
+    const char* location = "Importing Legacy VL5 file";
+    RunDriverStep(run, location, failed, [&] { return HeaderBlocks(path, set, false, run); });
+    RunDriverStep(run, location, failed, [&] { return DataBlocks(path, set, false, run); });
+    RunDriverStep(run, location, failed, [&] { return ResultsBlocks(path, set, false, run); });
+    RunDriverStep(run, location, failed, [&] { return TaskListBlock(path, tasks, run); });
+  });
+}
+
+ImportReport LegacyMDLImport(const std::filesystem::path& path, ProjectObjects& set) {
+  return Drive(set, [&](ImportRun& run, bool& failed) {
+    const char* location = "Importing Legacy MDL file";
+    RunDriverStep(run, location, failed, [&] { return HeaderBlocks(path, set, true, run); });
+    RunDriverStep(run, location, failed, [&] { return DataBlocks(path, set, true, run); });
+    RunDriverStep(run, location, failed, [&] { return ResultsBlocks(path, set, true, run); });
+  });
+}
+
+int32_t ImportLegacyVL5File(const std::filesystem::path& path, ProjectObjects& set,
+                            TaskListData& tasks) {
+  return LegacyVL5Import(path, set, tasks).result;
+}
+
+int32_t ImportLegacyMDLFile(const std::filesystem::path& path, ProjectObjects& set) {
+  return LegacyMDLImport(path, set).result;
+}
+
+int32_t ImportLegacyVL5ResultsBlock(const std::filesystem::path& path, ProjectObjects& set) {
+  return Drive(set, [&](ImportRun& run, bool& failed) {
+           const char* location = "Importing Legacy VL5 results block";
+           RunDriverStep(run, location, failed, [&] { return HeaderBlocks(path, set, false, run); });
+           RunDriverStep(run, location, failed, [&] { return ResultsBlocks(path, set, false, run); });
+         })
+      .result;
+}
+
+int32_t ImportLegacyHeaderBlocks(const std::filesystem::path& path, ProjectObjects& set,
+                                 bool isModelFile) {
+  ImportRun run;
+  return HeaderBlocks(path, set, isModelFile, run);
+}
+
+int32_t ImportLegacyDataBlocks(const std::filesystem::path& path, ProjectObjects& set,
+                               bool isModelFile) {
+  ImportRun run;
+  return DataBlocks(path, set, isModelFile, run);
+}
+
+int32_t ImportLegacyResultsBlocks(const std::filesystem::path& path, ProjectObjects& set,
+                                  bool isModelFile) {
+  ImportRun run;
+  return ResultsBlocks(path, set, isModelFile, run);
+}
+
+int32_t ImportLegacyTaskListBlock(const std::filesystem::path& path, TaskListData& tasks) {
+  ImportRun run;
+  return TaskListBlock(path, tasks, run);
+}
+
+}  // namespace varnel

@@ -1,0 +1,39 @@
+// [TaskList] of a legacy project file.
+#include <cmath>
+
+#include "files/LegacyImportBlocks.h"
+
+namespace varnel {
+
+// The task count: the nearest whole number (halves to even), at most the
+// list's limit; below 0 or not a number reads 0.
+namespace {
+
+int16_t LegacyTaskCount(double value) {
+  const double rounded = std::nearbyint(value);
+  if (!(rounded > 0)) return 0;
+  return rounded > kMaxTaskCount ? kMaxTaskCount : static_cast<int16_t>(rounded);
+}
+
+}  // namespace
+
+void ReadLegacyTaskListBlock(BlockTagImport& in, TaskListData& tasks) {
+  if (!in.Open("TaskList")) return;
+  in.Row([&] { tasks.Count = LegacyTaskCount(in.Number("TaskCount")); });
+  if (tasks.Count < 1) return;
+  in.Row([&] { SetTaskSortMode(2); });
+  for (int16_t n = 1; n <= tasks.Count; ++n) {
+    in.Row([&] {
+      std::vector<std::string> fields;
+      if (!in.TextList("Task" + std::to_string(n), "|", fields) || fields.size() != 4) return;
+      TaskListItem& item = tasks.Items[static_cast<size_t>(n - 1)];
+      item.Status = fields[0];
+      item.Type = fields[1];
+      item.Task = fields[2];
+      item.Notes = fields[3];
+      GetTaskSortIndex(item.Priority, item.Status, item.Type);
+    });
+  }
+}
+
+}  // namespace varnel

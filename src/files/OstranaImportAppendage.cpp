@@ -1,0 +1,212 @@
+// [Appendage] and [Wind] of the sister program's project file. It keeps
+// only the main dimensions of each appendage; areas and surfaces are
+// estimated from them, and the kinds it does not carry are cleared.
+#include "files/AppendageGeometry.h"
+#include "files/LegacyImportBlocks.h"
+#include "files/OstranaImport.h"
+
+namespace varnel {
+namespace {
+
+const ImportWords kDragEnabledWords{"Off", "DummyForCalc", "On"};
+const ImportWords kAppMethodWords{"% vessel drag",        "Radojcic (simple)",
+                                  "Blount/Fox (simple)",  "DummyForFungFPP",
+                                  "DummyForFungCPP",      "Holtrop (detailed)",
+                                  "DummyForKirkman",      "Hoerner (detailed)",
+                                  "Sailboat (detailed)"};
+const ImportWords kRudderLocationWords{"Behind prop", "Free Stream"};
+const ImportWords kRudderTypeWords{"Balanced", "DummyForPlate", "AftOfSkeg", "AftOfStern"};
+const ImportWords kStrutTypeWords{"DummyForZero", "Single", "Vee"};
+
+constexpr int32_t kPlaning = 2;
+
+int32_t OnToLock(int16_t word) { return word == 0 ? 0 : 2; }
+
+}  // namespace
+
+void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
+  if (!in.Open("Appendage")) return;
+  clsMVAppendage& a = *set.appendage;
+  clsMVResistance& r = *set.resistance;
+  const clsMVUnits& units = *set.units;
+  using A = clsMVAppendage;
+  const auto number = [&](const char* key, auto let) { in.NumberRow(key, a, let); };
+  // An estimate rounded to 5 significant digits.
+  const auto estimate = [&](const char* tag, double value, void (A::*let)(double, int32_t)) {
+    in.StoreFinite(tag, RoundToDigits(value, 5), [&](double v) { (a.*let)(v, -1); });
+  };
+
+  // 1. Drag settings.
+  in.Row([&] { r.LetAppendageDragEnabled(OnToLock(in.Word("DragEnabled", kDragEnabledWords))); });
+  in.Row([&] {
+    r.LetAppendageDragMethod(in.Word("DragMethod", kAppMethodWords));
+    a.LetAppendageDefinition(AppendageDefinitionOfMethod(r.AppendageDragMethod()));
+  });
+
+  // 2. Position and percentage.
+  number("DragPercentage", &A::LetPercentageHullDrag);
+  number("XTrEffort", &A::LetXAppendageFwdTr);
+  in.Row([&] {
+    const double z = in.Number("ZEffort");
+    if (z == 0 && set.ittc78Expansion->HullHydrodynamicType() != kPlaning) return;
+    a.LetZAppendageBelowWL(set.hull->DraftSubmergedMax() - z);
+  });
+
+  // 3. Rudders.
+  in.Row([&] { a.LetRudderCount(in.Integer("RudderCount")); });
+  in.Row([&] {
+    set.ittc78Expansion->LetRudderLocation(in.Word("RudderLocIndex", kRudderLocationWords));
+  });
+  in.Row([&] { a.LetRudderType(in.Word("RudderTypeIndex", kRudderTypeWords)); });
+  number("RudderChordRoot", &A::LetRudderRootChord);
+  number("RudderChordTip", &A::LetRudderTipChord);
+  number("RudderSpan", &A::LetRudderSpan);
+  in.Row([&] { a.LetRudderTCRatio(in.Number("RudderTCRatio")); });
+  in.Row([&] {
+    estimate("RudderSpan",
+             CalcTrapezoidProjectedArea(units, a.RudderRootChord(), a.RudderTipChord(),
+                                        a.RudderSpan()),
+             &A::LetRudderProjectedArea);
+    estimate("RudderSpan",
+             CalcFoilWettedSurface(units, a.RudderRootChord(), a.RudderTipChord(), a.RudderSpan(),
+                                   a.RudderTCRatio()),
+             &A::LetRudderWettedSurface);
+    a.LetRudderLESweepAngleDeg(0);
+  });
+
+  // 4. Skeg and keel dimensions.
+  number("SkegLengthMean", &A::LetSkegMeanLength);
+  number("SkegWidthMean", &A::LetSkegMeanWidth);
+  number("SkegDepthAft", &A::LetSkegHeightAft);
+  number("SkegDepthMid", &A::LetSkegHeightMid);
+  number("SkegDepthFwd", &A::LetSkegHeightFwd);
+  number("SkegProf", &A::LetSkegKeelProjectedArea);
+  number("SkegSurf", &A::LetSkegKeelWettedSurface);
+  number("KeelChordRoot", &A::LetKeelRootChord);
+  number("KeelChordTip", &A::LetKeelTipChord);
+  number("KeelSpan", &A::LetKeelSpan);
+  in.Row([&] { a.LetKeelTCRatio(in.Number("KeelTCRatio")); });
+  number("KeelLESweep", &A::LetKeelLESweepAngleDeg);
+  number("BulbLength", &A::LetKeelBulbLength);
+  number("BulbDiam", &A::LetKeelBulbDiameter);
+
+  // 5. Skeg or keel.
+  in.Row([&] {
+    if (a.KeelRootChord() > 0 && a.KeelSpan() > 0) {
+      a.LetSkegKeelType(1);
+      a.LetSkegKeelCount(in.Integer("KeelCount"));
+      estimate("KeelSpan",
+               CalcTrapezoidProjectedArea(units, a.KeelRootChord(), a.KeelTipChord(), a.KeelSpan()),
+               &A::LetSkegKeelProjectedArea);
+      estimate("KeelSpan",
+               CalcFoilWettedSurface(units, a.KeelRootChord(), a.KeelTipChord(), a.KeelSpan(),
+                                     a.KeelTCRatio()),
+               &A::LetSkegKeelWettedSurface);
+      return;
+    }
+    a.LetSkegKeelType(0);
+    if (a.SkegKeelProjectedArea() <= 0 && a.SkegKeelWettedSurface() <= 0) return;
+    a.LetSkegKeelCount(in.Integer("SkegCount"));
+    estimate("SkegProf",
+             CalcSimpsonProfileArea(units, a.SkegHeightFwd(), a.SkegHeightMid(), a.SkegHeightAft(),
+                                    a.SkegMeanLength()),
+             &A::LetSkegKeelProjectedArea);
+    estimate("SkegSurf",
+             CalcSkegWettedSurface(units, a.SkegKeelProjectedArea(), a.SkegMeanWidth(),
+                                   a.SkegMeanLength()),
+             &A::LetSkegKeelWettedSurface);
+  });
+
+  // 6. Shafting and bossings.
+  number("ShaftingLength", &A::LetShaftLength);
+  in.Row([&] {
+    a.LetShaftDiameter(in.Number("ShaftingDiam"));
+    estimate("ShaftingDiam", CalcCylinderWettedSurface(units, a.ShaftLength(), a.ShaftDiameter()),
+             &A::LetShaftWettedSurface);
+  });
+  number("StrutBossLength", &A::LetShaftStrutBossingLength);
+  in.Row([&] {
+    a.LetShaftStrutBossingDiameter(in.Number("StrutBossDiam"));
+    estimate("StrutBossDiam",
+             CalcCylinderWettedSurface(units, a.ShaftStrutBossingLength(),
+                                       a.ShaftStrutBossingDiameter()),
+             &A::LetShaftStrutBossingWettedSurface);
+  });
+  number("HullBossLength", &A::LetShaftHullBossingLength);
+  in.Row([&] {
+    a.LetShaftHullBossingDiameter(in.Number("HullBossDiam"));
+    estimate("HullBossDiam",
+             CalcCylinderWettedSurface(units, a.ShaftHullBossingLength(),
+                                       a.ShaftHullBossingDiameter()),
+             &A::LetShaftHullBossingWettedSurface);
+  });
+
+  // 7. Struts.
+  in.Row([&] { a.LetStrutCount(in.Word("StrutTypeIndex", kStrutTypeWords)); });
+  number("StrutChordRoot", &A::LetStrutRootChord);
+  number("StrutChordTip", &A::LetStrutTipChord);
+  number("StrutSpan", &A::LetStrutSpan);
+  in.Row([&] { a.LetStrutTCRatio(in.Number("StrutTCRatio")); });
+  in.Row([&] {
+    estimate("StrutSpan",
+             CalcTrapezoidProjectedArea(units, a.StrutRootChord(), a.StrutTipChord(), a.StrutSpan()),
+             &A::LetStrutProjectedArea);
+    estimate("StrutSpan",
+             CalcFoilWettedSurface(units, a.StrutRootChord(), a.StrutTipChord(), a.StrutSpan(),
+                                   a.StrutTCRatio()),
+             &A::LetStrutWettedSurface);
+  });
+
+  // 8. The kinds the file does not carry.
+  in.Row([&] {
+    a.LetStrutPalmDepth(0);
+    a.LetStrutPalmWidth(0);
+    a.LetStabilizerCount(0);
+    a.LetStabilizerWettedSurface(0);
+    a.LetBilgeKeelCount(0);
+    a.LetBilgeKeelWettedSurface(0);
+    ClearStabilizerAndBilgeKeelGeometry(a);
+    a.LetTunnelThrusterCount(0);
+    a.LetTunnelThrusterDiameter(0);
+    a.LetSonarDomeCount(0);
+    a.LetSonarDomeWettedSurface(0);
+    a.LetMiscAppendageCount(0);
+    a.LetMiscAppendageDragArea(0);
+    a.LetMiscAppendageDragCoef(0);
+  });
+}
+
+void ReadOstranaWindBlock(BlockTagImport& in, ProjectObjects& set) {
+  clsMVEnvironment& env = *set.environment;
+  clsMVResistance& r = *set.resistance;
+  if (in.Open("Wind")) {
+    in.Row([&] { r.LetWindDragEnabled(OnToLock(in.Word("DragEnabled", kDragEnabledWords))); });
+    in.Row([&] { env.LetWindSpeed(in.Number("WindSpeed")); });
+    in.Row([&] { env.LetWindAngleOffBowDeg(in.Number("AngleOffBow")); });
+    in.Row([&] { env.LetWindHullTransverseArea(in.Number("AreaWindage")); });
+    in.Row([&] {
+      const double z = in.Number("ZEffort");
+      env.LetWindHullZAreaAboveWL(z > 0 ? z - set.hull->DraftSubmergedMax() : 0);
+    });
+    in.Row([&] {
+      r.LetWindDragMethod(0);
+      env.LetWindGradientCorr(0);
+      env.LetWindSuperstructureTransverseArea(0);
+      env.LetWindSuperstructureZAreaAboveWL(0);
+      env.LetWindSuperstructureShape(7);
+      env.LetWindHullProfileArea(0);
+      env.LetWindSuperstructureProfileArea(0);
+    });
+  }
+  in.Row([&] {
+    env.LetSeasSignificantWaveHeight(0);
+    env.LetSeasModalWavePeriodSec(0);
+    env.LetShallowWaterDepth(0);
+    env.LetShallowWaterChannelWidth(0);
+    env.LetShallowWaterChannelSideSlopeAngleDeg(0);
+    env.LetShallowWaterChannelHullGirth(0);
+    env.LetShallowWaterType(0);
+  });
+}
+
+}  // namespace varnel

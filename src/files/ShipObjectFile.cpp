@@ -1,0 +1,149 @@
+// Export and import of the ship object file. Each block is written and read
+// by its data class; the propeller and speed blocks in their reduced forms.
+#include "files/ShipObjectFile.h"
+
+#include "core/ErrorTrap.h"
+#include "core/UserMessages.h"
+#include "files/ImportRunReport.h"
+#include "files/modFileExport.h"
+#include "files/modFileImport.h"
+#include "model/ClearAllErrorStacksHook.h"
+#include "model/ProjectSet.h"
+#include "platform/modMVSystemUtilities.h"
+
+namespace varnel {
+namespace {
+
+constexpr int32_t kReducedPropeller = clsMVPropeller::kShipObjectBlock;
+constexpr int32_t kReducedSpeeds = 1;
+
+// Runs the steps of a procedure; from an error on, the result is 0.
+class ShipSteps {
+ public:
+  explicit ShipSteps(std::string location) : trap_(std::move(location)) {}
+  template <class Step>
+  bool Run(Step&& step) {
+    bool failedHere = true;
+    const bool goOn = trap_.Run([&] {
+      failedHere = true;
+      step();
+      failedHere = false;
+    });
+    if (failedHere) result_ = 0;
+    return goOn;
+  }
+  int32_t Result() const { return result_; }
+
+ private:
+  ErrorTrap trap_;
+  int32_t result_ = 1;
+};
+
+}  // namespace
+
+bool IsShipObjectDocument(const std::filesystem::path& path) {
+  if (!ImportFileReadable(path)) return false;
+  clsMVFileJSON file;
+  file.ReadFile(path);
+  if (file.ErrorsFound() || !file.Parsed.IsTable()) return false;
+  const JsonTablePtr root = file.Parsed.AsTable();
+  if (!root) return false;
+  for (const std::string_view block : kShipObjectBlocks) {
+    if (root->Exists(block)) return true;
+  }
+  return false;
+}
+
+int32_t ExportShipObjectFile(const std::filesystem::path& path, clsMVProject& /*project*/,
+                             clsMVUnits& units, clsMVWaterProperties& water, clsMVHull& hull,
+                             clsMVAppendage& appendage, clsMVITTC78Expansion& ittc78,
+                             clsMVPropeller& propeller, clsMVSpeedPerformance& speeds) {
+  ShipSteps steps("Writing [HULL] blocks");
+  const std::string text = path.string();
+  // The identity always comes from a fresh project object.
+  clsMVProject identity;
+  clsMVFileJSON file;
+  bool written = false;
+  const bool done =
+      steps.Run([&] {
+        identity.LetProjectID("");
+        identity.LetDescription(std::string(kShipObjectDescription));
+        identity.LetFileName(GetFileNameFromPath(text));
+        identity.LetFileFolder(GetFolderFromPath(text));
+        identity.LetFilePath(text);
+      }) &&
+      steps.Run([&] { identity.WriteFileBlock(file); }) &&
+      steps.Run([&] { units.WriteFileBlock(file); }) &&
+      steps.Run([&] { water.WriteFileBlock(file); }) && steps.Run([&] { hull.WriteFileBlock(file); }) &&
+      steps.Run([&] { appendage.WriteFileBlock(file); }) &&
+      steps.Run([&] { ittc78.WriteFileBlock(file); }) &&
+      steps.Run([&] { propeller.WriteFileBlock(file, nullptr, kReducedPropeller); }) &&
+      steps.Run([&] { speeds.WriteFileBlock(file, nullptr, kReducedSpeeds); }) &&
+      steps.Run([&] { written = file.WriteFile(path); });
+  if (!done) return 0;
+  water.ClearErrorStack();
+  hull.ClearErrorStack();
+  appendage.ClearErrorStack();
+  ittc78.ClearErrorStack();
+  speeds.ClearErrorStack();
+  return written ? steps.Result() : 0;
+}
+
+int32_t ExportShipObjectFile(const std::filesystem::path& path, ProjectObjects& set) {
+  return ExportShipObjectFile(path, *set.project, *set.units, *set.waterProperties, *set.hull,
+                              *set.appendage, *set.ittc78Expansion, *set.propeller,
+                              *set.speedPerformance);
+}
+
+int32_t ImportShipObjectFile(const std::filesystem::path& path, clsMVProject& project,
+                             clsMVUnits& units, clsMVWaterProperties& water, clsMVHull& hull,
+                             clsMVAppendage& appendage, clsMVITTC78Expansion& ittc78,
+                             clsMVPropeller& propeller, clsMVSpeedPerformance& speeds) {
+  ShipSteps steps("importing HULL file");
+  clsMVFileJSON file;
+  bool complete = true;
+  const auto read = [&](auto reader) {
+    return steps.Run([&] {
+      if (reader() == 0) complete = false;
+    });
+  };
+  const bool done =
+      steps.Run([&] { file.ReadFile(path); }) && read([&] { return project.ReadFileBlock(file); }) &&
+      read([&] { return units.ReadFileBlock(file); }) &&
+      read([&] { return water.ReadFileBlock(file); }) &&
+      read([&] { return hull.ReadFileBlock(file); }) &&
+      read([&] { return appendage.ReadFileBlock(file); }) &&
+      read([&] { return ittc78.ReadFileBlock(file); }) &&
+      read([&] { return propeller.ReadFileBlock(file, nullptr, kReducedPropeller); }) &&
+      read([&] { return speeds.ReadFileBlock(file, nullptr, kReducedSpeeds); }) &&
+      steps.Run([&] {
+        if (complete) return;
+        const MessageAnswer answer = ShowMessage(
+            "File specification warning",
+            "The file is not in the current format. Data in the old format will be read, but "
+            "please re-save the file to update it to the current specification. \r\n\r\n"
+            "Do you wish to view the new or updated items in the file?",
+            MessageButtons::YesNo, MessageIcon::None);
+        if (answer != MessageAnswer::Yes) return;
+        ShowWarningMessage(WarningKind::Warning,
+                           "Project file specification warning\r\n    File Source: " +
+                               project.Source() + "\r\n    Application: " + ProgramSourceStamp(),
+                           file.GetParserErrors());
+        file.ClearParserErrors();
+      });
+  if (!done) return 0;
+  for (DataObject* filled : std::initializer_list<DataObject*>{&water, &hull, &appendage, &ittc78,
+                                                               &propeller, &speeds}) {
+    filled->ClearErrorStack();
+  }
+  ClearAllErrorStacks();
+  return steps.Result();
+}
+
+int32_t ImportShipObjectFile(const std::filesystem::path& path, ProjectObjects& set) {
+  return ImportShipObjectFile(path, *set.project, *set.units, *set.waterProperties, *set.hull,
+                              *set.appendage, *set.ittc78Expansion, *set.propeller,
+                              *set.speedPerformance);
+}
+
+}  // namespace varnel
