@@ -1,7 +1,6 @@
 // The look of the five slot series and the clearing of the special graphs.
 #include "core/ErrorTrap.h"
 #include "graphs/results/modGraphs.h"
-#include "platform/DataGrid.h"
 
 namespace varnel {
 
@@ -20,16 +19,6 @@ constexpr SlotLook kSlotLooks[5] = {{kGraphDarkBlue, 3, 0},
                                     {kGraphDarkCyan, 2, 0}};
 
 }  // namespace
-
-std::string GridHeadingSource::Heading(int32_t column) const {
-  if (column < 0 || column >= grid_.ColumnCount()) return {};
-  return grid_.Column(column).Heading();
-}
-
-bool GridHeadingSource::ColumnHidden(int32_t column) const {
-  if (column < 0 || column >= grid_.ColumnCount()) return false;
-  return grid_.Column(column).Hidden();
-}
 
 void SetPlotLines(ResultsGraphContext& context, const std::vector<double>& lineX,
                   const std::vector<double>& lineY, const std::vector<double>& markerX,
