@@ -22,18 +22,18 @@ constexpr int32_t kWaterjetCalcType = 3;
 constexpr int32_t kKTNColumn = 37;
 
 // One series of a special graph, in the order the graph object is told.
-struct SeriesSpec {
+struct SeriesLook {
   int32_t enabled = 1, lineOn = 1, markersOn = 0, lineLabelOn = 0, inLegend = 1;
   int32_t lineType = kSpline, penStyle = kSolid, color = kGraphDarkBlue;
   int32_t markerShape = -1, markerPen = kSolid, markerLabels = 0, markerPlacement = 2;
 };
 
-void Configure(clsMVCoordinateGraph& graph, int16_t index, const SeriesSpec& spec) {
-  graph.SetDataSeriesConfiguration(index, spec.enabled, spec.lineOn, spec.markersOn, 0,
-                                   spec.lineLabelOn, spec.inLegend);
-  graph.SetLineStyle(index, spec.lineType, spec.penStyle, 3, spec.color);
-  graph.SetMarkerStyle(index, spec.markerShape, spec.markerPen, 1, spec.color,
-                       spec.markerLabels, spec.markerPlacement, "", -1, -1);
+void Configure(clsMVCoordinateGraph& graph, int16_t index, const SeriesLook& look) {
+  graph.SetDataSeriesConfiguration(index, look.enabled, look.lineOn, look.markersOn, 0,
+                                   look.lineLabelOn, look.inLegend);
+  graph.SetLineStyle(index, look.lineType, look.penStyle, 3, look.color);
+  graph.SetMarkerStyle(index, look.markerShape, look.markerPen, 1, look.color,
+                       look.markerLabels, look.markerPlacement, "", -1, -1);
 }
 
 void SetData(clsMVCoordinateGraph& graph, int16_t index, const std::vector<double>& x,
@@ -230,10 +230,10 @@ class SpecialLines {
   bool EngineCurves(int16_t& next) {
     const clsMVEngine& engine = *p_.engine;
     if (engine.MaxPowerCount() <= 0) return true;
-    SeriesSpec spec{.lineOn = 1, .lineType = kPolyline, .color = kGraphPurple};
+    SeriesLook look{.lineOn = 1, .lineType = kPolyline, .color = kGraphPurple};
     const auto rpm = engine.MaxPowerRPMArray();
     if (!Step([&] {
-          Configure(graph_, next, spec);
+          Configure(graph_, next, look);
           SetData(graph_, next, rpm, engine.MaxPowerPowerArray());
           Legend(graph_, next, GetFileNameFromPath(engine.Description()));
         }))
@@ -243,8 +243,8 @@ class SpecialLines {
     if (!Step([&] {
           auto net = engine.NetMaxPowerPowerLessParasiticArray();
           for (double& value : net) value = std::max(value, 0.0);
-          spec.penStyle = kDash;
-          Configure(graph_, next, spec);
+          look.penStyle = kDash;
+          Configure(graph_, next, look);
           SetData(graph_, next, rpm, net);
           Legend(graph_, next, "Less parasitic");
         }))
@@ -286,7 +286,7 @@ class SpecialLines {
       power[pass].resize(size_t(n_));
       rpm[pass].resize(size_t(n_));
     }
-    const SeriesSpec curve{.markersOn = 1, .color = kGraphCornflowerBlue,
+    const SeriesLook curve{.markersOn = 1, .color = kGraphCornflowerBlue,
                            .markerPen = kNoOutline, .markerLabels = 1, .markerPlacement = 4};
     pitchRatio = 0.6;
     for (int pass = 0; pass < kPasses; ++pass, pitchRatio += 0.2) {
@@ -300,7 +300,7 @@ class SpecialLines {
         return;
       ++next;
     }
-    SeriesSpec speedLine = curve;
+    SeriesLook speedLine = curve;
     speedLine.markerPlacement = 0;
     for (int16_t j = 0; j < n_; ++j) {
       std::vector<double> x(kPasses), y(kPasses);

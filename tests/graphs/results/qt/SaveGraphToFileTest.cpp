@@ -157,8 +157,28 @@ TEST(SaveGraphToFile, CancelDrawsNothing) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// Records whether the wait cursor shows when a warning is shown.
+class CursorAtWarning final : public IUserMessages {
+ public:
+  CursorAtWarning() { SetUserMessages(this); }
+  ~CursorAtWarning() override { SetUserMessages(nullptr); }
+  void ShowWarningMessage(WarningKind, const std::string& message, const std::string& location,
+                          double, int32_t) override {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    waiting.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+    texts.push_back(message + ": " + location);
+  }
+  MessageAnswer ShowMessage(const std::string&, const std::string&, MessageButtons,
+                            MessageIcon) override {
+    return MessageAnswer::Ok;
+  }
+  std::vector<bool> waiting;
+  std::vector<std::string> texts;
+};
+
 TEST(SaveGraphToFile, MissingDataWarnsAndLeavesTheFileAsItWas) {
   SaveFixture f;
+  CursorAtWarning messages;
   f.state.SingleGraphSelection[0] = {0, 0, 99};
   const auto path = f.dir.path() / "graph.jpg";
   {
@@ -168,10 +188,8 @@ TEST(SaveGraphToFile, MissingDataWarnsAndLeavesTheFileAsItWas) {
     f.Answer(path, type);
     SaveGraphToFile(f.context);
   }
-  const auto& warnings = f.services.messages.warnings;
-  ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_EQ(warnings[0].message, "Graph data");
-  EXPECT_EQ(warnings[0].location, "Error in Y-axis data.");
+  EXPECT_EQ(messages.texts, (std::vector<std::string>(2, "Graph data: Error in Y-axis data.")));
+  EXPECT_EQ(messages.waiting, (std::vector<bool>{true, true}));  // shown while the cursor waits
   const auto bytes = ReadBytes(path);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "an earlier picture");
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
