@@ -1,0 +1,117 @@
+// The results graph of each mode window: two variables of the results table
+// over every speed point, titled by the table's column headings.
+#include <functional>
+
+#include "core/ErrorTrap.h"
+#include "core/UserMessages.h"
+#include "graphs/results/modGraphs.h"
+
+namespace varnel {
+
+namespace {
+
+using GraphDataFill = int32_t (*)(const clsMVSpeedPerformance&, int32_t, std::vector<double>&);
+
+// The heading of a column as a one-line title: each CR LF becomes one blank.
+std::string AxisTitle(const ResultsGraphContext& context, int32_t code) {
+  if (!context.headings) return {};
+  const std::string heading = context.headings->Heading(code);
+  std::string title;
+  for (size_t i = 0; i < heading.size(); ++i) {
+    if (heading.compare(i, 2, "\r\n") == 0) {
+      title += ' ';
+      ++i;
+    } else {
+      title += heading[i];
+    }
+  }
+  return title;
+}
+
+// Results that hold -1 at a speed where they have no value.
+bool MayHoldMissingValues(int32_t code) {
+  return code == 10 || code == 43 || code == 44 || code == 45;
+}
+
+// Drops the points where x or y is exactly -1; none left gives (0, 0).
+int16_t DropMissingPoints(std::vector<double>& x, std::vector<double>& y) {
+  size_t kept = 0;
+  for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
+    if (x[i] == -1 || y[i] == -1) continue;
+    x[kept] = x[i];
+    y[kept] = y[i];
+    ++kept;
+  }
+  if (kept == 0) {
+    x.assign(1, 0.0);
+    y.assign(1, 0.0);
+    return 1;
+  }
+  x.resize(kept);
+  y.resize(kept);
+  return static_cast<int16_t>(kept);
+}
+
+int32_t PlotModeResultsGraph(ResultsGraphContext& context, GraphSurface& picture, int32_t xCode,
+                             int32_t yCode, bool noDraw, bool quiet, GraphDataFill fill,
+                             bool filterMissing, const char* location) {
+  clsMVSpeedPerformance& results = *context.objects.speedPerformance;
+  std::vector<double> x, y;
+  std::string xTitle, yTitle;
+  int16_t n = 0;
+  int32_t result = 0;
+  bool missing = false;
+  // A fill that finds no data for its code: the graph keeps what it held.
+  auto fillAxis = [&](int32_t code, std::vector<double>& values, const char* axisError) {
+    if (missing) return;
+    if (fill(results, code, values) != 0) return;
+    missing = true;
+    if (!quiet) ShowWarningMessage(WarningKind::DataError, "Graph data", axisError);
+  };
+  ErrorTrap trap(location);
+  const std::function<void()> steps[] = {
+      // An empty table is drawn as one speed point of zeros.
+      [&] {
+        if (results.count() < 1) results.LetCount(1);
+      },
+      [&] { fillAxis(xCode, x, "Error in X-axis data."); },
+      [&] { fillAxis(yCode, y, "Error in Y-axis data."); },
+      [&] {
+        n = results.count();
+        if (filterMissing && (MayHoldMissingValues(xCode) || MayHoldMissingValues(yCode)))
+          n = DropMissingPoints(x, y);
+      },
+      [&] {
+        xTitle = AxisTitle(context, xCode);
+        yTitle = AxisTitle(context, yCode);
+      },
+      [&] {
+        CreateResultsGraph(context, static_cast<int16_t>(xCode), static_cast<int16_t>(yCode),
+                           picture, n, n, xTitle, x, x, yTitle, y, y, 0, 0, 0, 0, "", 9109504,
+                           noDraw, quiet);
+        result = 1;
+      },
+  };
+  for (const auto& step : steps) {
+    if (!trap.Run(step) || missing) return 0;
+  }
+  return result;
+}
+
+}  // namespace
+
+int32_t PlotResistanceResultsGraph(ResultsGraphContext& context, GraphSurface& picture,
+                                   int32_t xCode, int32_t yCode, bool noDraw, bool quiet) {
+  return PlotModeResultsGraph(context, picture, xCode, yCode, noDraw, quiet,
+                              &GetResistanceGraphData, false,
+                              "creating results datasets and resistance graph");
+}
+
+int32_t PlotPropulsionResultsGraph(ResultsGraphContext& context, GraphSurface& picture,
+                                   int32_t xCode, int32_t yCode, bool noDraw, bool quiet) {
+  return PlotModeResultsGraph(context, picture, xCode, yCode, noDraw, quiet,
+                              &GetPropulsionGraphData, true,
+                              "creating results datasets and propulsion graph");
+}
+
+}  // namespace varnel
