@@ -189,7 +189,16 @@ void clsMVFileJSON::SetFloatToBlockTag(clsMVHashTable& block, std::string_view t
 
 int16_t clsMVFileJSON::GetIntegerFromBlockTag(clsMVHashTable& block, std::string_view tag,
                                               bool report) {
-  if (const JsonValue* v = block.Find(tag)) return ToInteger(*v);
+  if (const JsonValue* v = block.Find(tag)) {
+    try {
+      return ToInteger(*v);
+    } catch (const VbError& error) {
+      // A count beyond 16 bits is a fault of the file, reported with its tag.
+      if (error.Number() != kErrOverflow) throw;
+      AddError(group_ + " \"" + std::string(tag) + "\" [Integer: Overflow]");
+      return 0;
+    }
+  }
   if (report) AddMissingTag(tag, "Integer", false);
   return 0;
 }
