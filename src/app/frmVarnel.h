@@ -203,6 +203,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   int32_t entryDataType_ = kEntryCondition;
   std::array<int32_t, 2> graphKind_{0, 0};
   bool programClosing_ = false;
+  bool activationSeen_ = false;
 };
 
 }  // namespace varnel

@@ -143,6 +143,7 @@ void frmVarnel::CreateModeWindows() {
     if (window == nullptr) return;
     IModeWindow* activated = window == subResistance_ ? modeResistance_.get() : modePropulsion_.get();
     activeModeWindow_ = activated;
+    activationSeen_ = true;
     activated->Activated();
   });
 }
@@ -341,9 +342,13 @@ void frmVarnel::SwitchMode(int32_t mode) {
   entering.ResizePageComponentHeights();
   activeModeWindow_ = &entering;
   QMdiSubWindow* sub = mode == 1 ? subPropulsion_ : subResistance_;
+  // Its activation refreshes the Calculate image; a window that is already
+  // the active child (or a frame not shown) gets no activation from the
+  // area, so it is told here.
+  activationSeen_ = false;
   sub->raise();
   mdiArea->setActiveSubWindow(sub);
-  entering.Activated();
+  if (!activationSeen_) entering.Activated();
   entering.Rebuild();
   SetCustomGraphOptionsButtonEnabled();
 }
