@@ -195,8 +195,17 @@ void LoadTemplateProject(const std::string& path, ProjectSet& set) {
   ErrorTrap trap(kReadingTemplate);
   bool left = !trap.Run([&] { file.ReadFile(path); });
   if (!left) ReadPropulsionBlocks(trap, file, set, left);
-  // The template's own engine ratings stay: no engine block is read, and the
-  // new project's engine has none to copy.
+  // The template's engine ratings go into the propulsion, as an open copies
+  // them; its engine itself is not taken.
+  if (!left) {
+    left = !trap.Run([&] {
+      clsMVEngine ratings;
+      ratings.SetLinkedClasses(set.objects.units);
+      ratings.ReadFileBlock(file);
+      set.objects.propulsion->LetEngineRatedRPM(ratings.MaxRatedRPM());
+      set.objects.propulsion->LetEngineRatedPower(ratings.MaxRatedPower());
+    });
+  }
   ReadTaskList(trap, file, set, left);
   if (!left) trap.Run([&] { ClearProjectErrorStacks(set.objects); });
 }

@@ -14,7 +14,13 @@ const char* CalculateImageKey(bool needCalcResistance, bool needCalcPropulsion, 
   return stale ? kNeedCalculateImage : kCalculateImage;
 }
 
+namespace {
+// The life cycle whose hooks are installed (the program has one).
+const ProjectLifeCycle* gHookOwner = nullptr;
+}  // namespace
+
 ProjectLifeCycle::ProjectLifeCycle() {
+  gHookOwner = this;
   SetRescueCopyWriter([this](const std::string& path) {
     if (!open_) return RescueCopyStatus::NotWritten;
     const SaveProjectResult saved = SaveProjectFile(path, *open_, taskList_, false);
@@ -31,6 +37,8 @@ ProjectLifeCycle::ProjectLifeCycle() {
 }
 
 ProjectLifeCycle::~ProjectLifeCycle() {
+  if (gHookOwner != this) return;
+  gHookOwner = nullptr;
   SetRescueCopyWriter(nullptr);
   SetExitApplicationHook(nullptr);
   SetClearAllErrorStacksHook(nullptr);

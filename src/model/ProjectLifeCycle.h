@@ -54,7 +54,7 @@ class ProjectLifeCycle {
   // and the import readers' clear-all-stacks hook; no project is open until
   // the first CreateNewProject or InstallProject.
   ProjectLifeCycle();
-  // Removes the hooks it installed.
+  // Removes the hooks it installed (unless a later life cycle replaced them).
   ~ProjectLifeCycle();
   ProjectLifeCycle(const ProjectLifeCycle&) = delete;
   ProjectLifeCycle& operator=(const ProjectLifeCycle&) = delete;
