@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramHooks.h"
 #include "app/frmVarnel.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/FileDialogService.h"
+#include "prediction/modEstimate.h"
+#include "prediction/modEstimateWindow.h"
+#include "shell/MainWindowInterface.h"
 #include "shell/ModeWindow.h"
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
@@ -38,7 +42,10 @@ class RecordingModeWindow final : public IModeWindow {
   void ResizePageComponentHeights() override { Log("ResizePageComponentHeights"); }
   void SetViewEditColumns() override { Log("SetViewEditColumns " + std::to_string(blnViewEditModeEnabled)); }
   void SetEndEditAndLostFocus() override { Log("SetEndEditAndLostFocus"); }
-  void FillDataEntryTables(int32_t kind) override { Log("FillDataEntryTables " + std::to_string(kind)); }
+  void FillDataEntryTables(int32_t kind) override {
+    MainWindowInterface().SetEntryDataType(kind);
+    Log("FillDataEntryTables " + std::to_string(kind));
+  }
   void Activated() override { Log("Activated"); }
 
  private:
@@ -161,6 +168,25 @@ TEST_F(MainWindowModeCalls, NewWithATemplateShowsItsTasksInBothTables) {
     mode->TaskTable().UpdateTaskListFromTable(shown);
     EXPECT_EQ(shown.Count, 0) << mode->Name();
   }
+}
+
+TEST_F(MainWindowModeCalls, TheEstimateWindowsAOverBButtonDrivesTheMainWindow) {
+  frmVarnel& main = Start();
+  InstallProgramHooks(life, main);
+  main.EditKindCommand(kEntryHull);
+  log.clear();
+  const bool before = ShowAsCoefs();
+  EstimateWindow estimate;
+  estimate.Load();
+  estimate.SetMethodCount(1);
+  estimate.SetMethodRow(0, "Method", "0.75", "12.5", 0, -1);
+  estimate.Activate();
+  estimate.PanelClick(EstimateWindow::kPanelShowAsCoefs);
+  EXPECT_NE(ShowAsCoefs(), before);
+  EXPECT_EQ(frmVarnel::Button(main.tlbMainEdit, "ShowAsCoefs")->isChecked(), ShowAsCoefs());
+  EXPECT_EQ(log, (std::vector<std::string>{"R FillDataEntryTables 7"}));
+  LetShowAsCoefs(before);
+  SetEstimateWindowServices({});
 }
 
 }  // namespace
