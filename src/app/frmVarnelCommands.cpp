@@ -138,6 +138,8 @@ void frmVarnel::CreateModeWindows() {
   subResistance_ = mdiArea->addSubWindow(&modeResistance_->Widget());
   subResistance_->setWindowTitle(QStringLiteral("Resistance"));
   subResistance_->show();
+  // Side by side until the mode windows lay themselves out.
+  mdiArea->tileSubWindows();
   activeModeWindow_ = modeResistance_.get();
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
     if (window == nullptr) return;
