@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev
   jq qpdf poppler-utils libjpeg-turbo-progs
   xvfb xauth
+  python3
 )
 
 missing=()

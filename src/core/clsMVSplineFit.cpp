@@ -57,13 +57,17 @@ const Point2D& clsMVSplineFit::ControlPoint(int32_t i) const { return CheckedEle
 void clsMVSplineFit::MakeControlWithLinearSections(double startTangentX, double startTangentY,
                                                    double endTangentX, double endTangentY,
                                                    int32_t mode) {
-  RunStep("creating 2D spline (with linear)", [&] {
-    if (count_ < 3) {
+  // Removing the duplicates is a step of its own: after "go on" the points
+  // are fitted as they are.
+  ErrorTrap trap("creating 2D spline (with linear)");
+  if (count_ < 3) {
+    trap.Run([&] {
       SolveSpline2D(0, count_, startTangentX, startTangentY, endTangentX, endTangentY, 0, mode);
-      return;
-    }
-    RemoveConsecutiveDuplicates();
-
+    });
+    return;
+  }
+  if (!trap.Run([&] { RemoveConsecutiveDuplicates(); })) return;
+  trap.Run([&] {
     int32_t i = 0;
     double runAngle = 0.0;
     double previousRunAngle = 0.0;
@@ -163,125 +167,160 @@ void clsMVSplineFit::MakeSectionLinear(int32_t first, int32_t last) {
 void clsMVSplineFit::SolveSpline2D(int32_t firstPoint, int32_t n, double startTangentX,
                                    double startTangentY, double endTangentX, double endTangentY,
                                    int32_t firstControl, int32_t mode) {
-  RunStep("interpolating spline 2d", [&] {
-    if (n <= 0) return;
-    const int32_t startGiven =
-        (IsUndefinedValue(startTangentX) ? 0 : 1) | (IsUndefinedValue(startTangentY) ? 0 : 2);
-    const int32_t endGiven =
-        (IsUndefinedValue(endTangentX) ? 0 : 1) | (IsUndefinedValue(endTangentY) ? 0 : 2);
-    const double startTangent[2] = {startTangentX, startTangentY};
-    const double endTangent[2] = {endTangentX, endTangentY};
+  // Every statement that can fail is a step of its own: after the handler's
+  // "go on" the fit goes on with the next one, a value that failed keeps
+  // what it held (0 for one not computed yet).
+  ErrorTrap trap("interpolating spline 2d");
+  bool goOn = true;
+  const auto step = [&](auto&& statement) {
+    if (goOn) goOn = trap.Run(statement);
+    return goOn;
+  };
+  if (n <= 0) return;
+  const int32_t startGiven =
+      (IsUndefinedValue(startTangentX) ? 0 : 1) | (IsUndefinedValue(startTangentY) ? 0 : 2);
+  const int32_t endGiven =
+      (IsUndefinedValue(endTangentX) ? 0 : 1) | (IsUndefinedValue(endTangentY) ? 0 : 2);
+  const double startTangent[2] = {startTangentX, startTangentY};
+  const double endTangent[2] = {endTangentX, endTangentY};
 
-    std::vector<Point2D> p(static_cast<std::size_t>(n));
-    for (int32_t k = 0; k < n; ++k) p[k] = DataPoint(firstPoint + k);
-    for (int32_t k = 0; k < n; ++k) ControlPoint(firstControl + 3 * k) = p[k];
-    if (n == 1) return;
+  // The working arrays; nothing can go on without them.
+  const auto size = static_cast<std::size_t>(n);
+  std::vector<Point2D> p;
+  std::vector<double> h, lower, upper, diagonal, rhs, slope, u;
+  if (!step([&] {
+        p.resize(size);
+        if (n < 3) return;
+        h.resize(size - 1);
+        lower.resize(size - 1);
+        upper.resize(size - 1);
+        slope.resize(size - 1);
+        diagonal.resize(size);
+        rhs.resize(size);
+        u.resize(size);
+      }) ||
+      p.size() != size || (n >= 3 && u.size() != size)) {
+    return;
+  }
 
-    if (n == 2) {
-      const double chord = std::sqrt((p[1].x - p[0].x) * (p[1].x - p[0].x) +
-                                     (p[1].y - p[0].y) * (p[1].y - p[0].y));
-      Point2D& c1 = ControlPoint(firstControl + 1);
-      Point2D& c2 = ControlPoint(firstControl + 2);
-      for (int32_t axis = 0; axis <= 1; ++axis) {
-        const double p0 = GetPointCoordinate(p[0], axis);
-        const double p1 = GetPointCoordinate(p[1], axis);
-        const bool s = AxisGiven(startGiven, axis);
-        const bool e = AxisGiven(endGiven, axis);
-        double v1 = 0.0;
-        double v2 = 0.0;
-        if (s) v1 = p0 + chord / 3 * startTangent[axis];
-        if (e) v2 = p1 - chord / 3 * endTangent[axis];
-        if (s && !e) v2 = (v1 + p1) / 2;
-        if (e && !s) v1 = (p0 + v2) / 2;
-        if (!s && !e) {
-          v1 = p0 + (p1 - p0) / 3;
-          v2 = p1 - (p1 - p0) / 3;
-        }
-        SetPointCoordinate(c1, axis, v1);
-        SetPointCoordinate(c2, axis, v2);
+  for (int32_t k = 0; k < n; ++k) {
+    if (!step([&] { p[k] = DataPoint(firstPoint + k); })) return;
+  }
+  for (int32_t k = 0; k < n; ++k) {
+    if (!step([&] { ControlPoint(firstControl + 3 * k) = p[k]; })) return;
+  }
+  if (n == 1) return;
+
+  if (n == 2) {
+    const double chord = std::sqrt((p[1].x - p[0].x) * (p[1].x - p[0].x) +
+                                   (p[1].y - p[0].y) * (p[1].y - p[0].y));
+    for (int32_t axis = 0; axis <= 1; ++axis) {
+      const double p0 = GetPointCoordinate(p[0], axis);
+      const double p1 = GetPointCoordinate(p[1], axis);
+      const bool s = AxisGiven(startGiven, axis);
+      const bool e = AxisGiven(endGiven, axis);
+      double v1 = 0.0;
+      double v2 = 0.0;
+      if (s) v1 = p0 + chord / 3 * startTangent[axis];
+      if (e) v2 = p1 - chord / 3 * endTangent[axis];
+      if (s && !e) v2 = (v1 + p1) / 2;
+      if (e && !s) v1 = (p0 + v2) / 2;
+      if (!s && !e) {
+        v1 = p0 + (p1 - p0) / 3;
+        v2 = p1 - (p1 - p0) / 3;
       }
-      return;
+      if (!step([&] { SetPointCoordinate(ControlPoint(firstControl + 1), axis, v1); })) return;
+      if (!step([&] { SetPointCoordinate(ControlPoint(firstControl + 2), axis, v2); })) return;
     }
+    return;
+  }
 
-    // Parameter length of each chord.
-    std::vector<double> h(static_cast<std::size_t>(n - 1));
-    double width = 1.0;
-    double height = 1.0;
-    if (mode == kModeNormalized) {
-      double minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-      for (const Point2D& q : p) {
-        minX = std::fmin(minX, q.x);
-        maxX = std::fmax(maxX, q.x);
-        minY = std::fmin(minY, q.y);
-        maxY = std::fmax(maxY, q.y);
-      }
-      if (maxX - minX != 0) width = maxX - minX;
-      if (maxY - minY != 0) height = maxY - minY;
+  // Parameter length of each chord.
+  double width = 1.0;
+  double height = 1.0;
+  if (mode == kModeNormalized) {
+    double minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Point2D& q : p) {
+      minX = std::fmin(minX, q.x);
+      maxX = std::fmax(maxX, q.x);
+      minY = std::fmin(minY, q.y);
+      maxY = std::fmax(maxY, q.y);
+    }
+    if (maxX - minX != 0) width = maxX - minX;
+    if (maxY - minY != 0) height = maxY - minY;
+  }
+  for (int32_t k = 0; k < n - 1; ++k) {
+    const double dx = p[k + 1].x - p[k].x;
+    const double dy = p[k + 1].y - p[k].y;
+    switch (mode) {
+      case kModeUniform: h[k] = 1.0; break;
+      case kModeAbsDx: h[k] = std::fabs(dx); break;
+      case kModeNormalized:
+        h[k] = std::sqrt((dx / width) * (dx / width) + (dy / height) * (dy / height));
+        break;
+      default: h[k] = std::sqrt(dx * dx + dy * dy); break;
+    }
+  }
+
+  // Per coordinate: u = one third of the derivative in the parameter at
+  // each point, from a tridiagonal system solved without pivoting.
+  double w = 0.0;
+  for (int32_t axis = 0; axis <= 1; ++axis) {
+    for (int32_t k = 0; k < n - 1; ++k) {
+      const double d = GetPointCoordinate(p[k + 1], axis) - GetPointCoordinate(p[k], axis);
+      slope[k] = 0.0;
+      if (!step([&] { slope[k] = CheckedDivide(d, h[k]); })) return;
+    }
+    if (AxisGiven(startGiven, axis)) {
+      diagonal[0] = 1;
+      upper[0] = 0;
+      rhs[0] = startTangent[axis] / 3;
+    } else {
+      diagonal[0] = 2;
+      upper[0] = 1;
+      rhs[0] = slope[0];
+    }
+    for (int32_t k = 1; k < n - 1; ++k) {
+      lower[k - 1] = 1;
+      diagonal[k] = 4;
+      upper[k] = 1;
+      rhs[k] = slope[k - 1] + slope[k];
+    }
+    if (AxisGiven(endGiven, axis)) {
+      lower[n - 2] = 0;
+      diagonal[n - 1] = 1;
+      rhs[n - 1] = endTangent[axis] / 3;
+    } else {
+      lower[n - 2] = 1;
+      diagonal[n - 1] = 2;
+      rhs[n - 1] = slope[n - 2];
+    }
+    for (int32_t k = 1; k < n; ++k) {
+      if (!step([&] { w = CheckedDivide(lower[k - 1], diagonal[k - 1]); })) return;
+      diagonal[k] -= w * upper[k - 1];
+      rhs[k] -= w * rhs[k - 1];
+    }
+    u[n - 1] = 0.0;
+    if (!step([&] { u[n - 1] = CheckedDivide(rhs[n - 1], diagonal[n - 1]); })) return;
+    for (int32_t k = n - 2; k >= 0; --k) {
+      u[k] = 0.0;
+      if (!step([&] { u[k] = CheckedDivide(rhs[k] - upper[k] * u[k + 1], diagonal[k]); })) return;
     }
     for (int32_t k = 0; k < n - 1; ++k) {
-      const double dx = p[k + 1].x - p[k].x;
-      const double dy = p[k + 1].y - p[k].y;
-      switch (mode) {
-        case kModeUniform: h[k] = 1.0; break;
-        case kModeAbsDx: h[k] = std::fabs(dx); break;
-        case kModeNormalized:
-          h[k] = std::sqrt((dx / width) * (dx / width) + (dy / height) * (dy / height));
-          break;
-        default: h[k] = std::sqrt(dx * dx + dy * dy); break;
+      if (!step([&] {
+            SetPointCoordinate(ControlPoint(firstControl + 3 * k + 1), axis,
+                               GetPointCoordinate(p[k], axis) + h[k] * u[k]);
+          })) {
+        return;
+      }
+      if (!step([&] {
+            SetPointCoordinate(ControlPoint(firstControl + 3 * k + 2), axis,
+                               GetPointCoordinate(p[k + 1], axis) - h[k] * u[k + 1]);
+          })) {
+        return;
       }
     }
-
-    // Per coordinate: u = one third of the derivative in the parameter at
-    // each point, from a tridiagonal system solved without pivoting.
-    std::vector<double> lower(static_cast<std::size_t>(n - 1)), upper(static_cast<std::size_t>(n - 1));
-    std::vector<double> diagonal(static_cast<std::size_t>(n)), rhs(static_cast<std::size_t>(n));
-    std::vector<double> slope(static_cast<std::size_t>(n - 1)), u(static_cast<std::size_t>(n));
-    for (int32_t axis = 0; axis <= 1; ++axis) {
-      for (int32_t k = 0; k < n - 1; ++k) {
-        const double d = GetPointCoordinate(p[k + 1], axis) - GetPointCoordinate(p[k], axis);
-        slope[k] = CheckedDivide(d, h[k]);
-      }
-      if (AxisGiven(startGiven, axis)) {
-        diagonal[0] = 1;
-        upper[0] = 0;
-        rhs[0] = startTangent[axis] / 3;
-      } else {
-        diagonal[0] = 2;
-        upper[0] = 1;
-        rhs[0] = slope[0];
-      }
-      for (int32_t k = 1; k < n - 1; ++k) {
-        lower[k - 1] = 1;
-        diagonal[k] = 4;
-        upper[k] = 1;
-        rhs[k] = slope[k - 1] + slope[k];
-      }
-      if (AxisGiven(endGiven, axis)) {
-        lower[n - 2] = 0;
-        diagonal[n - 1] = 1;
-        rhs[n - 1] = endTangent[axis] / 3;
-      } else {
-        lower[n - 2] = 1;
-        diagonal[n - 1] = 2;
-        rhs[n - 1] = slope[n - 2];
-      }
-      for (int32_t k = 1; k < n; ++k) {
-        const double w = CheckedDivide(lower[k - 1], diagonal[k - 1]);
-        diagonal[k] -= w * upper[k - 1];
-        rhs[k] -= w * rhs[k - 1];
-      }
-      u[n - 1] = CheckedDivide(rhs[n - 1], diagonal[n - 1]);
-      for (int32_t k = n - 2; k >= 0; --k) {
-        u[k] = CheckedDivide(rhs[k] - upper[k] * u[k + 1], diagonal[k]);
-      }
-      for (int32_t k = 0; k < n - 1; ++k) {
-        SetPointCoordinate(ControlPoint(firstControl + 3 * k + 1), axis,
-                           GetPointCoordinate(p[k], axis) + h[k] * u[k]);
-        SetPointCoordinate(ControlPoint(firstControl + 3 * k + 2), axis,
-                           GetPointCoordinate(p[k + 1], axis) - h[k] * u[k + 1]);
-      }
-    }
-  });
+  }
 }
 
 // ---- Evaluation -------------------------------------------------------------------

@@ -30,18 +30,23 @@ JsonTablePtr FindOrAddBlock(clsMVFileJSON& file, const JsonTablePtr& parent,
 
 }  // namespace
 
-BlockReader::BlockReader(clsMVFileJSON& file, JsonTablePtr parent, std::string_view blockName)
-    : file_(file) {
-  bool added = false;
-  block_ = FindOrAddBlock(file, parent, blockName, added);
-  if (added) {
-    file_.AddError("Missing: \"" + std::string(blockName) + "\" [Group]");
-    file_.LetHideError(true);
-  }
-  file_.SetErrorMessageGroupString(std::string(blockName));
-}
+BlockReader::BlockReader(clsMVFileJSON& file, std::string_view blockName)
+    : BlockSteps(ReadingLocation(blockName)), file_(file), blockName_(blockName) {}
 
 BlockReader::~BlockReader() { file_.LetHideError(false); }
+
+bool BlockReader::Open(const JsonTablePtr& parent) {
+  Step([&] {
+    bool added = false;
+    block_ = FindOrAddBlock(file_, parent, blockName_, added);
+    if (added) {
+      file_.AddError("Missing: \"" + blockName_ + "\" [Group]");
+      file_.LetHideError(true);
+    }
+    file_.SetErrorMessageGroupString(blockName_);
+  });
+  return block_ != nullptr && !Left();
+}
 
 double BlockReader::Float(std::string_view key, bool report, std::string_view alternativeKey) {
   return file_.GetFloatFromBlockTag(*block_, key, report, alternativeKey);
@@ -63,47 +68,59 @@ int16_t BlockReader::Index(std::string_view key, std::span<const std::string> fi
 }
 
 int32_t BlockReader::Finish() {
-  const bool found = file_.ErrorsFound();
   file_.LetHideError(false);
-  return found ? 0 : 1;
+  if (Left()) return 0;
+  return file_.ErrorsFound() ? 0 : 1;
 }
 
-BlockWriter::BlockWriter(clsMVFileJSON& file, JsonTablePtr parent, std::string_view blockName,
-                         int16_t roundDigits)
-    : file_(file), roundDigits_(roundDigits) {
-  bool added = false;
-  block_ = FindOrAddBlock(file, parent, blockName, added);
-  file_.SetErrorMessageGroupString(std::string(blockName));
+BlockWriter::BlockWriter(clsMVFileJSON& file, std::string_view blockName, int16_t roundDigits)
+    : BlockSteps(WritingLocation(blockName)),
+      file_(file),
+      blockName_(blockName),
+      roundDigits_(roundDigits) {}
+
+bool BlockWriter::Open(const JsonTablePtr& parent) {
+  Step([&] {
+    bool added = false;
+    block_ = FindOrAddBlock(file_, parent, blockName_, added);
+    file_.SetErrorMessageGroupString(blockName_);
+  });
+  return block_ != nullptr && !Left();
 }
 
 void BlockWriter::Float(std::string_view key, double value) {
-  if (roundDigits_ > 0) {
-    std::string scratch;
-    value = SetSignificantDigits(value, roundDigits_, scratch);
-  }
-  file_.SetFloatToBlockTag(*block_, key, value, true);
+  Step([&] {
+    if (roundDigits_ > 0) {
+      std::string scratch;
+      value = SetSignificantDigits(value, roundDigits_, scratch);
+    }
+    file_.SetFloatToBlockTag(*block_, key, value, true);
+  });
 }
 
 void BlockWriter::Integer(std::string_view key, int16_t value) {
-  file_.SetIntegerToBlockTag(*block_, key, value, true);
+  Step([&] { file_.SetIntegerToBlockTag(*block_, key, value, true); });
 }
 
 void BlockWriter::String(std::string_view key, std::string_view value) {
-  file_.SetStringToBlockTag(*block_, key, value, true);
+  Step([&] { file_.SetStringToBlockTag(*block_, key, value, true); });
 }
 
 void BlockWriter::Index(std::string_view key, int32_t index,
                         std::span<const std::string> fileValues) {
-  if (index < 0 || static_cast<size_t>(index) >= fileValues.size()) {
-    RaiseError(kErrSubscriptOutOfRange);
-  }
-  file_.SetIndexToBlockTag(*block_, key, static_cast<int16_t>(index), fileValues, true);
+  Step([&] {
+    if (index < 0 || static_cast<size_t>(index) >= fileValues.size()) {
+      RaiseError(kErrSubscriptOutOfRange);
+    }
+    file_.SetIndexToBlockTag(*block_, key, static_cast<int16_t>(index), fileValues, true);
+  });
 }
 
-int32_t BlockWriter::Finish(const std::string& location) {
+int32_t BlockWriter::Finish() {
+  if (Left()) return 0;
   if (!file_.ErrorsFound()) return 1;
   ShowWarningMessage(WarningKind::Warning, "File write error",
-                     location + "\r\n" + file_.GetParserErrors());
+                     Location() + "\r\n" + file_.GetParserErrors());
   file_.ClearParserErrors();
   return 0;
 }

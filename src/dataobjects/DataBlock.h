@@ -2,25 +2,29 @@
 //
 //   int32_t clsMVHull::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
 //     return ReadBlock(file, parent, "Hull", [&](BlockReader& block) {
-//       block.Read(*this, kLengthWL);
-//       ...
+//       block.Read(*this, kLengthWL);              // one key, one step
+//       block.ReadFloat(temperature_, "Temperature");
+//       block.Step([&] { ... });                   // any other statement
 //     });
 //   }
 //
-// ReadBlock runs the body under the error trap "Reading [Hull] block"; a
-// missing block is added empty, reported once as Missing: "Hull" [Group] and
-// every item then reads its default silently. The result is 1 when the file
-// object's error list is empty afterwards (errors of blocks read earlier
-// count too), else 0. WriteBlock does the same for "Writing [Hull] block",
-// adds every missing key, and shows "File write error" when the file object
-// reports errors.
+// ReadBlock runs the body under the error trap "Reading [Hull] block", one
+// key (one statement) at a time: after a run-time error the handler's
+// "go on" skips only that statement, and the block's end still runs; any
+// other answer than retry or go on leaves, so the later statements and the
+// end are skipped and the result is 0. A missing block is added empty,
+// reported once as Missing: "Hull" [Group] and every item then reads its
+// default silently. The result is 1 when the file object's error list is
+// empty at the end (errors of blocks read earlier count too), else 0.
+// WriteBlock does the same for "Writing [Hull] block", adds every missing key,
+// and at its end shows "File write error" when the file object reports errors.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "core/ErrorTrap.h"
@@ -29,17 +33,56 @@
 
 namespace varnel {
 
-class BlockReader {
+// The statements of one block run under the block's error trap.
+class BlockSteps {
  public:
-  BlockReader(clsMVFileJSON& file, JsonTablePtr parent, std::string_view blockName);
+  BlockSteps(const BlockSteps&) = delete;
+  BlockSteps& operator=(const BlockSteps&) = delete;
+
+  // Runs one statement: a run-time error goes to the critical error handler,
+  // which may run it again, go on after it or leave. Once it said leave, no
+  // statement runs any more. A step inside a step is part of the outer one.
+  template <class Statement>
+  void Step(Statement&& statement) {
+    if (left_) return;
+    if (inStep_) {
+      statement();
+      return;
+    }
+    inStep_ = true;
+    left_ = !trap_.Run(statement);
+    inStep_ = false;
+  }
+
+  // True once the handler said leave.
+  bool Left() const { return left_; }
+  const std::string& Location() const { return trap_.Location(); }
+
+ protected:
+  explicit BlockSteps(std::string location) : trap_(std::move(location)) {}
+  ~BlockSteps() = default;
+
+ private:
+  ErrorTrap trap_;
+  bool left_ = false;
+  bool inStep_ = false;
+};
+
+class BlockReader : public BlockSteps {
+ public:
+  BlockReader(clsMVFileJSON& file, std::string_view blockName);
   ~BlockReader();
-  BlockReader(const BlockReader&) = delete;
-  BlockReader& operator=(const BlockReader&) = delete;
+
+  // Finds the block under the parent (the document's root when none is
+  // given), adding it empty with its Missing line when it is not there; one
+  // step. False when it could not be opened: the body is then skipped.
+  bool Open(const JsonTablePtr& parent);
 
   clsMVFileJSON& File() { return file_; }
   clsMVHashTable& Block() { return *block_; }
   const JsonTablePtr& BlockPtr() const { return block_; }
 
+  // The file object's accessors on this block; they raise, they are no steps.
   double Float(std::string_view key, bool report = true, std::string_view alternativeKey = {});
   int16_t Integer(std::string_view key, bool report = true);
   std::string String(std::string_view key, std::string_view alternativeKey = {});
@@ -48,41 +91,64 @@ class BlockReader {
                 std::string_view alternativeKey = {},
                 std::span<const std::string> alternativeValues = {});
 
+  // One key into a field, as one step: after "go on" the field keeps its value.
+  void ReadFloat(double& field, std::string_view key, bool report = true,
+                 std::string_view alternativeKey = {}) {
+    Step([&] { field = Float(key, report, alternativeKey); });
+  }
+  template <class Whole>
+  void ReadInteger(Whole& field, std::string_view key, bool report = true) {
+    Step([&] { field = Integer(key, report); });
+  }
+  void ReadString(std::string& field, std::string_view key, std::string_view alternativeKey = {}) {
+    Step([&] { field = String(key, alternativeKey); });
+  }
+  template <class Whole>
+  void ReadIndex(Whole& field, std::string_view key, std::span<const std::string> fileValues,
+                 int16_t defaultIndex = -1, bool report = true) {
+    Step([&] { field = Index(key, fileValues, defaultIndex, report); });
+  }
+
   template <class H>
   void Read(H& holder, const NumberItem<H>& item, bool report = true) {
-    holder.*item.field = Float(item.key, report);
+    Step([&] { holder.*item.field = Float(item.key, report); });
   }
   template <class H>
   void Read(H& holder, const CountItem<H>& item, bool report = true) {
-    holder.*item.field = Integer(item.key, report);
+    Step([&] { holder.*item.field = Integer(item.key, report); });
   }
   template <class H>
   void Read(H& holder, const EnumItem<H>& item, bool report = true) {
-    holder.*item.field = Index(item.key, *item.fileValues, item.defaultIndex, report);
+    Step([&] { holder.*item.field = Index(item.key, *item.fileValues, item.defaultIndex, report); });
   }
   template <class H>
   void Read(H& holder, const TextItem<H>& item) {
-    holder.*item.field = String(item.key);
+    Step([&] { holder.*item.field = String(item.key); });
   }
 
-  // 1 when the file object reports no errors, else 0; errors are no longer hidden.
+  // The block's end: 1 when the file object reports no errors, else 0 (0
+  // too when the handler said leave); errors are no longer hidden.
   int32_t Finish();
 
  private:
   clsMVFileJSON& file_;
+  std::string blockName_;
   JsonTablePtr block_;
 };
 
-class BlockWriter {
+class BlockWriter : public BlockSteps {
  public:
   // `roundDigits` above 0 rounds every number to that many significant
   // digits before it is written.
-  BlockWriter(clsMVFileJSON& file, JsonTablePtr parent, std::string_view blockName,
-              int16_t roundDigits = 0);
+  BlockWriter(clsMVFileJSON& file, std::string_view blockName, int16_t roundDigits = 0);
+
+  // As BlockReader::Open, without the Missing line.
+  bool Open(const JsonTablePtr& parent);
 
   clsMVFileJSON& File() { return file_; }
   clsMVHashTable& Block() { return *block_; }
 
+  // Each writes one key as one step.
   void Float(std::string_view key, double value);
   void Integer(std::string_view key, int16_t value);
   void String(std::string_view key, std::string_view value);
@@ -106,12 +172,14 @@ class BlockWriter {
     String(item.key, holder.*item.field);
   }
 
-  // 1 when the file object reports no errors; otherwise shows "File write
-  // error" with the location and the errors, clears them and gives 0.
-  int32_t Finish(const std::string& location);
+  // The block's end: 1 when the file object reports no errors; otherwise
+  // shows "File write error" with the location and the errors, clears them
+  // and gives 0. 0 without a box when the handler said leave.
+  int32_t Finish();
 
  private:
   clsMVFileJSON& file_;
+  std::string blockName_;
   JsonTablePtr block_;
   int16_t roundDigits_;
 };
@@ -119,66 +187,49 @@ class BlockWriter {
 std::string ReadingLocation(std::string_view blockName);
 std::string WritingLocation(std::string_view blockName);
 
-// Runs `body(reader)` under the block's error trap; the result is what the
-// reader finished with, 0 when the error handler made the routine leave.
+// Opens the block, runs `body(reader)` and ends the block; the result is what
+// the end gives, 0 when the block could not be opened.
 template <class Body>
 int32_t ReadBlock(clsMVFileJSON& file, JsonTablePtr parent, std::string_view blockName,
                   Body&& body) {
-  int32_t result = 0;
-  RunStep(ReadingLocation(blockName), [&] {
-    BlockReader reader(file, parent, blockName);
-    body(reader);
-    result = reader.Finish();
-  });
-  return result;
+  BlockReader reader(file, blockName);
+  if (!reader.Open(parent)) return 0;
+  body(reader);
+  return reader.Finish();
 }
 
 template <class Body>
 int32_t WriteBlock(clsMVFileJSON& file, JsonTablePtr parent, std::string_view blockName,
                    Body&& body, int16_t roundDigits = 0) {
-  int32_t result = 0;
-  const std::string location = WritingLocation(blockName);
-  RunStep(location, [&] {
-    BlockWriter writer(file, parent, blockName, roundDigits);
-    body(writer);
-    result = writer.Finish(location);
-  });
-  return result;
+  BlockWriter writer(file, blockName, roundDigits);
+  if (!writer.Open(parent)) return 0;
+  body(writer);
+  return writer.Finish();
 }
 
 // ReadBlock and WriteBlock for a class whose block is its list of items:
 // `items` is a range of std::variant of item-descriptor pointers, in file order.
-// Each item is one step of the error trap, so the handler's "go on" skips
-// only the key that failed and the keys after it are still read or written.
 template <class H, class Items>
 int32_t ReadBlockItems(clsMVFileJSON& file, JsonTablePtr parent, std::string_view blockName,
                        H& holder, const Items& items) {
-  ErrorTrap trap(ReadingLocation(blockName));
-  std::optional<BlockReader> reader;
-  if (!trap.Run([&] { reader.emplace(file, parent, blockName); }) || !reader) return 0;
-  for (const auto& item : items) {
-    const bool goOn = trap.Run(
-        [&] { std::visit([&](const auto* descriptor) { reader->Read(holder, *descriptor); }, item); });
-    if (!goOn) return 0;
-  }
-  return reader->Finish();
+  return ReadBlock(file, std::move(parent), blockName, [&](BlockReader& block) {
+    for (const auto& item : items) {
+      std::visit([&](const auto* descriptor) { block.Read(holder, *descriptor); }, item);
+    }
+  });
 }
 
 template <class H, class Items>
 int32_t WriteBlockItems(clsMVFileJSON& file, JsonTablePtr parent, std::string_view blockName,
                         const H& holder, const Items& items, int16_t roundDigits = 0) {
-  const std::string location = WritingLocation(blockName);
-  ErrorTrap trap(location);
-  std::optional<BlockWriter> writer;
-  if (!trap.Run([&] { writer.emplace(file, parent, blockName, roundDigits); }) || !writer) {
-    return 0;
-  }
-  for (const auto& item : items) {
-    const bool goOn = trap.Run(
-        [&] { std::visit([&](const auto* descriptor) { writer->Write(holder, *descriptor); }, item); });
-    if (!goOn) return 0;
-  }
-  return writer->Finish(location);
+  return WriteBlock(
+      file, std::move(parent), blockName,
+      [&](BlockWriter& block) {
+        for (const auto& item : items) {
+          std::visit([&](const auto* descriptor) { block.Write(holder, *descriptor); }, item);
+        }
+      },
+      roundDigits);
 }
 
 }  // namespace varnel

@@ -203,15 +203,17 @@ int32_t clsMVUnits::ReadFileBlock(clsMVFileJSON& objFileJSON, JsonTablePtr objPa
   return ReadBlock(objFileJSON, std::move(objParentGroup), kBlockName, [&](BlockReader& block) {
     for (UnitQuantity q : FileOrder()) {
       const std::string key(QuantityName(q));
-      const std::vector<std::string>& labels = FixedLabels(q);
-      const bool stored = block.Block().Find(key) != nullptr;
-      const int16_t index = block.Index(key, labels);
-      // Index 0 is also what a label naming no unit reads as: tell them apart.
-      if (stored && index == 0 && UpperCaseKey(block.String(key)) != UpperCaseKey(labels.front())) {
-        block.File().AddError(std::string(kBlockName) + " \"" + key + "\" [Unknown unit]");
-      }
-      LetIndex(q, index);
-      LetFormat(q, block.String(key + "Format"));
+      block.Step([&] {
+        const std::vector<std::string>& labels = FixedLabels(q);
+        const bool stored = block.Block().Find(key) != nullptr;
+        const int16_t index = block.Index(key, labels);
+        // Index 0 is also what a label naming no unit reads as: tell them apart.
+        if (stored && index == 0 && UpperCaseKey(block.String(key)) != UpperCaseKey(labels.front())) {
+          block.File().AddError(std::string(kBlockName) + " \"" + key + "\" [Unknown unit]");
+        }
+        LetIndex(q, index);
+      });
+      block.Step([&] { LetFormat(q, block.String(key + "Format")); });
     }
   });
 }

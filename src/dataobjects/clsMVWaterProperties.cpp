@@ -123,10 +123,10 @@ void clsMVWaterProperties::SetWaterPropertiesToStandardValues(int32_t intIndex) 
 
 int32_t clsMVWaterProperties::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return ReadBlock(file, parent, "WaterProperties", [&](BlockReader& block) {
-    waterDefinitionIndex_ = block.Index("Definition", FileValues(), -1);
+    block.ReadIndex(waterDefinitionIndex_, "Definition", FileValues(), -1);
     block.Read(*this, kDensity);
     block.Read(*this, kViscosity);
-    temperature_ = block.Float("Temperature");
+    block.ReadFloat(temperature_, "Temperature");
   });
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/clsMVHashTable.h"
+#include "dataobjects/DataBlock.h"
 
 namespace varnel {
 
@@ -15,6 +16,15 @@ inline clsMVHashTable& SubTable(clsMVHashTable& parent, std::string_view key) {
   JsonValue table = JsonValue::MakeTable();
   parent.LetItem(table, key);
   return *table.AsTable();
+}
+
+// SubTable as one step of a block; nullptr when it failed and the handler
+// said go on (the keys of the sub-table are then skipped) or leave.
+inline clsMVHashTable* SubTableStep(BlockSteps& block, clsMVHashTable& parent,
+                                    std::string_view key) {
+  clsMVHashTable* table = nullptr;
+  block.Step([&] { table = &SubTable(parent, key); });
+  return table;
 }
 
 }  // namespace varnel

@@ -390,30 +390,32 @@ void E::SetDefinedLoadCurveFromStrings() {
 // ---- File block ----
 
 int32_t E::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
-  int32_t result = ReadBlock(file, parent, "Engine", [&](BlockReader& block) {
-    description_ = block.String("Description");
-    importFilePath_ = block.String("ImportFilePath", "FileNamePath");
-    maxRatedRPM_ = block.Float("MaxRatedRPM");
-    maxRatedPower_ = block.Float("MaxRatedPower");
-    parasiticLoad_ = block.Float("ParasiticLoad");
-    maxPowerCount_ = block.Integer("MaxPowerCount");
-    definedLoadCount_ = block.Integer("DefinedLoadCount");
-    for (auto [key, curve] : {std::pair{"MaxPower", &maxPower_}, {"DefinedLoad", &definedLoad_}}) {
-      clsMVHashTable& table = SubTable(block.Block(), key);
-      for (const CurveArray& array : kCurveArrays) {
+  BlockReader block(file, "Engine");
+  if (!block.Open(parent)) return 0;
+  block.ReadString(description_, "Description");
+  block.ReadString(importFilePath_, "ImportFilePath", "FileNamePath");
+  block.ReadFloat(maxRatedRPM_, "MaxRatedRPM");
+  block.ReadFloat(maxRatedPower_, "MaxRatedPower");
+  block.ReadFloat(parasiticLoad_, "ParasiticLoad");
+  block.ReadInteger(maxPowerCount_, "MaxPowerCount");
+  block.ReadInteger(definedLoadCount_, "DefinedLoadCount");
+  for (auto [key, curve] : {std::pair{"MaxPower", &maxPower_}, {"DefinedLoad", &definedLoad_}}) {
+    clsMVHashTable* table = SubTableStep(block, block.Block(), key);
+    if (!table) continue;  // a group that is no table: its arrays are skipped
+    for (const CurveArray& array : kCurveArrays) {
+      block.Step([&] {
         std::vector<double> values;
-        const int16_t n = file.GetFloatArrayFromBlockTag(table, array.key, values);
+        const int16_t n = file.GetFloatArrayFromBlockTag(*table, array.key, values);
         for (int16_t k = 0; k < n && k < kMaxPoints; ++k) {
           (*curve)[static_cast<size_t>(k)].*array.value = values[static_cast<size_t>(k)];
         }
-      }
+      });
     }
-  });
-  const bool normalised = RunStep(ReadingLocation("Engine"), [&] {
-    SetMaxPowerCurveFromStrings();
-    SetDefinedLoadCurveFromStrings();
-  });
-  return normalised ? result : 0;
+  }
+  const int32_t result = block.Finish();
+  block.Step([&] { SetMaxPowerCurveFromStrings(); });
+  block.Step([&] { SetDefinedLoadCurveFromStrings(); });
+  return block.Left() ? 0 : result;
 }
 
 int32_t E::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
@@ -427,14 +429,17 @@ int32_t E::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
     block.Float("DefinedLoadCount", definedLoadCount_);
     for (auto [key, curve, count] : {std::tuple{"MaxPower", &maxPower_, maxPowerCount_},
                                      std::tuple{"DefinedLoad", &definedLoad_, definedLoadCount_}}) {
-      clsMVHashTable& table = SubTable(block.Block(), key);
+      clsMVHashTable* table = SubTableStep(block, block.Block(), key);
+      if (!table) continue;  // a group that is no table: its arrays are skipped
       for (const CurveArray& array : kCurveArrays) {
-        // Always ten entries: the points, then 0.
-        std::array<double, kMaxPoints> values{};
-        for (int16_t i = 0; i < count; ++i) {
-          values[static_cast<size_t>(i)] = Slot(*curve, i).*array.value;
-        }
-        file.SetFloatArrayToBlockTag(table, array.key, values, true);
+        block.Step([&] {
+          // Always ten entries: the points, then 0.
+          std::array<double, kMaxPoints> values{};
+          for (int16_t i = 0; i < count; ++i) {
+            values[static_cast<size_t>(i)] = Slot(*curve, i).*array.value;
+          }
+          file.SetFloatArrayToBlockTag(*table, array.key, values, true);
+        });
       }
     }
   });

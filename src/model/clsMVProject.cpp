@@ -165,13 +165,13 @@ std::string clsMVProject::ProjectTrackerHistoryString(int32_t entry, int32_t fie
 
 int32_t clsMVProject::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return ReadBlock(file, parent, kBlockName, [&](BlockReader& block) {
-    fileName_ = block.String("FileName");
-    fileFolder_ = block.String("FileFolder");
-    filePath_ = block.String("FilePath");
-    lastModified_ = block.String("LastModified");
-    source_ = block.String("Source");
-    description_ = block.String("Description");
-    projectID_ = block.String("ID");
+    block.ReadString(fileName_, "FileName");
+    block.ReadString(fileFolder_, "FileFolder");
+    block.ReadString(filePath_, "FilePath");
+    block.ReadString(lastModified_, "LastModified");
+    block.ReadString(source_, "Source");
+    block.ReadString(description_, "Description");
+    block.ReadString(projectID_, "ID");
   });
 }
 

@@ -183,17 +183,18 @@ void P::ConvertAllData(const clsMVUnits& unitsTo, const clsMVUnits& unitsFrom) {
 
 int32_t P::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent, int32_t mode) {
   return ReadBlock(file, parent, "Propeller", [&](BlockReader& block) {
-    description_ = block.String("Description");
-    importFilePath_ = block.String("ImportFilePath", "FileNamePath");
+    block.ReadString(description_, "Description");
+    block.ReadString(importFilePath_, "ImportFilePath", "FileNamePath");
     for (const BlockItem& item : BlockItemsOf(mode)) {
       std::visit([&](const auto* descriptor) { block.Read(*this, *descriptor); }, item);
     }
     if (mode == kShipObjectBlock) return;
     // Older files give the hub as a ratio of the diameter.
-    if (hubDiameter_ <= 0) {
+    block.Step([&] {
+      if (hubDiameter_ > 0) return;
       const double ratio = block.Float("HubDiameterRatio", false);
       if (ratio > 0 && diameter_ > 0) hubDiameter_ = ratio * diameter_;
-    }
+    });
   });
 }
 

@@ -109,7 +109,8 @@ std::shared_ptr<S> S::CopyClass() const {
 
 int32_t S::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return ReadBlock(file, parent, "PropellerSeries", [&](BlockReader& block) {
-    const int16_t schemaVersion = block.Integer("SchemaVersion", false);
+    int16_t schemaVersion = 0;
+    block.ReadInteger(schemaVersion, "SchemaVersion", false);
     block.Read(*this, kSeries);
     block.Read(*this, kScaleCorrection);
     block.Read(*this, kCavBreakdownEnabled);
@@ -117,12 +118,14 @@ int32_t S::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
     block.Read(*this, kKTMultiplier);
     block.Read(*this, kKQMultiplier);
     block.Read(*this, kKTKQCorrection);
-    crpRudderLocation_ = block.Index("CRPRudderLocation", RudderLocationFileValues());
+    block.ReadIndex(crpRudderLocation_, "CRPRudderLocation", RudderLocationFileValues());
     if (schemaVersion >= 1) block.Read(*this, kNozzleLengthDiameterRatio);
     // Multipliers and the nozzle length need a positive value.
-    if (!(ktMultiplier_ > 0)) ktMultiplier_ = 1.0;
-    if (!(kqMultiplier_ > 0)) kqMultiplier_ = 1.0;
-    if (!(nozzleLengthDiameterRatio_ > 0)) nozzleLengthDiameterRatio_ = 0.5;
+    block.Step([&] {
+      if (!(ktMultiplier_ > 0)) ktMultiplier_ = 1.0;
+      if (!(kqMultiplier_ > 0)) kqMultiplier_ = 1.0;
+      if (!(nozzleLengthDiameterRatio_ > 0)) nozzleLengthDiameterRatio_ = 0.5;
+    });
   });
 }
 

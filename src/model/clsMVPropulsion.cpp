@@ -389,30 +389,39 @@ const std::vector<U::BlockItem>& U::BlockItems() {
 }
 
 int32_t U::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
-  int32_t result = 0;
-  RunStep(ReadingLocation("Propulsion"), [&] {
-    BlockReader block(file, parent, "Propulsion");
-    const int16_t schemaVersion = block.Integer("SchemaVersion", false);
-    const BlockItem definedSource = &kPropulsionInteractionDefinedSource;
-    for (const BlockItem& item : BlockItems()) {
-      if (item == definedSource) continue;
-      std::visit([&](const auto* descriptor) { block.Read(*this, *descriptor); }, item);
-    }
-    // Files before the first schema version have no source of defined results.
-    if (schemaVersion >= 1) block.Read(*this, kPropulsionInteractionDefinedSource);
+  BlockReader block(file, "Propulsion");
+  if (!block.Open(parent)) return 0;
+  int16_t schemaVersion = 0;
+  block.ReadInteger(schemaVersion, "SchemaVersion", false);
+  const BlockItem definedSource = &kPropulsionInteractionDefinedSource;
+  for (const BlockItem& item : BlockItems()) {
+    if (item == definedSource) continue;
+    std::visit([&](const auto* descriptor) { block.Read(*this, *descriptor); }, item);
+  }
+  // Files before the first schema version have no source of defined results.
+  if (schemaVersion >= 1) block.Read(*this, kPropulsionInteractionDefinedSource);
+  block.Step([&] {
     // "Enter" of older files reads as Calc.
     if (propulsionInteractionEnabled_ < 0 || propulsionInteractionEnabled_ > kLock) {
       propulsionInteractionEnabled_ = kCalc;
     }
     if (propulsionInteractionDefinedSource_.empty()) propulsionInteractionDefinedSource_ = "Manual";
-    result = block.Finish();
+  });
+  const int32_t result = block.Finish();
 
-    // Older files held these hull values here; they fill a hull that has none.
+  // Older files held these hull values here; they fill a hull that has none.
+  block.Step([&] {
     clsMVHull& hull = LinkedHull();
     const int16_t count = block.Integer("PropulsorCountPerHull", false);
     if (hull.PropulsorCountPerHull() == 0 && count >= 1) hull.LetPropulsorCountPerHull(count);
+  });
+  block.Step([&] {
+    clsMVHull& hull = LinkedHull();
     const double angle = block.Float("AngleShaftDeg", false);
     if (angle != 0 && hull.AngleShaftDeg() == 0) hull.LetAngleShaftDeg(angle);
+  });
+  block.Step([&] {
+    clsMVHull& hull = LinkedHull();
     const double diameter = block.Float("PropellerDiameterMax", false);
     if (diameter != 0 && hull.PropellerDiameterMax() == 0) hull.LetPropellerDiameterMax(diameter);
   });

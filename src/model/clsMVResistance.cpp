@@ -187,7 +187,8 @@ const std::vector<R::BlockItem>& R::BlockItems() {
 
 int32_t clsMVResistance::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return ReadBlock(file, parent, kBlockName, [&](BlockReader& block) {
-    const int16_t schemaVersion = block.Integer("SchemaVersion", false);
+    int16_t schemaVersion = 0;
+    block.ReadInteger(schemaVersion, "SchemaVersion", false);
     const BlockItem definedSource = &kHullDragDefinedSource;
     for (const BlockItem& item : BlockItems()) {
       if (item == definedSource) continue;
@@ -195,7 +196,9 @@ int32_t clsMVResistance::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent)
     }
     // Files before the first schema version have no source of defined results.
     if (schemaVersion >= 1) block.Read(*this, kHullDragDefinedSource);
-    if (hullDragDefinedSource_.empty()) hullDragDefinedSource_ = "Manual";
+    block.Step([&] {
+      if (hullDragDefinedSource_.empty()) hullDragDefinedSource_ = "Manual";
+    });
   });
 }
 

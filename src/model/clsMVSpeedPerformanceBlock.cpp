@@ -4,7 +4,6 @@
 // ship object file carries the reduced block, whose arrays end after
 // "RelRotEfficiency".
 #include <algorithm>
-#include <optional>
 #include <variant>
 
 #include "core/VbError.h"
@@ -203,43 +202,32 @@ void clsMVSpeedPerformance::ReadCountAndDesignSpeed(BlockReader& block) {
 
 int32_t clsMVSpeedPerformance::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent,
                                              int32_t mode) {
-  // Each key is one step of the trap: the handler's "go on" skips that key.
-  ErrorTrap trap(ReadingLocation(kBlockName));
-  std::optional<BlockReader> block;
-  if (!trap.Run([&] { block.emplace(file, parent, kBlockName); }) || !block) return 0;
-  if (!trap.Run([&] { ReadCountAndDesignSpeed(*block); })) return 0;
-  if (count_ >= 1) {
+  return ReadBlock(file, std::move(parent), kBlockName, [&](BlockReader& block) {
+    block.Step([&] { ReadCountAndDesignSpeed(block); });
+    if (count_ < 1) return;
     const std::span<SpeedPerformanceRecord> records(records_.data(), static_cast<size_t>(count_));
     for (const BlockKey& key : KeysOf(mode)) {
-      if (!trap.Run([&] { ReadArray(*block, key, records); })) return 0;
+      block.Step([&] { ReadArray(block, key, records); });
     }
-  }
-  return block->Finish();
+  });
 }
 
 int32_t clsMVSpeedPerformance::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent,
                                               int32_t mode) const {
-  const std::string location = WritingLocation(kBlockName);
-  ErrorTrap trap(location);
-  std::optional<BlockWriter> block;
-  if (!trap.Run([&] { block.emplace(file, parent, kBlockName, kWrittenDigits); }) || !block) {
-    return 0;
-  }
-  if (!trap.Run([&] {
-        block->Integer("Count", count_);
-        block->Integer("DesignSpeedIndex", designSpeedIndex_);
-      })) {
-    return 0;
-  }
-  // Without records the arrays a merged block already holds stay as they are.
-  if (count_ >= 1) {
-    const std::span<const SpeedPerformanceRecord> records(records_.data(),
-                                                          static_cast<size_t>(count_));
-    for (const BlockKey& key : KeysOf(mode)) {
-      if (!trap.Run([&] { WriteArray(*block, key, records); })) return 0;
-    }
-  }
-  return block->Finish(location);
+  return WriteBlock(
+      file, std::move(parent), kBlockName,
+      [&](BlockWriter& block) {
+        block.Integer("Count", count_);
+        block.Integer("DesignSpeedIndex", designSpeedIndex_);
+        // Without records the arrays a merged block already holds stay as they are.
+        if (count_ < 1) return;
+        const std::span<const SpeedPerformanceRecord> records(records_.data(),
+                                                              static_cast<size_t>(count_));
+        for (const BlockKey& key : KeysOf(mode)) {
+          block.Step([&] { WriteArray(block, key, records); });
+        }
+      },
+      kWrittenDigits);
 }
 
 }  // namespace varnel

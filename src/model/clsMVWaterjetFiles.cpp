@@ -35,69 +35,91 @@ void ShowImportDataError(std::string_view message) {
 
 int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return ReadBlock(file, parent, "Waterjet", [&](BlockReader& block) {
-    description_ = block.String("Description");
-    importFilePath_ = block.String("ImportFilePath", "FileNamePath");
-    impellerDefinitionIndex_ = block.Index("ImpellerDefinition", ImpellerDefinitionValues());
-    impellerDiameter_ = block.Float("ImpellerDiameter");
-    maxRatedRPM_ = block.Float("MaxRatedRPM");
-    maxRatedPower_ = block.Float("MaxRatedPower");
-    shaftAngleDeg_ = block.Float("AngleShaftDeg");
-    zShaftAboveBottomAtTr_ = block.Float("ZShaftAboveBottomAtTr");
+    block.ReadString(description_, "Description");
+    block.ReadString(importFilePath_, "ImportFilePath", "FileNamePath");
+    block.ReadIndex(impellerDefinitionIndex_, "ImpellerDefinition", ImpellerDefinitionValues());
+    block.ReadFloat(impellerDiameter_, "ImpellerDiameter");
+    block.ReadFloat(maxRatedRPM_, "MaxRatedRPM");
+    block.ReadFloat(maxRatedPower_, "MaxRatedPower");
+    block.ReadFloat(shaftAngleDeg_, "AngleShaftDeg");
+    block.ReadFloat(zShaftAboveBottomAtTr_, "ZShaftAboveBottomAtTr");
 
-    clsMVHashTable& seriesTable = SubTable(block.Block(), "PowerSeries");
-    powerSeriesCount_ = file.GetIntegerFromBlockTag(seriesTable, "Count", true);
-    if (powerSeriesCount_ > kMaxSlots) {
-      powerSeriesCount_ = kMaxSlots;
-      ShowImportDataError(kTooManySeries);
-    }
-    for (int16_t s = 0; s < powerSeriesCount_; ++s) {
-      clsMVHashTable& table = SubTable(seriesTable, std::to_string(s));
-      WaterjetPowerSeries& series = SeriesSlot(s);
-      series.Power = file.GetFloatFromBlockTag(table, "Power", true);
-      series.PerformanceCount = CheckedInt16(file.GetFloatFromBlockTag(table, "Count", true));
-      if (series.PerformanceCount > kMaxSlots) {
-        series.PerformanceCount = kMaxSlots;
-        ShowImportDataError(
-            "The power series contains more than 10 performance points. The additional points "
-            "have been removed.");
-      }
-      if (series.PerformanceCount <= 0) continue;
-      // The arrays fill their slots whatever the count says.
-      std::vector<double> values;
-      int16_t n = file.GetFloatArrayFromBlockTag(table, "Speed", values);
-      for (int16_t k = 0; k < n && k < kMaxSlots; ++k) {
-        series.Points[SlotIndex(k)].Speed = values[SlotIndex(k)];
-      }
-      n = file.GetFloatArrayFromBlockTag(table, "Thrust", values);
-      for (int16_t k = 0; k < n && k < kMaxSlots; ++k) {
-        series.Points[SlotIndex(k)].Thrust = values[SlotIndex(k)];
-      }
-      std::vector<int16_t> codes;
-      n = file.GetIndexArrayFromBlockTag(table, "CavitationZone", TrueFalseValues(), codes);
-      for (int16_t k = 0; k < n && k < kMaxSlots; ++k) {
-        series.Points[SlotIndex(k)].CavZoneStatus = codes[SlotIndex(k)] == 1;
+    if (clsMVHashTable* seriesTable = SubTableStep(block, block.Block(), "PowerSeries")) {
+      block.Step([&] {
+        powerSeriesCount_ = file.GetIntegerFromBlockTag(*seriesTable, "Count", true);
+        if (powerSeriesCount_ > kMaxSlots) {
+          powerSeriesCount_ = kMaxSlots;
+          ShowImportDataError(kTooManySeries);
+        }
+      });
+      for (int16_t s = 0; s < powerSeriesCount_ && !block.Left(); ++s) {
+        clsMVHashTable* table = SubTableStep(block, *seriesTable, std::to_string(s));
+        if (!table) continue;
+        WaterjetPowerSeries& series = SeriesSlot(s);
+        block.Step([&] { series.Power = file.GetFloatFromBlockTag(*table, "Power", true); });
+        block.Step([&] {
+          series.PerformanceCount = CheckedInt16(file.GetFloatFromBlockTag(*table, "Count", true));
+          if (series.PerformanceCount > kMaxSlots) {
+            series.PerformanceCount = kMaxSlots;
+            ShowImportDataError(
+                "The power series contains more than 10 performance points. The additional "
+                "points have been removed.");
+          }
+        });
+        if (series.PerformanceCount <= 0) continue;
+        // The arrays fill their slots whatever the count says.
+        block.Step([&] {
+          std::vector<double> values;
+          const int16_t n = file.GetFloatArrayFromBlockTag(*table, "Speed", values);
+          for (int16_t k = 0; k < n && k < kMaxSlots; ++k) {
+            series.Points[SlotIndex(k)].Speed = values[SlotIndex(k)];
+          }
+        });
+        block.Step([&] {
+          std::vector<double> values;
+          const int16_t n = file.GetFloatArrayFromBlockTag(*table, "Thrust", values);
+          for (int16_t k = 0; k < n && k < kMaxSlots; ++k) {
+            series.Points[SlotIndex(k)].Thrust = values[SlotIndex(k)];
+          }
+        });
+        block.Step([&] {
+          std::vector<int16_t> codes;
+          const int16_t n =
+              file.GetIndexArrayFromBlockTag(*table, "CavitationZone", TrueFalseValues(), codes);
+          for (int16_t k = 0; k < n && k < kMaxSlots; ++k) {
+            series.Points[SlotIndex(k)].CavZoneStatus = codes[SlotIndex(k)] == 1;
+          }
+        });
       }
     }
 
-    clsMVHashTable& impellerTable = SubTable(block.Block(), "Impeller");
-    impellerCount_ = file.GetIntegerFromBlockTag(impellerTable, "Count", true);
-    if (impellerCount_ > kMaxSlots) {
-      impellerCount_ = kMaxSlots;
-      ShowImportDataError(kTooManyImpellers);
-    }
-    impellerIndex_ = file.GetIntegerFromBlockTag(impellerTable, "Index", true);
-    speedCorrection_ =
-        file.GetIndexFromBlockTag(impellerTable, "SpeedCorrection", OffOnValues(), -1, true);
-    for (int16_t i = 0; i < impellerCount_; ++i) {
-      clsMVHashTable& table = SubTable(impellerTable, std::to_string(i));
+    clsMVHashTable* impellerTable = SubTableStep(block, block.Block(), "Impeller");
+    if (!impellerTable) return;
+    block.Step([&] {
+      impellerCount_ = file.GetIntegerFromBlockTag(*impellerTable, "Count", true);
+      if (impellerCount_ > kMaxSlots) {
+        impellerCount_ = kMaxSlots;
+        ShowImportDataError(kTooManyImpellers);
+      }
+    });
+    block.Step([&] { impellerIndex_ = file.GetIntegerFromBlockTag(*impellerTable, "Index", true); });
+    block.Step([&] {
+      speedCorrection_ =
+          file.GetIndexFromBlockTag(*impellerTable, "SpeedCorrection", OffOnValues(), -1, true);
+    });
+    for (int16_t i = 0; i < impellerCount_ && !block.Left(); ++i) {
+      clsMVHashTable* table = SubTableStep(block, *impellerTable, std::to_string(i));
+      if (!table) continue;
       WaterjetImpeller& impeller = ImpellerSlot(i);
-      impeller.Name = file.GetStringFromBlockTag(table, "Name");
-      impeller.Speed[0] = file.GetFloatFromBlockTag(table, "Speed", true);
-      impeller.Power[0] = file.GetFloatFromBlockTag(table, "Power", true);
-      impeller.RPM[0] = file.GetFloatFromBlockTag(table, "RPM", true);
-      impeller.Speed[1] = file.GetFloatFromBlockTag(table, "CorrectedSpeed", true);
-      impeller.Power[1] = file.GetFloatFromBlockTag(table, "CorrectedPower", true);
-      impeller.RPM[1] = file.GetFloatFromBlockTag(table, "CorrectedRPM", true);
+      block.Step([&] { impeller.Name = file.GetStringFromBlockTag(*table, "Name"); });
+      for (auto [key, value] : {std::pair{"Speed", &impeller.Speed[0]},
+                                {"Power", &impeller.Power[0]},
+                                {"RPM", &impeller.RPM[0]},
+                                {"CorrectedSpeed", &impeller.Speed[1]},
+                                {"CorrectedPower", &impeller.Power[1]},
+                                {"CorrectedRPM", &impeller.RPM[1]}}) {
+        block.Step([&] { *value = file.GetFloatFromBlockTag(*table, key, true); });
+      }
     }
   });
 }
@@ -114,47 +136,61 @@ int32_t W::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
     block.Float("ZShaftAboveBottomAtTr", zShaftAboveBottomAtTr_);
 
     // The impellers written are those up to the count of named slots.
-    impellerCount_ = 0;
-    for (const WaterjetImpeller& impeller : impellers_) {
-      if (!impeller.Name.empty()) ++impellerCount_;
-    }
-
-    clsMVHashTable& seriesTable = SubTable(block.Block(), "PowerSeries");
-    file.SetIntegerToBlockTag(seriesTable, "Count", powerSeriesCount_, true);
-    for (int16_t s = 0; s < powerSeriesCount_; ++s) {
-      clsMVHashTable& table = SubTable(seriesTable, std::to_string(s));
-      const WaterjetPowerSeries& series = SeriesSlot(s);
-      std::vector<double> speeds, thrusts;
-      std::vector<int16_t> zones;
-      for (int16_t p = 0; p < series.PerformanceCount; ++p) {
-        const WaterjetPerformancePoint& point = series.Points[SlotIndex(p)];
-        speeds.push_back(point.Speed);
-        thrusts.push_back(point.Thrust);
-        zones.push_back(point.CavZoneStatus ? 1 : 0);
+    block.Step([&] {
+      impellerCount_ = 0;
+      for (const WaterjetImpeller& impeller : impellers_) {
+        if (!impeller.Name.empty()) ++impellerCount_;
       }
-      file.SetFloatToBlockTag(table, "Power", series.Power, true);
-      file.SetFloatToBlockTag(table, "Count", series.PerformanceCount, true);
-      file.SetFloatArrayToBlockTag(table, "Speed", speeds, true);
-      file.SetFloatArrayToBlockTag(table, "Thrust", thrusts, true);
-      file.SetIndexArrayToBlockTag(table, "CavitationZone", zones, TrueFalseValues(), true);
+    });
+
+    if (clsMVHashTable* seriesTable = SubTableStep(block, block.Block(), "PowerSeries")) {
+      block.Step([&] { file.SetIntegerToBlockTag(*seriesTable, "Count", powerSeriesCount_, true); });
+      for (int16_t s = 0; s < powerSeriesCount_ && !block.Left(); ++s) {
+        clsMVHashTable* table = SubTableStep(block, *seriesTable, std::to_string(s));
+        if (!table) continue;
+        const WaterjetPowerSeries& series = SeriesSlot(s);
+        std::vector<double> speeds, thrusts;
+        std::vector<int16_t> zones;
+        block.Step([&] {
+          for (int16_t p = 0; p < series.PerformanceCount; ++p) {
+            const WaterjetPerformancePoint& point = series.Points[SlotIndex(p)];
+            speeds.push_back(point.Speed);
+            thrusts.push_back(point.Thrust);
+            zones.push_back(point.CavZoneStatus ? 1 : 0);
+          }
+        });
+        block.Step([&] { file.SetFloatToBlockTag(*table, "Power", series.Power, true); });
+        block.Step([&] { file.SetFloatToBlockTag(*table, "Count", series.PerformanceCount, true); });
+        block.Step([&] { file.SetFloatArrayToBlockTag(*table, "Speed", speeds, true); });
+        block.Step([&] { file.SetFloatArrayToBlockTag(*table, "Thrust", thrusts, true); });
+        block.Step([&] {
+          file.SetIndexArrayToBlockTag(*table, "CavitationZone", zones, TrueFalseValues(), true);
+        });
+      }
     }
 
-    clsMVHashTable& impellerTable = SubTable(block.Block(), "Impeller");
-    file.SetIntegerToBlockTag(impellerTable, "Count", impellerCount_, true);
-    file.SetIntegerToBlockTag(impellerTable, "Index", impellerIndex_, true);
-    if (speedCorrection_ < 0 || speedCorrection_ > 1) RaiseError(kErrSubscriptOutOfRange);
-    file.SetIndexToBlockTag(impellerTable, "SpeedCorrection", static_cast<int16_t>(speedCorrection_),
-                            OffOnValues(), true);
-    for (int16_t i = 0; i < impellerCount_; ++i) {
-      clsMVHashTable& table = SubTable(impellerTable, std::to_string(i));
+    clsMVHashTable* impellerTable = SubTableStep(block, block.Block(), "Impeller");
+    if (!impellerTable) return;
+    block.Step([&] { file.SetIntegerToBlockTag(*impellerTable, "Count", impellerCount_, true); });
+    block.Step([&] { file.SetIntegerToBlockTag(*impellerTable, "Index", impellerIndex_, true); });
+    block.Step([&] {
+      if (speedCorrection_ < 0 || speedCorrection_ > 1) RaiseError(kErrSubscriptOutOfRange);
+      file.SetIndexToBlockTag(*impellerTable, "SpeedCorrection",
+                              static_cast<int16_t>(speedCorrection_), OffOnValues(), true);
+    });
+    for (int16_t i = 0; i < impellerCount_ && !block.Left(); ++i) {
+      clsMVHashTable* table = SubTableStep(block, *impellerTable, std::to_string(i));
+      if (!table) continue;
       const WaterjetImpeller& impeller = ImpellerSlot(i);
-      file.SetStringToBlockTag(table, "Name", impeller.Name, true);
-      file.SetFloatToBlockTag(table, "Speed", impeller.Speed[0], true);
-      file.SetFloatToBlockTag(table, "Power", impeller.Power[0], true);
-      file.SetFloatToBlockTag(table, "RPM", impeller.RPM[0], true);
-      file.SetFloatToBlockTag(table, "CorrectedSpeed", impeller.Speed[1], true);
-      file.SetFloatToBlockTag(table, "CorrectedPower", impeller.Power[1], true);
-      file.SetFloatToBlockTag(table, "CorrectedRPM", impeller.RPM[1], true);
+      block.Step([&] { file.SetStringToBlockTag(*table, "Name", impeller.Name, true); });
+      for (auto [key, value] : {std::pair{"Speed", impeller.Speed[0]},
+                                {"Power", impeller.Power[0]},
+                                {"RPM", impeller.RPM[0]},
+                                {"CorrectedSpeed", impeller.Speed[1]},
+                                {"CorrectedPower", impeller.Power[1]},
+                                {"CorrectedRPM", impeller.RPM[1]}}) {
+        block.Step([&] { file.SetFloatToBlockTag(*table, key, value, true); });
+      }
     }
   });
 }

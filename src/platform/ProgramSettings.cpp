@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "platform/AsciiText.h"
 #include "platform/SettingsStore.h"
@@ -40,7 +41,12 @@ int16_t ReadChoice(std::string_view subkey, const char* valueName,
 double ReadMargin(const char* valueName, int16_t unitsIndex) {
   const std::string text = Read("Report", valueName);
   if (text.empty()) return DefaultMarginForUnit(unitsIndex);
-  const double value = LeadingNumber(text);
+  double value = 0;
+  try {
+    value = LeadingNumber(text);
+  } catch (const VbError&) {
+    return DefaultMarginForUnit(unitsIndex);  // a number beyond a double ("1e999")
+  }
   return std::isfinite(value) ? value : DefaultMarginForUnit(unitsIndex);
 }
 
@@ -142,17 +148,24 @@ PageSetupValues ReadPageSetupValues(int16_t defaultOrientation) {
   return values;
 }
 
-void SavePageSetupValues(const PageSetupValues& values) {
+void SavePageSetupValues(const PageSetupValues& values, const PageSetupValues* asRead) {
   const NumberLocale plain = NumberLocale::Invariant();
   const auto margin = [&](double value) { return FormatNumber(value, "0.0##############", plain); };
-  CreateRegistryKey(ProgramSettingsKey("Report"));
-  Save("Report", "UnitsIndex", std::to_string(values.unitsIndex));
-  Save("Report", "PaperOrientationIndex", std::to_string(values.paperOrientationIndex));
-  Save("Report", "PaperSizeIndex", std::to_string(values.paperSizeIndex));
-  Save("Report", "MarginTop", margin(values.marginTop));
-  Save("Report", "MarginLeft", margin(values.marginLeft));
-  Save("Report", "MarginRight", margin(values.marginRight));
-  Save("Report", "MarginBottom", margin(values.marginBottom));
+  std::vector<SettingsChange> changes;
+  const auto add = [&](const char* name, auto PageSetupValues::*field, std::string text) {
+    if (asRead == nullptr || values.*field != asRead->*field) {
+      changes.push_back({"Report", name, std::move(text)});
+    }
+  };
+  add("UnitsIndex", &PageSetupValues::unitsIndex, std::to_string(values.unitsIndex));
+  add("PaperOrientationIndex", &PageSetupValues::paperOrientationIndex,
+      std::to_string(values.paperOrientationIndex));
+  add("PaperSizeIndex", &PageSetupValues::paperSizeIndex, std::to_string(values.paperSizeIndex));
+  add("MarginTop", &PageSetupValues::marginTop, margin(values.marginTop));
+  add("MarginLeft", &PageSetupValues::marginLeft, margin(values.marginLeft));
+  add("MarginRight", &PageSetupValues::marginRight, margin(values.marginRight));
+  add("MarginBottom", &PageSetupValues::marginBottom, margin(values.marginBottom));
+  ProgramSettingsStore().Write(changes);
 }
 
 std::vector<std::string> ReadRecentFiles() {
@@ -166,24 +179,36 @@ std::vector<std::string> ReadRecentFiles() {
 }
 
 void StoreRecentFile(const std::string& path) {
-  const std::string trimmed(TrimBlanks(path));
-  std::array<std::string, 4> entries;
-  for (size_t i = 0; i < entries.size(); ++i) entries[i] = Read("RecentFiles", kRecentFileNames[i]);
-  const std::array<std::string, 4> before = entries;
-
-  size_t moveFrom = 3;  // not among the first three: the fourth is dropped
-  for (size_t i = 0; i < 3; ++i) {
-    if (entries[i] == trimmed) {
-      moveFrom = i;
-      break;
+  // A registry text ends at its first NUL.
+  std::string trimmed(TrimBlanks(path));
+  trimmed = trimmed.substr(0, trimmed.find('\0'));
+  // One locked read and write, so a file another running copy adds at the
+  // same moment is not lost.
+  ProgramSettingsStore().Update([&](SettingsContent& content) {
+    std::array<std::string, 4> entries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      entries[i] = SettingsValue(content, "RecentFiles", kRecentFileNames[i]);
     }
-  }
-  for (size_t i = moveFrom; i > 0; --i) entries[i] = entries[i - 1];
-  entries[0] = trimmed;
+    const std::array<std::string, 4> before = entries;
 
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i] != before[i]) Save("RecentFiles", kRecentFileNames[i], entries[i]);
-  }
+    size_t moveFrom = 3;  // not among the first three: the fourth is dropped
+    for (size_t i = 0; i < 3; ++i) {
+      if (entries[i] == trimmed) {
+        moveFrom = i;
+        break;
+      }
+    }
+    for (size_t i = moveFrom; i > 0; --i) entries[i] = entries[i - 1];
+    entries[0] = trimmed;
+
+    bool changed = false;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i] == before[i]) continue;
+      SetSettingsValue(content, "RecentFiles", kRecentFileNames[i], entries[i]);
+      changed = true;
+    }
+    return changed;
+  });
 }
 
 bool ReadHelpFileWarningShownSetting() { return Read("Help", "HelpFileWarningShown") == "Yes"; }

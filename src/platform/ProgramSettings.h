@@ -67,8 +67,11 @@ double DefaultMarginForUnit(int16_t unitsIndex);
 // an empty margin gives the unit's default, any other text its leading
 // number ("." decimal point; 0 when there is none).
 PageSetupValues ReadPageSetupValues(int16_t defaultOrientation = 1);
-// Margins in the form "0.0##############" with "." as decimal point.
-void SavePageSetupValues(const PageSetupValues& values);
+// Margins in the form "0.0##############" with "." as decimal point. Given
+// the values as they were read (`asRead`), only the values that differ from
+// them are written, so a value another running program stored meanwhile
+// stays unless this one changed it too. One write of the settings file.
+void SavePageSetupValues(const PageSetupValues& values, const PageSetupValues* asRead = nullptr);
 
 // RecentFiles\RecentFile1 to RecentFile4, newest first; the list ends at the
 // first empty value.

@@ -1,5 +1,10 @@
 #include "platform/SettingsStore.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -110,18 +115,21 @@ bool IsStorableKeyName(std::string_view name) {
   return true;
 }
 
-SettingsKey* FindKey(SettingsContent& content, std::string_view name) {
-  for (SettingsKey& key : content) {
+// The key or value of that name, for a content or key that may be const.
+template <class Content>
+auto* FindKey(Content& content, std::string_view name) {
+  for (auto& key : content) {
     if (EqualsIgnoreAsciiCase(key.name, name)) return &key;
   }
-  return nullptr;
+  return static_cast<decltype(&content.front())>(nullptr);
 }
 
-std::string* FindValue(SettingsKey& key, std::string_view name) {
+template <class Key>
+auto* FindValue(Key& key, std::string_view name) {
   for (auto& [valueName, value] : key.values) {
     if (EqualsIgnoreAsciiCase(valueName, name)) return &value;
   }
-  return nullptr;
+  return static_cast<decltype(&key.values.front().second)>(nullptr);
 }
 
 // Warns once for each damaged file content, so a damaged file read many times
@@ -136,7 +144,56 @@ void ReportDamagedFile(const std::string& path, const std::string& bytes) {
                      path);
 }
 
+// An exclusive advisory lock on the lock file beside the settings file, held
+// for the life of the object; every program that writes the file takes it.
+class SettingsFileLock {
+ public:
+  explicit SettingsFileLock(const std::string& settingsPath) {
+    fd_ = ::open((settingsPath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) return;
+    int status = 0;
+    do {
+      status = ::flock(fd_, LOCK_EX);
+    } while (status != 0 && errno == EINTR);
+    if (status != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~SettingsFileLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  SettingsFileLock(const SettingsFileLock&) = delete;
+  SettingsFileLock& operator=(const SettingsFileLock&) = delete;
+
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace
+
+std::string SettingsValue(const SettingsContent& content, std::string_view key,
+                          std::string_view valueName) {
+  const SettingsKey* found = FindKey(content, key);
+  const std::string* value = found ? FindValue(*found, valueName) : nullptr;
+  return value ? *value : std::string();
+}
+
+void SetSettingsValue(SettingsContent& content, std::string_view key, std::string_view valueName,
+                      std::string_view value) {
+  SettingsKey* found = FindKey(content, key);
+  if (found == nullptr) {
+    content.push_back(SettingsKey{std::string(key), {}});
+    found = &content.back();
+  }
+  if (std::string* existing = FindValue(*found, valueName)) {
+    *existing = std::string(value);
+  } else {
+    found->values.emplace_back(std::string(valueName), std::string(value));
+  }
+}
 
 std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) return std::nullopt;
@@ -211,10 +268,19 @@ std::optional<SettingsContent> SettingsStore::LoadForUpdate() const {
   return content;
 }
 
-bool SettingsStore::Save(const SettingsContent& content) {
+bool SettingsStore::Update(const std::function<bool(SettingsContent&)>& change) {
   if (path_.empty()) return false;
   const std::string folder = std::filesystem::path(path_).parent_path().string();
   if (!EnsureFolderExists(folder)) return false;
+  const SettingsFileLock lock(path_);
+  if (!lock.Held()) return false;
+  std::optional<SettingsContent> content = LoadForUpdate();
+  if (!content) return false;
+  if (!change(*content)) return true;
+  return Save(*content);
+}
+
+bool SettingsStore::Save(const SettingsContent& content) {
   return WriteFileAtomically(path_, FormatSettingsText(content));
 }
 
@@ -233,33 +299,32 @@ bool SettingsStore::HasKey(std::string_view key) const {
 }
 
 bool SettingsStore::Write(std::string_view key, std::string_view valueName, std::string_view value) {
-  if (!IsStorableKeyName(key) || !IsStorableValueName(valueName)) return false;
-  // A registry text ends at its first NUL.
-  value = value.substr(0, value.find('\0'));
-  std::optional<SettingsContent> loaded = LoadForUpdate();
-  if (!loaded) return false;
-  SettingsContent& content = *loaded;
-  SettingsKey* found = FindKey(content, key);
-  if (found == nullptr) {
-    content.push_back(SettingsKey{std::string(key), {}});
-    found = &content.back();
+  const SettingsChange change{std::string(key), std::string(valueName), std::string(value)};
+  return Write(std::span<const SettingsChange>(&change, 1));
+}
+
+bool SettingsStore::Write(std::span<const SettingsChange> changes) {
+  for (const SettingsChange& change : changes) {
+    if (!IsStorableKeyName(change.key) || !IsStorableValueName(change.valueName)) return false;
   }
-  if (std::string* existing = FindValue(*found, valueName)) {
-    *existing = std::string(value);
-  } else {
-    found->values.emplace_back(std::string(valueName), std::string(value));
-  }
-  return Save(content);
+  if (changes.empty()) return true;
+  return Update([&](SettingsContent& content) {
+    for (const SettingsChange& change : changes) {
+      // A registry text ends at its first NUL.
+      const std::string_view value = std::string_view(change.value).substr(0, change.value.find('\0'));
+      SetSettingsValue(content, change.key, change.valueName, value);
+    }
+    return true;
+  });
 }
 
 bool SettingsStore::CreateKey(std::string_view key) {
   if (!IsStorableKeyName(key)) return false;
-  std::optional<SettingsContent> loaded = LoadForUpdate();
-  if (!loaded) return false;
-  SettingsContent& content = *loaded;
-  if (FindKey(content, key) != nullptr) return true;
-  content.push_back(SettingsKey{std::string(key), {}});
-  return Save(content);
+  return Update([&](SettingsContent& content) {
+    if (FindKey(content, key) != nullptr) return false;
+    content.push_back(SettingsKey{std::string(key), {}});
+    return true;
+  });
 }
 
 std::string ProgramSettingsFilePath() {

@@ -11,14 +11,18 @@
 // double quotes with \" \\ \r \n \t and \xHH escapes, so every text
 // (blanks at its ends, line breaks, UTF-8) comes back exactly.
 //
-// Every read loads the file afresh and every write loads it, changes the one
-// value and writes the whole file atomically, so two running programs see each
-// other's settings as they would in the registry. A file that cannot be parsed
-// reads as empty (every setting takes its default) and is reported once per
-// file content with a warning; the next write replaces it.
+// Every read loads the file afresh. A write changes only the values it is
+// given: under an advisory lock (flock on "settings.ini.lock" beside the file)
+// it loads the file as it is on disk at that moment, puts the values in and
+// replaces the file atomically, so two running programs never lose each
+// other's settings and see them as they would in the registry. A file that
+// cannot be parsed reads as empty (every setting takes its default) and is
+// reported once per file content with a warning; the next write replaces it.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,6 +40,19 @@ using SettingsContent = std::vector<SettingsKey>;
 std::optional<SettingsContent> ParseSettingsText(std::string_view text);
 std::string FormatSettingsText(const SettingsContent& content);
 
+// A value of a loaded content, names compared without regard to case; ""
+// when missing. Setting one adds its key and value when they are missing.
+std::string SettingsValue(const SettingsContent& content, std::string_view key,
+                          std::string_view valueName);
+void SetSettingsValue(SettingsContent& content, std::string_view key, std::string_view valueName,
+                      std::string_view value);
+
+struct SettingsChange {
+  std::string key;
+  std::string valueName;
+  std::string value;
+};
+
 class SettingsStore {
  public:
   explicit SettingsStore(std::string filePath) : path_(std::move(filePath)) {}
@@ -52,9 +69,18 @@ class SettingsStore {
   // missing. False when the names cannot be stored or the file cannot be
   // written.
   bool Write(std::string_view key, std::string_view valueName, std::string_view value);
+  // Stores several values in one locked replacement of the file; nothing is
+  // stored when one of the names cannot be.
+  bool Write(std::span<const SettingsChange> changes);
 
   // Creates the key with no values when it is missing.
   bool CreateKey(std::string_view key);
+
+  // A change that depends on what is stored: loads the file under the lock,
+  // lets `change` edit it (false: nothing to write) and writes it back
+  // atomically before the lock is released. Names `change` stores must be
+  // storable (no line breaks, "=" or brackets).
+  bool Update(const std::function<bool(SettingsContent&)>& change);
 
  private:
   SettingsContent Load() const;

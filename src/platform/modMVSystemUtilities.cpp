@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/UserMessages.h"
+#include "platform/OncePerRunMessage.h"
 #include "platform/PathText.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserFolders.h"
@@ -46,8 +47,9 @@ std::string GetCommonFilesFolder() {
   TraceLocation("mM:CNP48a1");
   std::string folder = UserDataFolder();
   if (folder.empty()) {
-    ShowMessage("Error", "Cannot find [Common Files] directory.", MessageButtons::Ok,
-                MessageIcon::Exclamation);
+    // The folder does not come back while the program runs: one box is enough.
+    ShowMessageOncePerRun("Error", "Cannot find [Common Files] directory.", MessageButtons::Ok,
+                          MessageIcon::Exclamation);
   }
   TraceLocation("mM:CNP48a2 - " + folder);
   return folder;

@@ -29,8 +29,8 @@ std::string GetRegistryString(const std::string& keyPath, const std::string& val
 // ---- Folders and files ------------------------------------------------------
 
 // The shared data folder of the user's programs ($XDG_DATA_HOME): shared
-// files go to its "Marivolta Shared/" folder. When there is none, shows
-// "Cannot find [Common Files] directory." and returns "".
+// files go to its "Marivolta Shared/" folder. When there is none, returns ""
+// and shows "Cannot find [Common Files] directory." (once per run).
 std::string GetCommonFilesFolder();
 // The user's desktop folder; "" when it cannot be named.
 std::string GetDesktopFolder();

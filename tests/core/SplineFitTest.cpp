@@ -336,6 +336,44 @@ TEST_F(SplineFit, RunTimeErrorsReachTheHandlerWithTheRoutinesLocation) {
   }
 }
 
+TEST_F(SplineFit, GoOnAfterAFailingSlopeFinishesTheCurvedPiece) {
+  // Mode 2 with two points of equal x: that chord has no parameter length, so
+  // both of its slopes fail. Going on leaves them 0 and fits the rest.
+  services.errors.fallback = 5;
+  const std::vector<Point2D> points = {{10, 10}, {11, 11}, {11, 12}, {12, 13}};
+  const clsMVSplineFit fit = MakeFit(points, clsMVSplineFit::kModeAbsDx);
+  ASSERT_EQ(services.errors.errors.size(), 2u);  // the chord's x slope, then its y slope
+  for (const auto& e : services.errors.errors) EXPECT_EQ(e.location, "interpolating spline 2d");
+  services.errors.errors.clear();
+
+  const std::vector<Point2D>& control = fit.ControlPoints();
+  ASSERT_EQ(control.size(), 10u);
+  for (std::size_t k = 0; k < points.size(); ++k) ExpectPoint(control[3 * k], points[k], "point");
+  // The chord of no length keeps its inner control points on its ends.
+  ExpectPoint(control[4], points[1], "control point 4");
+  ExpectPoint(control[5], points[2], "control point 5");
+  // The other chords are fitted: they leave their ends in the chord's direction.
+  EXPECT_GT(control[1].x, 10.0);
+  EXPECT_GT(control[1].y, 10.0);
+  EXPECT_LT(control[8].x, 12.0);
+  EXPECT_LT(control[8].y, 13.0);
+  EXPECT_NEAR(fit.EvalAtX(12.0), 13.0, 1e-9);
+}
+
+TEST_F(SplineFit, GoOnAfterTheDuplicatePassFitsThePointsAsTheyAre) {
+  services.errors.fallback = 5;
+  std::vector<Point2D> many(32769);
+  for (std::size_t i = 0; i < many.size(); ++i) many[i] = {double(i), double(i % 2)};
+  const clsMVSplineFit fit = MakeFit(many, 1);
+  ASSERT_EQ(services.errors.errors.size(), 1u);
+  EXPECT_EQ(services.errors.errors[0].location, "creating 2D spline (with linear)");
+  EXPECT_EQ(services.errors.errors[0].number, kErrOverflow);
+  services.errors.errors.clear();
+  EXPECT_EQ(fit.count(), 32769);
+  ExpectPoint(fit.ControlPoints()[3 * 32768], many.back(), "last point");
+  EXPECT_GT(fit.ControlPoints()[1].x, 0.0);  // the curved piece was fitted
+}
+
 TEST_F(SplineFit, BezierCoefficientsOfASegment) {
   const std::vector<Point2D> control = {{9, 9}, {0, 0}, {1, 3}, {2, -1}, {4, 2}};
   double a = 0, b = 0, c = 0, d = 0;

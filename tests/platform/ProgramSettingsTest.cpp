@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "platform/MailLauncher.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ScopedPlatformEnvironment.h"
@@ -174,6 +177,47 @@ TEST(ProgramSettings, MarginsTakeTheirUnitsDefaultOrTheirLeadingNumber) {
   }
 }
 
+TEST(ProgramSettings, StoredValuesNeverFailTheReader) {
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  test::WriteFileText(ProgramSettingsFilePath(),
+                      "[Theme]\nThemeIndex=abc\n[Report]\nUnitsIndex=6\nMarginTop=1e999\n"
+                      "MarginBottom=-1e999\nMarginLeft=1e-999\nMarginRight=9e99999999999\n"
+                      "PaperSizeIndex=1e999\n");
+  EXPECT_EQ(ReadThemeIndexSetting(1), 1);
+  const PageSetupValues page = ReadPageSetupValues();
+  EXPECT_EQ(page.unitsIndex, 6);
+  EXPECT_EQ(page.paperSizeIndex, 1);
+  EXPECT_EQ(page.marginTop, 15);  // the millimetre default
+  EXPECT_EQ(page.marginBottom, 15);
+  EXPECT_EQ(page.marginLeft, 0);  // too small for a double: 0
+  EXPECT_EQ(page.marginRight, 15);
+  EXPECT_TRUE(services.messages.warnings.empty());
+  EXPECT_TRUE(services.messages.messages.empty());
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+TEST(ProgramSettings, PageSetupSavesOnlyWhatThisCopyChanged) {
+  test::ScopedPlatformEnvironment env;
+  SavePageSetupValues({6, 1, 9, 15, 15, 15, 15});
+  // Two running copies open their options with the same values.
+  const PageSetupValues readByFirst = ReadPageSetupValues();
+  const PageSetupValues readBySecond = ReadPageSetupValues();
+  PageSetupValues first = readByFirst;
+  first.marginTop = 20;
+  SavePageSetupValues(first, &readByFirst);
+  PageSetupValues second = readBySecond;
+  second.marginLeft = 5;
+  second.paperSizeIndex = 1;
+  SavePageSetupValues(second, &readBySecond);
+
+  const PageSetupValues now = ReadPageSetupValues();
+  EXPECT_EQ(now.marginTop, 20);  // the first copy's change stays
+  EXPECT_EQ(now.marginLeft, 5);
+  EXPECT_EQ(now.paperSizeIndex, 1);
+  EXPECT_EQ(now.marginRight, 15);
+}
+
 TEST(ProgramSettings, TextValuesCompareExactly) {
   test::ScopedPlatformEnvironment env;
   Store("Template", "TemplateEnabled", "on");
@@ -246,6 +290,24 @@ TEST(ProgramSettings, StoringARecentFilePutsItFirstWithoutDuplicates) {
     }
     StoreRecentFile(c.added);
     EXPECT_EQ(ReadRecentFiles(), c.after);
+  }
+}
+
+TEST(ProgramSettings, TwoCopiesOpeningFilesAtOnceKeepBothInTheRecentList) {
+  for (int round = 0; round < 5; ++round) {
+    test::ScopedPlatformEnvironment env;
+    const auto open = [](const std::string& copy) {
+      StoreRecentFile("/ships/" + copy + "1.mvvl");
+      StoreRecentFile("/ships/" + copy + "2.mvvl");
+    };
+    std::thread first(open, "a");
+    std::thread second(open, "b");
+    first.join();
+    second.join();
+    std::vector<std::string> files = ReadRecentFiles();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"/ships/a1.mvvl", "/ships/a2.mvvl", "/ships/b1.mvvl",
+                                               "/ships/b2.mvvl"}));
   }
 }
 

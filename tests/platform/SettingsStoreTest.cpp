@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <thread>
+
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/SettingsStore.h"
 #include "platform/modMVSystemUtilities.h"
@@ -62,6 +65,45 @@ TEST(SettingsStore, MissingThingsReadEmptyAndKeysOutsideTheProgramAreNotKept) {
   // A text ends at its first NUL, as a registry string does.
   SaveRegistryString(kEmailKey, "Cut", std::string("abc\0def", 7));
   EXPECT_EQ(GetRegistryString(kEmailKey, "Cut"), "abc");
+}
+
+TEST(SettingsStore, TwoStoresOnOneFileKeepEachOthersChanges) {
+  test::ScopedPlatformEnvironment env;
+  const std::string path = env.Root() + "shared/settings.ini";
+  // Two running programs, each with its own store object, save at the same
+  // time, each a different value many times over.
+  constexpr int kRounds = 80;
+  const auto run = [&](const std::string& name) {
+    SettingsStore store(path);
+    for (int i = 0; i < kRounds; ++i) {
+      EXPECT_TRUE(store.Write("Report", name + std::to_string(i), std::to_string(i)));
+    }
+  };
+  std::thread first(run, "First");
+  std::thread second(run, "Second");
+  first.join();
+  second.join();
+
+  SettingsStore reader(path);
+  for (int i = 0; i < kRounds; ++i) {
+    EXPECT_EQ(reader.Read("Report", "First" + std::to_string(i)), std::to_string(i));
+    EXPECT_EQ(reader.Read("Report", "Second" + std::to_string(i)), std::to_string(i));
+  }
+  EXPECT_TRUE(std::filesystem::exists(path + ".lock"));
+}
+
+TEST(SettingsStore, SeveralValuesGoInOneWriteOrNotAtAll) {
+  test::ScopedPlatformEnvironment env;
+  SettingsStore store(env.Root() + "settings.ini");
+  ASSERT_TRUE(store.Write("Theme", "ThemeIndex", "2"));
+  const SettingsChange changes[] = {{"Report", "MarginTop", "1.5"}, {"Template", "TemplateFile", "/t.mvvl"}};
+  ASSERT_TRUE(store.Write(changes));
+  EXPECT_EQ(store.Read("Theme", "ThemeIndex"), "2");
+  EXPECT_EQ(store.Read("Report", "MarginTop"), "1.5");
+  EXPECT_EQ(store.Read("Template", "TemplateFile"), "/t.mvvl");
+  const SettingsChange bad[] = {{"Report", "MarginTop", "9"}, {"Report", "bad=name", "x"}};
+  EXPECT_FALSE(store.Write(bad));
+  EXPECT_EQ(store.Read("Report", "MarginTop"), "1.5");
 }
 
 TEST(SettingsStore, KeyPathsMapToBlocksOfTheProgramKey) {

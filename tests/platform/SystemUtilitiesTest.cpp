@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/OncePerRunMessage.h"
 #include "platform/PathText.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/UserFolders.h"
@@ -97,14 +98,32 @@ TEST(UserFolders, CommonFilesFolderWithoutAnyHomeSaysSo) {
   env.Unset("HOME");
   // The account's home folder still names a folder when HOME is unset.
   const std::string folder = GetCommonFilesFolder();
+  GetCommonFilesFolder();
   if (folder.empty()) {
-    ASSERT_EQ(services.messages.messages.size(), 1u);
+    ASSERT_EQ(services.messages.messages.size(), 1u);  // once per run
     EXPECT_EQ(services.messages.messages[0].text, "Cannot find [Common Files] directory.");
     EXPECT_EQ(services.messages.messages[0].title, "Error");
   } else {
     EXPECT_EQ(folder.back(), '/');
     EXPECT_TRUE(services.messages.messages.empty());
   }
+}
+
+TEST(OncePerRunMessage, ABoxShowsOnlyTheFirstTime) {
+  {
+    test::ScopedTestServices services;
+    EXPECT_TRUE(ShowMessageOncePerRun("Error", "Once-per-run test box.", MessageButtons::Ok,
+                                      MessageIcon::Exclamation));
+    EXPECT_FALSE(ShowMessageOncePerRun("Error", "Once-per-run test box."));
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].icon, MessageIcon::Exclamation);
+    // Another text is a box of its own.
+    EXPECT_TRUE(ShowMessageOncePerRun("Error", "Another once-per-run test box."));
+    EXPECT_EQ(services.messages.messages.size(), 2u);
+  }
+  test::ScopedTestServices later;
+  EXPECT_FALSE(ShowMessageOncePerRun("Error", "Once-per-run test box."));
+  EXPECT_TRUE(later.messages.messages.empty());
 }
 
 TEST(UserFolders, DesktopComesFromUserDirsElseHomeDesktop) {

@@ -5,8 +5,8 @@
 
 #include "ResistanceTestSupport.h"
 #include "core/modMVDataCalcErrorHandler.h"
-#include "files/dialect/clsMVFileJSON.h"
 #include "prediction/modMVResistance.h"
+#include "support/ProjectFixture.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -20,19 +20,7 @@ class CoastalShipProject : public ::testing::Test {
   void SetUp() override {
     SetGlobalConstants();
     p = MakeProjectObjects();
-    clsMVFileJSON file;
-    file.ReadFile(std::string(VARNEL_TEST_DATA_DIR) + "/prediction/CoastalShip.mvvl");
-    ASSERT_FALSE(file.ErrorsFound()) << file.GetParserErrors();
-    ASSERT_EQ(p.project->ReadFileBlock(file), 1);
-    ASSERT_EQ(p.units->ReadFileBlock(file), 1);
-    ASSERT_EQ(p.waterProperties->ReadFileBlock(file), 1);
-    ASSERT_EQ(p.hull->ReadFileBlock(file), 1);
-    ASSERT_EQ(p.appendage->ReadFileBlock(file), 1);
-    ASSERT_EQ(p.environment->ReadFileBlock(file), 1);
-    ASSERT_EQ(p.ittc78Expansion->ReadFileBlock(file), 1);
-    ASSERT_EQ(p.resistance->ReadFileBlock(file), 1);
-    ASSERT_EQ(p.speedPerformance->ReadFileBlock(file, nullptr, 0), 1);
-    ASSERT_FALSE(file.ErrorsFound()) << file.GetParserErrors();
+    ASSERT_TRUE(test::ReadProjectBlocks(p, test::CoastalShipPath()));
     SetCalcTask("test");
   }
   // As the Calculate command does it.

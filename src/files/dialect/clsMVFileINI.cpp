@@ -117,16 +117,24 @@ int16_t clsMVFileINI::ReadBlock(std::string_view block, const std::filesystem::p
 }
 
 int16_t clsMVFileINI::WriteBlock(std::string_view block, const std::filesystem::path& path) {
+  std::string old;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !ReadWholeFile(path, old)) {
+    ResetArrayIndex();
+    return 0;
+  }
+  std::string text = Cp1252ToUtf8(old);
+  WriteBlockToText(block, text);
+  return WriteFileAtomically(path, Utf8ToCp1252(text)) ? 1 : 0;
+}
+
+void clsMVFileINI::WriteBlockToText(std::string_view block, std::string& text) {
   std::vector<std::string> blockLines;
   blockLines.push_back("[" + LineBreaksToBlanks(block) + "]");
   for (std::string& line : lines_) blockLines.push_back(std::move(line));
   ResetArrayIndex();
 
-  std::string old;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec) && !ReadWholeFile(path, old)) return 0;
-  const std::string oldText = Cp1252ToUtf8(old);
-  const std::vector<std::string_view> oldLines = SplitLines(oldText);
+  const std::vector<std::string_view> oldLines = SplitLines(text);
 
   // The old block runs from its header to the next header; blank lines at
   // its end stay, as the separation from the block that follows.
@@ -146,15 +154,16 @@ int16_t clsMVFileINI::WriteBlock(std::string_view block, const std::filesystem::
     while (end > begin + 1 && Trim(oldLines[end - 1]).empty()) --end;
   }
 
-  std::string text;
+  std::string written;
+  written.reserve(text.size() + 64 * blockLines.size());
   const auto append = [&](std::string_view line) {
-    text += line;
-    text += kCrLf;
+    written += line;
+    written += kCrLf;
   };
   for (size_t i = 0; i < begin && i < oldLines.size(); ++i) append(oldLines[i]);
   for (const std::string& line : blockLines) append(line);
   for (size_t i = end; i < oldLines.size(); ++i) append(oldLines[i]);
-  return WriteFileAtomically(path, Utf8ToCp1252(text)) ? 1 : 0;
+  text = std::move(written);
 }
 
 std::string_view clsMVFileINI::TagValue(std::string_view tag) const {

@@ -34,6 +34,10 @@ class clsMVFileINI {
   // block at the end, or creates the file, when missing. 1 on success, else
   // 0; the engine is reset either way. The file is replaced atomically.
   int16_t WriteBlock(std::string_view block, const std::filesystem::path& path);
+  // The same replacement on the text of a whole file held in memory (UTF-8,
+  // any line ends; CR LF afterwards), for a caller that writes many blocks
+  // and then the file once. The engine is reset.
+  void WriteBlockToText(std::string_view block, std::string& text);
 
   // --- Reading (after a ReadBlock that answered 1) ------------------------
   // The position of the stored word in `words` (first equal, any case).

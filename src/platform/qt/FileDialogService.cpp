@@ -1,20 +1,47 @@
 #include "platform/qt/FileDialogService.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
+#include "core/UserMessages.h"
 #include "platform/AsciiText.h"
 #include "platform/qt/ModalRunner.h"
 
 namespace varnel {
 namespace {
 
+// Qt's own "replace existing file?" question would open a message box of its
+// own, past the modal seam; a save dialog asks it through the user-messages
+// service instead, with Qt's wording, and stays open on No.
+class ConfirmingFileDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (acceptMode() == AcceptSave && !files.isEmpty()) {
+      const QFileInfo info(files.front());
+      if (info.exists() && !info.isDir()) {
+        const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                     .arg(info.fileName());
+        if (ShowMessage(windowTitle().toStdString(), question.toStdString(), MessageButtons::YesNo,
+                        MessageIcon::Exclamation) != MessageAnswer::Yes) {
+          return;
+        }
+      }
+    }
+    QFileDialog::accept();
+  }
+};
+
 class QtFileDialogs final : public IFileDialogService {
  public:
   FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) override {
-    QFileDialog dialog(request.owner, QString::fromStdString(request.title),
-                       QString::fromStdString(request.initialDirectory));
+    ConfirmingFileDialog dialog(request.owner, QString::fromStdString(request.title),
+                          QString::fromStdString(request.initialDirectory));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // asked by ConfirmingFileDialog
     QStringList nameFilters;
     for (const FileFilter& filter : request.filters) {
       nameFilters << QString::fromStdString(QtNameFilter(filter));

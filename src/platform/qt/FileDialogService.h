@@ -47,7 +47,7 @@ class IFileDialogService {
  public:
   virtual ~IFileDialogService() = default;
   // Open: the user may type a name that does not exist. Save: the dialog asks
-  // before an existing file is replaced.
+  // before an existing file is replaced, through the user-messages service.
   virtual FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) = 0;
   // A folder; "" when cancelled.
   virtual std::string ShowFolderDialog(QWidget* owner, const std::string& title) = 0;

@@ -149,6 +149,19 @@ TEST_F(BlockTagFile, ReplacingABlockKeepsTheOtherBlocks) {
   EXPECT_EQ(ini.ReadBlock("Units", dir.path() / "missing.vl5"), 0);
 }
 
+TEST_F(BlockTagFile, ReplacingABlockInMemoryAsInTheFile) {
+  std::string text = "[Units]\nLength=Foot\n\n[Hull]\r\nLWL=100\r\n\r\n[Other]\r\nX=1";
+  ini.SetFloatToBlockTag("LWL", 110, error, errorText);
+  ini.WriteBlockToText("hull", text);
+  EXPECT_EQ(ini.LineCount(), 0);
+  ini.WriteBlockToText("Empty", text);
+  EXPECT_EQ(text, "[Units]\r\nLength=Foot\r\n\r\n[hull]\r\nLWL=110\r\n\r\n[Other]\r\nX=1\r\n"
+                  "[Empty]\r\n");
+  std::string none;
+  ini.WriteBlockToText("New", none);
+  EXPECT_EQ(none, "[New]\r\n");
+}
+
 TEST_F(BlockTagFile, AValueCannotAddLinesOrBlocks) {
   ini.SetStringToBlockTag("Name", "x\r\n[Units]\r\nLength=Metre\ny\rz", error, errorText);
   ini.SetMultiStringToBlockTag("Note", "a\rb", error, errorText);

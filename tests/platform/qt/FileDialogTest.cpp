@@ -100,12 +100,12 @@ TEST(QtFileDialogs, TheChosenFileAndFilterComeBack) {
   ScriptedModalRunner runner;
   const std::string target = env.Root() + "new ship.ship";
   bool opensOnSecondFilter = false;
-  bool asksBeforeOverwriting = false;
+  bool qtAsksItself = true;
   QString suffix;
   runner.Then([&](QDialog& d) {
     auto& dialog = dynamic_cast<QFileDialog&>(d);
     opensOnSecondFilter = dialog.selectedNameFilter() == "Ship object (*.ship *.SHIP)";
-    asksBeforeOverwriting = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+    qtAsksItself = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
     suffix = dialog.defaultSuffix();
     dialog.selectNameFilter("All files (*)");
     TypeFileName(dialog, target);
@@ -116,7 +116,7 @@ TEST(QtFileDialogs, TheChosenFileAndFilterComeBack) {
   EXPECT_EQ(dialog.ShowSave(path, nullptr, kFilter, "ship", "Export ship", "", env.Root(), 1), 2);
   EXPECT_EQ(path, target);
   EXPECT_TRUE(opensOnSecondFilter);
-  EXPECT_TRUE(asksBeforeOverwriting);
+  EXPECT_FALSE(qtAsksItself);  // the question goes through the user messages
   EXPECT_EQ(suffix, "ship");
   ASSERT_EQ(runner.shown.size(), 1u);
   EXPECT_EQ(runner.shown[0].title, "Export ship");
@@ -126,6 +126,45 @@ TEST(QtFileDialogs, TheChosenFileAndFilterComeBack) {
   path = "old";
   EXPECT_EQ(dialog.ShowOpen(path, nullptr, kFilter, "Open", env.Root()), -1);
   EXPECT_EQ(path, "");
+}
+
+TEST(QtFileDialogs, SavingOverAnExistingFileAsksThroughTheUserMessages) {
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  ScriptedModalRunner runner;
+  const std::string existing = env.Root() + "hull.ship";
+  test::WriteFileText(existing, "{}");
+  const auto chooseExisting = [&](QDialog& d) {
+    TypeFileName(dynamic_cast<QFileDialog&>(d), existing);
+    d.accept();
+  };
+  clsMVFileDialog dialog;
+  std::string path;
+
+  // No: the dialog stays open for another name (here the user then leaves it).
+  services.messages.answers.push_back(MessageAnswer::No);
+  runner.Then(chooseExisting);
+  EXPECT_EQ(dialog.ShowSave(path, nullptr, kFilter, "ship", "Export ship", "", env.Root(), 1), -1);
+  EXPECT_EQ(path, "");
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  const test::RecordedMessage& question = services.messages.messages[0];
+  EXPECT_EQ(question.title, "Export ship");
+  EXPECT_EQ(question.text, "hull.ship already exists.\nDo you want to replace it?");
+  EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+  EXPECT_EQ(question.icon, MessageIcon::Exclamation);
+
+  // Yes: the file is chosen.
+  services.messages.answers.push_back(MessageAnswer::Yes);
+  runner.Then(chooseExisting);
+  EXPECT_EQ(dialog.ShowSave(path, nullptr, kFilter, "ship", "Export ship", "", env.Root(), 1), 1);
+  EXPECT_EQ(path, existing);
+  EXPECT_EQ(services.messages.messages.size(), 2u);
+
+  // Opening an existing file asks nothing.
+  runner.Then(chooseExisting);
+  EXPECT_EQ(dialog.ShowOpen(path, nullptr, kFilter, "Open", env.Root(), 1), 1);
+  EXPECT_EQ(path, existing);
+  EXPECT_EQ(services.messages.messages.size(), 2u);
 }
 
 TEST(QtFileDialogs, OpenTakesANameThatDoesNotExistYet) {

@@ -1,0 +1,135 @@
+#include "files/modFileExport.h"
+
+#include <string>
+#include <system_error>
+
+#include "core/AtomicFile.h"
+#include "core/Cp1252.h"
+#include "core/ErrorTrap.h"
+#include "core/VbError.h"
+#include "files/LegacyTagTable.h"
+#include "files/dialect/clsMVFileINI.h"
+
+namespace varnel {
+namespace {
+
+bool HasSpeeds(const LegacyExportSource& s) { return s.results.count() > 0; }
+
+// The text of the file the export replaces ("" when there is none); false
+// when a file is there but cannot be read, so that it is never overwritten
+// without its other blocks.
+bool ReadExistingText(const std::filesystem::path& path, std::string& text) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return !ec;
+  std::string bytes;
+  if (!std::filesystem::is_regular_file(path, ec) || !ReadWholeFile(path, bytes)) return false;
+  text = Cp1252ToUtf8(bytes);
+  return true;
+}
+
+// Adds one tag line (none when the project holds nothing to write there).
+// False when the value has no word in the key's list and the block treats
+// that as a gap in the export.
+bool AddTag(clsMVFileINI& ini, const LegacyTag& tag, const LegacyValue& value,
+            bool wordGapIsError) {
+  if (std::holds_alternative<std::monostate>(value)) return true;
+  bool unusedError = false;
+  std::string unusedText;
+  switch (tag.form) {
+    case LegacyForm::Float:
+      ini.SetFloatToBlockTag(tag.key, std::get<double>(value), unusedError, unusedText);
+      break;
+    case LegacyForm::Integer:
+      ini.SetIntegerToBlockTag(tag.key, CheckedInt16(int64_t{std::get<int32_t>(value)}),
+                               unusedError, unusedText);
+      break;
+    case LegacyForm::Text:
+      ini.SetStringToBlockTag(tag.key, std::get<std::string>(value), unusedError, unusedText);
+      break;
+    case LegacyForm::Word: {
+      const int32_t index = std::get<int32_t>(value);
+      const bool hasWord = index >= 0 && static_cast<size_t>(index) < tag.words->size();
+      if (!hasWord && !wordGapIsError) return false;
+      // Without a word this raises the subscript error.
+      ini.SetIndexToBlockTag(tag.key, hasWord ? static_cast<int16_t>(index) : int16_t{-1},
+                             *tag.words, unusedError, unusedText);
+      break;
+    }
+    case LegacyForm::FloatArray: {
+      const std::vector<double>& values = std::get<std::vector<double>>(value);
+      ini.SetFloatArrayToBlockTag(tag.key, static_cast<int32_t>(values.size()), values,
+                                  unusedError, unusedText);
+      break;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const LegacyBlock> LegacyProjectBlocks() {
+  static const LegacyBlock kBlocks[] = {
+      {"Varnel", LegacyVarnelTags()},
+      {"Units", LegacyUnitsTags(), /*wordGapIsError=*/true},
+      {"Condition", LegacyConditionTags()},
+      {"Hull", LegacyHullTags()},
+      {"Appendages", LegacyAppendagesTags()},
+      {"Wind", LegacyWindTags()},
+      {"Seas", LegacySeasTags()},
+      {"Channel", LegacyChannelTags()},
+      {"Resistance", LegacyResistanceTags()},
+      {"Other", LegacyOtherTags()},
+      {"System", LegacySystemTags()},
+      {"Speeds", LegacySpeedsTags()},
+      {"Results", LegacyResultsTags(), false, HasSpeeds},
+      {"BladeScan", {}},
+      {"BargeTrain", {}},
+      {"OptSystem", LegacyOptSystemTags()},
+      {"TaskList", {}},
+  };
+  return kBlocks;
+}
+
+int32_t ExportLegacyVL5File(const std::filesystem::path& path, ProjectObjects& set,
+                            const ProgramVersionNumbers& version) {
+  if (!set.project || !set.units || !set.waterProperties || !set.hull || !set.appendage ||
+      !set.environment || !set.ittc78Expansion || !set.resistance || !set.propulsion ||
+      !set.propeller || !set.propellerSeries || !set.propellerSizing || !set.speedPerformance) {
+    return 0;
+  }
+  LegacyExportSource source{*set.project,       *set.units,           *set.waterProperties,
+                            *set.hull,          *set.appendage,       *set.environment,
+                            *set.ittc78Expansion, *set.resistance,    *set.propulsion,
+                            *set.propeller,     *set.propellerSeries, *set.propellerSizing,
+                            *set.speedPerformance, version};
+
+  std::string text;
+  if (!ReadExistingText(path, text)) return 0;
+
+  bool complete = true;
+  clsMVFileINI ini;
+  ErrorTrap trap("");
+  for (const LegacyBlock& block : LegacyProjectBlocks()) {
+    if (block.present && !block.present(source)) continue;
+    trap.SetLocation("Writing [" + std::string(block.name) + "] block");
+    ini.ResetArrayIndex();
+    for (const LegacyTag& tag : block.tags) {
+      // Each tag is its own step: "go on" after an error leaves out only it.
+      bool finished = false;
+      bool added = false;
+      if (!trap.Run([&] {
+            added = AddTag(ini, tag, tag.value(source), block.wordGapIsError);
+            finished = true;
+          })) {
+        return 0;  // the handler said leave: the file stays as it was
+      }
+      if (!finished || !added) complete = false;
+    }
+    ini.WriteBlockToText(block.name, text);
+  }
+  if (!WriteFileAtomically(path, Utf8ToCp1252(text))) complete = false;
+  set.ClearErrorStacks();
+  return complete ? 1 : 0;
+}
+
+}  // namespace varnel
