@@ -8,6 +8,7 @@
 #include "model/ProjectLifeCycle.h"
 #include "platform/ProgramSettings.h"
 #include "platform/modMVDataTable.h"
+#include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/ModeWindow.h"
@@ -17,10 +18,6 @@
 
 namespace varnel {
 namespace {
-
-QString CssColour(ColorRef colour) {
-  return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)).name();
-}
 
 class ModePlaceholder final : public IModeWindow {
  public:
@@ -57,7 +54,7 @@ class ModePlaceholder final : public IModeWindow {
   void RefreshTheme() override {
     const InterfaceThemeState& theme = InterfaceTheme();
     widget_->setStyleSheet(QStringLiteral("#%1 { background-color: %2; }")
-                                     .arg(QString::fromLatin1(Name()), CssColour(theme.windowBackColor)));
+                                     .arg(QString::fromLatin1(Name()), ToQColor(theme.windowBackColor).name()));
     SetDataTableAppearance(table_.dtbTaskList);
   }
   void ResizePageComponentHeights() override {}

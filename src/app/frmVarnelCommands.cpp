@@ -108,8 +108,9 @@ void frmVarnel::MDIForm_Load(const std::string& commandLine) {
   if (!step([&] { mnuViewResistance_Click(); })) return;
   if (!step([&] { SetCustomGraphOptionsButtonEnabled(); })) return;
   if (!step([&] {
-        modeResistance_->blnViewEditModeEnabled = false;
-        modePropulsion_->blnViewEditModeEnabled = false;
+        for (IModeWindow* mode : {modeResistance_.get(), modePropulsion_.get()}) {
+          if (mode != nullptr) mode->blnViewEditModeEnabled = false;
+        }
         SetEditResultsEnabled(false);
         SetSensitivityEnabled(false, false);
       }))

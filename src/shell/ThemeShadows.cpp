@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/qt/GridTableModel.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/modMVInterfaceTheme.h"
 
@@ -12,13 +13,6 @@ namespace varnel {
 namespace {
 
 QString ShapeName(int16_t number) { return QStringLiteral("MVThemeShape%1").arg(number); }
-
-QString CssColour(ColorRef colour) {
-  return QStringLiteral("#%1%2%3")
-      .arg(RedOf(colour), 2, 16, QLatin1Char('0'))
-      .arg(GreenOf(colour), 2, 16, QLatin1Char('0'))
-      .arg(BlueOf(colour), 2, 16, QLatin1Char('0'));
-}
 
 }  // namespace
 
@@ -34,7 +28,7 @@ void CreateSimpleShadows(QWidget& form, QWidget& control, int16_t& shapeCount, i
 
   const InterfaceThemeState& theme = InterfaceTheme();
   shape->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: 1px solid %2; }")
-                           .arg(CssColour(theme.shadowFillColor), CssColour(theme.shadowBorderColor)));
+                           .arg(ToQColor(theme.shadowFillColor).name(), ToQColor(theme.shadowBorderColor).name()));
   const int dx = static_cast<int>(std::nearbyint(offset / TwipsPerPixelX(&form)));
   const int dy = static_cast<int>(std::nearbyint(offset / TwipsPerPixelY(&form)));
   const QPoint topLeft = control.mapTo(&form, QPoint(0, 0));
