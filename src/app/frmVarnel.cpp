@@ -58,7 +58,7 @@ QMenu* AddSubMenu(QMenu* menu, const char* name, const char* caption, int icon =
 
 enum class ButtonStyle { Button, Check, Group, DropDown, Separator };
 
-struct ButtonSpec {
+struct ButtonDesign {
   const char* key;
   ButtonStyle style;
   const char* image;
@@ -66,18 +66,18 @@ struct ButtonSpec {
   bool enabled;
 };
 
-QAction* AddButton(QToolBar* toolbar, const ButtonSpec& spec) {
+QAction* AddButton(QToolBar* toolbar, const ButtonDesign& design) {
   QAction* action = nullptr;
-  if (spec.style == ButtonStyle::Separator) {
+  if (design.style == ButtonStyle::Separator) {
     action = toolbar->addSeparator();
   } else {
-    action = toolbar->addAction(ProgramIcon(spec.image), QString::fromUtf8(spec.toolTip));
-    action->setToolTip(QString::fromUtf8(spec.toolTip));
-    action->setProperty("imageKey", QString::fromLatin1(spec.image));
-    action->setCheckable(spec.style == ButtonStyle::Check || spec.style == ButtonStyle::Group);
-    action->setEnabled(spec.enabled);
+    action = toolbar->addAction(ProgramIcon(design.image), QString::fromUtf8(design.toolTip));
+    action->setToolTip(QString::fromUtf8(design.toolTip));
+    action->setProperty("imageKey", QString::fromLatin1(design.image));
+    action->setCheckable(design.style == ButtonStyle::Check || design.style == ButtonStyle::Group);
+    action->setEnabled(design.enabled);
   }
-  action->setObjectName(QString::fromLatin1(spec.key));
+  action->setObjectName(QString::fromLatin1(design.key));
   return action;
 }
 
@@ -249,7 +249,7 @@ void frmVarnel::CreateMenus() {
 
 void frmVarnel::CreateToolbars() {
   tlbMainMode = MakeToolbar(picMainToolbar, "tlbMainMode");
-  const ButtonSpec modeButtons[] = {
+  const ButtonDesign modeButtons[] = {
       {"Separator0", ButtonStyle::Separator, "", "", true},
       {"Separator0a", ButtonStyle::Separator, "", "", true},
       {"New", ButtonStyle::Button, "New", "New project", true},
@@ -260,14 +260,14 @@ void frmVarnel::CreateToolbars() {
       {"ModePropulsion", ButtonStyle::Group, "PropulsionMode", "Mode: Propulsion", true},
   };
   modeGroup_ = new QActionGroup(this);
-  for (const ButtonSpec& spec : modeButtons) {
-    QAction* action = AddButton(tlbMainMode, spec);
-    if (spec.style == ButtonStyle::Group) modeGroup_->addAction(action);
+  for (const ButtonDesign& design : modeButtons) {
+    QAction* action = AddButton(tlbMainMode, design);
+    if (design.style == ButtonStyle::Group) modeGroup_->addAction(action);
   }
   Button(tlbMainMode, "ModeResistance")->setChecked(true);
 
   tlbMainEdit = MakeToolbar(picMainToolbar, "tlbMainEdit");
-  const ButtonSpec editButtons[] = {
+  const ButtonDesign editButtons[] = {
       {"Separator0", ButtonStyle::Separator, "", "", true},
       {"Separator0a", ButtonStyle::Separator, "", "", true},
       {"Units", ButtonStyle::Button, "Units", "Units", false},
@@ -281,14 +281,14 @@ void frmVarnel::CreateToolbars() {
       {"EditPropulsor", ButtonStyle::Group, "EditPropulsor", "Edit: Propulsor", true},
   };
   editGroup_ = new QActionGroup(this);
-  for (const ButtonSpec& spec : editButtons) {
-    QAction* action = AddButton(tlbMainEdit, spec);
-    if (spec.style == ButtonStyle::Group) editGroup_->addAction(action);
+  for (const ButtonDesign& design : editButtons) {
+    QAction* action = AddButton(tlbMainEdit, design);
+    if (design.style == ButtonStyle::Group) editGroup_->addAction(action);
   }
   Button(tlbMainEdit, "EditCondition")->setChecked(true);
 
   tlbMainProcess = MakeToolbar(picMainToolbar, "tlbMainProcess");
-  const ButtonSpec processButtons[] = {
+  const ButtonDesign processButtons[] = {
       {"Separator0", ButtonStyle::Separator, "", "", true},
       {"Separator0a", ButtonStyle::Separator, "", "", true},
       {"Calculate", ButtonStyle::Button, "Calculate", "Calculate", false},
@@ -304,7 +304,7 @@ void frmVarnel::CreateToolbars() {
       {"Separator3", ButtonStyle::Separator, "", "", true},
       {"Help", ButtonStyle::Button, "Help", "Help", false},
   };
-  for (const ButtonSpec& spec : processButtons) AddButton(tlbMainProcess, spec);
+  for (const ButtonDesign& design : processButtons) AddButton(tlbMainProcess, design);
   // The drop-down buttons: a click runs the button, the arrow pops up the menu.
   for (const auto& [key, menu] : {std::pair{"GraphType", mnuToolsGraph}, std::pair{"ReportType", mnuToolsReport}}) {
     QAction* action = Button(tlbMainProcess, key);
