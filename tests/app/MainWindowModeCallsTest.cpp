@@ -122,6 +122,13 @@ TEST_F(MainWindowModeCalls, ModeSwitchSequence) {
   main.EditKindCommand(kEntryMargin);
   EXPECT_EQ(log, (std::vector<std::string>{"P SetEndEditAndLostFocus", "P FillDataEntryTables 7",
                                            "P FillDataEntryTables 10"}));
+  // A process-toolbar command also ends the pending edit first.
+  log.clear();
+  main.SetEditResultsEnabled(true);
+  main.tlbMainProcess_ButtonClick("EditResults");
+  EXPECT_EQ(log, (std::vector<std::string>{"P SetEndEditAndLostFocus", "P SetViewEditColumns 1"}));
+  EXPECT_TRUE(main.ModePropulsion().blnViewEditModeEnabled);
+  EXPECT_FALSE(main.ModeResistance().blnViewEditModeEnabled);
 }
 
 TEST_F(MainWindowModeCalls, SaveAsRedrawsTheGraphWithoutTheFade) {

@@ -144,6 +144,13 @@ TEST_F(MainWindowTest, StartUpOpensTheProjectNamedOnTheCommandLine) {
   EXPECT_EQ(again.windowTitle(), "VarnelDesk - [untitled.mvvl]");
 }
 
+TEST_F(MainWindowTest, AQuotedPathWithBlanksOpens) {
+  const std::string path = CopyFixture("My Ship.MVVL");
+  frmVarnel& main = Start({"  \"" + path + "\"  "});
+  EXPECT_EQ(main.windowTitle(), "VarnelDesk - [My Ship.MVVL]");
+  EXPECT_EQ(life.Objects().project->FilePath(), path);
+}
+
 TEST_F(MainWindowTest, CommandLinesThatOpenNothing) {
   fs::create_directories(env.Root() + "projects");
   test::WriteFileText(env.Root() + "projects/garbage.mvvl", std::string("\x01\x02not a project\xff", 17));
@@ -151,6 +158,7 @@ TEST_F(MainWindowTest, CommandLinesThatOpenNothing) {
     frmVarnel& main = Start({env.Root() + "projects/garbage.mvvl"});
     EXPECT_EQ(main.windowTitle(), "VarnelDesk - [untitled.mvvl]");
     EXPECT_TRUE(ReadRecentFiles().empty());
+    EXPECT_FALSE(main.mnuRecentFile[0]->isVisible());  // no separator, no items
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(services.errors.errors.empty());
   }
