@@ -4,7 +4,9 @@
 #include <system_error>
 #include <vector>
 
+#include "core/CriticalError.h"
 #include "core/ErrorTrap.h"
+#include "core/VbError.h"
 #include "core/UserMessages.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ProgramVersion.h"
@@ -36,6 +38,41 @@ JsonValue BlockOf(clsMVFileJSON& file, std::string_view name) {
   const JsonValue* value = root->Find(name);
   return value ? *value : JsonValue();
 }
+
+// While a project document is read, a value of the document that a reader
+// cannot take (a number or count out of range, a list or table where a value
+// belongs, a null) is a fault of the file: it becomes a reading error line of
+// the document, shown with the format question's detail, and the reader goes
+// on with its next key. Any other error goes to the handler in place.
+class DocumentFaultsAsLines final : public ICriticalErrorHandler {
+ public:
+  explicit DocumentFaultsAsLines(clsMVFileJSON& file)
+      : file_(file), previous_(CurrentCriticalErrorHandler()) {
+    SetCriticalErrorHandler(this);
+  }
+  ~DocumentFaultsAsLines() override { SetCriticalErrorHandler(previous_); }
+  DocumentFaultsAsLines(const DocumentFaultsAsLines&) = delete;
+  DocumentFaultsAsLines& operator=(const DocumentFaultsAsLines&) = delete;
+
+  int16_t Handle(const std::string& location, const VbError& error, std::optional<bool> allowEmail,
+                 std::optional<bool> allowAbort) override {
+    switch (error.Number()) {
+      case kErrInvalidProcedureCall:
+      case kErrOverflow:
+      case kErrSubscriptOutOfRange:
+      case kErrTypeMismatch:
+      case kErrInvalidUseOfNull:
+        file_.AddError(location + ": " + error.Description());
+        return kHandlerContinue;
+      default:
+        return previous_->Handle(location, error, allowEmail, allowAbort);
+    }
+  }
+
+ private:
+  clsMVFileJSON& file_;
+  ICriticalErrorHandler* previous_;
+};
 
 // Why a document cannot be opened as a project ("" when it can).
 std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
@@ -154,6 +191,7 @@ OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set) {
   result.opened = true;
 
   ProjectObjects& o = set.objects;
+  DocumentFaultsAsLines faults(file);
   ErrorTrap trap(kReadingProject);
   bool left = false;
   bool allRead = true;
@@ -192,6 +230,7 @@ OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set) {
 
 void LoadTemplateProject(const std::string& path, ProjectSet& set) {
   clsMVFileJSON file;
+  DocumentFaultsAsLines faults(file);
   ErrorTrap trap(kReadingTemplate);
   bool left = !trap.Run([&] { file.ReadFile(path); });
   if (!left) ReadPropulsionBlocks(trap, file, set, left);

@@ -295,7 +295,9 @@ TEST_F(ProjectFileTest, HostileDocumentsNeverReachTheErrorWindow) {
   hugeTasks.replace(hugeTasks.find("\"Count\": 1,\r\n\t\t\"0\""), 11, "\"Count\": 99999,");
   std::string huge = full;
   huge.replace(huge.find("\"LengthWL\": 80"), 14, "\"LengthWL\": 1e999");
-  const std::string documents[] = {hugeCount, hugeTasks, huge, full.substr(0, full.size() / 2),
+  std::string list = full;
+  list.replace(list.find("\"LengthWL\": 80"), 14, "\"LengthWL\": [80]");
+  const std::string documents[] = {hugeCount, hugeTasks, huge, list, full.substr(0, full.size() / 2),
                                    full.substr(0, 7)};
   for (const std::string& document : documents) {
     test::ScopedTestServices local;
@@ -320,6 +322,12 @@ TEST_F(ProjectFileTest, HostileDocumentsNeverReachTheErrorWindow) {
   ASSERT_EQ(local.messages.warnings.size(), 2u);
   EXPECT_NE(local.messages.warnings[1].location.find("Overflow: LengthWL"), std::string::npos);
   EXPECT_EQ(life.Objects().hull->LengthWL(), 0);
+  // A list where a number belongs is a line of its block.
+  ASSERT_TRUE(life.OpenProject(Write("List.mvvl", Utf8ToCp1252(list))));
+  ASSERT_EQ(local.messages.warnings.size(), 3u);
+  EXPECT_NE(local.messages.warnings[2].location.find("Reading [Hull] block: Type mismatch"),
+            std::string::npos);
+  EXPECT_TRUE(local.errors.errors.empty());
 }
 
 TEST_F(ProjectFileTest, ReadOnlyMeansNoWriteBitOnTheFileOrItsFolder) {

@@ -12,7 +12,6 @@
 namespace varnel {
 namespace {
 
-constexpr int32_t kErrInvalidUseOfNull = 94;
 
 // The stored value as a number: texts by their leading number with "." as
 // the point, a boolean as -1 or 0, the empty value as 0.
