@@ -132,7 +132,8 @@ TEST_F(MainWindowTest, StartUpOpensTheProjectNamedOnTheCommandLine) {
   main.mdiArea->tileSubWindows();
   QApplication::processEvents();
   const QImage shot = main.grab().toImage();
-  EXPECT_TRUE(shot.save(QDir::current().filePath("main-window.png")));
+  // Beside the test binary, in the build tree.
+  EXPECT_TRUE(shot.save(QDir(QCoreApplication::applicationDirPath()).filePath("main-window.png")));
   EXPECT_EQ(shot.size(), QSize(1280, 800));
 
   // A second start on the same settings store gives no help message.
