@@ -24,6 +24,8 @@ void SetCriticalErrorHandler(ICriticalErrorHandler* handler) {
   gHandler = handler ? handler : &gDefaultHandler;
 }
 
+ICriticalErrorHandler* CurrentCriticalErrorHandler() { return gHandler; }
+
 int16_t HandleCriticalError(const std::string& location, const VbError& error,
                             std::optional<bool> allowEmail, std::optional<bool> allowAbort) {
   return gHandler->Handle(location, error, allowEmail, allowAbort);

@@ -26,6 +26,9 @@ class ICriticalErrorHandler {
 // Installs the handler (not owned; nullptr restores the default, which writes
 // the error to standard error and answers "leave").
 void SetCriticalErrorHandler(ICriticalErrorHandler* handler);
+// The handler in place (the default one when none is installed), so that a
+// routine can put its own in front for a while and restore it after.
+ICriticalErrorHandler* CurrentCriticalErrorHandler();
 
 int16_t HandleCriticalError(const std::string& location, const VbError& error,
                             std::optional<bool> allowEmail = std::nullopt,

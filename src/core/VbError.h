@@ -25,6 +25,7 @@ enum VbErrorNumber : int32_t {
   kErrPathFileAccess = 75,
   kErrPathNotFound = 76,
   kErrObjectNotSet = 91,
+  kErrInvalidUseOfNull = 94,
 };
 
 // The standard description of an error number ("Overflow" for 6);

@@ -12,7 +12,6 @@
 namespace varnel {
 namespace {
 
-constexpr int32_t kErrInvalidUseOfNull = 94;
 
 // The stored value as a number: texts by their leading number with "." as
 // the point, a boolean as -1 or 0, the empty value as 0.
@@ -189,7 +188,16 @@ void clsMVFileJSON::SetFloatToBlockTag(clsMVHashTable& block, std::string_view t
 
 int16_t clsMVFileJSON::GetIntegerFromBlockTag(clsMVHashTable& block, std::string_view tag,
                                               bool report) {
-  if (const JsonValue* v = block.Find(tag)) return ToInteger(*v);
+  if (const JsonValue* v = block.Find(tag)) {
+    try {
+      return ToInteger(*v);
+    } catch (const VbError& error) {
+      // A count beyond 16 bits is a fault of the file, reported with its tag.
+      if (error.Number() != kErrOverflow) throw;
+      AddError(group_ + " \"" + std::string(tag) + "\" [Integer: Overflow]");
+      return 0;
+    }
+  }
   if (report) AddMissingTag(tag, "Integer", false);
   return 0;
 }

@@ -85,8 +85,9 @@ class clsMVFileJSON {
   void SetFloatToBlockTag(clsMVHashTable& block, std::string_view tag, double value,
                           bool add = false);
 
-  // The stored value as a 16-bit whole number (halves to even; overflow 6
-  // outside the range); a missing tag gives 0.
+  // The stored value as a 16-bit whole number (halves to even); a missing
+  // tag gives 0, and so does a value outside the range, with the line: group,
+  // blank, the tag in double quotes, blank, "[Integer: Overflow]".
   int16_t GetIntegerFromBlockTag(clsMVHashTable& block, std::string_view tag, bool report = false);
   void SetIntegerToBlockTag(clsMVHashTable& block, std::string_view tag, int16_t value,
                             bool add = false);

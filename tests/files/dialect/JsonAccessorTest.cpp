@@ -89,7 +89,11 @@ TEST_F(JsonAccessors, ConversionsOfStoredValues) {
   EXPECT_EQ(file.GetIntegerFromBlockTag(b, "r2"), 4);
   EXPECT_EQ(file.GetIntegerFromBlockTag(b, "t"), 12);
   EXPECT_EQ(file.GetIntegerFromBlockTag(b, "yes"), -1);
-  EXPECT_EQ(ErrorNumberOf([&] { file.GetIntegerFromBlockTag(b, "big"); }), kErrOverflow);
+  // A count beyond 16 bits is a reading error line of its tag, never a run-time error.
+  file.SetErrorMessageGroupString("B");
+  EXPECT_EQ(file.GetIntegerFromBlockTag(b, "big"), 0);
+  EXPECT_EQ(file.GetParserErrors(), "B \"big\" [Integer: Overflow]");
+  file.ClearParserErrors();
   EXPECT_EQ(file.GetFloatFromBlockTag(b, "t"), 12.5);
   EXPECT_EQ(file.GetFloatFromBlockTag(b, "tf"), 0.0);
   EXPECT_EQ(file.GetStringFromBlockTag(b, "yes"), "True");

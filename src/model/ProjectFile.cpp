@@ -1,0 +1,360 @@
+#include "model/ProjectFile.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/CriticalError.h"
+#include "core/ErrorTrap.h"
+#include "core/VbError.h"
+#include "core/UserMessages.h"
+#include "platform/ProgramSettings.h"
+#include "platform/ProgramVersion.h"
+#include "platform/modMVSystemUtilities.h"
+
+namespace varnel {
+namespace {
+
+constexpr const char* kReadingProject = "reading Varnel project file";
+constexpr const char* kReadingTemplate = "reading Varnel new file template";
+constexpr const char* kWritingProject = "writing Varnel project file";
+
+constexpr std::string_view kPropellerBlock = "Propeller";
+constexpr std::string_view kSeriesBlock = "PropellerSeries";
+constexpr std::string_view kSizingBlock = "PropellerSizing";
+
+bool IsWaterjet(const ProjectObjects& objects) {
+  return objects.propulsion->PropulsorCalcType() == clsMVPropulsion::kWaterjetData;
+}
+
+// The project holds waterjet data of its own (read from a file or imported):
+// its "Waterjet" block is written with it.
+bool HoldsWaterjetData(const ProjectObjects& objects) {
+  return objects.propulsion->WaterjetFileIndex() == 1;
+}
+
+JsonValue BlockOf(clsMVFileJSON& file, std::string_view name) {
+  const JsonTablePtr root = file.ParsedTable();
+  const JsonValue* value = root->Find(name);
+  return value ? *value : JsonValue();
+}
+
+// While a project document is read, a value of the document that a reader
+// cannot take (a number or count out of range, a list or table where a value
+// belongs, a null) is a fault of the file: it becomes a reading error line of
+// the document, shown with the format question's detail, and the reader goes
+// on with its next key. Any other error goes to the handler in place.
+class DocumentFaultsAsLines final : public ICriticalErrorHandler {
+ public:
+  explicit DocumentFaultsAsLines(clsMVFileJSON& file)
+      : file_(file), previous_(CurrentCriticalErrorHandler()) {
+    SetCriticalErrorHandler(this);
+  }
+  ~DocumentFaultsAsLines() override { SetCriticalErrorHandler(previous_); }
+  DocumentFaultsAsLines(const DocumentFaultsAsLines&) = delete;
+  DocumentFaultsAsLines& operator=(const DocumentFaultsAsLines&) = delete;
+
+  int16_t Handle(const std::string& location, const VbError& error, std::optional<bool> allowEmail,
+                 std::optional<bool> allowAbort) override {
+    switch (error.Number()) {
+      case kErrInvalidProcedureCall:
+      case kErrOverflow:
+      case kErrSubscriptOutOfRange:
+      case kErrTypeMismatch:
+      case kErrInvalidUseOfNull:
+        file_.AddError(location + ": " + error.Description());
+        return kHandlerContinue;
+      default:
+        return previous_->Handle(location, error, allowEmail, allowAbort);
+    }
+  }
+
+ private:
+  clsMVFileJSON& file_;
+  ICriticalErrorHandler* previous_;
+};
+
+// Why a document cannot be opened as a project ("" when it can).
+std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    return "The file does not exist or is not a file.";
+  }
+  if (std::filesystem::file_size(path, ec) == 0 && !ec) return "The file is empty.";
+  file.ReadFile(path);
+  if (file.GetParserErrors().starts_with("Parsing file ")) return "The file cannot be read.";
+  const clsMVHashTable* root = file.Parsed.TableIf();
+  if (root) {
+    for (const std::string_view block : kProjectFileBlocks) {
+      if (root->Exists(block)) return {};
+    }
+    if (root->Exists("Waterjet")) return {};
+  }
+  return "The file holds no project data.";
+}
+
+void ShowFormatDetail(const ProjectObjects& objects, clsMVFileJSON& file) {
+  ShowWarningMessage(WarningKind::Warning,
+                     "Project file specification warning\r\n    File Source: " +
+                         objects.project->Source() + "\r\n    Application: " + ProgramSourceStamp(),
+                     file.GetParserErrors());
+}
+
+// The blocks both the open and the template load read, from "Units" to the
+// propulsor's blocks; false when a reader reported a missing block or tag.
+// A waterjet project keeps the file's propeller blocks instead of reading them.
+bool ReadPropulsionBlocks(ErrorTrap& trap, clsMVFileJSON& file, ProjectSet& set, bool& left) {
+  ProjectObjects& o = set.objects;
+  bool allRead = true;
+  const auto read = [&](auto&& reader) {
+    if (left) return;
+    left = !trap.Run([&] { allRead = reader() != 0 && allRead; });
+  };
+  read([&] { return o.units->ReadFileBlock(file); });
+  read([&] { return o.waterProperties->ReadFileBlock(file); });
+  read([&] { return o.hull->ReadFileBlock(file); });
+  read([&] { return o.appendage->ReadFileBlock(file); });
+  read([&] { return o.environment->ReadFileBlock(file); });
+  read([&] { return o.ittc78Expansion->ReadFileBlock(file); });
+  read([&] { return o.resistance->ReadFileBlock(file); });
+  read([&] { return o.propulsion->ReadFileBlock(file); });
+  if (left) return allRead;
+  if (!IsWaterjet(o)) {
+    read([&] { return o.propeller->ReadFileBlock(file, nullptr, 1); });
+    read([&] { return o.propellerSeries->ReadFileBlock(file); });
+    read([&] { return o.propellerSizing->ReadFileBlock(file); });
+  } else {
+    read([&] { return o.waterjet->ReadFileBlock(file); });
+    read([&] {
+      set.keptPropellerBlocks = KeptPropellerBlocks{BlockOf(file, kPropellerBlock),
+                                                    BlockOf(file, kSeriesBlock),
+                                                    BlockOf(file, kSizingBlock)};
+      return 1;
+    });
+  }
+  return allRead;
+}
+
+bool ReadTaskList(ErrorTrap& trap, clsMVFileJSON& file, ProjectSet& set, bool& left) {
+  bool read = false;
+  if (left) return false;
+  left = !trap.Run([&] {
+    set.taskList.emplace();
+    JsonTablePtr root;
+    read = ReadTaskListBlock(*set.taskList, file, root) != 0;
+  });
+  return read;
+}
+
+// Puts a kept block back: in its place when the document holds it, else
+// appended; a block the file did not have stays absent.
+void PutBlock(clsMVFileJSON& file, std::string_view name, const JsonValue& block) {
+  if (block.IsEmpty()) return;
+  const JsonTablePtr root = file.ParsedTable();
+  if (JsonValue* stored = root->Find(name)) {
+    *stored = block;
+  } else {
+    root->Add(name, block);
+  }
+}
+
+// The three numbers of a version text "12.0.14" (blanks allowed around each).
+bool ParseVersion(std::string_view text, int32_t numbers[3]) {
+  int part = 0;
+  size_t begin = 0;
+  for (;;) {
+    const size_t dot = text.find('.', begin);
+    const std::string_view piece =
+        text.substr(begin, dot == std::string_view::npos ? std::string_view::npos : dot - begin);
+    if (part == 3) return false;
+    const std::optional<int16_t> number = ParseStoredWholeNumber(piece);
+    if (!number) return false;
+    numbers[part++] = *number;
+    if (dot == std::string_view::npos) break;
+    begin = dot + 1;
+  }
+  return part == 3;
+}
+
+}  // namespace
+
+OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set) {
+  OpenProjectResult result;
+  clsMVFileJSON file;
+  const std::string whyNot = WhyNotAProject(path, file);
+  if (!whyNot.empty()) {
+    ShowMessage("File Open Error",
+                "The project file could not be opened:\r\n" + path + "\r\n\r\n" + whyNot,
+                MessageButtons::Ok, MessageIcon::Exclamation);
+    return result;
+  }
+  result.opened = true;
+
+  ProjectObjects& o = set.objects;
+  DocumentFaultsAsLines faults(file);
+  ErrorTrap trap(kReadingProject);
+  bool left = false;
+  bool allRead = true;
+  const auto step = [&](auto&& body) {
+    if (!left) left = !trap.Run(body);
+  };
+  step([&] { allRead = o.project->ReadFileBlock(file) != 0 && allRead; });
+  if (!left) allRead = ReadPropulsionBlocks(trap, file, set, left) && allRead;
+  step([&] { allRead = o.engine->ReadFileBlock(file) != 0 && allRead; });
+  step([&] {
+    o.propulsion->LetEngineRatedRPM(o.engine->MaxRatedRPM());
+    o.propulsion->LetEngineRatedPower(o.engine->MaxRatedPower());
+  });
+  step([&] { allRead = o.speedPerformance->ReadFileBlock(file, nullptr, 0) != 0 && allRead; });
+  if (!left) allRead = ReadTaskList(trap, file, set, left) && allRead;
+  if (left) return result;
+
+  step([&] {
+    if (allRead) return;
+    const MessageAnswer answer = ShowMessage(
+        "File specification warning",
+        "The file is not in the current format. Data in the old format will be read, but please "
+        "re-save the file to update it to the current specification. \r\n\r\n"
+        "Do you wish to view the new or updated items in the file?",
+        MessageButtons::YesNo, MessageIcon::Question);
+    if (answer == MessageAnswer::Yes) {
+      ShowFormatDetail(o, file);
+      file.ClearParserErrors();
+    }
+  });
+  step([&] { FixLegacyFileIndexes(set); });
+  step([&] { ClearProjectErrorStacks(o); });
+  result.complete = allRead;
+  return result;
+}
+
+void LoadTemplateProject(const std::string& path, ProjectSet& set) {
+  clsMVFileJSON file;
+  DocumentFaultsAsLines faults(file);
+  ErrorTrap trap(kReadingTemplate);
+  bool left = !trap.Run([&] { file.ReadFile(path); });
+  if (!left) ReadPropulsionBlocks(trap, file, set, left);
+  // The template's engine ratings go into the propulsion, as an open copies
+  // them; its engine itself is not taken.
+  if (!left) {
+    left = !trap.Run([&] {
+      clsMVEngine ratings;
+      ratings.SetLinkedClasses(set.objects.units);
+      ratings.ReadFileBlock(file);
+      set.objects.propulsion->LetEngineRatedRPM(ratings.MaxRatedRPM());
+      set.objects.propulsion->LetEngineRatedPower(ratings.MaxRatedPower());
+    });
+  }
+  ReadTaskList(trap, file, set, left);
+  if (!left) trap.Run([&] { ClearProjectErrorStacks(set.objects); });
+}
+
+SaveProjectResult SaveProjectFile(const std::string& path, ProjectSet& set,
+                                  const TaskListData& taskList, bool reportWriteFailure) {
+  SaveProjectResult saved;
+  ProjectObjects& o = set.objects;
+  clsMVFileJSON file;
+  ErrorTrap trap(kWritingProject);
+  bool left = false;
+  const auto step = [&](auto&& body) {
+    if (!left) left = !trap.Run(body);
+  };
+  const auto write = [&](auto&& writer) {
+    step([&] {
+      if (writer() == 0) saved.result = 0;
+    });
+  };
+
+  step([&] {
+    std::string ownFile;
+    if (FindFileInFolder(o.project->FileName(), o.project->FileFolder(), ownFile)) {
+      file.ReadFile(path);
+      file.ClearParserErrors();
+      // Anything but a table of blocks is replaced by the project.
+      if (!file.Parsed.IsTable()) file.ResetParsed();
+    }
+  });
+  saved.result = 1;
+  step([&] { o.project->LetSource(ProgramSourceStamp()); });
+  write([&] { return o.project->WriteFileBlock(file); });
+  write([&] { return o.units->WriteFileBlock(file); });
+  write([&] { return o.waterProperties->WriteFileBlock(file); });
+  write([&] { return o.hull->WriteFileBlock(file); });
+  write([&] { return o.appendage->WriteFileBlock(file); });
+  write([&] { return o.environment->WriteFileBlock(file); });
+  write([&] { return o.resistance->WriteFileBlock(file); });
+  write([&] { return o.ittc78Expansion->WriteFileBlock(file); });
+  write([&] { return o.propulsion->WriteFileBlock(file); });
+  if (IsWaterjet(o) && set.keptPropellerBlocks) {
+    // The propeller blocks of a waterjet project go back as they were read.
+    step([&] {
+      PutBlock(file, kPropellerBlock, set.keptPropellerBlocks->propeller);
+      PutBlock(file, kSeriesBlock, set.keptPropellerBlocks->propellerSeries);
+      PutBlock(file, kSizingBlock, set.keptPropellerBlocks->propellerSizing);
+    });
+  } else {
+    write([&] { return o.propeller->WriteFileBlock(file, nullptr, 1); });
+    write([&] { return o.propellerSeries->WriteFileBlock(file); });
+    write([&] { return o.propellerSizing->WriteFileBlock(file); });
+  }
+  write([&] { return o.engine->WriteFileBlock(file); });
+  write([&] { return o.speedPerformance->WriteFileBlock(file, nullptr, 0); });
+  write([&] {
+    JsonTablePtr root;
+    return WriteTaskListBlock(taskList, file, root);
+  });
+  if (HoldsWaterjetData(o)) write([&] { return o.waterjet->WriteFileBlock(file); });
+  if (left) {
+    saved.result = 0;
+    return saved;
+  }
+
+  step([&] { saved.fileWritten = file.WriteFile(path); });
+  if (!saved.fileWritten) {
+    saved.result = 0;
+    if (reportWriteFailure) {
+      ShowMessage("File Write Error",
+                  "The project could not be saved to:\r\n" + path +
+                      "\r\n\r\nThe file on disk was left as it was.",
+                  MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+  }
+  return saved;
+}
+
+void FixLegacyFileIndexes(ProjectSet& set) {
+  ProjectObjects& o = set.objects;
+  const std::string& source = o.project->Source();
+  int32_t ktkqIndex = -1;
+  if (source == "Marivolta Varnel 2012") {
+    ktkqIndex = 1;
+  } else if (source.find("Varnel ") != std::string::npos) {
+    int32_t version[3] = {0, 0, 0};
+    const std::string_view rest = source.size() > 6 ? std::string_view(source).substr(6) : "";
+    if (!ParseVersion(rest, version)) return;
+    if (version[0] != 12 || version[1] > 0 || version[2] > 14) return;
+    ktkqIndex = 0;
+  } else {
+    return;
+  }
+  if (!o.engine->Description().empty()) o.propulsion->LetEngineFileIndex(1);
+  if (!o.waterjet->Description().empty()) o.propulsion->LetWaterjetFileIndex(1);
+  if (!set.referencePropeller.propeller->Description().empty()) {
+    o.propulsion->LetKTKQFileIndex(ktkqIndex);
+  }
+}
+
+bool ProjectFileIsReadOnly(const std::string& path) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write |
+                               fs::perms::others_write;
+  std::error_code ec;
+  const fs::file_status file = fs::status(path, ec);
+  if (!ec && fs::exists(file) && (file.permissions() & kWrite) == fs::perms::none) return true;
+  const std::string folder = GetFolderFromPath(path);
+  const fs::file_status folderStatus = fs::status(folder.empty() ? "." : folder, ec);
+  return !ec && fs::is_directory(folderStatus) &&
+         (folderStatus.permissions() & kWrite) == fs::perms::none;
+}
+
+}  // namespace varnel

@@ -1,0 +1,73 @@
+// The project file ("*.mvvl"): one JSON document of one block per data class
+// and the task list. These drivers move a project set to and from such a
+// document; each data class reads and writes its own block.
+//
+// Blocks in the order a new file shows them: "Project", "Units",
+// "WaterProperties", "Hull", "Appendage", "Environment", "Resistance",
+// "ITTC78", "Propulsion", "Propeller", "PropellerSeries", "PropellerSizing",
+// "Engine", "SpeedPerformance", "TaskList" (and "Waterjet" after them for a
+// project that holds waterjet data).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/ProjectSet.h"
+
+namespace varnel {
+
+inline constexpr std::array<std::string_view, 15> kProjectFileBlocks = {
+    "Project",   "Units",           "WaterProperties", "Hull",   "Appendage",
+    "Environment", "Resistance",    "ITTC78",          "Propulsion", "Propeller",
+    "PropellerSeries", "PropellerSizing", "Engine",    "SpeedPerformance", "TaskList"};
+
+struct OpenProjectResult {
+  // False when the file could not be read, was empty or held none of the
+  // project blocks: the set was left untouched and one message was shown.
+  bool opened = false;
+  // True when every block and tag was found (no format question was asked).
+  bool complete = false;
+};
+
+// Reads the project file into `set` (a set fresh from the new-project
+// routine) and its task list; a waterjet project keeps the file's three
+// propeller blocks for the save. Asks the format question when a block or
+// tag was missing, shows the detail on Yes, repairs the indexes of older
+// releases and clears the set's error stacks. A value that does not fit its
+// item is a reading error line of its key, shown with the detail.
+OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set);
+
+// Fills a new set from the template file, silently: no project, engine or
+// speed block (Source, FileName and the speed table stay as they were); the
+// template's engine ratings in the "Propulsion" block are kept.
+void LoadTemplateProject(const std::string& path, ProjectSet& set);
+
+struct SaveProjectResult {
+  int32_t result = 0;       // 1 when every block was written without error
+  bool fileWritten = false;  // the file itself was replaced
+  // The whole project is on disk: only then is the project unchanged.
+  bool Saved() const { return result == 1 && fileWritten; }
+};
+
+// Writes the set and the task list to `path` by read-merge-write: an existing
+// file at the path (when the project's own file exists) is read first, so
+// blocks, tags and comments this program does not write survive; the file is
+// replaced atomically. Stamps the project's Source. A waterjet project writes
+// its kept propeller blocks back; "Waterjet" is written from the object when
+// the project holds waterjet data. When the file cannot be written one
+// message says so (unless `reportWriteFailure` is false).
+SaveProjectResult SaveProjectFile(const std::string& path, ProjectSet& set,
+                                  const TaskListData& taskList, bool reportWriteFailure = true);
+
+// Repairs the engine, waterjet and KT-KQ file indexes of projects written by
+// two older releases ("Marivolta Varnel 2012", and "Varnel " 12.0.x up to
+// revision 14); a Source whose version is not three whole numbers needs none.
+void FixLegacyFileIndexes(ProjectSet& set);
+
+// True when the file exists without any write permission bit, or its folder
+// has none (the read-only attribute of other systems; holds for root too).
+bool ProjectFileIsReadOnly(const std::string& path);
+
+}  // namespace varnel

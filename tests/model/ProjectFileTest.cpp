@@ -1,0 +1,346 @@
+#include "model/ProjectFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Cp1252.h"
+#include "model/ProjectLifeCycle.h"
+#include "platform/ScopedPlatformEnvironment.h"
+
+namespace varnel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFileText;
+using test::WriteFileText;
+const fs::path kData = fs::path(VARNEL_TEST_DATA_DIR) / "model";
+
+// The shell's answer to a command (stdout), "" when it could not run.
+std::string Run(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+// The block names of a project file as jq reads them after decoding cp1252.
+std::vector<std::string> BlocksByJq(const fs::path& path) {
+  const std::string out =
+      Run("iconv -f cp1252 -t utf-8 '" + path.string() + "' | jq -r 'keys_unsorted[]'");
+  std::vector<std::string> names;
+  size_t begin = 0;
+  for (size_t end; (end = out.find('\n', begin)) != std::string::npos; begin = end + 1) {
+    names.push_back(out.substr(begin, end - begin));
+  }
+  return names;
+}
+
+std::string JqValue(const fs::path& path, const std::string& filter) {
+  std::string out = Run("iconv -f cp1252 -t utf-8 '" + path.string() + "' | jq -c '" + filter + "'");
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+class ProjectFileTest : public ::testing::Test {
+ protected:
+  std::string Copy(const std::string& fixture, const std::string& name) {
+    const std::string path = env.Root() + name;
+    fs::copy_file(kData / fixture, path, fs::copy_options::overwrite_existing);
+    return path;
+  }
+  std::string Write(const std::string& name, const std::string& text) {
+    const std::string path = env.Root() + name;
+    WriteFileText(path, text);
+    return path;
+  }
+
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+};
+
+TEST_F(ProjectFileTest, ANewProjectIsSavedAsTheFifteenBlocksInOrder) {
+  ProjectLifeCycle life;
+  life.CreateNewProject();
+  const std::string path = env.Root() + "New.mvvl";
+  const SaveProjectResult saved = life.SaveProjectAs(path, "14-Dec-26 09:30");
+  EXPECT_TRUE(saved.Saved());
+  EXPECT_FALSE(life.ProjectChanged());
+  const std::vector<std::string> expected(kProjectFileBlocks.begin(), kProjectFileBlocks.end());
+  EXPECT_EQ(BlocksByJq(path), expected);
+  EXPECT_EQ(life.Objects().project->FileName(), "New.mvvl");
+  EXPECT_TRUE(services.messages.messages.empty());
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+TEST_F(ProjectFileTest, SavingOverAFileKeepsWhatTheProgramDoesNotWrite) {
+  const std::string path = Write("Merge.mvvl",
+                                 "{\r\n"
+                                 "\t\"Custom\": {\"Owner\": \"yard\"},\t/* ours */\r\n"
+                                 "\t\"Hull\": {\"LengthWL\": 10,\t/* waterline */\r\n"
+                                 "\t\t\"PaintColour\": \"red\"}\r\n"
+                                 "}\r\n");
+  ProjectLifeCycle life;
+  ASSERT_TRUE(life.OpenProject(path));
+  life.Objects().hull->LetLengthWL(64.5);
+  life.TaskList().Count = 1;
+  life.TaskList().Items[0] = {"ToDo", "Report", "Print the report", "", 0};
+  life.SetProjectChanged(true);
+  EXPECT_TRUE(life.SaveProject().Saved());
+  EXPECT_FALSE(life.ProjectChanged());
+
+  const std::string text = Cp1252ToUtf8(ReadFileText(path));
+  EXPECT_NE(text.find("\"Owner\": \"yard\"\r\n\t},\t/* ours*/"), std::string::npos);
+  EXPECT_NE(text.find("\"LengthWL\": 64.5,\t/* waterline*/"), std::string::npos);
+  EXPECT_NE(text.find("\"Owner\": \"yard\""), std::string::npos);
+  EXPECT_NE(text.find("\"PaintColour\": \"red\""), std::string::npos);
+  EXPECT_LT(text.find("\"Custom\""), text.find("\"Hull\""));  // blocks keep their places
+
+  // Opening the saved file restores the values and copies the engine ratings.
+  life.Objects().engine->LetMaxRatedRPM(1750);
+  life.Objects().engine->LetMaxRatedPower(2400);
+  life.SaveProject();
+  ProjectLifeCycle other;
+  ASSERT_TRUE(other.OpenProject(path));
+  EXPECT_EQ(other.Objects().hull->LengthWL(), 64.5);
+  EXPECT_EQ(other.TaskList().Count, 1);
+  EXPECT_EQ(other.TaskList().Items[0].Task, "Print the report");
+  EXPECT_EQ(other.Objects().propulsion->EngineRatedRPM(), 1750);
+  EXPECT_EQ(other.Objects().propulsion->EngineRatedPower(), 2400);
+  EXPECT_EQ(other.Objects().project->FilePath(), path);
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+TEST_F(ProjectFileTest, AFailedSaveChangesNothing) {
+  ProjectLifeCycle life;
+  life.CreateNewProject();
+  const std::string before = env.Root() + "Before.mvvl";
+  ASSERT_TRUE(life.SaveProjectAs(before, "then").Saved());
+  const std::string beforeBytes = ReadFileText(before);
+  const std::string stamped = life.Objects().project->LastModified();
+  life.Objects().hull->LetLengthWL(99);
+  life.SetProjectChanged(true);
+  services.messages.messages.clear();
+
+  // The target folder is a regular file: no save, also for root.
+  const std::string blocked = env.UnwritableFolder() + "After.mvvl";
+  const SaveProjectResult saved = life.SaveProjectAs(blocked, "now");
+  EXPECT_FALSE(saved.Saved());
+  EXPECT_FALSE(saved.fileWritten);
+  EXPECT_TRUE(life.ProjectChanged());
+  EXPECT_EQ(life.Objects().project->FilePath(), before);
+  EXPECT_EQ(life.Objects().project->FileName(), "Before.mvvl");
+  EXPECT_EQ(life.Objects().project->LastModified(), stamped);
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+  EXPECT_EQ(ReadFileText(before), beforeBytes);
+}
+
+TEST_F(ProjectFileTest, AWaterjetProjectKeepsItsPropellerBlocksAndWritesItsJetInTheNewUnits) {
+  const std::string path = Copy("WaterjetProject.mvvl", "Jet.mvvl");
+  const std::string originalPropeller = JqValue(path, ".Propeller");
+  const std::string originalSeries = JqValue(path, ".PropellerSeries");
+  const std::string originalSizing = JqValue(path, ".PropellerSizing");
+  ProjectLifeCycle life;
+  ASSERT_TRUE(life.OpenProject(path));
+  ProjectObjects& o = life.Objects();
+  EXPECT_EQ(o.propeller->BladeCount(), 4);  // the file's propeller is not read
+  EXPECT_EQ(o.waterjet->Power(0), 1000);
+  EXPECT_TRUE(services.messages.messages.empty());
+
+  // Metric units: the waterjet's power follows into kW.
+  const std::shared_ptr<clsMVUnits> before = o.units->CopyClass();
+  o.units->LetPowerIndex(1);
+  o.units->LetForceIndex(1);
+  o.waterjet->ConvertAllData(*o.units, *before);
+  ASSERT_TRUE(life.SaveProject().Saved());
+  EXPECT_EQ(JqValue(path, ".Propeller"), originalPropeller);
+  EXPECT_EQ(JqValue(path, ".PropellerSeries"), originalSeries);
+  EXPECT_EQ(JqValue(path, ".PropellerSizing"), originalSizing);
+  EXPECT_EQ(JqValue(path, ".Units.Power"), "\"kW\"");
+  const double kw = std::stod(JqValue(path, ".Waterjet.PowerSeries[\"0\"].Power"));
+  EXPECT_NEAR(kw, 745.7, 0.05);
+
+  // Saved under a new name: the same three blocks and the same waterjet data.
+  const std::string renamed = env.Root() + "Jet copy.mvvl";
+  ASSERT_TRUE(life.SaveProjectAs(renamed, "now").Saved());
+  EXPECT_EQ(JqValue(renamed, ".Propeller"), originalPropeller);
+  EXPECT_EQ(JqValue(renamed, ".PropellerSeries"), originalSeries);
+  EXPECT_EQ(JqValue(renamed, ".PropellerSizing"), originalSizing);
+  EXPECT_EQ(JqValue(renamed, ".Waterjet"), JqValue(path, ".Waterjet"));
+
+  // A project without waterjet data writes none.
+  ProjectLifeCycle plain;
+  plain.CreateNewProject();
+  const std::string none = env.Root() + "NoJet.mvvl";
+  ASSERT_TRUE(plain.SaveProjectAs(none, "now").Saved());
+  EXPECT_EQ(JqValue(none, "has(\"Waterjet\")"), "false");
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+TEST_F(ProjectFileTest, TheTemplateFillsANewProjectSilently) {
+  ProjectLifeCycle life;
+  life.SetTemplateEnabled(1);
+  life.SetTemplateFile(Copy("TemplateProject.mvvl", "Template.mvvl"));
+  life.TaskList().Count = 1;
+  life.TaskList().Items[0].Task = "before";
+  life.CreateNewProject();
+  const ProjectObjects& o = life.Objects();
+  EXPECT_EQ(o.hull->LengthWL(), 42);
+  EXPECT_EQ(o.propeller->BladeCount(), 3);
+  EXPECT_EQ(o.propulsion->EngineRatedRPM(), 2100);
+  EXPECT_EQ(o.propulsion->EngineRatedPower(), 1600);
+  EXPECT_EQ(o.engine->Description(), "");  // the engine itself is not taken
+  EXPECT_EQ(o.project->Source(), ProgramSourceStamp());
+  EXPECT_EQ(o.project->FileName(), "untitled.mvvl");
+  EXPECT_EQ(o.speedPerformance->count(), 1);
+  EXPECT_EQ(life.TaskList().Count, 2);
+  EXPECT_EQ(life.TaskList().Items[1].Notes, "from the lines plan");
+  EXPECT_FALSE(life.ProjectChanged());
+  EXPECT_TRUE(services.messages.messages.empty());  // no "Environment": still no question
+  EXPECT_TRUE(services.messages.warnings.empty());
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+struct LegacyCase {
+  const char* source;
+  int32_t engineIndex;
+  int32_t waterjetIndex;
+  int32_t ktkqIndex;
+};
+
+TEST_F(ProjectFileTest, IndexesOfOlderReleasesAreRepaired) {
+  const LegacyCase cases[] = {
+      {"Marivolta Varnel 2012", 1, 1, 1}, {"Varnel 12.0.14", 1, 1, 0}, {"Varnel 12.00.0003", 1, 1, 0},
+      {"Varnel 12.1.0", 0, 0, 1},         {"Varnel 12.0.15", 0, 0, 1}, {"Varnel 11.9.1", 0, 0, 1},
+      {"Varnel twelve", 0, 0, 1},         {"Varnel 12.0.x", 0, 0, 1},  {"Varnel 12.0.14.2", 0, 0, 1},
+      {"Other 12.0.14", 0, 0, 1},
+  };
+  const std::string fixture = ReadFileText((kData / "LegacyStamped.mvvl").string());
+  for (const LegacyCase& c : cases) {
+    SCOPED_TRACE(c.source);
+    std::string text = fixture;
+    const std::string stamp = "\"Marivolta Varnel 2012\"";
+    text.replace(text.find(stamp), stamp.size(), "\"" + std::string(c.source) + "\"");
+    const std::string path = Write("Legacy.mvvl", text);
+    std::unique_ptr<ProjectSet> set = MakeUntitledProjectSet();
+    set->referencePropeller.propeller->LetDescription("Reference propeller");
+    ASSERT_TRUE(OpenProjectFile(path, *set).opened);
+    EXPECT_EQ(set->objects.propulsion->EngineFileIndex(), c.engineIndex);
+    EXPECT_EQ(set->objects.propulsion->WaterjetFileIndex(), c.waterjetIndex);
+    EXPECT_EQ(set->objects.propulsion->KTKQFileIndex(), c.ktkqIndex);
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
+  EXPECT_TRUE(services.messages.messages.empty());
+}
+
+TEST_F(ProjectFileTest, AFileThatIsNoProjectReplacesNothing) {
+  const std::string cases[] = {
+      Write("Garbage.mvvl", "\x01\x02 this is not a project"),
+      Write("Empty.mvvl", ""),
+      Write("Other.mvvl", R"({"Recipe": {"Flour": 500}})"),
+      Write("List.mvvl", "[1, 2, 3]"),
+      env.Root() + "Missing.mvvl",
+      env.Root(),
+  };
+  for (const std::string& path : cases) {
+    SCOPED_TRACE(path);
+    test::ScopedTestServices local;
+    ProjectLifeCycle life;
+    life.CreateNewProject();
+    life.Objects().hull->LetLengthWL(12);
+    life.SetProjectChanged(true);
+    ProjectSet* before = &life.Open();
+    EXPECT_FALSE(life.OpenProject(path));
+    EXPECT_EQ(&life.Open(), before);
+    EXPECT_EQ(life.Objects().project->FileName(), "untitled.mvvl");
+    EXPECT_TRUE(life.ProjectChanged());
+    ASSERT_EQ(local.messages.messages.size(), 1u);
+    EXPECT_EQ(local.messages.messages[0].title, "File Open Error");
+    EXPECT_TRUE(local.errors.errors.empty());
+  }
+}
+
+TEST_F(ProjectFileTest, AProjectWithMissingBlocksAsksTheFormatQuestion) {
+  const std::string path = Write("Part.mvvl", R"({"Hull": {"LengthWL": 33}})");
+  services.messages.answers = {MessageAnswer::Yes};
+  ProjectLifeCycle life;
+  ASSERT_TRUE(life.OpenProject(path));
+  EXPECT_EQ(life.Objects().hull->LengthWL(), 33);
+  EXPECT_EQ(life.TaskList().Count, 0);
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "File specification warning");
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_EQ(services.messages.warnings[0].message,
+            "Project file specification warning\r\n    File Source: \r\n    Application: " +
+                ProgramSourceStamp());
+  EXPECT_NE(services.messages.warnings[0].location.find("Missing: \"TaskList\" [Group]"),
+            std::string::npos);
+}
+
+// Hostile documents: each opens or fails with one message, never the error window.
+TEST_F(ProjectFileTest, HostileDocumentsNeverReachTheErrorWindow) {
+  const std::string full = Cp1252ToUtf8(ReadFileText((kData / "WaterjetProject.mvvl").string()));
+  std::string hugeCount = full;
+  hugeCount.replace(hugeCount.find("\"Count\": 1,\r\n\t\t\"DesignSpeedIndex\""), 11, "\"Count\": 99999,");
+  std::string hugeTasks = full;
+  hugeTasks.replace(hugeTasks.find("\"Count\": 1,\r\n\t\t\"0\""), 11, "\"Count\": 99999,");
+  std::string huge = full;
+  huge.replace(huge.find("\"LengthWL\": 80"), 14, "\"LengthWL\": 1e999");
+  std::string list = full;
+  list.replace(list.find("\"LengthWL\": 80"), 14, "\"LengthWL\": [80]");
+  const std::string documents[] = {hugeCount, hugeTasks, huge, list, full.substr(0, full.size() / 2),
+                                   full.substr(0, 7)};
+  for (const std::string& document : documents) {
+    test::ScopedTestServices local;
+    local.messages.answers = {MessageAnswer::Yes};
+    const std::string path = Write("Hostile.mvvl", Utf8ToCp1252(document));
+    ProjectLifeCycle life;
+    life.CreateNewProject();
+    life.OpenProject(path);
+    EXPECT_TRUE(local.errors.errors.empty());
+    EXPECT_LE(local.messages.messages.size(), 1u);
+    EXPECT_GE(life.Objects().speedPerformance->count(), 0);
+  }
+  // The count and the number that do not fit are lines of their keys.
+  test::ScopedTestServices local;
+  local.messages.answers = {MessageAnswer::Yes};
+  ProjectLifeCycle life;
+  ASSERT_TRUE(life.OpenProject(Write("Count.mvvl", Utf8ToCp1252(hugeCount))));
+  ASSERT_EQ(local.messages.warnings.size(), 1u);
+  EXPECT_NE(local.messages.warnings[0].location.find("\"Count\" [Integer: Overflow]"),
+            std::string::npos);
+  ASSERT_TRUE(life.OpenProject(Write("Huge.mvvl", Utf8ToCp1252(huge))));
+  ASSERT_EQ(local.messages.warnings.size(), 2u);
+  EXPECT_NE(local.messages.warnings[1].location.find("Overflow: LengthWL"), std::string::npos);
+  EXPECT_EQ(life.Objects().hull->LengthWL(), 0);
+  // A list where a number belongs is a line of its block.
+  ASSERT_TRUE(life.OpenProject(Write("List.mvvl", Utf8ToCp1252(list))));
+  ASSERT_EQ(local.messages.warnings.size(), 3u);
+  EXPECT_NE(local.messages.warnings[2].location.find("Reading [Hull] block: Type mismatch"),
+            std::string::npos);
+  EXPECT_TRUE(local.errors.errors.empty());
+}
+
+TEST_F(ProjectFileTest, ReadOnlyMeansNoWriteBitOnTheFileOrItsFolder) {
+  const std::string path = Write("Locked.mvvl", "{}");
+  EXPECT_FALSE(ProjectFileIsReadOnly(path));
+  EXPECT_FALSE(ProjectFileIsReadOnly(env.Root() + "New.mvvl"));
+  chmod(path.c_str(), 0444);
+  EXPECT_TRUE(ProjectFileIsReadOnly(path));
+  fs::create_directories(env.Root() + "locked");
+  chmod((env.Root() + "locked").c_str(), 0555);
+  EXPECT_TRUE(ProjectFileIsReadOnly(env.Root() + "locked/New.mvvl"));
+  chmod((env.Root() + "locked").c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace varnel
