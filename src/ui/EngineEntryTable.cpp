@@ -16,7 +16,6 @@
 namespace varnel {
 
 namespace {
-constexpr const char* kIndent = "  ";
 
 std::string FormatValue(double value, const std::string& pattern) { return FormatNumberDecimalPoint(value, pattern); }
 
@@ -66,7 +65,7 @@ void EngineEditor::FillEngineUnitRow(DataGrid& table, int32_t row) {
   const clsMVUnits& units = *engine_->Units();
   const bool power = row == 4;
   const UnitQuantity q = power ? UnitQuantity::Power : UnitQuantity::FuelRate;
-  table.Cell(row, 0).LetText(std::string(kIndent) + (power ? "Power:" : "Fuel rate:"));
+  table.Cell(row, 0).LetText(FieldNameIndent() + (power ? "Power:" : "Fuel rate:"));
   table.Cell(row, 2).LetChoiceList(JoinLabels(units, q, power ? 3 : 2));
   table.Cell(row, 2).LetText(units.GetUnitLabel(q, units.Index(q)));
   table.Cell(row, 1).LetChoiceList(formatListText_);
@@ -80,25 +79,25 @@ void EngineEditor::FillEngineEntryRows(DataGrid& table, int32_t row) {
   const std::string powerLabel = units.GetUnitPowerLabel(units.PowerIndex());
   switch (row) {
     case 1:
-      table.Cell(1, 0).LetText(std::string(kIndent) + "Description:");
+      table.Cell(1, 0).LetText(FieldNameIndent() + "Description:");
       table.Cell(1, 1).LetText(engine.Description());
       break;
     case 2:
-      table.Cell(2, 0).LetText(std::string(kIndent) + "Import file:");
+      table.Cell(2, 0).LetText(FieldNameIndent() + "Import file:");
       table.Cell(2, 1).LetText(engine.ImportFilePath());
       break;
     case 7:
-      table.Cell(7, 0).LetText(kIndent + engine.MaxRatedPowerFieldName());
+      table.Cell(7, 0).LetText(FieldNameIndent() + engine.MaxRatedPowerFieldName());
       table.Cell(7, 1).LetText(FormatValue(engine.MaxRatedPower(-1), units.PowerFormat()));
       table.Cell(7, 2).LetText(powerLabel);
       break;
     case 8:
-      table.Cell(8, 0).LetText(kIndent + engine.MaxRatedRPMFieldName());
+      table.Cell(8, 0).LetText(FieldNameIndent() + engine.MaxRatedRPMFieldName());
       table.Cell(8, 1).LetText(FormatGeneral(engine.MaxRatedRPM(-1)));
       table.Cell(8, 2).LetText("");
       break;
     case 9:
-      table.Cell(9, 0).LetText(kIndent + engine.ParasiticLoadFieldName());
+      table.Cell(9, 0).LetText(FieldNameIndent() + engine.ParasiticLoadFieldName());
       table.Cell(9, 1).LetText(FormatValue(engine.ParasiticLoad(-1), units.PowerFormat()));
       table.Cell(9, 2).LetText(powerLabel);
       break;

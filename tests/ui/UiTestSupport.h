@@ -11,6 +11,8 @@
 #include <deque>
 #include <string>
 
+#include "core/VbFormat.h"
+#include "core/modMVAllData.h"
 #include "platform/modMVControlsStatusBar.h"
 #include "platform/qt/FileDialogService.h"
 #include "shell/modMVInterfaceTheme.h"
@@ -19,6 +21,7 @@ namespace varnel::test {
 
 struct ThemeLoaded {
   ThemeLoaded() {
+    InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{});
     SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
     LoadInterfaceTheme(0);
     SetPanelPause([](const StatusBarPanel&, int32_t) {});
