@@ -37,7 +37,8 @@ EngineEditor::EngineEditor()
   // Design layout of the three tables.
   dtbEngineEntryTable.LetHeadingsVisible(false);
   dtbEngineEntryTable.LetDefaultRowHeight(255);
-  const int32_t entryWidths[3] = {1680, 1350, 330};
+  // Designed 1680, 1350 and 330: the unit column widened to show its labels.
+  const int32_t entryWidths[3] = {1400, 1100, 860};
   for (DataGrid* table : {&dtbEngineEntryTable, &dtbMaxPowerCurveTable, &dtbDefinedLoadCurveTable}) {
     table->LetWidth(kTableWidth);
     table->LetVerticalScrollBar(kScrollBarsNever);
