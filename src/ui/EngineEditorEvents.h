@@ -13,7 +13,6 @@ class EngineEditor::EntryEvents final : public DataGridEvents {
   void EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) override;
   void ListSelect(DataGrid& grid, int32_t index, const std::string& choice, bool& cancel) override;
   void EditKeyPress(DataGrid& grid, int16_t& key) override;
-  void KeyPress(DataGrid& grid, int16_t& key) override;
   void Paste(DataGrid& grid, bool& cancel) override;
   void AfterPaste(DataGrid& grid) override;
   void LostFocus(DataGrid& grid) override;

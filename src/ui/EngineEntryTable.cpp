@@ -156,12 +156,6 @@ void EngineEditor::EntryEvents::EditKeyPress(DataGrid& grid, int16_t& key) {
   }
 }
 
-// A key that would open the editor goes through the same filter.
-void EngineEditor::EntryEvents::KeyPress(DataGrid& grid, int16_t& key) {
-  if (key == 3 || key == 22) return;
-  EditKeyPress(grid, key);
-}
-
 void EngineEditor::EntryEvents::Paste(DataGrid& grid, bool& cancel) {
   // The desktop clipboard stays as it is: the first field of the first line
   // goes into the cell's editor, and the grid's own paste is cancelled.

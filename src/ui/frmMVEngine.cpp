@@ -12,6 +12,7 @@
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
 #include "platform/qt/ScreenMetrics.h"
+#include "shell/ThemeShadows.h"
 
 namespace varnel {
 
@@ -84,6 +85,11 @@ void frmMVEngine::LayOut() {
     left += x(panel.Width);
   }
   setFixedSize(x(EngineEditor::kInnerWidth), y(layout.innerHeight));
+  ApplyFormShadow(*this);
+  int16_t shapes = 0;
+  RemoveSimpleShadows(*this, shapes);
+  for (QWidget* control : std::initializer_list<QWidget*>{entry_, maxPower_, definedLoad_, graph_})
+    CreateSimpleShadows(*this, *control, shapes);
   editor_.CreateEnginePerformanceGraph();
 }
 

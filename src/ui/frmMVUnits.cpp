@@ -9,6 +9,7 @@
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
 #include "platform/qt/ScreenMetrics.h"
+#include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
 
 namespace varnel {
@@ -51,6 +52,9 @@ frmMVUnits::frmMVUnits(UnitsEditor& editor, QWidget* parent)
   }
   editor_.SetUnloadRequested([this] { done(QDialog::Accepted); });
   setFixedSize(x(UnitsEditor::kInnerWidth), y(editor.ClientHeight()));
+  ApplyFormShadow(*this);
+  int16_t shapes = 0;
+  CreateSimpleShadows(*this, *table_, shapes);
 }
 
 frmMVUnits::~frmMVUnits() { editor_.SetUnloadRequested(nullptr); }

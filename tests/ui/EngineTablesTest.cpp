@@ -228,6 +228,39 @@ TEST_F(EngineTables, GraphSeriesFollowTheEngine) {
   EXPECT_EQ(engine.MaxPowerRPM(0), 2400);
 }
 
+TEST_F(EngineTables, LayoutStacksTheTablesWithATwoPixelOverlap) {
+  const EngineEditorLayout layout = editor.Layout(15);
+  EXPECT_EQ(layout.entry.top, 120);
+  EXPECT_EQ(layout.maxPower.top, layout.entry.top + layout.entry.height - 30);
+  EXPECT_EQ(layout.definedLoad.top, layout.maxPower.top + layout.maxPower.height - 30);
+  EXPECT_EQ(layout.graph.height, layout.entry.height + layout.maxPower.height + layout.definedLoad.height - 60);
+  EXPECT_EQ(layout.graph.left, 120 + EngineEditor::kTableWidth + 120);
+  EXPECT_EQ(layout.graph.width, EngineEditor::kInnerWidth - EngineEditor::kTableWidth - 360);
+  EXPECT_EQ(layout.innerHeight, 120 + layout.graph.height + 120 + 75 + 45 + 390);
+}
+
+TEST_F(EngineTables, SmallPictureTakesTheFractionMargins) {
+  RecordingSurface small{1500, 1375};
+  editor.SetPicture(&small);
+  editor.CreateEnginePerformanceGraph();
+  const auto& plot = editor.MyGraph.PlotRect();
+  const auto& window = editor.MyGraph.WindowRect();
+  EXPECT_NEAR(plot.Left - window.Left, 0.15 * 1500, 15);
+  EXPECT_NEAR(plot.Top - window.Top, 0.05 * 1375, 15);
+}
+
+TEST_F(EngineTables, HoverOverTheDescriptionShowsItAsToolTip) {
+  DataGrid& entry = editor.dtbEngineEntryTable;
+  Type(entry, 1, 1, "A long engine description");
+  const auto rect = entry.CellRect(1, 1);
+  ASSERT_TRUE(rect.has_value());
+  entry.UserMouseMove(0, 0, float(rect->left + 20), float(rect->top + 20));
+  EXPECT_EQ(entry.ToolTipText(), "A long engine description");
+  const auto other = entry.CellRect(7, 1);
+  entry.UserMouseMove(0, 0, float(other->left + 20), float(other->top + 20));
+  EXPECT_EQ(entry.ToolTipText(), "");
+}
+
 TEST_F(EngineTables, DefinedLoadQueries) {
   clsMVEngine& engine = editor.MyEngine();
   EXPECT_EQ(editor.GetDefinedLoadCurvePowerFromRPM(1000), 0);  // no points
