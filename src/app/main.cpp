@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "app/CommandLine.h"
+#include "app/ProgramGraphs.h"
 #include "app/ProgramHooks.h"
 #include "app/frmVarnel.h"
 #include "core/modMVAllData.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[]) {
   int result = 0;
   {
     varnel::ProjectLifeCycle lifeCycle;
+    varnel::GraphState graphState;
+    varnel::ProgramGraphHook graphHook(graphState, lifeCycle);
     varnel::frmVarnel window(lifeCycle);
     varnel::InstallProgramHooks(lifeCycle, window);
     lifeCycle.SetEndProgram([] { QApplication::exit(0); });

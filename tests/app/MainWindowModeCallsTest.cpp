@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramGraphs.h"
 #include "app/ProgramHooks.h"
 #include "app/frmVarnel.h"
 #include "model/ProjectLifeCycle.h"
@@ -194,6 +195,21 @@ TEST_F(MainWindowModeCalls, TheEstimateWindowsAOverBButtonDrivesTheMainWindow) {
   EXPECT_EQ(log, (std::vector<std::string>{"R FillDataEntryTables 7"}));
   LetShowAsCoefs(before);
   SetEstimateWindowServices({});
+}
+
+TEST_F(MainWindowModeCalls, EveryNewProjectGetsGraphsOfItsOwn) {
+  GraphState state;
+  ProgramGraphHook hook(state, life);
+  state.MultipleGraphSelection[0] = {3, 4, 5};
+  frmVarnel& main = Start();
+  ProjectGraphs* first = hook.Current();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first->CoordinateGraph, nullptr);
+  // A New without a template resets the custom graph selections.
+  main.mnuFileNew_Click();
+  EXPECT_NE(hook.Current(), first);
+  EXPECT_EQ(state.MultipleGraphSelection[0], (GraphSelection{0, 0, 21}));
+  EXPECT_EQ(state.MultipleGraphSelection[1], (GraphSelection{0, 0, 9}));
 }
 
 }  // namespace
