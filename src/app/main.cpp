@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
     varnel::GraphState graphState;
     varnel::ProgramGraphHook graphHook(graphState, lifeCycle);
     varnel::frmVarnel window(lifeCycle);
+    window.SetGraphState(&graphState);
     varnel::InstallProgramHooks(lifeCycle, window);
     lifeCycle.SetEndProgram([] { QApplication::exit(0); });
     window.MDIForm_Load(varnel::CommandLineText(argc, argv));

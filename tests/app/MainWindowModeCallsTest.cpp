@@ -210,6 +210,17 @@ TEST_F(MainWindowModeCalls, EveryNewProjectGetsGraphsOfItsOwn) {
   EXPECT_NE(hook.Current(), first);
   EXPECT_EQ(state.MultipleGraphSelection[0], (GraphSelection{0, 0, 21}));
   EXPECT_EQ(state.MultipleGraphSelection[1], (GraphSelection{0, 0, 9}));
+
+  // The graph options command follows the current mode's graph kind.
+  main.SetGraphState(&state);
+  state.GraphKind = {0, 1};
+  main.mnuViewPropulsion_Click();
+  EXPECT_TRUE(main.mnuToolsGraphOptions->isEnabled());
+  EXPECT_TRUE(main.mnuGraphPopupOptions->isEnabled());
+  EXPECT_TRUE(frmVarnel::Button(main.tlbMainProcess, "GraphOptions")->isEnabled());
+  main.mnuViewResistance_Click();
+  EXPECT_FALSE(main.mnuToolsGraphOptions->isEnabled());
+  EXPECT_FALSE(frmVarnel::Button(main.tlbMainProcess, "GraphOptions")->isEnabled());
 }
 
 }  // namespace
