@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "app/ModePlaceholder.h"
+#include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ModeWindow.h"
@@ -400,6 +401,11 @@ void frmVarnel::SetInterfaceTheme(int32_t themeIndex) {
   LoadInterfaceTheme(themeIndex);
   if (modeResistance_) modeResistance_->RefreshTheme();
   if (modePropulsion_) modePropulsion_->RefreshTheme();
+}
+
+int32_t frmVarnel::GraphKind(int32_t mode) const {
+  if (graphState_ == nullptr || mode < 0 || mode > 1) return 0;
+  return graphState_->GraphKind[static_cast<size_t>(mode)];
 }
 
 void frmVarnel::SetCustomGraphOptionsButtonEnabled() {

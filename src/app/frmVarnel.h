@@ -31,6 +31,7 @@ class QToolBar;
 
 namespace varnel {
 
+class GraphState;
 class IModeWindow;
 class ProjectLifeCycle;
 
@@ -87,8 +88,11 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   IModeWindow& ModeResistance() { return *modeResistance_; }
   IModeWindow& ModePropulsion() { return *modePropulsion_; }
   bool ProgramClosing() const { return programClosing_; }
+  // The program's graph state (not owned; none: every mode shows the
+  // standard graph).
+  void SetGraphState(GraphState* state) { graphState_ = state; }
   // The graph kind of a mode: 0 standard, 1 custom.
-  int32_t GraphKind(int32_t mode) const { return graphKind_.at(static_cast<size_t>(mode)); }
+  int32_t GraphKind(int32_t mode) const;
   // The caption: the program title, " - [", the file name and "]".
   void UpdateCaption();
   // A toolbar button by its key (nullptr when the toolbar has none).
@@ -201,7 +205,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   QActionGroup* modeGroup_ = nullptr;
   QActionGroup* editGroup_ = nullptr;
   int32_t entryDataType_ = kEntryCondition;
-  std::array<int32_t, 2> graphKind_{0, 0};
+  GraphState* graphState_ = nullptr;
   bool programClosing_ = false;
   bool activationSeen_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "app/CommandLine.h"
+#include "app/ProgramGraphs.h"
 #include "app/ProgramHooks.h"
 #include "app/frmVarnel.h"
 #include "core/modMVAllData.h"
@@ -42,7 +43,10 @@ int main(int argc, char* argv[]) {
   int result = 0;
   {
     varnel::ProjectLifeCycle lifeCycle;
+    varnel::GraphState graphState;
+    varnel::ProgramGraphHook graphHook(graphState, lifeCycle);
     varnel::frmVarnel window(lifeCycle);
+    window.SetGraphState(&graphState);
     varnel::InstallProgramHooks(lifeCycle, window);
     lifeCycle.SetEndProgram([] { QApplication::exit(0); });
     window.MDIForm_Load(varnel::CommandLineText(argc, argv));

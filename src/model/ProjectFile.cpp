@@ -6,8 +6,8 @@
 
 #include "core/CriticalError.h"
 #include "core/ErrorTrap.h"
-#include "core/VbError.h"
 #include "core/UserMessages.h"
+#include "core/VbError.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ProgramVersion.h"
 #include "platform/modMVSystemUtilities.h"

@@ -28,10 +28,10 @@ ProjectLifeCycle::ProjectLifeCycle() {
     return saved.result == 1 ? RescueCopyStatus::Written : RescueCopyStatus::WrittenWithErrors;
   });
   SetExitApplicationHook([this] {
-    // Without a way to end, the program goes on with its project.
-    if (!endProgram_) return;
-    open_.reset();
-    endProgram_();
+    // The project is released with the life cycle when the program has
+    // ended: the command that met the error may still run to its end and
+    // must find it. Without a way to end, the program goes on.
+    if (endProgram_) endProgram_();
   });
   SetClearAllErrorStacksHook([this] { ClearAllErrorStacks(); });
 }

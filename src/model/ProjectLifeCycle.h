@@ -60,6 +60,7 @@ class ProjectLifeCycle {
   ProjectLifeCycle& operator=(const ProjectLifeCycle&) = delete;
 
   // ---- The open project ----
+  // Open() and Objects() only while HasProject() (from the first install on).
   bool HasProject() const { return open_ != nullptr; }
   ProjectSet& Open() { return *open_; }
   const ProjectSet& Open() const { return *open_; }
@@ -140,8 +141,8 @@ class ProjectLifeCycle {
   void SetDefaultGraphSelections();
   // Called with the new open set at the end of every InstallProject.
   void AddInstallObserver(std::function<void(ProjectSet&)> observer);
-  // How the program ends when the critical error window asks it to (after
-  // the open project is released); none: the program goes on.
+  // How the program ends when the critical error window asks it to (the
+  // open project is released with the life cycle); none: the program goes on.
   void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
 
  private:

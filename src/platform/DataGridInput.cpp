@@ -429,9 +429,10 @@ void DataGrid::UserPaste() {
             changed.emplace_back(row, column);
           }
         }
-        for (const auto& [row, column] : changed)
-          if (row < RowCount() && column < ColumnCount())
-            Raise([&](DataGridEvents& e) { e.CellChange(*this, row, column); });
+        // (no structured binding: clang 14 cannot capture one in the lambda)
+        for (const auto& cell : changed)
+          if (cell.first < RowCount() && cell.second < ColumnCount())
+            Raise([&](DataGridEvents& e) { e.CellChange(*this, cell.first, cell.second); });
       }
       Raise([&](DataGridEvents& e) { e.AfterPaste(*this); });
     }

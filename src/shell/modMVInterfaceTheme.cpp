@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "graphs/GraphInterfaceFont.h"
 #include "platform/qt/FontQueries.h"
 
 namespace varnel {
@@ -96,6 +97,7 @@ void LoadInterfaceTheme(int32_t themeIndex) {
     LoadColourSet(gTheme, kColourSets[static_cast<size_t>(themeIndex)]);
   }
   SetCurrentDataTableTheme(DataTableThemeOf(gTheme));
+  SetGraphInterfaceFont(gTheme.interfaceFontName, gTheme.interfaceFontSize);
   ApplyApplicationFont(gTheme);
 }
 

@@ -60,9 +60,9 @@ void SetThemeFontQueries(ThemeFontQueries queries);
 // Chooses the interface font ("Arial" 9, "Tahoma" 8.25 when installed,
 // "Segoe UI" 9 when installed and text is smoothed) and the margin, then
 // loads colour set `themeIndex` (0 to 6; any other index keeps the colours
-// of the last load). Afterwards the data tables' theme follows the state and
-// every window of the program (dialogs and the error report window
-// included) takes the interface font as its default font.
+// of the last load). Afterwards the data tables' theme and the graphs' font
+// follow the state and every window of the program (dialogs and the error
+// report window included) takes the interface font as its default font.
 void LoadInterfaceTheme(int32_t themeIndex);
 
 // The state as the table routines take it.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramGraphs.h"
 #include "app/ProgramHooks.h"
 #include "app/frmVarnel.h"
 #include "model/ProjectLifeCycle.h"
@@ -194,6 +195,32 @@ TEST_F(MainWindowModeCalls, TheEstimateWindowsAOverBButtonDrivesTheMainWindow) {
   EXPECT_EQ(log, (std::vector<std::string>{"R FillDataEntryTables 7"}));
   LetShowAsCoefs(before);
   SetEstimateWindowServices({});
+}
+
+TEST_F(MainWindowModeCalls, EveryNewProjectGetsGraphsOfItsOwn) {
+  GraphState state;
+  ProgramGraphHook hook(state, life);
+  state.MultipleGraphSelection[0] = {3, 4, 5};
+  frmVarnel& main = Start();
+  ProjectGraphs* first = hook.Current();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first->CoordinateGraph, nullptr);
+  // A New without a template resets the custom graph selections.
+  main.mnuFileNew_Click();
+  EXPECT_NE(hook.Current(), first);
+  EXPECT_EQ(state.MultipleGraphSelection[0], (GraphSelection{0, 0, 21}));
+  EXPECT_EQ(state.MultipleGraphSelection[1], (GraphSelection{0, 0, 9}));
+
+  // The graph options command follows the current mode's graph kind.
+  main.SetGraphState(&state);
+  state.GraphKind = {0, 1};
+  main.mnuViewPropulsion_Click();
+  EXPECT_TRUE(main.mnuToolsGraphOptions->isEnabled());
+  EXPECT_TRUE(main.mnuGraphPopupOptions->isEnabled());
+  EXPECT_TRUE(frmVarnel::Button(main.tlbMainProcess, "GraphOptions")->isEnabled());
+  main.mnuViewResistance_Click();
+  EXPECT_FALSE(main.mnuToolsGraphOptions->isEnabled());
+  EXPECT_FALSE(frmVarnel::Button(main.tlbMainProcess, "GraphOptions")->isEnabled());
 }
 
 }  // namespace

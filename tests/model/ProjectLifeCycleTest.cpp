@@ -174,7 +174,7 @@ TEST_F(ProjectLifeCycleTest, TheRescueCopyAndTheExitGoThroughTheOpenProject) {
   other.SetEndProgram([&] { ++ends; });
   ExitApplication();
   EXPECT_EQ(ends, 1);
-  EXPECT_FALSE(other.HasProject());
+  EXPECT_TRUE(other.HasProject());  // what runs until the program ends still finds it
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "graphs/GraphInterfaceFont.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/modMVSystemUtilities.h"
@@ -97,6 +98,8 @@ TEST(InterfaceTheme, FontChoiceFollowsTheInstalledFonts) {
     EXPECT_EQ(InterfaceTheme().interfaceFontName, c.name) << c.tahoma << c.segoe << c.clearType;
     EXPECT_DOUBLE_EQ(InterfaceTheme().interfaceFontSize, c.size);
     EXPECT_EQ(CurrentDataTableTheme().interfaceFontName, c.name);
+    EXPECT_EQ(GraphInterfaceFontName(), c.name);
+    EXPECT_DOUBLE_EQ(GraphInterfaceFontSize(), c.size);
     // Every window takes the interface font as its default.
     EXPECT_EQ(QApplication::font().family(), QString(c.name));
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), c.size);

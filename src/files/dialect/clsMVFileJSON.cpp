@@ -12,7 +12,6 @@
 namespace varnel {
 namespace {
 
-
 // The stored value as a number: texts by their leading number with "." as
 // the point, a boolean as -1 or 0, the empty value as 0.
 double ToDouble(const JsonValue& v) {
