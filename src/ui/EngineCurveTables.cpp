@@ -1,29 +1,15 @@
 // The max-power and defined-load curve tables: ten rows of RPM, power and
 // fuel rate each, stored unsorted while the user types and settled (sorted
 // and compacted) when the table loses the focus.
-#include <algorithm>
-#include <array>
-#include <cmath>
 
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
-#include "model/modMVEngineCurves.h"
 #include "platform/modMVKeyPress.h"
+#include "ui/EngineCurveSlots.h"
 #include "ui/EngineEditorEvents.h"
 #include "ui/ThemeColors.h"
 
 namespace varnel {
-
-namespace {
-constexpr int16_t kSlots = 10;
-
-// An RPM as the engine holds it: nearest whole number, halves to even,
-// kept within the 16-bit range.
-int16_t SlotRPM(double rpm) {
-  const double whole = std::nearbyint(rpm);
-  return static_cast<int16_t>(std::clamp(whole, -32768.0, 32767.0));
-}
-}  // namespace
 
 void EngineEditor::FillEntryTableEngineCurve(DataGrid& table) { FillCurveTable(table, false); }
 void EngineEditor::FillEntryTableDefinedLoadCurve(DataGrid& table) { FillCurveTable(table, true); }
@@ -34,7 +20,7 @@ void EngineEditor::FillCurveTable(DataGrid& table, bool definedLoad) {
   table.LetBackColor(ThemeColor(6));
   table.LetOutsideBackColor(ThemeColor(6));
   table.LetGridLineColor(ThemeColor(1));
-  for (int16_t r = 0; r < kSlots; ++r) {
+  for (int16_t r = 0; r < kCurveSlots; ++r) {
     const int16_t rpm = definedLoad ? engine.DefinedLoadRPM(r) : engine.MaxPowerRPM(r);
     const double power = definedLoad ? engine.DefinedLoadPower(r, -1) : engine.MaxPowerPower(r, -1);
     const double fuel = definedLoad ? engine.DefinedLoadFuelRate(r, -1) : engine.MaxPowerFuelRate(r, -1);
@@ -53,39 +39,16 @@ void EngineEditor::StoreMaxPowerCurveTable(bool sort) { StoreCurveTable(dtbMaxPo
 void EngineEditor::StoreDefinedLoadCurveTable(bool sort) { StoreCurveTable(dtbDefinedLoadCurveTable, true, sort); }
 
 void EngineEditor::StoreCurveTable(DataGrid& table, bool definedLoad, bool sort) {
-  std::array<double, kSlots> rpm{}, power{}, fuel{};
+  CurveSlots slots;
   int16_t count = 0;
-  for (int16_t r = 0; r < kSlots; ++r) {
-    rpm[size_t(r)] = GetDoubleFromString(table.Cell(r, 0).Text());
-    power[size_t(r)] = GetDoubleFromString(table.Cell(r, 1).Text());
-    fuel[size_t(r)] = GetDoubleFromString(table.Cell(r, 2).Text());
-    ++count;
+  for (int16_t r = 0; r < kCurveSlots; ++r) {
+    slots.rpm[size_t(r)] = GetDoubleFromString(table.Cell(r, 0).Text());
+    slots.power[size_t(r)] = GetDoubleFromString(table.Cell(r, 1).Text());
+    slots.fuelRate[size_t(r)] = GetDoubleFromString(table.Cell(r, 2).Text());
+    ++count;  // unsorted, every row counts
   }
-  clsMVEngine& engine = *engine_;
-  if (sort) {
-    if (definedLoad) {
-      SortDefinedLoadCurvePoints(rpm, power, fuel, count);
-    } else {
-      SortMaxPowerCurvePoints(rpm, power, fuel, count);
-    }
-  }
-  if (definedLoad) {
-    engine.LetDefinedLoadCount(count);
-  } else {
-    engine.LetMaxPowerCount(count);
-  }
-  for (int16_t r = 0; r < kSlots; ++r) {
-    const size_t i = size_t(r);
-    if (definedLoad) {
-      engine.LetDefinedLoadRPM(r, SlotRPM(rpm[i]));
-      engine.LetDefinedLoadPower(r, -1, power[i]);
-      engine.LetDefinedLoadFuelRate(r, -1, fuel[i]);
-    } else {
-      engine.LetMaxPowerRPM(r, SlotRPM(rpm[i]));
-      engine.LetMaxPowerPower(r, -1, power[i]);
-      engine.LetMaxPowerFuelRate(r, -1, fuel[i]);
-    }
-  }
+  if (sort) SortCurveSlots(slots, definedLoad, count);
+  WriteCurveSlots(*engine_, definedLoad, slots, count);
 }
 
 void EngineEditor::SettleCurveTable(DataGrid& table, bool definedLoad) {
@@ -107,12 +70,11 @@ void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t, int32_t column,
     cancel = true;  // back to the text from before the edit
     return;
   }
-  const double value = GetDoubleFromString(text);
-  if (column == 0 && (std::nearbyint(value) < -32768 || std::nearbyint(value) > 32767)) {
+  if (column == 0 && !RpmFromText(text)) {
     cancel = true;  // no 16-bit RPM: the cell shows the stored value again
     return;
   }
-  grid.CurCell().LetEditValue(FormatGeneral(value));
+  grid.CurCell().LetEditValue(FormatGeneral(GetDoubleFromString(text)));
   editor_.engineChanged_ = true;
   editor_.untouchedEngine_ = false;
 }

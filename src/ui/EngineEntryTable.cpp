@@ -1,6 +1,5 @@
 // The engine entry table: description, import file, units and formats of
 // power and fuel rate, rated power, rated RPM and parasitic load.
-#include <cmath>
 #include <optional>
 
 #include "core/VbFormat.h"
@@ -10,6 +9,7 @@
 #include "platform/modMVDataTable.h"
 #include "platform/modMVKeyPress.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "ui/EngineCurveSlots.h"
 #include "ui/EngineEditorEvents.h"
 #include "ui/ThemeColors.h"
 
@@ -17,20 +17,12 @@ namespace varnel {
 
 namespace {
 
-std::string FormatValue(double value, const std::string& pattern) { return FormatNumberDecimalPoint(value, pattern); }
-
 std::string JoinLabels(const clsMVUnits& units, UnitQuantity q, int32_t count) {
   std::string list;
   for (int32_t i = 0; i < count; ++i) list += (i ? "\t" : "") + units.GetUnitLabel(q, i);
   return list;
 }
 
-// The RPM typed, as a whole number; nothing when it leaves -32768..32767.
-std::optional<int16_t> ReadRPM(const std::string& text) {
-  const double value = std::nearbyint(GetDoubleFromString(text));
-  if (value < -32768 || value > 32767) return std::nullopt;
-  return GetIntegerFromString(text);
-}
 }  // namespace
 
 void EngineEditor::FillEntryTableEngineParameter(DataGrid& table) {
@@ -88,7 +80,7 @@ void EngineEditor::FillEngineEntryRows(DataGrid& table, int32_t row) {
       break;
     case 7:
       table.Cell(7, 0).LetText(FieldNameIndent() + engine.MaxRatedPowerFieldName());
-      table.Cell(7, 1).LetText(FormatValue(engine.MaxRatedPower(-1), units.PowerFormat()));
+      table.Cell(7, 1).LetText(FormatNumberDecimalPoint(engine.MaxRatedPower(-1), units.PowerFormat()));
       table.Cell(7, 2).LetText(powerLabel);
       break;
     case 8:
@@ -98,7 +90,7 @@ void EngineEditor::FillEngineEntryRows(DataGrid& table, int32_t row) {
       break;
     case 9:
       table.Cell(9, 0).LetText(FieldNameIndent() + engine.ParasiticLoadFieldName());
-      table.Cell(9, 1).LetText(FormatValue(engine.ParasiticLoad(-1), units.PowerFormat()));
+      table.Cell(9, 1).LetText(FormatNumberDecimalPoint(engine.ParasiticLoad(-1), units.PowerFormat()));
       table.Cell(9, 2).LetText(powerLabel);
       break;
     default:
@@ -114,7 +106,7 @@ void EngineEditor::EntryEvents::EndEdit(DataGrid& grid, int32_t row, int32_t, bo
     case 1: e.engine_->LetDescription(text); break;
     case 7: e.engine_->LetMaxRatedPower(GetDoubleFromString(text), -1); break;
     case 8:
-      if (const std::optional<int16_t> rpm = ReadRPM(text)) {
+      if (const std::optional<int16_t> rpm = RpmFromText(text)) {
         e.engine_->LetMaxRatedRPM(*rpm, -1);
       } else {
         cancel = true;  // out of range: the stored value shows again

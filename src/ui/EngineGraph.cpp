@@ -2,61 +2,31 @@
 // parasitic load, the defined-load curve and the rated point. Each drawing
 // also settles the engine's two curves (sorted, compacted, counts set).
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "core/ErrorTrap.h"
 #include "core/clsMVSplineFit.h"
-#include "model/modMVEngineCurves.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "ui/EngineCurveSlots.h"
 #include "ui/EngineEditor.h"
 
 namespace varnel {
 
 namespace {
-constexpr int16_t kSlots = 10;
 constexpr int32_t kLeftMargin = 1000, kTopMargin = 375, kRightMargin = 500, kBottomMargin = 1000;
 
-int16_t SlotRPM(double rpm) { return static_cast<int16_t>(std::clamp(std::nearbyint(rpm), -32768.0, 32767.0)); }
-
-void NormaliseMaxPower(clsMVEngine& engine) {
-  std::array<double, kSlots> rpm{}, power{}, fuel{};
-  for (int16_t i = 0; i < kSlots; ++i) {
-    rpm[size_t(i)] = engine.MaxPowerRPM(i);
-    power[size_t(i)] = engine.MaxPowerPower(i, -1);
-    fuel[size_t(i)] = engine.MaxPowerFuelRate(i, -1);
-  }
+// Sorts and compacts a curve of the engine in place.
+void NormaliseCurve(clsMVEngine& engine, bool definedLoad) {
+  CurveSlots slots = ReadCurveSlots(engine, definedLoad);
   int16_t count = 0;
-  SortMaxPowerCurvePoints(rpm, power, fuel, count);
-  engine.LetMaxPowerCount(count);
-  for (int16_t i = 0; i < kSlots; ++i) {
-    engine.LetMaxPowerRPM(i, SlotRPM(rpm[size_t(i)]));
-    engine.LetMaxPowerPower(i, -1, power[size_t(i)]);
-    engine.LetMaxPowerFuelRate(i, -1, fuel[size_t(i)]);
-  }
-}
-
-void NormaliseDefinedLoad(clsMVEngine& engine) {
-  std::array<double, kSlots> rpm{}, power{}, fuel{};
-  for (int16_t i = 0; i < kSlots; ++i) {
-    rpm[size_t(i)] = engine.DefinedLoadRPM(i);
-    power[size_t(i)] = engine.DefinedLoadPower(i, -1);
-    fuel[size_t(i)] = engine.DefinedLoadFuelRate(i, -1);
-  }
-  int16_t count = 0;
-  SortDefinedLoadCurvePoints(rpm, power, fuel, count);
-  engine.LetDefinedLoadCount(count);
-  for (int16_t i = 0; i < kSlots; ++i) {
-    engine.LetDefinedLoadRPM(i, SlotRPM(rpm[size_t(i)]));
-    engine.LetDefinedLoadPower(i, -1, power[size_t(i)]);
-    engine.LetDefinedLoadFuelRate(i, -1, fuel[size_t(i)]);
-  }
+  SortCurveSlots(slots, definedLoad, count);
+  WriteCurveSlots(engine, definedLoad, slots, count);
 }
 
 // The margin on one side as a fraction of `size`, or the fallback when the
 // two margins do not fit.
 void PlotMargins(double size, int32_t first, int32_t second, double fallbackFirst, double fallbackSecond,
-             double& a, double& b) {
+                 double& a, double& b) {
   if (first + second < size) {
     a = first / size;
     b = 1 - (size - second) / size;
@@ -70,8 +40,8 @@ void PlotMargins(double size, int32_t first, int32_t second, double fallbackFirs
 void EngineEditor::CreateEnginePerformanceGraph() {
   RunStep("creating results datasets and propulsion graph for engine file", [&] {
     clsMVEngine& engine = *engine_;
-    NormaliseMaxPower(engine);
-    NormaliseDefinedLoad(engine);
+    NormaliseCurve(engine, false);
+    NormaliseCurve(engine, true);
     if (!picture_) return;
     const int16_t maxCount = engine.MaxPowerCount();
     const int16_t loadCount = engine.DefinedLoadCount();
