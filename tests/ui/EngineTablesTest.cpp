@@ -261,6 +261,20 @@ TEST_F(EngineTables, HoverOverTheDescriptionShowsItAsToolTip) {
   EXPECT_EQ(entry.ToolTipText(), "");
 }
 
+TEST_F(EngineTables, HelpAndSpacersOnlySettleTheCurves) {
+  DataGrid& grid = editor.dtbDefinedLoadCurveTable;
+  grid.Cell(0, 0).LetText("1200");
+  grid.Cell(0, 1).LetText("300");
+  grid.Cell(1, 0).LetText("2400");
+  grid.Cell(1, 1).LetText("700");
+  editor.PanelClick(editor.PanelNumber("Help"));  // no help file: nothing more
+  EXPECT_EQ(grid.Cell(0, 0).Text(), "2400");
+  EXPECT_EQ(editor.MyEngine().DefinedLoadCount(), 2);
+  editor.PanelClick(1);  // a spacer
+  EXPECT_FALSE(editor.Unloaded());
+  EXPECT_TRUE(services.messages.messages.empty());
+}
+
 TEST_F(EngineTables, DefinedLoadQueries) {
   clsMVEngine& engine = editor.MyEngine();
   EXPECT_EQ(editor.GetDefinedLoadCurvePowerFromRPM(1000), 0);  // no points

@@ -213,7 +213,7 @@ TEST_F(EngineWindowOnScreen, ExportedFileReadsWithJqAndImportsAsTheSameEngine) {
   ASSERT_FALSE(RunCommand("command -v jq").empty()) << "jq is missing: install the Debian package jq";
   ASSERT_FALSE(RunCommand("command -v iconv").empty()) << "iconv is missing: install the Debian package libc-bin";
   auto engine = std::make_shared<clsMVEngine>();  // hp and gal/h
-  engine->LetDescription("Cummins-like");
+  engine->LetDescription("Harbour tug main engine");
   engine->LetMaxRatedRPM(2100, -1);
   engine->LetMaxRatedPower(800, -1);
   engine->LetParasiticLoad(25, -1);
@@ -254,7 +254,7 @@ TEST_F(EngineWindowOnScreen, ExportedFileReadsWithJqAndImportsAsTheSameEngine) {
   EXPECT_EQ(json, "[\"hp\",3,10,10,\"Marivolta Common Engine Object\",\"\"]\n");
 
   EXPECT_EQ(engine->ImportFilePath(), path);
-  EXPECT_EQ(engine->Description(), "Cummins-like");
+  EXPECT_EQ(engine->Description(), "Harbour tug main engine");
   EXPECT_EQ(engine->Units()->PowerIndex(), 0);
   EXPECT_EQ(engine->Units()->PowerFormat(), "0.0");
   EXPECT_DOUBLE_EQ(engine->MaxRatedPower(-1), 800);
