@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/ClearAllErrorStacksHook.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "support/TestServices.h"
@@ -290,6 +291,8 @@ TEST_F(EngineWindowOnScreen, MissingFileLeavesTheEngineAndLegacyFilterReadsAnyNa
   const std::filesystem::path legacy = folder.path() / "engine-data.txt";
   std::filesystem::copy_file(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "prediction" / "legacy_engine.eng", legacy);
   dialogs.Choose(legacy.string(), 1);
+  int cleared = 0;
+  SetClearAllErrorStacksHook([&] { ++cleared; });
   Script([&](frmMVEngine& window) {
     Press(window, "Import");
     EXPECT_EQ(window.EntryTable().Grid().Cell(1, 1).Text(), "Twin diesel");
@@ -299,8 +302,10 @@ TEST_F(EngineWindowOnScreen, MissingFileLeavesTheEngineAndLegacyFilterReadsAnyNa
   EXPECT_EQ(EditEngineCopy(project, engine), 2);
   ASSERT_EQ(services.messages.warnings.size(), 1u);
   EXPECT_NE(services.messages.warnings[0].message.find("absent.engn"), std::string::npos);
+  SetClearAllErrorStacksHook(nullptr);
   EXPECT_EQ(engine->MaxPowerRPM(0), 2200);
   EXPECT_EQ(engine->ImportFilePath(), legacy.string());
+  EXPECT_EQ(cleared, 1);  // the open project's error stacks after the import
 }
 
 TEST_F(EngineWindowOnScreen, FileWithoutEngineBlockAsksTheFormatQuestionAndLeavesTheEngineCleared) {
