@@ -37,8 +37,9 @@ EngineEditor::EngineEditor()
   // Design layout of the three tables.
   dtbEngineEntryTable.LetHeadingsVisible(false);
   dtbEngineEntryTable.LetDefaultRowHeight(255);
-  // Designed 1680, 1350 and 330: the unit column widened to show its labels.
-  const int32_t entryWidths[3] = {1400, 1100, 860};
+  // Designed 1680, 1350 and 330: the unit column widened to show its labels,
+  // the three ending where the curve tables' columns end.
+  const int32_t entryWidths[3] = {1500, 1300, 860};
   for (DataGrid* table : {&dtbEngineEntryTable, &dtbMaxPowerCurveTable, &dtbDefinedLoadCurveTable}) {
     table->LetWidth(kTableWidth);
     table->LetVerticalScrollBar(kScrollBarsNever);
