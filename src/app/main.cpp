@@ -1,12 +1,14 @@
-// The program's entry point: sets up the program-wide values and services and
-// starts the main window. Until the application shell is built the main
-// window is empty.
+// The program's entry point: sets up the program-wide values and services,
+// makes the open project's life cycle and the main window, and runs.
 #include <QApplication>
 #include <QLocale>
-#include <QMainWindow>
 
+#include "app/CommandLine.h"
+#include "app/ProgramGraphs.h"
+#include "app/ProgramHooks.h"
+#include "app/frmVarnel.h"
 #include "core/modMVAllData.h"
-#include "platform/ProgramHelp.h"
+#include "model/ProjectLifeCycle.h"
 #include "platform/ProgramVersion.h"
 #include "platform/modMVCriticalErrorHandler.h"
 #include "platform/modMVSystemUtilities.h"
@@ -33,18 +35,24 @@ int main(int argc, char* argv[]) {
 
   varnel::SetProgramVersion({VARNEL_VERSION_MAJOR, VARNEL_VERSION_MINOR, VARNEL_VERSION_PATCH});
   varnel::InitializeAllData(varnel::GetExecutablePath(), "VarnelDesk", UserNumberLocale());
-  varnel::SetGlobalConstants();
 
   varnel::QtPlatformServices services;
   varnel::CriticalErrorHandler errorHandler(true, true);
   varnel::SetCriticalErrorHandler(&errorHandler);
-  varnel::InitializeProgramHelp();
 
-  QMainWindow window;
-  window.setWindowTitle("VarnelDesk - [untitled.mvvl]");
-  window.resize(1024, 684);
-  window.show();
-  const int result = QApplication::exec();
+  int result = 0;
+  {
+    varnel::ProjectLifeCycle lifeCycle;
+    varnel::GraphState graphState;
+    varnel::ProgramGraphHook graphHook(graphState, lifeCycle);
+    varnel::frmVarnel window(lifeCycle);
+    window.SetGraphState(&graphState);
+    varnel::InstallProgramHooks(lifeCycle, window);
+    lifeCycle.SetEndProgram([] { QApplication::exit(0); });
+    window.MDIForm_Load(varnel::CommandLineText(argc, argv));
+    window.show();
+    result = QApplication::exec();
+  }
   varnel::SetCriticalErrorHandler(nullptr);
   return result;
 }

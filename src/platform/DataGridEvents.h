@@ -45,6 +45,9 @@ class DataGridEvents {
   virtual void CellButtonClick(DataGrid&, int32_t /*row*/, int32_t /*column*/) {}
   // A key typed while no cell editor is open; 0 drops it.
   virtual void KeyPress(DataGrid&, int16_t& /*key*/) {}
+  // A key that moves or edits (Tab, arrows, Delete, ...) before the grid acts
+  // on it; 0 drops it.
+  virtual void KeyDown(DataGrid&, int32_t& /*virtualKey*/, int16_t /*shift*/) {}
   // A key typed into the cell editor (also the key that opened it); 0 drops it.
   virtual void EditKeyPress(DataGrid&, int16_t& /*key*/) {}
   // A paste is about to happen; the handler may rewrite the clipboard.
@@ -72,6 +75,7 @@ class DataGridCallbacks final : public DataGridEvents {
   std::function<void(DataGrid&, int32_t, const std::string&, bool&)> onListSelect;
   std::function<void(DataGrid&, int32_t, int32_t)> onCellButtonClick;
   std::function<void(DataGrid&, int16_t&)> onKeyPress;
+  std::function<void(DataGrid&, int32_t&, int16_t)> onKeyDown;
   std::function<void(DataGrid&, int16_t&)> onEditKeyPress;
   std::function<void(DataGrid&, bool&)> onPaste;
   std::function<void(DataGrid&)> onAfterPaste;
@@ -97,6 +101,7 @@ class DataGridCallbacks final : public DataGridEvents {
     if (onCellButtonClick) onCellButtonClick(g, r, c);
   }
   void KeyPress(DataGrid& g, int16_t& key) override { if (onKeyPress) onKeyPress(g, key); }
+  void KeyDown(DataGrid& g, int32_t& key, int16_t shift) override { if (onKeyDown) onKeyDown(g, key, shift); }
   void EditKeyPress(DataGrid& g, int16_t& key) override { if (onEditKeyPress) onEditKeyPress(g, key); }
   void Paste(DataGrid& g, bool& cancel) override { if (onPaste) onPaste(g, cancel); }
   void AfterPaste(DataGrid& g) override { if (onAfterPaste) onAfterPaste(g); }

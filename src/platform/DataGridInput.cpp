@@ -223,7 +223,8 @@ void DataGrid::UserKeyPress(int16_t key) {
 
 void DataGrid::UserKeyDown(int32_t virtualKey, int16_t shift) {
   ActionScope scope(*this);
-  HandleKeyDown(virtualKey, shift);
+  Raise([&](DataGridEvents& e) { e.KeyDown(*this, virtualKey, shift); });
+  if (virtualKey != 0) HandleKeyDown(virtualKey, shift);
   scope.Finish();
 }
 

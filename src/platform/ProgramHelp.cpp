@@ -3,6 +3,7 @@
 #include "core/UserMessages.h"
 #include "core/modMVAllData.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/ProgramSettings.h"
 #include "platform/modMVSystemUtilities.h"
 
 namespace varnel {
@@ -15,6 +16,9 @@ std::string gHelpFile;
 bool InitializeProgramHelp() {
   if (FindFileInFolder(kProgramHelpFileName, ProgramFolder(), gHelpFile)) return true;
   gHelpFile.clear();
+  // The message is given once per installation, not at every start.
+  if (ReadHelpFileWarningShownSetting()) return false;
+  SaveHelpFileWarningShownSetting();
   ShowMessage(ProgramTitle() + " Help File Warning", ProgramTitle() + " Help file not found.",
               MessageButtons::Ok, MessageIcon::None);
   return false;

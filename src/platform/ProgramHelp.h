@@ -12,8 +12,9 @@ namespace varnel {
 inline constexpr const char* kProgramHelpFileName = "VarnelDesk.chm";
 
 // Looks for the help file in the program folder. Found: it becomes the help
-// file. Not found: help is off and the box "<title> Help file not found."
-// titled "<title> Help File Warning" is shown. True when found.
+// file. Not found: help is off and, the first time for this settings store,
+// the box "<title> Help file not found." titled "<title> Help File Warning"
+// is shown. True when found.
 bool InitializeProgramHelp();
 
 // The help file's path; "" while help is off.

@@ -211,4 +211,8 @@ void StoreRecentFile(const std::string& path) {
   });
 }
 
+bool ReadHelpFileWarningShownSetting() { return Read("Help", "HelpFileWarningShown") == "Yes"; }
+
+void SaveHelpFileWarningShownSetting() { Save("Help", "HelpFileWarningShown", "Yes"); }
+
 }  // namespace varnel

@@ -82,4 +82,9 @@ std::vector<std::string> ReadRecentFiles();
 // file names differ by letter case here.
 void StoreRecentFile(const std::string& path);
 
+// Help\HelpFileWarningShown: "Yes" once the missing help file was reported,
+// so the start-up message comes once per installation.
+bool ReadHelpFileWarningShownSetting();
+void SaveHelpFileWarningShownSetting();
+
 }  // namespace varnel

@@ -115,6 +115,22 @@ TEST_F(GridEditing, KeyHandlersChangeOrDropTheKey) {
   EXPECT_EQ(grid.CurCell().SelStart(), 3);
 }
 
+TEST_F(GridEditing, KeyDownComesFirstAndCanDropTheKey) {
+  DataGridCallbacks handler;
+  std::vector<int32_t> seen;
+  handler.onKeyDown = [&](DataGrid&, int32_t& key, int16_t) {
+    seen.push_back(key);
+    if (key == kVkDown) key = 0;
+  };
+  grid.AddEvents(&handler);
+  grid.UserKeyDown(kVkDown);  // dropped: the cell stays
+  EXPECT_EQ(grid.CurCell().Row(), 1);
+  grid.UserKeyDown(kVkTab);
+  EXPECT_EQ(grid.CurCell().Column(), 2);
+  grid.RemoveEvents(&handler);
+  EXPECT_EQ(seen, (std::vector<int32_t>{kVkDown, kVkTab}));
+}
+
 TEST_F(GridEditing, TheEditorReplacesTheSelectionAndMovesItsCaret) {
   TypeText(grid, "abc");
   grid.UserKeyDown(kVkLeft);

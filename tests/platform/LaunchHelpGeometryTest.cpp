@@ -32,6 +32,9 @@ TEST(ProgramHelp, MissingHelpFileSwitchesHelpOffWithTheMessage) {
   EXPECT_EQ(services.messages.messages[0].text, "VarnelDesk Help file not found.");
   EXPECT_EQ(services.messages.messages[0].buttons, MessageButtons::Ok);
   ShowHelpTopic(1345);  // does nothing
+  // Once per installation: a second start on the same settings says nothing.
+  EXPECT_FALSE(InitializeProgramHelp());
+  EXPECT_EQ(services.messages.messages.size(), 1u);
 
   test::WriteFileText(env.programFolder + "VarnelDesk.chm", "help");
   EXPECT_TRUE(InitializeProgramHelp());

@@ -1,0 +1,24 @@
+#include "app/ProgramGraphs.h"
+
+namespace varnel {
+
+ProgramGraphHook::ProgramGraphHook(GraphState& state, ProjectLifeCycle& lifeCycle)
+    : hook_(state), lifeCycle_(lifeCycle) {
+  lifeCycle_.SetGraphHook(this);
+}
+
+ProgramGraphHook::~ProgramGraphHook() { lifeCycle_.SetGraphHook(nullptr); }
+
+std::shared_ptr<ProjectGraphObjects> ProgramGraphHook::MakeProjectGraphs() {
+  return std::make_shared<ProjectGraphsHolder>(hook_.MakeProjectGraphs());
+}
+
+void ProgramGraphHook::ProjectInstalled(ProjectSet& set) {
+  auto* holder = dynamic_cast<ProjectGraphsHolder*>(set.graphs.get());
+  if (holder == nullptr || holder->graphs == nullptr) return;
+  hook_.ProjectInstalled(*holder->graphs, lifeCycle_.CurrentMode());
+}
+
+void ProgramGraphHook::SetDefaultGraphSelections() { hook_.SetDefaultGraphSelections(); }
+
+}  // namespace varnel

@@ -1,0 +1,39 @@
+// The graphs' part of the open project: one graph state for the run and the
+// hook through which the project life cycle makes each new set's graph
+// objects, installs them with the set and resets the default selections.
+#pragma once
+
+#include <memory>
+
+#include "graphs/GraphState.h"
+#include "model/ProjectLifeCycle.h"
+
+namespace varnel {
+
+// A project set's graph objects as the life cycle carries them.
+class ProjectGraphsHolder final : public ProjectGraphObjects {
+ public:
+  explicit ProjectGraphsHolder(std::shared_ptr<ProjectGraphs> graphs) : graphs(std::move(graphs)) {}
+  std::shared_ptr<ProjectGraphs> graphs;
+};
+
+class ProgramGraphHook final : public IProjectGraphHook {
+ public:
+  // Installs itself as the life cycle's graph hook; both must outlive the hook's use.
+  ProgramGraphHook(GraphState& state, ProjectLifeCycle& lifeCycle);
+  ~ProgramGraphHook() override;
+  ProgramGraphHook(const ProgramGraphHook&) = delete;
+  ProgramGraphHook& operator=(const ProgramGraphHook&) = delete;
+
+  std::shared_ptr<ProjectGraphObjects> MakeProjectGraphs() override;
+  void ProjectInstalled(ProjectSet& set) override;
+  void SetDefaultGraphSelections() override;
+  // The open project's graphs (nullptr before the first project).
+  ProjectGraphs* Current() const { return hook_.Current(); }
+
+ private:
+  GraphProjectHook hook_;
+  ProjectLifeCycle& lifeCycle_;
+};
+
+}  // namespace varnel

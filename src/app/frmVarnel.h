@@ -1,0 +1,213 @@
+// The main window: an MDI frame whose own content is the strip at its top
+// (three toolbars and the mode and edit labels) above the area in which the
+// two mode windows live. It starts the program (MDIForm_Load), runs the
+// file commands, the recent-file list, the mode switches and the
+// edit-results toggle, and gives the windows inside it the small
+// main-window interface. The project itself is the life cycle's.
+//
+// Commands of later work (calculate, reports, graphs, units, options,
+// import, export, help, propeller export, the task pop-up) are actions that
+// stay disabled until they exist.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shell/MainWindowInterface.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace varnel {
+
+class GraphState;
+class IModeWindow;
+class ProjectLifeCycle;
+
+// Makes the two mode windows (resistance, then propulsion); the program's
+// default makes the placeholders.
+using ModeWindowFactory = std::function<std::unique_ptr<IModeWindow>(int32_t mode)>;
+
+class frmVarnel final : public QMainWindow, public IMainWindow {
+ public:
+  static constexpr int32_t kWindowWidth = 15360;   // twips, also the minimum
+  static constexpr int32_t kWindowHeight = 10260;
+  static constexpr int32_t kStripHeight = 435;
+  static constexpr const char* kProjectFilter = "Marivolta Varnel (*.mvvl)";
+
+  explicit frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory = {});
+  ~frmVarnel() override;
+
+  // ---- Start-up ----
+  // The start-up sequence; `commandLine` is the program's arguments joined
+  // by one blank.
+  void MDIForm_Load(const std::string& commandLine);
+
+  // ---- File commands (11.103, 11.104) ----
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  // True when the whole project was saved.
+  bool mnuFileSave_Click();
+  bool mnuFileSaveAs_Click();
+  void mnuFileExit_Click();
+  void mnuRecentFile_Click(int index);  // 1 to 4
+  // The closing question: 6 Yes, 7 No, 2 Cancel, 0 nothing asked. A Yes
+  // whose save did not happen answers 2.
+  int16_t QuerySave();
+
+  // ---- Modes and edit commands (11.109, 11.110) ----
+  void mnuViewResistance_Click();
+  void mnuViewPropulsion_Click();
+  void mnuAnalysisEditResultsMode_Click();
+  void EditKindCommand(int32_t entryKind);
+  void tlbMainEdit_ButtonClick(const QString& key);
+  void tlbMainMode_ButtonClick(const QString& key);
+  void tlbMainProcess_ButtonClick(const QString& key);
+  void tlbMainProcess_ButtonDropDown(const QString& key);
+  // The standard graph of the active mode window; the graph commands fill it in.
+  void mnuToolsGraphSingle_Click();
+
+  // ---- Layout and theme (11.102) ----
+  void ResizeScreenElements();
+  void SetInterfaceTheme(int32_t themeIndex);
+  void SetCustomGraphOptionsButtonEnabled();
+
+  // ---- State ----
+  ProjectLifeCycle& LifeCycle() { return lifeCycle_; }
+  IModeWindow& ModeResistance() { return *modeResistance_; }
+  IModeWindow& ModePropulsion() { return *modePropulsion_; }
+  bool ProgramClosing() const { return programClosing_; }
+  // The program's graph state (not owned; none: every mode shows the
+  // standard graph).
+  void SetGraphState(GraphState* state) { graphState_ = state; }
+  // The graph kind of a mode: 0 standard, 1 custom.
+  int32_t GraphKind(int32_t mode) const;
+  // The caption: the program title, " - [", the file name and "]".
+  void UpdateCaption();
+  // A toolbar button by its key (nullptr when the toolbar has none).
+  static QAction* Button(QToolBar* toolbar, const QString& key);
+
+  // ---- IMainWindow ----
+  int32_t EntryDataType() const override { return entryDataType_; }
+  void SetEntryDataType(int32_t entryKind) override { entryDataType_ = entryKind; }
+  void SetEditCaption(const std::string& caption) override;
+  void PressEditButton(int32_t entryKind) override;
+  void SetShowAsCoefsButton(bool pressed, bool enabled) override;
+  void SetCalculateImage(const std::string& imageKey) override;
+  void SetSensitivityEnabled(bool buttonEnabled, bool menuItemEnabled) override;
+  void SetEditResultsEnabled(bool enabled) override;
+  int32_t CurrentMode() const override;
+  IModeWindow* ActiveModeWindow() override { return activeModeWindow_; }
+
+  // ---- Controls, by their names ----
+  QWidget* picMainToolbar = nullptr;
+  QToolBar* tlbMainMode = nullptr;
+  QToolBar* tlbMainEdit = nullptr;
+  QToolBar* tlbMainProcess = nullptr;
+  QLabel* lblMainMode = nullptr;
+  QLabel* lblMainEdit = nullptr;
+  QFrame* linGrey = nullptr;
+  QFrame* linWhite = nullptr;
+  QMdiArea* mdiArea = nullptr;
+
+  QMenu* mnuFile = nullptr;
+  QAction* mnuFileNew = nullptr;
+  QAction* mnuFileOpen = nullptr;
+  QAction* mnuFileSave = nullptr;
+  QAction* mnuFileSaveAs = nullptr;
+  QAction* mnuFileImport = nullptr;
+  QAction* mnuFileExport = nullptr;
+  QAction* mnuFileExit = nullptr;
+  std::array<QAction*, 5> mnuRecentFile{};  // 0 the separator, 1 to 4 the files
+  QAction* mnuEditUnits = nullptr;
+  QAction* mnuEditCondition = nullptr;
+  QAction* mnuEditHull = nullptr;
+  QAction* mnuEditAppendage = nullptr;
+  QAction* mnuEditEnvironment = nullptr;
+  QAction* mnuEditMargin = nullptr;
+  QAction* mnuEditPropulsor = nullptr;
+  QAction* mnuViewResistance = nullptr;
+  QAction* mnuViewPropulsion = nullptr;
+  QAction* mnuAnalysisCalculate = nullptr;
+  QAction* mnuAnalysisClearResults = nullptr;
+  QAction* mnuAnalysisEditResultsMode = nullptr;
+  QAction* mnuAnalysisResistanceSensitivity = nullptr;
+  QMenu* mnuToolsGraph = nullptr;
+  QAction* mnuToolsGraphSingle = nullptr;
+  QAction* mnuToolsGraphMultiple = nullptr;
+  QAction* mnuToolsGraphOptions = nullptr;
+  QAction* mnuToolsGraphSaveAs = nullptr;
+  QMenu* mnuToolsReport = nullptr;
+  QAction* mnuToolsReportShort = nullptr;
+  QAction* mnuToolsReportLong = nullptr;
+  QAction* mnuToolsReportGraph = nullptr;
+  QAction* mnuToolsReportSaveAs = nullptr;
+  QAction* mnuToolsUtilitiesExportRotavelShape = nullptr;
+  QAction* mnuToolsVesselAnalysisStationDistribution = nullptr;
+  QAction* mnuToolsOptions = nullptr;
+  QAction* mnuHelpContents = nullptr;
+  QAction* mnuHelpSearch = nullptr;
+  QAction* mnuHelpTutorial = nullptr;
+  QAction* mnuHelpCheckForUpdate = nullptr;
+  QAction* mnuHelpAbout = nullptr;
+  QMenu* mnuGraphPopup = nullptr;
+  QAction* mnuGraphPopupSaveGraphAs = nullptr;
+  QAction* mnuGraphPopupOptions = nullptr;
+  QAction* mnuGraphPopUpMultiple = nullptr;
+  QMenu* mnuTaskListPopup = nullptr;
+  QAction* mnuTaskListPopupNew = nullptr;
+  QAction* mnuTaskListPopupAdd = nullptr;
+  QAction* mnuTaskListPopupEdit = nullptr;
+  QAction* mnuTaskListPopupDelete = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void CreateToolbars();
+  void CreateModeWindows();
+  void picMainToolbar_Resize();
+  void SwitchMode(int32_t mode);
+  // The save question of New, Open and a recent file: true when the command
+  // goes on (unchanged, No, or Yes with the project saved).
+  bool SaveChangesBeforeReplacing();
+  // After a new or opened project was installed: caption, both task tables
+  // from the project's list, resistance mode, the standard graph, the
+  // condition entry table.
+  void ShowOpenedProject();
+  void LoadRecentFileMenu();
+  void UpdateRecentFileList(const std::string& path);
+  void OpenRecentFile(const std::string& path);
+  IModeWindow& ModeWindow(int32_t mode);
+
+  ProjectLifeCycle& lifeCycle_;
+  ModeWindowFactory factory_;
+  std::unique_ptr<IModeWindow> modeResistance_;
+  std::unique_ptr<IModeWindow> modePropulsion_;
+  QMdiSubWindow* subResistance_ = nullptr;
+  QMdiSubWindow* subPropulsion_ = nullptr;
+  IModeWindow* activeModeWindow_ = nullptr;
+  QActionGroup* modeGroup_ = nullptr;
+  QActionGroup* editGroup_ = nullptr;
+  int32_t entryDataType_ = kEntryCondition;
+  GraphState* graphState_ = nullptr;
+  bool programClosing_ = false;
+  bool activationSeen_ = false;
+};
+
+}  // namespace varnel

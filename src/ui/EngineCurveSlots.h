@@ -1,0 +1,46 @@
+// The ten point slots of an engine curve as the editor moves them between
+// its tables, the sorts and the engine. RPMs are held by the engine as
+// 16-bit whole numbers, rounded to the nearest with halves to the even
+// neighbour.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/modMVBasicDataFunctions.h"
+#include "model/clsMVEngine.h"
+
+namespace varnel {
+
+// A slot's RPM from a stored number, kept within the 16-bit range.
+inline int16_t SlotRPM(double rpm) {
+  return static_cast<int16_t>(std::clamp(std::nearbyint(rpm), -32768.0, 32767.0));
+}
+
+// The RPM a user typed; nothing when it lies outside -32768..32767.
+inline std::optional<int16_t> RpmFromText(std::string_view text) {
+  const double value = std::nearbyint(GetDoubleFromString(text));
+  if (value < -32768 || value > 32767) return std::nullopt;
+  return static_cast<int16_t>(value);
+}
+
+inline constexpr int16_t kCurveSlots = 10;
+
+// RPM, power and fuel rate of the ten slots (power and fuel rate in the
+// engine's own units).
+struct CurveSlots {
+  std::array<double, kCurveSlots> rpm{}, power{}, fuelRate{};
+};
+
+// The engine's slots through its queries (a slot beyond the count reads 0).
+CurveSlots ReadCurveSlots(const clsMVEngine& engine, bool definedLoad);
+// Sorts and compacts as the curve's sort does; `count` gets the points kept.
+void SortCurveSlots(CurveSlots& slots, bool definedLoad, int16_t& count);
+// Sets the curve's count and writes all ten slots.
+void WriteCurveSlots(clsMVEngine& engine, bool definedLoad, const CurveSlots& slots, int16_t count);
+
+}  // namespace varnel

@@ -1,0 +1,116 @@
+// The max-power and defined-load curve tables: ten rows of RPM, power and
+// fuel rate each, stored unsorted while the user types and settled (sorted
+// and compacted) when the table loses the focus.
+
+#include "core/VbFormat.h"
+#include "core/modMVBasicDataFunctions.h"
+#include "platform/modMVKeyPress.h"
+#include "ui/EngineCurveSlots.h"
+#include "ui/EngineEditorEvents.h"
+#include "ui/ThemeColors.h"
+
+namespace varnel {
+
+void EngineEditor::FillEntryTableEngineCurve(DataGrid& table) { FillCurveTable(table, false); }
+void EngineEditor::FillEntryTableDefinedLoadCurve(DataGrid& table) { FillCurveTable(table, true); }
+
+void EngineEditor::FillCurveTable(DataGrid& table, bool definedLoad) {
+  const clsMVEngine& engine = *engine_;
+  const clsMVUnits& units = *engine.Units();
+  table.LetBackColor(ThemeColor(6));
+  table.LetOutsideBackColor(ThemeColor(6));
+  table.LetGridLineColor(ThemeColor(1));
+  for (int16_t r = 0; r < kCurveSlots; ++r) {
+    const int16_t rpm = definedLoad ? engine.DefinedLoadRPM(r) : engine.MaxPowerRPM(r);
+    const double power = definedLoad ? engine.DefinedLoadPower(r, -1) : engine.MaxPowerPower(r, -1);
+    const double fuel = definedLoad ? engine.DefinedLoadFuelRate(r, -1) : engine.MaxPowerFuelRate(r, -1);
+    const bool point = definedLoad ? (rpm != 0 || power != 0) : rpm != 0;
+    table.Cell(r, 0).LetText(point ? std::to_string(rpm) : "");
+    table.Cell(r, 1).LetText(point ? FormatNumberDecimalPoint(power, units.PowerFormat()) : "");
+    table.Cell(r, 2).LetText(point ? FormatNumberDecimalPoint(fuel, units.FuelRateFormat()) : "");
+    for (int32_t c = 0; c < 3; ++c) {
+      table.Cell(r, c).LetBackColor(ThemeColor(8));
+      table.Cell(r, c).LetForeColor(ThemeColor(10));
+    }
+  }
+}
+
+void EngineEditor::StoreMaxPowerCurveTable(bool sort) { StoreCurveTable(dtbMaxPowerCurveTable, false, sort); }
+void EngineEditor::StoreDefinedLoadCurveTable(bool sort) { StoreCurveTable(dtbDefinedLoadCurveTable, true, sort); }
+
+void EngineEditor::StoreCurveTable(DataGrid& table, bool definedLoad, bool sort) {
+  CurveSlots slots;
+  int16_t count = 0;
+  for (int16_t r = 0; r < kCurveSlots; ++r) {
+    slots.rpm[size_t(r)] = GetDoubleFromString(table.Cell(r, 0).Text());
+    slots.power[size_t(r)] = GetDoubleFromString(table.Cell(r, 1).Text());
+    slots.fuelRate[size_t(r)] = GetDoubleFromString(table.Cell(r, 2).Text());
+    ++count;  // unsorted, every row counts
+  }
+  if (sort) SortCurveSlots(slots, definedLoad, count);
+  WriteCurveSlots(*engine_, definedLoad, slots, count);
+}
+
+void EngineEditor::SettleCurveTable(DataGrid& table, bool definedLoad) {
+  table.CurCell().EndEdit();
+  StoreCurveTable(table, definedLoad, true);
+  FillCurveTable(table, definedLoad);
+  CreateEnginePerformanceGraph();
+}
+
+void EngineEditor::MaxPowerCurrentCellChange() {
+  FillEntryTableEngineCurve(dtbMaxPowerCurveTable);
+  CreateEnginePerformanceGraph();
+}
+
+void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t, int32_t column, bool& cancel) {
+  const std::string text = grid.CurCell().EditValue();
+  if (text.empty()) return;
+  if (!ReadsAsLocaleNumber(text)) {
+    cancel = true;  // back to the text from before the edit
+    return;
+  }
+  if (column == 0 && !RpmFromText(text)) {
+    cancel = true;  // no 16-bit RPM: the cell shows the stored value again
+    return;
+  }
+  grid.CurCell().LetEditValue(FormatGeneral(GetDoubleFromString(text)));
+  editor_.engineChanged_ = true;
+  editor_.untouchedEngine_ = false;
+}
+
+void EngineEditor::CurveEvents::EditKeyPress(DataGrid& grid, int16_t& key) { FilterNumericKeyPress(&grid, key); }
+
+void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t) {
+  if (key == kVkDelete) {
+    const int32_t row = grid.CurCell().Row();
+    grid.CurCell().CancelEdit();
+    for (int32_t c = 0; c < 3; ++c) grid.Cell(row, c).LetText("");
+    LostFocus(grid);
+    key = 0;  // the row is gone; the grid has nothing left to delete
+  }
+  // Escape would clear a block selection; the grid has none.
+}
+
+void EngineEditor::CurveEvents::CellChange(DataGrid& grid, int32_t, int32_t) {
+  editor_.StoreCurveTable(grid, definedLoad_, false);
+  editor_.CreateEnginePerformanceGraph();
+}
+
+void EngineEditor::CurveEvents::CurrentCellChange(DataGrid& grid, int32_t, int32_t) {
+  if (!definedLoad_) {
+    editor_.MaxPowerCurrentCellChange();
+    return;
+  }
+  editor_.StoreCurveTable(grid, true, false);
+  editor_.CreateEnginePerformanceGraph();
+}
+
+void EngineEditor::CurveEvents::LostFocus(DataGrid& grid) { editor_.SettleCurveTable(grid, definedLoad_); }
+
+void EngineEditor::CurveEvents::AfterPaste(DataGrid& grid) {
+  editor_.StoreCurveTable(grid, definedLoad_, false);
+  if (!definedLoad_) editor_.CreateEnginePerformanceGraph();
+}
+
+}  // namespace varnel

@@ -1,0 +1,44 @@
+// The notifications of the engine editor's three tables (private to the
+// window's sources).
+#pragma once
+
+#include "platform/DataGridEvents.h"
+#include "ui/EngineEditor.h"
+
+namespace varnel {
+
+class EngineEditor::EntryEvents final : public DataGridEvents {
+ public:
+  explicit EntryEvents(EngineEditor& editor) : editor_(editor) {}
+  void EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) override;
+  void ListSelect(DataGrid& grid, int32_t index, const std::string& choice, bool& cancel) override;
+  void EditKeyPress(DataGrid& grid, int16_t& key) override;
+  void Paste(DataGrid& grid, bool& cancel) override;
+  void AfterPaste(DataGrid& grid) override;
+  void LostFocus(DataGrid& grid) override;
+  void CurrentCellChange(DataGrid& grid, int32_t previousRow, int32_t previousColumn) override;
+  void Click(DataGrid& grid, const GridClick& click, bool& cancel) override;
+  void DoubleClick(DataGrid& grid, const GridClick& click, bool& cancel) override;
+  void MouseMove(DataGrid& grid, int16_t button, int16_t shift, float x, float y) override;
+
+ private:
+  EngineEditor& editor_;
+};
+
+class EngineEditor::CurveEvents final : public DataGridEvents {
+ public:
+  CurveEvents(EngineEditor& editor, bool definedLoad) : editor_(editor), definedLoad_(definedLoad) {}
+  void EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) override;
+  void EditKeyPress(DataGrid& grid, int16_t& key) override;
+  void KeyDown(DataGrid& grid, int32_t& key, int16_t shift) override;
+  void CellChange(DataGrid& grid, int32_t row, int32_t column) override;
+  void CurrentCellChange(DataGrid& grid, int32_t previousRow, int32_t previousColumn) override;
+  void LostFocus(DataGrid& grid) override;
+  void AfterPaste(DataGrid& grid) override;
+
+ private:
+  EngineEditor& editor_;
+  bool definedLoad_;
+};
+
+}  // namespace varnel

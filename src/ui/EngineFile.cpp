@@ -1,0 +1,130 @@
+// Engine files: the ".engn" JSON document with the blocks "Project",
+// "Units" and "Engine", written and read by the engine editor; the legacy
+// ".eng" block/tag file is read only.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/UserMessages.h"
+#include "files/dialect/clsMVFileJSON.h"
+#include "model/ClearAllErrorStacksHook.h"
+#include "platform/modMVSystemUtilities.h"
+#include "platform/qt/FileDialogService.h"
+#include "prediction/modMVEngine.h"
+#include "ui/EngineEditor.h"
+
+namespace varnel {
+
+namespace {
+constexpr const char* kEngineObject = "Marivolta Common Engine Object";
+
+// Whether `path` can be written: an existing file must be writable, and its
+// folder must be a folder we may create files in.
+bool CanWriteFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) return ::access(path.c_str(), W_OK) == 0;
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
+}
+
+bool CanReadFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  std::ifstream in(path, std::ios::binary);
+  return static_cast<bool>(in);
+}
+}  // namespace
+
+void EngineEditor::ExportEngineFile() {
+  const bool valid = CheckEngineData(*engine_);
+  FillEntryTableEngineCurve(dtbMaxPowerCurveTable);
+  FillEntryTableDefinedLoadCurve(dtbDefinedLoadCurveTable);
+  if (!valid) return;
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Save;
+  request.title = "Save Engine File";
+  request.filters = {{"Engine files (*.engn)", "*.engn"}};
+  request.defaultExtension = "engn";
+  request.initialFileName = engine_->ImportFilePath();
+  request.filterIndex = 0;
+  const FileDialogAnswer answer = FileDialogService().ShowFileDialog(request);
+  if (!answer.accepted || answer.path.empty() || answer.filterIndex == -1) return;
+
+  const std::string path = answer.path;
+  const std::string previousPath = engine_->ImportFilePath();
+  bool written = CanWriteFile(path);
+  if (written) {
+    engine_->LetImportFilePath(path);
+    clsMVFileJSON file;
+    project_->LetProjectID("");
+    project_->LetDescription(kEngineObject);
+    project_->LetFileName(GetFileNameFromPath(path));
+    project_->LetFileFolder(GetFolderFromPath(path));
+    project_->LetFilePath(path);
+    written = project_->WriteFileBlock(file) == 1;
+    written = engine_->Units()->WriteFileBlock(file) == 1 && written;
+    written = engine_->WriteFileBlock(file) == 1 && written;
+    // A document with a failed block is not written: the file on disk stays whole.
+    written = written && file.WriteFile(path);
+  }
+  if (!written) {
+    engine_->LetImportFilePath(previousPath);
+    ShowWarningMessage(WarningKind::Warning, "The engine file could not be written:\r\n" + path,
+                       "writing Engine project file");
+    return;
+  }
+  engineChanged_ = false;
+  untouchedEngine_ = false;
+  CreateEnginePerformanceGraph();
+}
+
+void EngineEditor::ImportEngineFile() {
+  if (engineChanged_) {
+    const int answer = AskExportChanges();
+    if (answer < 0) return;
+    if (answer == 1) ExportEngineFile();
+  }
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Open;
+  request.title = "Open Engine File";
+  request.filters = {{"Marivolta Common Engine Object (*.engn)", "*.engn"},
+                     {"Legacy Varnel engine file (*.eng)", "*.eng"}};
+  request.filterIndex = 0;
+  const FileDialogAnswer answer = FileDialogService().ShowFileDialog(request);
+  if (!answer.accepted || answer.path.empty() || answer.filterIndex == -1) return;
+  const std::string path = answer.path;
+  if (!CanReadFile(path)) {
+    ShowWarningMessage(WarningKind::Warning, "The engine file cannot be read:\r\n" + path,
+                       "reading Engine project file");
+    return;
+  }
+  if (answer.filterIndex == 0) {
+    engine_->ClearAllData();
+    clsMVFileJSON file;
+    file.ReadFile(path);
+    const bool projectRead = project_->ReadFileBlock(file) == 1;
+    const bool unitsRead = engine_->Units()->ReadFileBlock(file) == 1;
+    const bool engineRead = engine_->ReadFileBlock(file) == 1;
+    if (!projectRead || !unitsRead || !engineRead) {
+      const MessageAnswer view = ShowMessage(
+          "File Import Warning",
+          "The format of the file does not fully conform to the latest Marivolta Common Engine Object file "
+          "specification. This generally means that the file is a subset of the latest format, and that all "
+          "data in the file was processed.\r\n\r\nRe-save file to update it. Do you wish to view missing items?",
+          MessageButtons::YesNo, MessageIcon::None);
+      if (view == MessageAnswer::Yes) {
+        ShowWarningMessage(WarningKind::Warning, "File specification errors", file.GetParserErrors());
+        file.ClearParserErrors();
+      }
+    }
+  } else {
+    ImportLegacyEngineFile(*engine_, path);
+  }
+  ClearAllErrorStacks();
+  engine_->LetImportFilePath(path);
+  RefreshAll();
+  untouchedEngine_ = false;
+}
+
+}  // namespace varnel

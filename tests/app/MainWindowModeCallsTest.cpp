@@ -1,0 +1,227 @@
+// What the main window asks of its mode windows, seen through recording
+// stand-ins made by the window's factory.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "app/ProgramGraphs.h"
+#include "app/ProgramHooks.h"
+#include "app/frmVarnel.h"
+#include "model/ProjectLifeCycle.h"
+#include "platform/ProgramSettings.h"
+#include "platform/ScopedPlatformEnvironment.h"
+#include "platform/qt/FileDialogService.h"
+#include "prediction/modEstimate.h"
+#include "prediction/modEstimateWindow.h"
+#include "shell/MainWindowInterface.h"
+#include "shell/ModeWindow.h"
+#include "shell/TaskListTable.h"
+#include "shell/modMVInterfaceTheme.h"
+
+namespace varnel {
+namespace {
+
+class RecordingModeWindow final : public IModeWindow {
+ public:
+  RecordingModeWindow(int32_t mode, std::vector<std::string>& log) : mode_(mode), log_(log) {}
+  ~RecordingModeWindow() override {
+    if (widget_ != nullptr && widget_->parent() == nullptr) delete widget_.data();
+  }
+  const char* Name() const override { return mode_ == 1 ? "frmModePropulsion" : "frmModeResistance"; }
+  QWidget& Widget() override { return *widget_; }
+  TaskListTable& TaskTable() override { return table_; }
+  void Rebuild() override { Log("Rebuild"); }
+  void ResizeResultsGraph(bool animate, bool flag) override {
+    Log(std::string("ResizeResultsGraph ") + (animate ? "1" : "0") + (flag ? "1" : "0"));
+  }
+  void RefreshTheme() override { Log("RefreshTheme"); }
+  void ResizePageComponentHeights() override { Log("ResizePageComponentHeights"); }
+  void SetViewEditColumns() override { Log("SetViewEditColumns " + std::to_string(blnViewEditModeEnabled)); }
+  void SetEndEditAndLostFocus() override { Log("SetEndEditAndLostFocus"); }
+  void FillDataEntryTables(int32_t kind) override {
+    MainWindowInterface().SetEntryDataType(kind);
+    Log("FillDataEntryTables " + std::to_string(kind));
+  }
+  void Activated() override { Log("Activated"); }
+
+ private:
+  void Log(const std::string& what) { log_.push_back(std::string(mode_ == 1 ? "P " : "R ") + what); }
+  int32_t mode_;
+  std::vector<std::string>& log_;
+  TaskListTable table_;
+  QPointer<QWidget> widget_ = new QWidget;
+};
+
+class SaveAsTo final : public IFileDialogService {
+ public:
+  explicit SaveAsTo(std::string path) : path_(std::move(path)) { SetFileDialogService(this); }
+  ~SaveAsTo() override { SetFileDialogService(nullptr); }
+  FileDialogAnswer ShowFileDialog(const FileDialogRequest&) override { return {true, path_, 0}; }
+  std::string ShowFolderDialog(QWidget*, const std::string&) override { return ""; }
+
+ private:
+  std::string path_;
+};
+
+class MainWindowModeCalls : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
+  }
+  void TearDown() override {
+    window.reset();
+    SetThemeFontQueries({});
+  }
+  frmVarnel& Start() {
+    window = std::make_unique<frmVarnel>(
+        life, [this](int32_t mode) { return std::make_unique<RecordingModeWindow>(mode, log); });
+    window->MDIForm_Load("");
+    log.clear();
+    return *window;
+  }
+
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  ProjectLifeCycle life;
+  std::vector<std::string> log;
+  std::unique_ptr<frmVarnel> window;
+};
+
+TEST_F(MainWindowModeCalls, StartUpReadsTheStoredThemeAndTemplate) {
+  SaveThemeIndexSetting(5);
+  SaveTemplateEnabledSetting(true);
+  SaveTemplateFileSetting(env.Root() + "none.mvvl");
+  Start();
+  EXPECT_EQ(CurrentThemeIndex(), 5);
+  EXPECT_EQ(InterfaceTheme().headingBackColor, RGBColor(0xFF, 0xA4, 0xA4));
+  EXPECT_EQ(life.GetTemplateEnabled(), 1);
+  EXPECT_FALSE(life.TemplateFileExists());
+}
+
+TEST_F(MainWindowModeCalls, ThemeChangeRepaintsBothWindows) {
+  frmVarnel& main = Start();
+  main.SetInterfaceTheme(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"R RefreshTheme", "P RefreshTheme"}));
+  EXPECT_EQ(InterfaceTheme().headingBackColor, 0xC9FAC0u);
+}
+
+TEST_F(MainWindowModeCalls, ModeSwitchSequence) {
+  frmVarnel& main = Start();
+  main.SetEditResultsEnabled(true);
+  main.mnuAnalysisEditResultsMode_Click();
+  main.mnuViewPropulsion_Click();
+  EXPECT_EQ(log, (std::vector<std::string>{"R SetViewEditColumns 1", "R SetViewEditColumns 0",
+                                           "P ResizePageComponentHeights", "P Activated", "P Rebuild"}));
+  log.clear();
+  // The toolbar's edit kinds end a pending edit first; the menu's do not.
+  main.tlbMainEdit_ButtonClick("EditHull");
+  main.EditKindCommand(kEntryMargin);
+  EXPECT_EQ(log, (std::vector<std::string>{"P SetEndEditAndLostFocus", "P FillDataEntryTables 7",
+                                           "P FillDataEntryTables 10"}));
+  // A process-toolbar command also ends the pending edit first.
+  log.clear();
+  main.SetEditResultsEnabled(true);
+  main.tlbMainProcess_ButtonClick("EditResults");
+  EXPECT_EQ(log, (std::vector<std::string>{"P SetEndEditAndLostFocus", "P SetViewEditColumns 1"}));
+  EXPECT_TRUE(main.ModePropulsion().blnViewEditModeEnabled);
+  EXPECT_FALSE(main.ModeResistance().blnViewEditModeEnabled);
+}
+
+TEST_F(MainWindowModeCalls, SaveAsRedrawsTheGraphWithoutTheFade) {
+  frmVarnel& main = Start();
+  SaveAsTo dialog(env.Root() + "saved.mvvl");
+  ASSERT_TRUE(main.mnuFileSaveAs_Click());
+  EXPECT_EQ(log, (std::vector<std::string>{"R ResizeResultsGraph 01"}));
+}
+
+TEST_F(MainWindowModeCalls, AFailedSaveAsKeepsNameCaptionAndRecentList) {
+  frmVarnel& main = Start();
+  life.SetProjectChanged(true);
+  SaveAsTo dialog(env.UnwritableFolder() + "x.mvvl");
+  EXPECT_FALSE(main.mnuFileSaveAs_Click());
+  EXPECT_TRUE(life.ProjectChanged());
+  EXPECT_EQ(life.Objects().project->FileName(), "untitled.mvvl");
+  EXPECT_EQ(main.windowTitle(), "VarnelDesk - [untitled.mvvl]");
+  EXPECT_TRUE(ReadRecentFiles().empty());
+  EXPECT_EQ(services.messages.messages.size(), 2u);  // the help message and the write failure
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MainWindowModeCalls, NewWithATemplateShowsItsTasksInBothTables) {
+  const std::string templ = env.Root() + "template.mvvl";
+  test::WriteFileText(templ,
+                      "{\"TaskList\": {\"Count\": 2,"
+                      " \"0\": {\"Status\": \"ToDo\", \"Type\": \"Calc\", \"Task\": \"Run it\", \"Notes\": \"\"},"
+                      " \"1\": {\"Status\": \"Done\", \"Type\": \"File\", \"Task\": \"Open it\", \"Notes\": \"\"}}}");
+  frmVarnel& main = Start();
+  life.SetTemplateEnabled(1);
+  life.SetTemplateFile(templ);
+  main.mnuFileNew_Click();
+  for (IModeWindow* mode : {&main.ModeResistance(), &main.ModePropulsion()}) {
+    TaskListData shown;
+    mode->TaskTable().UpdateTaskListFromTable(shown);
+    EXPECT_EQ(shown.Count, 2) << mode->Name();
+  }
+  // Without the template both tables end with the prompt row.
+  life.SetTemplateEnabled(0);
+  main.mnuFileNew_Click();
+  for (IModeWindow* mode : {&main.ModeResistance(), &main.ModePropulsion()}) {
+    EXPECT_EQ(mode->TaskTable().dtbTaskList.Cell(0, TaskListTable::kColTask).Text(), TaskListTable::kPromptText);
+    TaskListData shown;
+    mode->TaskTable().UpdateTaskListFromTable(shown);
+    EXPECT_EQ(shown.Count, 0) << mode->Name();
+  }
+}
+
+TEST_F(MainWindowModeCalls, TheEstimateWindowsAOverBButtonDrivesTheMainWindow) {
+  frmVarnel& main = Start();
+  InstallProgramHooks(life, main);
+  main.EditKindCommand(kEntryHull);
+  log.clear();
+  const bool before = ShowAsCoefs();
+  EstimateWindow estimate;
+  estimate.Load();
+  estimate.SetMethodCount(1);
+  estimate.SetMethodRow(0, "Method", "0.75", "12.5", 0, -1);
+  estimate.Activate();
+  estimate.PanelClick(EstimateWindow::kPanelShowAsCoefs);
+  EXPECT_NE(ShowAsCoefs(), before);
+  EXPECT_EQ(frmVarnel::Button(main.tlbMainEdit, "ShowAsCoefs")->isChecked(), ShowAsCoefs());
+  EXPECT_EQ(log, (std::vector<std::string>{"R FillDataEntryTables 7"}));
+  LetShowAsCoefs(before);
+  SetEstimateWindowServices({});
+}
+
+TEST_F(MainWindowModeCalls, EveryNewProjectGetsGraphsOfItsOwn) {
+  GraphState state;
+  ProgramGraphHook hook(state, life);
+  state.MultipleGraphSelection[0] = {3, 4, 5};
+  frmVarnel& main = Start();
+  ProjectGraphs* first = hook.Current();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first->CoordinateGraph, nullptr);
+  // A New without a template resets the custom graph selections.
+  main.mnuFileNew_Click();
+  EXPECT_NE(hook.Current(), first);
+  EXPECT_EQ(state.MultipleGraphSelection[0], (GraphSelection{0, 0, 21}));
+  EXPECT_EQ(state.MultipleGraphSelection[1], (GraphSelection{0, 0, 9}));
+
+  // The graph options command follows the current mode's graph kind.
+  main.SetGraphState(&state);
+  state.GraphKind = {0, 1};
+  main.mnuViewPropulsion_Click();
+  EXPECT_TRUE(main.mnuToolsGraphOptions->isEnabled());
+  EXPECT_TRUE(main.mnuGraphPopupOptions->isEnabled());
+  EXPECT_TRUE(frmVarnel::Button(main.tlbMainProcess, "GraphOptions")->isEnabled());
+  main.mnuViewResistance_Click();
+  EXPECT_FALSE(main.mnuToolsGraphOptions->isEnabled());
+  EXPECT_FALSE(frmVarnel::Button(main.tlbMainProcess, "GraphOptions")->isEnabled());
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,299 @@
+// The engine editor's tables and graph on the grid model: curve tables,
+// entry table, unit changes, paste and the performance graph.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "graphs/RecordingSurface.h"
+#include "platform/DataGridClipboard.h"
+#include "support/TestServices.h"
+#include "ui/EngineEditor.h"
+#include "ui/UiTestSupport.h"
+
+namespace varnel {
+namespace {
+
+using Rows = std::vector<std::array<std::string, 3>>;
+
+struct EngineTables : ::testing::Test {
+  test::ThemeLoaded theme;
+  test::ScopedTestServices services;
+  RecordingSurface picture{6000, 4500};
+  EngineEditor editor;
+
+  void SetUp() override {
+    editor.SetPicture(&picture);
+    editor.Activate();
+  }
+  // Types `text` into a cell as the user would and commits it.
+  static void Type(DataGrid& grid, int32_t row, int32_t column, const std::string& text) {
+    grid.CurCell().LetRow(row);
+    grid.CurCell().LetColumn(column);
+    for (char c : text) grid.UserKeyPress(static_cast<int16_t>(c));
+    grid.CurCell().EndEdit();
+  }
+  static Rows Shown(DataGrid& grid) {
+    Rows rows;
+    for (int32_t r = 0; r < grid.RowCount(); ++r) {
+      std::array<std::string, 3> row{grid.Cell(r, 0).Text(), grid.Cell(r, 1).Text(), grid.Cell(r, 2).Text()};
+      if (row != std::array<std::string, 3>{}) rows.push_back(row);
+    }
+    return rows;
+  }
+  static void Settle(DataGrid& grid) {
+    grid.UserGotFocus();
+    grid.UserLostFocus();
+  }
+};
+
+TEST_F(EngineTables, CurveTablesSettleAsTabled) {
+  struct Case {
+    const char* name;
+    bool definedLoad;
+    Rows typed;
+    Rows shown;  // the rows with a point, from the top, after the settle
+  };
+  const Case cases[] = {
+      {"descending RPM", false,
+       {{"1800", "500", "90"}, {"2400", "700", "120"}, {"1200", "300", "60"}},
+       {{"2400", "700", "120.0"}, {"1800", "500", "90.0"}, {"1200", "300", "60.0"}}},
+      {"no RPM is no point", false, {{"", "500", "90"}, {"2000", "600", "100"}}, {{"2000", "600", "100.0"}}},
+      {"equal RPMs keep their order", false,
+       {{"2000", "600", "1"}, {"2000", "650", "2"}}, {{"2000", "600", "1.0"}, {"2000", "650", "2.0"}}},
+      {"negative RPM sorts last", false,
+       {{"-100", "50", "1"}, {"900", "300", "2"}}, {{"900", "300", "2.0"}, {"-100", "50", "1.0"}}},
+      {"defined load by power", true,
+       {{"2400", "300", "50"}, {"1200", "700", "90"}}, {{"1200", "700", "90.0"}, {"2400", "300", "50.0"}}},
+      {"power without RPM stays, fuel alone goes", true,
+       {{"", "400", "70"}, {"", "", "30"}}, {{"0", "400", "70.0"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataGrid& grid = c.definedLoad ? editor.dtbDefinedLoadCurveTable : editor.dtbMaxPowerCurveTable;
+    for (int32_t r = 0; r < 10; ++r)
+      for (int32_t col = 0; col < 3; ++col) grid.Cell(r, col).LetText("");
+    for (size_t r = 0; r < c.typed.size(); ++r)
+      for (int32_t col = 0; col < 3; ++col) grid.Cell(int32_t(r), col).LetText(c.typed[r][size_t(col)]);
+    Settle(grid);
+    EXPECT_EQ(Shown(grid), c.shown);
+    const int16_t count = c.definedLoad ? editor.MyEngine().DefinedLoadCount() : editor.MyEngine().MaxPowerCount();
+    EXPECT_EQ(count, static_cast<int16_t>(c.shown.size()));
+  }
+}
+
+TEST_F(EngineTables, DeleteRemovesThePointAndTheRestCloseUp) {
+  DataGrid& grid = editor.dtbMaxPowerCurveTable;
+  Type(grid, 0, 0, "2400");
+  Type(grid, 1, 0, "1800");
+  Type(grid, 2, 0, "1200");
+  Settle(grid);
+  grid.CurCell().LetRow(1);
+  grid.UserKeyDown(kVkDelete);
+  EXPECT_EQ(Shown(grid), (Rows{{"2400", "0", "0.0"}, {"1200", "0", "0.0"}}));
+  EXPECT_EQ(editor.MyEngine().MaxPowerCount(), 2);
+}
+
+TEST_F(EngineTables, TypedRpmRoundsHalvesToEvenAndRefusesOutOfRange) {
+  DataGrid& grid = editor.dtbMaxPowerCurveTable;
+  Type(grid, 0, 0, "2.5");
+  Type(grid, 1, 0, "3.5");
+  Settle(grid);
+  EXPECT_EQ(editor.MyEngine().MaxPowerRPM(0), 4);
+  EXPECT_EQ(editor.MyEngine().MaxPowerRPM(1), 2);
+  Type(grid, 0, 0, "40000");
+  EXPECT_EQ(grid.Cell(0, 0).Text(), "4");
+  EXPECT_TRUE(services.errors.errors.empty());
+  Type(editor.dtbEngineEntryTable, 8, 1, "40000");
+  EXPECT_EQ(editor.MyEngine().MaxRatedRPM(-1), 0);
+  Type(editor.dtbEngineEntryTable, 8, 1, "2.5");
+  EXPECT_EQ(editor.MyEngine().MaxRatedRPM(-1), 2);
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+TEST_F(EngineTables, EmptyCellDoesNotMarkTheEngineChanged) {
+  Type(editor.dtbMaxPowerCurveTable, 0, 1, "");
+  EXPECT_FALSE(editor.EngineChanged());
+  EXPECT_TRUE(editor.UntouchedEngine());
+  Type(editor.dtbMaxPowerCurveTable, 0, 1, "12");
+  EXPECT_TRUE(editor.EngineChanged());
+  EXPECT_FALSE(editor.UntouchedEngine());
+}
+
+TEST_F(EngineTables, EntryTableStoresAndShowsInItsFormats) {
+  DataGrid& entry = editor.dtbEngineEntryTable;
+  Type(entry, 1, 1, "Main engine");
+  EXPECT_EQ(editor.MyEngine().Description(), "Main engine");
+  entry.CurCell().LetRow(7);
+  entry.CurCell().LetColumn(1);
+  for (char c : std::string("abc")) entry.UserKeyPress(static_cast<int16_t>(c));
+  entry.CurCell().EndEdit();
+  EXPECT_EQ(editor.MyEngine().MaxRatedPower(-1), 0);
+  EXPECT_EQ(entry.Cell(7, 1).Text(), "0");
+  // A letter typed as the rated power is stored as 0 even when it gets past the key filter.
+  entry.CurCell().BeginEdit();
+  entry.CurCell().LetEditValue("abc");
+  entry.CurCell().EndEdit();
+  EXPECT_EQ(editor.MyEngine().MaxRatedPower(-1), 0);
+  // Keys in the import file row are dropped.
+  Type(entry, 2, 1, "x");
+  EXPECT_EQ(entry.Cell(2, 1).Text(), "untitled.engn");
+  EXPECT_EQ(entry.Cell(0, 0).Text(), "Properties");
+  EXPECT_EQ(entry.Cell(7, 0).Text(), "  Rated power:");
+  EXPECT_EQ(entry.Cell(7, 2).Text(), "hp");
+}
+
+TEST_F(EngineTables, PowerUnitChangeConvertsAndFormatChangeOnlyShows) {
+  clsMVEngine& engine = editor.MyEngine();
+  DataGrid& entry = editor.dtbEngineEntryTable;
+  Type(entry, 7, 1, "1000");
+  Type(entry, 9, 1, "100");
+  Type(editor.dtbMaxPowerCurveTable, 0, 0, "1800");
+  Type(editor.dtbMaxPowerCurveTable, 0, 1, "1000");
+  Type(editor.dtbDefinedLoadCurveTable, 0, 0, "1500");
+  Type(editor.dtbDefinedLoadCurveTable, 0, 1, "500");
+  Settle(editor.dtbMaxPowerCurveTable);
+  Settle(editor.dtbDefinedLoadCurveTable);
+  entry.CurCell().LetRow(4);
+  entry.CurCell().LetColumn(2);
+  entry.UserSelectListItem(1);  // kW
+  constexpr double kKwPerHp = 0.745699871582;
+  EXPECT_NEAR(engine.MaxRatedPower(-1), 1000 * kKwPerHp, 1e-6);
+  EXPECT_NEAR(engine.ParasiticLoad(-1), 100 * kKwPerHp, 1e-6);
+  EXPECT_NEAR(engine.MaxPowerPower(0, -1), 1000 * kKwPerHp, 1e-6);
+  EXPECT_NEAR(engine.DefinedLoadPower(0, -1), 500 * kKwPerHp, 1e-6);
+  EXPECT_EQ(entry.Cell(7, 2).Text(), "kW");
+  EXPECT_EQ(editor.dtbMaxPowerCurveTable.Cell(0, 1).Text(), "746");
+  EXPECT_FALSE(picture.CallsStartingWith("Print 'Power (kW)'").empty());
+
+  entry.CurCell().LetColumn(1);
+  entry.UserSelectListItem(2);  // [0.00]
+  EXPECT_EQ(engine.Units()->PowerFormat(), "0.00");
+  EXPECT_NEAR(engine.MaxRatedPower(-1), 1000 * kKwPerHp, 1e-6);
+  EXPECT_EQ(entry.Cell(4, 1).Text(), "[0.00]");
+  EXPECT_EQ(entry.Cell(7, 1).Text(), "745.70");
+  EXPECT_EQ(editor.dtbMaxPowerCurveTable.Cell(0, 1).Text(), "745.70");
+}
+
+TEST_F(EngineTables, PasteTakesTheFirstFieldAndLeavesTheClipboard) {
+  const std::string clip = "1200\t350\r\n1400\t400";
+  SetClipboardText(clip);
+  DataGrid& entry = editor.dtbEngineEntryTable;
+  entry.CurCell().LetRow(8);
+  entry.CurCell().LetColumn(1);
+  entry.UserPaste();
+  entry.CurCell().EndEdit();
+  EXPECT_EQ(editor.MyEngine().MaxRatedRPM(-1), 1200);
+  EXPECT_EQ(ClipboardText(), clip);
+  // Into a list cell nothing is pasted.
+  entry.CurCell().LetRow(4);
+  entry.CurCell().LetColumn(2);
+  entry.UserPaste();
+  entry.CurCell().EndEdit();
+  EXPECT_EQ(entry.Cell(4, 2).Text(), "hp");
+  EXPECT_EQ(ClipboardText(), clip);
+}
+
+TEST_F(EngineTables, GraphSeriesFollowTheEngine) {
+  clsMVEngine& engine = editor.MyEngine();
+  DataGrid& grid = editor.dtbMaxPowerCurveTable;
+  Type(grid, 0, 0, "1800");
+  Type(grid, 0, 1, "500");
+  Type(grid, 1, 0, "2400");
+  Type(grid, 1, 1, "700");
+  Type(grid, 2, 0, "1200");
+  Type(grid, 2, 1, "300");
+  Settle(grid);
+  const auto& graph = editor.MyGraph;
+  EXPECT_EQ(graph.Series(0).SeriesOn, 1);
+  EXPECT_EQ(graph.Series(0).LinePointCount, 3);
+  EXPECT_EQ(graph.Series(0).AreaOn, 1);
+  EXPECT_EQ(graph.Series(1).SeriesOn, 0);
+  EXPECT_EQ(graph.Series(3).SeriesOn, 0);
+  EXPECT_EQ(graph.Series(0).LineColor, EngineEditor::kCurveColor);
+
+  Type(editor.dtbEngineEntryTable, 8, 1, "2400");
+  EXPECT_EQ(graph.Series(3).SeriesOn, 1);
+  EXPECT_EQ(graph.Series(3).MarkerColor, EngineEditor::kRatedColor);
+  Type(editor.dtbEngineEntryTable, 9, 1, "100");
+  EXPECT_EQ(graph.Series(1).SeriesOn, 1);
+  EXPECT_EQ(graph.Series(1).AreaOn, 1);
+  EXPECT_EQ(graph.Series(0).AreaOn, 0);
+  EXPECT_FALSE(picture.CallsStartingWith("Print 'Power (hp)'").empty());
+
+  // A store without sorting counts ten; the next drawing settles the curve.
+  editor.StoreMaxPowerCurveTable(false);
+  EXPECT_EQ(engine.MaxPowerCount(), 10);
+  editor.CreateEnginePerformanceGraph();
+  EXPECT_EQ(engine.MaxPowerCount(), 3);
+  EXPECT_EQ(engine.MaxPowerRPM(0), 2400);
+}
+
+TEST_F(EngineTables, LayoutStacksTheTablesWithATwoPixelOverlap) {
+  const EngineEditorLayout layout = editor.Layout(15);
+  EXPECT_EQ(layout.entry.top, 120);
+  EXPECT_EQ(layout.maxPower.top, layout.entry.top + layout.entry.height - 30);
+  EXPECT_EQ(layout.definedLoad.top, layout.maxPower.top + layout.maxPower.height - 30);
+  EXPECT_EQ(layout.graph.height, layout.entry.height + layout.maxPower.height + layout.definedLoad.height - 60);
+  EXPECT_EQ(layout.graph.left, 120 + EngineEditor::kTableWidth + 120);
+  EXPECT_EQ(layout.graph.width, EngineEditor::kInnerWidth - EngineEditor::kTableWidth - 360);
+  EXPECT_EQ(layout.innerHeight, 120 + layout.graph.height + 120 + 75 + 45 + 390);
+}
+
+TEST_F(EngineTables, SmallPictureTakesTheFractionMargins) {
+  RecordingSurface small{1500, 1375};
+  editor.SetPicture(&small);
+  editor.CreateEnginePerformanceGraph();
+  const auto& plot = editor.MyGraph.PlotRect();
+  const auto& window = editor.MyGraph.WindowRect();
+  EXPECT_NEAR(plot.Left - window.Left, 0.15 * 1500, 15);
+  EXPECT_NEAR(plot.Top - window.Top, 0.05 * 1375, 15);
+}
+
+TEST_F(EngineTables, HoverOverTheDescriptionShowsItAsToolTip) {
+  DataGrid& entry = editor.dtbEngineEntryTable;
+  Type(entry, 1, 1, "A long engine description");
+  const auto rect = entry.CellRect(1, 1);
+  ASSERT_TRUE(rect.has_value());
+  entry.UserMouseMove(0, 0, float(rect->left + 20), float(rect->top + 20));
+  EXPECT_EQ(entry.ToolTipText(), "A long engine description");
+  const auto other = entry.CellRect(7, 1);
+  entry.UserMouseMove(0, 0, float(other->left + 20), float(other->top + 20));
+  EXPECT_EQ(entry.ToolTipText(), "");
+}
+
+TEST_F(EngineTables, HelpAndSpacersOnlySettleTheCurves) {
+  DataGrid& grid = editor.dtbDefinedLoadCurveTable;
+  grid.Cell(0, 0).LetText("1200");
+  grid.Cell(0, 1).LetText("300");
+  grid.Cell(1, 0).LetText("2400");
+  grid.Cell(1, 1).LetText("700");
+  editor.PanelClick(editor.PanelNumber("Help"));  // no help file: nothing more
+  EXPECT_EQ(grid.Cell(0, 0).Text(), "2400");
+  EXPECT_EQ(editor.MyEngine().DefinedLoadCount(), 2);
+  editor.PanelClick(1);  // a spacer
+  EXPECT_FALSE(editor.Unloaded());
+  EXPECT_TRUE(services.messages.messages.empty());
+}
+
+TEST_F(EngineTables, DefinedLoadQueries) {
+  clsMVEngine& engine = editor.MyEngine();
+  EXPECT_EQ(editor.GetDefinedLoadCurvePowerFromRPM(1000), 0);  // no points
+  engine.LetDefinedLoadCount(1);
+  engine.LetDefinedLoadRPM(0, 1000);
+  engine.LetDefinedLoadPower(0, -1, 400);
+  EXPECT_EQ(editor.GetDefinedLoadCurvePowerFromRPM(1000), 0);  // one point
+  // Stored by descending power; the power falls with RPM here.
+  engine.LetDefinedLoadCount(2);
+  engine.LetDefinedLoadRPM(0, 1000);
+  engine.LetDefinedLoadPower(0, -1, 600);
+  engine.LetDefinedLoadRPM(1, 2000);
+  engine.LetDefinedLoadPower(1, -1, 200);
+  engine.LetParasiticLoad(500, -1);
+  EXPECT_NEAR(editor.GetDefinedLoadCurvePowerFromRPM(1500), 400, 1e-9);
+  EXPECT_NEAR(editor.GetNetDefinedLoadCurvePowerFromRPM(1500), -100, 1e-9);
+  EXPECT_EQ(editor.GetDefinedLoadCurvePowerFromRPM(0), 0);
+  EXPECT_EQ(editor.GetNetDefinedLoadCurvePowerFromRPM(-5), 0);
+}
+
+}  // namespace
+}  // namespace varnel

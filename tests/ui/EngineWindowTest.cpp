@@ -1,0 +1,332 @@
+// The engine editor window through the propulsor table's entry routine,
+// driven by a scripted runner under the offscreen platform, and the engine
+// file written and read back.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "model/ClearAllErrorStacksHook.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "support/TestServices.h"
+#include "ui/UiTestSupport.h"
+#include "ui/frmMVEngine.h"
+
+namespace varnel {
+namespace {
+
+constexpr const char* kQuestion = "Engine data has changed. Do you want to export a copy of the changes?";
+
+void Type(DataGrid& grid, int32_t row, int32_t column, const std::string& text) {
+  grid.CurCell().LetRow(row);
+  grid.CurCell().LetColumn(column);
+  for (char c : text) grid.UserKeyPress(static_cast<int16_t>(c));
+  grid.CurCell().EndEdit();
+}
+
+// An engine that passes the data check, in kW and L/h.
+std::shared_ptr<clsMVEngine> ValidEngine() {
+  auto engine = std::make_shared<clsMVEngine>();
+  engine->Units()->LetPowerIndex(1);
+  engine->Units()->LetFuelRateIndex(1);
+  engine->LetDescription("Twin diesel");
+  engine->LetMaxRatedRPM(2000, -1);
+  engine->LetMaxRatedPower(1500, -1);
+  engine->LetMaxPowerCount(2);
+  engine->LetMaxPowerRPM(0, 2000);
+  engine->LetMaxPowerPower(0, -1, 1500);
+  engine->LetMaxPowerFuelRate(0, -1, 300);
+  engine->LetMaxPowerRPM(1, 1200);
+  engine->LetMaxPowerPower(1, -1, 700);
+  engine->LetMaxPowerFuelRate(1, -1, 150);
+  return engine;
+}
+
+std::string RunCommand(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    pclose(pipe);
+  }
+  return output;
+}
+
+struct EngineWindowOnScreen : ::testing::Test {
+  test::ThemeLoaded theme;
+  test::ScopedTestServices services;
+  test::ScriptedFileDialogs dialogs;
+  test::TempDir folder;
+  ScriptedModalRunner runner;
+  std::shared_ptr<clsMVProject> project = std::make_shared<clsMVProject>();
+
+  // Runs `act` on the shown window's logic tables and buttons.
+  void Script(std::function<void(frmMVEngine&)> act) {
+    runner.Then([act](QDialog& dialog) { act(dynamic_cast<frmMVEngine&>(dialog)); });
+  }
+  static void Press(frmMVEngine& window, const char* key) { window.Button(key)->click(); }
+};
+
+TEST_F(EngineWindowOnScreen, ScreenshotWithThreePointsAndAParasiticLoad) {
+  auto engine = std::make_shared<clsMVEngine>();
+  engine->Units()->LetPowerIndex(1);
+  QImage shot;
+  Script([&](frmMVEngine& window) {
+    DataGrid& curve = window.MaxPowerTable().Grid();
+    // Each move of the current cell rewrites the table in sorted order.
+    Type(curve, 0, 0, "1800");
+    Type(curve, 1, 0, "2400");
+    Type(curve, 2, 0, "1200");
+    Type(curve, 0, 1, "1400");
+    Type(curve, 1, 1, "900");
+    Type(curve, 2, 1, "500");
+    curve.UserGotFocus();
+    curve.UserLostFocus();
+    EXPECT_EQ(curve.Cell(0, 0).Text(), "2400");
+    EXPECT_EQ(curve.Cell(1, 0).Text(), "1800");
+    EXPECT_EQ(curve.Cell(2, 0).Text(), "1200");
+    EXPECT_EQ(curve.Cell(3, 0).Text(), "");
+    EXPECT_EQ(curve.Cell(0, 1).Text(), "1400");
+    EXPECT_EQ(curve.Cell(1, 1).Text(), "900");
+    EXPECT_EQ(curve.Cell(2, 1).Text(), "500");
+    DataGrid& entry = window.EntryTable().Grid();
+    Type(entry, 7, 1, "1400");
+    Type(entry, 8, 1, "2400");
+    Type(entry, 9, 1, "200");
+    shot = test::SaveScreenshot(window, "engine-editor.png");
+    services.messages.answers.push_back(MessageAnswer::No);  // the close question
+    Press(window, "Cancel");
+  });
+  EXPECT_EQ(EditEngineCopy(project, engine), 2);
+  ASSERT_EQ(runner.shown.size(), 1u);
+  EXPECT_EQ(runner.shown[0].title, "Engine data");
+  EXPECT_EQ(engine->MaxPowerCount(), 3);  // the copy holds what the window did
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_GT(shot.width(), 700);
+  EXPECT_GT(shot.height(), 300);
+  // The graph shows its curve colour and the rated point's colour.
+  bool curve = false, rated = false;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = shot.width() / 2; x < shot.width(); ++x) {
+      const QRgb p = shot.pixel(x, y);
+      curve = curve || (qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 139);
+      rated = rated || (qRed(p) == 139 && qGreen(p) == 54 && qBlue(p) == 38);
+    }
+  EXPECT_TRUE(curve);
+  EXPECT_TRUE(rated);
+}
+
+TEST_F(EngineWindowOnScreen, OkOnValidDataReturnsTheEditedCopyInItsOwnUnits) {
+  auto engine = ValidEngine();
+  Script([&](frmMVEngine& window) {
+    Type(window.EntryTable().Grid(), 7, 1, "1600");
+    services.messages.answers.push_back(MessageAnswer::No);
+    Press(window, "OK");
+  });
+  EXPECT_EQ(EditEngineCopy(project, engine), 1);
+  EXPECT_EQ(engine->Units()->PowerIndex(), 1);
+  EXPECT_DOUBLE_EQ(engine->MaxRatedPower(-1), 1600);
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].text, kQuestion);
+  EXPECT_EQ(services.messages.messages[0].buttons, MessageButtons::YesNoCancel);
+  EXPECT_EQ(services.messages.messages[0].icon, MessageIcon::Question);
+}
+
+TEST_F(EngineWindowOnScreen, OkOnFailingDataKeepsTheWindowOpen) {
+  auto engine = ValidEngine();
+  Script([&](frmMVEngine& window) {
+    Type(window.EntryTable().Grid(), 7, 1, "0");
+    Press(window, "OK");
+    EXPECT_TRUE(window.isVisible());
+    services.messages.answers.push_back(MessageAnswer::Cancel);  // the close question
+    Press(window, "Cancel");
+  });
+  EXPECT_EQ(EditEngineCopy(project, engine), 2);
+  EXPECT_EQ(services.messages.messages.front().title, "Engine Data Check");
+}
+
+TEST_F(EngineWindowOnScreen, UntouchedOkSkipsTheCheckAndEmptiesTheImportPath) {
+  auto engine = std::make_shared<clsMVEngine>();
+  engine->LetImportFilePath("");
+  Script([&](frmMVEngine& window) { Press(window, "OK"); });
+  EXPECT_EQ(EditEngineCopy(project, engine), 1);
+  EXPECT_EQ(engine->ImportFilePath(), "");
+  EXPECT_TRUE(services.messages.messages.empty());
+
+  // "New" answered No, then OK: untouched again.
+  auto edited = ValidEngine();
+  Script([&](frmMVEngine& window) {
+    Type(window.EntryTable().Grid(), 1, 1, "Changed");
+    services.messages.answers.push_back(MessageAnswer::No);
+    Press(window, "New");
+    Press(window, "OK");
+  });
+  EXPECT_EQ(EditEngineCopy(project, edited), 1);
+  EXPECT_EQ(edited->MaxPowerCount(), 0);
+  EXPECT_EQ(edited->Units()->PowerIndex(), 1);  // New keeps the units
+}
+
+TEST_F(EngineWindowOnScreen, CancelAndTheTitleBarReturnTwoAfterEdits) {
+  for (const bool titleBar : {false, true}) {
+    auto engine = ValidEngine();
+    engine->Units()->LetUnitsFormReturn(2);
+    Script([&](frmMVEngine& window) {
+      Type(window.EntryTable().Grid(), 7, 1, "1600");
+      services.messages.answers.push_back(MessageAnswer::No);  // New: no export
+      Press(window, "New");
+      Type(window.EntryTable().Grid(), 8, 1, "900");
+      services.messages.answers.push_back(MessageAnswer::Cancel);  // close question: still closes
+      if (titleBar) {
+        window.close();
+      } else {
+        Press(window, "Cancel");
+      }
+    });
+    EXPECT_EQ(EditEngineCopy(project, engine), 2) << titleBar;
+  }
+}
+
+TEST_F(EngineWindowOnScreen, NewAnsweredYesExportsThenClearsWhateverTheExportDid) {
+  auto engine = ValidEngine();
+  Script([&](frmMVEngine& window) {
+    Type(window.EntryTable().Grid(), 1, 1, "Changed");
+    services.messages.answers.push_back(MessageAnswer::Yes);  // export: the dialog is cancelled
+    Press(window, "New");
+    Press(window, "Cancel");
+  });
+  EXPECT_EQ(EditEngineCopy(project, engine), 2);
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].title, "Save Engine File");
+  EXPECT_EQ(engine->MaxPowerCount(), 0);
+  EXPECT_EQ(engine->Description(), "");
+}
+
+// ---- Engine file ------------------------------------------------------------
+
+TEST_F(EngineWindowOnScreen, ExportedFileReadsWithJqAndImportsAsTheSameEngine) {
+  ASSERT_FALSE(RunCommand("command -v jq").empty()) << "jq is missing: install the Debian package jq";
+  ASSERT_FALSE(RunCommand("command -v iconv").empty()) << "iconv is missing: install the Debian package libc-bin";
+  auto engine = std::make_shared<clsMVEngine>();  // hp and gal/h
+  engine->LetDescription("Harbour tug main engine");
+  engine->LetMaxRatedRPM(2100, -1);
+  engine->LetMaxRatedPower(800, -1);
+  engine->LetParasiticLoad(25, -1);
+  engine->LetMaxPowerCount(3);
+  const int16_t rpm[] = {2100, 1800, 1500};
+  for (int16_t i = 0; i < 3; ++i) {
+    engine->LetMaxPowerRPM(i, rpm[i]);
+    engine->LetMaxPowerPower(i, -1, 800 - 150.0 * i);
+    engine->LetMaxPowerFuelRate(i, -1, 40 - 5.0 * i);
+  }
+  engine->LetDefinedLoadCount(2);
+  engine->LetDefinedLoadRPM(0, 2100);
+  engine->LetDefinedLoadPower(0, -1, 700);
+  engine->LetDefinedLoadRPM(1, 1500);
+  engine->LetDefinedLoadPower(1, -1, 300);
+  engine->Units()->LetPowerFormat("0.0");
+  const std::string path = (folder.path() / "main.engn").string();
+  dialogs.Choose(path);
+  dialogs.Choose(path);
+  Script([&](frmMVEngine& window) {
+    Press(window, "Export");
+    EXPECT_FALSE(window.EntryTable().Grid().Cell(2, 1).Text().empty());
+    Press(window, "New");  // unchanged since the export: no question
+    Press(window, "Import");
+    Press(window, "OK");
+  });
+  EXPECT_EQ(EditEngineCopy(project, engine), 1);
+  EXPECT_TRUE(services.messages.messages.empty());  // no format question, no close question
+  EXPECT_EQ(dialogs.requests[0].initialFileName, "untitled.engn");
+  EXPECT_EQ(dialogs.requests[1].title, "Open Engine File");
+  ASSERT_EQ(dialogs.requests[1].filters.size(), 2u);
+  EXPECT_EQ(dialogs.requests[1].filters[1].patterns, "*.eng");
+
+  const std::string json = RunCommand("iconv -f CP1252 -t UTF-8 '" + path +
+                                      "' | jq -c '[.Units.Power, .Engine.MaxPowerCount, "
+                                      "(.Engine.MaxPower.RPM | length), (.Engine.DefinedLoad.Power | length), "
+                                      ".Project.Description, .Project.ID]'");
+  EXPECT_EQ(json, "[\"hp\",3,10,10,\"Marivolta Common Engine Object\",\"\"]\n");
+
+  EXPECT_EQ(engine->ImportFilePath(), path);
+  EXPECT_EQ(engine->Description(), "Harbour tug main engine");
+  EXPECT_EQ(engine->Units()->PowerIndex(), 0);
+  EXPECT_EQ(engine->Units()->PowerFormat(), "0.0");
+  EXPECT_DOUBLE_EQ(engine->MaxRatedPower(-1), 800);
+  EXPECT_DOUBLE_EQ(engine->ParasiticLoad(-1), 25);
+  EXPECT_EQ(engine->MaxPowerCount(), 3);
+  EXPECT_EQ(engine->DefinedLoadCount(), 2);
+  EXPECT_DOUBLE_EQ(engine->MaxPowerPower(2, -1), 500);
+  EXPECT_DOUBLE_EQ(engine->MaxPowerFuelRate(1, -1), 35);
+}
+
+TEST_F(EngineWindowOnScreen, UnwritableTargetIsReportedAndTheCloseQuestionStillComes) {
+  auto engine = ValidEngine();
+  const std::filesystem::path notAFolder = folder.path() / "plain";
+  std::ofstream(notAFolder) << "x";
+  dialogs.Choose((notAFolder / "engine.engn").string());
+  Script([&](frmMVEngine& window) {
+    Type(window.EntryTable().Grid(), 1, 1, "Changed");
+    Press(window, "Export");
+    EXPECT_EQ(window.EntryTable().Grid().Cell(2, 1).Text(), "untitled.engn");
+    services.messages.answers.push_back(MessageAnswer::No);
+    Press(window, "Cancel");
+  });
+  EXPECT_EQ(EditEngineCopy(project, engine), 2);
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_NE(services.messages.warnings[0].message.find("engine.engn"), std::string::npos);
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].text, kQuestion);
+}
+
+TEST_F(EngineWindowOnScreen, MissingFileLeavesTheEngineAndLegacyFilterReadsAnyName) {
+  auto engine = ValidEngine();
+  dialogs.Choose((folder.path() / "absent.engn").string());
+  const std::filesystem::path legacy = folder.path() / "engine-data.txt";
+  std::filesystem::copy_file(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "prediction" / "legacy_engine.eng", legacy);
+  dialogs.Choose(legacy.string(), 1);
+  int cleared = 0;
+  SetClearAllErrorStacksHook([&] { ++cleared; });
+  Script([&](frmMVEngine& window) {
+    Press(window, "Import");
+    EXPECT_EQ(window.EntryTable().Grid().Cell(1, 1).Text(), "Twin diesel");
+    Press(window, "Import");
+    Press(window, "Cancel");
+  });
+  EXPECT_EQ(EditEngineCopy(project, engine), 2);
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_NE(services.messages.warnings[0].message.find("absent.engn"), std::string::npos);
+  SetClearAllErrorStacksHook(nullptr);
+  EXPECT_EQ(engine->MaxPowerRPM(0), 2200);
+  EXPECT_EQ(engine->ImportFilePath(), legacy.string());
+  EXPECT_EQ(cleared, 1);  // the open project's error stacks after the import
+}
+
+TEST_F(EngineWindowOnScreen, FileWithoutEngineBlockAsksTheFormatQuestionAndLeavesTheEngineCleared) {
+  auto engine = ValidEngine();
+  const std::filesystem::path other = folder.path() / "other.engn";
+  std::ofstream(other) << "{\"Units\": {\"Power\": \"kW\"}}";
+  dialogs.Choose(other.string());
+  services.messages.answers.push_back(MessageAnswer::Yes);
+  Script([&](frmMVEngine& window) {
+    Press(window, "Import");
+    Press(window, "Cancel");
+  });
+  EXPECT_EQ(EditEngineCopy(project, engine), 2);
+  ASSERT_FALSE(services.messages.messages.empty());
+  EXPECT_EQ(services.messages.messages[0].title, "File Import Warning");
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_EQ(services.messages.warnings[0].message, "File specification errors");
+  EXPECT_EQ(engine->MaxPowerCount(), 0);
+  EXPECT_EQ(engine->Description(), "");
+  EXPECT_EQ(engine->ImportFilePath(), other.string());
+}
+
+}  // namespace
+}  // namespace varnel

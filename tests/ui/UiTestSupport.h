@@ -1,0 +1,64 @@
+// What the editor tests share: the interface theme loaded as at start-up
+// (fonts answered without asking the desktop), button presses without the
+// pause, scripted file dialogs and the build tree's picture folder.
+#pragma once
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <deque>
+#include <string>
+
+#include "core/VbFormat.h"
+#include "core/modMVAllData.h"
+#include "platform/modMVControlsStatusBar.h"
+#include "platform/qt/FileDialogService.h"
+#include "shell/modMVInterfaceTheme.h"
+
+namespace varnel::test {
+
+struct ThemeLoaded {
+  ThemeLoaded() {
+    InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{});
+    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
+    LoadInterfaceTheme(0);
+    SetPanelPause([](const StatusBarPanel&, int32_t) {});
+  }
+  ~ThemeLoaded() {
+    SetPanelPause(nullptr);
+    SetThemeFontQueries({});
+    ResetInterfaceTheme();
+  }
+};
+
+// Answers each file dialog with the next queued answer (cancelled when none)
+// and keeps the requests.
+class ScriptedFileDialogs final : public IFileDialogService {
+ public:
+  ScriptedFileDialogs() { SetFileDialogService(this); }
+  ~ScriptedFileDialogs() override { SetFileDialogService(nullptr); }
+  FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) override {
+    requests.push_back(request);
+    if (answers.empty()) return {};
+    FileDialogAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::string ShowFolderDialog(QWidget*, const std::string&) override { return {}; }
+  void Choose(const std::string& path, int filterIndex = 0) { answers.push_back({true, path, filterIndex}); }
+
+  std::deque<FileDialogAnswer> answers;
+  std::vector<FileDialogRequest> requests;
+};
+
+// Grabs the window into the build tree beside the test binary and reads the
+// file back.
+inline QImage SaveScreenshot(QWidget& window, const QString& name) {
+  const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+  window.grab().toImage().save(path);
+  return QImage(path);
+}
+
+}  // namespace varnel::test
