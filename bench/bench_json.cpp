@@ -1,8 +1,9 @@
 // Reading and writing a project-sized JSON document (about 1 MB: the blocks
 // of a project with a results table of 90 result lists over 700 speeds and a
 // task list of tables). The same text is read and written by a widely used
-// JSON library for comparison; after the run the ratios are printed
-// (target: our reader no slower than the library).
+// JSON library for comparison; after the run the ratios are printed beside
+// the targets (our writer no slower than the library, our reader at most
+// half its time).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -119,7 +120,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        seconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -136,14 +137,16 @@ int main(int argc, char** argv) {
   varnel::RatioReporter reporter;
   std::printf("Document: %zu bytes\n", varnel::ProjectDocument().size());
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto ratio = [&](const char* ours, const char* library) {
+  const auto ratio = [&](const char* ours, const char* library, double target) {
     const auto a = reporter.seconds.find(ours);
     const auto b = reporter.seconds.find(library);
     if (a == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0) return;
-    std::printf("%s / %s = %.2f (below 1: ours is faster)\n", ours, library, a->second / b->second);
+    const double r = a->second / b->second;
+    std::printf("%s / %s = %.2f (below 1: ours is faster; target at most %.2f: %s)\n", ours,
+                library, r, target, r <= target ? "met" : "missed");
   };
-  ratio("BM_ReadOurs", "BM_ReadLibrary");
-  ratio("BM_WriteOurs", "BM_WriteLibrary");
+  ratio("BM_ReadOurs", "BM_ReadLibrary", 0.5);
+  ratio("BM_WriteOurs", "BM_WriteLibrary", 1.0);
   benchmark::Shutdown();
   return 0;
 }

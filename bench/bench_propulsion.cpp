@@ -5,6 +5,8 @@
 // every speed). Reported per prediction.
 #include <benchmark/benchmark.h>
 
+#include "BenchTarget.h"
+
 #include <cstdint>
 
 #include "core/modMVAllData.h"
@@ -84,8 +86,11 @@ varnel::ProjectObjects MakeProject(bool controllablePitch) {
   return p;
 }
 
+// Targets for the 100 speeds: 1 ms with a fixed-pitch, 5 ms with a
+// controllable-pitch propeller.
 void RunPrediction(benchmark::State& state, bool controllablePitch) {
   varnel::ProjectObjects p = MakeProject(controllablePitch);
+  const varnel::bench::TargetClock clock;
   for (auto _ : state) {
     if (varnel::BuildPropulsionPrediction(p) != 1) {
       state.SkipWithError("the propulsion prediction failed");
@@ -96,6 +101,7 @@ void RunPrediction(benchmark::State& state, bool controllablePitch) {
   state.counters["s_per_speed"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * kSpeeds,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  clock.Report(state, 1, controllablePitch ? 5e-3 : 1e-3);
 }
 
 void BM_PropulsionPredictionFixedPitch100Speeds(benchmark::State& state) {

@@ -4,6 +4,8 @@
 // Calculate command runs it. Reported per speed.
 #include <benchmark/benchmark.h>
 
+#include "BenchTarget.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -79,6 +81,7 @@ varnel::ProjectObjects MakeShip(int16_t speedCount, int32_t appendageMethod) {
 void RunPrediction(benchmark::State& state, int32_t appendageMethod) {
   const auto speeds = static_cast<int16_t>(state.range(0));
   varnel::ProjectObjects p = MakeShip(speeds, appendageMethod);
+  const varnel::bench::TargetClock clock;
   for (auto _ : state) {
     p.ClearErrorStacks();
     varnel::SetCalcTask("Resistance prediction");
@@ -89,6 +92,7 @@ void RunPrediction(benchmark::State& state, int32_t appendageMethod) {
   state.counters["s_per_speed"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * speeds,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  clock.Report(state, speeds, 1e-6);  // target: 1 us per speed
 }
 
 void BM_ResistanceHoltropComponentAppendages(benchmark::State& state) { RunPrediction(state, 5); }

@@ -4,10 +4,25 @@
 # its seed corpus. A crash, a sanitizer report, a hang or a broken read-back
 # fails the script. FUZZ_RUNS sets the inputs per target, VARNEL_JOBS the
 # build's parallel jobs.
+#
+# --nightly: the long run. Inputs up to 4 MB (large enough for floods of
+# commas or empty keys and for long names), each target fuzzed for
+# FUZZ_SECONDS (default 3600) instead of a number of inputs, and a memory
+# cap (FUZZ_RSS_MB, default 1024) so that a reader that outgrows its input
+# fails the run as an out-of-memory input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs="${FUZZ_RUNS:-20000}"
+limits=(-max_len=4096 -timeout=10)
+if [ "${1:-}" = "--nightly" ]; then
+  runs=-1
+  limits=(-max_len=4194304 -timeout=60 -max_total_time="${FUZZ_SECONDS:-3600}"
+          -rss_limit_mb="${FUZZ_RSS_MB:-1024}" -malloc_limit_mb="${FUZZ_RSS_MB:-1024}")
+elif [ -n "${1:-}" ]; then
+  echo "usage: $0 [--nightly]" >&2
+  exit 2
+fi
 jobs=()
 if [ -n "${VARNEL_JOBS:-}" ]; then jobs=(-j "$VARNEL_JOBS"); fi
 
@@ -22,8 +37,8 @@ for target in json ini project; do
   mkdir -p "$work/$target"
   # A whole project open costs about a hundred times a document read.
   target_runs="$runs"
-  if [ "$target" = project ]; then target_runs=$((runs / 4)); fi
-  ./build-fuzz/fuzz/fuzz_$target -runs="$target_runs" -max_len=4096 -timeout=10 \
+  if [ "$target" = project ] && [ "$runs" -gt 0 ]; then target_runs=$((runs / 4)); fi
+  ./build-fuzz/fuzz/fuzz_$target -runs="$target_runs" "${limits[@]}" \
     -artifact_prefix="$work/" "$work/$target" "fuzz/corpus/$target" \
     || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
          cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* . 2>/dev/null || true; exit 1; }

@@ -1,6 +1,8 @@
 // Whole-file writes that never leave a half-written file: the bytes go to a
 // temporary file in the same folder, which is flushed and then renamed over
-// the old file. A failed write leaves the old file as it was.
+// the old file. A failed write leaves the old file as it was. A symbolic link
+// is followed (the link stays, its target is replaced); a file without write
+// permission is refused before anything is written.
 #pragma once
 
 #include <filesystem>

@@ -14,11 +14,30 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/CriticalError.h"
 
 namespace varnel {
+
+// Runs a step under the critical error handler (see ErrorTrap::Run); the
+// location text is made only when an error reaches the handler.
+template <class Step>
+bool RunTrapped(std::string_view location, std::optional<bool> allowEmail,
+                std::optional<bool> allowAbort, Step&& step) {
+  for (;;) {
+    try {
+      step();
+      return true;
+    } catch (...) {
+      const int16_t answer = HandleCriticalError(std::string(location), CurrentExceptionAsVbError(),
+                                                 allowEmail, allowAbort);
+      if (answer == kHandlerRetry) continue;
+      return answer == kHandlerContinue;
+    }
+  }
+}
 
 class ErrorTrap {
  public:
@@ -32,17 +51,7 @@ class ErrorTrap {
   // True when the step ran to its end or the handler said go on.
   template <class Step>
   bool Run(Step&& step) {
-    for (;;) {
-      try {
-        step();
-        return true;
-      } catch (...) {
-        const int16_t answer = HandleCriticalError(location_, CurrentExceptionAsVbError(),
-                                                   allowEmail_, allowAbort_);
-        if (answer == kHandlerRetry) continue;
-        return answer == kHandlerContinue;
-      }
-    }
+    return RunTrapped(location_, allowEmail_, allowAbort_, std::forward<Step>(step));
   }
 
  private:
@@ -53,8 +62,8 @@ class ErrorTrap {
 
 // A procedure whose whole body is one step.
 template <class Step>
-bool RunStep(std::string location, Step&& step) {
-  return ErrorTrap(std::move(location)).Run(std::forward<Step>(step));
+bool RunStep(std::string_view location, Step&& step) {
+  return RunTrapped(location, std::nullopt, std::nullopt, std::forward<Step>(step));
 }
 
 }  // namespace varnel

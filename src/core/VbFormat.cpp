@@ -377,12 +377,16 @@ std::string FormatNumber(double value, std::string_view pattern, const NumberLoc
   return text;
 }
 
-std::string FormatGeneral(double value, const NumberLocale& locale) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
+void AppendGeneral(std::string& out, double value, const NumberLocale& locale) {
+  if (!std::isfinite(value)) {
+    out += NonFiniteText(value);
+    return;
+  }
   const DecimalDigits d = ToDecimalDigits15(std::fabs(value));
-  if (d.digits.empty()) return "0";
-
-  std::string out;
+  if (d.digits.empty()) {
+    out += '0';
+    return;
+  }
   if (value < 0) out += '-';
   const int exponent = d.pointPosition - 1;  // of the form d.ddd
   const int length = static_cast<int>(d.digits.size());
@@ -408,6 +412,11 @@ std::string FormatGeneral(double value, const NumberLocale& locale) {
     out += locale.decimalSeparator;
     out.append(d.digits, static_cast<size_t>(d.pointPosition));
   }
+}
+
+std::string FormatGeneral(double value, const NumberLocale& locale) {
+  std::string out;
+  AppendGeneral(out, value, locale);
   return out;
 }
 

@@ -48,6 +48,8 @@ std::string FormatNumber(double value, std::string_view pattern,
 // decimal exponent is 15 or more or below -4: 1E+15, 100000000000000,
 // 0.0001, 1E-05.
 std::string FormatGeneral(double value, const NumberLocale& locale = CurrentLocale());
+// The same text appended to `out` (for writers of many numbers).
+void AppendGeneral(std::string& out, double value, const NumberLocale& locale = CurrentLocale());
 
 // A date and time with a pattern ("yyyymmdd_hhmmss", "d mmm yyyy",
 // "mmm d yyyy", "hh:mm:ss") or a named form ("Medium Date", "Short Time",

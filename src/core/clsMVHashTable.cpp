@@ -77,9 +77,7 @@ void clsMVHashTable::LetIgnoreCase(bool newValue) {
 }
 
 void clsMVHashTable::SetSize(int32_t /*hashSize*/, int32_t listSize, int32_t /*chunkSize*/) {
-  members_.clear();
-  foldedKeys_.clear();
-  index_.clear();
+  RemoveAll();
   if (listSize >= 1) members_.reserve(static_cast<size_t>(listSize));
 }
 
@@ -113,6 +111,7 @@ clsMVHashTable::Member& clsMVHashTable::Append(std::string_view key, JsonValue v
                                                 std::string comment) {
   members_.push_back(Member{std::string(key), std::move(value), std::move(comment)});
   foldedKeys_.push_back(FoldKey(key));
+  if (key.empty()) ++emptyKeys_;
   if (!index_.empty()) {
     if (!foldedKeys_.back().empty()) index_.emplace(foldedKeys_.back(), members_.size() - 1);
   } else if (members_.size() > kLinearLimit) {
@@ -124,10 +123,7 @@ clsMVHashTable::Member& clsMVHashTable::Append(std::string_view key, JsonValue v
 bool clsMVHashTable::Exists(std::string_view key) const { return IndexOf(key) != kNoIndex; }
 
 void clsMVHashTable::Add(std::string_view key, JsonValue value, std::string comment) {
-  bool present = IndexOf(key) != kNoIndex;
-  if (key.empty()) {
-    for (const std::string& folded : foldedKeys_) present = present || folded.empty();
-  }
+  const bool present = key.empty() ? emptyKeys_ > 0 : IndexOf(key) != kNoIndex;
   if (present) {
     throw VbError(kErrKeyAlreadyExists, "clsMVHashTable",
                   "This key is already associated with an element of this collection");
@@ -166,6 +162,7 @@ void clsMVHashTable::RemoveAll() {
   members_.clear();
   foldedKeys_.clear();
   index_.clear();
+  emptyKeys_ = 0;
 }
 
 std::vector<std::string> clsMVHashTable::Keys() const {

@@ -168,6 +168,7 @@ class clsMVHashTable : public std::enable_shared_from_this<clsMVHashTable> {
   std::vector<Member> members_;
   std::vector<std::string> foldedKeys_;  // per member: the key as compared
   std::unordered_map<std::string, size_t> index_;  // folded key -> position, when large
+  size_t emptyKeys_ = 0;  // members under the empty key (never found by a lookup)
 };
 
 // The upper-case form used to compare keys without regard to case: ASCII and

@@ -63,7 +63,18 @@ double RoundHalfUp(double b) {
   return r;
 }
 
-double PowerOfTen(double exponent) { return CheckedFinite(std::pow(10.0, exponent)); }
+// 10 to a power. The whole powers up to 22 are exact doubles, which pow
+// gives as well; they come from a table (the rounding to significant digits
+// asks for one at every unit conversion).
+double PowerOfTen(double exponent) {
+  static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (exponent >= 0 && exponent <= 22 && exponent == std::floor(exponent)) {
+    return kExact[static_cast<int>(exponent)];
+  }
+  return CheckedFinite(std::pow(10.0, exponent));
+}
 
 }  // namespace
 
@@ -211,7 +222,9 @@ int32_t ShiftBitsLeft(int32_t value, int16_t shift) {
   return result;
 }
 
-double SetSignificantDigits(double value, int16_t sigDigits, std::string& formatText) {
+namespace {
+
+double RoundToSignificantDigits(double value, int16_t sigDigits, std::string* formatText) {
   if (value == 0 || sigDigits < 1) return 0;
   double result = 0;
   RunStep("setting significant digits", [&] {
@@ -224,20 +237,32 @@ double SetSignificantDigits(double value, int16_t sigDigits, std::string& format
       r = RoundHalfUp(CheckedFinite(a * scale)) / scale;
       static constexpr std::string_view kPattern = "#########0.0000000000";
       const double count = sigDigits + 11 - n;
-      formatText = std::string(count >= static_cast<double>(kPattern.size())
-                                   ? kPattern
-                                   : kPattern.substr(0, static_cast<size_t>(count)));
+      if (formatText) {
+        *formatText = std::string(count >= static_cast<double>(kPattern.size())
+                                      ? kPattern
+                                      : kPattern.substr(0, static_cast<size_t>(count)));
+      }
     } else if (sigDigits == n) {
       r = RoundHalfUp(a);
-      formatText = "#########0";
+      if (formatText) *formatText = "#########0";
     } else {
       const double scale = PowerOfTen(n - sigDigits);
       r = CheckedFinite(RoundHalfUp(a / scale) * scale);
-      formatText = "#########0";
+      if (formatText) *formatText = "#########0";
     }
     result = sign * r;
   });
   return result;
+}
+
+}  // namespace
+
+double SetSignificantDigits(double value, int16_t sigDigits, std::string& formatText) {
+  return RoundToSignificantDigits(value, sigDigits, &formatText);
+}
+
+double SetSignificantDigits(double value, int16_t sigDigits) {
+  return RoundToSignificantDigits(value, sigDigits, nullptr);
 }
 
 // ---- Arrays and texts -------------------------------------------------------------

@@ -82,6 +82,8 @@ int32_t OnBits(int32_t index);
 // with its significant digits. 0 for a value of 0 or fewer than 1 digit
 // (the pattern is then left as it was).
 double SetSignificantDigits(double value, int16_t sigDigits, std::string& formatText);
+// The rounding alone, for callers that need no pattern.
+double SetSignificantDigits(double value, int16_t sigDigits);
 
 // ---- Arrays and texts ---------------------------------------------------------
 

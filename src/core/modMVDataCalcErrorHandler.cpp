@@ -1,5 +1,6 @@
 #include "core/modMVDataCalcErrorHandler.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/VbFormat.h"
@@ -17,6 +18,8 @@ struct CalcErrorContext {
   bool calcErrorAtSpeedFlag = false;
   std::string lastCalcErrorMessage;
   std::function<double()> currentSpeed;
+  // The source's speed when the last message tied to a speed was recorded.
+  std::optional<double> recordedSpeed;
 };
 
 CalcErrorContext& Context() {
@@ -32,6 +35,7 @@ void SetCalcTask(std::string_view taskText) {
   c.calcErrorText.clear();
   c.calcErrorFlag = false;
   c.calcErrorAtSpeedFlag = false;
+  c.recordedSpeed.reset();
 }
 
 void AddCalcErrorAtSpeed(std::string_view message) {
@@ -41,6 +45,13 @@ void AddCalcErrorAtSpeed(std::string_view message) {
   c.calcErrorText += kCrLf;
   c.calcErrorFlag = true;
   c.calcErrorAtSpeedFlag = true;
+  if (c.currentSpeed) {
+    try {
+      c.recordedSpeed = c.currentSpeed();
+    } catch (...) {
+      // A row the source cannot read: the report reads it again at the end.
+    }
+  }
 }
 
 void AddCalcError(std::string_view text) {
@@ -58,9 +69,11 @@ bool CompileCalcErrorMessage() {
   const bool found = c.calcErrorFlag;
   const bool atSpeed = c.calcErrorAtSpeedFlag;
   const std::string collected = std::move(c.calcErrorText);
+  const std::optional<double> recordedSpeed = c.recordedSpeed;
   c.calcErrorText.clear();
   c.calcErrorFlag = false;
   c.calcErrorAtSpeedFlag = false;
+  c.recordedSpeed.reset();
   if (!found) return false;
 
   std::string report;
@@ -75,7 +88,11 @@ bool CompileCalcErrorMessage() {
     report += kCrLf;
     report += kCrLf;
     report += "Speed: ";
-    if (c.currentSpeed) report += FormatGeneral(c.currentSpeed());
+    if (c.currentSpeed) {
+      report += FormatGeneral(c.currentSpeed());
+    } else if (recordedSpeed) {
+      report += FormatGeneral(*recordedSpeed);
+    }
   }
   report += kCrLf;
   c.lastCalcErrorMessage = std::move(report);
@@ -90,6 +107,13 @@ std::string GetCalcErrorMessage() { return Context().lastCalcErrorMessage; }
 
 void SetCalcErrorSpeedSource(std::function<double()> currentSpeed) {
   Context().currentSpeed = std::move(currentSpeed);
+}
+
+ScopedCalcErrorSpeedSource::ScopedCalcErrorSpeedSource(std::function<double()> currentSpeed)
+    : previous_(std::exchange(Context().currentSpeed, std::move(currentSpeed))) {}
+
+ScopedCalcErrorSpeedSource::~ScopedCalcErrorSpeedSource() {
+  Context().currentSpeed = std::move(previous_);
 }
 
 }  // namespace varnel

@@ -15,7 +15,10 @@ namespace varnel {
 // report (GetCalcErrorMessage) stays.
 void SetCalcTask(std::string_view taskText);
 
-// Records a message tied to the current speed: TAB, message, CR LF.
+// Records a message tied to the current speed: TAB, message, CR LF. The
+// speed source's value at this moment is kept for the report, so a report
+// compiled after the calculation (and its speed source) ended still names
+// the speed.
 void AddCalcErrorAtSpeed(std::string_view message);
 
 // Records a text as it is, followed by CR LF (a short message, or a data
@@ -25,7 +28,8 @@ void AddCalcError(std::string_view text);
 
 // When anything was recorded: composes the report (task, "Cause: ", the
 // messages and, when a message was tied to a speed, the current speed),
-// stores it as the last report and returns true. Always clears the recorded
+// stores it as the last report and returns true. The speed is read from
+// the installed source, else the one kept when the message was recorded. Always clears the recorded
 // messages and the flags; the task name stays.
 bool CompileCalcErrorMessage();
 
@@ -40,5 +44,24 @@ std::string GetCalcErrorMessage();
 // installs it; an empty function removes it, and without one the report's
 // speed line carries no number.
 void SetCalcErrorSpeedSource(std::function<double()> currentSpeed);
+
+// Installs a speed source for the life of the object and puts the previous
+// one back after: a calculation that computes per speed holds one for its
+// run, reading its own results table at the table's current row.
+class ScopedCalcErrorSpeedSource {
+ public:
+  explicit ScopedCalcErrorSpeedSource(std::function<double()> currentSpeed);
+  // The current row's speed of a results table, in the current speed unit.
+  template <class ResultsTable>
+    requires requires(const ResultsTable& table) { table.Speed(-1, -1); }
+  explicit ScopedCalcErrorSpeedSource(const ResultsTable& table)
+      : ScopedCalcErrorSpeedSource([&table] { return table.Speed(-1, -1); }) {}
+  ~ScopedCalcErrorSpeedSource();
+  ScopedCalcErrorSpeedSource(const ScopedCalcErrorSpeedSource&) = delete;
+  ScopedCalcErrorSpeedSource& operator=(const ScopedCalcErrorSpeedSource&) = delete;
+
+ private:
+  std::function<double()> previous_;
+};
 
 }  // namespace varnel

@@ -142,8 +142,7 @@ double clsMVUnits::Factor(UnitQuantity q, int32_t index) const {
 
 double clsMVUnits::RoundToSigDigits(double value) const {
   if (sigDigits_ == -1) return value;
-  std::string unusedFormat;
-  return SetSignificantDigits(value, sigDigits_, unusedFormat);
+  return SetSignificantDigits(value, sigDigits_);
 }
 
 double clsMVUnits::Convert(UnitQuantity q, double dblValue, int32_t intToIndex,

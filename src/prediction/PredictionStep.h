@@ -22,7 +22,7 @@ template <class Body>
 int32_t RunPredictionStep(std::string_view location, Body&& body) {
   int32_t result = 0;
   bool completed = false;
-  RunStep(std::string(location), [&] {
+  RunStep(location, [&] {
     completed = false;
     result = body();
     completed = true;

@@ -39,7 +39,7 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   const double thrust =
       CheckedDivide(dragTotal, (1 - t) * static_cast<double>(propulsorCount) * hullCount);
 
-  PropulsionResultRow out(speeds, row);
+  ResultRow out(speeds, row);
   if (SolvesRPM(calcType)) {
     const int32_t status = CalcRPMForThrust(rpm, thrust, water, propulsion, propeller, series, Va,
                                             etaR, pitch, engine);

@@ -151,7 +151,7 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
     return false;
   }
 
-  PropulsionResultRow out(speeds, row);
+  ResultRow out(speeds, row);
   const double J = CheckedDivide(Va, n * D);
   const double eta0 = CheckedDivide(J * KT, 2 * pi * KQ);
   const double etaH = CheckedDivide(1 - in.t, 1 - in.w);

@@ -77,6 +77,8 @@ int32_t RunPrediction(ProjectObjects& p) {
 
 int32_t BuildPropulsionPrediction(ProjectObjects& objects) {
   CalculationGuard calculating;
+  // A message tied to a speed names the speed row being computed.
+  const ScopedCalcErrorSpeedSource speedSource(*objects.speedPerformance);
   return RunPredictionStep("building Propulsion prediction", [&] { return RunPrediction(objects); });
 }
 
@@ -92,7 +94,7 @@ int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& sp
     const int32_t fuelRateIndex = units.FuelRateIndex();
     for (int16_t i = 0; i < speeds.count(); ++i) {
       speeds.LetSpeedIndex(i);
-      PropulsionResultRow out(speeds, i);
+      ResultRow out(speeds, i);
       double loadFactor = 0;
       if (engine.MaxRatedPower() > 0) {
         loadFactor = 100 * speeds.PowerBrakePerProp(i, 1) / engine.MaxRatedPower(1);

@@ -4,9 +4,7 @@
 // The checked operations raise the run-time error of a faulting operation
 // (5 for an invalid argument, 6 for an overflow, 11 for a division by zero),
 // so that the procedure's error trap hands it to the critical error handler.
-// The result row stores only finite numbers: a NaN or an infinity that gets
-// past the arithmetic becomes a calculation error at the row's speed, and the
-// store answers false so the step can stop.
+// Results are stored through ResultRow (prediction/ResultRow.h).
 #pragma once
 
 #include <cmath>
@@ -17,6 +15,7 @@
 #include "core/VbError.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/ResultRow.h"
 
 namespace varnel {
 
@@ -37,31 +36,5 @@ std::string ChoiceName(int32_t index, LabelOf&& labelOf) {
     return "index " + std::to_string(index);
   }
 }
-
-// One row of the results table, written by a propulsion step.
-class PropulsionResultRow {
- public:
-  using Plain = void (clsMVSpeedPerformance::*)(double, int16_t);
-  using Dimensional = void (clsMVSpeedPerformance::*)(double, int16_t, int32_t);
-
-  PropulsionResultRow(clsMVSpeedPerformance& table, int16_t row) : table_(table), row_(row) {}
-
-  // Stores a dimensionless value.
-  bool Store(Plain let, double value, std::string_view what) {
-    if (!FiniteResult(value, what)) return false;
-    (table_.*let)(value, row_);
-    return true;
-  }
-  // Stores a dimensional value given in the imperial base unit (index 0).
-  bool Store(Dimensional let, double value, std::string_view what) {
-    if (!FiniteResult(value, what)) return false;
-    (table_.*let)(value, row_, 0);
-    return true;
-  }
-
- private:
-  clsMVSpeedPerformance& table_;
-  int16_t row_;
-};
 
 }  // namespace varnel

@@ -33,7 +33,7 @@ bool InteractionCoefficientsOfRow(int16_t row, double froudeLength, double froud
                                   clsMVWaterProperties& water, clsMVHull& hull,
                                   clsMVITTC78Expansion& ittc78, clsMVPropulsion& propulsion,
                                   clsMVPropeller& propeller, clsMVSpeedPerformance& speeds) {
-  PropulsionResultRow out(speeds, row);
+  ResultRow out(speeds, row);
   switch (propulsion.PropulsionInteractionEnabled()) {
     case clsMVPropulsion::kOff:
       return out.Store(&clsMVSpeedPerformance::LetWakeFraction, 0.0, "Wake fraction") &&
@@ -108,7 +108,7 @@ int32_t PredictPropulsionInteraction(clsMVWaterProperties& water, clsMVHull& hul
       const double froudeVolume = CheckedDivide(v, CheckedSqrt(g * CheckedPow(volume, 1.0 / 3.0)));
       const double reynoldsLength = CheckedDivide(v * length, viscosity);
 
-      PropulsionResultRow out(speeds, i);
+      ResultRow out(speeds, i);
       if (!out.Store(&clsMVSpeedPerformance::LetCoefFroudeLength, froudeLength, "Froude number") ||
           !out.Store(&clsMVSpeedPerformance::LetCoefFroudeVolume, froudeVolume,
                      "Volume Froude number") ||

@@ -13,6 +13,8 @@ int32_t BuildResistancePrediction(ProjectObjects& project, clsMVHull* referenceH
   SetCalcTask("Building Resistance prediction");
   // The windows show the calculation as running (and refuse input) until the end.
   const CalculationGuard running;
+  // A message tied to a speed names the speed row being computed.
+  const ScopedCalcErrorSpeedSource speedSource(*project.speedPerformance);
   return RunPredictionStep("building Resistance prediction", [&]() -> int32_t {
     clsMVITTC78Expansion& ittc78 = *project.ittc78Expansion;
     if (!(ittc78.HullFormFactor() > 0)) ittc78.LetHullFormFactor(1.0);

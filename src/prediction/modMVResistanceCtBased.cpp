@@ -18,6 +18,7 @@
 #include "prediction/modMVResistanceFriction.h"
 #include "prediction/modMVResistanceMethodNames.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/ResultRow.h"
 
 namespace varnel {
 
@@ -219,9 +220,15 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       const double fn = v / sqrtGL;
       const double rn = v * length / nu;
       if (TakeObjectErrors(results)) return 0;
-      results.LetCoefFroudeLength(fn, i);
-      results.LetCoefFroudeVolume(v / sqrtGVolume, i);
-      results.LetCoefReynoldsLength(rn, i);
+      // Every value passes the finite check before it is stored: a speed at
+      // the end of the number range stops here instead of filling the row.
+      ResultRow row(results, i);
+      using R = clsMVSpeedPerformance;
+      if (!row.Store(&R::LetCoefFroudeLength, fn, "Froude number") ||
+          !row.Store(&R::LetCoefFroudeVolume, v / sqrtGVolume, "Volumetric Froude number") ||
+          !row.Store(&R::LetCoefReynoldsLength, rn, "Reynolds number")) {
+        return 0;
+      }
 
       const int32_t hullDrag = resistance.HullDragEnabled();
       if (hullDrag == clsMVResistance::kOff) {
@@ -267,6 +274,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
         const double cv = (1.0 + (k - 1.0) * formFactorMultiplier) * cf;
         if (!FiniteResult(ca, "Correlation allowance") ||
             !FiniteResult(roughness, "Roughness allowance") ||
+            !FiniteResult(cf, "Friction coefficient") ||
             !FiniteResult(cv, "Viscous resistance coefficient")) {
           return 0;
         }
@@ -296,34 +304,48 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
           // coefficients follow from it, with the friction, roughness and
           // correlation allowance just computed.
           const double typed = results.DragBareHull(i);
-          results.LetDragBareHullIndividual(typed / hullCount, i);
+          if (!row.Store(&R::LetDragBareHullIndividual, typed / hullCount,
+                         "Bare-hull drag of one hull", -1)) {
+            return 0;
+          }
           individualLbf = results.DragBareHullIndividual(i, 0);
           ct = individualLbf / qs;
           cr = ct - cv - roughness - ca;
-          if (!FiniteResult(cr, "Residuary resistance coefficient")) return 0;
-          results.LetCoefDragBareHullResiduary(cr, i);
-          results.LetCoefDragBareHull(ct, i);
-          results.LetDragBareHullResiduary(qs * cr, i, 0);
-          results.LetPowerEffectiveBareHull(
-              results.DragBareHull(i, 0) * v / kFootPoundsPerSecondPerHorsepower, i, 0);
+          if (!row.Store(&R::LetCoefDragBareHullResiduary, cr, "Residuary resistance coefficient") ||
+              !row.Store(&R::LetCoefDragBareHull, ct, "Bare-hull resistance coefficient") ||
+              !row.Store(&R::LetDragBareHullResiduary, qs * cr, "Residuary drag") ||
+              !row.Store(&R::LetPowerEffectiveBareHull,
+                         results.DragBareHull(i, 0) * v / kFootPoundsPerSecondPerHorsepower,
+                         "Bare-hull effective power")) {
+            return 0;
+          }
         } else {
           cr = results.CoefDragBareHullResiduary(i);
           ct = cv + cr + roughness + ca;
-          if (!FiniteResult(ct, "Bare-hull resistance coefficient")) return 0;
-          results.LetCoefDragBareHull(ct, i);
           individualLbf = qs * ct;
-          results.LetDragBareHullResiduary(qs * cr, i, 0);
-          results.LetDragBareHullIndividual(individualLbf, i, 0);
-          results.LetDragBareHull(results.DragBareHullIndividual(i) * hullCount, i);
-          results.LetPowerEffectiveBareHull(
-              results.DragBareHull(i, 0) * v / kFootPoundsPerSecondPerHorsepower, i, 0);
+          if (!row.Store(&R::LetCoefDragBareHull, ct, "Bare-hull resistance coefficient") ||
+              !row.Store(&R::LetDragBareHullResiduary, qs * cr, "Residuary drag") ||
+              !row.Store(&R::LetDragBareHullIndividual, individualLbf,
+                         "Bare-hull drag of one hull") ||
+              !row.Store(&R::LetDragBareHull, results.DragBareHullIndividual(i) * hullCount,
+                         "Bare-hull drag", -1) ||
+              !row.Store(&R::LetPowerEffectiveBareHull,
+                         results.DragBareHull(i, 0) * v / kFootPoundsPerSecondPerHorsepower,
+                         "Bare-hull effective power")) {
+            return 0;
+          }
         }
-        results.LetCoefDragBareHullResiduaryTelfer(cr * telferFactor, i);
-        results.LetCoefDragBareHullTelfer(ct * telferFactor, i);
-        results.LetCoefDragBareHullWeightRatio(
-            displacementKg > 0 ? results.DragBareHullIndividual(i, 1) / (displacementKg * gSI)
-                               : 0.0,
-            i);
+        if (!row.Store(&R::LetCoefDragBareHullResiduaryTelfer, cr * telferFactor,
+                       "Telfer residuary coefficient") ||
+            !row.Store(&R::LetCoefDragBareHullTelfer, ct * telferFactor,
+                       "Telfer resistance coefficient") ||
+            !row.Store(&R::LetCoefDragBareHullWeightRatio,
+                       displacementKg > 0
+                           ? results.DragBareHullIndividual(i, 1) / (displacementKg * gSI)
+                           : 0.0,
+                       "Bare-hull drag to weight ratio")) {
+          return 0;
+        }
       }
 
       const int32_t appendageDrag = resistance.AppendageDragEnabled();
@@ -332,10 +354,9 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       } else if (appendageDrag == clsMVResistance::kCalc) {
         double drag = 0;
         if (CalcAppendageDrag(drag, water, hull, appendage, ittc78, resistance, results, i) == 0 ||
-            !FiniteResult(drag, "Appendage drag")) {
+            !row.Store(&R::LetDragAppendages, drag * hullCount, "Appendage drag")) {
           return 0;
         }
-        results.LetDragAppendages(drag * hullCount, i, 0);
       }
 
       for (const AddedDrag& added : addedDrags) {
@@ -347,9 +368,12 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       const double total = results.DragBareHull(i) + results.DragAppendages(i) +
                            results.DragWind(i) + results.DragSeas(i) + results.DragChannel(i) +
                            results.DragMargin(i);
-      results.LetDragTotal(total, i);
-      results.LetPowerEffectiveTotal(
-          results.DragTotal(i, 0) * v / kFootPoundsPerSecondPerHorsepower, i, 0);
+      if (!row.Store(&R::LetDragTotal, total, "Total drag", -1) ||
+          !row.Store(&R::LetPowerEffectiveTotal,
+                     results.DragTotal(i, 0) * v / kFootPoundsPerSecondPerHorsepower,
+                     "Total effective power")) {
+        return 0;
+      }
     }
 
     // Components the user set to "Calc" that have no method: named once,

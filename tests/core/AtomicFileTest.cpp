@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "core/AtomicFile.h"
 #include "support/TestServices.h"
@@ -26,6 +27,84 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   EXPECT_FALSE(error.empty());
   std::string bytes;
   EXPECT_FALSE(ReadWholeFile(dir.path() / "nothing-here", bytes));
+}
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+  return bytes;
+}
+
+size_t EntriesIn(const fs::path& folder) {
+  return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+// The longest name the file system takes still saves: the temporary name
+// does not grow with it.
+TEST(AtomicFile, ANameOfTheLongestLegalLengthSaves) {
+  test::TempDir dir;
+  // The second name has a two-byte character across the cut of the stem.
+  for (const std::string& name : {std::string(251, 'n') + ".mvv",
+                                  std::string(31, 'x') + "\u00e9" + std::string(218, 'y') + ".mvv"}) {
+    ASSERT_EQ(name.size(), 255u);
+    const auto path = dir.path() / name;
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, "first", &error)) << error;
+    ASSERT_TRUE(WriteFileAtomically(path, "second", &error)) << error;
+    EXPECT_EQ(Contents(path), "second");
+  }
+  EXPECT_EQ(EntriesIn(dir.path()), 2u);
+}
+
+// A file without any write bit is refused before anything is written, also
+// for root (who could rename over it): its kind, mode and content stay.
+TEST(AtomicFile, AReadOnlyFileIsRefusedAndKeptAsItWas) {
+  test::TempDir dir;
+  const auto path = dir.path() / "locked.mvvl";
+  ASSERT_TRUE(WriteFileAtomically(path, "kept"));
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(path, "replaced", &error));
+  EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+  EXPECT_EQ(Contents(path), "kept");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+// A symbolic link stays a link: the file it points to (through a relative
+// link and a second link) gets the new content, replaced in its own folder.
+TEST(AtomicFile, ASymbolicLinkIsFollowedAndItsTargetReplaced) {
+  test::TempDir dir;
+  fs::create_directory(dir.path() / "real");
+  fs::create_directory(dir.path() / "links");
+  const auto target = dir.path() / "real" / "ship.mvvl";
+  ASSERT_TRUE(WriteFileAtomically(target, "old"));
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("../real/ship.mvvl", dir.path() / "links" / "first");
+  fs::create_symlink(dir.path() / "links" / "first", dir.path() / "links" / "second");
+
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(dir.path() / "links" / "second", "new", &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path() / "links" / "first")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path() / "links" / "second")));
+  EXPECT_EQ(Contents(target), "new");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(EntriesIn(dir.path() / "real"), 1u);
+  EXPECT_EQ(EntriesIn(dir.path() / "links"), 2u);
+
+  // A link to a read-only file is refused like the file; a loop of links fails.
+  fs::permissions(target, fs::perms::owner_read);
+  EXPECT_FALSE(WriteFileAtomically(dir.path() / "links" / "first", "x"));
+  EXPECT_EQ(Contents(target), "new");
+  fs::create_symlink("loop-b", dir.path() / "links" / "loop-a");
+  fs::create_symlink("loop-a", dir.path() / "links" / "loop-b");
+  EXPECT_FALSE(WriteFileAtomically(dir.path() / "links" / "loop-a", "x", &error));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path() / "links" / "loop-a")));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/VbFormat.h"
 #include "core/modMVDataCalcErrorHandler.h"
 
@@ -84,6 +86,34 @@ TEST_F(CalcErrorContext, ReportWithoutSpeedSourceLeavesTheSpeedOut) {
   AddCalcErrorAtSpeed("m");
   ASSERT_TRUE(CompileCalcErrorMessage());
   EXPECT_EQ(GetCalcErrorMessage(), "\tt\r\n\r\nCause: \r\n\tm\r\n\r\n\r\nSpeed: \r\n");
+}
+
+// A calculation holds its own source for its run; the one before comes back
+// after, and a message recorded during the run keeps the speed it was met at.
+TEST_F(CalcErrorContext, ScopedSourceRestoresTheOuterOneAndTheReportKeepsItsSpeed) {
+  struct Table {
+    double Speed(int16_t, int32_t) const { return rows[row]; }
+    double rows[5] = {10, 11, 12.75, 13, 14};
+    int row = 0;
+  } table;
+  SetCalcTask("Building Resistance prediction");
+  {
+    const ScopedCalcErrorSpeedSource source(table);
+    table.row = 2;
+    AddCalcErrorAtSpeed("Reynolds number is not a finite number");
+    table.row = 4;
+  }
+  speed = 99;
+  SetCalcErrorSpeedSource({});
+  ASSERT_TRUE(CompileCalcErrorMessage());
+  EXPECT_NE(GetCalcErrorMessage().find("\r\nSpeed: 12.75\r\n"), std::string::npos)
+      << GetCalcErrorMessage();
+
+  SetCalcErrorSpeedSource([this] { return speed; });
+  { const ScopedCalcErrorSpeedSource inner([] { return 1.0; }); }
+  AddCalcErrorAtSpeed("m");
+  ASSERT_TRUE(CompileCalcErrorMessage());
+  EXPECT_NE(GetCalcErrorMessage().find("Speed: 99\r\n"), std::string::npos);
 }
 
 }  // namespace

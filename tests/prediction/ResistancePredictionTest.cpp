@@ -431,6 +431,43 @@ TEST_F(ResistancePrediction, BadSpeedStopsTheLoopThere) {
   EXPECT_NE(report.find("Speed"), std::string::npos);
 }
 
+// The report compiled after the prediction names the speed it failed at,
+// in the current speed unit.
+TEST_F(ResistancePrediction, ReportNamesTheSpeedTheErrorWasMetAt) {
+  std::vector<double> speeds = SpeedsAt({0.1, 0.2, 0.3, 0.4, 0.5});
+  speeds[2] = 1e200;
+  test::SetSpeeds(*p.speedPerformance, speeds);
+  EXPECT_EQ(BuildResistancePrediction(p), 0);
+  const std::string report = Report();
+  EXPECT_NE(report.find("is not a finite number"), std::string::npos) << report;
+  EXPECT_NE(report.find("\r\nSpeed: 1E+200\r\n"), std::string::npos) << report;
+}
+
+// Speeds at the ends of the number range: whatever the prediction gets to,
+// nothing it stores is an infinity or not a number.
+TEST_F(ResistancePrediction, ExtremeSpeedsLeaveNoNonFiniteValueInTheTable) {
+  p.resistance->LetAppendageDragEnabled(clsMVResistance::kCalc);
+  p.resistance->LetAppendageDragMethod(kAppendageHoltropComponent);
+  p.appendage->LetRudderCount(1);
+  p.appendage->LetRudderWettedSurface(120, 0);
+  for (const double extreme : {1e308, -1e308, 1e200, 1e155}) {
+    for (const int32_t technique : {0, 3}) {
+      SCOPED_TRACE(std::to_string(extreme) + " technique " + std::to_string(technique));
+      p.resistance->LetHullDragTechnique(technique);
+      test::SetSpeeds(*p.speedPerformance, {SpeedsAt({0.3})[0], extreme});
+      if (technique == 3) p.speedPerformance->LetDragBareHull(1e300, 1);
+      Run();
+      Report();
+      for (int16_t i = 0; i < 2; ++i) {
+        const SpeedPerformanceRecord& record = p.speedPerformance->Record(i);
+        for (const ResultItem* item : clsMVSpeedPerformance::NumberItems()) {
+          EXPECT_TRUE(std::isfinite(record.*(item->field))) << item->key << " at " << i;
+        }
+      }
+    }
+  }
+}
+
 // A hull far outside the regression (a draft of an inch on 400 ft) overflows
 // the wave term; the speed fails by name and nothing infinite is stored.
 TEST_F(ResistancePrediction, CoefficientThatIsNotFiniteStopsBeforeTheTable) {

@@ -15,18 +15,36 @@ const NumberLocale& PointLocale() {
 
 }  // namespace
 
-std::string RealText(double value) {
-  if (std::isnan(value)) return "0";
+void AppendRealText(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += '0';
+    return;
+  }
   // Beyond this the 15-digit text would read back as an overflow.
   constexpr double kLargest = 1.79769313486231E+308;
-  if (std::fabs(value) > kLargest) return value > 0 ? "1.79769313486231E+308" : "-1.79769313486231E+308";
-  return FormatGeneral(value, PointLocale());
+  if (std::fabs(value) > kLargest) {
+    out += value > 0 ? "1.79769313486231E+308" : "-1.79769313486231E+308";
+    return;
+  }
+  AppendGeneral(out, value, PointLocale());
+}
+
+std::string RealText(double value) {
+  std::string text;
+  AppendRealText(text, value);
+  return text;
+}
+
+void AppendWholeText(std::string& out, long value) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, r.ptr);
 }
 
 std::string WholeText(long value) {
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, r.ptr);
+  std::string text;
+  AppendWholeText(text, value);
+  return text;
 }
 
 std::string LineBreaksToBlanks(std::string_view text) {

@@ -14,9 +14,11 @@ namespace varnel {
 // number that reads back: NaN as 0, an infinity (or a value that would round
 // beyond the largest double) as the largest value of 15 digits with its sign.
 std::string RealText(double value);
+void AppendRealText(std::string& out, double value);
 
 // A 32-bit whole number in decimal.
 std::string WholeText(long value);
+void AppendWholeText(std::string& out, long value);
 
 // The text with each line break (CR LF, LF or CR) turned into a blank: a
 // value cannot add lines to a file.

@@ -3,6 +3,7 @@
 // parentheses taken as blanks. It never stops the program: what it cannot
 // take in goes to the error list, and the reading goes on or ends early
 // with what was built.
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <string>
@@ -28,6 +29,17 @@ constexpr size_t kExcerptLength = 20;
 constexpr size_t kMaxMessages = 100;
 // Positions listed in the one "Loss of data" message.
 constexpr size_t kMaxLossPositions = 20;
+// What the document may take in memory while it is built: this many times
+// the text, and never less than the floor. A text of tiny values (a list of
+// 50 MB of commas) would otherwise build a tree dozens of times its size.
+constexpr size_t kMemoryPerTextByte = 8;
+constexpr size_t kMemoryFloor = size_t{32} << 20;
+// What one table member, table and list take beside their key and value,
+// counted generously: the member in the table's vector while it grows, the
+// compared key, the lookup entry; the shared table or list and its owner.
+constexpr size_t kMemberCost = 4 * sizeof(clsMVHashTable::Member) + 4 * sizeof(std::string) + 96;
+constexpr size_t kTableCost = 2 * sizeof(clsMVHashTable) + 64;
+constexpr size_t kListCost = sizeof(JsonList) + 64;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -47,7 +59,10 @@ void AppendFileBytes(std::string& out, std::string_view bytes) {
 
 class Parser {
  public:
-  Parser(std::string_view text, std::string& errors) : text_(text), errors_(errors) {}
+  Parser(std::string_view text, std::string& errors)
+      : text_(text),
+        errors_(errors),
+        budget_(std::max(kMemoryFloor, kMemoryPerTextByte * text.size())) {}
 
   // The root at the position after the leading blanks and comments.
   bool AtRoot(bool& isTable) {
@@ -60,7 +75,9 @@ class Parser {
     return isTable ? JsonValue(ParseObject(0)) : JsonValue(ParseArray(0));
   }
 
+  // The first positions of values missing between commas, and how many there were.
   const std::vector<size_t>& LossPositions() const { return lossPositions_; }
+  size_t LossCount() const { return lossCount_; }
 
  private:
   bool AtEnd() const { return pos_ >= text_.size(); }
@@ -141,6 +158,32 @@ class Parser {
     if (comment) AppendFileBytes(*comment, collected);
   }
 
+  // Counts memory the document is about to take; past the budget the reading
+  // ends with what was built.
+  bool Charge(size_t bytes) {
+    used_ += bytes;
+    if (used_ <= budget_) return true;
+    if (!stop_) AddMessage("Too many values to read at position " + Position());
+    stop_ = true;
+    return false;
+  }
+
+  // Appends to a list, its growth charged before it is allocated.
+  bool Push(JsonList& list, JsonValue value) {
+    if (list.size() == list.capacity()) {
+      const size_t grown = std::max<size_t>(4, list.capacity() * 2);
+      if (!Charge(grown * sizeof(JsonValue))) return false;
+      list.reserve(grown);
+    }
+    list.push_back(std::move(value));
+    return true;
+  }
+
+  void NoteLoss() {
+    if (lossPositions_.size() < kMaxLossPositions) lossPositions_.push_back(pos_ + 1);
+    ++lossCount_;
+  }
+
   bool TooDeep(int depth) {
     if (depth <= kMaxDepth) return false;
     if (!stop_) AddMessage("Nesting too deep at position " + Position());
@@ -176,6 +219,7 @@ class Parser {
   }
 
   JsonTablePtr ParseObject(int depth) {
+    Charge(kTableCost);
     auto table = std::make_shared<clsMVHashTable>();
     table->LetIgnoreCase(true);
     Skip(nullptr);
@@ -199,6 +243,7 @@ class Parser {
           ++pos_;
           Skip(&comment);
         }
+        if (!Charge(comment.size())) return table;
         if (last < static_cast<size_t>(table->count())) table->MemberAt(last).comment = std::move(comment);
         if (AtEnd()) {
           Truncated();
@@ -216,6 +261,7 @@ class Parser {
         return table;
       }
       const std::string key = ParseKey();
+      if (!Charge(kMemberCost + 3 * key.size())) return table;
       JsonValue value;
       try {
         value = ParseValue(depth + 1);
@@ -279,6 +325,7 @@ class Parser {
   JsonValue ParseString() {
     Skip(nullptr);
     if (AtEnd()) return JsonValue::MakeText({});
+    const size_t begin = pos_;
     const bool quoted = Cur() == '"';
     if (quoted) ++pos_;
     std::string out;
@@ -297,6 +344,8 @@ class Parser {
       const char c = Cur();
       if (c == '"') {
         ++pos_;
+        // Beyond the short-text room of the value, the text takes memory of its own.
+        if (out.size() > 15) Charge(pos_ - begin + out.capacity());
         return JsonValue::MakeText(quoted ? std::move(out) : TrimEnd(std::move(out)));
       }
       if (c == '\\') {
@@ -310,6 +359,7 @@ class Parser {
         // The end of an unquoted text: a comma is consumed, a line end or a
         // bracket stays for what follows.
         if (c == ',') ++pos_;
+        if (out.size() > 15) Charge(pos_ - begin + out.capacity());
         return JsonValue::MakeText(TrimEnd(std::move(out)));
       }
     }
@@ -324,6 +374,7 @@ class Parser {
 
   // At a backslash: appends the character of the escape.
   void ReadEscape(std::string& out) {
+    const size_t backslash = pos_;
     ++pos_;
     if (AtEnd()) return;
     const char e = Cur();
@@ -338,14 +389,27 @@ class Parser {
       default: return;  // the backslash is dropped, the character read again
     }
     ++pos_;
-    char32_t code = ReadHex4();
+    int digits = 0;
+    char32_t code = ReadHex4(digits);
+    if (digits < 4) {
+      // Only the hexadecimal digits belong to the escape; what follows them
+      // (a closing quote above all) is read as it stands. At the end of the
+      // text the text is cut short, which the caller reports.
+      if (!AtEnd()) {
+        AddMessage("Invalid escape at position " + std::to_string(backslash + 1) + " : " +
+                   Cp1252ToUtf8(text_.substr(backslash, pos_ - backslash + 1)));
+      }
+      if (digits > 0) AppendUtf8(out, code);
+      return;
+    }
     if (code >= 0xD800 && code <= 0xDBFF) {
       // A pair of escapes for a character beyond the 16-bit range.
       if (At(pos_) == '\\' && At(pos_ + 1) == 'u') {
         const size_t save = pos_;
         pos_ += 2;
-        const char32_t low = ReadHex4();
-        if (low >= 0xDC00 && low <= 0xDFFF) {
+        int lowDigits = 0;
+        const char32_t low = ReadHex4(lowDigits);
+        if (lowDigits == 4 && low >= 0xDC00 && low <= 0xDFFF) {
           AppendUtf8(out, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
           return;
         }
@@ -358,19 +422,18 @@ class Parser {
     AppendUtf8(out, code);
   }
 
-  // The next four characters as a hexadecimal number (their leading run of
-  // hexadecimal digits); moves past all four.
-  char32_t ReadHex4() {
+  // Up to four hexadecimal digits as a number; moves past the digits only
+  // and tells how many there were.
+  char32_t ReadHex4(int& digits) {
     char32_t code = 0;
-    bool digits = true;
-    for (int i = 0; i < 4 && !AtEnd(); ++i, ++pos_) {
+    for (digits = 0; digits < 4 && !AtEnd(); ++digits, ++pos_) {
       const char h = Cur();
       int v = -1;
       if (h >= '0' && h <= '9') v = h - '0';
       else if (h >= 'a' && h <= 'f') v = h - 'a' + 10;
       else if (h >= 'A' && h <= 'F') v = h - 'A' + 10;
-      if (v < 0) digits = false;
-      if (digits) code = code * 16 + static_cast<char32_t>(v);
+      if (v < 0) break;
+      code = code * 16 + static_cast<char32_t>(v);
     }
     return code;
   }
@@ -403,6 +466,7 @@ class Parser {
   }
 
   JsonListPtr ParseArray(int depth) {
+    Charge(kListCost);
     auto list = std::make_shared<JsonList>();
     Skip(nullptr);
     if (AtEnd() || Cur() != '[') {
@@ -421,8 +485,8 @@ class Parser {
         ++pos_;
         ++commas;
         while (list->size() < commas) {
-          lossPositions_.push_back(pos_ + 1);
-          list->push_back(JsonValue::MakeText({}));
+          NoteLoss();
+          if (!Push(*list, JsonValue::MakeText({}))) return list;
         }
         Skip(nullptr);
       }
@@ -443,8 +507,7 @@ class Parser {
         // A number that does not convert: the empty value takes its place.
         AddMessage(e.Description() + ": " + Excerpt());
       }
-      list->push_back(std::move(value));
-      if (stop_) return list;
+      if (!Push(*list, std::move(value)) || stop_) return list;
     }
   }
 
@@ -479,21 +542,24 @@ class Parser {
   std::string& errors_;
   bool stop_ = false;  // the reading ends (truncated text, nesting too deep)
   size_t messages_ = 0;
-  std::vector<size_t> lossPositions_;
+  std::vector<size_t> lossPositions_;  // the first kMaxLossPositions
+  size_t lossCount_ = 0;
+  size_t used_ = 0;  // memory the document has taken, counted generously
+  size_t budget_;
 };
 
 // The one message for all values missing between commas of lists.
-void ReportLossOfData(const std::vector<size_t>& positions) {
+void ReportLossOfData(const std::vector<size_t>& positions, size_t count) {
   if (positions.empty()) return;
   std::string text = "Possible loss of data while importing file at position";
-  if (positions.size() > 1) text += 's';
+  if (count > 1) text += 's';
   text += ' ';
   for (size_t i = 0; i < positions.size() && i < kMaxLossPositions; ++i) {
     if (i > 0) text += ", ";
     text += std::to_string(positions[i]);
   }
-  if (positions.size() > kMaxLossPositions) {
-    text += " and " + std::to_string(positions.size() - kMaxLossPositions) + " more";
+  if (count > positions.size()) {
+    text += " and " + std::to_string(count - positions.size()) + " more";
   }
   ShowMessage("Loss of data", text, MessageButtons::Ok, MessageIcon::Information);
 }
@@ -514,7 +580,7 @@ void clsMVFileJSON::ParseDocument(std::string_view bytes) {
     // Only running out of memory gets here; the earlier document stays.
     AddError(CurrentExceptionAsVbError().Description());
   }
-  ReportLossOfData(parser.LossPositions());
+  ReportLossOfData(parser.LossPositions(), parser.LossCount());
 }
 
 }  // namespace varnel

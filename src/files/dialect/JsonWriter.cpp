@@ -83,6 +83,33 @@ void AppendComment(std::string& out, std::string_view comment) {
   AppendPlain(out, clean);
 }
 
+// At least the size of the written text (a reasonable bound, not a tight
+// one), so that the text is allocated once: growing a text of megabytes step
+// by step, each step a fresh block of memory, costs more than writing it.
+size_t SizeBound(const JsonValue& value, size_t depth) {
+  if (depth > kMaxWriteDepth) return 0;  // the writer refuses it
+  // A line break and the indent of a line at this depth.
+  const size_t line = 2 + depth + 2;
+  switch (value.kind()) {
+    case JsonValue::Kind::Text:
+      return 2 + 6 * value.TextIf()->size();  // "\uXXXX" for a byte at most
+    case JsonValue::Kind::List: {
+      size_t size = 2 + 2 * line;
+      for (const JsonValue& element : *value.ListIf()) size += 1 + SizeBound(element, depth + 1);
+      return size;
+    }
+    case JsonValue::Kind::Table: {
+      size_t size = 4 + 2 * line;
+      for (const clsMVHashTable::Member& m : value.TableIf()->Members()) {
+        size += line + m.key.size() + 5 + m.comment.size() + 8 + SizeBound(m.value, depth + 1);
+      }
+      return size;
+    }
+    default:
+      return 24;  // the longest number: -1.79769313486231E+308
+  }
+}
+
 class Writer {
  public:
   explicit Writer(bool escape) : escape_(escape) {}
@@ -93,9 +120,9 @@ class Writer {
       case JsonValue::Kind::Empty: out += "\"\""; break;  // reads back as 0 or ""
       case JsonValue::Kind::Null: out += "null"; break;
       case JsonValue::Kind::Boolean: out += value.AsBoolean() ? "true" : "false"; break;
-      case JsonValue::Kind::Whole16: out += WholeText(value.AsWhole16()); break;
-      case JsonValue::Kind::Whole32: out += WholeText(value.AsWhole32()); break;
-      case JsonValue::Kind::Real: out += RealText(value.AsReal()); break;
+      case JsonValue::Kind::Whole16: AppendWholeText(out, value.AsWhole16()); break;
+      case JsonValue::Kind::Whole32: AppendWholeText(out, value.AsWhole32()); break;
+      case JsonValue::Kind::Real: AppendRealText(out, value.AsReal()); break;
       case JsonValue::Kind::Text:
         out += '"';
         if (escape_) {
@@ -194,6 +221,7 @@ class Writer {
 
 std::string clsMVFileJSON::SerializeValue(const JsonValue& value, bool escape) const {
   Writer writer(escape);
+  writer.out.reserve(SizeBound(value, 0));
   writer.Value(value, 0);
   return std::move(writer.out);
 }

@@ -96,7 +96,7 @@ TEST(JsonReader, Texts) {
   clsMVFileJSON file;
   const auto t = Read(file,
                       "{a: \"a\\u00e9\\/b\", q: \"a\\qb\", c: \"x, y\", s: \"\\ud83d\\ude00\","
-                      " lone: \"\\ud83dz\", short: \"\\u4x_y\", ctl: \"\\b\\f\\n\\r\\t\\'\","
+                      " lone: \"\\ud83dz\", ctl: \"\\b\\f\\n\\r\\t\\'\","
                       " bytes: \"\x80\xE9\", u: abc , sq: 'it'}");
   EXPECT_EQ(file.GetParserErrors(), "");
   EXPECT_EQ(t->Item("a").AsText(), "a\u00E9/b");
@@ -104,11 +104,28 @@ TEST(JsonReader, Texts) {
   EXPECT_EQ(t->Item("c").AsText(), "x, y");
   EXPECT_EQ(t->Item("s").AsText(), "\U0001F600");
   EXPECT_EQ(t->Item("lone").AsText(), "\uFFFDz");
-  EXPECT_EQ(t->Item("short").AsText(), "\x04");  // the hexadecimal run of "4x_y"
   EXPECT_EQ(t->Item("ctl").AsText(), "\b\f\n\r\t'");
   EXPECT_EQ(t->Item("bytes").AsText(), "\u20AC\u00E9");  // Windows-1252 bytes
   EXPECT_EQ(t->Item("u").AsText(), "abc");
   EXPECT_EQ(t->Item("sq").AsText(), "'it'");
+}
+
+// A \u escape with fewer than four hexadecimal digits takes only its digits:
+// the closing quote and what follows are read as they stand.
+TEST(JsonReader, AShortUnicodeEscapeTakesOnlyItsDigitsAndSaysSo) {
+  clsMVFileJSON file;
+  auto t = Read(file, "{a: \"x\\u41\", b: 2, c: \"\\u4x_y\", d: \"\\u\", e: \"\\ud83d\\u12\"}");
+  EXPECT_EQ(file.GetParserErrors(),
+            "Invalid escape at position 7 : \\u41\"\r\n"
+            "Invalid escape at position 24 : \\u4x\r\n"
+            "Invalid escape at position 37 : \\u\"\r\n"
+            "Invalid escape at position 52 : \\u12\"\r\n");
+  EXPECT_EQ(t->Keys(), (Keys{"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(t->Item("a").AsText(), "xA");
+  EXPECT_EQ(t->Item("b").AsWhole32(), 2);
+  EXPECT_EQ(t->Item("c").AsText(), "\x04x_y");
+  EXPECT_EQ(t->Item("d").AsText(), "");
+  EXPECT_EQ(t->Item("e").AsText(), "\uFFFD\x12");
 }
 
 TEST(JsonReader, UnquotedTextEndsAtTheCommaTheLineOrTheBracket) {

@@ -1,0 +1,183 @@
+// The Method Expert without a screen: the ranking of each catalogue into
+// the window model, the window's own handling of rows, buttons and help,
+// and the estimate window's check of its current row.
+#include <gtest/gtest.h>
+
+#include "MethodCheckTestSupport.h"
+#include "platform/modMVControlsStatusBar.h"
+#include "prediction/modEstimate.h"
+#include "prediction/modMethodExpert.h"
+#include "support/TestServices.h"
+
+namespace varnel {
+namespace {
+
+using W = MethodExpertWindow;
+
+struct MethodExpertTest : ::testing::Test {
+  test::ScopedTestServices services;
+  ProjectObjects p = test::LoadCoastalShip();
+  std::vector<int32_t> helped;
+
+  void SetUp() override {
+    SetPanelPause([](const StatusBarPanel&, int32_t) {});
+    SetMethodExpertHelpHook([this](int32_t id) { helped.push_back(id); });
+  }
+  void TearDown() override {
+    SetPanelPause(nullptr);
+    SetMethodExpertHelpHook(nullptr);
+  }
+  static std::vector<std::string> Column(W& w, int32_t column) {
+    std::vector<std::string> texts;
+    for (int32_t r = 0; r < w.dtbMethods.RowCount(); ++r) texts.push_back(w.dtbMethods.Cell(r, column).Text());
+    return texts;
+  }
+  static std::vector<ColorRef> Colours(W& w) {
+    std::vector<ColorRef> colours;
+    for (int32_t r = 0; r < w.dtbMethods.RowCount(); ++r) colours.push_back(w.dtbMethods.Cell(r, 0).ForeColor());
+    return colours;
+  }
+};
+
+TEST_F(MethodExpertTest, WindMethodsAllRankBest) {
+  W w(p, kCheckModeResistance, 0);
+  EvaluateWindMethods(w);
+  EXPECT_EQ(Column(w, W::kColMethod), (std::vector<std::string>{"Taylor", "Hughes", "Iwai"}));
+  EXPECT_EQ(Colours(w), (std::vector<ColorRef>(3, 0x00FF0000)));
+  EXPECT_EQ(Column(w, W::kColSpeed), (std::vector<std::string>(3, "OK")));
+  EXPECT_EQ(Column(w, W::kColHelpId), (std::vector<std::string>{"1197", "1093", "1104"}));
+  EXPECT_EQ(Column(w, W::kColCheckId), (std::vector<std::string>{"50", "51", "52"}));
+}
+
+TEST_F(MethodExpertTest, AertssenIsGoodInMagenta) {
+  W w(p, kCheckModeResistance, 0);
+  EvaluateSeasMethods(w);
+  const auto labels = Column(w, W::kColMethod);
+  const auto at = std::find(labels.begin(), labels.end(), "Aertssen") - labels.begin();
+  ASSERT_LT(at, 5);
+  EXPECT_EQ(w.dtbMethods.Cell(static_cast<int32_t>(at), 0).ForeColor(), 0x00FF00FFu);
+  EXPECT_EQ(w.dtbMethods.Cell(static_cast<int32_t>(at), W::kColHull).Text(), "Uncertain");
+  EXPECT_EQ(w.dtbMethods.Cell(static_cast<int32_t>(at), W::kColPosition).Text(), "1");
+}
+
+TEST_F(MethodExpertTest, WithoutDesignSpeedEveryMethodIsPoorInCatalogueOrder) {
+  p.speedPerformance->LetDesignSpeedIndex(-1);
+  W w(p, kCheckModeResistance, 0);
+  EvaluateHullMethods(w);
+  ASSERT_EQ(w.dtbMethods.RowCount(), 36);
+  EXPECT_EQ(Colours(w), (std::vector<ColorRef>(36, 0x000000FF)));
+  EXPECT_EQ(Column(w, W::kColDetails), (std::vector<std::string>(36, "OK")));
+  for (int32_t r = 0; r < 36; ++r) EXPECT_EQ(w.dtbMethods.Cell(r, W::kColPosition).Text(), std::to_string(r));
+}
+
+TEST_F(MethodExpertTest, EqualRatingsKeepTheCatalogueOrder) {
+  // Simple appendages, twin shafts with propellers, a transom, FN 0.3 but
+  // FV below Blount's range: Radojcic (1) and both Fung entries (3, 4) rank 6.
+  ProjectObjects q = test::MakeCheckProject({.atax = 0.1, .shafts = 2, .fn = 0.3});
+  q.appendage->LetAppendageDefinition(1);
+  q.appendage->LetPropellerDiameterMax(2);
+  W w(q, kCheckModeResistance, 0);
+  EvaluateAppendageMethods(w);
+  EXPECT_EQ(Column(w, W::kColPosition)[0], "1");
+  EXPECT_EQ(Column(w, W::kColPosition)[1], "3");
+  EXPECT_EQ(Column(w, W::kColPosition)[2], "4");
+  EXPECT_EQ(Colours(w)[0], 0x00FF0000u);
+  EXPECT_EQ(Colours(w)[2], 0x00FF0000u);
+  EXPECT_NE(Colours(w)[3], 0x00FF0000u);
+}
+
+TEST_F(MethodExpertTest, FaultInOneCheckGoesToTheErrorHandler) {
+  p.speedPerformance->LetDesignSpeedIndex(50);  // no such record
+  services.errors.answers = {kHandlerContinue};
+  W w(p, kCheckModeResistance, 0);
+  EvaluateChannelMethods(w);
+  ASSERT_FALSE(services.errors.errors.empty());
+  EXPECT_EQ(services.errors.errors[0].location, "evaluating channel methods for Method Expert");
+}
+
+TEST_F(MethodExpertTest, ActivationChecksThePresetMethod) {
+  W w(p, kCheckModeResistance, 0);  // Holtrop in use
+  EvaluateHullMethods(w);
+  w.Activate();
+  const int32_t row = w.dtbMethods.CurCell().Row();
+  EXPECT_EQ(w.dtbMethods.Cell(row, W::kColMethod).Text(), "Holtrop");
+  EXPECT_EQ(w.SelectedRow(), row);
+  EXPECT_EQ(w.dtbParams.Cell(0, 0).Text(), "FN [design]");
+  EXPECT_EQ(w.HelpContextID(), 1151);
+  EXPECT_EQ(w.MethodExpertResult(), kMethodExpertCancel);
+
+  // Moving checks the method of the new row; a click elsewhere keeps column 0.
+  const int32_t next = row == 0 ? 1 : 0;
+  w.dtbMethods.CurCell().LetRow(next);
+  w.dtbMethods.CurCell().LetColumn(2);
+  EXPECT_EQ(w.dtbMethods.CurCell().Column(), 0);
+  const int32_t nextId = std::stoi(w.dtbMethods.Cell(next, W::kColCheckId).Text());
+  test::CheckOutcome expected = test::RunCheck(p, nextId);
+  EXPECT_EQ(w.dtbParams.RowCount(), static_cast<int32_t>(expected.rows.size()));
+  EXPECT_EQ(w.NotesCaption(), expected.notes.empty() ? W::kDefaultNotes : expected.notes);
+
+  // Nothing typed edits a cell.
+  const std::string before = w.dtbMethods.Cell(next, 0).Text();
+  w.dtbMethods.UserKeyPress('x');
+  EXPECT_EQ(w.dtbMethods.Cell(next, 0).Text(), before);
+  EXPECT_FALSE(w.dtbMethods.CurCell().Editing());
+
+  w.PanelClick(W::kPanelHelp);
+  EXPECT_EQ(helped, (std::vector<int32_t>{std::stoi(w.dtbMethods.Cell(next, W::kColHelpId).Text())}));
+
+  w.dtbMethods.CurCell().LetRow(2);
+  w.PanelClick(W::kPanelOK);
+  EXPECT_EQ(w.MethodExpertResult(), kMethodExpertOK);
+  EXPECT_EQ(w.MethodExpertMethodIndex(), std::stoi(w.dtbMethods.Cell(2, W::kColPosition).Text()));
+}
+
+TEST_F(MethodExpertTest, WithoutMatchingPresetNothingIsChecked) {
+  W w(p, kCheckModeResistance, 40);
+  EvaluateWindMethods(w);
+  w.Activate();
+  EXPECT_EQ(w.dtbParams.RowCount(), 0);
+  EXPECT_EQ(w.NotesCaption(), "Watch for notes here...");
+  EXPECT_EQ(w.SelectedRow(), 0);
+  w.PanelClick(W::kPanelCancel);
+  EXPECT_EQ(w.MethodExpertResult(), kMethodExpertCancel);
+  EXPECT_EQ(w.MethodExpertMethodIndex(), 40);
+  EXPECT_TRUE(w.Unloaded());
+}
+
+// The estimate window with the program's check of its current row.
+TEST_F(MethodExpertTest, EstimateWindowShowsTheChecksRows) {
+  EstimateWindowServices s;
+  s.checkMethod = MakeEstimateMethodCheck(p, [] { return kCheckModeResistance; });
+  SetEstimateWindowServices(s);
+  EstimateWindow window;
+  window.Load();
+  EstimateWettedSurface(window, *p.hull);
+  window.Activate();
+  ASSERT_EQ(window.dtbMethods.Cell(0, EstimateWindow::kColCheckId).Text(), "-1");
+  EXPECT_EQ(window.dtbParams.RowCount(), 1);
+  EXPECT_EQ(window.dtbParams.Cell(0, 0).Text(), "None given");
+
+  // A beam far too narrow for the method and no draft.
+  p.hull->LetBeamWLMax(p.hull->LengthWL() / 20);
+  p.hull->LetDraftSubmergedMax(0);
+  window.dtbMethods.CurCell().LetRow(7);
+  ASSERT_EQ(window.dtbMethods.Cell(7, EstimateWindow::kColCheckId).Text(), "0");
+  ASSERT_EQ(window.dtbParams.RowCount(), 5);
+  EXPECT_EQ(window.dtbParams.Cell(0, 0).Text(), "FN [design]");
+  EXPECT_EQ(window.dtbParams.Cell(4, 0).Text(), "Lambda");
+  const test::CheckOutcome holtrop = test::RunCheck(p, 0, kCheckModeResistance, false);
+  for (int32_t r = 0; r < 5; ++r) {
+    const char* remark = holtrop.rows[static_cast<size_t>(r)].Status == CheckStatus::Fail      ? "Range"
+                         : holtrop.rows[static_cast<size_t>(r)].Status == CheckStatus::Missing ? "Missing"
+                                                                                                 : "";
+    EXPECT_EQ(window.dtbParams.Cell(r, 3).Text(), remark) << r;
+  }
+  EXPECT_EQ(window.dtbParams.Cell(2, 3).Text(), "Range");    // LWL/BWL
+  EXPECT_EQ(window.dtbParams.Cell(3, 3).Text(), "Missing");  // BWL/T
+  // The estimate window shows the rows only: no verdict on the notes.
+  EXPECT_EQ(window.NotesCaption(), "Watch for notes here...");
+  SetEstimateWindowServices({});
+}
+
+}  // namespace
+}  // namespace varnel
