@@ -1,6 +1,8 @@
-// What the program installs once its main window exists: the estimate
-// window's services over the open project (its "A/B" button drives the main
-// window's "ShowAsCoefs" button and the active entry table).
+// What the program installs once its main window exists: the theme as the
+// windows' decoration (panels and shadows of the Method Expert), and the
+// estimate window's services over the open project: the method checks over
+// the open set in the current mode, and its "A/B" button driving the main
+// window's "ShowAsCoefs" button and the active entry table.
 #pragma once
 
 namespace varnel {

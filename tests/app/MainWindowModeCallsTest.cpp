@@ -16,6 +16,7 @@
 #include "platform/ProgramSettings.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/FileDialogService.h"
+#include "platform/qt/ThemeDecoration.h"
 #include "prediction/modEstimate.h"
 #include "prediction/modEstimateWindow.h"
 #include "shell/MainWindowInterface.h"
@@ -195,6 +196,7 @@ TEST_F(MainWindowModeCalls, TheEstimateWindowsAOverBButtonDrivesTheMainWindow) {
   EXPECT_EQ(log, (std::vector<std::string>{"R FillDataEntryTables 7"}));
   LetShowAsCoefs(before);
   SetEstimateWindowServices({});
+  SetThemeDecoration(nullptr);
 }
 
 TEST_F(MainWindowModeCalls, EveryNewProjectGetsGraphsOfItsOwn) {
