@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core
   nlohmann-json3-dev
-  jq qpdf poppler-utils libjpeg-turbo-progs
+  jq qpdf poppler-utils libjpeg-turbo-progs libjpeg-dev
   xvfb xauth
   python3
   libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-modeling-data-dev libocct-foundation-dev libtbb-dev

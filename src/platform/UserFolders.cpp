@@ -91,9 +91,18 @@ std::string ProgramConfigFolder() {
   return base.empty() ? std::string() : base + "Marivolta/Varnel/";
 }
 
+namespace {
+std::string& StateFolderName() {
+  static std::string name = "Varnel";
+  return name;
+}
+}  // namespace
+
+void SetProgramStateFolderName(const std::string& name) { StateFolderName() = name; }
+
 std::string ProgramStateFolder() {
   const std::string base = UserStateFolder();
-  return base.empty() ? std::string() : base + "Marivolta/Varnel/";
+  return base.empty() ? std::string() : base + "Marivolta/" + StateFolderName() + "/";
 }
 
 std::string PrivateTempFolder() {

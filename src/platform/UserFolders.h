@@ -24,6 +24,9 @@ std::string UserDesktopFolder();
 // ("Marivolta/Varnel/"); "" when the base folder is unknown.
 std::string ProgramConfigFolder();
 std::string ProgramStateFolder();
+// The last part of the state folder ("Varnel"); the viewer library, which
+// keeps its own log, sets "Pellora2010".
+void SetProgramStateFolderName(const std::string& name);
 
 // A folder private to this process and user (mode 0700, made with mkdtemp
 // under $TMPDIR or /tmp) for temporary files. Made on first use and made

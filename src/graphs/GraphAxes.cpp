@@ -1,0 +1,201 @@
+// Axis lines with minor ticks, grid lines, major ticks with their labels,
+// and the label number format.
+#include <cmath>
+
+#include "core/VbError.h"
+#include "core/VbFormat.h"
+#include "core/modMVAllData.h"
+#include "graphs/clsMVCoordinateGraph.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr int32_t kBlack = 0x000000;
+constexpr int32_t kGrey = 0xBABABA;      // (186, 186, 186)
+constexpr int32_t kDarkGrey = 0x404040;  // (64, 64, 64)
+
+double Significant6(double value) {
+  std::string format;
+  return SetSignificantDigits(value, 6, format);
+}
+
+int16_t IntLog10(double x) {
+  return static_cast<int16_t>(std::floor(Log10(std::max(std::fabs(x), 1e-16))));
+}
+
+}  // namespace
+
+void clsMVCoordinateGraph::DrawXAxisTicks(double step, int32_t side) {
+  ApplyWorldWindow();
+  SetPen(0, 1, kBlack);
+  const double yL = (worldYMin_ < 0 && 0 < worldYMax_) ? 0 : axisOriginY_;
+  MoveToWorld(plotWorld_.X1, yL);
+  LineToWorld(plotWorld_.X2, yL);
+  xTickCount_ = CheckedInt16(CheckedDivide(plotWorld_.X2 - plotWorld_.X1, step));
+  xTickStep_ = step;
+  const double size = side == 2 ? -0.1 : 0.1;
+  if (step > 0) {
+    for (double x = axisOriginX_ + step; x <= worldXMax_; x = Significant6(x + step)) {
+      MoveToWorld(x, yL);
+      DrawVerticalTick(size);
+    }
+    for (double x = axisOriginX_ - step; x >= worldXMin_; x = Significant6(x - step)) {
+      MoveToWorld(x, yL);
+      DrawVerticalTick(size);
+    }
+  }
+  SetPen(0, 1, axisOriginY_ == 0 ? kBlack : kGrey);
+  MoveToWorld(plotWorld_.X1, axisOriginY_);
+  LineToWorld(plotWorld_.X2, axisOriginY_);
+}
+
+void clsMVCoordinateGraph::DrawYAxisTicks(double step, int32_t side) {
+  ApplyWorldWindow();
+  SetPen(0, 1, kBlack);
+  const double xL = (worldXMin_ < 0 && 0 < worldXMax_) ? 0 : axisOriginX_;
+  MoveToWorld(xL, plotWorld_.Y1);
+  LineToWorld(xL, plotWorld_.Y2);
+  yTickCount_ = CheckedInt16(CheckedDivide(plotWorld_.Y2 - plotWorld_.Y1, step));
+  yTickStep_ = step;
+  const double size = side == 0 ? -0.1 : 0.1;
+  if (step > 0) {
+    for (double y = axisOriginY_ + step; y <= worldYMax_; y = Significant6(y + step)) {
+      MoveToWorld(xL, y);
+      DrawHorizontalTick(size);
+    }
+    for (double y = axisOriginY_ - step; y >= worldYMin_; y = Significant6(y - step)) {
+      MoveToWorld(xL, y);
+      DrawHorizontalTick(size);
+    }
+  }
+  SetPen(0, 1, axisOriginX_ == 0 ? kBlack : kGrey);
+  MoveToWorld(axisOriginX_, plotWorld_.Y2);
+  LineToWorld(axisOriginX_, plotWorld_.Y1);
+}
+
+void clsMVCoordinateGraph::DrawXGridLines(int16_t n) {
+  ApplyWorldWindow();
+  picture_->DrawWidth = 1;
+  SetGraphFont(picture_->FontName, CheckedInt32(picture_->FontSize), kGrey, false);
+  xLabelStep_ = n * xTickStep_;
+  worldXMax_ = Significant6(worldXMax_);
+  if (xLabelStep_ > 0 && n >= 1) {
+    for (double x = axisOriginX_ + xLabelStep_; x <= worldXMax_;
+         x = Significant6(x + xLabelStep_)) {
+      picture_->ForeColor = x == 0 ? kDarkGrey : kGrey;
+      MoveToWorld(x, plotWorld_.Y1);
+      LineToWorld(x, plotWorld_.Y2);
+    }
+  }
+  worldXMin_ = Significant6(worldXMin_);
+  if (xLabelStep_ > 0 && n >= 1) {
+    for (double x = axisOriginX_ - xLabelStep_; x >= worldXMin_;
+         x = Significant6(x - xLabelStep_)) {
+      MoveToWorld(x, plotWorld_.Y1);
+      LineToWorld(x, plotWorld_.Y2);
+    }
+  }
+  SetGraphFont(picture_->FontName, CheckedInt32(picture_->FontSize), kBlack, false);
+}
+
+void clsMVCoordinateGraph::DrawYGridLines(int16_t n) {
+  ApplyWorldWindow();
+  picture_->DrawWidth = 1;
+  SetGraphFont(picture_->FontName, CheckedInt32(picture_->FontSize), kGrey, false);
+  yLabelStep_ = n * yTickStep_;
+  worldYMax_ = Significant6(worldYMax_);
+  if (yLabelStep_ > 0 && n >= 1) {
+    for (double y = axisOriginY_ + yLabelStep_; y <= worldYMax_;
+         y = Significant6(y + yLabelStep_)) {
+      picture_->ForeColor = y == 0 ? kDarkGrey : kGrey;
+      MoveToWorld(plotWorld_.X1, y);
+      LineToWorld(plotWorld_.X2, y);
+    }
+  }
+  worldYMin_ = Significant6(worldYMin_);
+  if (yLabelStep_ > 0 && n >= 1) {
+    for (double y = axisOriginY_ - yLabelStep_; y >= worldYMin_;
+         y = Significant6(y - yLabelStep_)) {
+      MoveToWorld(plotWorld_.X1, y);
+      LineToWorld(plotWorld_.X2, y);
+    }
+  }
+  SetGraphFont(picture_->FontName, CheckedInt32(picture_->FontSize), kBlack, false);
+}
+
+void clsMVCoordinateGraph::DrawYLabels(int16_t n, int32_t side) {
+  ApplyWorldWindow();
+  yLabelStep_ = n * yTickStep_;
+  if (!(yLabelStep_ > 0) || n < 1) return;
+  const double x = axisOriginX_;
+  double y = axisOriginY_;
+  const double edge = side != 0 ? plotWorld_.X2 : plotWorld_.X1;
+  if (axisOriginX_ != edge) y += yLabelStep_;  // the Y axis stands inside the plot
+  auto label = [&](double value) {
+    DrawYLabelText(x, value, FormatAxisNumber(value, plotWorld_.Y1, plotWorld_.Y2, yLabelStep_),
+                   side);
+  };
+  for (; y <= worldYMax_; y = Significant6(y + yLabelStep_)) label(y);
+  for (y = axisOriginY_ - yLabelStep_; y >= worldYMin_; y -= yLabelStep_) label(y);
+}
+
+void clsMVCoordinateGraph::DrawXLabels(int16_t n, int32_t side) {
+  ApplyWorldWindow();
+  xLabelStep_ = n * xTickStep_;
+  if (!(xLabelStep_ > 0) || n < 1) return;
+  const double y = axisOriginY_;
+  double x = axisOriginX_;
+  const double edge = side != 0 ? plotWorld_.Y2 : plotWorld_.Y1;
+  if (axisOriginY_ != edge) x += xLabelStep_;  // the X axis stands inside the plot
+  auto label = [&](double value) {
+    DrawXLabelText(value, y, FormatAxisNumber(value, plotWorld_.X1, plotWorld_.X2, xLabelStep_),
+                   side);
+  };
+  for (; x <= worldXMax_; x = Significant6(x + xLabelStep_)) label(x);
+  for (x = axisOriginX_ - xLabelStep_; x >= worldXMin_; x -= xLabelStep_) label(x);
+}
+
+void clsMVCoordinateGraph::DrawYLabelText(double x, double y, const std::string& text,
+                                          int32_t side) {
+  const double size = side == 0 ? -0.2 : 0.2;
+  SetPen(0, 1, kBlack);
+  MoveToWorld(axisOriginX_ >= 0 ? x : 0, y);
+  DrawHorizontalTick(size);
+  SetPen(0, 1, kBlack);
+  PrintGraphText(text, 2, 0, 0);
+}
+
+void clsMVCoordinateGraph::DrawXLabelText(double x, double y, const std::string& text,
+                                          int32_t side) {
+  const double size = side == 0 ? -0.2 : 0.2;
+  SetPen(0, 1, kBlack);
+  MoveToWorld(x, axisOriginY_ >= 0 ? y : 0);
+  DrawVerticalTick(size);
+  SetPen(0, 1, kBlack);
+  PrintGraphText(text, 0, 4, 0);
+}
+
+std::string clsMVCoordinateGraph::FormatAxisNumber(double value, double bound1, double bound2,
+                                                   double step) {
+  const double m = std::max(std::fabs(bound1), std::fabs(bound2));
+  const int32_t e = IntLog10(m);
+  const int32_t d = IntLog10(std::fabs(step)) - 1;
+  if (e >= -9 && e <= -5) {
+    const double mantissa = value * std::pow(10.0, -e);
+    std::string text = FormatNumber(mantissa, "0.0");
+    if (mantissa != 0) text += "e-" + std::to_string(-e);
+    return text;
+  }
+  if (e >= -4 && e <= 4) {
+    const int32_t decimals = d < 0 ? -d : 0;
+    return FormatNumber(value, decimals >= 1 ? "0." + std::string(size_t(decimals), '0') : "0");
+  }
+  const double mantissa = value / std::pow(10.0, e);
+  std::string text = FormatNumber(mantissa, "0.0");
+  // Tiny axes (e of -10 and below) read "e-" as the small ones do.
+  if (mantissa != 0) text += e < 0 ? "e-" + std::to_string(-e) : "e+" + std::to_string(e);
+  return text;
+}
+
+}  // namespace varnel

@@ -1,0 +1,291 @@
+#include "graphs/image/clsMVImageJPEG.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <optional>
+
+#include "core/Cp1252.h"
+#include "core/VbError.h"
+#include "graphs/image/AreaResampler.h"
+
+namespace varnel {
+
+namespace {
+
+// Quantisation tables of the JPEG standard's example (luminance and
+// chrominance), by rows of the block.
+constexpr std::array<int16_t, 64> kLuminanceNatural = {
+    16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+    14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+    18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+    49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+constexpr std::array<int16_t, 64> kChrominanceNatural = {
+    17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99,
+    24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99,
+    99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+    99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+
+// 1 / (2√2 a(k)) with a(0) = 1 and a(k) = √2 cos(kπ/16).
+constexpr std::array<double, 8> kScaleFactors = {
+    0.353553390593273, 0.25489778955208,  0.270598050073098, 0.300672443467523,
+    0.353553390593273, 0.449988111568207, 0.653281482438186, 1.28145772387074};
+
+// YCbCr weights of JFIF, with the level shift of 128 on Y.
+struct ColorWeights {
+  float red, green, blue, offset;
+};
+constexpr std::array<ColorWeights, 3> kColorWeights = {{
+    {0.299f, 0.587f, 0.114f, -128.0f},
+    {-0.16874f, -0.33126f, 0.5f, 0.0f},
+    {0.5f, -0.41869f, -0.08131f, 0.0f},
+}};
+
+std::array<int32_t, 64> MakeZigZag() {
+  std::array<int32_t, 64> order{};
+  int32_t position = 0;
+  for (int diagonal = 0; diagonal < 15; ++diagonal) {
+    // Even diagonals run up and to the right, odd ones down and to the left.
+    for (int step = 0; step < 8; ++step) {
+      const int row = (diagonal % 2 == 0) ? std::min(diagonal, 7) - step
+                                          : std::max(0, diagonal - 7) + step;
+      const int column = diagonal - row;
+      if (row < 0 || row > 7 || column < 0 || column > 7) continue;
+      order[size_t(column + 8 * row)] = position++;
+    }
+  }
+  return order;
+}
+
+JPEGComponent Component(int32_t h, int32_t v, int32_t tq) {
+  JPEGComponent component;
+  component.H = h;
+  component.V = v;
+  component.Tq = tq;
+  return component;
+}
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+// The same for a quantised coefficient, without a library call: adding and
+// taking away 1.5 × 2^23 leaves the value rounded by the float unit, halves to
+// even (exact for |value| below 2^22; larger values are out of range anyway).
+float RoundHalfEven(float value) {
+  constexpr float kShift = 12582912.0f;
+  if (!(std::fabs(value) < 4194304.0f)) return value;
+  return (value + kShift) - kShift;
+}
+
+// One 8-point forward transform on elements data[0], data[stride], … by the
+// scaled flow graph of Arai, Agui and Nakajima; outputs stay scaled.
+void Transform8(float* data, int stride) {
+  float* d[8];
+  for (int i = 0; i < 8; ++i) d[i] = data + i * stride;
+  const float s07 = *d[0] + *d[7], t07 = *d[0] - *d[7];
+  const float s16 = *d[1] + *d[6], t16 = *d[1] - *d[6];
+  const float s25 = *d[2] + *d[5], t25 = *d[2] - *d[5];
+  const float s34 = *d[3] + *d[4], t34 = *d[3] - *d[4];
+
+  // Even half.
+  const float e0 = s07 + s34, e3 = s07 - s34;
+  const float e1 = s16 + s25, e2 = s16 - s25;
+  *d[0] = e0 + e1;
+  *d[4] = e0 - e1;
+  const float rotated = (e2 + e3) * 0.707106781186548f;
+  *d[2] = e3 + rotated;
+  *d[6] = e3 - rotated;
+
+  // Odd half.
+  const float o0 = t34 + t25, o1 = t25 + t16, o2 = t16 + t07;
+  const float z5 = (o0 - o2) * 0.382683432365091f;
+  const float z2 = 0.541196100146196f * o0 + z5;
+  const float z4 = 1.30656296487638f * o2 + z5;
+  const float z3 = o1 * 0.707106781186548f;
+  const float z11 = t07 + z3, z13 = t07 - z3;
+  *d[5] = z13 + z2;
+  *d[3] = z13 - z2;
+  *d[1] = z11 + z4;
+  *d[7] = z11 - z4;
+}
+
+}  // namespace
+
+void RaiseJpegError(const std::string& message) { throw VbError(1, "clsMVImageJPEG", message); }
+
+const std::array<int32_t, 64>& clsMVImageJPEG::ZigZag() {
+  static const std::array<int32_t, 64> order = MakeZigZag();
+  return order;
+}
+
+clsMVImageJPEG::clsMVImageJPEG() {
+  for (size_t n = 0; n < 64; ++n) {
+    luminanceBase_[size_t(ZigZag()[n])] = kLuminanceNatural[n];
+    chrominanceBase_[size_t(ZigZag()[n])] = kChrominanceNatural[n];
+  }
+  SetSamplingFrequencies(2, 2, 1, 1, 1, 1);
+  LetQuality(75);
+}
+
+void clsMVImageJPEG::LetQuality(int32_t value) {
+  if (value < 1 || value > 100) return;
+  qualityValue_ = value;
+  const double scale = value >= 50 ? 200.0 - 2.0 * value : RoundHalfEven(5000.0 / value);
+  const std::array<const std::array<int16_t, 64>*, 2> bases = {&luminanceBase_,
+                                                               &chrominanceBase_};
+  for (size_t t = 0; t < 2; ++t) {
+    for (size_t z = 0; z < 64; ++z) {
+      const double q = RoundHalfEven(((*bases[t])[z] * scale + 50.0) / 100.0);
+      quantTables_[t].Quantizers[z] = static_cast<int16_t>(std::clamp(q, 1.0, 255.0));
+    }
+    SetQuantizationTable(static_cast<int>(t));
+  }
+}
+
+void clsMVImageJPEG::SetQuantizationTable(int table) {
+  JPEGQuantTable& t = quantTables_[size_t(table)];
+  const int32_t highest = precision_ == 12 ? 65535 : 255;
+  for (int v = 0; v < 8; ++v)
+    for (int u = 0; u < 8; ++u) {
+      const size_t z = size_t(ZigZag()[size_t(u + 8 * v)]);
+      const int32_t quantizer = t.Quantizers[z];
+      if (quantizer < 1 || quantizer > highest) RaiseJpegError("Bad Quantization Table");
+      t.Divisors[z] = static_cast<float>(kScaleFactors[size_t(u)] * kScaleFactors[size_t(v)] /
+                                         quantizer);
+    }
+}
+
+void clsMVImageJPEG::SetSamplingFrequencies(int32_t H1, int32_t V1, int32_t H2, int32_t V2,
+                                            int32_t H3, int32_t V3) {
+  auto valid = [](int32_t f) { return f >= 1 && f <= 4; };
+  if (!valid(H1) || !valid(V1)) RaiseJpegError("Invalid Sampling Value");
+  std::vector<JPEGComponent> components;
+  if (H2 != 0 || V2 != 0 || H3 != 0 || V3 != 0) {
+    if (!valid(H2) || !valid(V2) || !valid(H3) || !valid(V3))
+      RaiseJpegError("Invalid Sampling Value");
+    components = {Component(H1, V1, 0), Component(H2, V2, 1), Component(H3, V3, 1)};
+  } else {
+    components = {Component(1, 1, 0)};
+  }
+  components_ = std::move(components);
+  hMax_ = vMax_ = 0;
+  for (const JPEGComponent& c : components_) {
+    hMax_ = std::max(hMax_, c.H);
+    vMax_ = std::max(vMax_, c.V);
+  }
+}
+
+void clsMVImageJPEG::LetComment(const std::string& strValue) {
+  std::string bytes = Utf8ToCp1252(strValue);
+  if (bytes.size() > 65533) RaiseJpegError("Illegal Comment Length");
+  commentText_ = strValue;
+  commentBytes_ = std::move(bytes);
+}
+
+void clsMVImageJPEG::ForwardDCT(std::array<float, 64>& block) {
+  for (int column = 0; column < 8; ++column) Transform8(block.data() + column, 8);
+  for (int row = 0; row < 8; ++row) Transform8(block.data() + 8 * row, 1);
+}
+
+void clsMVImageJPEG::QuantizeBlock(const std::array<float, 64>& block,
+                                   const JPEGQuantTable& table, int16_t* out) const {
+  const std::array<int32_t, 64>& zigZag = ZigZag();
+  for (size_t n = 0; n < 64; ++n) {
+    const size_t z = size_t(zigZag[n]);
+    const float value = RoundHalfEven(block[n] * table.Divisors[z]);
+    if (!(value >= -32768.0f && value <= 32767.0f)) RaiseError(kErrOverflow, "clsMVImageJPEG");
+    out[z] = static_cast<int16_t>(value);
+  }
+}
+
+int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int32_t lHeight,
+                                  int32_t lSrcLeft, int32_t lSrcTop) {
+  precision_ = 8;
+  imageHeight_ = lHeight;
+  imageWidth_ = lWidth;
+  if (lWidth <= 0 || lHeight <= 0) return 1;
+
+  std::vector<JPEGComponent> components = components_;
+  try {
+    std::vector<uint8_t> sourceLine(size_t(lWidth) * 3);
+    auto readSourceRow = [&](int32_t y) {
+      if (lHDC) {
+        lHDC->ReadPixels(lSrcLeft, lSrcTop + y, lWidth, sourceLine.data());
+      } else {
+        std::fill(sourceLine.begin(), sourceLine.end(), 0);
+      }
+      return static_cast<const uint8_t*>(sourceLine.data());
+    };
+
+    // Components of one padded size share one picture, made a strip of
+    // eight rows at a time.
+    for (size_t c = 0; c < components.size();) {
+      const int64_t cw = (int64_t{lWidth} * components[c].H + hMax_ - 1) / hMax_;
+      const int64_t ch = (int64_t{lHeight} * components[c].V + vMax_ - 1) / vMax_;
+      const int64_t pw = (cw + 7) / 8 * 8, ph = (ch + 7) / 8 * 8;
+      size_t end = c + 1;
+      while (end < components.size() &&
+             ((int64_t{lWidth} * components[end].H + hMax_ - 1) / hMax_ + 7) / 8 * 8 == pw &&
+             ((int64_t{lHeight} * components[end].V + vMax_ - 1) / vMax_ + 7) / 8 * 8 == ph)
+        ++end;
+      for (size_t k = c; k < end; ++k) {
+        components[k].Id = static_cast<int32_t>(k) + 1;
+        components[k].BlocksPerRow = static_cast<int32_t>(pw / 8);
+        components[k].BlockRows = static_cast<int32_t>(ph / 8);
+        components[k].Data.assign(size_t(pw * ph), 0);
+      }
+
+      // Stretched when sub-sampled; the last column and row repeated out to whole blocks.
+      std::optional<AreaResampler> resampler;
+      if (cw != lWidth || ch != lHeight)
+        resampler.emplace(lWidth, lHeight, static_cast<int32_t>(cw), static_cast<int32_t>(ch));
+      const size_t stride = size_t(pw) * 3;
+      std::vector<uint8_t> strip(stride * 8);
+      for (int64_t by = 0; by < ph / 8; ++by) {
+        for (int64_t r = 0; r < 8; ++r) {
+          const int64_t y = by * 8 + r;
+          uint8_t* row = strip.data() + size_t(r) * stride;
+          if (y >= ch) {
+            const uint8_t* previous = r > 0 ? row - stride : strip.data() + 7 * stride;
+            std::copy_n(previous, stride, row);
+            continue;
+          }
+          if (resampler) {
+            resampler->Row(static_cast<int32_t>(y), readSourceRow, row);
+          } else {
+            std::copy_n(readSourceRow(static_cast<int32_t>(y)), size_t(cw) * 3, row);
+          }
+          for (int64_t x = cw; x < pw; ++x) std::copy_n(row + (x - 1) * 3, 3, row + x * 3);
+        }
+        for (size_t k = c; k < end; ++k) CodeStrip(components[k], k, strip.data(), stride, by);
+      }
+      c = end;
+    }
+  } catch (const std::bad_alloc&) {
+    return 1;
+  }
+  components_ = std::move(components);
+  return 0;
+}
+
+// Converts one strip of eight picture rows into the component's colour and
+// codes its blocks into block row `blockRow` of the component's data.
+void clsMVImageJPEG::CodeStrip(JPEGComponent& component, size_t index, const uint8_t* strip,
+                               size_t stride, int64_t blockRow) const {
+  const ColorWeights& w = kColorWeights[index];
+  const JPEGQuantTable& table = quantTables_[size_t(component.Tq)];
+  std::array<float, 64> block;
+  int16_t* out = component.Data.data() + size_t(blockRow) * size_t(component.BlocksPerRow) * 64;
+  for (int32_t bx = 0; bx < component.BlocksPerRow; ++bx) {
+    for (int r = 0; r < 8; ++r) {
+      const uint8_t* p = strip + size_t(r) * stride + size_t(bx) * 24;
+      for (int k = 0; k < 8; ++k, p += 3)
+        block[size_t(k + 8 * r)] = w.red * p[2] + w.green * p[1] + w.blue * p[0] + w.offset;
+    }
+    ForwardDCT(block);
+    QuantizeBlock(block, table, out);
+    out += 64;
+  }
+}
+
+}  // namespace varnel

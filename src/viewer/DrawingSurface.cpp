@@ -1,0 +1,138 @@
+#include "viewer/DrawingSurface.h"
+
+#include <QPrinter>
+
+#include <cmath>
+
+#include "core/VbError.h"
+
+namespace varnel {
+namespace {
+
+QColor ColorOf(int32_t color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+}  // namespace
+
+QPainter& DrawingSurface::Painter() {
+  QPainter* painter = ActivePainter();
+  if (painter == nullptr)
+    throw VbError(kErrCannotCreatePersistentImage, "Pellora2010",
+                  "Can't create AutoRedraw image");
+  return *painter;
+}
+
+QFont DrawingSurface::DeviceFont(const PLFontGroup& font, QPaintDevice& device) const {
+  QFont f(QString::fromStdString(font.Name));
+  f.setBold(font.Bold != 0);
+  f.setItalic(font.Italic != 0);
+  f.setUnderline(font.Underline != 0);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  // Points on this device: the size in document units, then in pixels, then
+  // back in points at the device's own resolution.
+  const double pixels = font.Size * (2540.0 / 72.0) * pixelsPerUnit_;
+  const double points = pixels * 72.0 / device.logicalDpiY();
+  f.setPointSizeF(points > 0 ? points : 0.01);
+  return f;
+}
+
+void DrawingSurface::DrawText(double x, double y, const std::string& text,
+                              const PLFontGroup& font) {
+  QPainter& painter = Painter();
+  const QFont f = DeviceFont(font, *painter.device());
+  painter.setFont(f);
+  painter.setPen(Qt::black);
+  const QFontMetricsF metrics(f, painter.device());
+  painter.drawText(QPointF(x * pixelsPerUnit_, y * pixelsPerUnit_ + metrics.ascent()),
+                   QString::fromStdString(text));
+}
+
+double DrawingSurface::DeviceTextWidth(const std::string& text, const PLFontGroup& font) {
+  QPainter& painter = Painter();
+  const QFontMetricsF metrics(DeviceFont(font, *painter.device()), painter.device());
+  return metrics.horizontalAdvance(QString::fromStdString(text)) / pixelsPerUnit_;
+}
+
+void DrawingSurface::DrawPicture(double x, double y, double width, double height,
+                                 const QImage& picture) {
+  QPainter& painter = Painter();
+  painter.drawImage(QRectF(x * pixelsPerUnit_, y * pixelsPerUnit_, width * pixelsPerUnit_,
+                           height * pixelsPerUnit_),
+                    picture);
+}
+
+void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2, double penPixels,
+                              int32_t color) {
+  QPainter& painter = Painter();
+  painter.setPen(QPen(ColorOf(color), penPixels, Qt::SolidLine, Qt::FlatCap));
+  painter.drawLine(QPointF(x1 * pixelsPerUnit_, y1 * pixelsPerUnit_),
+                   QPointF(x2 * pixelsPerUnit_, y2 * pixelsPerUnit_));
+}
+
+void DrawingSurface::FillRect(double left, double top, double right, double bottom,
+                              int32_t color) {
+  QPainter& painter = Painter();
+  painter.fillRect(QRectF(QPointF(left * pixelsPerUnit_, top * pixelsPerUnit_),
+                          QPointF(right * pixelsPerUnit_, bottom * pixelsPerUnit_)),
+                   ColorOf(color));
+}
+
+PreviewSurface::~PreviewSurface() { End(); }
+
+bool PreviewSurface::Begin(double pageWidth, double pageHeight, double zoom) {
+  End();
+  SetPixelsPerUnit(96.0 / 2540.0 * zoom);
+  const double width = std::ceil(pageWidth * PixelsPerUnit());
+  const double height = std::ceil(pageHeight * PixelsPerUnit());
+  image_ = QImage();
+  if (width < 1 || height < 1 || width * height > static_cast<double>(kMaxPreviewPixels))
+    return false;
+  image_ = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+  if (image_.isNull()) return false;
+  // 96 DPI, so a point size on the image means what it means on the screen.
+  image_.setDotsPerMeterX(qRound(96 / 0.0254));
+  image_.setDotsPerMeterY(qRound(96 / 0.0254));
+  image_.fill(Qt::white);
+  painter_ = std::make_unique<QPainter>(&image_);
+  painter_->setRenderHint(QPainter::Antialiasing);
+  painter_->setRenderHint(QPainter::TextAntialiasing);
+  return true;
+}
+
+void PreviewSurface::End() {
+  if (painter_) painter_->end();
+  painter_.reset();
+}
+
+QPainter* PreviewSurface::ActivePainter() { return painter_ ? painter_.get() : nullptr; }
+
+PrinterSurface::PrinterSurface(QPrinter& printer)
+    : DrawingSurface(kPrinterResolution / 2540.0), printer_(printer) {
+  printer_.setResolution(kPrinterResolution);
+  printer_.setFullPage(true);
+}
+
+PrinterSurface::~PrinterSurface() { End(); }
+
+bool PrinterSurface::Begin() {
+  End();
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(&printer_)) {
+    painter_.reset();
+    return false;
+  }
+  SetPixelsPerUnit(printer_.resolution() / 2540.0);
+  return true;
+}
+
+bool PrinterSurface::NewPage() { return painter_ && printer_.newPage(); }
+
+void PrinterSurface::End() {
+  if (painter_) painter_->end();
+  painter_.reset();
+}
+
+QPainter* PrinterSurface::ActivePainter() { return painter_ ? painter_.get() : nullptr; }
+
+}  // namespace varnel

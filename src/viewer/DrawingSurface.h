@@ -1,0 +1,99 @@
+// The one drawing layer of the viewer. Drawers give positions and sizes in
+// document units (1/100 mm from the paper's top-left corner); the surface
+// turns them into its device pixels itself, fonts included, so no world
+// transform ever scales a font a second time. Pens are device pixels.
+//
+//  - PreviewSurface: a QImage of the zoomed page at 96 DPI (the preview's
+//    persistent image). An image that cannot be made (null, or more pixels
+//    than kMaxPreviewPixels) leaves the surface without one: every drawing
+//    call then raises run-time error 480.
+//  - PrinterSurface: a QPrinter at 600 dpi in full-page mode, so positions
+//    count from the paper's edge.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "viewer/PelloraTypes.h"
+
+class QPrinter;
+
+namespace varnel {
+
+inline constexpr int32_t kErrCannotCreatePersistentImage = 480;
+inline constexpr qint64 kMaxPreviewPixels = 60'000'000;
+inline constexpr int kPrinterResolution = 600;
+
+class DrawingSurface {
+ public:
+  virtual ~DrawingSurface() = default;
+
+  // Device pixels per document unit.
+  double PixelsPerUnit() const { return pixelsPerUnit_; }
+
+  // A text with its top-left corner at (x, y), in black, in the font group's
+  // face, style and size (points).
+  void DrawText(double x, double y, const std::string& text, const PLFontGroup& font);
+  // The width of a text in document units by this device's own metrics.
+  double DeviceTextWidth(const std::string& text, const PLFontGroup& font);
+  void DrawPicture(double x, double y, double width, double height, const QImage& picture);
+  void DrawLine(double x1, double y1, double x2, double y2, double penPixels, int32_t color);
+  void FillRect(double left, double top, double right, double bottom, int32_t color);
+
+ protected:
+  explicit DrawingSurface(double pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit) {}
+  void SetPixelsPerUnit(double value) { pixelsPerUnit_ = value; }
+  // The painter to draw with; nullptr when there is nothing to draw on.
+  virtual QPainter* ActivePainter() = 0;
+  // Raises 480 without a painter.
+  QPainter& Painter();
+  QFont DeviceFont(const PLFontGroup& font, QPaintDevice& device) const;
+
+ private:
+  double pixelsPerUnit_;
+};
+
+class PreviewSurface final : public DrawingSurface {
+ public:
+  PreviewSurface() : DrawingSurface(96.0 / 2540.0) {}
+  ~PreviewSurface() override;
+
+  // Makes a white image of the page at the zoom; false (and no image) when
+  // it cannot be made.
+  bool Begin(double pageWidth, double pageHeight, double zoom);
+  // Finishes the drawing; the image stays.
+  void End();
+  const QImage& Image() const { return image_; }
+  bool HasImage() const { return painter_ != nullptr; }
+
+ protected:
+  QPainter* ActivePainter() override;
+
+ private:
+  QImage image_;
+  std::unique_ptr<QPainter> painter_;
+};
+
+class PrinterSurface final : public DrawingSurface {
+ public:
+  // The printer is set to 600 dpi and full-page mode.
+  explicit PrinterSurface(QPrinter& printer);
+  ~PrinterSurface() override;
+
+  bool Begin();
+  bool NewPage();
+  void End();
+
+ protected:
+  QPainter* ActivePainter() override;
+
+ private:
+  QPrinter& printer_;
+  std::unique_ptr<QPainter> painter_;
+};
+
+}  // namespace varnel

@@ -1,0 +1,12 @@
+# Fails when libPellora2010.so exports a symbol of its own code: every name
+# the viewer, platform and core libraries define lives in namespace varnel.
+execute_process(COMMAND nm -D -C --defined-only "${LIBRARY}"
+                OUTPUT_VARIABLE exported RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "nm could not read ${LIBRARY} (install binutils)")
+endif()
+string(REGEX MATCHALL "[^\n]*varnel::[^\n]*" leaked "${exported}")
+if(leaked)
+  list(LENGTH leaked count)
+  message(FATAL_ERROR "${count} symbols of the static libraries are exported:\n${leaked}")
+endif()

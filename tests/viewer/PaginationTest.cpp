@@ -1,0 +1,185 @@
+// Moving what overflows a page onto new pages.
+#include <gtest/gtest.h>
+
+#include "ViewerTestSupport.h"
+#include "viewer/modImage.h"
+#include "viewer/modPaginate.h"
+#include "viewer/modText.h"
+
+namespace varnel::test {
+namespace {
+
+class PaginationTest : public ViewerTest {
+ protected:
+  // Page 0 with `rows` rows of `height` millimetres (Letter, one-inch
+  // margins: the printable area ends at 25400).
+  void Rows(int rows, double heightMm) {
+    CreatePage(doc, 2);
+    for (int r = 0; r < rows; ++r) {
+      AddRowToPage(doc, 0);
+      SetRowHeight(doc, 0, r, heightMm, idPLUnitsMillimeter);
+    }
+  }
+  void Text(int row) { AddTextToPage(doc, 0, row, 0, "row " + std::to_string(row), Arial()); }
+  void Box(int first, int last) {
+    PLBoxEntity box;
+    box.StartRowIndex = first;
+    box.EndRowIndex = last;
+    box.EndColumnIndex = 1;
+    box.BorderTop = box.BorderBottom = box.BorderLeft = box.BorderRight = kTrue;
+    doc.Pages[0].Boxes.push_back(box);
+    doc.Pages[0].BoxCount = static_cast<int32_t>(doc.Pages[0].Boxes.size());
+  }
+  std::string Picture(int width, int height) {
+    const std::string path = (dir.path() / ("p" + std::to_string(width) + "x" +
+                                            std::to_string(height) + ".bmp")).string();
+    WritePicture(path, width, height);
+    return path;
+  }
+  void Paginate() { PaginateOverflowingEntities(doc, surfaces); }
+};
+
+TEST_F(PaginationTest, RowsBelowTheSplitMoveToANewPage) {
+  Rows(13, 22);  // rows 0 to 9 fit, row 10 ends at 26740
+  Text(3);
+  Text(10);
+  Text(12);
+  doc.Pages[0].FitRowIndex = 11;
+  Paginate();
+  ASSERT_EQ(doc.PageCount, 2);
+  const PLPage& first = doc.Pages[0];
+  const PLPage& second = doc.Pages[1];
+  EXPECT_EQ(first.RowCount, 11);
+  ASSERT_EQ(first.TextCount, 2);
+  EXPECT_EQ(first.Texts[0].RowIndex, 3);
+  EXPECT_EQ(first.Texts[1].RowIndex, 10);
+  EXPECT_EQ(first.FitRowIndex, -1);
+  EXPECT_EQ(second.RowCount, 3);
+  ASSERT_EQ(second.TextCount, 1);
+  EXPECT_EQ(second.Texts[0].RowIndex, 2);
+  EXPECT_EQ(second.Texts[0].Text, "row 12");
+  EXPECT_EQ(second.Rows[0].Y, 2540);
+  EXPECT_EQ(second.Rows[1].Y, 2540 + 2200);
+  EXPECT_EQ(second.FitRowIndex, 1);
+  EXPECT_EQ(second.ColumnCount, 2);
+}
+
+TEST_F(PaginationTest, BoxesAcrossTheSplitAreCut) {
+  Rows(13, 22);
+  Box(8, 12);
+  Box(11, 12);
+  Box(2, 4);
+  Paginate();
+  ASSERT_EQ(doc.PageCount, 2);
+  const PLPage& first = doc.Pages[0];
+  const PLPage& second = doc.Pages[1];
+  ASSERT_EQ(first.BoxCount, 2);
+  EXPECT_EQ(first.Boxes[0].StartRowIndex, 8);
+  EXPECT_EQ(first.Boxes[0].EndRowIndex, 10);
+  EXPECT_EQ(first.Boxes[0].BorderBottom, kFalse);
+  EXPECT_EQ(first.Boxes[0].BorderTop, kTrue);
+  EXPECT_EQ(first.Boxes[1].EndRowIndex, 4);
+  ASSERT_EQ(second.BoxCount, 2);
+  EXPECT_EQ(second.Boxes[0].StartRowIndex, 0);
+  EXPECT_EQ(second.Boxes[0].EndRowIndex, 2);
+  EXPECT_EQ(second.Boxes[0].BorderTop, kFalse);
+  EXPECT_EQ(second.Boxes[0].BorderBottom, kTrue);
+  EXPECT_EQ(second.Boxes[0].BorderLeft, kTrue);
+  EXPECT_EQ(second.Boxes[1].StartRowIndex, 1);  // rows 11 to 12 moved whole
+  EXPECT_EQ(second.Boxes[1].EndRowIndex, 2);
+  EXPECT_EQ(second.Boxes[1].BorderTop, kTrue);
+}
+
+TEST_F(PaginationTest, EmptyRowsAfterTheSplitAreDropped) {
+  Rows(13, 22);
+  Text(2);
+  Paginate();
+  EXPECT_EQ(doc.PageCount, 1);
+  EXPECT_EQ(doc.Pages[0].RowCount, 11);
+}
+
+TEST_F(PaginationTest, DrawSpacesBelowTheSplitMove) {
+  Rows(13, 22);
+  PLDrawSpace above;
+  above.StartRowIndex = 2;
+  above.EndRowIndex = 11;
+  PLDrawSpace below;
+  below.StartRowIndex = 11;
+  below.EndRowIndex = 12;
+  doc.Pages[0].DrawSpaces = {above, below};
+  doc.Pages[0].DrawSpaceCount = 2;
+  Paginate();
+  ASSERT_EQ(doc.PageCount, 2);
+  ASSERT_EQ(doc.Pages[0].DrawSpaceCount, 1);
+  EXPECT_EQ(doc.Pages[0].DrawSpaces[0].StartRowIndex, 2);
+  ASSERT_EQ(doc.Pages[1].DrawSpaceCount, 1);
+  EXPECT_EQ(doc.Pages[1].DrawSpaces[0].StartRowIndex, 1);
+  EXPECT_EQ(doc.Pages[1].DrawSpaces[0].EndRowIndex, 2);
+}
+
+TEST_F(PaginationTest, ATallPictureMovesTheSplitAboveItsRow) {
+  Rows(10, 28);  // row 8 is the first to overflow
+  AddImageToPage(doc, 0, 5, 0, Picture(50, 400));  // 10583 high from row 5
+  Paginate();
+  ASSERT_EQ(doc.PageCount, 2);
+  EXPECT_EQ(doc.Pages[0].RowCount, 5);
+  EXPECT_EQ(doc.Pages[0].ImageCount, 0);
+  ASSERT_EQ(doc.Pages[1].ImageCount, 1);
+  EXPECT_EQ(doc.Pages[1].Images[0].RowIndex, 1);
+  EXPECT_EQ(doc.Pages[1].Rows[0].Height, 2800);  // a copy of row 4
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+TEST_F(PaginationTest, APictureInTheLastRowGetsAPageAndThePassEnds) {
+  Rows(3, 10);
+  AddImageToPage(doc, 0, 2, 0, Picture(20, 20));
+  Paginate();
+  ASSERT_EQ(doc.PageCount, 2);
+  EXPECT_EQ(doc.Pages[0].RowCount, 2);
+  ASSERT_EQ(doc.Pages[1].ImageCount, 1);
+  EXPECT_EQ(doc.Pages[1].Images[0].RowIndex, 1);
+  EXPECT_EQ(doc.Pages[1].RowCount, 2);
+}
+
+TEST_F(PaginationTest, PagesThatFitOrHaveNoRowsStay) {
+  Rows(3, 10);
+  Text(2);
+  CreatePage(doc, 1);
+  Paginate();
+  EXPECT_EQ(doc.PageCount, 2);
+  EXPECT_EQ(doc.Pages[0].RowCount, 3);
+  EXPECT_EQ(doc.Pages[0].TextCount, 1);
+}
+
+TEST_F(PaginationTest, AFirstRowTallerThanThePageStays) {
+  Rows(2, 300);
+  Text(1);
+  Paginate();
+  EXPECT_EQ(doc.PageCount, 1);
+}
+
+TEST_F(PaginationTest, ALongPageIsSplitUntilEveryPageFits) {
+  Rows(40, 22);
+  for (int r = 0; r < 40; ++r) Text(r);
+  Paginate();
+  // 11 rows fit a page; each new page repeats the split row.
+  EXPECT_EQ(doc.PageCount, 4);
+  int32_t texts = 0;
+  for (const PLPage& page : doc.Pages) {
+    texts += page.TextCount;
+    EXPECT_LE(page.Rows[page.RowCount - 1].Y + page.Rows[page.RowCount - 1].Height, 25400 + 2200);
+  }
+  EXPECT_EQ(texts, 40);
+}
+
+TEST_F(PaginationTest, AMissingPictureGoesToTheHandler) {
+  Rows(3, 10);
+  AddImageToPage(doc, 0, 1, 0, (dir.path() / "gone.jpg").string());
+  Paginate();
+  ASSERT_EQ(services.errors.errors.size(), 1u);
+  EXPECT_EQ(services.errors.errors[0].location, "paginating overflowing entities");
+  EXPECT_EQ(services.errors.errors[0].number, kErrFileNotFound);
+}
+
+}  // namespace
+}  // namespace varnel::test
