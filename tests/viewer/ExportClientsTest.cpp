@@ -164,7 +164,7 @@ TEST_F(ExportClientsTest, Wmf2svgDrawsTextsAndPictures) {
   for (size_t i = 0; i + 2 < hex.size(); i += 2)
     bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
   ASSERT_EQ(bytes, metafile);
-  const std::string pageWmf = (dir.path() / "page.wmf").string();
+  const std::string pageWmf = BuildTreeFile("page_metafile.wmf");
   WriteFileAtomically(pageWmf, bytes);
   const std::string pageSvg = (dir.path() / "page.svg").string();
   RunTool(wmf2svg, {"-o", QString::fromStdString(pageSvg), QString::fromStdString(pageWmf)});
