@@ -1,7 +1,6 @@
 #include "viewer/DrawingSurface.h"
 
 #include <QPrinter>
-
 #include <cmath>
 
 #include "core/VbError.h"
@@ -18,8 +17,7 @@ QColor ColorOf(int32_t color) {
 QPainter& DrawingSurface::Painter() {
   QPainter* painter = ActivePainter();
   if (painter == nullptr)
-    throw VbError(kErrCannotCreatePersistentImage, "Pellora2010",
-                  "Can't create AutoRedraw image");
+    throw VbError(kErrCannotCreatePersistentImage, "Pellora2010", "Can't create AutoRedraw image");
   return *painter;
 }
 
@@ -70,8 +68,7 @@ void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2, double
                    QPointF(x2 * pixelsPerUnit_, y2 * pixelsPerUnit_));
 }
 
-void DrawingSurface::FillRect(double left, double top, double right, double bottom,
-                              int32_t color) {
+void DrawingSurface::FillRect(double left, double top, double right, double bottom, int32_t color) {
   QPainter& painter = Painter();
   painter.fillRect(QRectF(QPointF(left * pixelsPerUnit_, top * pixelsPerUnit_),
                           QPointF(right * pixelsPerUnit_, bottom * pixelsPerUnit_)),

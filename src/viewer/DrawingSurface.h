@@ -13,7 +13,6 @@
 
 #include <QImage>
 #include <QPainter>
-
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QLocale>
-
 #include <cstdint>
 #include <functional>
 #include <optional>

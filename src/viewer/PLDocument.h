@@ -61,7 +61,7 @@ struct PLImageEntity {
 struct PLBackgroundImage {
   int16_t HorizontalJustify = 0;
   int16_t VerticalAlignment = 0;
-  std::string Caption;  // kept with the record; no drawer reads it
+  std::string Caption;    // kept with the record; no drawer reads it
   std::string ImagePath;  // empty: no background
   double ImageScale = 0;
   int16_t FitScale = 0;

@@ -32,8 +32,16 @@ enum PLTextAlignment : int16_t {
 };
 enum PLFonts : int16_t { idPLFontTimesNewRoman = 0, idPLFontArial = 1, idPLFontCourierNew = 2 };
 enum PLFontSizes : int16_t {
-  idPLFontSize3 = 0, idPLFontSize5, idPLFontSize7, idPLFontSize8, idPLFontSize9,
-  idPLFontSize10, idPLFontSize11, idPLFontSize12, idPLFontSize14, idPLFontSize16,
+  idPLFontSize3 = 0,
+  idPLFontSize5,
+  idPLFontSize7,
+  idPLFontSize8,
+  idPLFontSize9,
+  idPLFontSize10,
+  idPLFontSize11,
+  idPLFontSize12,
+  idPLFontSize14,
+  idPLFontSize16,
 };
 enum PLEmailMessaging : int16_t {
   idPLEmailMessagingNotDefined = -1,

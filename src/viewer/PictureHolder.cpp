@@ -1,7 +1,6 @@
 #include "viewer/PictureHolder.h"
 
 #include <QImageReader>
-
 #include <filesystem>
 
 #include "core/VbError.h"
@@ -17,8 +16,7 @@ void PictureHolder::Load(const std::string& path) {
   QImageReader reader(QString::fromStdString(path));
   reader.setAutoTransform(false);
   QImage image = reader.read();
-  if (image.isNull())
-    throw VbError(kErrInvalidPicture, path, "Invalid picture");
+  if (image.isNull()) throw VbError(kErrInvalidPicture, path, "Invalid picture");
   image_ = std::move(image);
 }
 

@@ -4,7 +4,6 @@
 #include <QFontInfo>
 #include <QPrinterInfo>
 #include <QRawFont>
-
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -71,13 +70,20 @@ QString MeasuredText(const std::string& text) {
 // The document units of one unit of a printer scale mode.
 double ScaleModeUnits(int32_t scaleMode) {
   switch (scaleMode) {
-    case 1: return 2540.0 / 1440.0;  // twip
-    case 2: return 2540.0 / 72.0;    // point
-    case 3: return 2540.0 / kMeasuringDpi;  // printer pixel
-    case 5: return 2540;             // inch
-    case 6: return 100;              // millimetre
-    case 7: return 1000;             // centimetre
-    default: throw VbError(kErrInvalidPropertyValue, "Printer");
+    case 1:
+      return 2540.0 / 1440.0;  // twip
+    case 2:
+      return 2540.0 / 72.0;  // point
+    case 3:
+      return 2540.0 / kMeasuringDpi;  // printer pixel
+    case 5:
+      return 2540;  // inch
+    case 6:
+      return 100;  // millimetre
+    case 7:
+      return 1000;  // centimetre
+    default:
+      throw VbError(kErrInvalidPropertyValue, "Printer");
   }
 }
 
@@ -93,7 +99,8 @@ std::vector<std::string> SplitAtBlanks(const std::string& text) {
   size_t start = 0;
   for (;;) {
     const size_t blank = text.find(' ', start);
-    words.push_back(text.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
+    words.push_back(
+        text.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
     if (blank == std::string::npos) break;
     start = blank + 1;
   }
@@ -141,9 +148,12 @@ double GetHimetricTextWidthFromPrinter(const std::string& text, PLFontGroup& fon
     SyncFontGroup(printer, font, capped ? 2400 : -1);
     const double ratio = capped ? font.Size / 2400 : 1;
     const double perTwip = 2540.0 / 1440.0;
-    width = ChunkedWidth(MeasuredText(text), 500, [&](const QString& piece) {
-      return MeasurePiece(piece, printer) / perTwip;  // the printer's width in twips
-    }) * perTwip * ratio;
+    width = ChunkedWidth(MeasuredText(text), 500,
+                         [&](const QString& piece) {
+                           return MeasurePiece(piece, printer) /
+                                  perTwip;  // the printer's width in twips
+                         }) *
+            perTwip * ratio;
   });
   return width;
 }
@@ -200,7 +210,9 @@ double GetDisplayTextWidth(PLDocument& document, PLViewSurfaces& surfaces, const
     // fixed device), so the choice does not depend on the machine.
     const bool printerMetrics = usePrinterMetrics != 0;
     switch (target) {
-      case kTargetPrinter: width = GetScaledTextWidthFromPrinter(text, font); break;
+      case kTargetPrinter:
+        width = GetScaledTextWidthFromPrinter(text, font);
+        break;
       case kTargetPreview: {
         if (printerMetrics) {
           width = GetHimetricTextWidthFromPrinter(text, font);
@@ -221,7 +233,8 @@ double GetDisplayTextWidth(PLDocument& document, PLViewSurfaces& surfaces, const
         width = printerMetrics ? GetHimetricTextWidthFromPrinter(text, font)
                                : GetHimetricTextWidthFromPictureBox(HolderOf(surfaces), text, font);
         break;
-      default: width = 0;
+      default:
+        width = 0;
     }
   });
   return width;
@@ -243,8 +256,8 @@ void FormatTextWrap(PLDocument& document, PLViewSurfaces& surfaces, int32_t page
             text.substr(start, feed == std::string::npos ? std::string::npos : feed - start);
         const size_t first = paragraph.find_first_not_of(' ');
         const size_t last = paragraph.find_last_not_of(' ');
-        paragraphs.push_back(first == std::string::npos ? std::string()
-                                                        : paragraph.substr(first, last - first + 1));
+        paragraphs.push_back(
+            first == std::string::npos ? std::string() : paragraph.substr(first, last - first + 1));
         if (feed == std::string::npos) break;
         start = feed + 1;
       }

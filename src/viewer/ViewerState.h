@@ -41,7 +41,7 @@ struct PLPDFImage {
   std::string Name;
   std::string Encoded;  // "1" when encoded as JPEG
   std::string ObjectNumber;
-  std::string Data;     // the JPEG bytes
+  std::string Data;  // the JPEG bytes
   int32_t Length = 0;
   int32_t Width = 0;
   int32_t Height = 0;

@@ -34,10 +34,12 @@ frmAbout::frmAbout(const ProgramVersionNumbers& version, QWidget* parent) : QDia
   lblName->setFont(nameFont);
   lblName->setGeometry(Px(1200), Px(120), Px(3735), Px(315));
 
-  lblSpecs = new QLabel("Build code: " + QString::fromStdString(FormatProgramVersion(version)), this);
+  lblSpecs =
+      new QLabel("Build code: " + QString::fromStdString(FormatProgramVersion(version)), this);
   lblSpecs->setGeometry(Px(1200), Px(480), Px(1920), Px(225));
 
-  lblNotice = new QLabel(QString::fromUtf8("Copyright \u00A9 Marivolta, Inc. All rights reserved."), this);
+  lblNotice =
+      new QLabel(QString::fromUtf8("Copyright \u00A9 Marivolta, Inc. All rights reserved."), this);
   lblNotice->setWordWrap(true);
   lblNotice->setGeometry(Px(1200), Px(720), Px(4305), Px(435));
 

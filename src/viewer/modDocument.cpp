@@ -9,9 +9,9 @@
 
 namespace varnel {
 
-PLPageLayoutGroup CreatePageLayoutGroup(int32_t orientation, int32_t paperSize,
-                                        int32_t marginUnits, double marginTop, double marginLeft,
-                                        double marginRight, double marginBottom) {
+PLPageLayoutGroup CreatePageLayoutGroup(int32_t orientation, int32_t paperSize, int32_t marginUnits,
+                                        double marginTop, double marginLeft, double marginRight,
+                                        double marginBottom) {
   PLPageLayoutGroup layout;
   layout.PaperOrientationIndex = CheckedInt16(static_cast<int64_t>(orientation));
   layout.PaperSizeIndex = CheckedInt16(static_cast<int64_t>(paperSize));
@@ -41,14 +41,14 @@ void SetDocumentInfo(PLDocument& document, const std::string& title, const std::
   document.Producer = ProducerText();
   const NumberLocale plain = NumberLocale::Invariant();
   const DateTime now = Now();
-  document.CreationDate = FormatDateTime(now, "yyyymmdd", plain) + FormatDateTime(now, "hhnnss", plain);
+  document.CreationDate =
+      FormatDateTime(now, "yyyymmdd", plain) + FormatDateTime(now, "hhnnss", plain);
 }
 
 void CreateNewDocument(PLDocument& document, int16_t orientation, int16_t paperSize,
-                       int16_t marginUnits, double marginTop, double marginLeft,
-                       double marginRight, double marginBottom, const std::string& title,
-                       const std::string& subject, const std::string& author,
-                       const std::string& creator) {
+                       int16_t marginUnits, double marginTop, double marginLeft, double marginRight,
+                       double marginBottom, const std::string& title, const std::string& subject,
+                       const std::string& author, const std::string& creator) {
   ErrorTrap trap = LibraryTrap("creating document entitiy for Pellora");
   if (!trap.Run([&] { ResetEntityErrorLog(); })) return;
   if (!trap.Run([&] {
@@ -61,10 +61,18 @@ void CreateNewDocument(PLDocument& document, int16_t orientation, int16_t paperS
   if (!trap.Run([&] {
         double factor = 2540;
         switch (marginUnits) {
-          case idPLUnitsCentimeter: factor = 1000; break;
-          case idPLUnitsMillimeter: factor = 100; break;
-          case idPLUnitsTwip: factor = 2540.0 / 1440.0; break;
-          case idPLUnitsInch: factor = 2540; break;
+          case idPLUnitsCentimeter:
+            factor = 1000;
+            break;
+          case idPLUnitsMillimeter:
+            factor = 100;
+            break;
+          case idPLUnitsTwip:
+            factor = 2540.0 / 1440.0;
+            break;
+          case idPLUnitsInch:
+            factor = 2540;
+            break;
           default:
             ShowMessage("Document Error",
                         "Illegal margin unit definition. Assuming margin units are in inches.");
@@ -118,8 +126,8 @@ void ClearCurrentDocument(PLDocument& document) {
   ResetEntityErrorLog();
 }
 
-void SetEmailFields(PLDocument& document, const std::string& recipient,
-                    const std::string& subject, const std::string& message) {
+void SetEmailFields(PLDocument& document, const std::string& recipient, const std::string& subject,
+                    const std::string& message) {
   document.EmailRecipient = recipient;
   document.EmailSubject = subject;
   document.EmailMessage = message;

@@ -18,9 +18,12 @@ int16_t StyleCode(int16_t bold, int16_t italic) {
 
 std::string FaceNameOfFont(int16_t fontIndex) {
   switch (fontIndex) {
-    case idPLFontTimesNewRoman: return "Times New Roman";
-    case idPLFontCourierNew: return "Courier New";
-    default: return "Arial";
+    case idPLFontTimesNewRoman:
+      return "Times New Roman";
+    case idPLFontCourierNew:
+      return "Courier New";
+    default:
+      return "Arial";
   }
 }
 
@@ -59,13 +62,26 @@ PLFontGroup CreateFontGroupByHeight(int16_t fontIndex, const double& height, int
     group.Name = FaceNameOfFont(fontIndex);
     double perUnit = 0;
     switch (unit) {
-      case idPLUnitsTwip: perUnit = 2540.0 / 1440.0; break;
-      case idPLUnitsFoot: perUnit = 2540.0 * 12; break;
-      case idPLUnitsInch: perUnit = 2540; break;
-      case idPLUnitsMillimeter: perUnit = 100; break;
-      case idPLUnitsCentimeter: perUnit = 1000; break;
-      case idPLUnitsMeter: perUnit = 1000.0 * 100; break;
-      default: break;
+      case idPLUnitsTwip:
+        perUnit = 2540.0 / 1440.0;
+        break;
+      case idPLUnitsFoot:
+        perUnit = 2540.0 * 12;
+        break;
+      case idPLUnitsInch:
+        perUnit = 2540;
+        break;
+      case idPLUnitsMillimeter:
+        perUnit = 100;
+        break;
+      case idPLUnitsCentimeter:
+        perUnit = 1000;
+        break;
+      case idPLUnitsMeter:
+        perUnit = 1000.0 * 100;
+        break;
+      default:
+        break;
     }
     group.Size = height * perUnit / (2540.0 / 72.0);
     group.Bold = bold;

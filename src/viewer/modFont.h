@@ -18,8 +18,7 @@ void InitializeFonts();
 PLFontGroup CreateFontGroup(int16_t fontIndex, int16_t sizeIndex, int16_t underline, int16_t bold,
                             int16_t italic, int32_t color);
 PLFontGroup CreateFontGroupByHeight(int16_t fontIndex, const double& height, int32_t unit,
-                                    int16_t underline, int16_t bold, int16_t italic,
-                                    int32_t color);
+                                    int16_t underline, int16_t bold, int16_t italic, int32_t color);
 
 // "FNT" and 4 x font index + style (0 plain, 1 bold, 2 italic, 3 both; bold
 // and italic count only as -1).

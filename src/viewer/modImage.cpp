@@ -27,15 +27,15 @@ void ShowMissingPicture(const std::string& path) {
 }
 
 // Draws the picture in the holder at (x, y), w by h, for the target.
-void DrawPicture(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex,
-                 int16_t target, const std::string& path, double x, double y, double w, double h) {
+void DrawPicture(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex, int16_t target,
+                 const std::string& path, double x, double y, double w, double h) {
   PictureHolder& holder = HolderOf(surfaces);
   switch (target) {
     case kTargetPreview:
     case kTargetPrinter: {
-      DrawingSurface* surface =
-          target == kTargetPreview ? static_cast<DrawingSurface*>(surfaces.picPage)
-                                   : ViewerState().PrinterDrawing;
+      DrawingSurface* surface = target == kTargetPreview
+                                    ? static_cast<DrawingSurface*>(surfaces.picPage)
+                                    : ViewerState().PrinterDrawing;
       if (surface == nullptr) {
         if (target == kTargetPrinter) throw VbError(482, "Printer", "Printer error");
         throw VbError(kErrCannotCreatePersistentImage, "Pellora2010", "No preview page");
@@ -59,15 +59,16 @@ void DrawPicture(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageInd
         DrawingHooks().DrawMetafilePicture(document, surfaces, holder, x, y, w, h);
       ProcessPendingRepaints();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 }  // namespace
 
-void AddImageToPage(PLDocument& document, int32_t pageIndex, int32_t rowIndex,
-                    int32_t columnIndex, const std::string& path, int16_t justify,
-                    int32_t columnsToSpan, double scale, int16_t fit) {
+void AddImageToPage(PLDocument& document, int32_t pageIndex, int32_t rowIndex, int32_t columnIndex,
+                    const std::string& path, int16_t justify, int32_t columnsToSpan, double scale,
+                    int16_t fit) {
   ErrorTrap trap = LibraryTrap("adding image entity to page at row: " + IntText(rowIndex) +
                                ", column: " + IntText(columnIndex) + ", and path: " + path);
   if (ValidateImageFile(path) == -999) return;
@@ -124,18 +125,33 @@ void DrawBackgroundImage(PLDocument& document, PLViewSurfaces& surfaces, int32_t
     double x = 0;
     double y = 0;
     switch (background.HorizontalJustify) {
-      case idPLTextJustifyLeft: x = ignore ? 0 : document.MarginLeft; break;
-      case idPLTextJustifyCenter: x = 0.5 * document.PageWidth - 0.5 * w; break;
-      case idPLTextJustifyRight: x = (document.PageWidth - w) - (ignore ? 0 : document.MarginRight); break;
-      default: break;
+      case idPLTextJustifyLeft:
+        x = ignore ? 0 : document.MarginLeft;
+        break;
+      case idPLTextJustifyCenter:
+        x = 0.5 * document.PageWidth - 0.5 * w;
+        break;
+      case idPLTextJustifyRight:
+        x = (document.PageWidth - w) - (ignore ? 0 : document.MarginRight);
+        break;
+      default:
+        break;
     }
     switch (background.VerticalAlignment) {
-      case idPLTextAlignmentTop: y = ignore ? 0 : document.MarginTop; break;
-      case idPLTextAlignmentMiddle: y = 0.5 * document.PageHeight - 0.5 * h; break;
-      case idPLTextAlignmentBottom: y = (document.PageHeight - h) - (ignore ? 0 : document.MarginBottom); break;
-      default: break;
+      case idPLTextAlignmentTop:
+        y = ignore ? 0 : document.MarginTop;
+        break;
+      case idPLTextAlignmentMiddle:
+        y = 0.5 * document.PageHeight - 0.5 * h;
+        break;
+      case idPLTextAlignmentBottom:
+        y = (document.PageHeight - h) - (ignore ? 0 : document.MarginBottom);
+        break;
+      default:
+        break;
     }
-    DrawPicture(document, surfaces, pageIndex, target, background.ImagePath, Single(x), Single(y), w, h);
+    DrawPicture(document, surfaces, pageIndex, target, background.ImagePath, Single(x), Single(y),
+                w, h);
     holder.Clear();
   });
 }
@@ -159,7 +175,8 @@ void DrawImageEntitiesOnPage(PLDocument& document, PLViewSurfaces& surfaces, int
       const int32_t lastColumn = image.ColumnIndex + image.ColumnsToSpan - 1;
       const double right =
           RoundEven(page->Columns.at(lastColumn).X + page->Columns.at(lastColumn).Width);
-      const double available = RoundEven(right - page->Columns.at(image.ColumnIndex).X - 2 * kInset);
+      const double available =
+          RoundEven(right - page->Columns.at(image.ColumnIndex).X - 2 * kInset);
       const double perTwip = Units().UnitsPerTwip;
       if (image.FitScale != 0) {
         const double widthRatio = available / (holder.WidthTwips() * perTwip);
@@ -172,10 +189,17 @@ void DrawImageEntitiesOnPage(PLDocument& document, PLViewSurfaces& surfaces, int
       const double left = page->Columns.at(image.ColumnIndex).X + kInset;
       double x = 0;
       switch (image.HorizontalJustify) {
-        case idPLTextJustifyLeft: x = left; break;
-        case idPLTextJustifyCenter: x = left + 0.5 * available - 0.5 * w; break;
-        case idPLTextJustifyRight: x = right - w - kInset; break;
-        default: break;
+        case idPLTextJustifyLeft:
+          x = left;
+          break;
+        case idPLTextJustifyCenter:
+          x = left + 0.5 * available - 0.5 * w;
+          break;
+        case idPLTextJustifyRight:
+          x = right - w - kInset;
+          break;
+        default:
+          break;
       }
       const double y = page->Rows.at(image.RowIndex).Y + kInset;
       DrawPicture(document, surfaces, pageIndex, target, image.ImagePath, x, y, w, h);

@@ -2,7 +2,6 @@
 
 #include <QPageLayout>
 #include <QPrinter>
-
 #include <cmath>
 
 #include "core/UserMessages.h"
@@ -43,21 +42,31 @@ bool ValidUnit(int16_t units) {
 // Margins of a unit into the dialog's unit (centimetres on A4, else inches).
 double ToDialogUnit(double value, int16_t units, bool a4) {
   switch (units) {
-    case idPLUnitsMillimeter: return a4 ? value / 10 : value / 10 / 2.54;
-    case idPLUnitsMeter: return a4 ? value * 100 : value * 100 / 2.54;
-    case idPLUnitsFoot: return a4 ? value * 12 * 2.54 : value * 12;
-    case idPLUnitsTwip: return a4 ? value / 1440 * 2.54 : value / 1440;
-    default: return value;
+    case idPLUnitsMillimeter:
+      return a4 ? value / 10 : value / 10 / 2.54;
+    case idPLUnitsMeter:
+      return a4 ? value * 100 : value * 100 / 2.54;
+    case idPLUnitsFoot:
+      return a4 ? value * 12 * 2.54 : value * 12;
+    case idPLUnitsTwip:
+      return a4 ? value / 1440 * 2.54 : value / 1440;
+    default:
+      return value;
   }
 }
 
 double FromDialogUnit(double value, int16_t units, bool a4) {
   switch (units) {
-    case idPLUnitsMillimeter: return a4 ? value * 10 : value * 10 * 2.54;
-    case idPLUnitsMeter: return a4 ? value / 100 : value / 100 * 2.54;
-    case idPLUnitsFoot: return a4 ? value / 12 / 2.54 : value / 12;
-    case idPLUnitsTwip: return a4 ? value * 1440 / 2.54 : value * 1440;
-    default: return value;
+    case idPLUnitsMillimeter:
+      return a4 ? value * 10 : value * 10 * 2.54;
+    case idPLUnitsMeter:
+      return a4 ? value / 100 : value / 100 * 2.54;
+    case idPLUnitsFoot:
+      return a4 ? value / 12 / 2.54 : value / 12;
+    case idPLUnitsTwip:
+      return a4 ? value * 1440 / 2.54 : value * 1440;
+    default:
+      return value;
   }
 }
 
@@ -111,7 +120,8 @@ int16_t LaunchPageSetup(PLDocument& document, PLPageLayoutGroup& layout, int16_t
     } else {
       layout.UnitsIndex = units;
     }
-    const bool converted = layout.UnitsIndex != idPLUnitsInch && layout.UnitsIndex != idPLUnitsCentimeter;
+    const bool converted =
+        layout.UnitsIndex != idPLUnitsInch && layout.UnitsIndex != idPLUnitsCentimeter;
     const int16_t incomingUnits = layout.UnitsIndex;
     if (converted) {
       const bool a4 = layout.PaperSizeIndex == idPLPapersizeA4;
@@ -133,14 +143,12 @@ int16_t LaunchPageSetup(PLDocument& document, PLPageLayoutGroup& layout, int16_t
       dialog->Show();
       layout = dialog->GetPageSetupFromDialog();
     }
-    const bool changed = layout.UnitsIndex != before.UnitsIndex ||
-                         layout.PaperSizeIndex != before.PaperSizeIndex ||
-                         layout.PaperOrientationIndex != before.PaperOrientationIndex ||
-                         layout.MarginTop != before.MarginTop ||
-                         layout.MarginLeft != before.MarginLeft ||
-                         layout.MarginRight != before.MarginRight ||
-                         layout.MarginBottom != before.MarginBottom ||
-                         document.ViewTarget != viewTarget;
+    const bool changed =
+        layout.UnitsIndex != before.UnitsIndex || layout.PaperSizeIndex != before.PaperSizeIndex ||
+        layout.PaperOrientationIndex != before.PaperOrientationIndex ||
+        layout.MarginTop != before.MarginTop || layout.MarginLeft != before.MarginLeft ||
+        layout.MarginRight != before.MarginRight || layout.MarginBottom != before.MarginBottom ||
+        document.ViewTarget != viewTarget;
     if (converted) {
       const bool a4 = layout.PaperSizeIndex == idPLPapersizeA4;
       layout.MarginTop = FromDialogUnit(layout.MarginTop, incomingUnits, a4);
@@ -165,9 +173,8 @@ int16_t LaunchPageSetup(PLDocument& document, PLPageLayoutGroup& layout, int16_t
 
 double ArcTan2(const double& y, const double& x) {
   double angle = 0;
-  ErrorTrap(
-      "calculating arctangent of ratio Y/X " + FormatGeneral(y) + "/" + FormatGeneral(x), false,
-      true)
+  ErrorTrap("calculating arctangent of ratio Y/X " + FormatGeneral(y) + "/" + FormatGeneral(x),
+            false, true)
       .Run([&] {
         const double pi = 4 * std::atan(1.0);
         if (x == 0) {
@@ -176,8 +183,10 @@ double ArcTan2(const double& y, const double& x) {
           angle = x < 0 ? pi : 0;
         } else {
           const double ratio = CheckedFinite(y / x);
-          if (x < 0) angle = y > 0 ? std::atan(ratio) + pi : std::atan(ratio) - pi;
-          else angle = std::atan(ratio);
+          if (x < 0)
+            angle = y > 0 ? std::atan(ratio) + pi : std::atan(ratio) - pi;
+          else
+            angle = std::atan(ratio);
         }
       });
   return angle;

@@ -1,11 +1,10 @@
 #include "viewer/modPDF.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -103,7 +102,8 @@ void WritePDFCatalog() {
     const int16_t n = TakeObjectNumber();
     SavePDFObjectOffset(n, false);
     Pdf().RootObject = 1;
-    WriteObject({Header(n), "<< /Type /Catalog", "/Outlines 2 0 R", "/Pages 3 0 R", ">>", "endobj"});
+    WriteObject(
+        {Header(n), "<< /Type /Catalog", "/Outlines 2 0 R", "/Pages 3 0 R", ">>", "endobj"});
   });
 }
 
@@ -133,10 +133,10 @@ void WritePDFPageObjects(const PLDocument& document) {
     for (int32_t i = 0; i < document.PageCount; ++i) {
       const int16_t n = TakeObjectNumber();
       SavePDFObjectOffset(n, false);
-      WriteObject({Header(n), "<< /Type /Page", "/Parent 3 0 R",
-                   "/MediaBox [0 0 " + IntText(Pdf().MediaWidth) + " " +
-                       IntText(Pdf().MediaHeight) + "]",
-                   "/Contents " + IntText(StreamObject(i)) + " 0 R", ">>", "endobj"});
+      WriteObject(
+          {Header(n), "<< /Type /Page", "/Parent 3 0 R",
+           "/MediaBox [0 0 " + IntText(Pdf().MediaWidth) + " " + IntText(Pdf().MediaHeight) + "]",
+           "/Contents " + IntText(StreamObject(i)) + " 0 R", ">>", "endobj"});
     }
   });
 }
@@ -146,11 +146,16 @@ void WritePDFImageObjects() {
     for (const PLPDFImage& image : Pdf().Images) {
       const int16_t n = TakeObjectNumber();
       SavePDFObjectOffset(n, false);
-      std::vector<std::string> lines{Header(n), "<<", "/Type /XObject", "/Subtype /Image",
-                                     "/Name /" + image.Name, "/Width " + IntText(image.Width),
+      std::vector<std::string> lines{Header(n),
+                                     "<<",
+                                     "/Type /XObject",
+                                     "/Subtype /Image",
+                                     "/Name /" + image.Name,
+                                     "/Width " + IntText(image.Width),
                                      "/Height " + IntText(image.Height),
                                      "/BitsPerComponent " + IntText(image.BitsPerComponent),
-                                     "/ColorSpace /DeviceRGB", "/Length " + IntText(image.Length)};
+                                     "/ColorSpace /DeviceRGB",
+                                     "/Length " + IntText(image.Length)};
       if (LeadingNumber(image.Encoded) == 1) lines.push_back("/Filter [/DCTDecode ]");
       lines.push_back(">>");
       lines.push_back("stream");
@@ -169,8 +174,8 @@ void WritePDFContentStreams(const PLDocument& document) {
       const int16_t n = TakeObjectNumber();
       SavePDFObjectOffset(n, false);
       const std::string& stream = Pdf().ContentStreams.at(i);
-      WriteObject({Header(n), "<< /Length " + IntText(GetPDFStreamLength(stream)) + " >>",
-                   "stream"});
+      WriteObject(
+          {Header(n), "<< /Length " + IntText(GetPDFStreamLength(stream)) + " >>", "stream"});
       Pdf().Output += Utf8ToCp1252(stream);
       WriteObject({"endstream", "endobj"});
     }
@@ -349,8 +354,8 @@ int32_t LoadImageForPDF(PLDocument& document, const std::string& path) {
     image.Name = "Image" + IntText(index);
     image.ObjectNumber = IntText(pdf.ImageCount + 3 + document.PageCount);
     int16_t encoded = 0;
-    image.Data = EncodeImageForPDF(path, encoded, image.Width, image.Height,
-                                   image.BitsPerComponent, image.Length);
+    image.Data = EncodeImageForPDF(path, encoded, image.Width, image.Height, image.BitsPerComponent,
+                                   image.Length);
     image.Encoded = IntText(encoded);
   });
   return index;
@@ -465,10 +470,14 @@ void WriteBoxToPDFStream(std::string& stream, double top, double left, double ri
                                         {left, bottom}, {left, top},  {right, top}};
       WritePolylineToPDFStream(stream, path, 6, lineWidth, lineColor, cap);
     } else if (lineWidth > 0) {
-      if (topSide == kTrue) WriteLineToPDFStream(stream, left, top, right, top, lineWidth, lineColor, cap);
-      if (leftSide == kTrue) WriteLineToPDFStream(stream, left, top, left, bottom, lineWidth, lineColor, cap);
-      if (bottomSide == kTrue) WriteLineToPDFStream(stream, left, bottom, right, bottom, lineWidth, lineColor, cap);
-      if (rightSide == kTrue) WriteLineToPDFStream(stream, right, top, right, bottom, lineWidth, lineColor, cap);
+      if (topSide == kTrue)
+        WriteLineToPDFStream(stream, left, top, right, top, lineWidth, lineColor, cap);
+      if (leftSide == kTrue)
+        WriteLineToPDFStream(stream, left, top, left, bottom, lineWidth, lineColor, cap);
+      if (bottomSide == kTrue)
+        WriteLineToPDFStream(stream, left, bottom, right, bottom, lineWidth, lineColor, cap);
+      if (rightSide == kTrue)
+        WriteLineToPDFStream(stream, right, top, right, bottom, lineWidth, lineColor, cap);
     }
     Append(stream, "0.00 0.00 0.00 RG");
   });
@@ -481,7 +490,8 @@ void WriteBackgroundColorToPDFStream(std::string& stream, int32_t color, double 
     Append(stream, Fixed(0, "0.000") + " w");
     Append(stream, ColorLine(color, " rg"));
     Append(stream, Fixed(left, "0.000") + " " + Fixed(H - top, "0.000") + " " +
-                       Fixed(right - left, "0.000") + " " + Fixed(-(bottom - top), "0.000") + " re");
+                       Fixed(right - left, "0.000") + " " + Fixed(-(bottom - top), "0.000") +
+                       " re");
     Append(stream, "f");
     Append(stream, "0 0 0 rg");
   });
@@ -513,7 +523,8 @@ void EscapePDFString(std::string& text) {
   LibraryTrap("preparing data streams for PDF printing").Run([&] {
     std::string out;
     for (char c : text) {
-      if (c == '\\') out += "\\\\";
+      if (c == '\\')
+        out += "\\\\";
       else if (c == '/' || c == '(' || c == ')') {
         out += '\\';
         out += c;
@@ -540,7 +551,8 @@ std::string EscapePDFInfoText(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '\\') out += "\\\\";
+    if (c == '\\')
+      out += "\\\\";
     else if ((c == '(' || c == ')') && !paired[i]) {
       out += '\\';
       out += c;

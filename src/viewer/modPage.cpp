@@ -48,8 +48,9 @@ void InitUnitFactors() {
 
 int16_t IsDocumentInitialized(const PLDocument& document, int16_t showMessage) {
   if (document.Initialized == kFalse && showMessage != 0) {
-    ShowMessage("", "A Pellora document has not been initialized. The report can not be "
-                    "displayed or exported.");
+    ShowMessage("",
+                "A Pellora document has not been initialized. The report can not be "
+                "displayed or exported.");
     return kFalse;
   }
   return document.Initialized;
@@ -129,10 +130,12 @@ int32_t MeasureImageEntity(PLViewSurfaces& surfaces, PLPage& page, PLImageEntity
   const double perTwip = Units().UnitsPerTwip;
   if (image.FitScale == kTrue) {
     const double widthRatio = available / (holder.WidthTwips() * perTwip);
-    const double heightRatio = page.Rows.at(image.RowIndex).Height / (holder.HeightTwips() * perTwip);
+    const double heightRatio =
+        page.Rows.at(image.RowIndex).Height / (holder.HeightTwips() * perTwip);
     image.ImageScale = widthRatio < heightRatio ? widthRatio : heightRatio;
   }
-  const double height = RoundEven(Single(Single(holder.HeightTwips() * image.ImageScale) * perTwip));
+  const double height =
+      RoundEven(Single(Single(holder.HeightTwips() * image.ImageScale) * perTwip));
   holder.Clear();
   return static_cast<int32_t>(height);
 }

@@ -51,12 +51,21 @@ void SetRowHeight(PLDocument& document, int32_t pageIndex, int32_t rowIndex, dou
   const UnitFactors& units = Units();
   double factor = units.UnitsPerInch;
   switch (unit) {
-    case idPLUnitsCentimeter: factor = units.UnitsPerCentimeter; break;
-    case idPLUnitsMillimeter: factor = units.UnitsPerMillimeter; break;
-    case idPLUnitsTwip: factor = units.UnitsPerTwip; break;
-    case idPLUnitsInch: factor = units.UnitsPerInch; break;
+    case idPLUnitsCentimeter:
+      factor = units.UnitsPerCentimeter;
+      break;
+    case idPLUnitsMillimeter:
+      factor = units.UnitsPerMillimeter;
+      break;
+    case idPLUnitsTwip:
+      factor = units.UnitsPerTwip;
+      break;
+    case idPLUnitsInch:
+      factor = units.UnitsPerInch;
+      break;
     default:
-      ShowMessage("Add Row Error", "Illegal row height unit definition. Assuming units are Inches.");
+      ShowMessage("Add Row Error",
+                  "Illegal row height unit definition. Assuming units are Inches.");
   }
   if (pageIndex < 0 || pageIndex >= static_cast<int32_t>(document.Pages.size()))
     RaiseError(kErrSubscriptOutOfRange, "SetRowHeight");
@@ -149,90 +158,104 @@ void DrawTextEntitiesOnPage(PLDocument& document, PLViewSurfaces& surfaces, int3
   double x = 0;
   double y = 0;
   bool previewLost = false;
-  {
-    for (int32_t t = 0; t < page->TextCount; ++t) {
-      const bool goOn = trap.Run([&] {
-        PLTextEntity& text = page->Texts.at(t);
-        if (fitRows != 0) SetRowHeightFromFontHeight(document, pageIndex, text.RowIndex, text.Font);
-        std::vector<std::string> lines{text.Text};
-        int32_t n = 1;
-        double h = text.Font.Size * Units().UnitsPerPoint + 100;
-        const int32_t lastColumn = text.ColumnIndex + text.CellsToSpan - 1;
-        const double right = page->Columns.at(lastColumn).X + page->Columns.at(lastColumn).Width;
-        const double left = page->Columns.at(text.ColumnIndex).X;
-        const double available = right - left - 100;
-        std::vector<PLWrapLine> wrapLines;
-        double spacing = 0;
-        const bool wrapped = text.TextWrap != 0;
-        if (wrapped) {
-          FormatTextWrap(document, surfaces, pageIndex, target, lines, n, h, text.Text, text.Font,
-                         static_cast<int32_t>(RoundEven(available)), text.RowIndex, fitRows);
-          if (target == kTargetPreview || target == kTargetMetafile) {
-            FormatTextWrapProperties(document, surfaces, lines, text.Font, wrapLines);
-            spacing = FormatTextSpacingForPreview(wrapLines, available);
-          }
+  for (int32_t t = 0; t < page->TextCount; ++t) {
+    const bool goOn = trap.Run([&] {
+      PLTextEntity& text = page->Texts.at(t);
+      if (fitRows != 0) SetRowHeightFromFontHeight(document, pageIndex, text.RowIndex, text.Font);
+      std::vector<std::string> lines{text.Text};
+      int32_t n = 1;
+      double h = text.Font.Size * Units().UnitsPerPoint + 100;
+      const int32_t lastColumn = text.ColumnIndex + text.CellsToSpan - 1;
+      const double right = page->Columns.at(lastColumn).X + page->Columns.at(lastColumn).Width;
+      const double left = page->Columns.at(text.ColumnIndex).X;
+      const double available = right - left - 100;
+      std::vector<PLWrapLine> wrapLines;
+      double spacing = 0;
+      const bool wrapped = text.TextWrap != 0;
+      if (wrapped) {
+        FormatTextWrap(document, surfaces, pageIndex, target, lines, n, h, text.Text, text.Font,
+                       static_cast<int32_t>(RoundEven(available)), text.RowIndex, fitRows);
+        if (target == kTargetPreview || target == kTargetMetafile) {
+          FormatTextWrapProperties(document, surfaces, lines, text.Font, wrapLines);
+          spacing = FormatTextSpacingForPreview(wrapLines, available);
         }
-        const PLRow& row = page->Rows.at(text.RowIndex);
-        for (int32_t j = 0; j < n; ++j) {
-          const std::string line = WithoutTrailingReturn(lines.at(j));
-          const double w =
-              GetDisplayTextWidth(document, surfaces, line, text.Font, target, kTrue);
-          switch (text.HorizontalJustify) {
-            case idPLTextJustifyLeft: x = left + 50; break;
-            case idPLTextJustifyCenter: x = (right + left) * 0.5 - 0.5 * w; break;
-            case idPLTextJustifyRight: x = right - w - 50; break;
-            default: break;
-          }
-          switch (text.VerticalAlignment) {
-            case idPLTextAlignmentTop: y = j * h + row.Y; break;
-            case idPLTextAlignmentMiddle: y = row.Height / 2 + row.Y - n * h / 2 + h * j - 50.0 / 2; break;
-            case idPLTextAlignmentBottom: y = row.Y + row.Height - (n - j) * h - 50; break;
-            default: break;
-          }
-          if (measureOnly != 0) continue;
-          PlacedTextLine placed{x, y, w, line, &text.Font,
-                                wrapLines.empty() ? nullptr : &wrapLines.at(j), spacing,
-                                text.HorizontalJustify};
-          switch (target) {
-            case kTargetPreview:
-              if (!PreviewHasImage(surfaces)) {
-                previewLost = true;
-                return;
-              }
-              if (wrapped)
-                FitPrintingTextPrinter(surfaces, x, y, wrapLines.at(j), text.Font, spacing,
-                                       text.HorizontalJustify);
-              else
-                PreviewOf(surfaces).DrawText(Single(x), Single(y), line, text.Font);
-              break;
-            case kTargetPrinter:
-              PrinterDrawing().DrawText(Single(x), Single(y + kPrinterDrop), line, text.Font);
-              break;
-            case kTargetPDF: {
-              const double xPoints = (x - 50.0 / 2) / Units().UnitsPerTwip / 20 + 1;
-              const double yPoints = y / Units().UnitsPerTwip / 20;
-              WriteTextToPDFStream(document, surfaces, PdfContentStream(pageIndex), line, xPoints,
-                                   yPoints, text.Font, 0);
-              break;
-            }
-            case kTargetMetafile:
-              if (DrawingHooks().DrawMetafileText) DrawingHooks().DrawMetafileText(document, surfaces, placed);
-              break;
-            case kTargetDXF:
-              if (DrawingHooks().DrawDxfText) DrawingHooks().DrawDxfText(document, surfaces, placed);
-              break;
-            default: break;
-          }
-        }
-      });
-      if (previewLost) {
-        // Not reported: the preview draws again without its persistent image.
-        if (DrawingHooks().RedrawWithoutPersistentImage)
-          DrawingHooks().RedrawWithoutPersistentImage();
-        return;
       }
-      if (!goOn) return;
+      const PLRow& row = page->Rows.at(text.RowIndex);
+      for (int32_t j = 0; j < n; ++j) {
+        const std::string line = WithoutTrailingReturn(lines.at(j));
+        const double w = GetDisplayTextWidth(document, surfaces, line, text.Font, target, kTrue);
+        switch (text.HorizontalJustify) {
+          case idPLTextJustifyLeft:
+            x = left + 50;
+            break;
+          case idPLTextJustifyCenter:
+            x = (right + left) * 0.5 - 0.5 * w;
+            break;
+          case idPLTextJustifyRight:
+            x = right - w - 50;
+            break;
+          default:
+            break;
+        }
+        switch (text.VerticalAlignment) {
+          case idPLTextAlignmentTop:
+            y = j * h + row.Y;
+            break;
+          case idPLTextAlignmentMiddle:
+            y = row.Height / 2 + row.Y - n * h / 2 + h * j - 50.0 / 2;
+            break;
+          case idPLTextAlignmentBottom:
+            y = row.Y + row.Height - (n - j) * h - 50;
+            break;
+          default:
+            break;
+        }
+        if (measureOnly != 0) continue;
+        PlacedTextLine placed{x,          y,
+                              w,          line,
+                              &text.Font, wrapLines.empty() ? nullptr : &wrapLines.at(j),
+                              spacing,    text.HorizontalJustify};
+        switch (target) {
+          case kTargetPreview:
+            if (!PreviewHasImage(surfaces)) {
+              previewLost = true;
+              return;
+            }
+            if (wrapped)
+              FitPrintingTextPrinter(surfaces, x, y, wrapLines.at(j), text.Font, spacing,
+                                     text.HorizontalJustify);
+            else
+              PreviewOf(surfaces).DrawText(Single(x), Single(y), line, text.Font);
+            break;
+          case kTargetPrinter:
+            PrinterDrawing().DrawText(Single(x), Single(y + kPrinterDrop), line, text.Font);
+            break;
+          case kTargetPDF: {
+            const double xPoints = (x - 50.0 / 2) / Units().UnitsPerTwip / 20 + 1;
+            const double yPoints = y / Units().UnitsPerTwip / 20;
+            WriteTextToPDFStream(document, surfaces, PdfContentStream(pageIndex), line, xPoints,
+                                 yPoints, text.Font, 0);
+            break;
+          }
+          case kTargetMetafile:
+            if (DrawingHooks().DrawMetafileText)
+              DrawingHooks().DrawMetafileText(document, surfaces, placed);
+            break;
+          case kTargetDXF:
+            if (DrawingHooks().DrawDxfText) DrawingHooks().DrawDxfText(document, surfaces, placed);
+            break;
+          default:
+            break;
+        }
+      }
+    });
+    if (previewLost) {
+      // Not reported: the preview draws again without its persistent image.
+      if (DrawingHooks().RedrawWithoutPersistentImage)
+        DrawingHooks().RedrawWithoutPersistentImage();
+      return;
     }
+    if (!goOn) return;
   }
   if (fitRows != 0) SetRowPositionsFromHeights(document, pageIndex);
 }

@@ -123,8 +123,9 @@ TEST_F(DocumentTest, DocumentCheck) {
   IsDocumentInitialized(none, kTrue);
   IsDocumentInitialized(none, kTrue);
   EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>(2, "A Pellora document has not been initialized. The "
-                                        "report can not be displayed or exported."));
+            std::vector<std::string>(2,
+                                     "A Pellora document has not been initialized. The "
+                                     "report can not be displayed or exported."));
   EXPECT_EQ(IsDocumentInitialized(doc, kTrue), kTrue);
 }
 
@@ -139,8 +140,10 @@ TEST_F(DocumentTest, ImageFileCheck) {
     int16_t result;
     std::string message;  // after the path
   };
-  const std::string bmpMessage = " is not a valid BMP file and will be not be added to this report.";
-  const std::string gifMessage = " is not a valid GIF file and will be not be added to this report.";
+  const std::string bmpMessage =
+      " is not a valid BMP file and will be not be added to this report.";
+  const std::string gifMessage =
+      " is not a valid GIF file and will be not be added to this report.";
   const std::string otherMessage =
       " is not a supported image file and will be not be added to this report.";
   const std::vector<Case> cases{

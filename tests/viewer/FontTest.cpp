@@ -15,14 +15,12 @@ TEST_F(FontTest, FontGroupsBySizeIndex) {
     double points;
     std::string pdfName;
   };
-  for (const Case& c : {Case{1, 5, 0, 0, "Arial", 10, "FNT4"},
-                        Case{0, 0, 0, 0, "Times New Roman", 3, "FNT0"},
-                        Case{0, 9, -1, 0, "Times New Roman", 16, "FNT1"},
-                        Case{1, 10, 0, -1, "Arial", 10, "FNT6"},
-                        Case{1, -1, 0, 0, "Arial", 10, "FNT4"},
-                        Case{2, 7, -1, -1, "Courier New", 12, "FNT11"},
-                        Case{1, 5, 1, 0, "Arial", 10, "FNT4"},  // bold as 1 counts as plain
-                        Case{5, 5, 0, 0, "Arial", 10, "FNT20"}}) {
+  for (const Case& c :
+       {Case{1, 5, 0, 0, "Arial", 10, "FNT4"}, Case{0, 0, 0, 0, "Times New Roman", 3, "FNT0"},
+        Case{0, 9, -1, 0, "Times New Roman", 16, "FNT1"}, Case{1, 10, 0, -1, "Arial", 10, "FNT6"},
+        Case{1, -1, 0, 0, "Arial", 10, "FNT4"}, Case{2, 7, -1, -1, "Courier New", 12, "FNT11"},
+        Case{1, 5, 1, 0, "Arial", 10, "FNT4"},  // bold as 1 counts as plain
+        Case{5, 5, 0, 0, "Arial", 10, "FNT20"}}) {
     const PLFontGroup g = CreateFontGroup(c.font, c.size, kFalse, c.bold, c.italic, 0x00FF00);
     EXPECT_EQ(g.Name, c.name) << c.font << "/" << c.size;
     EXPECT_EQ(g.Size, c.points) << c.font << "/" << c.size;
@@ -38,9 +36,9 @@ TEST_F(FontTest, FontGroupsByHeight) {
     int32_t unit;
     double points;
   };
-  for (const Case& c : {Case{0.5, 5, 36}, Case{3, 6, 300 * 72 / 2540.0}, Case{200, 1, 10},
-                        Case{1, 7, 720 / 25.4}, Case{0.01, 8, 720 / 25.4}, Case{1, 4, 864},
-                        Case{5, 2, 0}}) {
+  for (const Case& c :
+       {Case{0.5, 5, 36}, Case{3, 6, 300 * 72 / 2540.0}, Case{200, 1, 10}, Case{1, 7, 720 / 25.4},
+        Case{0.01, 8, 720 / 25.4}, Case{1, 4, 864}, Case{5, 2, 0}}) {
     const double height = c.height;
     const PLFontGroup g = CreateFontGroupByHeight(1, height, c.unit, kFalse, kFalse, kFalse, 0);
     EXPECT_NEAR(g.Size, c.points, 1e-9) << c.unit;

@@ -2,9 +2,10 @@
 // resolution, it breaks the same lines and gives the same row heights.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QProcessEnvironment>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -31,13 +32,15 @@ class LayoutIndependenceTest : public ViewerTest {
     for (int16_t face = 0; face < 3; ++face) {
       for (int16_t size : {idPLFontSize8, idPLFontSize11, idPLFontSize16}) {
         const int32_t row = AddRowToPage(doc, 0);
-        const PLFontGroup font = CreateFontGroup(face, size, kFalse, face == 1 ? kTrue : kFalse, kFalse, 0);
+        const PLFontGroup font =
+            CreateFontGroup(face, size, kFalse, face == 1 ? kTrue : kFalse, kFalse, 0);
         AddTextToPage(doc, 0, row, face % 2, paragraph, font, 1, kTrue);
         std::vector<std::string> lines;
         int32_t n = 0;
         double h = 0;
         PLFontGroup copy = font;
-        FormatTextWrap(doc, surfaces, 0, kTargetPreview, lines, n, h, paragraph, copy, 8000, row, kFalse);
+        FormatTextWrap(doc, surfaces, 0, kTargetPreview, lines, n, h, paragraph, copy, 8000, row,
+                       kFalse);
         for (int32_t i = 0; i < n; ++i) out << lines[i] << "|";
         out << "\n";
       }
@@ -45,7 +48,8 @@ class LayoutIndependenceTest : public ViewerTest {
     DrawPage(doc, surfaces, 0, kTargetPreview, kTrue);
     PaginateOverflowingEntities(doc, surfaces);
     for (const PLPage& page : doc.Pages)
-      for (const PLRow& row : page.Rows) out << FormatGeneral(row.Height, NumberLocale::Invariant()) << " ";
+      for (const PLRow& row : page.Rows)
+        out << FormatGeneral(row.Height, NumberLocale::Invariant()) << " ";
     return out.str();
   }
 };
@@ -53,13 +57,19 @@ class LayoutIndependenceTest : public ViewerTest {
 TEST_F(LayoutIndependenceTest, SameLinesAndRowsUnderAnotherFontResolution) {
   const std::string layout = Layout();
   if (const char* dump = std::getenv(kDumpVariable)) {
-    std::ofstream(dump) << layout;  // the child run: hand the layout back
+    // The child run: its screen really is another one; hand the layout back.
+    EXPECT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 144);
+    std::ofstream(dump) << layout;
     return;
   }
+  ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96);
   const std::string dump = (dir.path() / "layout.txt").string();
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // Without high-DPI scaling the font resolution is the screen's logical
+  // resolution, as on a desktop set to 150 %.
   environment.insert("QT_FONT_DPI", "144");
+  environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert(kDumpVariable, QString::fromStdString(dump));
   child.setProcessEnvironment(environment);

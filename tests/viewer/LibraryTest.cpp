@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-
 #include <fstream>
 
 #include "ViewerTestSupport.h"
@@ -48,7 +47,8 @@ class LibraryServicesTest : public testing::Test {
 TEST_F(LibraryServicesTest, SharedValuesAreTheLibrarysOwn) {
   EXPECT_EQ(ProgramFileName(), "Pellora2010");
   EXPECT_EQ(ProgramTitle(), "Pellora2010");
-  const std::string self = std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
+  const std::string self =
+      std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
   EXPECT_EQ(std::filesystem::canonical(ProgramFolder()).string() + "/", self);
   EXPECT_EQ(PelloraFolder(), ProgramFolder());
   const std::string expected = IsFontInstalled("Segoe UI") ? "Segoe UI"
@@ -67,8 +67,8 @@ TEST_F(LibraryServicesTest, AnErrorIsLoggedAndShownWithoutEmail) {
   runner.Then([&](QDialog& dialog) {
     auto* window = dynamic_cast<frmMVCriticalErrorHandler*>(&dialog);
     ASSERT_NE(window, nullptr);
-    emailHidden = !window->cmdEmail->isVisible() &&
-                  window->lblEmailMV->geometry().top() >= window->height();
+    emailHidden =
+        !window->cmdEmail->isVisible() && window->lblEmailMV->geometry().top() >= window->height();
     height = window->height();
     EXPECT_TRUE(window->chkAbortAndClose->isVisible());
     window->chkAbortAndClose->setChecked(true);
@@ -137,12 +137,13 @@ TEST(LibrarySupport, AssociatedProgram) {
   EXPECT_EQ(GetAssociatedExecutable(path, ".pdf"), 1);
   EXPECT_EQ(path, "/usr/bin/xdg-open");
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0], (std::vector<std::string>{"xdg-mime", "query", "default", "application/pdf"}));
+  EXPECT_EQ(asked[0],
+            (std::vector<std::string>{"xdg-mime", "query", "default", "application/pdf"}));
   struct Case {
     std::string extension, type;
   };
-  for (const Case& c : {Case{".CSV", "text/csv"}, Case{".rtf", "application/rtf"},
-                        Case{".dxf", "image/vnd.dxf"}}) {
+  for (const Case& c :
+       {Case{".CSV", "text/csv"}, Case{".rtf", "application/rtf"}, Case{".dxf", "image/vnd.dxf"}}) {
     EXPECT_EQ(GetAssociatedExecutable(path, c.extension), 1);
     EXPECT_EQ(asked.back().back(), c.type);
   }
@@ -163,8 +164,8 @@ TEST(LibrarySupport, AboutBoxShowsTheBuildCode) {
     ProgramVersionNumbers version;
     std::string text;
   };
-  for (const Case& c : {Case{{10, 12, 69}, "Build code: 10.12.0069"},
-                        Case{{2, 0, 5}, "Build code: 2.00.0005"}}) {
+  for (const Case& c :
+       {Case{{10, 12, 69}, "Build code: 10.12.0069"}, Case{{2, 0, 5}, "Build code: 2.00.0005"}}) {
     frmAbout about(c.version);
     EXPECT_EQ(about.lblSpecs->text().toStdString(), c.text);
     EXPECT_EQ(about.windowTitle().toStdString(), "About " + PelloraProductName());

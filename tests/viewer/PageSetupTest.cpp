@@ -1,12 +1,11 @@
 // Page setup launch, printer margins and the arctangent.
 #include <gtest/gtest.h>
 
+#include <QPrinter>
 #include <cmath>
 
 #include "ViewerTestSupport.h"
 #include "viewer/modMisc.h"
-
-#include <QPrinter>
 
 namespace varnel::test {
 namespace {
@@ -53,10 +52,10 @@ class PageSetupTest : public ViewerTest {
 
 TEST_F(PageSetupTest, InvalidCodesAreReplacedWithThreeMessages) {
   Launch(0, 2, 3, 1);
-  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
-                                "Invalid paper orientation index! Using Portrait as default.",
-                                "Invalid paper size index! Using Letter as default.",
-                                "Invalid units index! Using Inches as default."}));
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"Invalid paper orientation index! Using Portrait as default.",
+                                      "Invalid paper size index! Using Letter as default.",
+                                      "Invalid units index! Using Inches as default."}));
   EXPECT_EQ(o, 1);
   EXPECT_EQ(p, 1);
   EXPECT_EQ(u, 5);
@@ -120,14 +119,16 @@ TEST_F(PageSetupTest, ArcTangentOverTheFullCircle) {
   struct Case {
     double y, x, angle;
   };
-  for (const Case& c : {Case{1, 0, pi / 2}, Case{0, -1, pi}, Case{-1, -1, -3 * pi / 4},
-                        Case{0, 0, 0}, Case{-1, 0, -pi / 2}, Case{1, 1, pi / 4}, Case{0, 2, 0},
-                        Case{1, -1, 3 * pi / 4}}) {
+  for (const Case& c :
+       {Case{1, 0, pi / 2}, Case{0, -1, pi}, Case{-1, -1, -3 * pi / 4}, Case{0, 0, 0},
+        Case{-1, 0, -pi / 2}, Case{1, 1, pi / 4}, Case{0, 2, 0}, Case{1, -1, 3 * pi / 4}}) {
     EXPECT_DOUBLE_EQ(ArcTan2(c.y, c.x), c.angle) << c.y << "/" << c.x;
   }
   EXPECT_EQ(ArcTan2(1e300, 1e-300), 0);
   ASSERT_EQ(services.errors.errors.size(), 1u);
-  EXPECT_EQ(services.errors.errors[0].location.rfind("calculating arctangent of ratio Y/X 1E+300/", 0), 0u);
+  EXPECT_EQ(
+      services.errors.errors[0].location.rfind("calculating arctangent of ratio Y/X 1E+300/", 0),
+      0u);
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ class PaginationTest : public ViewerTest {
     doc.Pages[0].BoxCount = static_cast<int32_t>(doc.Pages[0].Boxes.size());
   }
   std::string Picture(int width, int height) {
-    const std::string path = (dir.path() / ("p" + std::to_string(width) + "x" +
-                                            std::to_string(height) + ".bmp")).string();
+    const std::string path =
+        (dir.path() / ("p" + std::to_string(width) + "x" + std::to_string(height) + ".bmp"))
+            .string();
     WritePicture(path, width, height);
     return path;
   }
@@ -118,7 +119,7 @@ TEST_F(PaginationTest, DrawSpacesBelowTheSplitMove) {
 }
 
 TEST_F(PaginationTest, ATallPictureMovesTheSplitAboveItsRow) {
-  Rows(10, 28);  // row 8 is the first to overflow
+  Rows(10, 28);                                    // row 8 is the first to overflow
   AddImageToPage(doc, 0, 5, 0, Picture(50, 400));  // 10583 high from row 5
   Paginate();
   ASSERT_EQ(doc.PageCount, 2);

@@ -31,7 +31,8 @@ class PdfClientsTest : public ViewerTest {
  protected:
   void SetUp() override {
     ViewerTest::SetUp();
-    SetDocumentInfo(doc, "Report (open a)b(c back\\slash \xCE\xA9mega", "Subject", "Author", "Test");
+    SetDocumentInfo(doc, "Report (open a)b(c back\\slash \xCE\xA9mega", "Subject", "Author",
+                    "Test");
     bmp = (dir.path() / "pic.bmp").string();
     jpg = (dir.path() / "pic.jpg").string();
     gif = (dir.path() / "pic.gif").string();
@@ -66,7 +67,8 @@ class PdfClientsTest : public ViewerTest {
     const std::vector<std::string> hostile{"(open", "a)b(c", "back\\slash", "\xCE\xA9mega"};
     AddTextArrayToPage(doc, 1, 4, {hostile[0], hostile[1], hostile[2]}, Arial());
     AddTextToPage(doc, 1, 5, 0, hostile[3], Arial());
-    AddTextToPage(doc, 1, 6, 0, "IndexFive", CreateFontGroup(5, idPLFontSize10, kFalse, kFalse, kFalse, 0));
+    AddTextToPage(doc, 1, 6, 0, "IndexFive",
+                  CreateFontGroup(5, idPLFontSize10, kFalse, kFalse, kFalse, 0));
     for (const char* w : {"wrapped", "paragraph", "several", "Underlined", "(open", "a)b(c",
                           "back\\slash", "?mega", "IndexFive"})
       expectedWords.push_back(w);
@@ -97,7 +99,9 @@ TEST_F(PdfClientsTest, ToolsReadTheReport) {
     EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
 
   const std::string prefix = (dir.path() / "page").string();
-  RunTool("pdftoppm", {"-r", "30", "-png", QString::fromStdString(path), QString::fromStdString(prefix)}, &exitCode);
+  RunTool("pdftoppm",
+          {"-r", "30", "-png", QString::fromStdString(path), QString::fromStdString(prefix)},
+          &exitCode);
   EXPECT_EQ(exitCode, 0);
   for (int p = 1; p <= 3; ++p) {
     QImage page(QString::fromStdString(prefix + "-" + std::to_string(p) + ".png"));
@@ -112,7 +116,8 @@ TEST_F(PdfClientsTest, ToolsReadTheReport) {
   while (std::getline(lines, line)) {
     std::istringstream fields(line);
     std::string page, num, type, width, height, color, comp, bpc, enc;
-    if (!(fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc)) continue;
+    if (!(fields >> page >> num >> type >> width >> height >> color >> comp >> bpc >> enc))
+      continue;
     if (enc != "jpeg") continue;
     ++jpegs;
     sizes.emplace_back(std::stoi(width), std::stoi(height));

@@ -1,12 +1,10 @@
 // The PDF file: its objects, offsets and operators, and what happens at a
 // target that cannot be written.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
-
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -45,7 +43,8 @@ TEST_F(PdfWriterTest, OnePageWithoutPictures) {
   EXPECT_EQ(pdf.substr(0, 17), "%PDF-1.4\r\n%\xE2\xE3\xCF\xD3\r\n");
   EXPECT_EQ(pdf.substr(17, 8), "1 0 obj\r");
   EXPECT_EQ(pdf.substr(pdf.size() - 8), "%%EOF\r\r\n");
-  for (int n = 1; n <= 19; ++n) EXPECT_EQ(Count(pdf, "\r\n" + std::to_string(n) + " 0 obj\r\n"), 1) << n;
+  for (int n = 1; n <= 19; ++n)
+    EXPECT_EQ(Count(pdf, "\r\n" + std::to_string(n) + " 0 obj\r\n"), 1) << n;
   EXPECT_EQ(Count(pdf, "20 0 obj"), 0);
   EXPECT_NE(pdf.find(" << /Size 20 /Root 1 0 R /Info 19 0 R>>"), std::string::npos);
   EXPECT_NE(pdf.find("/ProcSet [ /PDF /TEXT]"), std::string::npos);
@@ -135,7 +134,8 @@ TEST_F(PdfWriterTest, TextOperator) {
 TEST_F(PdfWriterTest, APageTextLandsWhereItsCellSays) {
   CreatePage(doc, 1);
   AddRowToPage(doc, 0);
-  AddTextToPage(doc, 0, 0, 0, "Left", Arial(), 1, kFalse, idPLTextJustifyLeft, idPLTextAlignmentTop);
+  AddTextToPage(doc, 0, 0, 0, "Left", Arial(), 1, kFalse, idPLTextJustifyLeft,
+                idPLTextAlignmentTop);
   const std::string pdf = Export();
   // (2590 - 25) / (2540/1440) / 20 + 1 points from the left; the top at 72 points.
   EXPECT_NE(pdf.find("73.709 710.000 Td"), std::string::npos);
@@ -146,11 +146,14 @@ TEST_F(PdfWriterTest, ColoursBoxesAndLines) {
   std::string stream;
   int16_t cap = kTrue;
   WriteLineToPDFStream(stream, 0, 0, 10, 0, 1, 65280, cap);
-  EXPECT_EQ(stream, "0.00 1.00 0.00 RG\r\n1.000 w\r\n2 J\r\n0.000 792.000 m\r\n10.000 792.000 l\r\nS\r\n0.00 0.00 0.00 RG\r\n");
+  EXPECT_EQ(stream,
+            "0.00 1.00 0.00 RG\r\n1.000 w\r\n2 J\r\n0.000 792.000 m\r\n10.000 792.000 "
+            "l\r\nS\r\n0.00 0.00 0.00 RG\r\n");
   stream.clear();
   cap = 1;
   WritePolylineToPDFStream(stream, {{1, 2}}, 1, 0.5, 0xFF0000, cap);
-  EXPECT_EQ(stream, "0.00 0.00 1.00 RG\r\n0.500 w\r\n0 J\r\n1.000 790.000 m\r\nS\r\n0.00 0.00 0.00 RG\r\n");
+  EXPECT_EQ(stream,
+            "0.00 0.00 1.00 RG\r\n0.500 w\r\n0 J\r\n1.000 790.000 m\r\nS\r\n0.00 0.00 0.00 RG\r\n");
   stream.clear();
   WriteBoxToPDFStream(stream, 10, 10, 20, 20, 0, kTrue, kFalse, kFalse, kFalse, 0, 0);
   EXPECT_EQ(stream, "0.00 0.00 0.00 RG\r\n0.00 0.00 0.00 RG\r\n");

@@ -18,7 +18,8 @@ class TextLayoutTest : public ViewerTest {
     return GetDisplayTextWidth(doc, surfaces, text, font, kTargetPDF, kTrue);
   }
   // Wraps into row 0 of page 0 and gives the lines.
-  std::vector<std::string> Wrap(const std::string& text, int32_t available, int32_t* count = nullptr) {
+  std::vector<std::string> Wrap(const std::string& text, int32_t available,
+                                int32_t* count = nullptr) {
     if (doc.Pages[0].RowCount == 0) AddRowToPage(doc, 0);
     std::vector<std::string> lines;
     int32_t n = -1;
@@ -42,8 +43,9 @@ TEST_F(TextLayoutTest, RowsStackFromTheTopMargin) {
   EXPECT_EQ(doc.Pages[0].Rows[1].Y, 3040);
   EXPECT_EQ(doc.Pages[0].Rows[2].Y, 3040);
   EXPECT_EQ(AddRowToPage(doc, 1), 0);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
-                                "Row cannot be added because page index exceeds document page count."});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{
+                "Row cannot be added because page index exceeds document page count."});
 }
 
 TEST_F(TextLayoutTest, RowHeightsByUnit) {
@@ -53,8 +55,8 @@ TEST_F(TextLayoutTest, RowHeightsByUnit) {
     int16_t unit;
     double stored;
   };
-  for (const Case& c : {Case{2.5, 7, 2500}, Case{1, 1, 2}, Case{1.5, 6, 150}, Case{1, 5, 2540},
-                        Case{3, 8, 7620}}) {
+  for (const Case& c :
+       {Case{2.5, 7, 2500}, Case{1, 1, 2}, Case{1.5, 6, 150}, Case{1, 5, 2540}, Case{3, 8, 7620}}) {
     SetRowHeight(doc, 0, 0, c.height, c.unit);
     EXPECT_EQ(doc.Pages[0].Rows[0].Height, c.stored) << c.unit;
   }
@@ -98,7 +100,8 @@ TEST_F(TextLayoutTest, LinesArePlacedInTheirCells) {
   const PLPage& page = doc.Pages[0];
   AddTextToPage(doc, 0, 0, 0, "Centred", Arial(), 1, kFalse, idPLTextJustifyCenter,
                 idPLTextAlignmentMiddle);
-  AddTextToPage(doc, 0, 0, 1, "Left", Arial(), 1, kFalse, idPLTextJustifyLeft, idPLTextAlignmentTop);
+  AddTextToPage(doc, 0, 0, 1, "Left", Arial(), 1, kFalse, idPLTextJustifyLeft,
+                idPLTextAlignmentTop);
   AddTextToPage(doc, 0, 0, 1, "Right", Arial(), 2, kFalse, idPLTextJustifyRight,
                 idPLTextAlignmentBottom);
   AddTextToPage(doc, 0, 0, 0, "Odd", Arial(), 1, kFalse, 7, 9);  // keeps the last line's x, y
@@ -108,11 +111,13 @@ TEST_F(TextLayoutTest, LinesArePlacedInTheirCells) {
   const double h = 10 * 2540.0 / 72 + 100;
   EXPECT_NEAR(lines[0].Y, y + 500 - h / 2 - 25, 1e-9);
   EXPECT_NEAR(lines[0].Y, y + 248.61, 0.005);
-  const double w = GetDisplayTextWidth(doc, surfaces, "Centred", doc.Pages[0].Texts[0].Font, kTargetDXF, kTrue);
+  const double w =
+      GetDisplayTextWidth(doc, surfaces, "Centred", doc.Pages[0].Texts[0].Font, kTargetDXF, kTrue);
   EXPECT_NEAR(lines[0].X, page.Columns[0].X + page.Columns[0].Width / 2 - w / 2, 1e-9);
   EXPECT_DOUBLE_EQ(lines[1].X, page.Columns[1].X + 50);
   EXPECT_DOUBLE_EQ(lines[1].Y, y);
-  const double wr = GetDisplayTextWidth(doc, surfaces, "Right", doc.Pages[0].Texts[2].Font, kTargetDXF, kTrue);
+  const double wr =
+      GetDisplayTextWidth(doc, surfaces, "Right", doc.Pages[0].Texts[2].Font, kTargetDXF, kTrue);
   EXPECT_NEAR(lines[2].X + wr, page.Columns[2].X + page.Columns[2].Width - 50, 1e-9);
   EXPECT_NEAR(lines[2].Y, y + 1000 - h - 50, 1e-9);
   EXPECT_EQ(lines[3].X, lines[2].X);

@@ -62,7 +62,8 @@ std::string BuildTreeFile(const std::string& name) {
 void WritePicture(const std::filesystem::path& path, int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, 128));
+    for (int x = 0; x < width; ++x)
+      image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, 128));
   ASSERT_TRUE(image.save(QString::fromStdString(path.string())));
 }
 
