@@ -41,14 +41,12 @@ std::vector<uint16_t> Words(uint32_t value) {
   return {static_cast<uint16_t>(value & 0xFFFF), static_cast<uint16_t>(value >> 16)};
 }
 
-// A 24-bit bottom-up DIB: BITMAPINFOHEADER and rows of BGR padded to 4 bytes.
-std::string Dib24(const QImage& picture) {
-  const QImage image = picture.convertToFormat(QImage::Format_RGB888);
+// Appends a 24-bit bottom-up DIB: BITMAPINFOHEADER and rows of BGR padded
+// to 4 bytes.
+void AppendDib24(std::string& dib, const QImage& image) {
   const int width = image.width();
   const int height = image.height();
   const int stride = (width * 3 + 3) & ~3;
-  std::string dib;
-  dib.reserve(40 + static_cast<size_t>(stride) * height);
   PutDword(dib, 40);
   PutDword(dib, static_cast<uint32_t>(width));
   PutDword(dib, static_cast<uint32_t>(height));
@@ -60,31 +58,34 @@ std::string Dib24(const QImage& picture) {
   PutDword(dib, 0);
   PutDword(dib, 0);
   PutDword(dib, 0);
-  std::string row(static_cast<size_t>(stride), '\0');
-  for (int y = height - 1; y >= 0; --y) {
+  const size_t header = dib.size();
+  dib.resize(header + static_cast<size_t>(stride) * height, '\0');
+  char* out = dib.data() + header;
+  for (int y = height - 1; y >= 0; --y, out += stride) {
     const uchar* line = image.constScanLine(y);
     for (int x = 0; x < width; ++x) {
-      row[3 * x] = static_cast<char>(line[3 * x + 2]);
-      row[3 * x + 1] = static_cast<char>(line[3 * x + 1]);
-      row[3 * x + 2] = static_cast<char>(line[3 * x]);
+      out[3 * x] = static_cast<char>(line[3 * x + 2]);
+      out[3 * x + 1] = static_cast<char>(line[3 * x + 1]);
+      out[3 * x + 2] = static_cast<char>(line[3 * x]);
     }
-    dib += row;
   }
-  return dib;
+}
+
+size_t Dib24Size(const QImage& image) {
+  return 40 + static_cast<size_t>((image.width() * 3 + 3) & ~3) * image.height();
 }
 
 }  // namespace
 
 void MetafileRecorder::Record(uint16_t function, const std::vector<uint16_t>& parameters,
                               const std::string& tail) {
-  std::string body;
-  for (uint16_t p : parameters) PutWord(body, p);
-  body += tail;
-  if (body.size() % 2) body += '\0';
-  const uint32_t words = static_cast<uint32_t>(3 + body.size() / 2);
+  const size_t bodyBytes = parameters.size() * 2 + tail.size() + tail.size() % 2;
+  const uint32_t words = static_cast<uint32_t>(3 + bodyBytes / 2);
   PutDword(records_, words);
   PutWord(records_, function);
-  records_ += body;
+  for (uint16_t p : parameters) PutWord(records_, p);
+  records_ += tail;
+  if (tail.size() % 2) records_ += '\0';
   if (words > maxRecordWords_) maxRecordWords_ = words;
 }
 
@@ -172,21 +173,31 @@ void MetafileRecorder::StretchDib(double x, double y, double width, double heigh
   p.push_back(Coordinate(width));
   p.push_back(Coordinate(y));
   p.push_back(Coordinate(x));
-  Record(kStretchDib, p, Dib24(picture));
+  const QImage image = picture.convertToFormat(QImage::Format_RGB888);
+  // The bitmap goes straight into the records: it is most of the metafile.
+  const size_t dibBytes = Dib24Size(image);
+  const uint32_t words = static_cast<uint32_t>(3 + p.size() + dibBytes / 2);
+  records_.reserve(records_.size() + words * 2 + 6);
+  PutDword(records_, words);
+  PutWord(records_, kStretchDib);
+  for (uint16_t w : p) PutWord(records_, w);
+  AppendDib24(records_, image);
+  if (words > maxRecordWords_) maxRecordWords_ = words;
 }
 
 std::string MetafileRecorder::Close() {
   Record(kEof, {});
-  std::string out;
-  PutWord(out, 1);       // in memory
-  PutWord(out, 9);       // header words
-  PutWord(out, 0x0300);  // version
-  PutDword(out, static_cast<uint32_t>(9 + records_.size() / 2));
-  PutWord(out, static_cast<uint16_t>(objects_.size()));
-  PutDword(out, maxRecordWords_);
-  PutWord(out, 0);
-  out += records_;
-  records_.clear();
+  std::string header;
+  PutWord(header, 1);       // in memory
+  PutWord(header, 9);       // header words
+  PutWord(header, 0x0300);  // version
+  PutDword(header, static_cast<uint32_t>(9 + (records_.size() - kHeaderBytes) / 2));
+  PutWord(header, static_cast<uint16_t>(objects_.size()));
+  PutDword(header, maxRecordWords_);
+  PutWord(header, 0);
+  records_.replace(0, kHeaderBytes, header);
+  std::string out = std::move(records_);
+  records_.assign(kHeaderBytes, '\0');
   objects_.clear();
   maxRecordWords_ = 0;
   return out;

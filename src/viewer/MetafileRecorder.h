@@ -55,14 +55,16 @@ class MetafileRecorder {
   // The metafile's bytes: header, records and the end record. The recorder
   // is empty afterwards.
   std::string Close();
-  bool Empty() const { return records_.empty(); }
+  bool Empty() const { return records_.size() == kHeaderBytes; }
 
  private:
   void Record(uint16_t function, const std::vector<uint16_t>& parameters,
               const std::string& tail = {});
   int16_t AddObject();
 
-  std::string records_;
+  // The header's place is kept at the front and filled in by Close.
+  static constexpr size_t kHeaderBytes = 18;
+  std::string records_ = std::string(kHeaderBytes, '\0');
   uint32_t maxRecordWords_ = 0;
   std::vector<bool> objects_;
 };

@@ -111,22 +111,28 @@ std::string ConvertPictureToMetaFile(const std::string& path) {
   return recorder.Close();
 }
 
-std::string BytesToHexString(const std::string& bytes) {
+namespace {
+
+// The digits of the bytes followed by `extraZeros` zero bytes.
+std::string HexDigits(const std::string& bytes, size_t extraZeros) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  hex.resize(bytes.size() * 2);
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    hex[2 * i] = kDigits[b >> 4];
-    hex[2 * i + 1] = kDigits[b & 15];
+  std::string hex(2 * (bytes.size() + extraZeros), '0');
+  char* out = hex.data();
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    *out++ = kDigits[b >> 4];
+    *out++ = kDigits[b & 15];
   }
   return hex;
 }
 
+}  // namespace
+
+std::string BytesToHexString(const std::string& bytes) { return HexDigits(bytes, 0); }
+
 std::string EncodeMetaFileHex(const std::string& metafile) {
-  std::string data = metafile;
-  data += '\0';
-  return BytesToHexString(data);
+  // The metafile followed by one zero byte.
+  return HexDigits(metafile, 1);
 }
 
 }  // namespace varnel
