@@ -14,7 +14,8 @@ namespace {
 thread_local MetafileRecorder* tMetafile = nullptr;
 
 MetafileRecorder& Metafile() {
-  if (tMetafile == nullptr) throw VbError(kErrObjectNotSet, "Pellora2010", "No metafile is being recorded");
+  if (tMetafile == nullptr)
+    throw VbError(kErrObjectNotSet, "Pellora2010", "No metafile is being recorded");
   return *tMetafile;
 }
 
@@ -94,9 +95,6 @@ std::string RecordPageMetafile(PLDocument& document, PLViewSurfaces& surfaces, i
   MetafileRecorder recorder;
   ScopedMetafileDeviceContext context(recorder);
   recorder.SetMapMode(kMapModeHimetric);
-  recorder.SetWindowExt(document.PageWidth, document.PageHeight);
-  recorder.SetViewportExt(document.PageWidth, document.PageHeight);
-  recorder.SetWindowOrg(0, 0);
   DrawPage(document, surfaces, pageIndex, kTargetMetafile, kFalse);
   return recorder.Close();
 }

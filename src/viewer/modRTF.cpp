@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-
 #include <cmath>
 
 #include "core/AtomicFile.h"
@@ -74,8 +73,8 @@ void SetRTFRowHeights(const PLPage& page) {
 }
 
 void AppendRTFParagraph(const std::string& text, bool noParagraphEnd) {
-  tRtf.PageText += std::string("\\pard") + "\\f0\\fs28" + kCrLf + text +
-                   (noParagraphEnd ? "" : "\\par") + kCrLf;
+  tRtf.PageText +=
+      std::string("\\pard") + "\\f0\\fs28" + kCrLf + text + (noParagraphEnd ? "" : "\\par") + kCrLf;
 }
 
 std::string BuildRTFTable() {
@@ -101,11 +100,20 @@ std::string EscapeRTFText(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '{': out += "\\{"; break;
-      case '}': out += "\\}"; break;
-      case '"': out += "\\'22"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '{':
+        out += "\\{";
+        break;
+      case '}':
+        out += "\\}";
+        break;
+      case '"':
+        out += "\\'22";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -198,7 +206,8 @@ std::string BuildRTFTableRow(int32_t rowIndex, int32_t gap) {
   }
   return "\\trowd\\tgraph" + IntText(gap) + "\\trrh" + IntText(row.Height) + "\\trleft" +
          IntText(row.Left) + kCrLf +
-         "\\trpaddb12\\trpaddt10\\trpaddl50\\trpaddr50\\trpaddfb3\\trpaddft3\\trpaddfr3\\trpaddfl3" +
+         "\\trpaddb12\\trpaddt10\\trpaddl50\\trpaddr50\\trpaddfb3\\trpaddft3\\trpaddfr3\\trpaddfl"
+         "3" +
          kCrLf + definitions + contents + "\\row";
 }
 
@@ -237,8 +246,8 @@ void WriteRTFPage(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIn
 std::string BuildRTFFontTable() {
   std::string table;
   for (size_t i = 0; i + 1 < tRtf.Fonts.size(); ++i)
-    table += "{\\f" + IntText(static_cast<long long>(i)) + "\\fnil\\fcharset0 " + tRtf.Fonts[i].Name +
-             ";}" + kCrLf;
+    table += "{\\f" + IntText(static_cast<long long>(i)) + "\\fnil\\fcharset0 " +
+             tRtf.Fonts[i].Name + ";}" + kCrLf;
   return table;
 }
 
@@ -246,8 +255,8 @@ std::string BuildRTFDocument(const PLDocument& document) {
   const auto margin = [](double value) {
     return IntText(static_cast<long long>(RoundEven(std::round(value) * 1440 / 2540)));
   };
-  std::string text = std::string("{") + "\\rtf1" + "\\ansi\\ansicpg1252\\uc1" + kCrLf + "{\\fonttbl" +
-                     BuildRTFFontTable() + "}" + kCrLf;
+  std::string text = std::string("{") + "\\rtf1" + "\\ansi\\ansicpg1252\\uc1" + kCrLf +
+                     "{\\fonttbl" + BuildRTFFontTable() + "}" + kCrLf;
   if (tRtf.Landscape == kTrue) text += "\\landscape";
   text += "\\paperw" + IntText(tRtf.PaperWidth * 72) + "\\paperh" + IntText(tRtf.PaperHeight * 72) +
           "\\margl" + margin(document.MarginLeft) + "\\margr" + margin(document.MarginRight) +
@@ -257,6 +266,8 @@ std::string BuildRTFDocument(const PLDocument& document) {
 
 void ExportDocumentToRTF(PLDocument& document, PLViewSurfaces& surfaces, const std::string& path,
                          int16_t toClipboard) {
+  ExportGuard guard;
+  if (!ExportMayStart(guard)) return;
   if (toClipboard != kTrue && RefuseTarget(path)) return;
   ErrorTrap trap = LibraryTrap("exporting Rich Text Format document");
   tRtf = RtfWriterState{};

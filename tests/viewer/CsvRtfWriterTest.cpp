@@ -61,7 +61,8 @@ TEST_F(CsvRtfWriterTest, BadTargetsAreToldOnceAndKeepTheFile) {
     services.messages.messages.clear();
     ExportCSV(doc, target, kFalse);
     ExportDocumentToRTF(doc, surfaces, target, kFalse);
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"File access error.", "File access error."}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"File access error.", "File access error."}));
   }
   EXPECT_EQ(Read(Path("plain")), "keep");
 }
@@ -71,9 +72,10 @@ TEST_F(CsvRtfWriterTest, RtfStrings) {
   none.PaperSizeIndex = idPLPapersizeA4;
   none.PaperOrientationIndex = idPLOrientationLandscape;
   ExportDocumentToRTF(none, surfaces, Path("none.rtf"), kFalse);
-  EXPECT_EQ(Read(Path("none.rtf")),
-            "{\\rtf1\\ansi\\ansicpg1252\\uc1\r\n{\\fonttbl}\r\n\\landscape\\paperw17280\\paperh12240"
-            "\\margl0\\margr0\\margt0\\margb0}\r\n");
+  EXPECT_EQ(
+      Read(Path("none.rtf")),
+      "{\\rtf1\\ansi\\ansicpg1252\\uc1\r\n{\\fonttbl}\r\n\\landscape\\paperw17280\\paperh12240"
+      "\\margl0\\margr0\\margt0\\margb0}\r\n");
 
   CreatePage(doc, 4);
   AddRowToPage(doc, 0);
