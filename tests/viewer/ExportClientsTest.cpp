@@ -106,6 +106,8 @@ for path in sys.argv[1:]:
   const std::string out =
       Python(script, {QString::fromStdString(BuildTreeFile("audit_Page1.dxf")),
                       QString::fromStdString(BuildTreeFile("audit_Page2.dxf"))});
+  if (out.find("No module named 'ezdxf'") != std::string::npos)
+    ADD_FAILURE() << "ezdxf is missing: install python3-ezdxf (scripts/install-deps.sh)";
   // What the fixed texts of the format name and ezdxf does not know: the
   // dimension style DEFAULT and the block text style ARIAL. ezdxf (0.18) also
   // deletes the SEQEND of every polyline inside a block of an R12 file, its
