@@ -95,6 +95,10 @@ std::string RecordPageMetafile(PLDocument& document, PLViewSurfaces& surfaces, i
   MetafileRecorder recorder;
   ScopedMetafileDeviceContext context(recorder);
   recorder.SetMapMode(kMapModeHimetric);
+  // The page's extent and origin, so that a reader knows the picture's frame.
+  recorder.SetWindowExt(document.PageWidth, document.PageHeight);
+  recorder.SetViewportExt(document.PageWidth, document.PageHeight);
+  recorder.SetWindowOrg(0, 0);
   DrawPage(document, surfaces, pageIndex, kTargetMetafile, kFalse);
   return recorder.Close();
 }

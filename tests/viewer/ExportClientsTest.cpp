@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -231,12 +232,29 @@ TEST_F(ExportClientsTest, LibreOfficeTurnsTheRtfIntoPdf) {
   }
   const std::string rtf = (dir.path() / "report.rtf").string();
   ExportDocumentToRTF(doc, surfaces, rtf, kFalse);
+  // A page metafile as the picture of a second file: LibreOffice reads the
+  // records and puts the texts where the page has them.
+  PLDocument page;
+  CreateNewDocument(page, idPLOrientationPortrait, idPLPapersizeLetter, idPLUnitsInch, 1, 1, 1, 1);
+  CreatePage(page, 2);
+  AddRowToPage(page, 0);
+  AddRowToPage(page, 0);
+  AddTextToPage(page, 0, 0, 0, "Speed", Arial());
+  AddTextToPage(page, 0, 1, 1, "Power", Arial(idPLFontSize14));
+  const std::string metafileRtf = (dir.path() / "metafile.rtf").string();
+  WriteFileAtomically(
+      metafileRtf,
+      "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"
+      "\\paperw12240\\paperh15840\\margl0\\margr0\\margt0\\margb0\\pard"
+      "{\\pict\\picwgoal12240\\pichgoal15840\\picw21590\\pich27940\\wmetafile8\r\n" +
+          EncodeMetaFileHex(RecordPageMetafile(page, surfaces, 0)) + "\r\n}\\par}");
   const QString profile = "file://" + QString::fromStdString((dir.path() / "profile").string());
   int code = 0;
   const std::string log =
       RunTool(soffice,
               {"-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf", "--outdir",
-               QString::fromStdString(dir.path().string()), QString::fromStdString(rtf)},
+               QString::fromStdString(dir.path().string()), QString::fromStdString(rtf),
+               QString::fromStdString(metafileRtf)},
               &code, 300000);
   const std::string pdf = (dir.path() / "report.pdf").string();
   ASSERT_TRUE(std::filesystem::exists(pdf)) << log;
@@ -252,6 +270,27 @@ TEST_F(ExportClientsTest, LibreOfficeTurnsTheRtfIntoPdf) {
   const std::string images =
       RunTool(Tool("pdfimages", "poppler-utils"), {"-list", QString::fromStdString(pdf)});
   EXPECT_NE(images.find("image"), std::string::npos) << images;
+
+  const std::string boxes = RunTool(
+      pdftotext, {"-bbox", QString::fromStdString((dir.path() / "metafile.pdf").string()), "-"});
+  const auto corner = [&](const std::string& word) {
+    const size_t at = boxes.find(">" + word + "<");
+    const size_t start = boxes.rfind("<word", at);
+    double x = 0, y = 0;
+    std::sscanf(boxes.c_str() + start, "<word xMin=\"%lf\" yMin=\"%lf\"", &x, &y);
+    return std::pair{x, y};
+  };
+  ASSERT_NE(boxes.find(">Speed<"), std::string::npos) << boxes;
+  ASSERT_NE(boxes.find(">Power<"), std::string::npos) << boxes;
+  const auto [speedX, speedY] = corner("Speed");
+  const auto [powerX, powerY] = corner("Power");
+  // The reader scales the picture to its frame; the texts keep their places
+  // in it: the first column's text as far from the left edge, relative to the
+  // two columns' distance, as on the page, and the second row lower.
+  const double speedOnPage = page.Pages[0].Columns[0].X + 50;
+  const double columnDistance = page.Pages[0].Columns[1].X - page.Pages[0].Columns[0].X;
+  EXPECT_NEAR(speedX / (powerX - speedX), speedOnPage / columnDistance, 0.02);
+  EXPECT_GT(powerY, speedY + 5);
 }
 
 }  // namespace
