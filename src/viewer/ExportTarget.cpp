@@ -28,6 +28,13 @@ std::string ExportTargetProblem(const std::string& path) {
   return {};
 }
 
+bool ExportTargetRefused(const std::string& path) {
+  const std::string problem = ExportTargetProblem(path);
+  if (problem.empty()) return false;
+  ShowMessage("", problem, MessageButtons::Ok, MessageIcon::Exclamation);
+  return true;
+}
+
 bool ExportMayStart(const ExportGuard& guard) {
   if (guard.Acquired()) return true;
   ShowMessage("", "A report export is already running. Please wait until it has finished.",

@@ -13,6 +13,9 @@ class ExportGuard;
 // folder, a folder that is a file, a target that is a folder).
 std::string ExportTargetProblem(const std::string& path);
 
+// True, after telling the user why, when the file cannot be written.
+bool ExportTargetRefused(const std::string& path);
+
 // False, after telling the user, when the guard found another export
 // running on the thread.
 bool ExportMayStart(const ExportGuard& guard);

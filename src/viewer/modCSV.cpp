@@ -67,13 +67,7 @@ void ExportCSV(PLDocument& document, const std::string& path, int16_t toClipboar
   ExportGuard guard;
   if (!ExportMayStart(guard)) return;
   const bool clipboard = toClipboard == kTrue;
-  if (!clipboard) {
-    const std::string problem = ExportTargetProblem(path);
-    if (!problem.empty()) {
-      ShowMessage("", problem, MessageButtons::Ok, MessageIcon::Exclamation);
-      return;
-    }
-  }
+  if (!clipboard && ExportTargetRefused(path)) return;
   RestoreCursor cursor;
   ErrorTrap trap = LibraryTrap("exporting to CSV file.");
   std::string accumulated;

@@ -416,11 +416,14 @@ void ExportDocumentToDXF(PLDocument& document, PLViewSurfaces& surfaces, const s
   const std::string folder = GetFolderFromPath(path);
   const std::string baseName = GetFileBaseName(path);
   if (!SetDXFUnitsAndExtents(document.PaperSizeIndex, document.PaperOrientationIndex, unit)) return;
+  const auto pageFile = [&](int32_t i) {
+    return folder + baseName + (document.PageCount > 1 ? "_Page" + IntText(i + 1) : std::string()) +
+           ".dxf";
+  };
   // The folder is tried before anything is drawn: a bad one is told once.
-  const std::string firstFile =
-      folder + baseName + (document.PageCount > 1 ? "_Page1" : "") + ".dxf";
   if (!LibraryTrap("saving DXF export.").Run([&] {
-        if (!ExportTargetProblem(firstFile).empty()) RaiseError(kErrPathFileAccess, "Pellora2010");
+        if (!ExportTargetProblem(pageFile(0)).empty())
+          RaiseError(kErrPathFileAccess, "Pellora2010");
       }))
     return;
   const double zoom = document.Zoom;
@@ -431,8 +434,7 @@ void ExportDocumentToDXF(PLDocument& document, PLViewSurfaces& surfaces, const s
       tDxf.Blocks.clear();
       tDxf.BlockLayer = "DRAWSPACE";
       DrawPage(document, surfaces, i, kTargetDXF, kFalse);
-      WriteDXFFile(folder + baseName +
-                   (document.PageCount > 1 ? "_Page" + IntText(i + 1) : std::string()) + ".dxf");
+      WriteDXFFile(pageFile(i));
     });
     if (!goOn) break;
   }

@@ -84,14 +84,6 @@ std::string BuildRTFTable() {
   return table;
 }
 
-// Why a file export cannot start, told once; false when it can.
-bool RefuseTarget(const std::string& path) {
-  const std::string problem = ExportTargetProblem(path);
-  if (problem.empty()) return false;
-  ShowMessage("", problem, MessageButtons::Ok, MessageIcon::Exclamation);
-  return true;
-}
-
 }  // namespace
 
 RtfWriterState& RtfState() { return tRtf; }
@@ -268,17 +260,17 @@ void ExportDocumentToRTF(PLDocument& document, PLViewSurfaces& surfaces, const s
                          int16_t toClipboard) {
   ExportGuard guard;
   if (!ExportMayStart(guard)) return;
-  if (toClipboard != kTrue && RefuseTarget(path)) return;
+  if (toClipboard != kTrue && ExportTargetRefused(path)) return;
   ErrorTrap trap = LibraryTrap("exporting Rich Text Format document");
   tRtf = RtfWriterState{};
   tRtf.ToClipboard = toClipboard;
   tRtf.Path = path;
   SetRTFPaperSize(document.PaperSizeIndex, document.PaperOrientationIndex);
   for (int32_t i = 0; i < document.PageCount; ++i) {
-    const std::string bodyBefore = tRtf.BodyText;
+    const size_t bodyBefore = tRtf.BodyText.size();
     // A retry writes the page again from the start.
     const bool goOn = trap.Run([&] {
-      tRtf.BodyText = bodyBefore;
+      tRtf.BodyText.resize(bodyBefore);
       WriteRTFPage(document, surfaces, i);
     });
     if (!goOn) return;
