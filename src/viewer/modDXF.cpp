@@ -56,10 +56,10 @@ std::string Y(const PLPoint2D& p) { return Num(p.y); }
 // The next handle, as text, advancing the counter.
 std::string TakeHandle() { return GetDXFHandle(tDxf.HandleCounter++); }
 
-// The HEADER and TABLES pieces; two of them take the export's values.
-constexpr size_t kInsUnitsPiece = 3;
-constexpr size_t kLimMaxPiece = 7;
-const char* const kHeaderPieces[] = {
+// The HEADER and TABLES chunks; two of them take the export's values.
+constexpr size_t kInsUnitsChunk = 3;
+constexpr size_t kLimMaxChunk = 7;
+const char* const kHeaderChunks[] = {
     "  0|SECTION|  2|HEADER|  9",
     "$ACADVER|  1|AC1009|  9",
     "$INSBASE| 10|0.0| 20|0.0| 30|0.0|  9",
@@ -360,13 +360,13 @@ bool SetDXFUnitsAndExtents(int16_t paperSize, int16_t orientation, int32_t unit)
 
 std::vector<std::string> BuildDXFHeaderAndTables() {
   Lines lines;
-  for (size_t i = 0; i < std::size(kHeaderPieces); ++i) {
-    if (i == kInsUnitsPiece)
+  for (size_t i = 0; i < std::size(kHeaderChunks); ++i) {
+    if (i == kInsUnitsChunk)
       Append(lines, {"$INSUNITS", "  70", IntText(tDxf.InsUnits), "  9"});
-    else if (i == kLimMaxPiece)
+    else if (i == kLimMaxChunk)
       Append(lines, {"$LIMMAX", " 10", IntText(tDxf.ExtentX), " 20", IntText(tDxf.ExtentY), "  9"});
     else
-      Append(lines, SplitFixed(kHeaderPieces[i]));
+      Append(lines, SplitFixed(kHeaderChunks[i]));
   }
   return lines;
 }

@@ -180,7 +180,7 @@ TEST_F(DxfWriterTest, DimensionHandlesAndBlocks) {
     if (entities[i] == "DIMENSION") second = i;
   EXPECT_EQ(entities[second + 2], "4A");
   EXPECT_EQ(entities[second + 6], "*D2");
-  // Five vertices in each arc piece, then SEQEND.
+  // Five vertices in each of the two arcs, each followed by SEQEND.
   EXPECT_EQ(std::count(blocks.begin(), blocks.end(), "VERTEX"), 10);
   for (int i = 2; i < 16; ++i) WriteDXFLinearDimension("DRAWSPACE", linear, "1");
   const auto last = std::find(entities.rbegin(), entities.rend(), "DIMENSION");
