@@ -194,6 +194,11 @@ TEST_F(ExportClientsTest, Wmf2svgDrawsTextsAndPictures) {
   const std::string imageWmf = (dir.path() / "image.wmf").string();
   WriteFileAtomically(imageWmf, ConvertPictureToMetaFile(bmp));
   const std::string imageSvg = (dir.path() / "image.svg").string();
+  // wmf2svg writes the picture into the current folder.
+  struct RestoreFolder {
+    QString folder = QDir::currentPath();
+    ~RestoreFolder() { QDir::setCurrent(folder); }
+  } restore;
   QDir::setCurrent(QString::fromStdString(dir.path().string()));
   RunTool(wmf2svg, {"-o", QString::fromStdString(imageSvg), QString::fromStdString(imageWmf)});
   ASSERT_TRUE(ReadWholeFile(imageSvg, svg));
