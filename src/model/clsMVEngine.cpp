@@ -399,8 +399,9 @@ int32_t E::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   block.ReadFloat(parasiticLoad_, "ParasiticLoad");
   block.ReadInteger(maxPowerCount_, "MaxPowerCount");
   block.ReadInteger(definedLoadCount_, "DefinedLoadCount");
-  for (auto [key, curve] : {std::pair{"MaxPower", &maxPower_}, {"DefinedLoad", &definedLoad_}}) {
-    clsMVHashTable* table = SubTableStep(block, block.Block(), key);
+  for (const auto& group : {std::pair{"MaxPower", &maxPower_}, {"DefinedLoad", &definedLoad_}}) {
+    auto* curve = group.second;  // a named copy: lambdas may not capture structured bindings everywhere
+    clsMVHashTable* table = SubTableStep(block, block.Block(), group.first);
     if (!table) continue;  // a group that is no table: its arrays are skipped
     for (const CurveArray& array : kCurveArrays) {
       block.Step([&] {
@@ -427,9 +428,11 @@ int32_t E::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
     block.Float("ParasiticLoad", parasiticLoad_);
     block.Float("MaxPowerCount", maxPowerCount_);
     block.Float("DefinedLoadCount", definedLoadCount_);
-    for (auto [key, curve, count] : {std::tuple{"MaxPower", &maxPower_, maxPowerCount_},
-                                     std::tuple{"DefinedLoad", &definedLoad_, definedLoadCount_}}) {
-      clsMVHashTable* table = SubTableStep(block, block.Block(), key);
+    for (const auto& group : {std::tuple{"MaxPower", &maxPower_, maxPowerCount_},
+                              std::tuple{"DefinedLoad", &definedLoad_, definedLoadCount_}}) {
+      const auto* curve = std::get<1>(group);
+      const auto count = std::get<2>(group);
+      clsMVHashTable* table = SubTableStep(block, block.Block(), std::get<0>(group));
       if (!table) continue;  // a group that is no table: its arrays are skipped
       for (const CurveArray& array : kCurveArrays) {
         block.Step([&] {

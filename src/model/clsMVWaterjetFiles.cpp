@@ -118,7 +118,7 @@ int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
                                 {"CorrectedSpeed", &impeller.Speed[1]},
                                 {"CorrectedPower", &impeller.Power[1]},
                                 {"CorrectedRPM", &impeller.RPM[1]}}) {
-        block.Step([&] { *value = file.GetFloatFromBlockTag(*table, key, true); });
+        block.Step([&, key = key, value = value] { *value = file.GetFloatFromBlockTag(*table, key, true); });
       }
     }
   });
@@ -189,7 +189,7 @@ int32_t W::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
                                 {"CorrectedSpeed", impeller.Speed[1]},
                                 {"CorrectedPower", impeller.Power[1]},
                                 {"CorrectedRPM", impeller.RPM[1]}}) {
-        block.Step([&] { file.SetFloatToBlockTag(*table, key, value, true); });
+        block.Step([&, key = key, value = value] { file.SetFloatToBlockTag(*table, key, value, true); });
       }
     }
   });

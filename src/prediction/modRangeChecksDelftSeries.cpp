@@ -17,8 +17,12 @@ const CheckQuantity kCpOverCwp{
       return c.ratio;
     }};
 
-template <double Lo, double Hi>
+// The band in thousandths: not every compiler we build with takes a double as
+// a template argument, and n / 1000.0 is the same double as the literal.
+template <int LoMilli, int HiMilli>
 void DelftNotes(CheckContext& c) {
+  constexpr double Lo = LoMilli / 1000.0;
+  constexpr double Hi = HiMilli / 1000.0;
   if (c.paramStatus != CheckStatus::Fail) {
     if (c.ratio < 0.99 * Lo || c.ratio > 1.01 * Hi)
       SetNote(c.paramStatus, CheckStatus::Fail, c, "Fail: Outside of critical CP/CWP valid range.");
@@ -57,15 +61,15 @@ RangeCheckDefinition Delft(int32_t id, const char* routine, Band fn, Band cvol, 
 const std::vector<RangeCheckDefinition>& DelftSeriesRangeChecks() {
   static const std::vector<RangeCheckDefinition> definitions{
       Delft(9, "CheckParamsDelftSeries1", {0.125, 0.45}, {4.34, 5.14}, {0.53, 0.6}, {2.73, 3.64}, {2.81, 5.35},
-            {0.45, 0.5}, {0.65, 0.73}, DelftNotes<0.798, 0.842>),
+            {0.45, 0.5}, {0.65, 0.73}, DelftNotes<798, 842>),
       Delft(10, "CheckParamsDelftSeries12", {0.125, 0.45}, {4.34, 6.99}, {0.53, 0.6}, {2.73, 4.5},
-            {2.46, 12.89}, {0.45, 0.5}, {0.65, 0.73}, DelftNotes<0.798, 0.842>),
+            {2.46, 12.89}, {0.45, 0.5}, {0.65, 0.73}, DelftNotes<798, 842>),
       Delft(11, "CheckParamsDelftSeries2", {0.125, 0.6}, {5.0, 6.99}, {0.55, 0.55}, {3.5, 4.5}, {2.46, 12.89},
-            {0.48, 0.48}, {0.66, 0.66}, DelftNotes<0.8, 0.817>),
+            {0.48, 0.48}, {0.66, 0.66}, DelftNotes<800, 817>),
       Delft(12, "CheckParamsDelftSeries123", {0.125, 0.45}, {4.34, 7.51}, {0.52, 0.6}, {2.73, 5.0},
-            {2.46, 19.32}, {0.434, 0.5}, {0.58, 0.73}, DelftNotes<0.798, 0.845>),
+            {2.46, 19.32}, {0.434, 0.5}, {0.58, 0.73}, DelftNotes<798, 845>),
       Delft(13, "CheckParamsDelftSeries23", {0.125, 0.75}, {5.0, 7.51}, {0.52, 0.58}, {3.0, 5.0},
-            {2.46, 19.32}, {0.434, 0.481}, {0.58, 0.69}, DelftNotes<0.799, 0.845>),
+            {2.46, 19.32}, {0.434, 0.481}, {0.58, 0.69}, DelftNotes<799, 845>),
   };
   return definitions;
 }

@@ -351,7 +351,9 @@ class SpecialLines {
     const std::pair<const char*, const std::vector<double>*> lines[] = {
         {"Best practice", &best}, {"Ideal efficiency", &ideal}};
     int16_t index = 1;
-    for (const auto& [name, values] : lines) {
+    for (const auto& line : lines) {
+      const char* name = line.first;
+      const std::vector<double>* values = line.second;
       if (!Step([&] {
             Configure(graph_, index,
                       {.markersOn = 1, .lineType = kPolyline, .penStyle = kDash,
