@@ -2,10 +2,14 @@
 // for the entry table tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "core/modMVAllData.h"
 #include "model/ProjectLifeCycle.h"
+#include "support/TestServices.h"
 #include "platform/DataGrid.h"
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/modEntryDataCommon.h"
@@ -33,7 +37,13 @@ struct RecordingShell final : IEntryTableShell {
   void RefillResistanceParamsIfVisible() override { ++paramsRefills; }
 };
 
+// Types `text` into the value cell of `row` and commits it, as the user would.
+void TypeInto(DataGrid& table, int32_t row, const std::string& text);
+// Every cell of the table is locked exactly when its back colour is not the edit colour.
+void ExpectLockFollowsColours(DataGrid& table, const DataTableTheme& theme = CurrentDataTableTheme());
+
 struct EntryFixture {
+  test::ScopedTestServices services;
   ProjectLifeCycle life;
   RecordingShell shell;
   EntryTableDispatcher dispatcher{life, shell};
@@ -41,6 +51,7 @@ struct EntryFixture {
   EntryTableEvents events{dispatcher};
 
   EntryFixture() {
+    SetGlobalConstants();
     life.CreateNewProject();
     table.AddEvents(&events);
   }
