@@ -13,6 +13,7 @@ packages=(
   jq qpdf poppler-utils libjpeg-turbo-progs libjpeg-dev
   xvfb xauth
   python3
+  python3-ezdxf libwmf-bin gsfonts libreoffice-writer-nogui
   libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-modeling-data-dev libocct-foundation-dev libtbb-dev
 )
 

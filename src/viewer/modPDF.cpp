@@ -15,6 +15,7 @@
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "viewer/ExportTarget.h"
 #include "viewer/JpegEncoding.h"
 #include "viewer/PictureHolder.h"
 #include "viewer/TextMeasure.h"
@@ -264,26 +265,6 @@ void WritePDFTrailer() {
   });
 }
 
-// Why a PDF cannot be written at the path, before anything is drawn: ""
-// when it can be tried.
-std::string TargetProblem(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path target(path);
-  if (path.empty() || target.filename().empty()) return "File access error.";
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  if (!fs::is_directory(folder, ec)) return "File access error.";
-  if (fs::exists(target, ec)) {
-    if (fs::is_directory(target, ec)) return "File access error.";
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 &&
-        ((info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
-      return "File is read-only.";
-  }
-  if (::access(folder.c_str(), W_OK) != 0) return "File is read-only.";
-  return {};
-}
-
 }  // namespace
 
 void SetPDFFileName(const std::string& path) { Pdf().OutputPath = path; }
@@ -327,7 +308,7 @@ void ExportPDF(PLDocument& document, PLViewSurfaces& surfaces, const std::string
   pdf.ContentStreams.assign(std::max(0, document.PageCount), std::string());
   // The file errors are known before anything is drawn; the file is then
   // written once, whole, so a failed export leaves an existing file as it was.
-  const std::string problem = TargetProblem(path);
+  const std::string problem = ExportTargetProblem(path);
   if (!problem.empty()) {
     ShowMessage("", problem, MessageButtons::Ok, MessageIcon::Exclamation);
     return;

@@ -1,0 +1,16 @@
+#include "viewer/WriterHooks.h"
+
+#include "viewer/ViewSurfaces.h"
+#include "viewer/modDXF.h"
+#include "viewer/modMetafile.h"
+
+namespace varnel {
+
+void InstallWriterDrawingHooks() {
+  PageDrawingHooks& hooks = DrawingHooks();
+  hooks.DrawMetafileText = DrawMetafileTextLine;
+  hooks.DrawDxfText = DrawDXFTextLine;
+  hooks.DrawMetafilePicture = DrawMetafilePicture;
+}
+
+}  // namespace varnel

@@ -1,0 +1,290 @@
+#include "viewer/modRTF.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <cmath>
+
+#include "core/AtomicFile.h"
+#include "core/Cp1252.h"
+#include "core/UserMessages.h"
+#include "core/VbError.h"
+#include "viewer/ExportTarget.h"
+#include "viewer/ViewerState.h"
+#include "viewer/ViewerUtil.h"
+
+namespace varnel {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+thread_local RtfWriterState tRtf;
+
+}  // namespace
+
+std::string FormatRTFNumber(double value) {
+  return IntText(static_cast<long long>(std::round(value)));
+}
+
+RTFCell& GetRTFCell(int32_t row, int32_t column) {
+  const int32_t columns = tRtf.Rows.empty() ? 0 : tRtf.Rows[0].ColumnCount;
+  if (row < 0 || column < 0 || row >= static_cast<int32_t>(tRtf.Rows.size()) || column >= columns)
+    RaiseError(kErrSubscriptOutOfRange, "Pellora2010");
+  return tRtf.Cells[static_cast<size_t>(row) * columns + column];
+}
+
+namespace {
+
+void InitRTFPageGrid(int32_t rows, int32_t columns) {
+  tRtf.Rows.assign(rows, RTFRow{0, columns, 100, 0});
+  tRtf.Cells.clear();
+  tRtf.Cells.reserve(static_cast<size_t>(rows) * columns);
+  for (int32_t r = 0; r < rows; ++r) {
+    for (int32_t c = 0; c < columns; ++c) {
+      RTFCell cell;
+      cell.Column = c;
+      cell.Row = r;
+      tRtf.Cells.push_back(std::move(cell));
+    }
+  }
+  tRtf.PageText.clear();
+}
+
+void ApplyRTFCellBorders(const PLPage& page) {
+  for (int32_t b = 0; b < page.BoxCount; ++b) {
+    const PLBoxEntity& box = page.Boxes.at(b);
+    const int16_t width = CheckedInt16(static_cast<int64_t>(box.Thickness) * 15);
+    for (int32_t c = box.StartColumnIndex; c <= box.EndColumnIndex; ++c) {
+      if (box.BorderTop == kTrue) GetRTFCell(box.StartRowIndex, c).TopBorder = width;
+      if (box.BorderBottom == kTrue) GetRTFCell(box.EndRowIndex, c).BottomBorder = width;
+    }
+    for (int32_t r = box.StartRowIndex; r <= box.EndRowIndex; ++r) {
+      if (box.BorderLeft == kTrue) GetRTFCell(r, box.StartColumnIndex).LeftBorder = width;
+      if (box.BorderRight == kTrue) GetRTFCell(r, box.EndColumnIndex).RightBorder = width;
+    }
+  }
+}
+
+void SetRTFRowHeights(const PLPage& page) {
+  for (size_t i = 0; i < tRtf.Rows.size(); ++i) {
+    tRtf.Rows[i].Height = CheckedInt32(page.Rows.at(i).Height * -1 * 1440 / 2540 + 13);
+    tRtf.Rows[i].TableWidth = CheckedInt32(page.PrintableWidth);
+  }
+}
+
+void AppendRTFParagraph(const std::string& text, bool noParagraphEnd) {
+  tRtf.PageText += std::string("\\pard") + "\\f0\\fs28" + kCrLf + text +
+                   (noParagraphEnd ? "" : "\\par") + kCrLf;
+}
+
+std::string BuildRTFTable() {
+  std::string table;
+  const int32_t lastRow = tRtf.Cells.empty() ? -1 : tRtf.Cells.back().Row;
+  for (int32_t r = 0; r <= lastRow; ++r) table += BuildRTFTableRow(r, 0);
+  return table;
+}
+
+// Why a file export cannot start, told once; false when it can.
+bool RefuseTarget(const std::string& path) {
+  const std::string problem = ExportTargetProblem(path);
+  if (problem.empty()) return false;
+  ShowMessage("", problem, MessageButtons::Ok, MessageIcon::Exclamation);
+  return true;
+}
+
+}  // namespace
+
+RtfWriterState& RtfState() { return tRtf; }
+
+std::string EscapeRTFText(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '{': out += "\\{"; break;
+      case '}': out += "\\}"; break;
+      case '"': out += "\\'22"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+void SetRTFPaperSize(int16_t paperSize, int16_t orientation) {
+  double width = 8.5;
+  double height = 11;
+  if (paperSize == idPLPapersizeA4) {
+    width = 8.267;
+    height = 11.692;
+  } else if (paperSize == idPLPapersizeLegal) {
+    height = 14;
+  }
+  tRtf.PaperWidth = static_cast<int32_t>(RoundEven(width * 20.55));
+  tRtf.PaperHeight = static_cast<int32_t>(RoundEven(height * 20.55));
+  tRtf.Landscape = kFalse;
+  if (orientation != idPLOrientationPortrait) {
+    std::swap(tRtf.PaperWidth, tRtf.PaperHeight);
+    tRtf.Landscape = kTrue;
+  }
+}
+
+const PLFontGroup& GetRTFFontIndex(const PLFontGroup& font) {
+  for (const PLFontGroup& entry : tRtf.Fonts) {
+    if (entry.Name == font.Name && entry.Size == font.Size && entry.Bold == font.Bold &&
+        entry.Italic == font.Italic && entry.Underline == font.Underline)
+      return entry;
+  }
+  PLFontGroup& spare = tRtf.Fonts.back();
+  spare.Name = font.Name;
+  spare.Size = RoundEven(font.Size);
+  spare.Bold = font.Bold;
+  spare.Italic = font.Italic;
+  spare.Underline = font.Underline;
+  spare.Color = static_cast<int32_t>(tRtf.Fonts.size() - 1);
+  tRtf.Fonts.emplace_back();
+  return tRtf.Fonts[tRtf.Fonts.size() - 2];
+}
+
+std::string GetRTFFontStyleCodes(const std::string& text, int16_t bold, int16_t underline,
+                                 int16_t italic) {
+  std::string styled = text;
+  if (bold == kTrue) styled = "\\b " + styled + "\\b0 ";
+  if (underline == kTrue) styled = "\\ul " + styled + "\\ul0 ";
+  if (italic == kTrue) styled = "\\i " + styled + "\\i0 ";
+  return styled;
+}
+
+std::string BuildRTFTableRow(int32_t rowIndex, int32_t gap) {
+  const RTFRow& row = tRtf.Rows.at(rowIndex);
+  const double columnWidth = (row.TableWidth * 1440.0 / 2540) / row.ColumnCount;
+  std::string definitions;
+  std::string contents;
+  int32_t skip = 0;
+  for (int32_t c = 0; c < row.ColumnCount; ++c) {
+    if (skip > 0) {
+      --skip;
+      continue;
+    }
+    RTFCell& cell = GetRTFCell(rowIndex, c);
+    if (cell.CellsToSpan > 1) {
+      for (int32_t k = cell.CellsToSpan - 1; k >= 1; --k) {
+        const RTFCell& covered = GetRTFCell(rowIndex, c + k);
+        cell.Text += covered.Text;
+        cell.LeftBorder = std::max(cell.LeftBorder, covered.LeftBorder);
+        cell.RightBorder = std::max(cell.RightBorder, covered.RightBorder);
+        cell.TopBorder = std::max(cell.TopBorder, covered.TopBorder);
+        cell.BottomBorder = std::max(cell.BottomBorder, covered.BottomBorder);
+      }
+      skip = cell.CellsToSpan - 1;
+    }
+    const std::pair<int16_t, const char*> borders[] = {{cell.BottomBorder, "\\clbrdrb\\brdrw"},
+                                                       {cell.TopBorder, "\\clbrdrt\\brdrw"},
+                                                       {cell.RightBorder, "\\clbrdrr\\brdrw"},
+                                                       {cell.LeftBorder, "\\clbrdrl\\brdrw"}};
+    for (const auto& [width, word] : borders)
+      if (width != 0) definitions += word + IntText(width) + "\\brdrs";
+    definitions += cell.VerticalAlignment == 1   ? "\\clvertalc"
+                   : cell.VerticalAlignment == 2 ? "\\clvertalb"
+                                                 : "\\clvertalt";
+    if (cell.Wrap == 0) definitions += "\\clNoWrap";
+    double factor = cell.Column + cell.CellsToSpan;
+    if (factor == 0 && row.ColumnCount == 1) factor = 1;
+    definitions += std::string(kCrLf) + "\\cellx" + FormatRTFNumber(columnWidth * factor) + kCrLf;
+    contents += cell.Justification == 1 ? "\\qc" : cell.Justification == 2 ? "\\qr" : "\\ql";
+    contents += "\\intbl \\f" + IntText(cell.FontIndex) + "\\fs" + IntText(cell.FontSize) + "{" +
+                GetRTFFontStyleCodes(cell.Text, cell.Bold, cell.Underline, cell.Italic) + "}" +
+                "\\cell" + kCrLf;
+  }
+  return "\\trowd\\tgraph" + IntText(gap) + "\\trrh" + IntText(row.Height) + "\\trleft" +
+         IntText(row.Left) + kCrLf +
+         "\\trpaddb12\\trpaddt10\\trpaddl50\\trpaddr50\\trpaddfb3\\trpaddft3\\trpaddfr3\\trpaddfl3" +
+         kCrLf + definitions + contents + "\\row";
+}
+
+void WriteRTFPage(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex) {
+  const PLPage& page = document.Pages.at(pageIndex);
+  if (page.RowCount == 0 || page.ColumnCount == 0) return;
+  InitRTFPageGrid(page.RowCount, page.ColumnCount);
+  for (int32_t t = 0; t < page.TextCount; ++t) {
+    const PLTextEntity& text = page.Texts.at(t);
+    const std::string escaped = EscapeRTFText(text.Text);
+    const PLFontGroup& entry = GetRTFFontIndex(text.Font);
+    RTFCell& cell = GetRTFCell(text.RowIndex, text.ColumnIndex);
+    cell = RTFCell{};
+    cell.Row = text.RowIndex;
+    cell.Column = text.ColumnIndex;
+    cell.Text = escaped;
+    cell.Bold = entry.Bold;
+    cell.Underline = entry.Underline;
+    cell.Italic = entry.Italic;
+    cell.FontIndex = static_cast<int16_t>(entry.Color);
+    cell.FontSize = CheckedInt16(entry.Size * 2);
+    cell.Wrap = text.TextWrap;
+    cell.Justification = text.HorizontalJustify;
+    cell.VerticalAlignment = text.VerticalAlignment;
+    cell.CellsToSpan = text.CellsToSpan;
+  }
+  ApplyRTFCellBorders(page);
+  PlaceRTFImagesAndDrawSpaces(document, surfaces, pageIndex);
+  SetRTFRowHeights(page);
+  if (pageIndex > 0)
+    tRtf.PageText += std::string("\\pard  {") + kCrLf + "\\par  \\page" + kCrLf + "\\par}" + kCrLf;
+  AppendRTFParagraph(BuildRTFTable(), true);
+  tRtf.BodyText += tRtf.PageText + kCrLf;
+}
+
+std::string BuildRTFFontTable() {
+  std::string table;
+  for (size_t i = 0; i + 1 < tRtf.Fonts.size(); ++i)
+    table += "{\\f" + IntText(static_cast<long long>(i)) + "\\fnil\\fcharset0 " + tRtf.Fonts[i].Name +
+             ";}" + kCrLf;
+  return table;
+}
+
+std::string BuildRTFDocument(const PLDocument& document) {
+  const auto margin = [](double value) {
+    return IntText(static_cast<long long>(RoundEven(std::round(value) * 1440 / 2540)));
+  };
+  std::string text = std::string("{") + "\\rtf1" + "\\ansi\\ansicpg1252\\uc1" + kCrLf + "{\\fonttbl" +
+                     BuildRTFFontTable() + "}" + kCrLf;
+  if (tRtf.Landscape == kTrue) text += "\\landscape";
+  text += "\\paperw" + IntText(tRtf.PaperWidth * 72) + "\\paperh" + IntText(tRtf.PaperHeight * 72) +
+          "\\margl" + margin(document.MarginLeft) + "\\margr" + margin(document.MarginRight) +
+          "\\margt" + margin(document.MarginTop) + "\\margb" + margin(document.MarginBottom);
+  return text + tRtf.BodyText + "}";
+}
+
+void ExportDocumentToRTF(PLDocument& document, PLViewSurfaces& surfaces, const std::string& path,
+                         int16_t toClipboard) {
+  if (toClipboard != kTrue && RefuseTarget(path)) return;
+  ErrorTrap trap = LibraryTrap("exporting Rich Text Format document");
+  tRtf = RtfWriterState{};
+  tRtf.ToClipboard = toClipboard;
+  tRtf.Path = path;
+  SetRTFPaperSize(document.PaperSizeIndex, document.PaperOrientationIndex);
+  for (int32_t i = 0; i < document.PageCount; ++i) {
+    const std::string bodyBefore = tRtf.BodyText;
+    // A retry writes the page again from the start.
+    const bool goOn = trap.Run([&] {
+      tRtf.BodyText = bodyBefore;
+      WriteRTFPage(document, surfaces, i);
+    });
+    if (!goOn) return;
+  }
+  trap.Run([&] {
+    tRtf.DocumentText = BuildRTFDocument(document);
+    const std::string bytes = Utf8ToCp1252(tRtf.DocumentText);
+    if (toClipboard == kTrue) {
+      auto* mime = new QMimeData;
+      mime->setData("text/rtf", QByteArray::fromStdString(bytes));
+      mime->setData("application/rtf", QByteArray::fromStdString(bytes));
+      QGuiApplication::clipboard()->setMimeData(mime);
+      return;
+    }
+    if (!WriteFileAtomically(path, bytes + kCrLf))
+      ShowMessage("", "File access error.", MessageButtons::Ok, MessageIcon::Exclamation);
+  });
+}
+
+}  // namespace varnel

@@ -1,0 +1,77 @@
+// The RTF writer: a paginated report document as one Rich Text Format
+// document, every page a table of its grid with the texts in their cells,
+// boxes as cell borders, and images and draw spaces as metafile pictures in
+// the cells where they start. To a file or to the clipboard.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "viewer/PLDocument.h"
+#include "viewer/ViewSurfaces.h"
+
+namespace varnel {
+
+struct RTFRow {
+  int32_t Height = 0;  // twips after \trrh (negative: exact)
+  int32_t ColumnCount = 0;
+  int32_t Left = 100;
+  int32_t TableWidth = 0;  // 1/100 mm
+};
+
+struct RTFCell {
+  int32_t Column = 0;
+  int32_t Row = 0;
+  std::string Text;
+  int16_t Bold = 0, Underline = 0, Italic = 0;
+  int16_t FontIndex = 0;
+  int16_t FontSize = 14;  // half points
+  int16_t LeftBorder = 0, RightBorder = 0, TopBorder = 0, BottomBorder = 0;
+  int16_t Wrap = 0;
+  int16_t VerticalAlignment = 0;
+  int16_t Justification = 0;
+  int32_t CellsToSpan = 1;
+};
+
+struct RtfWriterState {
+  int16_t ToClipboard = 0;
+  std::string Path;
+  int32_t PaperWidth = 0;  // 1/20.55 inch
+  int32_t PaperHeight = 0;
+  int16_t Landscape = 0;
+  std::vector<PLFontGroup> Fonts{PLFontGroup{}};  // the last entry is the spare one
+  std::string DocumentText;
+  std::string BodyText;
+  std::string PageText;
+  std::vector<RTFRow> Rows;
+  std::vector<RTFCell> Cells;
+};
+
+RtfWriterState& RtfState();
+
+void ExportDocumentToRTF(PLDocument& document, PLViewSurfaces& surfaces, const std::string& path,
+                         int16_t toClipboard);
+void SetRTFPaperSize(int16_t paperSize, int16_t orientation);
+void WriteRTFPage(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex);
+// The cell of the current page's grid; raises 9 outside it.
+RTFCell& GetRTFCell(int32_t row, int32_t column);
+// A whole number, halves away from zero.
+std::string FormatRTFNumber(double value);
+std::string EscapeRTFText(const std::string& text);
+const PLFontGroup& GetRTFFontIndex(const PLFontGroup& font);
+std::string BuildRTFTableRow(int32_t rowIndex, int32_t gap);
+std::string GetRTFFontStyleCodes(const std::string& text, int16_t bold, int16_t underline,
+                                 int16_t italic);
+std::string BuildRTFFontTable();
+// The whole document: header, page setup, the pages and the closing brace.
+std::string BuildRTFDocument(const PLDocument& document);
+
+// Pictures (images as metafiles of their bitmap, draw spaces as metafiles
+// drawn by the draw-space drawers with render target 5).
+void PlaceRTFImagesAndDrawSpaces(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex);
+std::string BuildRTFImagePicture(const std::string& path);
+std::string BuildRTFDrawSpacePicture(PLDocument& document, PLViewSurfaces& surfaces,
+                                     int32_t pageIndex, int32_t drawSpaceIndex);
+
+}  // namespace varnel

@@ -1,0 +1,84 @@
+// The pictures of the RTF writer: images and draw spaces as Windows
+// metafiles in hexadecimal digits.
+#include <cmath>
+
+#include "viewer/MetafileRecorder.h"
+#include "viewer/PictureHolder.h"
+#include "viewer/ViewerState.h"
+#include "viewer/ViewerUtil.h"
+#include "viewer/modMetafile.h"
+#include "viewer/modRTF.h"
+
+namespace varnel {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr double kTwipsPerUnit = 1440.0 / 2540.0;
+
+std::string PictureGroup(double width, double height, const std::string& hex) {
+  return std::string("{\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0") +
+         "\\picwgoal" + FormatRTFNumber(width * kTwipsPerUnit) + "\\pichgoal" + FormatRTFNumber(height * kTwipsPerUnit) +
+         "\\picw" + FormatRTFNumber(width) + "\\pich" + FormatRTFNumber(height) + "\\wmetafile8" + kCrLf + kCrLf + hex +
+         kCrLf + kCrLf + "}";
+}
+
+}  // namespace
+
+std::string BuildRTFImagePicture(const std::string& path) {
+  PictureHolder picture;
+  picture.Load(path);
+  const double width = RoundEven(picture.WidthTwips() / kTwipsPerUnit);
+  const double height = RoundEven(picture.HeightTwips() / kTwipsPerUnit);
+  return PictureGroup(width, height, EncodeMetaFileHex(ConvertPictureToMetaFile(path)));
+}
+
+std::string BuildRTFDrawSpacePicture(PLDocument& document, PLViewSurfaces& surfaces,
+                                     int32_t pageIndex, int32_t drawSpaceIndex) {
+  PLPage& page = document.Pages.at(pageIndex);
+  if (page.DrawSpaceCount == 0) return {};
+  const PLDrawSpace& space = page.DrawSpaces.at(drawSpaceIndex);
+  const PLColumn& endColumn = page.Columns.at(space.EndColumnIndex);
+  const PLRow& endRow = page.Rows.at(space.EndRowIndex);
+  const double top = RoundEven(page.Rows.at(space.StartRowIndex).Y);
+  const double left = RoundEven(page.Columns.at(space.StartColumnIndex).X);
+  const double right = RoundEven(endColumn.X + endColumn.Width);
+  const double bottom = RoundEven(endRow.Y + endRow.Height);
+  const double width = right - left;
+  const double height = bottom - top;
+  MetafileRecorder recorder;
+  {
+    ScopedMetafileDeviceContext context(recorder);
+    ProcessPendingRepaints();
+    recorder.SetMapMode(kMapModeHimetric);
+    recorder.SetWindowExt(width, height);
+    recorder.SetViewportExt(width, height);
+    recorder.SetWindowOrg(left, -top);
+    if (DrawingHooks().DrawDrawSpaces)
+      DrawingHooks().DrawDrawSpaces(document, surfaces, pageIndex, kTargetMetafile);
+    ProcessPendingRepaints();
+  }
+  const std::string metafile = recorder.Close();
+  ProcessPendingRepaints();
+  return PictureGroup(width, height, EncodeMetaFileHex(metafile));
+}
+
+void PlaceRTFImagesAndDrawSpaces(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex) {
+  PLPage& page = document.Pages.at(pageIndex);
+  for (int32_t i = 0; i < page.ImageCount; ++i) {
+    const PLImageEntity& image = page.Images.at(i);
+    RTFCell& cell = GetRTFCell(image.RowIndex, image.ColumnIndex);
+    cell.CellsToSpan = image.ColumnsToSpan;
+    cell.Text += BuildRTFImagePicture(image.ImagePath);
+  }
+  for (int32_t d = 0; d < page.DrawSpaceCount; ++d) {
+    const PLDrawSpace& space = page.DrawSpaces.at(d);
+    const int32_t span = space.EndColumnIndex - space.StartColumnIndex + 1;
+    const std::string picture = BuildRTFDrawSpacePicture(document, surfaces, pageIndex, d);
+    ProcessPendingRepaints();
+    RTFCell& cell = GetRTFCell(space.StartRowIndex, space.StartColumnIndex);
+    cell.CellsToSpan = span;
+    cell.Text += picture;
+  }
+}
+
+}  // namespace varnel

@@ -1,0 +1,245 @@
+// The DXF, CSV, RTF and metafile writers read back by real clients: ezdxf's
+// audit, Python's csv module, LibreOffice (RTF to PDF, then poppler) and
+// libwmf's wmf2svg.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <fstream>
+#include <sstream>
+
+#include "ViewerTestSupport.h"
+#include "core/AtomicFile.h"
+#include "core/Cp1252.h"
+#include "viewer/modCSV.h"
+#include "viewer/modDXF.h"
+#include "viewer/modImage.h"
+#include "viewer/modMetafile.h"
+#include "viewer/modRTF.h"
+#include "viewer/modText.h"
+
+namespace varnel::test {
+namespace {
+
+// Finds a tool, the system's own first; fails the test naming the package when missing.
+QString Tool(const QString& program, const char* package) {
+  QString path = QStandardPaths::findExecutable(program, {"/usr/bin"});
+  if (path.isEmpty()) path = QStandardPaths::findExecutable(program);
+  if (path.isEmpty())
+    ADD_FAILURE() << program.toStdString() << " is missing: install " << package
+                  << " (scripts/install-deps.sh)";
+  return path;
+}
+
+std::string RunTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr,
+                int timeoutMs = 120000) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(timeoutMs);
+  if (exitCode) *exitCode = process.exitCode();
+  return (process.readAllStandardOutput() + process.readAllStandardError()).toStdString();
+}
+
+std::string Python(const std::string& script, const QStringList& arguments) {
+  const QString python = Tool("python3", "python3");
+  if (python.isEmpty()) return {};
+  return RunTool(python, QStringList{"-c", QString::fromStdString(script)} + arguments);
+}
+
+class ExportClientsTest : public ViewerTest {
+ protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    DxfState().DefaultDXFUnit = -1;
+  }
+  void TearDown() override {
+    QLocale::setDefault(QLocale::c());
+    ViewerTest::TearDown();
+  }
+};
+
+TEST_F(ExportClientsTest, EzdxfAuditsEveryPageFile) {
+  for (int p = 0; p < 2; ++p) {
+    CreatePage(doc, 3);
+    for (int r = 0; r < 3; ++r) AddRowToPage(doc, p);
+    AddTextToPage(doc, p, 0, 0, "a|b", Arial());
+    AddTextToPage(doc, p, 1, 0, "line\r\nbreak", Arial());
+    AddTextToPage(doc, p, 2, 0, "\xCE\xA9mega", Arial());
+  }
+  DrawingHooks().DrawBoxes = [](PLDocument&, PLViewSurfaces&, int32_t, int16_t target) {
+    if (target != kTargetDXF) return;
+    WriteDXFLine("DRAWSPACE", 1, 1, 50, 50, 1, 1, 0xFF);
+    WriteDXFCircle("DRAWSPACE", 60, 60, 10, 1, 0, 0);
+    WriteDXFArc("DRAWSPACE", 60, 60, 20, 0, 90, 1, 2, 0);
+    WriteDXFPolyline("DRAWSPACE", {0, 10, 20}, {0, 10, 0}, 3, 1, 3, 0);
+    WriteDXFText("DRAWSPACE", 5, 5, 2, 2.5f, "draw", 10, 0);
+    std::vector<PLPoint2D> linear(17);
+    const double lx[17] = {10, 10, 40, 40, 10, 24, 26, 40, 10, 12, 12, 0, 40, 38, 38, 0, 25};
+    const double ly[17] = {0, 20, 0, 20, 18, 18, 18, 18, 18, 18.5, 17.5, 0, 18, 18.5, 17.5, 0, 19};
+    for (int i = 0; i < 17; ++i) linear[i] = {lx[i], ly[i]};
+    WriteDXFLinearDimension("DRAWSPACE", linear, "30.00");
+    std::vector<PLPoint2D> angular{{100, 0}, {130, 0}, {100, 0}, {100, 30}, {0, 0},
+                                   {0, 0},   {100, 0}, {120, 12}, {121, 14}};
+    std::vector<PLPoint2D> arc1{{125, 0}, {124, 6}, {122, 11}};
+    std::vector<PLPoint2D> arc2{{122, 11}, {118, 18}, {100, 25}};
+    std::vector<PLPoint2D> arrow1{{125, 0}, {124.5, 1}, {125.5, 1}};
+    std::vector<PLPoint2D> arrow2{{100, 25}, {101, 24.5}, {101, 25.5}};
+    WriteDXFAngularDimension("DRAWSPACE", angular, arc1, arc2, arrow1, arrow2, "None");
+  };
+  int32_t unit = idPLUnitsMillimeter;
+  const std::string base = (dir.path() / "audit.dxf").string();
+  ExportDocumentToDXF(doc, surfaces, base, unit);
+  const std::string script = R"(
+import re, sys, ezdxf
+for path in sys.argv[1:]:
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    print('errors', len(auditor.errors))
+    for fix in sorted(set(re.sub(r'\(#\w+\)', '', f.message) for f in auditor.fixes)):
+        print('fix', fix)
+    for e in doc.modelspace().query('TEXT'):
+        print('text', e.dxf.text)
+)";
+  const std::string out =
+      Python(script, {QString::fromStdString((dir.path() / "audit_Page1.dxf").string()),
+                      QString::fromStdString((dir.path() / "audit_Page2.dxf").string())});
+  // What the fixed texts of the format name and ezdxf does not know: the
+  // dimension style DEFAULT, the block text style ARIAL, and the SEQEND
+  // without a handle that closes a block's polyline.
+  const std::string fixes =
+      "fix Deleted SEQEND entity with invalid owner handle #None.\n"
+      "fix Removed undefined text style \"ARIAL\" from TEXT.\n"
+      "fix Replaced invalid DIMSTYLE 'DEFAULT' by 'Standard'.\n";
+  std::string findings;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("fix ", 0) == 0 || line.rfind("errors", 0) == 0) findings += line + "\n";
+  EXPECT_EQ(findings, "errors 0\n" + fixes + "errors 0\n" + fixes);
+  for (const char* text : {"text a|b\n", "text line  break\n", "text ?mega\n", "text draw\n"})
+    EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
+}
+
+TEST_F(ExportClientsTest, PythonCsvReadsTheGrid) {
+  CreatePage(doc, 3);
+  for (int r = 0; r < 2; ++r) AddRowToPage(doc, 0);
+  const std::string hostile[] = {"say \"hi\"", "a,b;c", "two\r\nlines", "1,5"};
+  AddTextToPage(doc, 0, 0, 0, hostile[0], Arial());
+  AddTextToPage(doc, 0, 0, 2, hostile[1], Arial());
+  AddTextToPage(doc, 0, 1, 1, hostile[2], Arial());
+  AddTextToPage(doc, 0, 1, 2, hostile[3], Arial());
+  const std::string script = R"(
+import csv, sys
+with open(sys.argv[1], encoding='cp1252', newline='') as f:
+    for row in csv.reader(f, delimiter=sys.argv[2]):
+        print(repr(row))
+)";
+  for (const char* locale : {"en_US", "de_DE"}) {
+    QLocale::setDefault(QLocale(locale));
+    const std::string path = (dir.path() / (std::string(locale) + ".csv")).string();
+    ExportCSV(doc, path, kFalse);
+    const std::string out = Python(script, {QString::fromStdString(path),
+                                            std::string(locale) == "de_DE" ? ";" : ","});
+    EXPECT_NE(out.find("['say \"hi\"', '', 'a,b;c', '', '']"), std::string::npos) << out;
+    EXPECT_NE(out.find("['', 'two\\r\\nlines', '1,5', '', '']"), std::string::npos) << out;
+    EXPECT_NE(out.find("['', '', '', '', '']"), std::string::npos) << out;
+  }
+}
+
+TEST_F(ExportClientsTest, Wmf2svgDrawsTextsAndPictures) {
+  const QString wmf2svg = Tool("wmf2svg", "libwmf-bin");
+  if (wmf2svg.isEmpty()) return;
+  CreatePage(doc, 2);
+  for (int r = 0; r < 2; ++r) AddRowToPage(doc, 0);
+  AddTextToPage(doc, 0, 0, 0, "Speed", Arial());
+  AddTextToPage(doc, 0, 1, 1, "Power", Arial(idPLFontSize14));
+  const std::string metafile = RecordPageMetafile(doc, surfaces, 0);
+  std::string hex = EncodeMetaFileHex(metafile);
+  ASSERT_EQ(hex.substr(hex.size() - 2), "00");
+  // The digits less the zero byte are the metafile itself.
+  std::string bytes;
+  for (size_t i = 0; i + 2 < hex.size(); i += 2)
+    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  ASSERT_EQ(bytes, metafile);
+  const std::string pageWmf = BuildTreeFile("page_metafile.wmf");
+  WriteFileAtomically(pageWmf, bytes);
+  const std::string pageSvg = (dir.path() / "page.svg").string();
+  RunTool(wmf2svg, {"-o", QString::fromStdString(pageSvg), QString::fromStdString(pageWmf)});
+  std::string svg;
+  ASSERT_TRUE(ReadWholeFile(pageSvg, svg));
+  EXPECT_NE(svg.find(">Speed<"), std::string::npos) << svg.substr(0, 2000);
+  EXPECT_NE(svg.find(">Power<"), std::string::npos);
+  EXPECT_LT(svg.find(">Speed<"), svg.find(">Power<"));
+
+  const std::string bmp = (dir.path() / "pic.bmp").string();
+  WritePicture(bmp, 64, 40);
+  const std::string imageWmf = (dir.path() / "image.wmf").string();
+  WriteFileAtomically(imageWmf, ConvertPictureToMetaFile(bmp));
+  const std::string imageSvg = (dir.path() / "image.svg").string();
+  QDir::setCurrent(QString::fromStdString(dir.path().string()));
+  RunTool(wmf2svg, {"-o", QString::fromStdString(imageSvg), QString::fromStdString(imageWmf)});
+  ASSERT_TRUE(ReadWholeFile(imageSvg, svg));
+  const size_t ref = svg.find(".png");
+  ASSERT_NE(ref, std::string::npos) << svg;
+  const size_t start = svg.rfind('"', ref) + 1;
+  std::string png = svg.substr(start, ref + 4 - start);
+  if (png.rfind("file://", 0) == 0) png = png.substr(7);
+  const QImage picture(QString::fromStdString(std::filesystem::path(png).is_absolute()
+                                                  ? png
+                                                  : (dir.path() / png).string()));
+  EXPECT_EQ(picture.width(), 64) << png;
+  EXPECT_EQ(picture.height(), 40);
+}
+
+TEST_F(ExportClientsTest, LibreOfficeTurnsTheRtfIntoPdf) {
+  const QString soffice = Tool("soffice", "libreoffice-writer-nogui");
+  const QString pdftotext = Tool("pdftotext", "poppler-utils");
+  if (soffice.isEmpty() || pdftotext.isEmpty()) return;
+  const std::string bmp = (dir.path() / "pic.bmp").string();
+  WritePicture(bmp, 48, 32);
+  const char* words[3] = {"Timesword", "Arialword", "Courierword"};
+  for (int p = 0; p < 2; ++p) {
+    CreatePage(doc, 3);
+    for (int r = 0; r < 3; ++r) AddRowToPage(doc, p);
+    for (int16_t face = 0; face < 3; ++face)
+      AddTextToPage(doc, p, 0, face, words[face] + std::to_string(p),
+                    CreateFontGroup(face, idPLFontSize12, kFalse, kFalse, kFalse, 0));
+    PLBoxEntity box;
+    box.EndRowIndex = 1;
+    box.EndColumnIndex = 2;
+    box.BorderTop = box.BorderLeft = box.BorderRight = box.BorderBottom = kTrue;
+    box.Thickness = 1;
+    doc.Pages[p].Boxes.push_back(box);
+    doc.Pages[p].BoxCount = 1;
+    SetRowHeight(doc, p, 1, 1, idPLUnitsInch);
+    if (p == 1) AddImageToPage(doc, p, 1, 1, bmp);
+  }
+  const std::string rtf = (dir.path() / "report.rtf").string();
+  ExportDocumentToRTF(doc, surfaces, rtf, kFalse);
+  const QString profile = "file://" + QString::fromStdString((dir.path() / "profile").string());
+  int code = 0;
+  const std::string log = RunTool(soffice, {"-env:UserInstallation=" + profile, "--headless",
+                                        "--convert-to", "pdf", "--outdir",
+                                        QString::fromStdString(dir.path().string()),
+                                        QString::fromStdString(rtf)},
+                              &code, 300000);
+  const std::string pdf = (dir.path() / "report.pdf").string();
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << log;
+  const std::string text = RunTool(pdftotext, {QString::fromStdString(pdf), "-"});
+  for (int p = 0; p < 2; ++p)
+    for (const char* word : words)
+      EXPECT_NE(text.find(word + std::to_string(p)), std::string::npos) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << text;
+  const std::string fonts = RunTool(Tool("pdffonts", "poppler-utils"), {QString::fromStdString(pdf)});
+  for (const char* family : {"LiberationSerif", "LiberationSans", "LiberationMono"})
+    EXPECT_NE(fonts.find(family), std::string::npos) << fonts;
+  const std::string images =
+      RunTool(Tool("pdfimages", "poppler-utils"), {"-list", QString::fromStdString(pdf)});
+  EXPECT_NE(images.find("image"), std::string::npos) << images;
+}
+
+}  // namespace
+}  // namespace varnel::test
