@@ -41,8 +41,8 @@ void EnsureApplication() {
 PLDocument& TextDocument() {
   static PLDocument document;
   if (document.PageCount > 0) return document;
-  CreateNewDocument(document, idPLOrientationPortrait, idPLPapersizeLetter, idPLUnitsInch, 1, 1,
-                    1, 1);
+  CreateNewDocument(document, idPLOrientationPortrait, idPLPapersizeLetter, idPLUnitsInch, 1, 1, 1,
+                    1);
   document.Initialized = kTrue;
   const PLFontGroup font = CreateFontGroup(idPLFontArial, idPLFontSize8, kFalse, kFalse, kFalse, 0);
   for (int p = 0; p < kPages; ++p) {
@@ -62,9 +62,9 @@ std::string OutputPath(const char* name) {
 }
 
 void PerPage(benchmark::State& state) {
-  state.counters["per page"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kPages,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per page"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kPages,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void ExportCsv(benchmark::State& state) {

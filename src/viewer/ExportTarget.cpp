@@ -5,6 +5,9 @@
 
 #include <filesystem>
 
+#include "core/UserMessages.h"
+#include "viewer/ViewerState.h"
+
 namespace varnel {
 
 std::string ExportTargetProblem(const std::string& path) {
@@ -23,6 +26,20 @@ std::string ExportTargetProblem(const std::string& path) {
   }
   if (::access(folder.c_str(), W_OK) != 0) return "File is read-only.";
   return {};
+}
+
+bool ExportTargetRefused(const std::string& path) {
+  const std::string problem = ExportTargetProblem(path);
+  if (problem.empty()) return false;
+  ShowMessage("", problem, MessageButtons::Ok, MessageIcon::Exclamation);
+  return true;
+}
+
+bool ExportMayStart(const ExportGuard& guard) {
+  if (guard.Acquired()) return true;
+  ShowMessage("", "A report export is already running. Please wait until it has finished.",
+              MessageButtons::Ok, MessageIcon::Exclamation);
+  return false;
 }
 
 }  // namespace varnel

@@ -100,7 +100,9 @@ int16_t MetafileRecorder::AddObject() {
   return CheckedInt16(static_cast<int64_t>(objects_.size() - 1));
 }
 
-void MetafileRecorder::SetMapMode(int16_t mode) { Record(kSetMapMode, {static_cast<uint16_t>(mode)}); }
+void MetafileRecorder::SetMapMode(int16_t mode) {
+  Record(kSetMapMode, {static_cast<uint16_t>(mode)});
+}
 void MetafileRecorder::SetWindowOrg(double x, double y) {
   Record(kSetWindowOrg, {Coordinate(y), Coordinate(x)});
 }
@@ -151,13 +153,18 @@ void MetafileRecorder::DeleteObject(int16_t index) {
   if (index >= 0 && static_cast<size_t>(index) < objects_.size()) objects_[index] = false;
 }
 
-void MetafileRecorder::MoveTo(double x, double y) { Record(kMoveTo, {Coordinate(y), Coordinate(x)}); }
-void MetafileRecorder::LineTo(double x, double y) { Record(kLineTo, {Coordinate(y), Coordinate(x)}); }
+void MetafileRecorder::MoveTo(double x, double y) {
+  Record(kMoveTo, {Coordinate(y), Coordinate(x)});
+}
+void MetafileRecorder::LineTo(double x, double y) {
+  Record(kLineTo, {Coordinate(y), Coordinate(x)});
+}
 
 void MetafileRecorder::ExtTextOut(double x, double y, const std::string& text) {
   const std::string bytes = Utf8ToCp1252(text);
   Record(kExtTextOut,
-         {Coordinate(y), Coordinate(x), static_cast<uint16_t>(CheckedInt16(static_cast<int64_t>(bytes.size()))), 0},
+         {Coordinate(y), Coordinate(x),
+          static_cast<uint16_t>(CheckedInt16(static_cast<int64_t>(bytes.size()))), 0},
          bytes);
 }
 

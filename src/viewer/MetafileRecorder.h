@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QImage>
-
 #include <cstdint>
 #include <string>
 #include <vector>

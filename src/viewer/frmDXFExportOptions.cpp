@@ -39,10 +39,14 @@ void frmDXFExportOptions::ShowModal() { RunModal(*this); }
 
 int32_t frmDXFExportOptions::GetDXFUnitIndex() const {
   switch (selectedIndex_) {
-    case 1: return 6;
-    case 2: return 4;
-    case 3: return 5;
-    default: return 8;
+    case 1:
+      return 6;
+    case 2:
+      return 4;
+    case 3:
+      return 5;
+    default:
+      return 8;
   }
 }
 

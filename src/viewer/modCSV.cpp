@@ -64,14 +64,10 @@ std::string BuildCSVPageText(const Grid& grid, const std::string& separator) {
 
 void ExportCSV(PLDocument& document, const std::string& path, int16_t toClipboard) {
   if (document.PageCount <= 0) return;
+  ExportGuard guard;
+  if (!ExportMayStart(guard)) return;
   const bool clipboard = toClipboard == kTrue;
-  if (!clipboard) {
-    const std::string problem = ExportTargetProblem(path);
-    if (!problem.empty()) {
-      ShowMessage("", problem, MessageButtons::Ok, MessageIcon::Exclamation);
-      return;
-    }
-  }
+  if (!clipboard && ExportTargetRefused(path)) return;
   RestoreCursor cursor;
   ErrorTrap trap = LibraryTrap("exporting to CSV file.");
   std::string accumulated;
@@ -89,7 +85,8 @@ void ExportCSV(PLDocument& document, const std::string& path, int16_t toClipboar
         text += kCrLf;
       } else {
         std::string marker;
-        for (size_t c = 0; c < grid.size(); ++c) marker += std::string("\"") + kMarker + "\"" + separator;
+        for (size_t c = 0; c < grid.size(); ++c)
+          marker += std::string("\"") + kMarker + "\"" + separator;
         for (int k = 0; k < 3; ++k) text += marker + kCrLf;
       }
       accumulated += text;

@@ -1,7 +1,7 @@
 #include "viewer/modDXF.h"
 
+#include <QCursor>
 #include <QGuiApplication>
-
 #include <cmath>
 #include <cstdio>
 
@@ -56,10 +56,10 @@ std::string Y(const PLPoint2D& p) { return Num(p.y); }
 // The next handle, as text, advancing the counter.
 std::string TakeHandle() { return GetDXFHandle(tDxf.HandleCounter++); }
 
-// The HEADER and TABLES pieces; two of them take the export's values.
-constexpr size_t kInsUnitsPiece = 3;
-constexpr size_t kLimMaxPiece = 7;
-const char* const kHeaderPieces[] = {
+// The HEADER and TABLES chunks; two of them take the export's values.
+constexpr size_t kInsUnitsChunk = 3;
+constexpr size_t kLimMaxChunk = 7;
+const char* const kHeaderChunks[] = {
     "  0|SECTION|  2|HEADER|  9",
     "$ACADVER|  1|AC1009|  9",
     "$INSBASE| 10|0.0| 20|0.0| 30|0.0|  9",
@@ -115,27 +115,30 @@ struct Level {
   int pale[4];
 };
 constexpr Level kLevels[5] = {
-    {255, {0, 63, 127, 191}, {170, 191, 212, 234}},
-    {189, {0, 46, 94, 141}, {126, 141, 157, 173}},
-    {129, {0, 31, 64, 96}, {86, 96, 107, 118}},
-    {104, {0, 25, 52, 78}, {69, 78, 86, 95}},
+    {255, {0, 63, 127, 191}, {170, 191, 212, 234}}, {189, {0, 46, 94, 141}, {126, 141, 157, 173}},
+    {129, {0, 31, 64, 96}, {86, 96, 107, 118}},     {104, {0, 25, 52, 78}, {69, 78, 86, 95}},
     {79, {0, 19, 39, 59}, {53, 59, 66, 73}},
 };
 
 Lines DimensionBlockStart(const std::string& block) {
-  return {"BLOCK", "  8", "0", "  2", "*" + block, " 70", "     1", " 10", " 0.0", " 20", "0.0",
-          " 30", "0.0", "  3", "*" + block, "  1", "", "  0"};
+  return {"BLOCK", "  8", "0",   "  2", "*" + block, " 70",       "     1", " 10", " 0.0",
+          " 20",   "0.0", " 30", "0.0", "  3",       "*" + block, "  1",    "",    "  0"};
 }
 
 Lines BlockLine(const PLPoint2D& a, const PLPoint2D& b) {
-  return {"LINE", "  5", TakeHandle(), " 8", tDxf.BlockLayer, " 62", "     0", " 10", X(a), " 20",
-          Y(a), " 30", " 0", " 11", X(b), " 21", Y(b), " 31", " 0", "  0"};
+  return {"LINE", "  5", TakeHandle(), " 8", tDxf.BlockLayer, " 62", "     0", " 10", X(a),
+          " 20",  Y(a),  " 30",        " 0", " 11",           X(b),  " 21",    Y(b),  " 31",
+          " 0",   "  0"};
 }
 
 Lines BlockSolid(const PLPoint2D& a, const PLPoint2D& b, const PLPoint2D& c, const PLPoint2D& d) {
-  return {"SOLID", "  5", TakeHandle(), " 8", tDxf.BlockLayer, " 62", "     0", " 10", X(a), " 20",
-          Y(a), " 30", " 0", " 11", X(b), " 21", Y(b), " 31", " 0", " 12", X(c), " 22", Y(c),
-          " 32", " 0", " 13", X(d), " 23", Y(d), " 33", " 0", "  0"};
+  return {"SOLID", "  5",    TakeHandle(), " 8",  tDxf.BlockLayer,
+          " 62",   "     0", " 10",        X(a),  " 20",
+          Y(a),    " 30",    " 0",         " 11", X(b),
+          " 21",   Y(b),     " 31",        " 0",  " 12",
+          X(c),    " 22",    Y(c),         " 32", " 0",
+          " 13",   X(d),     " 23",        Y(d),  " 33",
+          " 0",    "  0"};
 }
 
 double Distance(const PLPoint2D& a, const PLPoint2D& b) {
@@ -147,8 +150,22 @@ double Distance(const PLPoint2D& a, const PLPoint2D& b) {
 Lines BlockTextPointsAndEnd(const PLPoint2D& insertion, double height, const std::string& text,
                             const PLPoint2D& first, const PLPoint2D& second,
                             const PLPoint2D& third) {
-  Lines lines{"TEXT", "  5", TakeHandle(), " 8", tDxf.BlockLayer, "62", "     0", " 10",
-              X(insertion), " 20", Y(insertion), " 30", " 0", " 40", NumDouble(height), " 1",
+  Lines lines{"TEXT",
+              "  5",
+              TakeHandle(),
+              " 8",
+              tDxf.BlockLayer,
+              "62",
+              "     0",
+              " 10",
+              X(insertion),
+              " 20",
+              Y(insertion),
+              " 30",
+              " 0",
+              " 40",
+              NumDouble(height),
+              " 1",
               text == "None" ? "<>" : DXFValueLine(text)};
   Append(lines, {" 7", "ARIAL", " 0", "POINT", " 5", TakeHandle(), " 8", "DEFPOINTS", " 62", "  0",
                  " 10", X(first), " 20", Y(first), " 30", " 0", "  0"});
@@ -161,8 +178,8 @@ Lines BlockTextPointsAndEnd(const PLPoint2D& insertion, double height, const std
   return lines;
 }
 
-const Lines kDimensionStyleOverride{"1001", "ACAD", "1000", "DSTYLE", "1002", "{", "1070", "  279",
-                                    "1070", "  1", "1002", "}", "  0"};
+const Lines kDimensionStyleOverride{"1001",  "ACAD", "1000", "DSTYLE", "1002", "{",  "1070",
+                                    "  279", "1070", "  1",  "1002",   "}",    "  0"};
 
 int32_t AskUnitWithDialog() {
   frmDXFExportOptions dialog;
@@ -191,9 +208,9 @@ std::string DXFValueLine(const std::string& text) {
 void InitDXFColorTable() {
   auto& table = tDxf.ColorTable;
   table[0] = {0, 0, 0};
-  const std::array<uint8_t, 3> first[] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},
-                                          {0, 255, 255}, {0, 0, 255},   {255, 0, 255},
-                                          {255, 255, 255}, {65, 65, 65}, {128, 128, 128}};
+  const std::array<uint8_t, 3> first[] = {{255, 0, 0},     {255, 255, 0}, {0, 255, 0},
+                                          {0, 255, 255},   {0, 0, 255},   {255, 0, 255},
+                                          {255, 255, 255}, {65, 65, 65},  {128, 128, 128}};
   for (int i = 0; i < 9; ++i) table[1 + i] = first[i];
   for (int h = 0; h < 24; ++h) {
     const int sector = h / 4;
@@ -206,14 +223,39 @@ void InitDXFColorTable() {
         const int W = values[0];
         int rgb[3];
         switch (sector) {
-          case 0: rgb[0] = M; rgb[1] = v(k); rgb[2] = W; break;
-          case 1: rgb[0] = v(4 - k); rgb[1] = M; rgb[2] = W; break;
-          case 2: rgb[0] = W; rgb[1] = M; rgb[2] = v(k); break;
-          case 3: rgb[0] = W; rgb[1] = v(4 - k); rgb[2] = M; break;
-          case 4: rgb[0] = v(k); rgb[1] = W; rgb[2] = M; break;
-          default: rgb[0] = M; rgb[1] = W; rgb[2] = v(4 - k); break;
+          case 0:
+            rgb[0] = M;
+            rgb[1] = v(k);
+            rgb[2] = W;
+            break;
+          case 1:
+            rgb[0] = v(4 - k);
+            rgb[1] = M;
+            rgb[2] = W;
+            break;
+          case 2:
+            rgb[0] = W;
+            rgb[1] = M;
+            rgb[2] = v(k);
+            break;
+          case 3:
+            rgb[0] = W;
+            rgb[1] = v(4 - k);
+            rgb[2] = M;
+            break;
+          case 4:
+            rgb[0] = v(k);
+            rgb[1] = W;
+            rgb[2] = M;
+            break;
+          default:
+            rgb[0] = M;
+            rgb[1] = W;
+            rgb[2] = v(4 - k);
+            break;
         }
-        table[10 + 10 * h + 2 * j + t] = {static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]),
+        table[10 + 10 * h + 2 * j + t] = {static_cast<uint8_t>(rgb[0]),
+                                          static_cast<uint8_t>(rgb[1]),
                                           static_cast<uint8_t>(rgb[2])};
       }
     }
@@ -242,20 +284,29 @@ std::string GetDXFColorIndex(int32_t color) {
 
 std::string GetDXFLineTypeName(int32_t lineStyle) {
   switch (lineStyle) {
-    case 0: return "CONTINUOUS";
-    case 1: return "DASH";
-    case 2: return "DOT";
-    case 3: return "DASHDOT";
-    default: return {};
+    case 0:
+      return "CONTINUOUS";
+    case 1:
+      return "DASH";
+    case 2:
+      return "DOT";
+    case 3:
+      return "DASHDOT";
+    default:
+      return {};
   }
 }
 
 std::string GetDXFTextStyleName(int32_t fontIndex) {
   switch (fontIndex) {
-    case 0: return "PL-TIMESNEWROMAN";
-    case 1: return "PL-ARIAL";
-    case 2: return "PL-COURIERNEW";
-    default: return {};
+    case 0:
+      return "PL-TIMESNEWROMAN";
+    case 1:
+      return "PL-ARIAL";
+    case 2:
+      return "PL-COURIERNEW";
+    default:
+      return {};
   }
 }
 
@@ -269,13 +320,29 @@ int32_t GetFontIndexFromName(const std::string& name) {
 bool SetDXFUnitsAndExtents(int16_t paperSize, int16_t orientation, int32_t unit) {
   const UnitFactors& units = Units();
   switch (unit) {
-    case idPLUnitsFoot: tDxf.UnitScale = 1 / (units.UnitsPerInch * 12); tDxf.InsUnits = 2; break;
-    case idPLUnitsInch: tDxf.UnitScale = 1 / units.UnitsPerInch; tDxf.InsUnits = 1; break;
-    case idPLUnitsMillimeter: tDxf.UnitScale = 1 / units.UnitsPerMillimeter; tDxf.InsUnits = 4; break;
-    case idPLUnitsCentimeter: tDxf.UnitScale = 1 / units.UnitsPerCentimeter; tDxf.InsUnits = 5; break;
-    case idPLUnitsMeter: tDxf.UnitScale = 1 / (units.UnitsPerCentimeter * 100); tDxf.InsUnits = 6; break;
+    case idPLUnitsFoot:
+      tDxf.UnitScale = 1 / (units.UnitsPerInch * 12);
+      tDxf.InsUnits = 2;
+      break;
+    case idPLUnitsInch:
+      tDxf.UnitScale = 1 / units.UnitsPerInch;
+      tDxf.InsUnits = 1;
+      break;
+    case idPLUnitsMillimeter:
+      tDxf.UnitScale = 1 / units.UnitsPerMillimeter;
+      tDxf.InsUnits = 4;
+      break;
+    case idPLUnitsCentimeter:
+      tDxf.UnitScale = 1 / units.UnitsPerCentimeter;
+      tDxf.InsUnits = 5;
+      break;
+    case idPLUnitsMeter:
+      tDxf.UnitScale = 1 / (units.UnitsPerCentimeter * 100);
+      tDxf.InsUnits = 6;
+      break;
     default:
-      ShowMessage("", "An improper DXF unit has been selected and can not be processed. Aborting export.");
+      ShowMessage(
+          "", "An improper DXF unit has been selected and can not be processed. Aborting export.");
       return false;
   }
   double width = 8.5 * units.UnitsPerInch;
@@ -293,13 +360,13 @@ bool SetDXFUnitsAndExtents(int16_t paperSize, int16_t orientation, int32_t unit)
 
 std::vector<std::string> BuildDXFHeaderAndTables() {
   Lines lines;
-  for (size_t i = 0; i < std::size(kHeaderPieces); ++i) {
-    if (i == kInsUnitsPiece)
+  for (size_t i = 0; i < std::size(kHeaderChunks); ++i) {
+    if (i == kInsUnitsChunk)
       Append(lines, {"$INSUNITS", "  70", IntText(tDxf.InsUnits), "  9"});
-    else if (i == kLimMaxPiece)
+    else if (i == kLimMaxChunk)
       Append(lines, {"$LIMMAX", " 10", IntText(tDxf.ExtentX), " 20", IntText(tDxf.ExtentY), "  9"});
     else
-      Append(lines, SplitFixed(kHeaderPieces[i]));
+      Append(lines, SplitFixed(kHeaderChunks[i]));
   }
   return lines;
 }
@@ -328,7 +395,7 @@ void WriteDXFFile(const std::string& path) {
 void ExportDocumentToDXF(PLDocument& document, PLViewSurfaces& surfaces, const std::string& path,
                          int32_t& unit) {
   ExportGuard guard;
-  if (!guard.Acquired()) return;
+  if (!ExportMayStart(guard)) return;
   InstallWriterDrawingHooks();
   ErrorTrap trap = LibraryTrap("exporting document to DXF.");
   if (!trap.Run([&] {
@@ -342,17 +409,21 @@ void ExportDocumentToDXF(PLDocument& document, PLViewSurfaces& surfaces, const s
     return;
   if (tDxf.DefaultDXFUnit != -1) unit = tDxf.DefaultDXFUnit;
   if (unit == -1) {
-    QGuiApplication::restoreOverrideCursor();
+    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     unit = tAsker != nullptr ? tAsker() : AskUnitWithDialog();
+    QGuiApplication::restoreOverrideCursor();
   }
   const std::string folder = GetFolderFromPath(path);
   const std::string baseName = GetFileBaseName(path);
   if (!SetDXFUnitsAndExtents(document.PaperSizeIndex, document.PaperOrientationIndex, unit)) return;
+  const auto pageFile = [&](int32_t i) {
+    return folder + baseName + (document.PageCount > 1 ? "_Page" + IntText(i + 1) : std::string()) +
+           ".dxf";
+  };
   // The folder is tried before anything is drawn: a bad one is told once.
-  const std::string firstFile =
-      folder + baseName + (document.PageCount > 1 ? "_Page1" : "") + ".dxf";
   if (!LibraryTrap("saving DXF export.").Run([&] {
-        if (!ExportTargetProblem(firstFile).empty()) RaiseError(kErrPathFileAccess, "Pellora2010");
+        if (!ExportTargetProblem(pageFile(0)).empty())
+          RaiseError(kErrPathFileAccess, "Pellora2010");
       }))
     return;
   const double zoom = document.Zoom;
@@ -363,8 +434,7 @@ void ExportDocumentToDXF(PLDocument& document, PLViewSurfaces& surfaces, const s
       tDxf.Blocks.clear();
       tDxf.BlockLayer = "DRAWSPACE";
       DrawPage(document, surfaces, i, kTargetDXF, kFalse);
-      WriteDXFFile(folder + baseName +
-                   (document.PageCount > 1 ? "_Page" + IntText(i + 1) : std::string()) + ".dxf");
+      WriteDXFFile(pageFile(i));
     });
     if (!goOn) break;
   }
@@ -373,23 +443,56 @@ void ExportDocumentToDXF(PLDocument& document, PLViewSurfaces& surfaces, const s
 
 void WriteDXFLine(const std::string& layer, float x1, float y1, float x2, float y2, float,
                   int32_t lineStyle, int32_t color) {
-  Append(tDxf.Entities, {"LINE", "8", layer, " 6", GetDXFLineTypeName(lineStyle), " 62",
-                         GetDXFColorIndex(color), " 10", Num(x1), " 20", Num(y1), " 30", "0",
-                         " 11", Num(x2), " 21", Num(y2), " 31", "0", "0"});
+  Append(tDxf.Entities, {"LINE",
+                         "8",
+                         layer,
+                         " 6",
+                         GetDXFLineTypeName(lineStyle),
+                         " 62",
+                         GetDXFColorIndex(color),
+                         " 10",
+                         Num(x1),
+                         " 20",
+                         Num(y1),
+                         " 30",
+                         "0",
+                         " 11",
+                         Num(x2),
+                         " 21",
+                         Num(y2),
+                         " 31",
+                         "0",
+                         "0"});
 }
 
 void WriteDXFCircle(const std::string& layer, float centerX, float centerY, float radius, float,
                     int32_t lineStyle, int32_t color) {
-  Append(tDxf.Entities, {"CIRCLE", "8", layer, " 6", GetDXFLineTypeName(lineStyle), " 62",
-                         GetDXFColorIndex(color), " 10", Num(centerX), " 20", Num(centerY), " 30",
-                         "0", " 40", Num(radius), "0"});
+  Append(tDxf.Entities,
+         {"CIRCLE", "8", layer, " 6", GetDXFLineTypeName(lineStyle), " 62", GetDXFColorIndex(color),
+          " 10", Num(centerX), " 20", Num(centerY), " 30", "0", " 40", Num(radius), "0"});
 }
 
 void WriteDXFArc(const std::string& layer, float centerX, float centerY, float radius,
                  float startAngle, float endAngle, float, int32_t lineStyle, int32_t color) {
-  Append(tDxf.Entities, {"ARC", "8", layer, " 6", GetDXFLineTypeName(lineStyle), " 62",
-                         GetDXFColorIndex(color), " 10", Num(centerX), " 20", Num(centerY), " 30",
-                         "0", " 40", Num(radius), " 50", Num(startAngle), " 51", Num(endAngle),
+  Append(tDxf.Entities, {"ARC",
+                         "8",
+                         layer,
+                         " 6",
+                         GetDXFLineTypeName(lineStyle),
+                         " 62",
+                         GetDXFColorIndex(color),
+                         " 10",
+                         Num(centerX),
+                         " 20",
+                         Num(centerY),
+                         " 30",
+                         "0",
+                         " 40",
+                         Num(radius),
+                         " 50",
+                         Num(startAngle),
+                         " 51",
+                         Num(endAngle),
                          "0"});
 }
 
@@ -402,19 +505,42 @@ void WriteDXFPolyline(const std::string& layer, const std::vector<float>& x,
                          "0", " 20", "0", " 30", "0", " 70", "128", "0"});
   // The point loop counts in 16 bits.
   for (int64_t i = 0; i < pointCount; i = CheckedInt16(i + 1)) {
-    Append(tDxf.Entities, {"VERTEX", "8", layer, " 6", lineType, " 62", colour, " 10",
-                           Num(x.at(i)), " 20", Num(y.at(i)), " 30", "0", " 70", "8", "0"});
+    Append(tDxf.Entities, {"VERTEX", "8", layer, " 6", lineType, " 62", colour, " 10", Num(x.at(i)),
+                           " 20", Num(y.at(i)), " 30", "0", " 70", "8", "0"});
   }
   Append(tDxf.Entities, {"SEQEND", "0"});
 }
 
 void WriteDXFText(const std::string& layer, float x, float y, int32_t fontIndex, float textHeight,
                   const std::string& text, float textWidth, int32_t color) {
-  Append(tDxf.Entities,
-         {"TEXT", "8", layer, " 62", GetDXFColorIndex(color), " 10", Num(x), " 20", Num(y), " 30",
-          "0", " 40", Num(textHeight), "1", DXFValueLine(text), " 7", GetDXFTextStyleName(fontIndex),
-          " 72", "5", " 11", NumDouble(static_cast<double>(x) + static_cast<double>(textWidth)),
-          " 21", Num(y), " 31", "0", " 73", "0", "0"});
+  Append(tDxf.Entities, {"TEXT",
+                         "8",
+                         layer,
+                         " 62",
+                         GetDXFColorIndex(color),
+                         " 10",
+                         Num(x),
+                         " 20",
+                         Num(y),
+                         " 30",
+                         "0",
+                         " 40",
+                         Num(textHeight),
+                         "1",
+                         DXFValueLine(text),
+                         " 7",
+                         GetDXFTextStyleName(fontIndex),
+                         " 72",
+                         "5",
+                         " 11",
+                         NumDouble(static_cast<double>(x) + static_cast<double>(textWidth)),
+                         " 21",
+                         Num(y),
+                         " 31",
+                         "0",
+                         " 73",
+                         "0",
+                         "0"});
 }
 
 void WriteDXFLinearDimension(const std::string& layer, const std::vector<PLPoint2D>& p,
@@ -422,11 +548,12 @@ void WriteDXFLinearDimension(const std::string& layer, const std::vector<PLPoint
   if (p.size() < 17) RaiseError(kErrSubscriptOutOfRange, "Pellora2010");
   const std::string handle = TakeHandle();
   const std::string block = GetDXFHandle(tDxf.BlockCounter);
-  Append(tDxf.Entities, {"DIMENSION", "  5", handle, "    8", layer, "  2", "*" + block, "  10",
-                         X(p.at(7)), "  20", Y(p[7]), "  30", "0.0", "  11", X(p.at(14)), "  21",
-                         Y(p[14]), "  31", "0.0", "  70", "32", "  1", "<>", "  3", "DEFAULT",
-                         "  13", X(p[0]), "  23", Y(p[0]), " 33", "0.0", "  14", X(p[2]), "  24",
-                         Y(p[2]), " 34", "0.0"});
+  Append(tDxf.Entities,
+         {"DIMENSION", "  5",  handle,  "    8", layer,   "  2",  "*" + block, "  10",
+          X(p.at(7)),  "  20", Y(p[7]), "  30",  "0.0",   "  11", X(p.at(14)), "  21",
+          Y(p[14]),    "  31", "0.0",   "  70",  "32",    "  1",  "<>",        "  3",
+          "DEFAULT",   "  13", X(p[0]), "  23",  Y(p[0]), " 33",  "0.0",       "  14",
+          X(p[2]),     "  24", Y(p[2]), " 34",   "0.0"});
   Append(tDxf.Entities, kDimensionStyleOverride);
   Lines lines = DimensionBlockStart(block);
   for (int pair = 0; pair < 4; ++pair) Append(lines, BlockLine(p[2 * pair], p[2 * pair + 1]));
@@ -444,20 +571,38 @@ void WriteDXFAngularDimension(const std::string& layer, const std::vector<PLPoin
   if (p.size() < 9) RaiseError(kErrSubscriptOutOfRange, "Pellora2010");
   const std::string handle = TakeHandle();
   const std::string block = GetDXFHandle(tDxf.BlockCounter);
-  Append(tDxf.Entities, {"DIMENSION", "  5", handle, "    8", layer, "  2", "*" + block, "  10",
-                         X(p[0]), "  20", Y(p[0]), "  30", "0.0", "  11",
-                         X(p[8]), "  21", Y(p[8]), "  31", "0.0", "  70", "34", "  1", "<>", "  3",
-                         "DEFAULT", "  13", X(p[6]), "  23", Y(p[6]), " 33", "0.0", "  14",
-                         X(p[2]), "  24", Y(p[2]), " 34", "0.0", "  15", X(p[6]), "  25", Y(p[6]),
-                         " 35", "0.0", "  16", X(p[7]), "  26", Y(p[7]), " 36", "0.0"});
+  Append(tDxf.Entities,
+         {"DIMENSION", "  5",   handle,  "    8", layer,   "  2",   "*" + block, "  10",  X(p[0]),
+          "  20",      Y(p[0]), "  30",  "0.0",   "  11",  X(p[8]), "  21",      Y(p[8]), "  31",
+          "0.0",       "  70",  "34",    "  1",   "<>",    "  3",   "DEFAULT",   "  13",  X(p[6]),
+          "  23",      Y(p[6]), " 33",   "0.0",   "  14",  X(p[2]), "  24",      Y(p[2]), " 34",
+          "0.0",       "  15",  X(p[6]), "  25",  Y(p[6]), " 35",   "0.0",       "  16",  X(p[7]),
+          "  26",      Y(p[7]), " 36",   "0.0"});
   Append(tDxf.Entities, kDimensionStyleOverride);
   Lines lines = DimensionBlockStart(block);
   Append(lines, BlockLine(p[0], p[1]));
   Append(lines, BlockLine(p[2], p[3]));
   for (const std::vector<PLPoint2D>* arc : {&arc1, &arc2}) {
-    Append(lines, {"POLYLINE", "  5", GetDXFHandle(tDxf.HandleCounter), " 8", tDxf.BlockLayer,
-                   " 62", "     0", " 66", "1", " 6", "CONTINUOUS", " 10", "0", " 20", "0", " 30",
-                   "0", " 70", "128", "0"});
+    Append(lines, {"POLYLINE",
+                   "  5",
+                   GetDXFHandle(tDxf.HandleCounter),
+                   " 8",
+                   tDxf.BlockLayer,
+                   " 62",
+                   "     0",
+                   " 66",
+                   "1",
+                   " 6",
+                   "CONTINUOUS",
+                   " 10",
+                   "0",
+                   " 20",
+                   "0",
+                   " 30",
+                   "0",
+                   " 70",
+                   "128",
+                   "0"});
     for (int64_t q = 0; q < static_cast<int64_t>(arc->size()); q = CheckedInt16(q + 1))
       Append(lines, {"VERTEX", "8", tDxf.BlockLayer, " 6", "CONTINUOUS", " 62", "    0", " 10",
                      X((*arc)[q]), " 20", Y((*arc)[q]), " 30", "0", " 70", "8", "0"});
@@ -466,7 +611,8 @@ void WriteDXFAngularDimension(const std::string& layer, const std::vector<PLPoin
   }
   Append(lines, BlockSolid(arrow1.at(0), arrow1.at(1), arrow1.at(2), arrow1[0]));
   Append(lines, BlockSolid(arrow2.at(0), arrow2.at(1), arrow2.at(2), arrow2[0]));
-  Append(lines, BlockTextPointsAndEnd(p[7], Distance(arrow1[0], arrow1[2]), text, p[6], p[2], p[8]));
+  Append(lines,
+         BlockTextPointsAndEnd(p[7], Distance(arrow1[0], arrow1[2]), text, p[6], p[2], p[8]));
   Append(tDxf.Blocks, lines);
 }
 

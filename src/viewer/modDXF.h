@@ -48,8 +48,8 @@ std::vector<std::string> BuildDXFHeaderAndTables();
 std::vector<std::string> BuildDXFFileLines();
 void WriteDXFFile(const std::string& path);
 
-void WriteDXFLine(const std::string& layer, float x1, float y1, float x2, float y2,
-                  float thickness, int32_t lineStyle, int32_t color);
+void WriteDXFLine(const std::string& layer, float x1, float y1, float x2, float y2, float thickness,
+                  int32_t lineStyle, int32_t color);
 void WriteDXFCircle(const std::string& layer, float centerX, float centerY, float radius,
                     float thickness, int32_t lineStyle, int32_t color);
 void WriteDXFArc(const std::string& layer, float centerX, float centerY, float radius,

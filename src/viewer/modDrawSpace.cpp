@@ -43,8 +43,8 @@ PLDrawSpace& DrawSpaceAt(PLDocument& document, int32_t pageIndex, int32_t drawSp
 }
 
 int32_t EntityCount(const PLDrawSpace& s) {
-  return s.LineCount + s.TextCount + s.CircleCount + s.ArcCount + s.PolylineCount +
-         s.BezierCount + s.TextLeaderCount + s.DimAngularCount + s.DimensionCount;
+  return s.LineCount + s.TextCount + s.CircleCount + s.ArcCount + s.PolylineCount + s.BezierCount +
+         s.TextLeaderCount + s.DimAngularCount + s.DimensionCount;
 }
 
 void GrowExtents(PLDrawSpace& space, const Box& box) {
@@ -89,35 +89,62 @@ Box BoxOfPointList(const std::vector<PLPoint2D>& points, int32_t pointCount) {
 // 1/100 mm per unit for a text box; 0 for a unit that has none.
 double TextBoxUnitFactor(int16_t unit) {
   switch (unit) {
-    case idPLUnitsMillimeter: return 100;
-    case idPLUnitsCentimeter: return 1000;
-    case idPLUnitsMeter: return 1000.0 * 100;
-    case idPLUnitsTwip: return 2540.0 / 1440;
-    case idPLUnitsInch: return 2540;
-    case idPLUnitsFoot: return 2540.0 * 12;
-    default: return 0;
+    case idPLUnitsMillimeter:
+      return 100;
+    case idPLUnitsCentimeter:
+      return 1000;
+    case idPLUnitsMeter:
+      return 1000.0 * 100;
+    case idPLUnitsTwip:
+      return 2540.0 / 1440;
+    case idPLUnitsInch:
+      return 2540;
+    case idPLUnitsFoot:
+      return 2540.0 * 12;
+    default:
+      return 0;
   }
 }
 
 // The box of a text at its anchor; a unit without a factor raises the
 // division error.
-Box TextBox(const PLDrawSpace& space, double x, double y, const std::string& text,
-            PLFontGroup font, int16_t justify, int16_t alignment, double pad) {
+Box TextBox(const PLDrawSpace& space, double x, double y, const std::string& text, PLFontGroup font,
+            int16_t justify, int16_t alignment, double pad) {
   const double f = TextBoxUnitFactor(space.UnitsIndex);
   const double h = CheckedDivide(font.Size * 2540 / 72, f);
   const double w = GetUserScaleTextWidthFromPrinter(text, font, space.UnitsIndex) + pad * h;
   Box box;
   switch (justify) {
-    case idPLTextJustifyLeft: box.Left = x; box.Right = x + w; break;
-    case idPLTextJustifyCenter: box.Left = x - w / 2; box.Right = x + w / 2; break;
-    case idPLTextJustifyRight: box.Left = x - w; box.Right = x; break;
-    default: break;
+    case idPLTextJustifyLeft:
+      box.Left = x;
+      box.Right = x + w;
+      break;
+    case idPLTextJustifyCenter:
+      box.Left = x - w / 2;
+      box.Right = x + w / 2;
+      break;
+    case idPLTextJustifyRight:
+      box.Left = x - w;
+      box.Right = x;
+      break;
+    default:
+      break;
   }
   switch (alignment) {
-    case idPLTextAlignmentTop: box.Top = y; box.Bottom = y - h; break;
-    case idPLTextAlignmentMiddle: box.Top = y + h / 2; box.Bottom = y - h / 2; break;
-    case idPLTextAlignmentBottom: box.Top = y + h; box.Bottom = y; break;
-    default: break;
+    case idPLTextAlignmentTop:
+      box.Top = y;
+      box.Bottom = y - h;
+      break;
+    case idPLTextAlignmentMiddle:
+      box.Top = y + h / 2;
+      box.Bottom = y - h / 2;
+      break;
+    case idPLTextAlignmentBottom:
+      box.Top = y + h;
+      box.Bottom = y;
+      break;
+    default:
+      break;
   }
   return box;
 }
@@ -128,8 +155,8 @@ void LogRefusedText(EntityErrorLog& log, const char* kind, double x, double y,
                     const std::string& text) {
   ++log.Count;
   log.Text += std::string(" -") + kind + " Error " + IntText(log.Count) +
-              " - Uninitialized font at [" + FormatGeneral(x) + ", " + FormatGeneral(y) +
-              "][\"" + text + "\"]\r\n";
+              " - Uninitialized font at [" + FormatGeneral(x) + ", " + FormatGeneral(y) + "][\"" +
+              text + "\"]\r\n";
 }
 
 double AngleOf(double x, double y) {
@@ -164,8 +191,8 @@ int32_t AddDrawSpaceToPage(PLDocument& document, int32_t pageIndex, int32_t star
                            int16_t originGiven) {
   int32_t index = 0;
   LibraryTrap("adding draw space entity to page at start row: " + IntText(startRowIndex) +
-              ", start column: " + IntText(startColumnIndex) + ", end row: " +
-              IntText(endRowIndex) + ", end column: " + IntText(endColumnIndex))
+              ", start column: " + IntText(startColumnIndex) +
+              ", end row: " + IntText(endRowIndex) + ", end column: " + IntText(endColumnIndex))
       .Run([&] {
         PLPage& page = PageOf(document, pageIndex);
         ++page.DrawSpaceCount;
@@ -196,8 +223,8 @@ void AddLineToDrawSpace(PLDocument& document, int32_t pageIndex, int32_t drawSpa
   LibraryTrap("adding world line to drawspace").Run([&] {
     PLDrawSpace* space = FindDrawSpace(document, pageIndex, drawSpaceIndex);
     if (space == nullptr) return;
-    space->Lines.push_back({point1.X, point1.y, point2.X, point2.y, StoredThickness(thickness),
-                            lineStyle, lineColor});
+    space->Lines.push_back(
+        {point1.X, point1.y, point2.X, point2.y, StoredThickness(thickness), lineStyle, lineColor});
     space->LineCount = static_cast<int32_t>(space->Lines.size());
     GrowExtents(*space, BoxOfPoints({point1, point2}));
   });
@@ -265,10 +292,10 @@ void AddTextToDrawSpace(PLDocument& document, int32_t pageIndex, int32_t drawSpa
 }
 
 void AddTextLeaderToDrawSpace(PLDocument& document, int32_t pageIndex, int32_t drawSpaceIndex,
-                              PLPoint2D textPoint, const std::string& text,
-                              const PLFontGroup& font, PLPoint2D leaderPoint, int32_t textColor,
-                              int32_t leaderColor, int16_t horizontalJustify,
-                              int16_t verticalAlignment, double padByTextHeightMultiplier) {
+                              PLPoint2D textPoint, const std::string& text, const PLFontGroup& font,
+                              PLPoint2D leaderPoint, int32_t textColor, int32_t leaderColor,
+                              int16_t horizontalJustify, int16_t verticalAlignment,
+                              double padByTextHeightMultiplier) {
   if (font.Size == 0) {
     LogRefusedText(ViewerState().TextLeaderErrors, "DrawTextLeader", textPoint.X, textPoint.y,
                    text);
@@ -310,8 +337,8 @@ void AddCircleToDrawSpace(PLDocument& document, int32_t pageIndex, int32_t drawS
                           int32_t lineStyle, int32_t lineColor) {
   PLDrawSpace* space = FindDrawSpace(document, pageIndex, drawSpaceIndex);
   if (space == nullptr) return;
-  const double r = std::sqrt(std::pow(radiusPoint.X - center.X, 2) +
-                             std::pow(radiusPoint.y - center.y, 2));
+  const double r =
+      std::sqrt(std::pow(radiusPoint.X - center.X, 2) + std::pow(radiusPoint.y - center.y, 2));
   if (!(r > 0)) return;
   space->Circles.push_back({center.X, center.y, radiusPoint.X, radiusPoint.y, r,
                             StoredThickness(thickness), lineStyle, lineColor});
@@ -329,19 +356,21 @@ void Add3PointArcToDrawSpace(PLDocument& document, int32_t pageIndex, int32_t dr
   const double d = x0 * (y1 - y2) + x1 * (y2 - y0) + x2 * (y0 - y1);
   if (d == 0) return invalid();
   const double cx = (x0 * x0 * (y1 - y2) + x1 * x1 * (y2 - y0) + x2 * x2 * (y0 - y1) -
-                     (y0 - y1) * (y1 - y2) * (y2 - y0)) / d / 2;
+                     (y0 - y1) * (y1 - y2) * (y2 - y0)) /
+                    d / 2;
   const double dPrime = y0 * (x1 - x2) + y1 * (x2 - x0) + y2 * (x0 - x1);
   if (dPrime == 0) return invalid();
   const double cy = (y0 * y0 * (x1 - x2) + y1 * y1 * (x2 - x0) + y2 * y2 * (x0 - x1) -
-                     (x0 - x1) * (x1 - x2) * (x2 - x0)) / dPrime / 2;
+                     (x0 - x1) * (x1 - x2) * (x2 - x0)) /
+                    dPrime / 2;
   const double r = std::sqrt((x0 - cx) * (x0 - cx) + (y0 - cy) * (y0 - cy));
   if (!(r > 0)) return;
   double a0 = AngleOf(x0 - cx, y0 - cy);
   const double a1 = AngleOf(x1 - cx, y1 - cy);
   double a2 = AngleOf(x2 - cx, y2 - cy);
   if (a0 > a2) std::swap(a0, a2);
-  space->Arcs.push_back({x0, y0, x1, y1, x2, y2, r, cx, cy, a0, a1, a2,
-                         StoredThickness(thickness), lineStyle, lineColor});
+  space->Arcs.push_back({x0, y0, x1, y1, x2, y2, r, cx, cy, a0, a1, a2, StoredThickness(thickness),
+                         lineStyle, lineColor});
   space->ArcCount = static_cast<int32_t>(space->Arcs.size());
   GrowExtents(*space, BoxOfPoints({p0, p1, p2}));
 }
@@ -399,11 +428,16 @@ double GetTextWidthFromDrawSpace(PLDocument& document, int32_t pageIndex, int32_
 double GetDrawSpaceUnitFactor(int16_t unitsIndex) {
   const UnitFactors& units = Units();
   switch (unitsIndex) {
-    case idPLUnitsFoot: return units.UnitsPerInch * 12;
-    case idPLUnitsInch: return units.UnitsPerInch;
-    case idPLUnitsMillimeter: return units.UnitsPerMillimeter;
-    case idPLUnitsCentimeter: return units.UnitsPerCentimeter;
-    case idPLUnitsMeter: return units.UnitsPerCentimeter * 100;
+    case idPLUnitsFoot:
+      return units.UnitsPerInch * 12;
+    case idPLUnitsInch:
+      return units.UnitsPerInch;
+    case idPLUnitsMillimeter:
+      return units.UnitsPerMillimeter;
+    case idPLUnitsCentimeter:
+      return units.UnitsPerCentimeter;
+    case idPLUnitsMeter:
+      return units.UnitsPerCentimeter * 100;
     default:
       ShowMessage("", "Drawspace units is index invalid. Assuming units are in inches.");
       return units.UnitsPerInch;
@@ -428,21 +462,23 @@ void FitDrawSpace(PLDocument& document, int32_t pageIndex, int32_t drawSpaceInde
     offY = -m * s->Height;
     if (s->WorldWidth == 0) s->WorldWidth = s->Width;
     if (s->WorldHeight == 0) s->WorldHeight = s->Height;
-  }) && trap.Run([&] {
-    // A block without width or height over a drawing without one is 0 / 0.
-    s->ScaleX = CheckedFinite(CheckedDivide(s->Width, s->WorldWidth));
-    s->ScaleY = CheckedFinite(CheckedDivide(s->Height, s->WorldHeight));
-  }) && trap.Run([&] {
-    if (s->ScaleX < s->ScaleY) {
-      s->ScaleY = s->ScaleX;
-      offY += (s->Height - s->ScaleY * s->WorldHeight) / 2;
-    } else {
-      s->ScaleX = s->ScaleY;
-      offX += (s->Width - s->ScaleX * s->WorldWidth) / 2;
-    }
-    s->OffsetX = CheckedFinite(s->ScaleX * s->OriginX + offX);
-    s->OffsetY = CheckedFinite(s->ScaleY * s->OriginY + offY);
-  });
+  }) &&
+      trap.Run([&] {
+        // A block without width or height over a drawing without one is 0 / 0.
+        s->ScaleX = CheckedFinite(CheckedDivide(s->Width, s->WorldWidth));
+        s->ScaleY = CheckedFinite(CheckedDivide(s->Height, s->WorldHeight));
+      }) &&
+      trap.Run([&] {
+        if (s->ScaleX < s->ScaleY) {
+          s->ScaleY = s->ScaleX;
+          offY += (s->Height - s->ScaleY * s->WorldHeight) / 2;
+        } else {
+          s->ScaleX = s->ScaleY;
+          offX += (s->Width - s->ScaleX * s->WorldWidth) / 2;
+        }
+        s->OffsetX = CheckedFinite(s->ScaleX * s->OriginX + offX);
+        s->OffsetY = CheckedFinite(s->ScaleY * s->OriginY + offY);
+      });
 }
 
 void ScaleDrawSpace(PLDocument& document, int32_t pageIndex, int32_t drawSpaceIndex,
@@ -469,7 +505,8 @@ void ScaleDrawSpace(PLDocument& document, int32_t pageIndex, int32_t drawSpaceIn
     const double offX = (s->Width - s->ScaleX * s->WorldWidth) / 2;
     s->OffsetX = CheckedFinite(s->ScaleX * s->OriginX + offX);
     s->OffsetY = CheckedFinite(s->ScaleY * s->OriginY + offY);
-  }) && trap.Run([&] { SetDrawSpaceBlockSize(*page, *s); });
+  }) &&
+      trap.Run([&] { SetDrawSpaceBlockSize(*page, *s); });
 }
 
 }  // namespace varnel

@@ -25,8 +25,7 @@ enum PLSymbol : int32_t {
 int32_t AddDrawSpaceToPage(PLDocument& document, int32_t pageIndex, int32_t startRowIndex,
                            int32_t startColumnIndex, int32_t endRowIndex, int32_t endColumnIndex,
                            int16_t fitOrScale, double scale, double scaleMarginPercent,
-                           int16_t unitsIndex, double originX, double originY,
-                           int16_t originGiven);
+                           int16_t unitsIndex, double originX, double originY, int16_t originGiven);
 
 void AddLineToDrawSpace(PLDocument& document, int32_t pageIndex, int32_t drawSpaceIndex,
                         PLPoint2D point1, PLPoint2D point2, double thickness, int32_t lineStyle,
@@ -43,10 +42,10 @@ void AddTextToDrawSpace(PLDocument& document, int32_t pageIndex, int32_t drawSpa
                         int32_t textColor, int16_t horizontalJustify, int16_t verticalAlignment,
                         double padByTextHeightMultiplier);
 void AddTextLeaderToDrawSpace(PLDocument& document, int32_t pageIndex, int32_t drawSpaceIndex,
-                              PLPoint2D textPoint, const std::string& text,
-                              const PLFontGroup& font, PLPoint2D leaderPoint, int32_t textColor,
-                              int32_t leaderColor, int16_t horizontalJustify,
-                              int16_t verticalAlignment, double padByTextHeightMultiplier);
+                              PLPoint2D textPoint, const std::string& text, const PLFontGroup& font,
+                              PLPoint2D leaderPoint, int32_t textColor, int32_t leaderColor,
+                              int16_t horizontalJustify, int16_t verticalAlignment,
+                              double padByTextHeightMultiplier);
 // No trap: a failure reaches the caller.
 void AddCircleToDrawSpace(PLDocument& document, int32_t pageIndex, int32_t drawSpaceIndex,
                           PLPoint2D center, PLPoint2D radiusPoint, double thickness,

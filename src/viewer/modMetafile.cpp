@@ -14,7 +14,8 @@ namespace {
 thread_local MetafileRecorder* tMetafile = nullptr;
 
 MetafileRecorder& Metafile() {
-  if (tMetafile == nullptr) throw VbError(kErrObjectNotSet, "Pellora2010", "No metafile is being recorded");
+  if (tMetafile == nullptr)
+    throw VbError(kErrObjectNotSet, "Pellora2010", "No metafile is being recorded");
   return *tMetafile;
 }
 
@@ -94,6 +95,7 @@ std::string RecordPageMetafile(PLDocument& document, PLViewSurfaces& surfaces, i
   MetafileRecorder recorder;
   ScopedMetafileDeviceContext context(recorder);
   recorder.SetMapMode(kMapModeHimetric);
+  // The page's extent and origin, so that a reader knows the picture's frame.
   recorder.SetWindowExt(document.PageWidth, document.PageHeight);
   recorder.SetViewportExt(document.PageWidth, document.PageHeight);
   recorder.SetWindowOrg(0, 0);

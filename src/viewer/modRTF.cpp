@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-
 #include <cmath>
 
 #include "core/AtomicFile.h"
@@ -74,8 +73,8 @@ void SetRTFRowHeights(const PLPage& page) {
 }
 
 void AppendRTFParagraph(const std::string& text, bool noParagraphEnd) {
-  tRtf.PageText += std::string("\\pard") + "\\f0\\fs28" + kCrLf + text +
-                   (noParagraphEnd ? "" : "\\par") + kCrLf;
+  tRtf.PageText +=
+      std::string("\\pard") + "\\f0\\fs28" + kCrLf + text + (noParagraphEnd ? "" : "\\par") + kCrLf;
 }
 
 std::string BuildRTFTable() {
@@ -83,14 +82,6 @@ std::string BuildRTFTable() {
   const int32_t lastRow = tRtf.Cells.empty() ? -1 : tRtf.Cells.back().Row;
   for (int32_t r = 0; r <= lastRow; ++r) table += BuildRTFTableRow(r, 0);
   return table;
-}
-
-// Why a file export cannot start, told once; false when it can.
-bool RefuseTarget(const std::string& path) {
-  const std::string problem = ExportTargetProblem(path);
-  if (problem.empty()) return false;
-  ShowMessage("", problem, MessageButtons::Ok, MessageIcon::Exclamation);
-  return true;
 }
 
 }  // namespace
@@ -101,11 +92,20 @@ std::string EscapeRTFText(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '{': out += "\\{"; break;
-      case '}': out += "\\}"; break;
-      case '"': out += "\\'22"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '{':
+        out += "\\{";
+        break;
+      case '}':
+        out += "\\}";
+        break;
+      case '"':
+        out += "\\'22";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -198,7 +198,8 @@ std::string BuildRTFTableRow(int32_t rowIndex, int32_t gap) {
   }
   return "\\trowd\\tgraph" + IntText(gap) + "\\trrh" + IntText(row.Height) + "\\trleft" +
          IntText(row.Left) + kCrLf +
-         "\\trpaddb12\\trpaddt10\\trpaddl50\\trpaddr50\\trpaddfb3\\trpaddft3\\trpaddfr3\\trpaddfl3" +
+         "\\trpaddb12\\trpaddt10\\trpaddl50\\trpaddr50\\trpaddfb3\\trpaddft3\\trpaddfr3\\trpaddfl"
+         "3" +
          kCrLf + definitions + contents + "\\row";
 }
 
@@ -237,8 +238,8 @@ void WriteRTFPage(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIn
 std::string BuildRTFFontTable() {
   std::string table;
   for (size_t i = 0; i + 1 < tRtf.Fonts.size(); ++i)
-    table += "{\\f" + IntText(static_cast<long long>(i)) + "\\fnil\\fcharset0 " + tRtf.Fonts[i].Name +
-             ";}" + kCrLf;
+    table += "{\\f" + IntText(static_cast<long long>(i)) + "\\fnil\\fcharset0 " +
+             tRtf.Fonts[i].Name + ";}" + kCrLf;
   return table;
 }
 
@@ -246,8 +247,8 @@ std::string BuildRTFDocument(const PLDocument& document) {
   const auto margin = [](double value) {
     return IntText(static_cast<long long>(RoundEven(std::round(value) * 1440 / 2540)));
   };
-  std::string text = std::string("{") + "\\rtf1" + "\\ansi\\ansicpg1252\\uc1" + kCrLf + "{\\fonttbl" +
-                     BuildRTFFontTable() + "}" + kCrLf;
+  std::string text = std::string("{") + "\\rtf1" + "\\ansi\\ansicpg1252\\uc1" + kCrLf +
+                     "{\\fonttbl" + BuildRTFFontTable() + "}" + kCrLf;
   if (tRtf.Landscape == kTrue) text += "\\landscape";
   text += "\\paperw" + IntText(tRtf.PaperWidth * 72) + "\\paperh" + IntText(tRtf.PaperHeight * 72) +
           "\\margl" + margin(document.MarginLeft) + "\\margr" + margin(document.MarginRight) +
@@ -257,17 +258,19 @@ std::string BuildRTFDocument(const PLDocument& document) {
 
 void ExportDocumentToRTF(PLDocument& document, PLViewSurfaces& surfaces, const std::string& path,
                          int16_t toClipboard) {
-  if (toClipboard != kTrue && RefuseTarget(path)) return;
+  ExportGuard guard;
+  if (!ExportMayStart(guard)) return;
+  if (toClipboard != kTrue && ExportTargetRefused(path)) return;
   ErrorTrap trap = LibraryTrap("exporting Rich Text Format document");
   tRtf = RtfWriterState{};
   tRtf.ToClipboard = toClipboard;
   tRtf.Path = path;
   SetRTFPaperSize(document.PaperSizeIndex, document.PaperOrientationIndex);
   for (int32_t i = 0; i < document.PageCount; ++i) {
-    const std::string bodyBefore = tRtf.BodyText;
+    const size_t bodyBefore = tRtf.BodyText.size();
     // A retry writes the page again from the start.
     const bool goOn = trap.Run([&] {
-      tRtf.BodyText = bodyBefore;
+      tRtf.BodyText.resize(bodyBefore);
       WriteRTFPage(document, surfaces, i);
     });
     if (!goOn) return;

@@ -16,10 +16,11 @@ constexpr const char* kCrLf = "\r\n";
 constexpr double kTwipsPerUnit = 1440.0 / 2540.0;
 
 std::string PictureGroup(double width, double height, const std::string& hex) {
-  return std::string("{\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0") +
-         "\\picwgoal" + FormatRTFNumber(width * kTwipsPerUnit) + "\\pichgoal" + FormatRTFNumber(height * kTwipsPerUnit) +
-         "\\picw" + FormatRTFNumber(width) + "\\pich" + FormatRTFNumber(height) + "\\wmetafile8" + kCrLf + kCrLf + hex +
-         kCrLf + kCrLf + "}";
+  return std::string(
+             "{\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0") +
+         "\\picwgoal" + FormatRTFNumber(width * kTwipsPerUnit) + "\\pichgoal" +
+         FormatRTFNumber(height * kTwipsPerUnit) + "\\picw" + FormatRTFNumber(width) + "\\pich" +
+         FormatRTFNumber(height) + "\\wmetafile8" + kCrLf + kCrLf + hex + kCrLf + kCrLf + "}";
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ std::string BuildRTFDrawSpacePicture(PLDocument& document, PLViewSurfaces& surfa
   return PictureGroup(width, height, EncodeMetaFileHex(metafile));
 }
 
-void PlaceRTFImagesAndDrawSpaces(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex) {
+void PlaceRTFImagesAndDrawSpaces(PLDocument& document, PLViewSurfaces& surfaces,
+                                 int32_t pageIndex) {
   PLPage& page = document.Pages.at(pageIndex);
   for (int32_t i = 0; i < page.ImageCount; ++i) {
     const PLImageEntity& image = page.Images.at(i);

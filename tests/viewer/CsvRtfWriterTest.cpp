@@ -61,7 +61,8 @@ TEST_F(CsvRtfWriterTest, BadTargetsAreToldOnceAndKeepTheFile) {
     services.messages.messages.clear();
     ExportCSV(doc, target, kFalse);
     ExportDocumentToRTF(doc, surfaces, target, kFalse);
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"File access error.", "File access error."}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"File access error.", "File access error."}));
   }
   EXPECT_EQ(Read(Path("plain")), "keep");
 }
@@ -71,9 +72,10 @@ TEST_F(CsvRtfWriterTest, RtfStrings) {
   none.PaperSizeIndex = idPLPapersizeA4;
   none.PaperOrientationIndex = idPLOrientationLandscape;
   ExportDocumentToRTF(none, surfaces, Path("none.rtf"), kFalse);
-  EXPECT_EQ(Read(Path("none.rtf")),
-            "{\\rtf1\\ansi\\ansicpg1252\\uc1\r\n{\\fonttbl}\r\n\\landscape\\paperw17280\\paperh12240"
-            "\\margl0\\margr0\\margt0\\margb0}\r\n");
+  EXPECT_EQ(
+      Read(Path("none.rtf")),
+      "{\\rtf1\\ansi\\ansicpg1252\\uc1\r\n{\\fonttbl}\r\n\\landscape\\paperw17280\\paperh12240"
+      "\\margl0\\margr0\\margt0\\margb0}\r\n");
 
   CreatePage(doc, 4);
   AddRowToPage(doc, 0);
@@ -93,7 +95,7 @@ TEST_F(CsvRtfWriterTest, RtfStrings) {
   doc.Pages[0].Rows[1].Height = 0;
   ExportDocumentToRTF(doc, surfaces, Path("t.rtf"), kFalse);
   const std::string rtf = Read(Path("t.rtf"));
-  for (const char* piece :
+  for (const char* expected :
        {"{\\f0\\fnil\\fcharset0 Arial;}\r\n{\\f1\\fnil\\fcharset0 Arial;}\r\n",
         "\\paperw12600\\paperh16272",
         "{a\\\\b\\{c\\}\\'22dtwoone}",  // the covered cells' texts, the third column's first
@@ -101,7 +103,7 @@ TEST_F(CsvRtfWriterTest, RtfStrings) {
         "\\clbrdrt\\brdrw15\\brdrs\\clbrdrl\\brdrw15\\brdrs\\clvertalc\\clNoWrap",
         "\\ql\\intbl \\f0\\fs14{}\\cell",  // the empty cell
         "\\trpaddb12\\trpaddt10\\trpaddl50\\trpaddr50"})
-    EXPECT_NE(rtf.find(piece), std::string::npos) << piece << "\n" << rtf;
+    EXPECT_NE(rtf.find(expected), std::string::npos) << expected << "\n" << rtf;
   // The three-column span ends at the third column's right edge.
   const double column = RoundEven(doc.Pages[0].PrintableWidth) * 1440 / 2540 / 4;
   EXPECT_NE(rtf.find("\\cellx" + std::to_string(static_cast<long long>(std::round(3 * column)))),

@@ -34,9 +34,9 @@ class DrawSpaceTest : public ViewerTest {
 TEST_F(DrawSpaceTest, PlacementStoresTheBlockAndReturnsTheIndex) {
   EXPECT_EQ(Space(), 0);
   EXPECT_EQ(Space(), 1);
-  EXPECT_EQ(AddDrawSpaceToPage(doc, 0, 1, 1, 2, 2, plidScale, 0.5, 0.1, idPLUnitsMillimeter, 3,
-                               4, kTrue),
-            2);
+  EXPECT_EQ(
+      AddDrawSpaceToPage(doc, 0, 1, 1, 2, 2, plidScale, 0.5, 0.1, idPLUnitsMillimeter, 3, 4, kTrue),
+      2);
   const PLDrawSpace& s = S(2);
   EXPECT_DOUBLE_EQ(s.Width, doc.Pages[0].Columns[1].Width * 2);
   EXPECT_DOUBLE_EQ(s.Height, 2 * 2540);
@@ -150,9 +150,10 @@ TEST_F(DrawSpaceTest, TextWidthQueryInTheDrawSpaceUnit) {
   const double pad = 2 * 10 * 2540.0 / 72;
   Space(idPLUnitsMillimeter);
   Space(idPLUnitsTwip);
-  EXPECT_NEAR(GetTextWidthFromDrawSpace(doc, 0, 0, surfaces, "Text", font, 2), (measured + pad) / 100,
+  EXPECT_NEAR(GetTextWidthFromDrawSpace(doc, 0, 0, surfaces, "Text", font, 2),
+              (measured + pad) / 100, 1e-9);
+  EXPECT_NEAR(GetTextWidthFromDrawSpace(doc, 0, 1, surfaces, "Text", font, 2), measured + pad,
               1e-9);
-  EXPECT_NEAR(GetTextWidthFromDrawSpace(doc, 0, 1, surfaces, "Text", font, 2), measured + pad, 1e-9);
 }
 
 TEST_F(DrawSpaceTest, APolylinePastSixteenBitsIsStoredAndReported) {
@@ -173,8 +174,8 @@ TEST_F(DrawSpaceTest, FitAndScale) {
   const Case cases[] = {
       {10000, 5000, 0.1, 100, 50, 80, 800, -400},
       {10000, 5000, 0, 200, 200, 25, 2500, 0},
-      {10000, 5000, 0, 0, 0, 1, 0, 0},        // no entities
-      {5000, 3000, 0, 0, 10, 1, 0, 1495},     // a vertical line: centred vertically
+      {10000, 5000, 0, 0, 0, 1, 0, 0},     // no entities
+      {5000, 3000, 0, 0, 10, 1, 0, 1495},  // a vertical line: centred vertically
   };
   for (const Case& c : cases) {
     Space();
@@ -190,15 +191,15 @@ TEST_F(DrawSpaceTest, FitAndScale) {
     EXPECT_DOUBLE_EQ(s.OffsetY, c.offsetY);
   }
   // Scale in the unit's factor; twips are told and taken as inches.
-  const std::pair<int16_t, double> scales[] = {{idPLUnitsMillimeter, 100}, {idPLUnitsInch, 1270},
-                                               {idPLUnitsTwip, 2540}};
+  const std::pair<int16_t, double> scales[] = {
+      {idPLUnitsMillimeter, 100}, {idPLUnitsInch, 1270}, {idPLUnitsTwip, 2540}};
   for (auto [unit, expected] : scales) {
     const int32_t i = Space(unit);
     ScaleDrawSpace(doc, 0, i, unit == idPLUnitsInch ? 0.5 : 1.0);
     EXPECT_DOUBLE_EQ(S(i).ScaleX, expected);
   }
-  EXPECT_EQ(MessageTexts(),
-            std::vector<std::string>{"Drawspace units is index invalid. Assuming units are in inches."});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                "Drawspace units is index invalid. Assuming units are in inches."});
   EXPECT_TRUE(services.errors.errors.empty());
 }
 

@@ -2,10 +2,9 @@
 // sections, the entity and dimension writers, the unit dialog and bad targets.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QApplication>
-
 #include <fstream>
 #include <sstream>
 
@@ -110,9 +109,9 @@ TEST_F(DxfWriterTest, AnEmptyPageHasEmptySections) {
   const auto lines = FileLines(Export("Empty.dxf", idPLUnitsMillimeter));
   ASSERT_GE(lines.size(), 13u);
   const std::vector<std::string> tail(lines.end() - 13, lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"SECTION", "  2", "BLOCKS", "  0", "ENDSEC", "  0",
-                                            "SECTION", "  2", "ENTITIES", "  0", "ENDSEC", "  0",
-                                            "EOF"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"SECTION", "  2", "BLOCKS", "  0", "ENDSEC", "  0", "SECTION",
+                                      "  2", "ENTITIES", "  0", "ENDSEC", "  0", "EOF"}));
   EXPECT_EQ(lines[0], "  0");
   EXPECT_EQ(lines[1], "SECTION");
   // The style table keeps its empty value lines.
@@ -122,9 +121,9 @@ TEST_F(DxfWriterTest, AnEmptyPageHasEmptySections) {
 TEST_F(DxfWriterTest, ColourNumbersAndNames) {
   InitDXFColorTable();
   const std::pair<int32_t, const char*> colours[] = {
-      {0, "0"},         {0xFFFFFF, "7"},  {0x0000FF, "1"},  {0x00FF00, "3"},
-      {0xFF0000, "5"},  {0x808080, "9"},  {0xC0C0C0, "254"}, {0xE0E0E0, "7"},
-      {0x000080, "14"}, {0x800000, "174"}, {0x0080FF, "30"}, {0x646464, "252"}};
+      {0, "0"},         {0xFFFFFF, "7"},   {0x0000FF, "1"},   {0x00FF00, "3"},
+      {0xFF0000, "5"},  {0x808080, "9"},   {0xC0C0C0, "254"}, {0xE0E0E0, "7"},
+      {0x000080, "14"}, {0x800000, "174"}, {0x0080FF, "30"},  {0x646464, "252"}};
   for (auto [colour, number] : colours) EXPECT_EQ(GetDXFColorIndex(colour), number) << colour;
   EXPECT_EQ(GetDXFTextStyleName(GetFontIndexFromName("Calibri")), "PL-COURIERNEW");
   EXPECT_EQ(GetDXFTextStyleName(GetFontIndexFromName("arial")), "PL-TIMESNEWROMAN");
@@ -138,14 +137,15 @@ TEST_F(DxfWriterTest, EntityWritersAndHostileTexts) {
   WriteDXFLine("DOCUMENT", 1, 2, 3, 4.5f, 1, 4, 0);
   WriteDXFText("DRAWSPACE", 0.1f, 2, 1, 0.5f, "a|b\r\nc\xCE\xA9", 2, 0);
   WriteDXFPolyline("DRAWSPACE", {0, 1}, {0, 1}, 0, 1, 0, 0);
-  const std::vector<std::string> expectedLine{
-      "LINE", "8", "DOCUMENT", " 6", "", " 62", "0", " 10", "1.0", " 20", "2.0", " 30", "0",
-      " 11", "3.0", " 21", "4.5", " 31", "0", "0"};
+  const std::vector<std::string> expectedLine{"LINE", "8",   "DOCUMENT", " 6",  "",    " 62", "0",
+                                              " 10",  "1.0", " 20",      "2.0", " 30", "0",   " 11",
+                                              "3.0",  " 21", "4.5",      " 31", "0",   "0"};
   const auto& e = DxfState().Entities;
   EXPECT_EQ(std::vector<std::string>(e.begin(), e.begin() + 20), expectedLine);
   EXPECT_EQ(e[20 + 6], "0.100000001490116");  // single precision, widened
-  EXPECT_EQ(e[20 + 14], "a|b  c\xCE\xA9");     // one value line
-  EXPECT_EQ(std::vector<std::string>(e.end() - 2, e.end()), (std::vector<std::string>{"SEQEND", "0"}));
+  EXPECT_EQ(e[20 + 14], "a|b  c\xCE\xA9");    // one value line
+  EXPECT_EQ(std::vector<std::string>(e.end() - 2, e.end()),
+            (std::vector<std::string>{"SEQEND", "0"}));
 }
 
 TEST_F(DxfWriterTest, DimensionHandlesAndBlocks) {
@@ -167,8 +167,8 @@ TEST_F(DxfWriterTest, DimensionHandlesAndBlocks) {
   std::vector<std::string> handles;
   for (size_t i = 0; i + 1 < blocks.size(); ++i)
     if (blocks[i] == "  5" || blocks[i] == " 5") handles.push_back(blocks[i + 1]);
-  EXPECT_EQ(handles, (std::vector<std::string>{"3D", "3E", "3F", "40", "41", "42", "43", "44",
-                                               "45", "46", "47"}));
+  EXPECT_EQ(handles, (std::vector<std::string>{"3D", "3E", "3F", "40", "41", "42", "43", "44", "45",
+                                               "46", "47"}));
   EXPECT_EQ(ValueAfter(blocks, "TEXT", " 1"), "<>");
   EXPECT_EQ(ValueAfter(blocks, "TEXT", " 40"), "0.18");
   std::vector<PLPoint2D> angular(9, PLPoint2D{1, 1});
@@ -180,7 +180,7 @@ TEST_F(DxfWriterTest, DimensionHandlesAndBlocks) {
     if (entities[i] == "DIMENSION") second = i;
   EXPECT_EQ(entities[second + 2], "4A");
   EXPECT_EQ(entities[second + 6], "*D2");
-  // Five vertices in each arc piece, then SEQEND.
+  // Five vertices in each of the two arcs, each followed by SEQEND.
   EXPECT_EQ(std::count(blocks.begin(), blocks.end(), "VERTEX"), 10);
   for (int i = 2; i < 16; ++i) WriteDXFLinearDimension("DRAWSPACE", linear, "1");
   const auto last = std::find(entities.rbegin(), entities.rend(), "DIMENSION");
@@ -211,6 +211,28 @@ TEST_F(DxfWriterTest, PresetUnitSkipsTheDialogAndPagesShareHandles) {
   ExportDocumentToDXF(doc, surfaces, (dir.path() / "Asked.dxf").string(), unit);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(unit, idPLUnitsMeter);
+}
+
+TEST_F(DxfWriterTest, PageTextsOnTheDocumentLayer) {
+  CreatePage(doc, 2);
+  AddRowToPage(doc, 0);
+  PLFontGroup font =
+      CreateFontGroup(idPLFontCourierNew, idPLFontSize10, kFalse, kFalse, kFalse, 0xFF);
+  AddTextToPage(doc, 0, 0, 1, "Knots", font);
+  const std::vector<PlacedLine> placed = PlaceTexts(0);
+  const auto lines = FileLines(Export("Text.dxf", idPLUnitsMillimeter));
+  const double k = 0.01;
+  const double size = 10 * 2540.0 / 72;
+  EXPECT_EQ(ValueAfter(lines, "TEXT", "8"), "DOCUMENT");
+  EXPECT_EQ(ValueAfter(lines, "TEXT", " 62"), "1");
+  EXPECT_EQ(ValueAfter(lines, "TEXT", " 7"), "PL-COURIERNEW");
+  const auto knots = std::find(lines.begin(), lines.end(), "Knots");
+  ASSERT_NE(knots, lines.end());
+  EXPECT_EQ(*(knots - 1), "1");
+  EXPECT_NEAR(std::stod(ValueAfter(lines, "TEXT", " 10")), placed[0].X * k, 1e-4);
+  EXPECT_NEAR(std::stod(ValueAfter(lines, "TEXT", " 20")),
+              (doc.PageHeight + doc.MarginTop - placed[0].Y) * k - size * k, 1e-4);
+  EXPECT_NEAR(std::stod(ValueAfter(lines, "TEXT", " 40")), 0.75 * size * k, 1e-5);
 }
 
 TEST_F(DxfWriterTest, UnitDialog) {

@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
-
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -36,7 +36,7 @@ QString Tool(const QString& program, const char* package) {
 }
 
 std::string RunTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr,
-                int timeoutMs = 120000) {
+                    int timeoutMs = 120000) {
   QProcess process;
   process.start(program, arguments);
   process.waitForFinished(timeoutMs);
@@ -82,7 +82,7 @@ TEST_F(ExportClientsTest, EzdxfAuditsEveryPageFile) {
     const double ly[17] = {0, 20, 0, 20, 18, 18, 18, 18, 18, 18.5, 17.5, 0, 18, 18.5, 17.5, 0, 19};
     for (int i = 0; i < 17; ++i) linear[i] = {lx[i], ly[i]};
     WriteDXFLinearDimension("DRAWSPACE", linear, "30.00");
-    std::vector<PLPoint2D> angular{{100, 0}, {130, 0}, {100, 0}, {100, 30}, {0, 0},
+    std::vector<PLPoint2D> angular{{100, 0}, {130, 0}, {100, 0},  {100, 30}, {0, 0},
                                    {0, 0},   {100, 0}, {120, 12}, {121, 14}};
     std::vector<PLPoint2D> arc1{{125, 0}, {124, 6}, {122, 11}};
     std::vector<PLPoint2D> arc2{{122, 11}, {118, 18}, {100, 25}};
@@ -91,7 +91,7 @@ TEST_F(ExportClientsTest, EzdxfAuditsEveryPageFile) {
     WriteDXFAngularDimension("DRAWSPACE", angular, arc1, arc2, arrow1, arrow2, "None");
   };
   int32_t unit = idPLUnitsMillimeter;
-  const std::string base = (dir.path() / "audit.dxf").string();
+  const std::string base = BuildTreeFile("audit.dxf");
   ExportDocumentToDXF(doc, surfaces, base, unit);
   const std::string script = R"(
 import re, sys, ezdxf
@@ -105,11 +105,14 @@ for path in sys.argv[1:]:
         print('text', e.dxf.text)
 )";
   const std::string out =
-      Python(script, {QString::fromStdString((dir.path() / "audit_Page1.dxf").string()),
-                      QString::fromStdString((dir.path() / "audit_Page2.dxf").string())});
+      Python(script, {QString::fromStdString(BuildTreeFile("audit_Page1.dxf")),
+                      QString::fromStdString(BuildTreeFile("audit_Page2.dxf"))});
+  if (out.find("No module named 'ezdxf'") != std::string::npos)
+    ADD_FAILURE() << "ezdxf is missing: install python3-ezdxf (scripts/install-deps.sh)";
   // What the fixed texts of the format name and ezdxf does not know: the
-  // dimension style DEFAULT, the block text style ARIAL, and the SEQEND
-  // without a handle that closes a block's polyline.
+  // dimension style DEFAULT and the block text style ARIAL. ezdxf (0.18) also
+  // deletes the SEQEND of every polyline inside a block of an R12 file, its
+  // own R12 files included, so that finding is pinned as well.
   const std::string fixes =
       "fix Deleted SEQEND entity with invalid owner handle #None.\n"
       "fix Removed undefined text style \"ARIAL\" from TEXT.\n"
@@ -141,8 +144,8 @@ with open(sys.argv[1], encoding='cp1252', newline='') as f:
     QLocale::setDefault(QLocale(locale));
     const std::string path = (dir.path() / (std::string(locale) + ".csv")).string();
     ExportCSV(doc, path, kFalse);
-    const std::string out = Python(script, {QString::fromStdString(path),
-                                            std::string(locale) == "de_DE" ? ";" : ","});
+    const std::string out =
+        Python(script, {QString::fromStdString(path), std::string(locale) == "de_DE" ? ";" : ","});
     EXPECT_NE(out.find("['say \"hi\"', '', 'a,b;c', '', '']"), std::string::npos) << out;
     EXPECT_NE(out.find("['', 'two\\r\\nlines', '1,5', '', '']"), std::string::npos) << out;
     EXPECT_NE(out.find("['', '', '', '', '']"), std::string::npos) << out;
@@ -172,7 +175,18 @@ TEST_F(ExportClientsTest, Wmf2svgDrawsTextsAndPictures) {
   ASSERT_TRUE(ReadWholeFile(pageSvg, svg));
   EXPECT_NE(svg.find(">Speed<"), std::string::npos) << svg.substr(0, 2000);
   EXPECT_NE(svg.find(">Power<"), std::string::npos);
-  EXPECT_LT(svg.find(">Speed<"), svg.find(">Power<"));
+  // Each text is placed by a translation; "Power" lies two columns' width
+  // (82.55 mm, 234 points) to the right of "Speed".
+  const auto translateX = [&](const std::string& word) {
+    const size_t text = svg.find(">" + word + "<");
+    const size_t matrix = svg.rfind("matrix(", text);
+    std::istringstream numbers(svg.substr(matrix + 7, text - matrix - 7));
+    double m[5];
+    for (double& v : m) numbers >> v;
+    return m[4];
+  };
+  EXPECT_NEAR(translateX("Power") - translateX("Speed"),
+              (doc.Pages[0].Columns[1].X - doc.Pages[0].Columns[0].X) * 72 / 2540, 1);
 
   const std::string bmp = (dir.path() / "pic.bmp").string();
   WritePicture(bmp, 64, 40);
@@ -187,9 +201,8 @@ TEST_F(ExportClientsTest, Wmf2svgDrawsTextsAndPictures) {
   const size_t start = svg.rfind('"', ref) + 1;
   std::string png = svg.substr(start, ref + 4 - start);
   if (png.rfind("file://", 0) == 0) png = png.substr(7);
-  const QImage picture(QString::fromStdString(std::filesystem::path(png).is_absolute()
-                                                  ? png
-                                                  : (dir.path() / png).string()));
+  const QImage picture(QString::fromStdString(
+      std::filesystem::path(png).is_absolute() ? png : (dir.path() / png).string()));
   EXPECT_EQ(picture.width(), 64) << png;
   EXPECT_EQ(picture.height(), 40);
 }
@@ -219,13 +232,30 @@ TEST_F(ExportClientsTest, LibreOfficeTurnsTheRtfIntoPdf) {
   }
   const std::string rtf = (dir.path() / "report.rtf").string();
   ExportDocumentToRTF(doc, surfaces, rtf, kFalse);
+  // A page metafile as the picture of a second file: LibreOffice reads the
+  // records and puts the texts where the page has them.
+  PLDocument page;
+  CreateNewDocument(page, idPLOrientationPortrait, idPLPapersizeLetter, idPLUnitsInch, 1, 1, 1, 1);
+  CreatePage(page, 2);
+  AddRowToPage(page, 0);
+  AddRowToPage(page, 0);
+  AddTextToPage(page, 0, 0, 0, "Speed", Arial());
+  AddTextToPage(page, 0, 1, 1, "Power", Arial(idPLFontSize14));
+  const std::string metafileRtf = (dir.path() / "metafile.rtf").string();
+  WriteFileAtomically(
+      metafileRtf,
+      "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"
+      "\\paperw12240\\paperh15840\\margl0\\margr0\\margt0\\margb0\\pard"
+      "{\\pict\\picwgoal12240\\pichgoal15840\\picw21590\\pich27940\\wmetafile8\r\n" +
+          EncodeMetaFileHex(RecordPageMetafile(page, surfaces, 0)) + "\r\n}\\par}");
   const QString profile = "file://" + QString::fromStdString((dir.path() / "profile").string());
   int code = 0;
-  const std::string log = RunTool(soffice, {"-env:UserInstallation=" + profile, "--headless",
-                                        "--convert-to", "pdf", "--outdir",
-                                        QString::fromStdString(dir.path().string()),
-                                        QString::fromStdString(rtf)},
-                              &code, 300000);
+  const std::string log =
+      RunTool(soffice,
+              {"-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf", "--outdir",
+               QString::fromStdString(dir.path().string()), QString::fromStdString(rtf),
+               QString::fromStdString(metafileRtf)},
+              &code, 300000);
   const std::string pdf = (dir.path() / "report.pdf").string();
   ASSERT_TRUE(std::filesystem::exists(pdf)) << log;
   const std::string text = RunTool(pdftotext, {QString::fromStdString(pdf), "-"});
@@ -233,12 +263,34 @@ TEST_F(ExportClientsTest, LibreOfficeTurnsTheRtfIntoPdf) {
     for (const char* word : words)
       EXPECT_NE(text.find(word + std::to_string(p)), std::string::npos) << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << text;
-  const std::string fonts = RunTool(Tool("pdffonts", "poppler-utils"), {QString::fromStdString(pdf)});
+  const std::string fonts =
+      RunTool(Tool("pdffonts", "poppler-utils"), {QString::fromStdString(pdf)});
   for (const char* family : {"LiberationSerif", "LiberationSans", "LiberationMono"})
     EXPECT_NE(fonts.find(family), std::string::npos) << fonts;
   const std::string images =
       RunTool(Tool("pdfimages", "poppler-utils"), {"-list", QString::fromStdString(pdf)});
   EXPECT_NE(images.find("image"), std::string::npos) << images;
+
+  const std::string boxes = RunTool(
+      pdftotext, {"-bbox", QString::fromStdString((dir.path() / "metafile.pdf").string()), "-"});
+  const auto corner = [&](const std::string& word) {
+    const size_t at = boxes.find(">" + word + "<");
+    const size_t start = boxes.rfind("<word", at);
+    double x = 0, y = 0;
+    std::sscanf(boxes.c_str() + start, "<word xMin=\"%lf\" yMin=\"%lf\"", &x, &y);
+    return std::pair{x, y};
+  };
+  ASSERT_NE(boxes.find(">Speed<"), std::string::npos) << boxes;
+  ASSERT_NE(boxes.find(">Power<"), std::string::npos) << boxes;
+  const auto [speedX, speedY] = corner("Speed");
+  const auto [powerX, powerY] = corner("Power");
+  // The reader scales the picture to its frame; the texts keep their places
+  // in it: the first column's text as far from the left edge, relative to the
+  // two columns' distance, as on the page, and the second row lower.
+  const double speedOnPage = page.Pages[0].Columns[0].X + 50;
+  const double columnDistance = page.Pages[0].Columns[1].X - page.Pages[0].Columns[0].X;
+  EXPECT_NEAR(speedX / (powerX - speedX), speedOnPage / columnDistance, 0.02);
+  EXPECT_GT(powerY, speedY + 5);
 }
 
 }  // namespace

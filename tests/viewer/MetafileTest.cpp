@@ -133,8 +133,8 @@ TEST_F(MetafileTest, APageDrawnIntoTheRecorder) {
   EXPECT_EQ(texts[0].words[0], -std::lround(placed[0].Y));
   EXPECT_EQ(texts[0].words[2], 4);
   EXPECT_EQ(texts[0].bytes.substr(8, 4), "Caf\xE9");  // Windows-1252
-  EXPECT_EQ(OfKind(records, 0x0102).size(), 1u);       // transparent
-  EXPECT_EQ(OfKind(records, 0x01F0).size(), 1u);       // the line's font deleted
+  EXPECT_EQ(OfKind(records, 0x0102).size(), 1u);      // transparent
+  EXPECT_EQ(OfKind(records, 0x01F0).size(), 1u);      // the line's font deleted
   const auto copies = OfKind(records, 0x0F43);
   ASSERT_EQ(copies.size(), 1u);
   const auto& w = copies[0].words;  // rop (2), usage, src h, src w, ys, xs, h, w, y, x
