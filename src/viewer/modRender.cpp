@@ -133,8 +133,8 @@ bool PreviewPersistentImage() { return RedrawState().PersistentImage; }
 
 void InstallDocumentDrawingHooks() {
   PageDrawingHooks& hooks = DrawingHooks();
-  hooks.DrawBoxes = DrawBoxEntitiesOnPage;
-  hooks.DrawDrawSpaces = DrawDrawSpaceEntitiesOnPage;
+  if (!hooks.DrawBoxes) hooks.DrawBoxes = DrawBoxEntitiesOnPage;
+  if (!hooks.DrawDrawSpaces) hooks.DrawDrawSpaces = DrawDrawSpaceEntitiesOnPage;
 }
 
 void RenderDocument(PLDocument& document, PLViewSurfaces& surfaces, int32_t target,

@@ -30,7 +30,8 @@ void SetPreviewRedrawMode(PLDocument& document, PLViewSurfaces& surfaces, int16_
 // on when the library starts).
 bool PreviewPersistentImage();
 
-// Puts the box and draw-space drawers into the thread's page drawing hooks.
+// Puts the box and draw-space drawers into the thread's page drawing hooks
+// where none is set.
 void InstallDocumentDrawingHooks();
 
 }  // namespace varnel
