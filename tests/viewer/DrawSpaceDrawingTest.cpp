@@ -255,7 +255,7 @@ TEST_F(DrawSpaceDrawingTest, BadInputReachesTheHandlerOnceAndTheRestIsDrawn) {
   }
 }
 
-TEST_F(DrawSpaceDrawingTest, APolylinePastSixteenBitsOverflowsSolidInPdfOnly) {
+TEST_F(DrawSpaceDrawingTest, APolylinePastSixteenBitsOverflowsSolidInPdf) {
   Space();
   std::vector<PLPoint2D> points(32768);
   for (size_t i = 0; i < points.size(); ++i) points[i] = {double(i % 7), double(i % 5)};
@@ -266,7 +266,8 @@ TEST_F(DrawSpaceDrawingTest, APolylinePastSixteenBitsOverflowsSolidInPdfOnly) {
   ASSERT_EQ(services.errors.errors.size(), 1u);
   EXPECT_EQ(services.errors.errors[0].number, kErrOverflow);
   services.errors.errors.clear();
-  Draw(kTargetDXF);
+  S().Polylines[0].LineStyle = plidDash;  // dashed it draws
+  Draw(kTargetPDF);
   EXPECT_TRUE(services.errors.errors.empty());
 }
 
