@@ -120,6 +120,7 @@ for arc in msp.query('ARC'):
   bool inEntities = false;
   int polylines = 0;
   while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line == "ENTITIES") inEntities = true;
     if (inEntities && line == "POLYLINE") ++polylines;
   }
