@@ -97,8 +97,7 @@ void ExportCSV(PLDocument& document, const std::string& path, int16_t toClipboar
     QGuiApplication::clipboard()->setText(QString::fromStdString(accumulated));
     return;
   }
-  std::string error;
-  if (!WriteFileAtomically(path, Utf8ToCp1252(accumulated + kCrLf), &error)) {
+  if (!WriteFileAtomically(path, Utf8ToCp1252(accumulated + kCrLf))) {
     ShowMessage("", "Access to " + path + " was denied.", MessageButtons::Ok,
                 MessageIcon::Exclamation);
   }

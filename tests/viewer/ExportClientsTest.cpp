@@ -17,6 +17,7 @@
 #include "core/Cp1252.h"
 #include "viewer/modCSV.h"
 #include "viewer/modDXF.h"
+#include "viewer/modDrawSpace.h"
 #include "viewer/modImage.h"
 #include "viewer/modMetafile.h"
 #include "viewer/modRTF.h"
@@ -193,6 +194,11 @@ TEST_F(ExportClientsTest, Wmf2svgDrawsTextsAndPictures) {
   const std::string imageWmf = (dir.path() / "image.wmf").string();
   WriteFileAtomically(imageWmf, ConvertPictureToMetaFile(bmp));
   const std::string imageSvg = (dir.path() / "image.svg").string();
+  // wmf2svg writes the picture into the current folder.
+  struct RestoreFolder {
+    QString folder = QDir::currentPath();
+    ~RestoreFolder() { QDir::setCurrent(folder); }
+  } restore;
   QDir::setCurrent(QString::fromStdString(dir.path().string()));
   RunTool(wmf2svg, {"-o", QString::fromStdString(imageSvg), QString::fromStdString(imageWmf)});
   ASSERT_TRUE(ReadWholeFile(imageSvg, svg));
@@ -205,6 +211,60 @@ TEST_F(ExportClientsTest, Wmf2svgDrawsTextsAndPictures) {
       std::filesystem::path(png).is_absolute() ? png : (dir.path() / png).string()));
   EXPECT_EQ(picture.width(), 64) << png;
   EXPECT_EQ(picture.height(), 40);
+}
+
+TEST_F(ExportClientsTest, EveryRtfPictureConvertsWithWmf2svg) {
+  const QString wmf2svg = Tool("wmf2svg", "libwmf-bin");
+  if (wmf2svg.isEmpty()) return;
+  CreatePage(doc, 3);
+  for (int r = 0; r < 2; ++r) AddRowToPage(doc, 0);
+  SetRowHeight(doc, 0, 0, 1, idPLUnitsInch);
+  const std::string bmp = (dir.path() / "pic.bmp").string();
+  WritePicture(bmp, 24, 12);
+  AddImageToPage(doc, 0, 1, 0, bmp);
+  AddDrawSpaceToPage(doc, 0, 0, 1, 0, 2, plidFit, 1, 0, idPLUnitsMillimeter, 0, 0, kFalse);
+  // What the draw-space drawers will draw through the seam: a pen and a
+  // diagonal of the draw space's block, in page units with Y upwards.
+  int drawn = 0;
+  DrawingHooks().DrawDrawSpaces = [&](PLDocument& d, PLViewSurfaces&, int32_t page,
+                                      int16_t target) {
+    ASSERT_EQ(target, kTargetMetafile);
+    MetafileRecorder* metafile = MetafileDeviceContext();
+    ASSERT_NE(metafile, nullptr);
+    const PLPage& p = d.Pages[page];
+    const int16_t pen = metafile->CreatePenIndirect(0, 20, 0xFF0000);
+    metafile->SelectObject(pen);
+    metafile->MoveTo(std::lround(p.Columns[1].X), -std::lround(p.Rows[0].Y));
+    metafile->LineTo(std::lround(p.Columns[2].X + p.Columns[2].Width),
+                     -std::lround(p.Rows[0].Y + p.Rows[0].Height));
+    metafile->DeleteObject(pen);
+    ++drawn;
+  };
+  const std::string rtfPath = (dir.path() / "pictures.rtf").string();
+  ExportDocumentToRTF(doc, surfaces, rtfPath, kFalse);
+  std::string rtf;
+  ASSERT_TRUE(ReadWholeFile(rtfPath, rtf));
+  int converted = 0;
+  for (size_t at = rtf.find("\\wmetafile8\r\n\r\n"); at != std::string::npos;
+       at = rtf.find("\\wmetafile8\r\n\r\n", at + 1)) {
+    const size_t start = at + 15;
+    const std::string hex = rtf.substr(start, rtf.find("\r\n", start) - start);
+    ASSERT_EQ(hex.substr(hex.size() - 2), "00");
+    std::string bytes;  // the data less its last byte
+    for (size_t i = 0; i + 2 < hex.size(); i += 2)
+      bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    const std::string wmf =
+        (dir.path() / ("picture" + std::to_string(converted) + ".wmf")).string();
+    WriteFileAtomically(wmf, bytes);
+    int code = -1;
+    const std::string log = RunTool(
+        wmf2svg, {"-o", QString::fromStdString(wmf + ".svg"), QString::fromStdString(wmf)}, &code);
+    EXPECT_EQ(code, 0) << log;
+    EXPECT_TRUE(std::filesystem::exists(wmf + ".svg"));
+    ++converted;
+  }
+  EXPECT_EQ(converted, 2);
+  EXPECT_EQ(drawn, 1);
 }
 
 TEST_F(ExportClientsTest, LibreOfficeTurnsTheRtfIntoPdf) {
