@@ -43,7 +43,8 @@ PLDocument& DrawingDocument() {
     SetRowHeight(document, 0, r, 1, idPLUnitsInch);
   }
   AddDrawSpaceToPage(document, 0, 0, 0, 7, 3, plidFit, 1, 0.05, idPLUnitsMillimeter, 0, 0, kFalse);
-  const PLFontGroup font = CreateFontGroup(idPLFontArial, idPLFontSize10, kFalse, kFalse, kFalse, 0);
+  const PLFontGroup font =
+      CreateFontGroup(idPLFontArial, idPLFontSize10, kFalse, kFalse, kFalse, 0);
   for (int i = 0; i < 1000; ++i)
     AddLineToDrawSpace(document, 0, 0, {i * 0.1, 0}, {i * 0.1, 50}, 1, i % 4, 0);
   for (int i = 0; i < 200; ++i) {
@@ -52,8 +53,9 @@ PLDocument& DrawingDocument() {
     AddPolylineToDrawSpace(document, 0, 0, points, 50, 1, 0, 0);
   }
   for (int i = 0; i < 50; ++i)
-    AddBezierToDrawSpace(document, 0, 0, {{0, i * 2.0}, {20, i * 2.0 + 5}, {40, i * 2.0}, {60, i * 2.0 + 3}},
-                         4, 0, 1, 0, 0);
+    AddBezierToDrawSpace(document, 0, 0,
+                         {{0, i * 2.0}, {20, i * 2.0 + 5}, {40, i * 2.0}, {60, i * 2.0 + 3}}, 4, 0,
+                         1, 0, 0);
   for (int i = 0; i < 100; ++i)
     Add3PointArcToDrawSpace(document, 0, 0, {i * 1.0, 0}, {i + 0.5, 0.5}, {i + 1.0, 0}, 1, 0, 0);
   for (int i = 0; i < 100; ++i)

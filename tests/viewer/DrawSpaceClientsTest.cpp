@@ -3,11 +3,11 @@
 // qpdf, pdftotext and pdftoppm for the PDF, ezdxf for the DXF.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <fstream>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <fstream>
 
 #include "ViewerTestSupport.h"
 #include "viewer/modBoxes.h"
@@ -78,8 +78,9 @@ TEST_F(DrawSpaceClientsTest, PdfReadsBackWithTextsAndInk) {
   for (const char* expected : {"3.00", "90.00\xC2\xB0", "Hull", "Keel"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   const std::string png = BuildTreeFile("drawspaces_pdf");
-  RunClient("pdftoppm", {"-png", "-r", "50", "-singlefile", QString::fromStdString(path),
-                         QString::fromStdString(png)},
+  RunClient("pdftoppm",
+            {"-png", "-r", "50", "-singlefile", QString::fromStdString(path),
+             QString::fromStdString(png)},
             "poppler-utils");
   const QImage page(QString::fromStdString(png + ".png"));
   ASSERT_FALSE(page.isNull());
@@ -105,10 +106,10 @@ for kind in ('LINE', 'POLYLINE', 'ARC', 'CIRCLE', 'TEXT', 'DIMENSION'):
 for arc in msp.query('ARC'):
     print('arc %.1f %.1f' % (arc.dxf.start_angle, arc.dxf.end_angle))
 )";
-  const std::string out =
-      RunClient("python3", {"-c", QString::fromStdString(script),
-                            QString::fromStdString(BuildTreeFile("drawspaces.dxf"))},
-                "python3-ezdxf");
+  const std::string out = RunClient("python3",
+                                    {"-c", QString::fromStdString(script),
+                                     QString::fromStdString(BuildTreeFile("drawspaces.dxf"))},
+                                    "python3-ezdxf");
   EXPECT_NE(out.find("errors 0\n"), std::string::npos) << out;
   // Two draw spaces: arcs, circles and both dimension kinds in each.
   for (const char* expected : {"ARC 2\n", "CIRCLE 2\n", "DIMENSION 4\n", "arc 0.0 180.0\n"})

@@ -38,7 +38,8 @@ class RenderTest : public ViewerTest {
 };
 
 TEST_F(RenderTest, NoPagesShowsOnlyTheMessage) {
-  for (int32_t target : {kTargetPreview, kTargetPrinter, kTargetPDF, kTargetCSV, kTargetRTF, kTargetDXF}) {
+  for (int32_t target :
+       {kTargetPreview, kTargetPrinter, kTargetPDF, kTargetCSV, kTargetRTF, kTargetDXF}) {
     std::string path;
     Render(target, path);
     EXPECT_TRUE(path.empty());
@@ -89,7 +90,8 @@ TEST_F(RenderTest, PrinterPageRanges) {
     std::vector<int32_t> pages;
     int32_t firstAfter, lastAfter;
   };
-  for (const Case& c : {Case{0, 0, {0, 1, 2}, 1, 3}, Case{2, 3, {1, 2}, 2, 3}, Case{3, 2, {}, 3, 2}}) {
+  for (const Case& c :
+       {Case{0, 0, {0, 1, 2}, 1, 3}, Case{2, 3, {1, 2}, 2, 3}, Case{3, 2, {}, 3, 2}}) {
     const std::string file = (dir.path() / ("print" + std::to_string(c.first) + ".pdf")).string();
     printer.setOutputFileName(QString::fromStdString(file));
     printed.clear();
