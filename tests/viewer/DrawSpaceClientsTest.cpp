@@ -10,8 +10,10 @@
 #include <fstream>
 
 #include "ViewerTestSupport.h"
+#include "core/AtomicFile.h"
 #include "viewer/modBoxes.h"
 #include "viewer/modDXF.h"
+#include "viewer/modMetafile.h"
 #include "viewer/modDrawSpace.h"
 #include "viewer/modPDF.h"
 #include "viewer/modRender.h"
@@ -126,6 +128,24 @@ for arc in msp.query('ARC'):
     if (inEntities && line == "POLYLINE") ++polylines;
   }
   EXPECT_EQ(polylines, 4);
+}
+
+TEST_F(DrawSpaceClientsTest, MetafilePictureHoldsTheDrawing) {
+  const std::string metafile = RecordPageMetafile(doc, surfaces, 0);
+  EXPECT_TRUE(services.errors.errors.empty());
+  const std::string wmf = BuildTreeFile("drawspaces.wmf");
+  WriteFileAtomically(wmf, metafile);
+  const std::string svgPath = BuildTreeFile("drawspaces.svg");
+  RunClient("wmf2svg", {"-o", QString::fromStdString(svgPath), QString::fromStdString(wmf)},
+            "libwmf-bin");
+  std::string svg;
+  ASSERT_TRUE(ReadWholeFile(svgPath, svg));
+  for (const char* text : {">Hull<", ">Keel<", ">3.00<", ">90.00"})
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  size_t lines = 0;
+  for (size_t at = svg.find("<line"); at != std::string::npos; at = svg.find("<line", at + 1))
+    ++lines;
+  EXPECT_GT(lines, 100u);
 }
 
 }  // namespace
