@@ -80,6 +80,16 @@ TEST_F(RenderTest, SaveDialogsAndPlaceholders) {
 TEST_F(RenderTest, PrinterPageRanges) {
   for (int p = 0; p < 3; ++p) CreatePage(doc, 1);
   QPrinter& printer = CurrentPrinter();
+  // The thread's printer is put back as it was for the tests that follow.
+  struct RestorePrinter {
+    QPrinter& printer;
+    QPrinter::OutputFormat format = printer.outputFormat();
+    QString file = printer.outputFileName();
+    ~RestorePrinter() {
+      printer.setOutputFormat(format);
+      printer.setOutputFileName(file);
+    }
+  } restore{printer};
   printer.setOutputFormat(QPrinter::PdfFormat);
   std::vector<int32_t> printed;
   DrawingHooks().DrawBoxes = [&](PLDocument&, PLViewSurfaces&, int32_t page, int16_t target) {
