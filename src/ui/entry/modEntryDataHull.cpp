@@ -44,7 +44,7 @@ using FromCoef = double (*)(const clsMVHull&, double);
 
 // One value or estimate row: how it is shown, when it does not apply, how
 // a typed value is stored and, for rows with a coefficient form, the form.
-struct RowSpec {
+struct HullRowDef {
   int32_t row;
   bool estimate;
   Text caption;
@@ -76,8 +76,8 @@ std::string AreaUnit(const Ctx& c) { return c.Area(); }
 
 std::string Ratio(const std::string& a, const std::string& b) { return a + "/" + b; }
 
-const std::vector<RowSpec>& RowSpecs() {
-  static const std::vector<RowSpec> specs{
+const std::vector<HullRowDef>& HullRows() {
+  static const std::vector<HullRowDef> rows{
       {4, false, HULL_ITEM(LengthWL), LengthUnit, Never, HULL_STORE(LengthWL)},
       {5, false, HULL_ITEM(BeamWLMax), LengthUnit, Never, HULL_STORE(BeamWLMax),
        HULL_COEF(CoefLwlBwlRatio, [](const Ctx& c) { return Ratio(c.hull.LengthWLSymbol(), c.hull.BeamWLMaxSymbol()); },
@@ -161,16 +161,16 @@ const std::vector<RowSpec>& RowSpecs() {
        [](const Ctx& c) { return NoDevice(c) || c.hull.TransomLiftDeviceType() == 2; },
        HULL_STORE(TransomLiftDeviceDeflectionDeg)},
   };
-  return specs;
+  return rows;
 }
 
 #undef HULL_ITEM
 #undef HULL_STORE
 #undef HULL_COEF
 
-const RowSpec* FindSpec(int32_t row) {
-  for (const RowSpec& spec : RowSpecs())
-    if (spec.row == row) return &spec;
+const HullRowDef* FindHullRow(int32_t row) {
+  for (const HullRowDef& def : HullRows())
+    if (def.row == row) return &def;
   return nullptr;
 }
 
@@ -257,18 +257,18 @@ void HullEntryTable::RefreshHullTableRows(DataGrid& table) {
 }
 
 void HullEntryTable::SetHullValueRow(DataGrid& table, int32_t row) {
-  const RowSpec* spec = FindSpec(row);
-  if (!spec) return;
+  const HullRowDef* def = FindHullRow(row);
+  if (!def) return;
   ProjectObjects& o = dispatcher_.Life().Objects();
   Ctx c{*o.hull, *o.propulsion, *o.units};
-  const bool coef = ShowAsCoefs() && spec->coefValue;
-  const std::string value = coef ? spec->coefValue(c) : spec->value(c);
-  const std::string unit = coef ? "[" + spec->coefSymbol(c) + "]" : spec->unit(c);
-  const int32_t style = spec->notApplicable(c) ? kRowStyleNotApplicable : kRowStyleEditable;
-  if (spec->estimate)
-    WriteEntryEstimateRow(table, row, spec->caption(c), value, unit, style);
+  const bool coef = ShowAsCoefs() && def->coefValue;
+  const std::string value = coef ? def->coefValue(c) : def->value(c);
+  const std::string unit = coef ? "[" + def->coefSymbol(c) + "]" : def->unit(c);
+  const int32_t style = def->notApplicable(c) ? kRowStyleNotApplicable : kRowStyleEditable;
+  if (def->estimate)
+    WriteEntryEstimateRow(table, row, def->caption(c), value, unit, style);
   else
-    WriteEntryValueRow(table, row, spec->caption(c), value, unit, style);
+    WriteEntryValueRow(table, row, def->caption(c), value, unit, style);
 }
 
 void HullEntryTable::SetHullListRow(DataGrid& table, int32_t row) {
@@ -323,14 +323,14 @@ void HullEntryTable::EndEdit(DataGrid& table, bool&) {
   RunStep(kEndEditLocation, [&] {
     const int32_t row = table.CurCell().Row();
     double v = GetDoubleFromString(table.CurCell().EditValue());
-    const RowSpec* spec = FindSpec(row);
-    if (!spec) return;
+    const HullRowDef* def = FindHullRow(row);
+    if (!def) return;
     Ctx c{*o.hull, *o.propulsion, *o.units};
-    if (ShowAsCoefs() && spec->fromCoef) v = spec->fromCoef(c.hull, v);
+    if (ShowAsCoefs() && def->fromCoef) v = def->fromCoef(c.hull, v);
     for (const ChineCheck& check : kChineChecks)
       if (check.row == row && v > (c.hull.*check.limit)(-1))
         ShowMessage("Hull Warning", check.message, MessageButtons::Ok, MessageIcon::Exclamation);
-    spec->store(c, v);
+    def->store(c, v);
     if (row == 18 || row == 19 || row == 20) CheckHullTransomData(c.hull);
   });
   // What the converters and stores noted on the hull's stack is dropped.
@@ -396,8 +396,8 @@ void HullEntryTable::CellButton(DataGrid& table, int32_t row) {
         if (chosen.empty()) return;
         const double x = GetDoubleFromString(chosen);
         Ctx c{hull, *o.propulsion, *o.units};
-        const RowSpec* spec = FindSpec(row);
-        spec->store(c, ShowAsCoefs() ? spec->fromCoef(hull, x) : x);
+        const HullRowDef* def = FindHullRow(row);
+        def->store(c, ShowAsCoefs() ? def->fromCoef(hull, x) : x);
         SetHullEstimateRow(table, row);
         return;
       }

@@ -179,7 +179,12 @@ class PlayedWindows final : public IEntryWindowPresenter, public IPopupListPrese
     SetPopupListPresenter(nullptr);
     SetPanelPause(nullptr);
   }
-  void ShowEstimate(EstimateWindow&) override {}
+  void ShowEstimate(EstimateWindow& w) override {
+    w.Activate();
+    if (estimateOK) w.PanelClick(EstimateWindow::kPanelOK);
+    else w.PanelClick(EstimateWindow::kPanelCancel);
+  }
+  bool estimateOK = false;
   void ShowVerticalReference(VerticalReferenceWindow& w) override {
     w.Activate();
     if (vertical) vertical(w);
@@ -219,6 +224,33 @@ TEST_F(HullTableTest, EstimateButtons) {
   EXPECT_DOUBLE_EQ(hull().ZGravityBelowWL(), 1.5);
   EXPECT_EQ(f.table.Cell(28, 1).Text(), hull().ZGravityBelowWLFormatted());
   EXPECT_TRUE(f.life.NeedCalcResistance());
+}
+
+TEST_F(HullTableTest, EstimateListsAndTheEstimateWindow) {
+  PlayedWindows played;
+  hull().LetLengthWL(100);
+  hull().LetBeamWLMax(20);
+  hull().LetDraftSubmergedMax(5);
+  hull().LetDisplacement(200);  // CB about 0.7
+  f.objects().waterProperties->SetWaterPropertiesToStandardValues(-1);
+  f.dispatcher.FillDataEntryTables(f.table, kEntryHull);
+
+  std::vector<PopupListItem> lcb;
+  EstimateLCBPosition(lcb, hull());
+  played.popupRow = 2;
+  f.table.CurCell().LetRow(11);
+  f.table.UserClickCellButton();
+  EXPECT_EQ(hull().XBuoyancyFwdTrFormatted(), lcb[2].Value);
+
+  played.estimateOK = false;
+  f.table.CurCell().LetRow(8);
+  f.table.UserClickCellButton();
+  EXPECT_DOUBLE_EQ(hull().WettedSurface(), 0);  // cancelled
+  played.estimateOK = true;
+  f.table.UserClickCellButton();
+  EXPECT_GT(hull().WettedSurface(), 0);
+  EXPECT_NEAR(hull().WettedSurface(), EstimateDialogValue(), 1e-9);
+  EXPECT_EQ(f.table.Cell(8, 1).Text(), hull().WettedSurfaceFormatted());
 }
 
 }  // namespace
