@@ -9,6 +9,9 @@
 #include "ScriptedPopup.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "ui/entry/EntryTableRows.h"
+#include "prediction/modEstimate.h"
+#include "ui/entry/EntryWindowPresenter.h"
+#include "ui/entry/ReferenceWindows.h"
 #include "ui/entry/modEntryDataAppendage.h"
 
 namespace varnel {
@@ -282,6 +285,66 @@ TEST_F(AppendageTableTest, PopupsOfferEstimatesInProjectUnits) {
   EXPECT_EQ(popup.offered[0].Value, "15");
   EXPECT_EQ(popup.offered[1].Value, "15");
 
+}
+
+// Plays the user in the vertical reference window: a new waterline
+// reference height typed, then OK, or Cancel.
+class PlayedReference final : public IEntryWindowPresenter {
+ public:
+  explicit PlayedReference(bool ok) : ok_(ok) { SetEntryWindowPresenter(this); }
+  ~PlayedReference() override { SetEntryWindowPresenter(nullptr); }
+  void ShowEstimate(EstimateWindow&) override {}
+  void ShowAngleReference(AngleReferenceWindow&) override {}
+  void ShowVerticalReference(VerticalReferenceWindow& w) override {
+    w.Activate();
+    caption = w.Caption();
+    TypeInto(w.dtbEntryTable, ReferenceWindowBase::kRowRefHeight, "2.5");
+    w.PanelClick(ok_ ? ReferenceWindowBase::kPanelOK : ReferenceWindowBase::kPanelCancel);
+  }
+  std::string caption;
+
+ private:
+  bool ok_;
+};
+
+TEST_F(AppendageTableTest, VerticalCentreThroughTheReferenceWindow) {
+  clsMVHull& hull = *f.objects().hull;
+  const clsMVHull* projectHull = &hull;
+  app().LetZAppendageBelowWL(0.7);
+  app().LetXAppendageFwdTr(3);
+  Show();
+  {
+    PlayedReference cancel(false);
+    f.dispatcher.ProcessEntryTableCellButton(f.table, T::kRowVCE, 1);
+    EXPECT_NE(cancel.caption.find("VCE below WL"), std::string::npos) << cancel.caption;
+  }
+  EXPECT_DOUBLE_EQ(app().ZAppendageBelowWL(), 0.7);
+  EXPECT_NE(hull.WLReferenceZHeightAboveBL(), 2.5);
+  {
+    PlayedReference ok(true);
+    f.dispatcher.ProcessEntryTableCellButton(f.table, T::kRowVCE, 1);
+  }
+  EXPECT_EQ(EstimateDialogResult(), kEstimateOK);
+  // The point keeps its height above the baseline; the waterline rose by 2.5.
+  EXPECT_NEAR(app().ZAppendageBelowWL(), 3.2, 1e-9);
+  EXPECT_EQ(f.objects().hull.get(), projectHull);  // the project's hull object stays
+  EXPECT_DOUBLE_EQ(hull.WLReferenceZHeightAboveBL(), 2.5);  // and takes the window's reference
+  EXPECT_EQ(Text(T::kRowVCE), app().ZAppendageBelowWLFormatted());
+  EXPECT_TRUE(f.life.NeedCalcResistance());
+}
+
+TEST_F(AppendageTableTest, AStoredTypeOutsideItsListSkipsOnlyItsRow) {
+  app().LetAppendageDefinition(clsMVAppendage::kComponent);
+  AllCounts(1);
+  app().LetRudderType(9);  // as read from a damaged file
+  f.services.errors.fallback = 5;  // go on
+  Show();
+  ASSERT_FALSE(f.services.errors.errors.empty());
+  EXPECT_EQ(f.services.errors.errors[0].location, T::kFillLocation);
+  EXPECT_EQ(f.services.errors.errors[0].number, 9);
+  EXPECT_EQ(Text(T::kRowRudderCount), "1");  // the rows around it are written
+  EXPECT_EQ(Text(33, 0), "  Root chord:");
+  EXPECT_EQ(Text(82, 0), "  Drag coef:");
 }
 
 }  // namespace
