@@ -93,7 +93,9 @@ TEST_F(AppendageTableTest, RowsApplyByDefinitionAndCounts) {
         continue;
       }
       EXPECT_EQ(Open(r), c.open.count(r) == 1) << "row " << r << " def " << c.definition << " n " << c.counts;
-      if (!Open(r)) EXPECT_EQ(Text(r), "") << r;
+      if (!Open(r)) {
+        EXPECT_EQ(Text(r), "") << r;
+      }
     }
     ExpectLockFollowsColours(f.table);
   }
@@ -285,6 +287,24 @@ TEST_F(AppendageTableTest, PopupsOfferEstimatesInProjectUnits) {
   EXPECT_EQ(popup.offered[0].Value, "15");
   EXPECT_EQ(popup.offered[1].Value, "15");
 
+}
+
+TEST_F(AppendageTableTest, PresetsRoundTripUnderDecimalComma) {
+  NumberLocale comma;
+  comma.decimalSeparator = ",";
+  comma.groupSeparator = ".";
+  SetCurrentLocale(comma);
+  app().LetAppendageDefinition(clsMVAppendage::kComponent);
+  AllCounts(1);
+  Show();
+  ScriptedPopup popup;
+  Click(popup, 36, "Typical rudder");
+  EXPECT_EQ(Text(36), "0,15");
+  EXPECT_DOUBLE_EQ(app().RudderTCRatio(), 0.15);
+  Click(popup, 66, "Typical multiplier");
+  EXPECT_EQ(Text(66), "2,00");
+  EXPECT_DOUBLE_EQ(app().StabilizerDynamicMultiplier(), 2);
+  SetCurrentLocale(NumberLocale::Invariant());
 }
 
 // Plays the user in the vertical reference window: a new waterline
