@@ -37,10 +37,15 @@ QFont DrawingSurface::DeviceFont(const PLFontGroup& font, QPaintDevice& device) 
 
 void DrawingSurface::DrawText(double x, double y, const std::string& text,
                               const PLFontGroup& font) {
+  DrawTextInColor(x, y, text, font, 0);
+}
+
+void DrawingSurface::DrawTextInColor(double x, double y, const std::string& text,
+                                     const PLFontGroup& font, int32_t color) {
   QPainter& painter = Painter();
   const QFont f = DeviceFont(font, *painter.device());
   painter.setFont(f);
-  painter.setPen(Qt::black);
+  painter.setPen(ColorOf(color));
   const QFontMetricsF metrics(f, painter.device());
   painter.drawText(QPointF(x * pixelsPerUnit_, y * pixelsPerUnit_ + metrics.ascent()),
                    QString::fromStdString(text));

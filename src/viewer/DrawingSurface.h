@@ -37,6 +37,9 @@ class DrawingSurface {
   // A text with its top-left corner at (x, y), in black, in the font group's
   // face, style and size (points).
   void DrawText(double x, double y, const std::string& text, const PLFontGroup& font);
+  // The same in a colour of its own (red in the lowest byte).
+  void DrawTextInColor(double x, double y, const std::string& text, const PLFontGroup& font,
+                       int32_t color);
   // The width of a text in document units by this device's own metrics.
   double DeviceTextWidth(const std::string& text, const PLFontGroup& font);
   void DrawPicture(double x, double y, double width, double height, const QImage& picture);
