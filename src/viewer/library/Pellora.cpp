@@ -1,0 +1,620 @@
+// The control: its document members forward to the document model, its
+// zoom engine sizes and draws the page picture, and every member turns a
+// run-time error into a failed call for the host.
+#include "viewer/library/Pellora.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QToolBar>
+#include <cmath>
+
+#include "core/ErrorTrap.h"
+#include "core/VbError.h"
+#include "platform/qt/ModalRunner.h"
+#include "viewer/DrawingSurface.h"
+#include "viewer/LibrarySupport.h"
+#include "viewer/TextMeasure.h"
+#include "viewer/ViewerState.h"
+#include "viewer/library/PreviewGeometry.h"
+#include "viewer/library/PreviewPage.h"
+#include "viewer/modCSV.h"
+#include "viewer/modDXF.h"
+#include "viewer/modDocument.h"
+#include "viewer/modFont.h"
+#include "viewer/modImage.h"
+#include "viewer/modPDF.h"
+#include "viewer/modPage.h"
+#include "viewer/modPaginate.h"
+#include "viewer/modRTF.h"
+#include "viewer/modText.h"
+
+namespace varnel {
+
+PelloraCallError::PelloraCallError(int32_t number, const std::string& description)
+    : std::runtime_error(description), number_(number) {}
+PelloraCallError::~PelloraCallError() = default;
+
+namespace {
+
+constexpr int kMinimumWidthTwips = 4500;
+constexpr int kMinimumHeightTwips = 3000;
+
+// Runs a member; a run-time error fails the call with its number and text.
+template <typename Body>
+auto Call(Body&& body) -> decltype(body()) {
+  try {
+    return body();
+  } catch (const VbError& error) {
+    throw PelloraCallError(error.Number(), error.Description());
+  }
+}
+
+int16_t Int16(int32_t value) { return CheckedInt16(static_cast<int64_t>(value)); }
+
+class HostModalRunner final : public IModalRunner {
+ public:
+  Pellora::ModalRunner run;
+  int Run(QDialog& dialog) override { return run(dialog); }
+};
+
+HostModalRunner& HostRunner() {
+  thread_local HostModalRunner runner;
+  return runner;
+}
+
+void EnsureLibraryStarted() {
+  thread_local bool started = false;
+  if (started) return;
+  InitializeAllData();
+  started = true;
+}
+
+}  // namespace
+
+class PelloraControlState {
+ public:
+  explicit PelloraControlState(Pellora& control) : self(control) {}
+
+  Pellora& self;
+  PLDocument Document;
+  PLDocument DocumentBackup;
+  PLPageLayoutGroup PageLayout;
+  PreviewSurface Surface;
+  PLViewSurfaces Surfaces;
+  QWidget* ParentHwnd = nullptr;
+  int16_t ZoomIndex = idPLZoomPageWidth;
+  int32_t DefaultZoomIndex = idPLZoomPageWidth;
+  int32_t VerticalScrollAlignment = idPLTextAlignmentTop;
+  int32_t DefaultDXFUnit = -1;  // ask at each export
+  QToolBar* toolbar = nullptr;
+  QComboBox* cboZoom = nullptr;
+  QLineEdit* txtPage = nullptr;
+  QLabel* lblPageCount = nullptr;
+  QAction* navigateFirst = nullptr;
+  QAction* navigatePrevious = nullptr;
+  QAction* navigateNext = nullptr;
+  QAction* navigateLast = nullptr;
+  QWidget* picViewPort = nullptr;
+  PreviewPage* picPage = nullptr;
+  QScrollBar* vsbVertical = nullptr;
+  QScrollBar* hsbHorizontal = nullptr;
+
+  PLViewSurfaces& ViewSurfaces() {
+    Surfaces.picPage = &Surface;
+    Surfaces.ParentWindow = ParentHwnd;
+    return Surfaces;
+  }
+  bool HasDocument(bool showMessage) {
+    return IsDocumentInitialized(Document, showMessage ? kTrue : kFalse) != 0;
+  }
+  double TwipsPerPixel() const { return 1440.0 / self.logicalDpiX(); }
+  double PageWidthTwips() const { return Document.PageWidth / Units().UnitsPerTwip; }
+  double PageHeightTwips() const { return Document.PageHeight / Units().UnitsPerTwip; }
+
+  void BuildWidgets();
+  void LayoutViewPort();
+  void Zoom(int32_t index);
+  void RenderCurrentPage();
+  void Paginate();
+  void PlacePage();
+  void AlignPage();
+  void UpdatePageNavigation();
+};
+
+void PelloraControlState::BuildWidgets() {
+  toolbar = new QToolBar(&self);
+  cboZoom = new QComboBox(toolbar);
+  cboZoom->setObjectName("cboZoom");
+  cboZoom->setEditable(true);
+  cboZoom->lineEdit()->setReadOnly(true);
+  const std::pair<const char*, int> entries[] = {
+      {"75%", idPLZoom75}, {"100%", idPLZoom100}, {"150%", idPLZoom150},
+      {"Page width", idPLZoomPageWidth}, {"Whole page", idPLZoomWholePage}};
+  for (const auto& [text, value] : entries) cboZoom->addItem(text, value);
+  toolbar->addWidget(cboZoom);
+  auto navigation = [this](const char* key, const char* tip, auto page) {
+    QAction* action = toolbar->addAction(tip);
+    action->setObjectName(key);
+    action->setToolTip(tip);
+    QObject::connect(action, &QAction::triggered, &self, [this, page] { self.GoToPage(page()); });
+    return action;
+  };
+  navigateFirst = navigation("NavigateFirst", "First page", [] { return 1; });
+  navigatePrevious = navigation("NavigatePrevious", "Previous page",
+                                [this] { return Document.CurrentPage; });
+  txtPage = new QLineEdit(toolbar);
+  txtPage->setObjectName("txtPage");
+  txtPage->setFixedWidth(40);
+  toolbar->addWidget(txtPage);
+  lblPageCount = new QLabel("of 0", toolbar);
+  toolbar->addWidget(lblPageCount);
+  navigateNext =
+      navigation("NavigateNext", "Next page", [this] { return Document.CurrentPage + 2; });
+  navigateLast = navigation("NavigateLast", "Last page", [this] { return Document.PageCount; });
+  picViewPort = new QWidget(&self);
+  picViewPort->setObjectName("picViewPort");
+  picViewPort->setAutoFillBackground(true);
+  QPalette palette = picViewPort->palette();
+  palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+  picViewPort->setPalette(palette);
+  picPage = new PreviewPage(picViewPort);
+  picPage->hide();
+  vsbVertical = new QScrollBar(Qt::Vertical, &self);
+  hsbHorizontal = new QScrollBar(Qt::Horizontal, &self);
+  for (QScrollBar* bar : {vsbVertical, hsbHorizontal}) {
+    bar->setRange(0, kScrollMaximum);
+    QObject::connect(bar, &QScrollBar::valueChanged, &self, [this] { PlacePage(); });
+  }
+  QObject::connect(cboZoom, &QComboBox::currentIndexChanged, &self, [this] {
+    if (cboZoom->currentIndex() >= 0) self.cboZoom_Click();
+  });
+  QObject::connect(txtPage, &QLineEdit::returnPressed, &self,
+                   [this] { self.GoToPage(txtPage->text().toInt()); });
+}
+
+void PelloraControlState::LayoutViewPort() {
+  const int bar = vsbVertical->sizeHint().width();
+  const int top = toolbar->sizeHint().height();
+  toolbar->setGeometry(0, 0, self.width(), top);
+  picViewPort->setGeometry(0, top, std::max(1, self.width() - bar),
+                           std::max(1, self.height() - top - bar));
+  vsbVertical->setGeometry(self.width() - bar, top, bar, picViewPort->height());
+  hsbHorizontal->setGeometry(0, self.height() - bar, picViewPort->width(), bar);
+}
+
+void PelloraControlState::Zoom(int32_t index) {
+  const bool wasVisible = picPage->isVisible();
+  picPage->hide();
+  ZoomIndex = static_cast<int16_t>(index);
+  const double twips = TwipsPerPixel();
+  const bool hasPages = Document.PageCount > 0;
+  if (index >= idPLZoom25 && index <= idPLZoom1600) {
+    Document.Zoom = ZoomTableFactor(index);
+  } else if ((index == idPLZoomPageWidth || index == idPLZoomWholePage) && hasPages) {
+    const QSize inner = picViewPort->contentsRect().size();
+    const double widthFit = std::lround(0.95 * inner.width()) * twips / PageWidthTwips();
+    Document.Zoom = widthFit;
+    if (index == idPLZoomWholePage) {
+      const double heightFit = std::lround(0.95 * inner.height()) * twips / PageHeightTwips();
+      Document.Zoom = heightFit <= widthFit ? heightFit : widthFit;
+    }
+  }
+  bool matched = false;
+  for (int i = 0; i < cboZoom->count(); ++i) {
+    if (cboZoom->itemData(i).toInt() == ZoomIndex) {
+      matched = true;
+      if (cboZoom->currentIndex() != i) cboZoom->setCurrentIndex(i);  // runs cboZoom_Click
+    }
+  }
+  if (!matched && ZoomIndex != idPLZoomPageWidth && ZoomIndex != idPLZoomWholePage) {
+    const QSignalBlocker quiet(cboZoom);
+    cboZoom->setCurrentIndex(-1);
+    cboZoom->setEditText(QString::number(std::lround(Document.Zoom * 100)) + "%");
+  }
+  InitializeFonts();
+  if (hasPages) RenderCurrentPage();
+  AlignPage();
+  picPage->setVisible(wasVisible);
+}
+
+void PelloraControlState::RenderCurrentPage() {
+  if (Document.PageCount < 1) return;
+  const double twips = TwipsPerPixel();
+  picPage->resize(static_cast<int>(std::lround(PageWidthTwips() * Document.Zoom / twips)),
+                  static_cast<int>(std::lround(PageHeightTwips() * Document.Zoom / twips)));
+  if (!Surface.Begin(Document.PageWidth, Document.PageHeight, Document.Zoom)) {
+    // Too large for one picture (1600 % of a large page): the page stays blank.
+    picPage->SetPicture(QImage());
+    return;
+  }
+  DrawPage(Document, ViewSurfaces(), Document.CurrentPage, kTargetPreview, kFalse);
+  Surface.End();
+  picPage->SetPicture(Surface.Image());
+}
+
+void PelloraControlState::Paginate() {
+  const double zoom = Document.Zoom;
+  Document.Zoom = 1;
+  for (int32_t page = 0; page < Document.PageCount; ++page) {
+    DrawPage(Document, ViewSurfaces(), page, kTargetPreview, kTrue);
+  }
+  PaginateOverflowingEntities(Document, ViewSurfaces());
+  Document.Zoom = zoom;
+}
+
+void PelloraControlState::PlacePage() {
+  const PreviewPlacement place =
+      PlacePageInViewPort(picPage->size(), picViewPort->size(), vsbVertical->value(),
+                          hsbHorizontal->value(), VerticalScrollAlignment);
+  vsbVertical->setEnabled(place.VerticalScroll);
+  hsbHorizontal->setEnabled(place.HorizontalScroll);
+  picPage->move(place.TopLeft);
+}
+
+// After a zoom or a page change: centred across, and placed up and down by
+// the start-up view's alignment.
+void PelloraControlState::AlignPage() {
+  {
+    const QSignalBlocker quietAcross(hsbHorizontal);
+    const QSignalBlocker quietDown(vsbVertical);
+    hsbHorizontal->setValue(kScrollMaximum / 2);
+    if (VerticalScrollAlignment == idPLTextAlignmentTop) vsbVertical->setValue(0);
+    if (VerticalScrollAlignment == idPLTextAlignmentMiddle) vsbVertical->setValue(kScrollMaximum / 2);
+    if (VerticalScrollAlignment == idPLTextAlignmentBottom) vsbVertical->setValue(kScrollMaximum);
+  }
+  PlacePage();
+}
+
+void PelloraControlState::UpdatePageNavigation() {
+  lblPageCount->setText(QString::fromStdString(PageOfText(Document.PageCount)));
+  txtPage->setText(Document.PageCount > 0 ? QString::number(Document.CurrentPage + 1) : "");
+  const bool several = Document.PageCount > 1;
+  const bool first = Document.CurrentPage == 0;
+  const bool last = Document.CurrentPage == Document.PageCount - 1;
+  navigateFirst->setEnabled(several && !first);
+  navigatePrevious->setEnabled(several && !first);
+  navigateNext->setEnabled(several && !last);
+  navigateLast->setEnabled(several && !last);
+}
+
+Pellora::Pellora(QWidget* parent) : QWidget(parent), impl_(std::make_unique<PelloraControlState>(*this)) {
+  EnsureLibraryStarted();
+  InitUnitFactors();
+  InitializeFonts();
+  setMinimumSize(static_cast<int>(std::ceil(kMinimumWidthTwips / impl_->TwipsPerPixel())),
+                 static_cast<int>(std::ceil(kMinimumHeightTwips / impl_->TwipsPerPixel())));
+  impl_->BuildWidgets();
+  impl_->cboZoom->setCurrentIndex(impl_->cboZoom->findData(int(idPLZoomPageWidth)));
+  impl_->LayoutViewPort();
+  impl_->UpdatePageNavigation();
+}
+
+Pellora::~Pellora() = default;
+
+void Pellora::SetModalRunner(ModalRunner runner) {
+  HostRunner().run = std::move(runner);
+  varnel::SetModalRunner(HostRunner().run ? &HostRunner() : nullptr);
+}
+
+void Pellora::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  impl_->LayoutViewPort();
+  SetPreviewZoom(impl_->ZoomIndex);
+}
+
+void Pellora::SetPreviewZoom(int32_t intSetZoomIndex) {
+  RunStep("setting zoom for print preview", [&] { impl_->Zoom(intSetZoomIndex); });
+}
+
+void Pellora::cboZoom_Click() {
+  RunStep("zooming print preview", [&] {
+    const QVariant value = impl_->cboZoom->currentData();
+    if (value.isValid()) impl_->Zoom(value.toInt());
+  });
+}
+
+void Pellora::PL_SetZoom(int32_t enmZoomIndex) {
+  Call([&] {
+    if (impl_->HasDocument(true)) SetPreviewZoom(enmZoomIndex);
+  });
+}
+
+void Pellora::PL_ZoomIn() {
+  Call([&] {
+    if (!impl_->HasDocument(true)) return;
+    const int32_t next = NextZoomIndex(impl_->ZoomIndex, impl_->Document.Zoom, +1);
+    if (next >= 0) SetPreviewZoom(next);
+  });
+}
+
+void Pellora::PL_ZoomOut() {
+  Call([&] {
+    if (!impl_->HasDocument(true)) return;
+    const int32_t next = NextZoomIndex(impl_->ZoomIndex, impl_->Document.Zoom, -1);
+    if (next >= 0) SetPreviewZoom(next);
+  });
+}
+
+void Pellora::PL_SetStartupView(int32_t intVerticalScrollAlignment, int32_t enumDefaultZoom,
+                                int32_t enumMaxDefaultZoom) {
+  Call([&] {
+    impl_->VerticalScrollAlignment = intVerticalScrollAlignment;
+    impl_->DefaultZoomIndex = enumDefaultZoom;
+    if (enumMaxDefaultZoom == -1) return;
+    const QSize inner = impl_->picViewPort->contentsRect().size();
+    const double twips = impl_->TwipsPerPixel();
+    const double widthFit =
+        CheckedDivide(std::lround(0.95 * inner.width()) * twips, impl_->PageWidthTwips());
+    const double heightFit =
+        CheckedDivide(std::lround(0.95 * inner.height()) * twips, impl_->PageHeightTwips());
+    auto factor = [&](int32_t index) {
+      if (index >= idPLZoom25 && index <= idPLZoom1600) return ZoomTableFactor(index);
+      if (index == idPLZoomPageWidth) return widthFit;
+      if (index == idPLZoomWholePage) return heightFit;
+      return 0.0;
+    };
+    if (factor(enumMaxDefaultZoom) < factor(enumDefaultZoom)) {
+      impl_->DefaultZoomIndex = enumMaxDefaultZoom;
+    }
+  });
+}
+
+void Pellora::PL_UpdatePrintPreview(QWidget* lngParentHwnd) {
+  RunStep("updating print preview", [&] {
+    PelloraControlState& d = *impl_;
+    d.picPage->hide();
+    d.ParentHwnd = lngParentHwnd;
+    if (d.HasDocument(false)) {
+      d.DocumentBackup = d.Document;
+      d.Paginate();
+      for (int i = 0; i < d.cboZoom->count(); ++i) {
+        if (d.cboZoom->itemData(i).toInt() == d.DefaultZoomIndex) d.cboZoom->setCurrentIndex(i);
+      }
+      d.Zoom(d.ZoomIndex);
+      d.Document.ViewTarget = kTargetPreview;
+      d.RenderCurrentPage();
+      d.UpdatePageNavigation();
+    }
+    d.picPage->show();
+  });
+}
+
+void Pellora::GoToPage(int32_t pageNumber) {
+  Call([&] {
+    PelloraControlState& d = *impl_;
+    if (!d.HasDocument(false) || d.Document.PageCount < 1) return;
+    d.Document.CurrentPage = std::clamp(pageNumber, 1, d.Document.PageCount) - 1;
+    d.RenderCurrentPage();
+    d.AlignPage();
+    d.UpdatePageNavigation();
+  });
+}
+
+double Pellora::PL_GetCellHeight(int32_t lngPageIndex, int32_t lngRowIndex,
+                                 int32_t enmUnitsIndex) {
+  return Call([&] {
+    if (!impl_->HasDocument(false)) return 0.0;
+    const PLPage& page = impl_->Document.Pages.at(lngPageIndex);
+    if (lngRowIndex > page.RowCount - 1) return 0.0;
+    return LengthInUnit(page.Rows.at(lngRowIndex).Height, enmUnitsIndex);
+  });
+}
+
+double Pellora::PL_GetCellWidth(int32_t lngPageIndex, int32_t lngColumnIndex,
+                                int32_t enmUnitsIndex) {
+  return Call([&] {
+    if (!impl_->HasDocument(false)) return 0.0;
+    const PLPage& page = impl_->Document.Pages.at(lngPageIndex);
+    if (lngColumnIndex > page.ColumnCount - 1) return 0.0;
+    return LengthInUnit(page.Columns.at(lngColumnIndex).Width, enmUnitsIndex);
+  });
+}
+
+void Pellora::PL_SetDocumentInfo(const std::string& strTitle, const std::string& strAuthor,
+                                 const std::string& strSubject, const std::string& strCreator) {
+  Call([&] { SetDocumentInfo(impl_->Document, strTitle, strSubject, strAuthor, strCreator); });
+}
+
+void Pellora::PL_CreateNewDocument(const PLPageLayoutGroup& udtPageLayout,
+                                   const std::string& strTitle, const std::string& strSubject,
+                                   const std::string& strAuthor, const std::string& strCreator) {
+  Call([&] {
+    impl_->Document.Initialized = kTrue;
+    CreateNewDocument(impl_->Document, udtPageLayout.PaperOrientationIndex,
+                      udtPageLayout.PaperSizeIndex, udtPageLayout.UnitsIndex,
+                      udtPageLayout.MarginTop, udtPageLayout.MarginLeft,
+                      udtPageLayout.MarginRight, udtPageLayout.MarginBottom, strTitle, strSubject,
+                      strAuthor, strCreator);
+    ViewerState().EmailMessagingIndex = udtPageLayout.MessagingIndex;
+    ViewerState().EmailResolveName = udtPageLayout.ResolveName;
+    impl_->PageLayout.MessagingIndex = udtPageLayout.MessagingIndex;
+    impl_->PageLayout.ResolveName = udtPageLayout.ResolveName;
+  });
+}
+
+void Pellora::PL_ClearCurrentDocument() {
+  Call([&] {
+    ClearCurrentDocument(impl_->Document);
+    impl_->picPage->SetPicture(QImage());
+  });
+}
+
+void Pellora::PL_AddBoxToPage(int32_t lngPageIndex, int32_t intStartRowIndex,
+                              int32_t intStartColumnIndex, int32_t intEndRowIndex,
+                              int32_t intEndColumnIndex, int32_t intThickness, bool blnBorderTop,
+                              bool blnBorderLeft, bool blnBorderRight, bool blnBorderBottom,
+                              int32_t lngColor, int32_t lngFillColor) {
+  Call([&] {
+    PLBoxEntity box;
+    box.StartRowIndex = Int16(intStartRowIndex);
+    box.StartColumnIndex = Int16(intStartColumnIndex);
+    box.EndRowIndex = Int16(intEndRowIndex);
+    box.EndColumnIndex = Int16(intEndColumnIndex);
+    box.Thickness = Int16(intThickness);
+    if (!impl_->HasDocument(false)) return;
+    box.BorderTop = blnBorderTop ? kTrue : kFalse;
+    box.BorderLeft = blnBorderLeft ? kTrue : kFalse;
+    box.BorderRight = blnBorderRight ? kTrue : kFalse;
+    box.BorderBottom = blnBorderBottom ? kTrue : kFalse;
+    box.Color = lngColor;
+    box.FillColor = lngFillColor;
+    PLPage& page = impl_->Document.Pages.at(lngPageIndex);
+    page.Boxes.push_back(box);
+    page.BoxCount = static_cast<int32_t>(page.Boxes.size());
+  });
+}
+
+void Pellora::PL_AddImageToPage(int32_t lngPageIndex, int32_t lngStartRowIndex,
+                                int32_t lngStartColumnIndex, const std::string& strImagePath,
+                                int32_t enmTextHorizontalJustify, int32_t lngColumnsToSpan,
+                                double dblImageScale, int32_t blnFitScale) {
+  Call([&] {
+    const int16_t justify = Int16(enmTextHorizontalJustify);
+    const int16_t fit = Int16(blnFitScale);
+    if (!impl_->HasDocument(false)) return;
+    AddImageToPage(impl_->Document, lngPageIndex, lngStartRowIndex, lngStartColumnIndex,
+                   strImagePath, justify, lngColumnsToSpan, dblImageScale, fit);
+  });
+}
+
+int32_t Pellora::PL_CreatePage(int32_t lngColumnCount) {
+  return Call([&] {
+    if (!impl_->HasDocument(true)) return 0;
+    return CreatePage(impl_->Document, lngColumnCount);
+  });
+}
+
+void Pellora::PL_AddTextArrayToPage(int32_t lngPageIndex, int32_t lngRowIndex,
+                                    const std::vector<std::string>& strTextArray,
+                                    const PLFontGroup& fntTextFont,
+                                    int32_t enmTextHorizontalJustify,
+                                    int32_t enmTextVerticalAlignment) {
+  Call([&] {
+    const int16_t justify = Int16(enmTextHorizontalJustify);
+    const int16_t alignment = Int16(enmTextVerticalAlignment);
+    if (!impl_->HasDocument(false)) return;
+    AddTextArrayToPage(impl_->Document, lngPageIndex, lngRowIndex, strTextArray, fntTextFont,
+                       justify, alignment);
+  });
+}
+
+void Pellora::PL_AddTextToPage(int32_t lngPageIndex, int32_t lngRowIndex, int32_t lngColumnIndex,
+                               const std::string& strText, const PLFontGroup& fntTextFont,
+                               int32_t lngCellsToSpan, int32_t blnTextWrap,
+                               int32_t enmTextHorizontalJustify,
+                               int32_t enmTextVerticalAlignment) {
+  Call([&] {
+    const int16_t wrap = Int16(blnTextWrap);
+    const int16_t justify = Int16(enmTextHorizontalJustify);
+    const int16_t alignment = Int16(enmTextVerticalAlignment);
+    if (!impl_->HasDocument(false)) return;
+    AddTextToPage(impl_->Document, lngPageIndex, lngRowIndex, lngColumnIndex, strText,
+                  fntTextFont, lngCellsToSpan, wrap, justify, alignment);
+  });
+}
+
+int32_t Pellora::PL_AddRowToPage(int32_t lngPageIndex) {
+  return Call([&] {
+    if (!impl_->HasDocument(false)) return 0;
+    return AddRowToPage(impl_->Document, lngPageIndex);
+  });
+}
+
+void Pellora::PL_SetRowHeight(int32_t lngPageIndex, int32_t lngRowIndex, double dblRowHeight,
+                              int32_t enmUnitsIndex) {
+  Call([&] {
+    SetRowHeight(impl_->Document, lngPageIndex, lngRowIndex, dblRowHeight, Int16(enmUnitsIndex));
+  });
+}
+
+void Pellora::PL_FitRowHeightToAvailableSpace(int32_t lngPageIndex, int32_t lngRowIndex) {
+  Call([&] { FitRowToAvailableSpace(impl_->Document, lngPageIndex, lngRowIndex); });
+}
+
+PLFontGroup Pellora::PL_CreateFontGroup(int32_t enmFont, int32_t enmPLFontsize,
+                                        int32_t blnUnderline, int32_t blnBold, int32_t blnItalic,
+                                        int32_t lngFontColor) {
+  return Call([&] {
+    return CreateFontGroup(Int16(enmFont), Int16(enmPLFontsize), Int16(blnUnderline),
+                           Int16(blnBold), Int16(blnItalic), lngFontColor);
+  });
+}
+
+PLFontGroup Pellora::PL_CreateFontGroupByHeight(int32_t enmFont, double dblFontHeight,
+                                                int32_t intFontHeightUnits, int32_t blnUnderline,
+                                                int32_t blnBold, int32_t blnItalic,
+                                                int32_t lngFontColor) {
+  return Call([&] {
+    return CreateFontGroupByHeight(Int16(enmFont), dblFontHeight, Int16(intFontHeightUnits),
+                                   Int16(blnUnderline), Int16(blnBold), Int16(blnItalic),
+                                   lngFontColor);
+  });
+}
+
+PLPageLayoutGroup Pellora::PL_CreatePageLayoutGroup(int32_t enmPaperOrientation,
+                                                    int32_t enmPaperSize, int32_t enmMarginUnits,
+                                                    double dblMarginTop, double dblMarginLeft,
+                                                    double dblMarginRight,
+                                                    double dblMarginBottom) {
+  return Call([&] {
+    Int16(enmPaperOrientation);
+    Int16(enmPaperSize);
+    Int16(enmMarginUnits);
+    return CreatePageLayoutGroup(enmPaperOrientation, enmPaperSize, enmMarginUnits, dblMarginTop,
+                                 dblMarginLeft, dblMarginRight, dblMarginBottom);
+  });
+}
+
+void Pellora::PL_SaveAs(int32_t enmMenuIndex, const std::string& strFullFilePath,
+                        int32_t blnAttachToEmail, const std::string& strRecipient,
+                        const std::string& strSubject, const std::string& strMessage) {
+  Call([&] {
+    Int16(blnAttachToEmail);
+    (void)strRecipient;
+    (void)strSubject;
+    (void)strMessage;
+    if (!impl_->HasDocument(true) || strFullFilePath.empty()) return;
+    PLDocument& document = impl_->Document;
+    switch (enmMenuIndex) {
+      case idPLExportMenuPDF:
+        ExportPDF(document, impl_->ViewSurfaces(), strFullFilePath);
+        break;
+      case idPLExportMenuCSV:
+        ExportCSV(document, strFullFilePath, kFalse);
+        break;
+      case idPLExportMenuRTF:
+        ExportDocumentToRTF(document, impl_->ViewSurfaces(), strFullFilePath, kFalse);
+        break;
+      case idPLExportMenuDXF: {
+        int32_t unit = impl_->DefaultDXFUnit;
+        ExportDocumentToDXF(document, impl_->ViewSurfaces(), strFullFilePath, unit);
+        break;
+      }
+      default:
+        break;
+    }
+  });
+}
+
+int32_t Pellora::PageCount() const { return impl_->Document.PageCount; }
+int32_t Pellora::CurrentPage() const { return impl_->Document.CurrentPage; }
+double Pellora::ZoomFactor() const { return impl_->Document.Zoom; }
+int32_t Pellora::ZoomIndex() const { return impl_->ZoomIndex; }
+int32_t Pellora::DefaultZoomIndex() const { return impl_->DefaultZoomIndex; }
+int32_t Pellora::VerticalScrollAlignment() const { return impl_->VerticalScrollAlignment; }
+QComboBox* Pellora::ZoomBox() const { return impl_->cboZoom; }
+QScrollBar* Pellora::VerticalScrollBar() const { return impl_->vsbVertical; }
+QScrollBar* Pellora::HorizontalScrollBar() const { return impl_->hsbHorizontal; }
+QWidget* Pellora::PageWidget() const { return impl_->picPage; }
+QWidget* Pellora::ViewPort() const { return impl_->picViewPort; }
+QToolBar* Pellora::Toolbar() const { return impl_->toolbar; }
+std::string Pellora::PageNavigationText() const {
+  return impl_->lblPageCount->text().toStdString();
+}
+
+}  // namespace varnel
