@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QToolButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <cmath>
 
 #include "core/ErrorTrap.h"
+#include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "platform/qt/ModalRunner.h"
 #include "viewer/DrawingSurface.h"
@@ -22,6 +26,7 @@
 #include "viewer/ViewerState.h"
 #include "viewer/library/PreviewGeometry.h"
 #include "viewer/library/PreviewPage.h"
+#include "viewer/library/ToolbarModel.h"
 #include "viewer/modCSV.h"
 #include "viewer/modDXF.h"
 #include "viewer/modDocument.h"
@@ -90,7 +95,11 @@ class PelloraControlState {
   int16_t ZoomIndex = idPLZoomPageWidth;
   int32_t DefaultZoomIndex = idPLZoomPageWidth;
   int32_t VerticalScrollAlignment = idPLTextAlignmentTop;
-  int32_t DefaultDXFUnit = -1;  // ask at each export
+  PLToolbarModel Toolbar = InitialToolbar();
+  bool ZoomMenuDisabled = false;
+  std::array<QToolButton*, 4> exportButtons{};
+  std::array<std::array<QAction*, 4>, 4> exportItems{};
+  std::array<QAction*, 4> exportButtonActions{};
   QToolBar* toolbar = nullptr;
   QComboBox* cboZoom = nullptr;
   QLineEdit* txtPage = nullptr;
@@ -124,6 +133,9 @@ class PelloraControlState {
   void PlacePage();
   void AlignPage();
   void UpdatePageNavigation();
+  void BuildExportButtons();
+  void ShowToolbar();
+  void RunExportItem(int command, int format);
 };
 
 void PelloraControlState::BuildWidgets() {
@@ -137,6 +149,7 @@ void PelloraControlState::BuildWidgets() {
       {"Page width", idPLZoomPageWidth}, {"Whole page", idPLZoomWholePage}};
   for (const auto& [text, value] : entries) cboZoom->addItem(text, value);
   toolbar->addWidget(cboZoom);
+  BuildExportButtons();
   auto navigation = [this](const char* key, const char* tip, auto page) {
     QAction* action = toolbar->addAction(tip);
     action->setObjectName(key);
@@ -175,6 +188,74 @@ void PelloraControlState::BuildWidgets() {
   });
   QObject::connect(txtPage, &QLineEdit::returnPressed, &self,
                    [this] { self.GoToPage(txtPage->text().toInt()); });
+}
+
+void PelloraControlState::BuildExportButtons() {
+  for (int command = 0; command < 4; ++command) {
+    const PLToolbarButton& model = Toolbar.Buttons[kFirstExportButton + command - 1];
+    auto* button = new QToolButton(toolbar);
+    button->setObjectName(QString::fromStdString(model.Key));
+    button->setText(QString::fromStdString(model.Key));
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* menu = new QMenu(button);
+    for (int format = 0; format < 4; ++format) {
+      QAction* item = menu->addAction(QString::fromStdString(model.Items[format].Text));
+      item->setObjectName(QString::fromStdString(model.Items[format].Key));
+      QObject::connect(item, &QAction::triggered, &self,
+                       [this, command, format] { RunExportItem(command, format + 1); });
+      exportItems[command][format] = item;
+    }
+    button->setMenu(menu);
+    QObject::connect(button, &QToolButton::clicked, &self, [this, command] {
+      RunExportItem(command, ThreadExportSettings().DefaultFormat[command]);
+    });
+    exportButtons[command] = button;
+    exportButtonActions[command] = toolbar->addWidget(button);
+  }
+}
+
+// The toolbar on screen follows the model.
+void PelloraControlState::ShowToolbar() {
+  for (int command = 0; command < 4; ++command) {
+    const PLToolbarButton& model = Toolbar.Buttons[kFirstExportButton + command - 1];
+    QToolButton* button = exportButtons[command];
+    button->setToolTip(QString::fromStdString(model.ToolTip));
+    button->setEnabled(model.Enabled);
+    exportButtonActions[command]->setVisible(model.Visible);
+    button->setPopupMode(model.Style == kToolbarDropDown ? QToolButton::MenuButtonPopup
+                                                         : QToolButton::DelayedPopup);
+    if (model.Style != kToolbarDropDown) button->setMenu(nullptr);
+    for (int format = 0; format < 4; ++format) {
+      QAction* item = exportItems[command][format];
+      item->setText(QString::fromStdString(model.Items[format].Text));
+      item->setVisible(model.Items[format].Visible);
+      item->setEnabled(model.Items[format].Enabled);
+    }
+  }
+  navigateFirst->setVisible(Toolbar.Buttons[8].Visible);
+  navigateLast->setVisible(Toolbar.Buttons[12].Visible);
+}
+
+// Save as asks for the file; copying goes to the clipboard. Opening with a
+// program and e-mail are not offered by this control yet.
+void PelloraControlState::RunExportItem(int command, int format) {
+  if (!HasDocument(true)) return;
+  if (command == kSaveAs) {
+    static constexpr std::array<const char*, 4> kFilters = {
+        "PDF files (*.pdf)", "CSV files (*.csv)", "RTF files (*.rtf)", "DXF files (*.dxf)"};
+    if (format < 1 || format > 4) return;
+    QFileDialog dialog(&self, "Save " + QString(kFilters[format - 1]).left(3) + "...", QString(),
+                       kFilters[format - 1]);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    self.PL_SaveAs(format, dialog.selectedFiles().front().toStdString());
+  } else if (command == kCopyTo) {
+    if (format == idPLExportMenuCSV) ExportCSV(Document, "", kTrue);
+    if (format == idPLExportMenuRTF) ExportDocumentToRTF(Document, ViewSurfaces(), "", kTrue);
+  } else {
+    ShowMessage(kPelloraTitle, "This export is not available in this version of the viewer.");
+  }
 }
 
 void PelloraControlState::LayoutViewPort() {
@@ -284,6 +365,7 @@ void PelloraControlState::UpdatePageNavigation() {
 
 Pellora::Pellora(QWidget* parent) : QWidget(parent), impl_(std::make_unique<PelloraControlState>(*this)) {
   EnsureLibraryStarted();
+  ThreadExportSettings().DefaultDXFUnit = -1;
   InitUnitFactors();
   InitializeFonts();
   setMinimumSize(static_cast<int>(std::ceil(kMinimumWidthTwips / impl_->TwipsPerPixel())),
@@ -369,6 +451,7 @@ void Pellora::PL_UpdatePrintPreview(QWidget* lngParentHwnd) {
     PelloraControlState& d = *impl_;
     d.picPage->hide();
     d.ParentHwnd = lngParentHwnd;
+    PL_UpdateToolbar();
     if (d.HasDocument(false)) {
       d.DocumentBackup = d.Document;
       d.Paginate();
@@ -591,7 +674,7 @@ void Pellora::PL_SaveAs(int32_t enmMenuIndex, const std::string& strFullFilePath
         ExportDocumentToRTF(document, impl_->ViewSurfaces(), strFullFilePath, kFalse);
         break;
       case idPLExportMenuDXF: {
-        int32_t unit = impl_->DefaultDXFUnit;
+        int32_t unit = ThreadExportSettings().DefaultDXFUnit;
         ExportDocumentToDXF(document, impl_->ViewSurfaces(), strFullFilePath, unit);
         break;
       }
@@ -600,6 +683,71 @@ void Pellora::PL_SaveAs(int32_t enmMenuIndex, const std::string& strFullFilePath
     }
   });
 }
+
+namespace {
+// Withdraws one format (1 to 4) or, for -1, all four from a command.
+void DisableFormats(ExportCommand command, int32_t disabled, int32_t format) {
+  auto& flags = ThreadExportSettings().Disabled[command];
+  if (format == -1) flags.fill(disabled != 0);
+  if (format >= 1 && format <= 4) flags[format - 1] = disabled != 0;
+}
+}  // namespace
+
+void Pellora::PL_SetDefaultSaveAsDocument(int32_t enmMenuIndex) {
+  Call([&] { ThreadExportSettings().DefaultFormat[kSaveAs] = Int16(enmMenuIndex); });
+}
+void Pellora::PL_SetDefaultSendToEmailDocument(int32_t enmMenuIndex) {
+  Call([&] { ThreadExportSettings().DefaultFormat[kSendToEmail] = Int16(enmMenuIndex); });
+}
+void Pellora::PL_SetDefaultOpenWithDocument(int32_t enmMenuIndex) {
+  Call([&] { ThreadExportSettings().DefaultFormat[kOpenWith] = Int16(enmMenuIndex); });
+}
+void Pellora::PL_SetDefaultCopyToClipboardDocument(int32_t enmMenuIndex) {
+  Call([&] { ThreadExportSettings().DefaultFormat[kCopyTo] = Int16(enmMenuIndex); });
+}
+void Pellora::PL_SetDefaultDXFUnit(int32_t enmMenuIndex) {
+  ThreadExportSettings().DefaultDXFUnit = enmMenuIndex == idPLUnitsTwip ? -1 : enmMenuIndex;
+}
+void Pellora::PL_DisableLongMenuDescriptions() {
+  ThreadExportSettings().DisableLongMenuDescriptions = true;
+}
+void Pellora::PL_DisableSaveAsMenu(int32_t blnDisabled, int32_t enmMenuIndex) {
+  DisableFormats(kSaveAs, blnDisabled, enmMenuIndex);
+}
+void Pellora::PL_DisableSendToEmailMenu(int32_t blnDisabled, int32_t enmMenuIndex) {
+  DisableFormats(kSendToEmail, blnDisabled, enmMenuIndex);
+}
+void Pellora::PL_DisableOpenWithMenu(int32_t blnDisabled, int32_t enmMenuIndex) {
+  DisableFormats(kOpenWith, blnDisabled, enmMenuIndex);
+}
+void Pellora::PL_DisableCopyToClipboardMenu(int32_t blnDisabled, int32_t enmMenuIndex) {
+  DisableFormats(kCopyTo, blnDisabled, enmMenuIndex);
+}
+void Pellora::PL_DisableZoomMenu(int32_t blnDisabled) { impl_->ZoomMenuDisabled = blnDisabled != 0; }
+void Pellora::PL_DisableZoomToolbarMenu(int32_t blnDisabled) {
+  impl_->cboZoom->setVisible(blnDisabled == 0);
+}
+void Pellora::PL_DisableFirstLastNavigation(int32_t blnDisabled) {
+  ThreadExportSettings().DisableFirstLastNavigation = blnDisabled != 0;
+}
+void Pellora::PL_UpdateToolbar() {
+  RunTrapped("updating toolbar", true, false, [&] {
+    UpdateToolbar(impl_->Toolbar, ThreadExportSettings(), impl_->TwipsPerPixel());
+    impl_->ShowToolbar();
+  });
+}
+const PLToolbarModel& Pellora::ToolbarModel() const { return impl_->Toolbar; }
+int32_t Pellora::DefaultSaveAs() const { return ThreadExportSettings().DefaultFormat[kSaveAs]; }
+int32_t Pellora::DefaultOpenWith() const {
+  return ThreadExportSettings().DefaultFormat[kOpenWith];
+}
+int32_t Pellora::DefaultSendToEmail() const {
+  return ThreadExportSettings().DefaultFormat[kSendToEmail];
+}
+int32_t Pellora::DefaultCopyToClipboard() const {
+  return ThreadExportSettings().DefaultFormat[kCopyTo];
+}
+int32_t Pellora::DefaultDXFUnit() const { return ThreadExportSettings().DefaultDXFUnit; }
 
 int32_t Pellora::PageCount() const { return impl_->Document.PageCount; }
 int32_t Pellora::CurrentPage() const { return impl_->Document.CurrentPage; }

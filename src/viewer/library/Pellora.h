@@ -29,6 +29,41 @@ namespace varnel {
 
 class PelloraControlState;
 
+// The preview toolbar as data: what PL_UpdateToolbar changes and the
+// toolbar on screen follows. Lengths in twips.
+enum PLToolbarStyle : int16_t {
+  kToolbarPlain = 0,
+  kToolbarSeparator = 3,
+  kToolbarPlaceholder = 4,
+  kToolbarDropDown = 5,
+};
+struct PLToolbarItem {
+  std::string Key;
+  std::string Text;
+  bool Visible = true;
+  bool Enabled = true;
+};
+struct PLToolbarButton {
+  std::string Key;
+  int16_t Style = kToolbarPlain;
+  bool Visible = true;
+  bool Enabled = true;
+  std::string Description;
+  std::string ToolTip;
+  double PlaceholderWidth = 0;  // placeholders only
+  std::vector<PLToolbarItem> Items;
+};
+struct PELLORA_API PLToolbarModel {
+  std::vector<PLToolbarButton> Buttons;  // button n (from 1) is Buttons[n - 1]
+  double PageNavigationLeft = 4740;
+  double PageNavigationTop = -60;
+  double ZoomLeft = 7080;
+  double ZoomTop = -60;
+  // A button's width as the toolbar reports it: 0 when hidden.
+  double Width(int index) const;
+  double Left(int index) const;
+};
+
 enum PLPreviewZoom : int32_t {
   idPLZoom25 = 0,
   idPLZoom50,
@@ -104,6 +139,31 @@ class PELLORA_API Pellora : public QWidget {
   // library's own (exec()).
   using ModalRunner = std::function<int(QDialog&)>;
   static void SetModalRunner(ModalRunner runner);
+
+  // Toolbar and export menus. The export settings are shared by the
+  // controls of the thread.
+  void PL_SetDefaultSaveAsDocument(int32_t enmMenuIndex);
+  void PL_SetDefaultSendToEmailDocument(int32_t enmMenuIndex);
+  void PL_SetDefaultOpenWithDocument(int32_t enmMenuIndex);
+  void PL_SetDefaultCopyToClipboardDocument(int32_t enmMenuIndex);
+  void PL_SetDefaultDXFUnit(int32_t enmMenuIndex);
+  void PL_DisableLongMenuDescriptions();
+  // enmMenuIndex: 1 to 4 one format, -1 (omitted) all four, else nothing.
+  void PL_DisableSaveAsMenu(int32_t blnDisabled, int32_t enmMenuIndex = -1);
+  void PL_DisableSendToEmailMenu(int32_t blnDisabled, int32_t enmMenuIndex = -1);
+  void PL_DisableOpenWithMenu(int32_t blnDisabled, int32_t enmMenuIndex = -1);
+  void PL_DisableCopyToClipboardMenu(int32_t blnDisabled, int32_t enmMenuIndex = -1);
+  void PL_DisableZoomMenu(int32_t blnDisabled);
+  void PL_DisableZoomToolbarMenu(int32_t blnDisabled);
+  void PL_DisableFirstLastNavigation(int32_t blnDisabled);
+  void PL_UpdateToolbar();
+  const PLToolbarModel& ToolbarModel() const;
+  // The default formats of save as, open with, e-mail and copy.
+  int32_t DefaultSaveAs() const;
+  int32_t DefaultOpenWith() const;
+  int32_t DefaultSendToEmail() const;
+  int32_t DefaultCopyToClipboard() const;
+  int32_t DefaultDXFUnit() const;
 
   // Zoom and preview.
   void PL_ZoomOut();

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QToolButton>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
@@ -273,6 +275,116 @@ TEST_F(ControlTest, SaveAsWritesEachFormat) {
   const std::string rtf = (dir.path() / "report.rtf").string();
   control.PL_SaveAs(idPLExportMenuRTF, rtf);
   EXPECT_TRUE(std::filesystem::exists(rtf));
+}
+
+// The export settings are shared by the thread's controls: each case starts
+// from all formats offered, long texts and the first/last buttons shown.
+class ToolbarTest : public ControlTest {
+ protected:
+  ToolbarTest() { Reset(); }
+  ~ToolbarTest() override { Reset(); }
+  void Reset() {
+    for (int f = 1; f <= 4; ++f) {
+      control.PL_DisableSaveAsMenu(0, f);
+      control.PL_DisableOpenWithMenu(0, f);
+      control.PL_DisableSendToEmailMenu(0, f);
+      control.PL_DisableCopyToClipboardMenu(0, f);
+    }
+    control.PL_DisableFirstLastNavigation(0);
+    control.PL_SetDefaultSaveAsDocument(idPLExportMenuPDF);
+    control.PL_SetDefaultCopyToClipboardDocument(idPLExportMenuCSV);
+  }
+  const PLToolbarButton& Button(int index) { return control.ToolbarModel().Buttons.at(index - 1); }
+  double NavigationLeft() { return control.ToolbarModel().PageNavigationLeft; }
+  double ZoomLeft() { return control.ToolbarModel().ZoomLeft; }
+};
+
+TEST_F(ToolbarTest, WithdrawnFormatsTurnButtonsPlainOrHideThem) {
+  const double width = control.ToolbarModel().Width(4);
+  control.PL_DisableSaveAsMenu(kTrue);
+  control.PL_UpdateToolbar();
+  EXPECT_FALSE(Button(4).Visible);
+  EXPECT_FALSE(Button(4).Enabled);
+  EXPECT_EQ(Button(4).Style, kToolbarPlain);
+  EXPECT_DOUBLE_EQ(NavigationLeft(), 4740 - width);
+  EXPECT_DOUBLE_EQ(ZoomLeft(), 7080 - width);
+  EXPECT_EQ(control.DefaultSaveAs(), idPLExportMenuPDF);
+  control.PL_UpdateToolbar();  // a second update moves nothing
+  EXPECT_DOUBLE_EQ(NavigationLeft(), 4740 - width);
+  control.PL_DisableSaveAsMenu(0);
+  control.PL_UpdateToolbar();
+  EXPECT_FALSE(Button(4).Visible);  // a hidden button never comes back
+  EXPECT_TRUE(Button(4).Items[0].Visible);
+}
+
+TEST_F(ToolbarTest, OneFormatLeftBecomesTheButtonsDefault) {
+  for (int f : {1, 2, 3}) control.PL_DisableSaveAsMenu(kTrue, f);
+  control.PL_DisableCopyToClipboardMenu(kTrue, idPLExportMenuCSV);
+  control.PL_DisableOpenWithMenu(kTrue, 5);  // no such format: nothing changes
+  control.PL_UpdateToolbar();
+  EXPECT_TRUE(Button(4).Visible);
+  EXPECT_EQ(Button(4).Style, kToolbarPlain);
+  EXPECT_EQ(Button(4).ToolTip, "Save as DXF (Drawing eXchange Format)");
+  EXPECT_EQ(control.DefaultSaveAs(), idPLExportMenuDXF);
+  EXPECT_EQ(Button(7).Key, "CopyTo");
+  EXPECT_EQ(Button(7).Style, kToolbarPlain);
+  EXPECT_EQ(Button(7).ToolTip, "Copy RTF to Clipboard (Rich Text Format)");
+  EXPECT_EQ(control.DefaultCopyToClipboard(), idPLExportMenuRTF);
+  EXPECT_FALSE(Button(7).Items[0].Visible);
+  EXPECT_FALSE(Button(7).Items[3].Enabled);
+  EXPECT_EQ(Button(5).Style, kToolbarDropDown);
+  const auto* saveAs = control.Toolbar()->findChild<QToolButton*>("SaveAs");
+  ASSERT_NE(saveAs, nullptr);
+  EXPECT_EQ(saveAs->toolTip().toStdString(), "Save as DXF (Drawing eXchange Format)");
+  control.PL_DisableLongMenuDescriptions();
+  control.PL_UpdateToolbar();
+  EXPECT_EQ(Button(4).ToolTip, "Save as DXF");
+  EXPECT_EQ(Button(6).Items[1].Text, "Send CSV to Email");
+}
+
+TEST_F(ToolbarTest, TheModeWindowsSetUp) {
+  const double exportWidths = 4 * control.ToolbarModel().Width(4);
+  const double separator = control.ToolbarModel().Width(8);
+  const double first = control.ToolbarModel().Width(9);
+  const double last = control.ToolbarModel().Width(13);
+  control.PL_DisableSaveAsMenu(kTrue);
+  control.PL_DisableSendToEmailMenu(kTrue);
+  control.PL_DisableOpenWithMenu(kTrue);
+  control.PL_DisableCopyToClipboardMenu(kTrue);
+  control.PL_DisableFirstLastNavigation(kTrue);
+  control.PL_UpdateToolbar();
+  for (int index : {4, 5, 6, 7, 8, 9, 13}) EXPECT_FALSE(Button(index).Visible) << index;
+  for (int index : {10, 12}) EXPECT_TRUE(Button(index).Visible) << index;
+  EXPECT_DOUBLE_EQ(NavigationLeft(), 4740 - exportWidths - separator - first);
+  EXPECT_DOUBLE_EQ(ZoomLeft(), 7080 - exportWidths - separator - first - last);
+  EXPECT_FALSE(control.Toolbar()->findChild<QAction*>("NavigateFirst")->isVisible());
+  control.PL_DisableZoomToolbarMenu(kTrue);
+  EXPECT_FALSE(control.ZoomBox()->isVisible());
+  control.PL_DisableZoomToolbarMenu(kFalse);
+  EXPECT_TRUE(control.ZoomBox()->isVisible());
+  control.PL_SetDefaultDXFUnit(idPLUnitsTwip);
+  EXPECT_EQ(control.DefaultDXFUnit(), -1);
+  control.PL_SetDefaultDXFUnit(idPLUnitsMillimeter);
+  EXPECT_EQ(control.DefaultDXFUnit(), idPLUnitsMillimeter);
+  Pellora another;  // every control starts asking for the DXF unit
+  EXPECT_EQ(control.DefaultDXFUnit(), -1);
+  EXPECT_THROW(control.PL_SetDefaultSaveAsDocument(70000), PelloraCallError);
+}
+
+TEST_F(ToolbarTest, SaveAsThroughTheToolbarAsksForTheFile) {
+  BuildReport(2);
+  control.PL_UpdatePrintPreview(nullptr);
+  const std::string pdf = (dir.path() / "toolbar.pdf").string();
+  Pellora::SetModalRunner([&](QDialog& dialog) {
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    if (files == nullptr) return int(QDialog::Rejected);
+    files->selectFile(QString::fromStdString(pdf));
+    return int(QDialog::Accepted);
+  });
+  control.Toolbar()->findChild<QAction*>("SaveAsPDF")->trigger();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_NE(RunTool("qpdf --check '" + pdf + "'", "qpdf").find("No syntax or stream encoding errors"),
+            std::string::npos);
 }
 
 }  // namespace
