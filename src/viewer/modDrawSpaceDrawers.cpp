@@ -37,7 +37,8 @@ void DrawWorldPointList(const DrawSpaceFrame& frame, PLViewSurfaces& surfaces,
       xs[i] = static_cast<float>(p.X);
       ys[i] = static_cast<float>(p.y);
     }
-    WriteDXFPolyline(kDrawSpaceLayer, xs, ys, CheckedInt16(int64_t{count}),
+    // Vertex indices are 16-bit: 32768 points are the most.
+    WriteDXFPolyline(kDrawSpaceLayer, xs, ys, CheckedInt16(int64_t{count} - 1) + 1,
                      static_cast<float>(thickness), lineStyle, color);
     return;
   }
