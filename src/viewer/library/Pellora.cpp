@@ -27,6 +27,7 @@
 #include "viewer/library/PreviewGeometry.h"
 #include "viewer/library/PreviewPage.h"
 #include "viewer/library/ToolbarModel.h"
+#include "viewer/modBoxes.h"
 #include "viewer/modCSV.h"
 #include "viewer/modDXF.h"
 #include "viewer/modDocument.h"
@@ -34,8 +35,8 @@
 #include "viewer/modImage.h"
 #include "viewer/modPDF.h"
 #include "viewer/modPage.h"
-#include "viewer/modPaginate.h"
 #include "viewer/modRTF.h"
+#include "viewer/modRender.h"
 #include "viewer/modText.h"
 
 namespace varnel {
@@ -76,6 +77,7 @@ void EnsureLibraryStarted() {
   thread_local bool started = false;
   if (started) return;
   InitializeAllData();
+  InstallDocumentDrawingHooks();
   started = true;
 }
 
@@ -318,15 +320,7 @@ void PelloraControlState::RenderCurrentPage() {
   picPage->SetPicture(Surface.Image());
 }
 
-void PelloraControlState::Paginate() {
-  const double zoom = Document.Zoom;
-  Document.Zoom = 1;
-  for (int32_t page = 0; page < Document.PageCount; ++page) {
-    DrawPage(Document, ViewSurfaces(), page, kTargetPreview, kTrue);
-  }
-  PaginateOverflowingEntities(Document, ViewSurfaces());
-  Document.Zoom = zoom;
-}
+void PelloraControlState::Paginate() { PaginateDocument(Document, ViewSurfaces()); }
 
 void PelloraControlState::PlacePage() {
   const PreviewPlacement place =
@@ -533,22 +527,16 @@ void Pellora::PL_AddBoxToPage(int32_t lngPageIndex, int32_t intStartRowIndex,
                               bool blnBorderLeft, bool blnBorderRight, bool blnBorderBottom,
                               int32_t lngColor, int32_t lngFillColor) {
   Call([&] {
-    PLBoxEntity box;
-    box.StartRowIndex = Int16(intStartRowIndex);
-    box.StartColumnIndex = Int16(intStartColumnIndex);
-    box.EndRowIndex = Int16(intEndRowIndex);
-    box.EndColumnIndex = Int16(intEndColumnIndex);
-    box.Thickness = Int16(intThickness);
+    const int16_t startRow = Int16(intStartRowIndex);
+    const int16_t startColumn = Int16(intStartColumnIndex);
+    const int16_t endRow = Int16(intEndRowIndex);
+    const int16_t endColumn = Int16(intEndColumnIndex);
+    const int16_t thickness = Int16(intThickness);
     if (!impl_->HasDocument(false)) return;
-    box.BorderTop = blnBorderTop ? kTrue : kFalse;
-    box.BorderLeft = blnBorderLeft ? kTrue : kFalse;
-    box.BorderRight = blnBorderRight ? kTrue : kFalse;
-    box.BorderBottom = blnBorderBottom ? kTrue : kFalse;
-    box.Color = lngColor;
-    box.FillColor = lngFillColor;
-    PLPage& page = impl_->Document.Pages.at(lngPageIndex);
-    page.Boxes.push_back(box);
-    page.BoxCount = static_cast<int32_t>(page.Boxes.size());
+    auto flag = [](bool border) { return border ? kTrue : kFalse; };
+    AddBoxToPage(impl_->Document, lngPageIndex, startRow, startColumn, endRow, endColumn,
+                 thickness, flag(blnBorderTop), flag(blnBorderLeft), flag(blnBorderRight),
+                 flag(blnBorderBottom), lngColor, lngFillColor);
   });
 }
 

@@ -64,7 +64,8 @@ class ControlTest : public testing::Test {
         target.PL_CreatePageLayoutGroup(idPLOrientationPortrait, idPLPapersizeLetter,
                                         idPLUnitsInch, 1, 1, 1, 1));
   }
-  // Pages of 30 rows of 10 texts each.
+  // Pages of 30 rows of 10 texts each, a grey band over the first row and a
+  // frame round the rest.
   void BuildReport(int pages) {
     NewLetterDocument(control);
     const PLFontGroup font = control.PL_CreateFontGroup(idPLFontArial, idPLFontSize9);
@@ -77,6 +78,8 @@ class ControlTest : public testing::Test {
                                    font);
         }
       }
+      control.PL_AddBoxToPage(page, 0, 0, 0, 9, 2, true, true, true, true, 0, 0xC0C0C0);
+      control.PL_AddBoxToPage(page, 1, 0, 29, 9, 1);
     }
   }
   ScopedTestServices services;  // the host's own services
