@@ -6,14 +6,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QMenu>
-#include <QToolButton>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <array>
 #include <cmath>
 
 #include "core/ErrorTrap.h"
@@ -24,6 +24,7 @@
 #include "viewer/LibrarySupport.h"
 #include "viewer/TextMeasure.h"
 #include "viewer/ViewerState.h"
+#include "viewer/library/MemberCall.h"
 #include "viewer/library/PreviewGeometry.h"
 #include "viewer/library/PreviewPage.h"
 #include "viewer/library/ToolbarModel.h"
@@ -49,18 +50,6 @@ namespace {
 
 constexpr int kMinimumWidthTwips = 4500;
 constexpr int kMinimumHeightTwips = 3000;
-
-// Runs a member; a run-time error fails the call with its number and text.
-template <typename Body>
-auto Call(Body&& body) -> decltype(body()) {
-  try {
-    return body();
-  } catch (const VbError& error) {
-    throw PelloraCallError(error.Number(), error.Description());
-  }
-}
-
-int16_t Int16(int32_t value) { return CheckedInt16(static_cast<int64_t>(value)); }
 
 class HostModalRunner final : public IModalRunner {
  public:
@@ -736,6 +725,9 @@ int32_t Pellora::DefaultCopyToClipboard() const {
   return ThreadExportSettings().DefaultFormat[kCopyTo];
 }
 int32_t Pellora::DefaultDXFUnit() const { return ThreadExportSettings().DefaultDXFUnit; }
+
+PLDocument& Pellora::DocumentRecord() { return impl_->Document; }
+bool Pellora::HasDocument() const { return impl_->HasDocument(false); }
 
 int32_t Pellora::PageCount() const { return impl_->Document.PageCount; }
 int32_t Pellora::CurrentPage() const { return impl_->Document.CurrentPage; }

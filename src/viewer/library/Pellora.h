@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class QToolBar;
 namespace varnel {
 
 class PelloraControlState;
+struct PLDocument;
 
 // The preview toolbar as data: what PL_UpdateToolbar changes and the
 // toolbar on screen follows. Lengths in twips.
@@ -221,6 +223,47 @@ class PELLORA_API Pellora : public QWidget {
                                              double dblMarginLeft, double dblMarginRight,
                                              double dblMarginBottom);
 
+  // Draw spaces: vector areas over a block of cells, in their own unit.
+  int32_t PL_AddDrawSpaceToPage(int32_t lngPageIndex, int32_t lngStartRowIndex,
+                                int32_t lngStartColumnIndex, int32_t lngEndRowIndex,
+                                int32_t lngEndColumnIndex, int32_t enmFitOrScale = 0,
+                                double dblScale = 1.0, double dblScaleMarginPercent = 0.0,
+                                int32_t enmUnitsIndex = idPLUnitsInch,
+                                std::optional<double> dblOriginX = std::nullopt,
+                                std::optional<double> dblOriginY = std::nullopt);
+  void PL_FitDrawSpace(int32_t lngPageIndex, int32_t lngDrawSpaceIndex,
+                       double dblMarginPercentage);
+  void PL_ScaleDrawSpace(int32_t lngPageIndex, int32_t lngDrawSpaceIndex, double dblScaleFactor);
+  void PL_GetWorldDrawSpaceExtents(int32_t lngPageIndex, int32_t lngDrawSpaceIndex,
+                                   double& dblMinX, double& dblMinY, double& dblMaxX,
+                                   double& dblMaxY);
+  void PL_AddLineToDrawSpace(int32_t lngPageIndex, int32_t lngDrawSpaceIndex, double X1,
+                             double Y1, double X2, double Y2, double dblThickness,
+                             int32_t lngLineStyle = 0, int32_t lngLineColor = 0);
+  void PL_AddCircleToDrawSpace(int32_t lngPageIndex, int32_t lngDrawSpaceIndex, double CenterX,
+                               double CenterY, double RadiusX, double RadiusY,
+                               double dblThickness, int32_t lngLineStyle = 0,
+                               int32_t lngLineColor = 0);
+  void PL_Add3PointArcToDrawSpace(int32_t lngPageIndex, int32_t lngDrawSpaceIndex, double dblP0x,
+                                  double dblP0y, double dblP1x, double dblP1y, double dblP2x,
+                                  double dblP2y, double dblThickness, int32_t lngLineStyle = 0,
+                                  int32_t lngLineColor = 0);
+  void PL_AddPolylineToDrawSpace(int32_t lngPageIndex, int32_t lngDrawSpaceIndex,
+                                 const std::vector<double>& dblPolylineX,
+                                 const std::vector<double>& dblPolylineY, int32_t lngPointCount,
+                                 double dblThickness, int32_t lngLineStyle = 0,
+                                 int32_t lngLineColor = 0);
+  void PL_AddTextToDrawSpace(int32_t lngPageIndex, int32_t lngDrawSpaceIndex, double X1, double Y1,
+                             const std::string& strText, const PLFontGroup& fntFont,
+                             int32_t lngTextColor = 0, int32_t enmTextHorizontalJustify = 0,
+                             int32_t enmTextVertAlignment = 0,
+                             double dblPadByTextHeightMultiplier = 0.0);
+  void PL_AddBackgroundImageToDocument(const std::string& strImagePath,
+                                       int32_t intJustificationEnum = 1,
+                                       int32_t intAlignmentEnum = 1, double dblImageScale = 1.0,
+                                       int32_t blnFitScale = kFalse,
+                                       int32_t blnIgnoreMargins = kFalse);
+
   // Saving: the PDF format to a path (an empty path asks none and saves
   // nothing). blnAttachToEmail is True (-1) at the interface.
   void PL_SaveAs(int32_t enmMenuIndex, const std::string& strFullFilePath = {},
@@ -252,6 +295,8 @@ class PELLORA_API Pellora : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  PLDocument& DocumentRecord();
+  bool HasDocument() const;
   std::unique_ptr<PelloraControlState> impl_;
 };
 

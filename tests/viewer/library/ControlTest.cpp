@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -155,6 +156,27 @@ TEST_F(ControlTest, AnErrorInsideTheLibraryIsLoggedThere) {
   ASSERT_FALSE(watcher.texts.empty());
   EXPECT_EQ(watcher.texts[0].rfind("window: ", 0), 0u);
   EXPECT_TRUE(services.errors.errors.empty());
+}
+
+TEST_F(ControlTest, DrawSpacesThroughTheControl) {
+  double minX = -7;
+  double maxY = -7;
+  double unused = 0;
+  control.PL_GetWorldDrawSpaceExtents(0, 0, minX, unused, unused, maxY);  // no document: silent
+  EXPECT_EQ(minX, -7);
+  NewLetterDocument(control);
+  control.PL_CreatePage(4);
+  for (int r = 0; r < 4; ++r) control.PL_SetRowHeight(0, control.PL_AddRowToPage(0), 1, idPLUnitsInch);
+  // Only one origin coordinate: placed as if none were given.
+  const int space = control.PL_AddDrawSpaceToPage(0, 0, 0, 3, 3, 0, 1, 0, idPLUnitsMillimeter, 5.0);
+  EXPECT_EQ(space, 0);
+  control.PL_AddLineToDrawSpace(0, space, 0, 0, 100, 50, 1);
+  control.PL_AddPolylineToDrawSpace(0, space, {0, 10, 20}, {0, 30, 0}, 3, 1);
+  EXPECT_THROW(control.PL_AddPolylineToDrawSpace(0, space, {}, {}, 0, 1), PelloraCallError);
+  control.PL_FitDrawSpace(0, space, 5);
+  control.PL_GetWorldDrawSpaceExtents(0, space, minX, unused, unused, maxY);
+  EXPECT_DOUBLE_EQ(minX, 0);
+  EXPECT_DOUBLE_EQ(maxY, 50);
 }
 
 TEST_F(ControlTest, ZoomSteps) {
@@ -388,6 +410,17 @@ TEST_F(ToolbarTest, SaveAsThroughTheToolbarAsksForTheFile) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_NE(RunTool("qpdf --check '" + pdf + "'", "qpdf").find("No syntax or stream encoding errors"),
             std::string::npos);
+}
+
+TEST_F(ToolbarTest, CopiesReachTheClipboard) {
+  BuildReport(1);
+  control.PL_UpdatePrintPreview(nullptr);
+  QApplication::clipboard()->clear();
+  control.Toolbar()->findChild<QAction*>("CopyToCSV")->trigger();
+  EXPECT_NE(QApplication::clipboard()->text().toStdString().find("p0 r29"), std::string::npos);
+  QApplication::clipboard()->clear();
+  control.Toolbar()->findChild<QToolButton*>("CopyTo")->click();  // the default: CSV
+  EXPECT_NE(QApplication::clipboard()->text().toStdString().find("p0 r0"), std::string::npos);
 }
 
 }  // namespace
