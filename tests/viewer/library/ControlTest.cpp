@@ -233,6 +233,10 @@ TEST_F(ControlTest, StartupViewCapsTheDefaultZoom) {
 
 TEST_F(ControlTest, PreviewPaginatesAndNavigates) {
   EXPECT_EQ(control.PageNavigationText(), "of 0");
+  for (const char* key : {"NavigateFirst", "NavigatePrevious", "NavigateNext", "NavigateLast"})
+    EXPECT_FALSE(control.Toolbar()->findChild<QAction*>(key)->isEnabled()) << key;
+  control.resize(100, 100);  // never below 4500 x 3000 twips
+  EXPECT_EQ(control.size(), QSize(300, 200));
   BuildReport(3);
   control.PL_SetStartupView(0, idPLZoom100);
   control.PL_UpdatePrintPreview(&control);
