@@ -50,11 +50,13 @@ std::vector<PLPoint2D> BuildDimensionSymbol(int32_t symbolIndex, PLPoint2D tip, 
       break;
     case 1:
       for (int k = 0; k <= 10; ++k)
-        points.push_back({tip.X + r * std::cos(a + k * kPi / 5), tip.y - r * std::sin(a + k * kPi / 5)});
+        points.push_back(
+            {tip.X + r * std::cos(a + k * kPi / 5), tip.y - r * std::sin(a + k * kPi / 5)});
       break;
     case 2:
       for (int k = 0; k <= 5; ++k)
-        points.push_back({tip.X + r * std::cos(a + k * kPi / 2), tip.y - r * std::sin(a + k * kPi / 2)});
+        points.push_back(
+            {tip.X + r * std::cos(a + k * kPi / 2), tip.y - r * std::sin(a + k * kPi / 2)});
       break;
     case 3:
       points = {{tip.X + r, tip.y + r},
@@ -102,7 +104,9 @@ LinearDimensionFigure BuildLinearDimension(PLDocument& document, PLViewSurfaces&
   }
   const PLPoint2D p1{e.Ray1X, e.Ray1Y};
   const PLPoint2D p2{e.Ray2X, e.Ray2Y};
-  auto along = [&](const PLPoint2D& p, double t) { return PLPoint2D{p.X + t * n.X, p.y + t * n.y}; };
+  auto along = [&](const PLPoint2D& p, double t) {
+    return PLPoint2D{p.X + t * n.X, p.y + t * n.y};
+  };
   figure.Extension1 = {along(p1, gap), along(p1, d), along(p1, farEnd)};
   figure.Extension2 = {along(p2, gap), along(p2, d), along(p2, farEnd)};
   const PLPoint2D e1 = along(p1, d);
@@ -235,8 +239,10 @@ AngularDimensionFigure BuildAngularDimension(PLDocument& document, PLViewSurface
     const PLPoint2D& before = piece[piece.size() - 2];
     return ArcTan2(before.y - last.y, before.X - last.X);
   };
-  figure.Symbol1 = BuildDimensionSymbol(e.SymbolIndex, figure.Extension1[0], s, endDirection(figure.Arc1));
-  figure.Symbol2 = BuildDimensionSymbol(e.SymbolIndex, figure.Extension2[0], s, endDirection(figure.Arc2));
+  figure.Symbol1 =
+      BuildDimensionSymbol(e.SymbolIndex, figure.Extension1[0], s, endDirection(figure.Arc1));
+  figure.Symbol2 =
+      BuildDimensionSymbol(e.SymbolIndex, figure.Extension2[0], s, endDirection(figure.Arc2));
   if (frame.Target == kTargetMetafile) figure.Font.Size = RoundFontSize(figure.Font.Size / z);
   return figure;
 }

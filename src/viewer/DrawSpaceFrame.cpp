@@ -130,20 +130,20 @@ void EntityPen::Stroke(const std::vector<PLPoint2D>& points, int32_t count, int3
     case kTargetPrinter:
       if (lineStyle == plidsolid) {
         for (int32_t i = 0; i + 1 < count; ++i)
-          surface_->DrawLine(points.at(i).X, points.at(i).y, points.at(i + 1).X,
-                             points.at(i + 1).y, penPixels_, color_);
+          surface_->DrawLine(points.at(i).X, points.at(i).y, points.at(i + 1).X, points.at(i + 1).y,
+                             penPixels_, color_);
       } else {
         DrawDashedPolylinePreview(*surface_, points, count, penPixels_, style, color_);
       }
       break;
     case kTargetPDF:
       if (lineStyle != plidsolid) {
-        DrawDashedPolylinePDF(frame_.PageIndex, points, count,
-                              CheckedInt16(0.75 * thickness_), style, color_);
+        DrawDashedPolylinePDF(frame_.PageIndex, points, count, CheckedInt16(0.75 * thickness_),
+                              style, color_);
       } else if (onePath) {
         int16_t cap = 0;
-        WritePolylineToPDFStream(PdfContentStream(frame_.PageIndex), points, CheckedInt16(int64_t{count}),
-                                 0.75 * thickness_, color_, cap);
+        WritePolylineToPDFStream(PdfContentStream(frame_.PageIndex), points,
+                                 CheckedInt16(int64_t{count}), 0.75 * thickness_, color_, cap);
       } else {
         std::string collected;
         for (int32_t i = 0; i + 1 < count; ++i) {

@@ -76,8 +76,7 @@ double PrinterPenPixels(double thickness);
 // the object lives.
 class EntityPen {
  public:
-  EntityPen(const DrawSpaceFrame& frame, PLViewSurfaces& surfaces, double thickness,
-            int32_t color);
+  EntityPen(const DrawSpaceFrame& frame, PLViewSurfaces& surfaces, double thickness, int32_t color);
   ~EntityPen();
   EntityPen(const EntityPen&) = delete;
   EntityPen& operator=(const EntityPen&) = delete;
@@ -86,8 +85,7 @@ class EntityPen {
   // segments in the style: 0 solid, 1 to 3 the dash patterns, any other
   // nothing. PDF solid: one path for the list when onePath, else one
   // stroked path per segment.
-  void Stroke(const std::vector<PLPoint2D>& points, int32_t count, int32_t lineStyle,
-              bool onePath);
+  void Stroke(const std::vector<PLPoint2D>& points, int32_t count, int32_t lineStyle, bool onePath);
 
  private:
   const DrawSpaceFrame& frame_;

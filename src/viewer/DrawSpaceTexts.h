@@ -24,8 +24,8 @@ struct PlacedDrawSpaceText {
   double OffsetY = 0;
   double Height = 0;  // H: placed font height, 1/100 mm
   double Pad = 0;
-  double Width = 0;   // measured for centre and right justification only
-  PLFontGroup Font;   // the entity's font at the placed size
+  double Width = 0;  // measured for centre and right justification only
+  PLFontGroup Font;  // the entity's font at the placed size
 };
 
 PlacedDrawSpaceText PlaceDrawSpaceText(PLDocument& document, PLViewSurfaces& surfaces,

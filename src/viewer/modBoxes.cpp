@@ -25,8 +25,8 @@ BoxRect RectOf(const PLPage& page, const PLBoxEntity& box) {
 // Borders as lines (top, bottom, left, right), or one outline when all four
 // are set.
 void DrawBorders(DrawingSurface& surface, const PLBoxEntity& box, const BoxRect& r, double pen) {
-  const bool all = box.BorderTop != 0 && box.BorderLeft != 0 && box.BorderRight != 0 &&
-                   box.BorderBottom != 0;
+  const bool all =
+      box.BorderTop != 0 && box.BorderLeft != 0 && box.BorderRight != 0 && box.BorderBottom != 0;
   if (all) {
     surface.DrawRectOutline(r.Left, r.Top, r.Right, r.Bottom, pen, box.Color);
     return;
@@ -60,10 +60,10 @@ double BoxPdfWidth(int16_t thickness) {
   return w <= 0 ? 0.75 : w;
 }
 
-void AddBoxToPage(PLDocument& document, int32_t pageIndex, int32_t startRow,
-                  int32_t startColumn, int32_t endRow, int32_t endColumn, int16_t thickness,
-                  int16_t borderTop, int16_t borderLeft, int16_t borderRight,
-                  int16_t borderBottom, int32_t color, int32_t fillColor) {
+void AddBoxToPage(PLDocument& document, int32_t pageIndex, int32_t startRow, int32_t startColumn,
+                  int32_t endRow, int32_t endColumn, int16_t thickness, int16_t borderTop,
+                  int16_t borderLeft, int16_t borderRight, int16_t borderBottom, int32_t color,
+                  int32_t fillColor) {
   LibraryTrap("adding box entity to page at start row: " + IntText(startRow) +
               ", start column: " + IntText(startColumn) + ", end row: " + IntText(endRow) +
               ", end column: " + IntText(endColumn))

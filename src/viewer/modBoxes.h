@@ -9,10 +9,10 @@
 
 namespace varnel {
 
-void AddBoxToPage(PLDocument& document, int32_t pageIndex, int32_t startRow,
-                  int32_t startColumn, int32_t endRow, int32_t endColumn, int16_t thickness,
-                  int16_t borderTop, int16_t borderLeft, int16_t borderRight,
-                  int16_t borderBottom, int32_t color, int32_t fillColor);
+void AddBoxToPage(PLDocument& document, int32_t pageIndex, int32_t startRow, int32_t startColumn,
+                  int32_t endRow, int32_t endColumn, int16_t thickness, int16_t borderTop,
+                  int16_t borderLeft, int16_t borderRight, int16_t borderBottom, int32_t color,
+                  int32_t fillColor);
 
 // On the preview, the printer, PDF and DXF; other targets draw nothing.
 void DrawBoxEntitiesOnPage(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex,

@@ -37,8 +37,7 @@ void DrawDashedPolylinePreview(DrawingSurface& surface, const std::vector<PLPoin
 // Pieces as butt-capped strokes of the width (points), appended to the page's
 // content of the running PDF export after the walk.
 void DrawDashedPolylinePDF(int32_t pageIndex, const std::vector<PLPoint2D>& points,
-                           int32_t pointCount, int16_t thickness, int16_t lineStyle,
-                           int32_t color);
+                           int32_t pointCount, int16_t thickness, int16_t lineStyle, int32_t color);
 // Pieces with the selected pen, each end made whole.
 void DrawDashedPolylineMetafile(MetafileRecorder& context, const std::vector<PLPoint2D>& points,
                                 int32_t pointCount, int16_t lineStyle);

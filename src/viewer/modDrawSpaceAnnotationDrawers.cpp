@@ -114,8 +114,10 @@ void DrawDrawSpaceTexts(PLDocument& document, PLViewSurfaces& surfaces, int32_t 
         const double h = placed.Height;
         const double x = (frame.Left + space.ScaleX * t.X + placed.OffsetX + Single(0.1 * h)) * k;
         const double y =
-            (frame.Top - DxfDrop(t.VerticalAlignment, h) + space.ScaleY * t.Y + Single(0.2 * h)) * k;
-        const double w = GetDisplayTextWidth(document, surfaces, t.Text, placed.Font, kTargetDXF, kFalse) * k;
+            (frame.Top - DxfDrop(t.VerticalAlignment, h) + space.ScaleY * t.Y + Single(0.2 * h)) *
+            k;
+        const double w =
+            GetDisplayTextWidth(document, surfaces, t.Text, placed.Font, kTargetDXF, kFalse) * k;
         WriteDXFText(kDrawSpaceLayer, static_cast<float>(x), static_cast<float>(y),
                      GetFontIndexFromName(t.Font.Name), static_cast<float>(0.53 * h * k), t.Text,
                      static_cast<float>(0.7 * w), t.TextColor);
@@ -123,8 +125,9 @@ void DrawDrawSpaceTexts(PLDocument& document, PLViewSurfaces& surfaces, int32_t 
       }
       const PLPoint2D anchor = PagePoint(frame, t.X, t.Y);
       std::string pdf;
-      DrawPageText(document, surfaces, frame, {anchor.X + placed.OffsetX, anchor.y - placed.OffsetY},
-                   t.Text, placed.Font, t.TextColor, pdf);
+      DrawPageText(document, surfaces, frame,
+                   {anchor.X + placed.OffsetX, anchor.y - placed.OffsetY}, t.Text, placed.Font,
+                   t.TextColor, pdf);
       if (target == kTargetPDF) PdfContentStream(pageIndex) += pdf;
     }
   });
@@ -179,8 +182,10 @@ void DrawDrawSpaceTextLeaders(PLDocument& document, PLViewSurfaces& surfaces, in
         const double k = frame.DxfFactor;
         const double x = (frame.Left + space.ScaleX * e.TextX + placed.OffsetX) * k;
         const double y = (frame.Top - DxfDrop(e.VerticalAlignment, h) + space.ScaleY * e.TextY +
-                          Single(0.125 * h)) * k;
-        const double w7 = GetDisplayTextWidth(document, surfaces, e.Text, placed.Font, kTargetDXF, kFalse) * k;
+                          Single(0.125 * h)) *
+                         k;
+        const double w7 =
+            GetDisplayTextWidth(document, surfaces, e.Text, placed.Font, kTargetDXF, kFalse) * k;
         WriteDXFText(kDrawSpaceLayer, static_cast<float>(x), static_cast<float>(y),
                      GetFontIndexFromName(e.Font.Name), static_cast<float>(0.75 * h * k), e.Text,
                      static_cast<float>(w7), e.TextColor);
@@ -195,8 +200,9 @@ void DrawDrawSpaceTextLeaders(PLDocument& document, PLViewSurfaces& surfaces, in
         continue;
       }
       std::string pdf;
-      DrawPageText(document, surfaces, frame, {anchor.X + placed.OffsetX, anchor.y - placed.OffsetY},
-                   e.Text, placed.Font, e.TextColor, pdf);
+      DrawPageText(document, surfaces, frame,
+                   {anchor.X + placed.OffsetX, anchor.y - placed.OffsetY}, e.Text, placed.Font,
+                   e.TextColor, pdf);
       const PLPoint2D tipTarget = PageToTarget(frame, tip);
       const std::vector<PLPoint2D> froms{PageToTarget(frame, attach),
                                          TargetPoint(frame, wing1.X, wing1.y),
@@ -204,7 +210,8 @@ void DrawDrawSpaceTextLeaders(PLDocument& document, PLViewSurfaces& surfaces, in
       if (target == kTargetPDF) {
         for (const PLPoint2D& from : froms) {
           int16_t cap = 0;
-          WriteLineToPDFStream(pdf, from.X, from.y, tipTarget.X, tipTarget.y, 0.75, e.LeaderColor, cap);
+          WriteLineToPDFStream(pdf, from.X, from.y, tipTarget.X, tipTarget.y, 0.75, e.LeaderColor,
+                               cap);
         }
         PdfContentStream(pageIndex) += pdf;
         continue;
@@ -224,10 +231,9 @@ void DrawDrawSpaceDimensions(PLDocument& document, PLViewSurfaces& surfaces, int
       LinearDimensionFigure figure = BuildLinearDimension(document, surfaces, frame, e);
       if (target == kTargetDXF) {
         const double k = frame.DxfFactor;
-        std::vector<PLPoint2D> world{figure.Extension1[0], figure.Extension1[2],
-                                     figure.Extension2[0], figure.Extension2[2],
-                                     figure.Half1[0],      figure.Half1[1],
-                                     figure.Half2[0],      figure.Half2[1]};
+        std::vector<PLPoint2D> world{
+            figure.Extension1[0], figure.Extension1[2], figure.Extension2[0], figure.Extension2[2],
+            figure.Half1[0],      figure.Half1[1],      figure.Half2[0],      figure.Half2[1]};
         for (const auto* symbol : {&figure.Symbol1, &figure.Symbol2}) {
           for (const PLPoint2D& p : *symbol) world.push_back(p);
           world.push_back(symbol->at(0));

@@ -62,16 +62,18 @@ double SampleStep(const PLDrawSpace& space, double radius) {
 
 }  // namespace
 
-void DrawDrawSpaceEntitiesOnPage(PLDocument& document, PLViewSurfaces& surfaces,
-                                 int32_t pageIndex, int16_t target) {
-  ErrorTrap trap = LibraryTrap("drawing drawspace entity on page. The drawspace drawing will be aborted.");
+void DrawDrawSpaceEntitiesOnPage(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex,
+                                 int16_t target) {
+  ErrorTrap trap =
+      LibraryTrap("drawing drawspace entity on page. The drawspace drawing will be aborted.");
   bool empty = true;
-  if (!trap.Run([&] { empty = document.Pages.at(pageIndex).DrawSpaceCount == 0; }) || empty)
-    return;
+  if (!trap.Run([&] { empty = document.Pages.at(pageIndex).DrawSpaceCount == 0; }) || empty) return;
   static constexpr EntityKindDrawer kKinds[] = {
-      DrawDrawSpaceLines,          DrawDrawSpacePolylines,         DrawDrawSpaceBeziers,
-      DrawDrawSpaceCircles,        DrawDrawSpaceArcs,              DrawDrawSpaceTexts,
-      DrawDrawSpaceTextLeaders,    DrawDrawSpaceAngularDimensions, DrawDrawSpaceDimensions};
+      DrawDrawSpaceLines,       DrawDrawSpacePolylines,
+      DrawDrawSpaceBeziers,     DrawDrawSpaceCircles,
+      DrawDrawSpaceArcs,        DrawDrawSpaceTexts,
+      DrawDrawSpaceTextLeaders, DrawDrawSpaceAngularDimensions,
+      DrawDrawSpaceDimensions};
   for (EntityKindDrawer drawKind : kKinds) {
     bool previewLost = false;
     const bool goOn = trap.Run([&] {
@@ -154,7 +156,8 @@ void DrawDrawSpaceBeziers(PLDocument& document, PLViewSurfaces& surfaces, int32_
   clsMVSplineFit spline;
   ForEachDrawSpace(document, pageIndex, target, [&](const DrawSpaceFrame& frame) {
     const PLDrawSpace& space = *frame.Space;
-    const double tolerance = (space.Height > space.Width ? space.Height : space.Width) / 1500 * 0.025;
+    const double tolerance =
+        (space.Height > space.Width ? space.Height : space.Width) / 1500 * 0.025;
     for (int32_t k = 0; k < space.BezierCount; ++k) {
       const PLDrawSpaceBezier& curve = space.Beziers.at(k);
       // A start outside the points, or points that all coincide, give no curve.
@@ -172,19 +175,18 @@ void DrawDrawSpaceBeziers(PLDocument& document, PLViewSurfaces& surfaces, int32_
         spline.LetX(curve.Points.at(curve.StartOffset + i).X, i);
         spline.LetY(curve.Points.at(curve.StartOffset + i).y, i);
       }
-      spline.MakeControlWithLinearSections(clsMVSplineFit::kUndefinedValue,
-                                           clsMVSplineFit::kUndefinedValue,
-                                           clsMVSplineFit::kUndefinedValue,
-                                           clsMVSplineFit::kUndefinedValue,
-                                           clsMVSplineFit::kModeUniform);
+      spline.MakeControlWithLinearSections(
+          clsMVSplineFit::kUndefinedValue, clsMVSplineFit::kUndefinedValue,
+          clsMVSplineFit::kUndefinedValue, clsMVSplineFit::kUndefinedValue,
+          clsMVSplineFit::kModeUniform);
       std::vector<Point2D> flattened;
       int32_t n = 0;
       spline.CreateOutputPolyline(flattened, 0, tolerance, n);
       if (n > kMaxSamples + 1) RaiseError(kErrOverflow, "Bezier points");
       std::vector<PLPoint2D> world(n);
       for (int32_t i = 0; i < n; ++i) world[i] = {flattened.at(i).x, flattened.at(i).y};
-      DrawWorldPointList(frame, surfaces, world, curve.Thickness, curve.LineStyle,
-                         curve.LineColor, false);
+      DrawWorldPointList(frame, surfaces, world, curve.Thickness, curve.LineStyle, curve.LineColor,
+                         false);
     }
   });
 }
@@ -197,15 +199,15 @@ void DrawDrawSpaceCircles(PLDocument& document, PLViewSurfaces& surfaces, int32_
       const PLDrawSpaceCircle& c = space.Circles.at(i);
       if (target == kTargetDXF) {
         const PLPoint2D centre = TargetPoint(frame, c.CenterX, c.CenterY);
-        WriteDXFCircle(kDrawSpaceLayer, static_cast<float>(centre.X),
-                       static_cast<float>(centre.y),
+        WriteDXFCircle(kDrawSpaceLayer, static_cast<float>(centre.X), static_cast<float>(centre.y),
                        static_cast<float>(c.Radius * space.ScaleX * frame.DxfFactor),
                        static_cast<float>(c.Thickness), c.LineStyle, c.LineColor);
         continue;
       }
       const double step = SampleStep(space, c.Radius);
       std::vector<PLPoint2D> samples;
-      for (double a = 0; a <= 2 * kPi; a += step) AddSample(samples, c.CenterX, c.CenterY, c.Radius, a);
+      for (double a = 0; a <= 2 * kPi; a += step)
+        AddSample(samples, c.CenterX, c.CenterY, c.Radius, a);
       DrawWorldPointList(frame, surfaces, samples, c.Thickness, c.LineStyle, c.LineColor, false);
     }
   });
@@ -217,8 +219,7 @@ void DrawDrawSpaceArcs(PLDocument& document, PLViewSurfaces& surfaces, int32_t p
     const PLDrawSpace& space = *frame.Space;
     for (int32_t i = 0; i < space.ArcCount; ++i) {
       const PLDrawSpaceArc& arc = space.Arcs.at(i);
-      const bool counterClockwise =
-          arc.StartAngle <= arc.MidAngle && arc.MidAngle <= arc.EndAngle;
+      const bool counterClockwise = arc.StartAngle <= arc.MidAngle && arc.MidAngle <= arc.EndAngle;
       if (target == kTargetDXF) {
         const PLPoint2D centre = TargetPoint(frame, arc.CenterX, arc.CenterY);
         const double start = (counterClockwise ? arc.StartAngle : arc.EndAngle) / kRadiansPerDegree;

@@ -13,8 +13,8 @@ namespace varnel {
 // linear dimensions, in this order. A failing kind goes to the critical error
 // handler: retry draws that kind again, go on draws the next kind, any other
 // answer leaves the page's remaining kinds undrawn.
-void DrawDrawSpaceEntitiesOnPage(PLDocument& document, PLViewSurfaces& surfaces,
-                                 int32_t pageIndex, int16_t target);
+void DrawDrawSpaceEntitiesOnPage(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex,
+                                 int16_t target);
 
 void DrawDrawSpaceLines(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex,
                         int16_t target);

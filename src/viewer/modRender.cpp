@@ -38,10 +38,13 @@ struct SaveDialogSettings {
 };
 
 const SaveDialogSettings* SaveDialogFor(int32_t target) {
-  static const SaveDialogSettings kPdf{"Adobe Portable Document (*.pdf)", "*.pdf", "pdf", "Save PDF..."};
-  static const SaveDialogSettings kCsv{"Comma Separated Values (*.csv)", "*.csv", "csv", "Save CSV..."};
+  static const SaveDialogSettings kPdf{"Adobe Portable Document (*.pdf)", "*.pdf", "pdf",
+                                       "Save PDF..."};
+  static const SaveDialogSettings kCsv{"Comma Separated Values (*.csv)", "*.csv", "csv",
+                                       "Save CSV..."};
   static const SaveDialogSettings kRtf{"Rich Text Format (*.rtf)", "*.rtf", "rtf", "Save RTF..."};
-  static const SaveDialogSettings kDxf{"Drawing Exchange Format (*.dxf)", "*.dxf", "dxf", "Save DXF..."};
+  static const SaveDialogSettings kDxf{"Drawing Exchange Format (*.dxf)", "*.dxf", "dxf",
+                                       "Save DXF..."};
   switch (target) {
     case kTargetPDF:
       return &kPdf;
@@ -138,8 +141,8 @@ void InstallDocumentDrawingHooks() {
 }
 
 void RenderDocument(PLDocument& document, PLViewSurfaces& surfaces, int32_t target,
-                    std::string& path, int16_t toClipboard, int32_t& firstPage,
-                    int32_t& lastPage, int16_t showErrors) {
+                    std::string& path, int16_t toClipboard, int32_t& firstPage, int32_t& lastPage,
+                    int16_t showErrors) {
   if (document.PageCount == 0) {
     ShowMessage("",
                 "The current document contains no pages. Please define at least one page and "

@@ -16,8 +16,8 @@ namespace varnel {
 // are replaced (1 and the page count) and written back. The path chosen in
 // a save dialog is written back too.
 void RenderDocument(PLDocument& document, PLViewSurfaces& surfaces, int32_t target,
-                    std::string& path, int16_t toClipboard, int32_t& firstPage,
-                    int32_t& lastPage, int16_t showErrors);
+                    std::string& path, int16_t toClipboard, int32_t& firstPage, int32_t& lastPage,
+                    int16_t showErrors);
 // Measures every page at zoom 1 and moves what does not fit onto new pages.
 void PaginateDocument(PLDocument& document, PLViewSurfaces& surfaces);
 // Tells of entities the host asked for that were rejected (every time, until

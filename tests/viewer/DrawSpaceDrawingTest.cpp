@@ -27,7 +27,9 @@ std::vector<std::pair<PLPoint2D, PLPoint2D>> Pieces(const std::vector<PLPoint2D>
                                                     int16_t style, double unit = kDashUnitPage) {
   std::vector<std::pair<PLPoint2D, PLPoint2D>> pieces;
   WalkDashPattern(points, static_cast<int32_t>(points.size()), unit, style,
-                  [&](const PLPoint2D& a, const PLPoint2D& b) { pieces.push_back({a, b}); });
+                  [&](const PLPoint2D& a, const PLPoint2D& b) {
+                    pieces.push_back({a, b});
+                  });
   return pieces;
 }
 
@@ -93,8 +95,8 @@ class DrawSpaceDrawingTest : public ViewerTest {
   }
   PLDrawSpace& S(int32_t i = 0) { return doc.Pages[0].DrawSpaces[i]; }
   void AddBezier(const std::vector<PLPoint2D>& points, int32_t startOffset) {
-    AddBezierToDrawSpace(doc, 0, 0, points, static_cast<int32_t>(points.size()), startOffset, 1,
-                         0, 0);
+    AddBezierToDrawSpace(doc, 0, 0, points, static_cast<int32_t>(points.size()), startOffset, 1, 0,
+                         0);
   }
   std::string Draw(int16_t target) {
     DrawDrawSpaceEntitiesOnPage(doc, surfaces, 0, target);
@@ -120,8 +122,8 @@ TEST_F(DrawSpaceDrawingTest, FitMapsATenUnitLineToTenPageUnits) {
   const PLPoint2D a = PagePoint(frame, 0, 0);
   const PLPoint2D b = PagePoint(frame, 10, 0);
   EXPECT_DOUBLE_EQ(b.X - a.X, 10);
-  EXPECT_DOUBLE_EQ(a.X - doc.Pages[0].Columns[0].X, 95);            // centred across
-  EXPECT_DOUBLE_EQ(a.y, doc.Pages[0].Rows[0].Y + 100);              // on the bottom edge
+  EXPECT_DOUBLE_EQ(a.X - doc.Pages[0].Columns[0].X, 95);  // centred across
+  EXPECT_DOUBLE_EQ(a.y, doc.Pages[0].Rows[0].Y + 100);    // on the bottom edge
   const std::string pdf = Draw(kTargetPDF);
   EXPECT_NE(pdf.find("1.00 0.00 0.00 RG"), std::string::npos);
   EXPECT_NE(pdf.find("0.750 w"), std::string::npos);
@@ -192,14 +194,16 @@ TEST_F(DrawSpaceDrawingTest, LinearAndAngularFigures) {
   AddDimAngularToDrawSpace(doc, 0, 0, {0, 0}, {0, 1}, {1, 0}, {2, 0}, font, 0, 0, 0, 0, 0, "0.00");
   const DrawSpaceFrame frame = PrepareDrawSpace(doc, 0, 0, kTargetPreview);
   EXPECT_EQ(BuildLinearDimension(doc, surfaces, frame, S().Dimensions[0]).Text, "5.00");
-  const LinearDimensionFigure coincident = BuildLinearDimension(doc, surfaces, frame, S().Dimensions[1]);
+  const LinearDimensionFigure coincident =
+      BuildLinearDimension(doc, surfaces, frame, S().Dimensions[1]);
   EXPECT_EQ(coincident.Text, "0.00");
   EXPECT_EQ(coincident.Symbol1.size(), 11u);  // circle
   const AngularDimensionFigure a = BuildAngularDimension(doc, surfaces, frame, S().DimAngulars[0]);
   EXPECT_EQ(a.Text, "90.00\xC2\xB0");
   EXPECT_EQ(a.Arc1.size(), 44u);
   EXPECT_EQ(a.Arc2.size(), 44u);
-  const AngularDimensionFigure swapped = BuildAngularDimension(doc, surfaces, frame, S().DimAngulars[1]);
+  const AngularDimensionFigure swapped =
+      BuildAngularDimension(doc, surfaces, frame, S().DimAngulars[1]);
   EXPECT_NEAR(swapped.Arc1.front().X, a.Arc1.front().X, 1e-12);
   EXPECT_NEAR(swapped.Arc2.back().y, a.Arc2.back().y, 1e-12);
   // PDF leaves the stored font as it was and holds both texts.
@@ -219,9 +223,21 @@ TEST_F(DrawSpaceDrawingTest, BadInputReachesTheHandlerOnceAndTheRestIsDrawn) {
     int32_t error;  // 0: drawn as decided, no error
   };
   const std::vector<Case> cases{
-      {"coincident Bezier", [this] { AddBezier({{1, 1}, {1, 1}, {1, 1}}, 0); }, 0},
-      {"offset -1", [this] { AddBezier({{0, 0}, {1, 1}, {2, 0}}, -1); }, 0},
-      {"offset at count", [this] { AddBezier({{0, 0}, {1, 1}, {2, 0}}, 3); }, 0},
+      {"coincident Bezier",
+       [this] {
+         AddBezier({{1, 1}, {1, 1}, {1, 1}}, 0);
+       },
+       0},
+      {"offset -1",
+       [this] {
+         AddBezier({{0, 0}, {1, 1}, {2, 0}}, -1);
+       },
+       0},
+      {"offset at count",
+       [this] {
+         AddBezier({{0, 0}, {1, 1}, {2, 0}}, 3);
+       },
+       0},
       {"dimension in unit 3",
        [this] {
          S().UnitsIndex = 3;
@@ -230,13 +246,11 @@ TEST_F(DrawSpaceDrawingTest, BadInputReachesTheHandlerOnceAndTheRestIsDrawn) {
        kErrDivisionByZero},
       {"symbol 7",
        [this] {
-         AddDimAngularToDrawSpace(doc, 0, 0, {0, 0}, {1, 0}, {0, 1}, {2, 0}, Arial(), 0, 0, 7, 0, 0, "0.00");
+         AddDimAngularToDrawSpace(doc, 0, 0, {0, 0}, {1, 0}, {0, 1}, {2, 0}, Arial(), 0, 0, 7, 0, 0,
+                                  "0.00");
        },
        kErrSubscriptOutOfRange},
-      {"justification 5",
-       [this] {
-         AddTextToDrawSpace(doc, 0, 0, 1, 1, "x", Arial(), 0, 5, 0, 0);
-       },
+      {"justification 5", [this] { AddTextToDrawSpace(doc, 0, 0, 1, 1, "x", Arial(), 0, 5, 0, 0); },
        0},
   };
   for (const Case& c : cases) {
@@ -249,8 +263,9 @@ TEST_F(DrawSpaceDrawingTest, BadInputReachesTheHandlerOnceAndTheRestIsDrawn) {
     AddCircleToDrawSpace(doc, 0, 0, {2, 2}, {3, 2}, 1, 0, 0);
     const std::string pdf = Draw(kTargetPDF);
     EXPECT_EQ(services.errors.errors.size(), c.error == 0 ? 0u : 1u) << c.name;
-    if (c.error != 0 && !services.errors.errors.empty())
+    if (c.error != 0 && !services.errors.errors.empty()) {
       EXPECT_EQ(services.errors.errors[0].number, c.error) << c.name;
+    }
     EXPECT_GT(Count(pdf, " l\r\n"), 10u) << c.name;  // the line and the circle
   }
 }
@@ -303,7 +318,8 @@ TEST_F(DrawSpaceDrawingTest, PreviewAtZoomOneAndTwo) {
     RenderDocument(doc, surfaces, kTargetPreview, path, kFalse, first, last, kFalse);
     const QImage image = page.Image();
     ASSERT_FALSE(image.isNull());
-    const std::string file = BuildTreeFile("drawspace_preview_zoom" + std::to_string(int(zoom)) + ".png");
+    const std::string file =
+        BuildTreeFile("drawspace_preview_zoom" + std::to_string(int(zoom)) + ".png");
     ASSERT_TRUE(image.save(QString::fromStdString(file)));
     const QImage back(QString::fromStdString(file));
     EXPECT_EQ(back.width(), std::ceil(doc.PageWidth * 96 / 2540 * zoom));
