@@ -9,6 +9,7 @@
 namespace varnel {
 
 void BuildReportGroupHullData(ReportState& state);
+void BuildReportGroupAppendageData(ReportState& state);
 void BuildReportGroupEnvironmentData(ReportState& state);
 
 // The flow class of a bow or stern shape factor, as its bracket text.
