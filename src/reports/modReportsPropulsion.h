@@ -13,6 +13,10 @@ namespace varnel {
 // criteria) at every speed, the design speed marked "+ ... +".
 void BuildReportGroupPropulsionResultsPropulsor(ReportState& state);
 
+// "Symbols and values": every result symbol and mark of the propulsion
+// report with its description, in two frames.
+void BuildReportGroupPropulsionSymbols(ReportState& state);
+
 // The speed cell of a results table: the formatted speed, between "+ " and
 // " +" at the design speed.
 std::string ReportSpeedCell(const clsMVSpeedPerformance& results, int16_t speedIndex);

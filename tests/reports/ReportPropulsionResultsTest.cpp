@@ -101,3 +101,47 @@ TEST_F(ReportPropulsionResultsTest, NoSpeedsFramesTheHeaderRowsOnly) {
 
 }  // namespace
 }  // namespace varnel::test
+
+namespace varnel::test {
+namespace {
+
+using ReportPropulsionSymbolsTest = ReportTest;
+
+TEST_F(ReportPropulsionSymbolsTest, TheSamePageForAnyProject) {
+  for (int16_t speeds : {0, 1}) {
+    SCOPED_TRACE(speeds);
+    objects.speedPerformance->LetCount(speeds);
+    objects.propulsion->LetPropulsorCalcType(speeds == 0 ? 3 : 0);
+    CreateReportPage(state, 10);
+    BuildReportGroupPropulsionSymbols(state);
+    const RecordedPage& p = page();
+    ASSERT_EQ(RowCount(), 58);
+    EXPECT_EQ(p.texts.size(), 98u);
+    ASSERT_EQ(p.boxes.size(), 2u);
+    std::vector<double> spacers;
+    for (int32_t row = 0; row < RowCount(); ++row)
+      if (p.TextsInRow(row).empty()) spacers.push_back(p.rowHeights[static_cast<size_t>(row)]);
+    EXPECT_EQ(spacers, (std::vector<double>{50, 100, 100, 100, 100, 100, 50, 50}));
+    EXPECT_EQ(p.TextAt(0, 0)->text, "Symbols and values");
+    EXPECT_EQ(p.TextAt(2, 1)->text, "SPEED = ");
+    EXPECT_EQ(p.TextAt(2, 1)->justify, idPLTextJustifyRight);
+    EXPECT_EQ(p.TextAt(2, 3)->span, 6);
+    EXPECT_NE(p.FindText("J = "), nullptr);
+    EXPECT_NE(p.FindText("KT = "), nullptr);
+    EXPECT_NE(p.FindText("Total vessel effective power"), nullptr);
+    EXPECT_NE(p.FindText("Overall propulsion efficiency [=PETOTAL/PSTOTAL]"), nullptr);
+    EXPECT_NE(p.FindText("Propeller Reynolds number at 0.7R"), nullptr);
+    EXPECT_NE(p.FindText("Percentage of engine max available power at given RPM"), nullptr);
+    EXPECT_NE(p.FindText("!!! ="), nullptr);
+    EXPECT_EQ(p.boxes[0].startRow, 1);
+    EXPECT_EQ(p.boxes[0].endRow, 55);
+    EXPECT_EQ(p.boxes[1].startRow, 56);
+    EXPECT_EQ(p.boxes[1].endRow, 57);
+    EXPECT_EQ(p.boxes[1].endColumn, 9);
+    EXPECT_EQ(p.TextAt(56, 0)->text, " ");
+    EXPECT_EQ(p.TextAt(56, 0)->span, 10);
+  }
+}
+
+}  // namespace
+}  // namespace varnel::test
