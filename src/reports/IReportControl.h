@@ -21,7 +21,13 @@ enum PLPreviewZoom : int16_t {
 
 class IReportControl {
  public:
+  IReportControl();
   virtual ~IReportControl() = default;
+  IReportControl(const IReportControl&) = delete;
+  IReportControl& operator=(const IReportControl&) = delete;
+
+  // A number no other control of the run has (names its picture folder).
+  int64_t ControlId() const { return controlId_; }
 
   virtual void PL_ClearCurrentDocument() = 0;
   virtual void PL_CreateNewDocument(const PLPageLayoutGroup& layout, const std::string& title = "",
@@ -58,6 +64,9 @@ class IReportControl {
   // Paginates the document and draws the preview in the window hosting the
   // control (the control knows its host).
   virtual void PL_UpdatePrintPreview() = 0;
+
+ private:
+  int64_t controlId_;
 };
 
 }  // namespace varnel
