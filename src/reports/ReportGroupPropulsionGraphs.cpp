@@ -22,10 +22,17 @@ namespace {
 constexpr int32_t kKTNColumnCode = 37;
 constexpr int32_t kPropulsionMode = 1;
 
-std::string OneLine(std::string text) {
-  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 1))
-    text.replace(at, 2, " ");
-  return text;
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      line += ' ';
+      ++i;
+    } else {
+      line += text[i];
+    }
+  }
+  return line;
 }
 
 int16_t Narrow(int32_t value) { return CheckedInt16(static_cast<int64_t>(value)); }
