@@ -37,10 +37,15 @@ QFont DrawingSurface::DeviceFont(const PLFontGroup& font, QPaintDevice& device) 
 
 void DrawingSurface::DrawText(double x, double y, const std::string& text,
                               const PLFontGroup& font) {
+  DrawTextInColor(x, y, text, font, 0);
+}
+
+void DrawingSurface::DrawTextInColor(double x, double y, const std::string& text,
+                                     const PLFontGroup& font, int32_t color) {
   QPainter& painter = Painter();
   const QFont f = DeviceFont(font, *painter.device());
   painter.setFont(f);
-  painter.setPen(Qt::black);
+  painter.setPen(ColorOf(color));
   const QFontMetricsF metrics(f, painter.device());
   painter.drawText(QPointF(x * pixelsPerUnit_, y * pixelsPerUnit_ + metrics.ascent()),
                    QString::fromStdString(text));
@@ -75,6 +80,15 @@ void DrawingSurface::FillRect(double left, double top, double right, double bott
                    ColorOf(color));
 }
 
+void DrawingSurface::DrawRectOutline(double left, double top, double right, double bottom,
+                                     double penPixels, int32_t color) {
+  QPainter& painter = Painter();
+  painter.setPen(QPen(ColorOf(color), penPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(QPointF(left * pixelsPerUnit_, top * pixelsPerUnit_),
+                          QPointF(right * pixelsPerUnit_, bottom * pixelsPerUnit_)));
+}
+
 PreviewSurface::~PreviewSurface() { End(); }
 
 bool PreviewSurface::Begin(double pageWidth, double pageHeight, double zoom) {
@@ -92,6 +106,21 @@ bool PreviewSurface::Begin(double pageWidth, double pageHeight, double zoom) {
   image_.setDotsPerMeterY(qRound(96 / 0.0254));
   image_.fill(Qt::white);
   painter_ = std::make_unique<QPainter>(&image_);
+  painter_->setRenderHint(QPainter::Antialiasing);
+  painter_->setRenderHint(QPainter::TextAntialiasing);
+  return true;
+}
+
+bool PreviewSurface::BeginDirect(double zoom) {
+  End();
+  image_ = QImage();
+  if (direct_ == nullptr) return false;
+  SetPixelsPerUnit(96.0 / 2540.0 * zoom);
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(direct_)) {
+    painter_.reset();
+    return false;
+  }
   painter_->setRenderHint(QPainter::Antialiasing);
   painter_->setRenderHint(QPainter::TextAntialiasing);
   return true;

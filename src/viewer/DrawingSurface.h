@@ -37,11 +37,17 @@ class DrawingSurface {
   // A text with its top-left corner at (x, y), in black, in the font group's
   // face, style and size (points).
   void DrawText(double x, double y, const std::string& text, const PLFontGroup& font);
+  // The same in a colour of its own (red in the lowest byte).
+  void DrawTextInColor(double x, double y, const std::string& text, const PLFontGroup& font,
+                       int32_t color);
   // The width of a text in document units by this device's own metrics.
   double DeviceTextWidth(const std::string& text, const PLFontGroup& font);
   void DrawPicture(double x, double y, double width, double height, const QImage& picture);
   void DrawLine(double x1, double y1, double x2, double y2, double penPixels, int32_t color);
   void FillRect(double left, double top, double right, double bottom, int32_t color);
+  // One closed outline of a rectangle.
+  void DrawRectOutline(double left, double top, double right, double bottom, double penPixels,
+                       int32_t color);
 
  protected:
   explicit DrawingSurface(double pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit) {}
@@ -68,6 +74,12 @@ class PreviewSurface final : public DrawingSurface {
   void End();
   const QImage& Image() const { return image_; }
   bool HasImage() const { return painter_ != nullptr; }
+  // Drawing without the persistent image: the device the page is then drawn
+  // on directly (the visible part of the preview, page origin at its
+  // top-left corner); not owned.
+  void SetDirectTarget(QPaintDevice* device) { direct_ = device; }
+  // Starts drawing on the direct target at the zoom; false without one.
+  bool BeginDirect(double zoom);
 
  protected:
   QPainter* ActivePainter() override;
@@ -75,6 +87,7 @@ class PreviewSurface final : public DrawingSurface {
  private:
   QImage image_;
   std::unique_ptr<QPainter> painter_;
+  QPaintDevice* direct_ = nullptr;
 };
 
 class PrinterSurface final : public DrawingSurface {

@@ -3,6 +3,7 @@
 #include "viewer/ViewSurfaces.h"
 #include "viewer/modDXF.h"
 #include "viewer/modMetafile.h"
+#include "viewer/modRender.h"
 
 namespace varnel {
 
@@ -11,6 +12,7 @@ void InstallWriterDrawingHooks() {
   hooks.DrawMetafileText = DrawMetafileTextLine;
   hooks.DrawDxfText = DrawDXFTextLine;
   hooks.DrawMetafilePicture = DrawMetafilePicture;
+  InstallDocumentDrawingHooks();
 }
 
 }  // namespace varnel

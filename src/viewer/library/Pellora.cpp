@@ -1,0 +1,756 @@
+// The control: its document members forward to the document model, its
+// zoom engine sizes and draws the page picture, and every member turns a
+// run-time error into a failed call for the host.
+#include "viewer/library/Pellora.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QToolButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QToolBar>
+#include <cmath>
+
+#include "core/ErrorTrap.h"
+#include "core/UserMessages.h"
+#include "core/VbError.h"
+#include "platform/qt/ModalRunner.h"
+#include "viewer/DrawingSurface.h"
+#include "viewer/LibrarySupport.h"
+#include "viewer/TextMeasure.h"
+#include "viewer/ViewerState.h"
+#include "viewer/library/PreviewGeometry.h"
+#include "viewer/library/PreviewPage.h"
+#include "viewer/library/ToolbarModel.h"
+#include "viewer/modBoxes.h"
+#include "viewer/modCSV.h"
+#include "viewer/modDXF.h"
+#include "viewer/modDocument.h"
+#include "viewer/modFont.h"
+#include "viewer/modImage.h"
+#include "viewer/modPDF.h"
+#include "viewer/modPage.h"
+#include "viewer/modRTF.h"
+#include "viewer/modRender.h"
+#include "viewer/modText.h"
+
+namespace varnel {
+
+PelloraCallError::PelloraCallError(int32_t number, const std::string& description)
+    : std::runtime_error(description), number_(number) {}
+PelloraCallError::~PelloraCallError() = default;
+
+namespace {
+
+constexpr int kMinimumWidthTwips = 4500;
+constexpr int kMinimumHeightTwips = 3000;
+
+// Runs a member; a run-time error fails the call with its number and text.
+template <typename Body>
+auto Call(Body&& body) -> decltype(body()) {
+  try {
+    return body();
+  } catch (const VbError& error) {
+    throw PelloraCallError(error.Number(), error.Description());
+  }
+}
+
+int16_t Int16(int32_t value) { return CheckedInt16(static_cast<int64_t>(value)); }
+
+class HostModalRunner final : public IModalRunner {
+ public:
+  Pellora::ModalRunner run;
+  int Run(QDialog& dialog) override { return run(dialog); }
+};
+
+HostModalRunner& HostRunner() {
+  thread_local HostModalRunner runner;
+  return runner;
+}
+
+void EnsureLibraryStarted() {
+  thread_local bool started = false;
+  if (started) return;
+  InitializeAllData();
+  InstallDocumentDrawingHooks();
+  started = true;
+}
+
+}  // namespace
+
+class PelloraControlState {
+ public:
+  explicit PelloraControlState(Pellora& control) : self(control) {}
+
+  Pellora& self;
+  PLDocument Document;
+  PLDocument DocumentBackup;
+  PLPageLayoutGroup PageLayout;
+  PreviewSurface Surface;
+  PLViewSurfaces Surfaces;
+  QWidget* ParentHwnd = nullptr;
+  int16_t ZoomIndex = idPLZoomPageWidth;
+  int32_t DefaultZoomIndex = idPLZoomPageWidth;
+  int32_t VerticalScrollAlignment = idPLTextAlignmentTop;
+  PLToolbarModel Toolbar = InitialToolbar();
+  bool ZoomMenuDisabled = false;
+  std::array<QToolButton*, 4> exportButtons{};
+  std::array<std::array<QAction*, 4>, 4> exportItems{};
+  std::array<QAction*, 4> exportButtonActions{};
+  QToolBar* toolbar = nullptr;
+  QComboBox* cboZoom = nullptr;
+  QLineEdit* txtPage = nullptr;
+  QLabel* lblPageCount = nullptr;
+  QAction* navigateFirst = nullptr;
+  QAction* navigatePrevious = nullptr;
+  QAction* navigateNext = nullptr;
+  QAction* navigateLast = nullptr;
+  QWidget* picViewPort = nullptr;
+  PreviewPage* picPage = nullptr;
+  QScrollBar* vsbVertical = nullptr;
+  QScrollBar* hsbHorizontal = nullptr;
+
+  PLViewSurfaces& ViewSurfaces() {
+    Surfaces.picPage = &Surface;
+    Surfaces.ParentWindow = ParentHwnd;
+    return Surfaces;
+  }
+  bool HasDocument(bool showMessage) {
+    return IsDocumentInitialized(Document, showMessage ? kTrue : kFalse) != 0;
+  }
+  double TwipsPerPixel() const { return 1440.0 / self.logicalDpiX(); }
+  double PageWidthTwips() const { return Document.PageWidth / Units().UnitsPerTwip; }
+  double PageHeightTwips() const { return Document.PageHeight / Units().UnitsPerTwip; }
+
+  void BuildWidgets();
+  void LayoutViewPort();
+  void Zoom(int32_t index);
+  void RenderCurrentPage();
+  void Paginate();
+  void PlacePage();
+  void AlignPage();
+  void UpdatePageNavigation();
+  void BuildExportButtons();
+  void ShowToolbar();
+  void RunExportItem(int command, int format);
+};
+
+void PelloraControlState::BuildWidgets() {
+  toolbar = new QToolBar(&self);
+  cboZoom = new QComboBox(toolbar);
+  cboZoom->setObjectName("cboZoom");
+  cboZoom->setEditable(true);
+  cboZoom->lineEdit()->setReadOnly(true);
+  const std::pair<const char*, int> entries[] = {
+      {"75%", idPLZoom75}, {"100%", idPLZoom100}, {"150%", idPLZoom150},
+      {"Page width", idPLZoomPageWidth}, {"Whole page", idPLZoomWholePage}};
+  for (const auto& [text, value] : entries) cboZoom->addItem(text, value);
+  toolbar->addWidget(cboZoom);
+  BuildExportButtons();
+  auto navigation = [this](const char* key, const char* tip, auto page) {
+    QAction* action = toolbar->addAction(tip);
+    action->setObjectName(key);
+    action->setToolTip(tip);
+    QObject::connect(action, &QAction::triggered, &self, [this, page] { self.GoToPage(page()); });
+    return action;
+  };
+  navigateFirst = navigation("NavigateFirst", "First page", [] { return 1; });
+  navigatePrevious = navigation("NavigatePrevious", "Previous page",
+                                [this] { return Document.CurrentPage; });
+  txtPage = new QLineEdit(toolbar);
+  txtPage->setObjectName("txtPage");
+  txtPage->setFixedWidth(40);
+  toolbar->addWidget(txtPage);
+  lblPageCount = new QLabel("of 0", toolbar);
+  toolbar->addWidget(lblPageCount);
+  navigateNext =
+      navigation("NavigateNext", "Next page", [this] { return Document.CurrentPage + 2; });
+  navigateLast = navigation("NavigateLast", "Last page", [this] { return Document.PageCount; });
+  picViewPort = new QWidget(&self);
+  picViewPort->setObjectName("picViewPort");
+  picViewPort->setAutoFillBackground(true);
+  QPalette palette = picViewPort->palette();
+  palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+  picViewPort->setPalette(palette);
+  picPage = new PreviewPage(picViewPort);
+  picPage->hide();
+  vsbVertical = new QScrollBar(Qt::Vertical, &self);
+  hsbHorizontal = new QScrollBar(Qt::Horizontal, &self);
+  for (QScrollBar* bar : {vsbVertical, hsbHorizontal}) {
+    bar->setRange(0, kScrollMaximum);
+    QObject::connect(bar, &QScrollBar::valueChanged, &self, [this] { PlacePage(); });
+  }
+  QObject::connect(cboZoom, &QComboBox::currentIndexChanged, &self, [this] {
+    if (cboZoom->currentIndex() >= 0) self.cboZoom_Click();
+  });
+  QObject::connect(txtPage, &QLineEdit::returnPressed, &self,
+                   [this] { self.GoToPage(txtPage->text().toInt()); });
+}
+
+void PelloraControlState::BuildExportButtons() {
+  for (int command = 0; command < 4; ++command) {
+    const PLToolbarButton& model = Toolbar.Buttons[kFirstExportButton + command - 1];
+    auto* button = new QToolButton(toolbar);
+    button->setObjectName(QString::fromStdString(model.Key));
+    button->setText(QString::fromStdString(model.Key));
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* menu = new QMenu(button);
+    for (int format = 0; format < 4; ++format) {
+      QAction* item = menu->addAction(QString::fromStdString(model.Items[format].Text));
+      item->setObjectName(QString::fromStdString(model.Items[format].Key));
+      QObject::connect(item, &QAction::triggered, &self,
+                       [this, command, format] { RunExportItem(command, format + 1); });
+      exportItems[command][format] = item;
+    }
+    button->setMenu(menu);
+    QObject::connect(button, &QToolButton::clicked, &self, [this, command] {
+      RunExportItem(command, ThreadExportSettings().DefaultFormat[command]);
+    });
+    exportButtons[command] = button;
+    exportButtonActions[command] = toolbar->addWidget(button);
+  }
+}
+
+// The toolbar on screen follows the model.
+void PelloraControlState::ShowToolbar() {
+  for (int command = 0; command < 4; ++command) {
+    const PLToolbarButton& model = Toolbar.Buttons[kFirstExportButton + command - 1];
+    QToolButton* button = exportButtons[command];
+    button->setToolTip(QString::fromStdString(model.ToolTip));
+    button->setEnabled(model.Enabled);
+    exportButtonActions[command]->setVisible(model.Visible);
+    button->setPopupMode(model.Style == kToolbarDropDown ? QToolButton::MenuButtonPopup
+                                                         : QToolButton::DelayedPopup);
+    if (model.Style != kToolbarDropDown) button->setMenu(nullptr);
+    for (int format = 0; format < 4; ++format) {
+      QAction* item = exportItems[command][format];
+      item->setText(QString::fromStdString(model.Items[format].Text));
+      item->setVisible(model.Items[format].Visible);
+      item->setEnabled(model.Items[format].Enabled);
+    }
+  }
+  navigateFirst->setVisible(Toolbar.Buttons[8].Visible);
+  navigateLast->setVisible(Toolbar.Buttons[12].Visible);
+}
+
+// Save as asks for the file; copying goes to the clipboard. Opening with a
+// program and e-mail are not offered by this control yet.
+void PelloraControlState::RunExportItem(int command, int format) {
+  if (!HasDocument(true)) return;
+  if (command == kSaveAs) {
+    static constexpr std::array<const char*, 4> kFilters = {
+        "PDF files (*.pdf)", "CSV files (*.csv)", "RTF files (*.rtf)", "DXF files (*.dxf)"};
+    if (format < 1 || format > 4) return;
+    QFileDialog dialog(&self, "Save " + QString(kFilters[format - 1]).left(3) + "...", QString(),
+                       kFilters[format - 1]);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    self.PL_SaveAs(format, dialog.selectedFiles().front().toStdString());
+  } else if (command == kCopyTo) {
+    if (format == idPLExportMenuCSV) ExportCSV(Document, "", kTrue);
+    if (format == idPLExportMenuRTF) ExportDocumentToRTF(Document, ViewSurfaces(), "", kTrue);
+  } else {
+    ShowMessage(kPelloraTitle, "This export is not available in this version of the viewer.");
+  }
+}
+
+void PelloraControlState::LayoutViewPort() {
+  const int bar = vsbVertical->sizeHint().width();
+  const int top = toolbar->sizeHint().height();
+  toolbar->setGeometry(0, 0, self.width(), top);
+  picViewPort->setGeometry(0, top, std::max(1, self.width() - bar),
+                           std::max(1, self.height() - top - bar));
+  vsbVertical->setGeometry(self.width() - bar, top, bar, picViewPort->height());
+  hsbHorizontal->setGeometry(0, self.height() - bar, picViewPort->width(), bar);
+}
+
+void PelloraControlState::Zoom(int32_t index) {
+  const bool wasVisible = picPage->isVisible();
+  picPage->hide();
+  ZoomIndex = static_cast<int16_t>(index);
+  const double twips = TwipsPerPixel();
+  const bool hasPages = Document.PageCount > 0;
+  if (index >= idPLZoom25 && index <= idPLZoom1600) {
+    Document.Zoom = ZoomTableFactor(index);
+  } else if ((index == idPLZoomPageWidth || index == idPLZoomWholePage) && hasPages) {
+    const QSize inner = picViewPort->contentsRect().size();
+    const double widthFit = std::lround(0.95 * inner.width()) * twips / PageWidthTwips();
+    Document.Zoom = widthFit;
+    if (index == idPLZoomWholePage) {
+      const double heightFit = std::lround(0.95 * inner.height()) * twips / PageHeightTwips();
+      Document.Zoom = heightFit <= widthFit ? heightFit : widthFit;
+    }
+  }
+  bool matched = false;
+  for (int i = 0; i < cboZoom->count(); ++i) {
+    if (cboZoom->itemData(i).toInt() == ZoomIndex) {
+      matched = true;
+      if (cboZoom->currentIndex() != i) cboZoom->setCurrentIndex(i);  // runs cboZoom_Click
+    }
+  }
+  if (!matched && ZoomIndex != idPLZoomPageWidth && ZoomIndex != idPLZoomWholePage) {
+    const QSignalBlocker quiet(cboZoom);
+    cboZoom->setCurrentIndex(-1);
+    cboZoom->setEditText(QString::number(std::lround(Document.Zoom * 100)) + "%");
+  }
+  InitializeFonts();
+  if (hasPages) RenderCurrentPage();
+  AlignPage();
+  picPage->setVisible(wasVisible);
+}
+
+void PelloraControlState::RenderCurrentPage() {
+  if (Document.PageCount < 1) return;
+  const double twips = TwipsPerPixel();
+  picPage->resize(static_cast<int>(std::lround(PageWidthTwips() * Document.Zoom / twips)),
+                  static_cast<int>(std::lround(PageHeightTwips() * Document.Zoom / twips)));
+  if (!Surface.Begin(Document.PageWidth, Document.PageHeight, Document.Zoom)) {
+    // Too large for one picture (1600 % of a large page): the page stays blank.
+    picPage->SetPicture(QImage());
+    return;
+  }
+  DrawPage(Document, ViewSurfaces(), Document.CurrentPage, kTargetPreview, kFalse);
+  Surface.End();
+  picPage->SetPicture(Surface.Image());
+}
+
+void PelloraControlState::Paginate() { PaginateDocument(Document, ViewSurfaces()); }
+
+void PelloraControlState::PlacePage() {
+  const PreviewPlacement place =
+      PlacePageInViewPort(picPage->size(), picViewPort->size(), vsbVertical->value(),
+                          hsbHorizontal->value(), VerticalScrollAlignment);
+  vsbVertical->setEnabled(place.VerticalScroll);
+  hsbHorizontal->setEnabled(place.HorizontalScroll);
+  picPage->move(place.TopLeft);
+}
+
+// After a zoom or a page change: centred across, and placed up and down by
+// the start-up view's alignment.
+void PelloraControlState::AlignPage() {
+  {
+    const QSignalBlocker quietAcross(hsbHorizontal);
+    const QSignalBlocker quietDown(vsbVertical);
+    hsbHorizontal->setValue(kScrollMaximum / 2);
+    if (VerticalScrollAlignment == idPLTextAlignmentTop) vsbVertical->setValue(0);
+    if (VerticalScrollAlignment == idPLTextAlignmentMiddle) vsbVertical->setValue(kScrollMaximum / 2);
+    if (VerticalScrollAlignment == idPLTextAlignmentBottom) vsbVertical->setValue(kScrollMaximum);
+  }
+  PlacePage();
+}
+
+void PelloraControlState::UpdatePageNavigation() {
+  lblPageCount->setText(QString::fromStdString(PageOfText(Document.PageCount)));
+  txtPage->setText(Document.PageCount > 0 ? QString::number(Document.CurrentPage + 1) : "");
+  const bool several = Document.PageCount > 1;
+  const bool first = Document.CurrentPage == 0;
+  const bool last = Document.CurrentPage == Document.PageCount - 1;
+  navigateFirst->setEnabled(several && !first);
+  navigatePrevious->setEnabled(several && !first);
+  navigateNext->setEnabled(several && !last);
+  navigateLast->setEnabled(several && !last);
+}
+
+Pellora::Pellora(QWidget* parent) : QWidget(parent), impl_(std::make_unique<PelloraControlState>(*this)) {
+  EnsureLibraryStarted();
+  ThreadExportSettings().DefaultDXFUnit = -1;
+  InitUnitFactors();
+  InitializeFonts();
+  setMinimumSize(static_cast<int>(std::ceil(kMinimumWidthTwips / impl_->TwipsPerPixel())),
+                 static_cast<int>(std::ceil(kMinimumHeightTwips / impl_->TwipsPerPixel())));
+  impl_->BuildWidgets();
+  impl_->cboZoom->setCurrentIndex(impl_->cboZoom->findData(int(idPLZoomPageWidth)));
+  impl_->LayoutViewPort();
+  impl_->UpdatePageNavigation();
+}
+
+Pellora::~Pellora() = default;
+
+void Pellora::SetModalRunner(ModalRunner runner) {
+  HostRunner().run = std::move(runner);
+  varnel::SetModalRunner(HostRunner().run ? &HostRunner() : nullptr);
+}
+
+void Pellora::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  impl_->LayoutViewPort();
+  SetPreviewZoom(impl_->ZoomIndex);
+}
+
+void Pellora::SetPreviewZoom(int32_t intSetZoomIndex) {
+  RunStep("setting zoom for print preview", [&] { impl_->Zoom(intSetZoomIndex); });
+}
+
+void Pellora::cboZoom_Click() {
+  RunStep("zooming print preview", [&] {
+    const QVariant value = impl_->cboZoom->currentData();
+    if (value.isValid()) impl_->Zoom(value.toInt());
+  });
+}
+
+void Pellora::PL_SetZoom(int32_t enmZoomIndex) {
+  Call([&] {
+    if (impl_->HasDocument(true)) SetPreviewZoom(enmZoomIndex);
+  });
+}
+
+void Pellora::PL_ZoomIn() {
+  Call([&] {
+    if (!impl_->HasDocument(true)) return;
+    const int32_t next = NextZoomIndex(impl_->ZoomIndex, impl_->Document.Zoom, +1);
+    if (next >= 0) SetPreviewZoom(next);
+  });
+}
+
+void Pellora::PL_ZoomOut() {
+  Call([&] {
+    if (!impl_->HasDocument(true)) return;
+    const int32_t next = NextZoomIndex(impl_->ZoomIndex, impl_->Document.Zoom, -1);
+    if (next >= 0) SetPreviewZoom(next);
+  });
+}
+
+void Pellora::PL_SetStartupView(int32_t intVerticalScrollAlignment, int32_t enumDefaultZoom,
+                                int32_t enumMaxDefaultZoom) {
+  Call([&] {
+    impl_->VerticalScrollAlignment = intVerticalScrollAlignment;
+    impl_->DefaultZoomIndex = enumDefaultZoom;
+    if (enumMaxDefaultZoom == -1) return;
+    const QSize inner = impl_->picViewPort->contentsRect().size();
+    const double twips = impl_->TwipsPerPixel();
+    const double widthFit =
+        CheckedDivide(std::lround(0.95 * inner.width()) * twips, impl_->PageWidthTwips());
+    const double heightFit =
+        CheckedDivide(std::lround(0.95 * inner.height()) * twips, impl_->PageHeightTwips());
+    auto factor = [&](int32_t index) {
+      if (index >= idPLZoom25 && index <= idPLZoom1600) return ZoomTableFactor(index);
+      if (index == idPLZoomPageWidth) return widthFit;
+      if (index == idPLZoomWholePage) return heightFit;
+      return 0.0;
+    };
+    if (factor(enumMaxDefaultZoom) < factor(enumDefaultZoom)) {
+      impl_->DefaultZoomIndex = enumMaxDefaultZoom;
+    }
+  });
+}
+
+void Pellora::PL_UpdatePrintPreview(QWidget* lngParentHwnd) {
+  RunStep("updating print preview", [&] {
+    PelloraControlState& d = *impl_;
+    d.picPage->hide();
+    d.ParentHwnd = lngParentHwnd;
+    PL_UpdateToolbar();
+    if (d.HasDocument(false)) {
+      d.DocumentBackup = d.Document;
+      d.Paginate();
+      for (int i = 0; i < d.cboZoom->count(); ++i) {
+        if (d.cboZoom->itemData(i).toInt() == d.DefaultZoomIndex) d.cboZoom->setCurrentIndex(i);
+      }
+      d.Zoom(d.ZoomIndex);
+      d.Document.ViewTarget = kTargetPreview;
+      d.RenderCurrentPage();
+      d.UpdatePageNavigation();
+    }
+    d.picPage->show();
+  });
+}
+
+void Pellora::GoToPage(int32_t pageNumber) {
+  Call([&] {
+    PelloraControlState& d = *impl_;
+    if (!d.HasDocument(false) || d.Document.PageCount < 1) return;
+    d.Document.CurrentPage = std::clamp(pageNumber, 1, d.Document.PageCount) - 1;
+    d.RenderCurrentPage();
+    d.AlignPage();
+    d.UpdatePageNavigation();
+  });
+}
+
+double Pellora::PL_GetCellHeight(int32_t lngPageIndex, int32_t lngRowIndex,
+                                 int32_t enmUnitsIndex) {
+  return Call([&] {
+    if (!impl_->HasDocument(false)) return 0.0;
+    const PLPage& page = impl_->Document.Pages.at(lngPageIndex);
+    if (lngRowIndex > page.RowCount - 1) return 0.0;
+    return LengthInUnit(page.Rows.at(lngRowIndex).Height, enmUnitsIndex);
+  });
+}
+
+double Pellora::PL_GetCellWidth(int32_t lngPageIndex, int32_t lngColumnIndex,
+                                int32_t enmUnitsIndex) {
+  return Call([&] {
+    if (!impl_->HasDocument(false)) return 0.0;
+    const PLPage& page = impl_->Document.Pages.at(lngPageIndex);
+    if (lngColumnIndex > page.ColumnCount - 1) return 0.0;
+    return LengthInUnit(page.Columns.at(lngColumnIndex).Width, enmUnitsIndex);
+  });
+}
+
+void Pellora::PL_SetDocumentInfo(const std::string& strTitle, const std::string& strAuthor,
+                                 const std::string& strSubject, const std::string& strCreator) {
+  Call([&] { SetDocumentInfo(impl_->Document, strTitle, strSubject, strAuthor, strCreator); });
+}
+
+void Pellora::PL_CreateNewDocument(const PLPageLayoutGroup& udtPageLayout,
+                                   const std::string& strTitle, const std::string& strSubject,
+                                   const std::string& strAuthor, const std::string& strCreator) {
+  Call([&] {
+    impl_->Document.Initialized = kTrue;
+    CreateNewDocument(impl_->Document, udtPageLayout.PaperOrientationIndex,
+                      udtPageLayout.PaperSizeIndex, udtPageLayout.UnitsIndex,
+                      udtPageLayout.MarginTop, udtPageLayout.MarginLeft,
+                      udtPageLayout.MarginRight, udtPageLayout.MarginBottom, strTitle, strSubject,
+                      strAuthor, strCreator);
+    ViewerState().EmailMessagingIndex = udtPageLayout.MessagingIndex;
+    ViewerState().EmailResolveName = udtPageLayout.ResolveName;
+    impl_->PageLayout.MessagingIndex = udtPageLayout.MessagingIndex;
+    impl_->PageLayout.ResolveName = udtPageLayout.ResolveName;
+  });
+}
+
+void Pellora::PL_ClearCurrentDocument() {
+  Call([&] {
+    ClearCurrentDocument(impl_->Document);
+    impl_->picPage->SetPicture(QImage());
+  });
+}
+
+void Pellora::PL_AddBoxToPage(int32_t lngPageIndex, int32_t intStartRowIndex,
+                              int32_t intStartColumnIndex, int32_t intEndRowIndex,
+                              int32_t intEndColumnIndex, int32_t intThickness, bool blnBorderTop,
+                              bool blnBorderLeft, bool blnBorderRight, bool blnBorderBottom,
+                              int32_t lngColor, int32_t lngFillColor) {
+  Call([&] {
+    const int16_t startRow = Int16(intStartRowIndex);
+    const int16_t startColumn = Int16(intStartColumnIndex);
+    const int16_t endRow = Int16(intEndRowIndex);
+    const int16_t endColumn = Int16(intEndColumnIndex);
+    const int16_t thickness = Int16(intThickness);
+    if (!impl_->HasDocument(false)) return;
+    auto flag = [](bool border) { return border ? kTrue : kFalse; };
+    AddBoxToPage(impl_->Document, lngPageIndex, startRow, startColumn, endRow, endColumn,
+                 thickness, flag(blnBorderTop), flag(blnBorderLeft), flag(blnBorderRight),
+                 flag(blnBorderBottom), lngColor, lngFillColor);
+  });
+}
+
+void Pellora::PL_AddImageToPage(int32_t lngPageIndex, int32_t lngStartRowIndex,
+                                int32_t lngStartColumnIndex, const std::string& strImagePath,
+                                int32_t enmTextHorizontalJustify, int32_t lngColumnsToSpan,
+                                double dblImageScale, int32_t blnFitScale) {
+  Call([&] {
+    const int16_t justify = Int16(enmTextHorizontalJustify);
+    const int16_t fit = Int16(blnFitScale);
+    if (!impl_->HasDocument(false)) return;
+    AddImageToPage(impl_->Document, lngPageIndex, lngStartRowIndex, lngStartColumnIndex,
+                   strImagePath, justify, lngColumnsToSpan, dblImageScale, fit);
+  });
+}
+
+int32_t Pellora::PL_CreatePage(int32_t lngColumnCount) {
+  return Call([&] {
+    if (!impl_->HasDocument(true)) return 0;
+    return CreatePage(impl_->Document, lngColumnCount);
+  });
+}
+
+void Pellora::PL_AddTextArrayToPage(int32_t lngPageIndex, int32_t lngRowIndex,
+                                    const std::vector<std::string>& strTextArray,
+                                    const PLFontGroup& fntTextFont,
+                                    int32_t enmTextHorizontalJustify,
+                                    int32_t enmTextVerticalAlignment) {
+  Call([&] {
+    const int16_t justify = Int16(enmTextHorizontalJustify);
+    const int16_t alignment = Int16(enmTextVerticalAlignment);
+    if (!impl_->HasDocument(false)) return;
+    AddTextArrayToPage(impl_->Document, lngPageIndex, lngRowIndex, strTextArray, fntTextFont,
+                       justify, alignment);
+  });
+}
+
+void Pellora::PL_AddTextToPage(int32_t lngPageIndex, int32_t lngRowIndex, int32_t lngColumnIndex,
+                               const std::string& strText, const PLFontGroup& fntTextFont,
+                               int32_t lngCellsToSpan, int32_t blnTextWrap,
+                               int32_t enmTextHorizontalJustify,
+                               int32_t enmTextVerticalAlignment) {
+  Call([&] {
+    const int16_t wrap = Int16(blnTextWrap);
+    const int16_t justify = Int16(enmTextHorizontalJustify);
+    const int16_t alignment = Int16(enmTextVerticalAlignment);
+    if (!impl_->HasDocument(false)) return;
+    AddTextToPage(impl_->Document, lngPageIndex, lngRowIndex, lngColumnIndex, strText,
+                  fntTextFont, lngCellsToSpan, wrap, justify, alignment);
+  });
+}
+
+int32_t Pellora::PL_AddRowToPage(int32_t lngPageIndex) {
+  return Call([&] {
+    if (!impl_->HasDocument(false)) return 0;
+    return AddRowToPage(impl_->Document, lngPageIndex);
+  });
+}
+
+void Pellora::PL_SetRowHeight(int32_t lngPageIndex, int32_t lngRowIndex, double dblRowHeight,
+                              int32_t enmUnitsIndex) {
+  Call([&] {
+    SetRowHeight(impl_->Document, lngPageIndex, lngRowIndex, dblRowHeight, Int16(enmUnitsIndex));
+  });
+}
+
+void Pellora::PL_FitRowHeightToAvailableSpace(int32_t lngPageIndex, int32_t lngRowIndex) {
+  Call([&] { FitRowToAvailableSpace(impl_->Document, lngPageIndex, lngRowIndex); });
+}
+
+PLFontGroup Pellora::PL_CreateFontGroup(int32_t enmFont, int32_t enmPLFontsize,
+                                        int32_t blnUnderline, int32_t blnBold, int32_t blnItalic,
+                                        int32_t lngFontColor) {
+  return Call([&] {
+    return CreateFontGroup(Int16(enmFont), Int16(enmPLFontsize), Int16(blnUnderline),
+                           Int16(blnBold), Int16(blnItalic), lngFontColor);
+  });
+}
+
+PLFontGroup Pellora::PL_CreateFontGroupByHeight(int32_t enmFont, double dblFontHeight,
+                                                int32_t intFontHeightUnits, int32_t blnUnderline,
+                                                int32_t blnBold, int32_t blnItalic,
+                                                int32_t lngFontColor) {
+  return Call([&] {
+    return CreateFontGroupByHeight(Int16(enmFont), dblFontHeight, Int16(intFontHeightUnits),
+                                   Int16(blnUnderline), Int16(blnBold), Int16(blnItalic),
+                                   lngFontColor);
+  });
+}
+
+PLPageLayoutGroup Pellora::PL_CreatePageLayoutGroup(int32_t enmPaperOrientation,
+                                                    int32_t enmPaperSize, int32_t enmMarginUnits,
+                                                    double dblMarginTop, double dblMarginLeft,
+                                                    double dblMarginRight,
+                                                    double dblMarginBottom) {
+  return Call([&] {
+    Int16(enmPaperOrientation);
+    Int16(enmPaperSize);
+    Int16(enmMarginUnits);
+    return CreatePageLayoutGroup(enmPaperOrientation, enmPaperSize, enmMarginUnits, dblMarginTop,
+                                 dblMarginLeft, dblMarginRight, dblMarginBottom);
+  });
+}
+
+void Pellora::PL_SaveAs(int32_t enmMenuIndex, const std::string& strFullFilePath,
+                        int32_t blnAttachToEmail, const std::string& strRecipient,
+                        const std::string& strSubject, const std::string& strMessage) {
+  Call([&] {
+    Int16(blnAttachToEmail);
+    (void)strRecipient;
+    (void)strSubject;
+    (void)strMessage;
+    if (!impl_->HasDocument(true) || strFullFilePath.empty()) return;
+    PLDocument& document = impl_->Document;
+    switch (enmMenuIndex) {
+      case idPLExportMenuPDF:
+        ExportPDF(document, impl_->ViewSurfaces(), strFullFilePath);
+        break;
+      case idPLExportMenuCSV:
+        ExportCSV(document, strFullFilePath, kFalse);
+        break;
+      case idPLExportMenuRTF:
+        ExportDocumentToRTF(document, impl_->ViewSurfaces(), strFullFilePath, kFalse);
+        break;
+      case idPLExportMenuDXF: {
+        int32_t unit = ThreadExportSettings().DefaultDXFUnit;
+        ExportDocumentToDXF(document, impl_->ViewSurfaces(), strFullFilePath, unit);
+        break;
+      }
+      default:
+        break;
+    }
+  });
+}
+
+namespace {
+// Withdraws one format (1 to 4) or, for -1, all four from a command.
+void DisableFormats(ExportCommand command, int32_t disabled, int32_t format) {
+  auto& flags = ThreadExportSettings().Disabled[command];
+  if (format == -1) flags.fill(disabled != 0);
+  if (format >= 1 && format <= 4) flags[format - 1] = disabled != 0;
+}
+}  // namespace
+
+void Pellora::PL_SetDefaultSaveAsDocument(int32_t enmMenuIndex) {
+  Call([&] { ThreadExportSettings().DefaultFormat[kSaveAs] = Int16(enmMenuIndex); });
+}
+void Pellora::PL_SetDefaultSendToEmailDocument(int32_t enmMenuIndex) {
+  Call([&] { ThreadExportSettings().DefaultFormat[kSendToEmail] = Int16(enmMenuIndex); });
+}
+void Pellora::PL_SetDefaultOpenWithDocument(int32_t enmMenuIndex) {
+  Call([&] { ThreadExportSettings().DefaultFormat[kOpenWith] = Int16(enmMenuIndex); });
+}
+void Pellora::PL_SetDefaultCopyToClipboardDocument(int32_t enmMenuIndex) {
+  Call([&] { ThreadExportSettings().DefaultFormat[kCopyTo] = Int16(enmMenuIndex); });
+}
+void Pellora::PL_SetDefaultDXFUnit(int32_t enmMenuIndex) {
+  ThreadExportSettings().DefaultDXFUnit = enmMenuIndex == idPLUnitsTwip ? -1 : enmMenuIndex;
+}
+void Pellora::PL_DisableLongMenuDescriptions() {
+  ThreadExportSettings().DisableLongMenuDescriptions = true;
+}
+void Pellora::PL_DisableSaveAsMenu(int32_t blnDisabled, int32_t enmMenuIndex) {
+  DisableFormats(kSaveAs, blnDisabled, enmMenuIndex);
+}
+void Pellora::PL_DisableSendToEmailMenu(int32_t blnDisabled, int32_t enmMenuIndex) {
+  DisableFormats(kSendToEmail, blnDisabled, enmMenuIndex);
+}
+void Pellora::PL_DisableOpenWithMenu(int32_t blnDisabled, int32_t enmMenuIndex) {
+  DisableFormats(kOpenWith, blnDisabled, enmMenuIndex);
+}
+void Pellora::PL_DisableCopyToClipboardMenu(int32_t blnDisabled, int32_t enmMenuIndex) {
+  DisableFormats(kCopyTo, blnDisabled, enmMenuIndex);
+}
+void Pellora::PL_DisableZoomMenu(int32_t blnDisabled) { impl_->ZoomMenuDisabled = blnDisabled != 0; }
+void Pellora::PL_DisableZoomToolbarMenu(int32_t blnDisabled) {
+  impl_->cboZoom->setVisible(blnDisabled == 0);
+}
+void Pellora::PL_DisableFirstLastNavigation(int32_t blnDisabled) {
+  ThreadExportSettings().DisableFirstLastNavigation = blnDisabled != 0;
+}
+void Pellora::PL_UpdateToolbar() {
+  RunTrapped("updating toolbar", true, false, [&] {
+    UpdateToolbar(impl_->Toolbar, ThreadExportSettings(), impl_->TwipsPerPixel());
+    impl_->ShowToolbar();
+  });
+}
+const PLToolbarModel& Pellora::ToolbarModel() const { return impl_->Toolbar; }
+int32_t Pellora::DefaultSaveAs() const { return ThreadExportSettings().DefaultFormat[kSaveAs]; }
+int32_t Pellora::DefaultOpenWith() const {
+  return ThreadExportSettings().DefaultFormat[kOpenWith];
+}
+int32_t Pellora::DefaultSendToEmail() const {
+  return ThreadExportSettings().DefaultFormat[kSendToEmail];
+}
+int32_t Pellora::DefaultCopyToClipboard() const {
+  return ThreadExportSettings().DefaultFormat[kCopyTo];
+}
+int32_t Pellora::DefaultDXFUnit() const { return ThreadExportSettings().DefaultDXFUnit; }
+
+int32_t Pellora::PageCount() const { return impl_->Document.PageCount; }
+int32_t Pellora::CurrentPage() const { return impl_->Document.CurrentPage; }
+double Pellora::ZoomFactor() const { return impl_->Document.Zoom; }
+int32_t Pellora::ZoomIndex() const { return impl_->ZoomIndex; }
+int32_t Pellora::DefaultZoomIndex() const { return impl_->DefaultZoomIndex; }
+int32_t Pellora::VerticalScrollAlignment() const { return impl_->VerticalScrollAlignment; }
+QComboBox* Pellora::ZoomBox() const { return impl_->cboZoom; }
+QScrollBar* Pellora::VerticalScrollBar() const { return impl_->vsbVertical; }
+QScrollBar* Pellora::HorizontalScrollBar() const { return impl_->hsbHorizontal; }
+QWidget* Pellora::PageWidget() const { return impl_->picPage; }
+QWidget* Pellora::ViewPort() const { return impl_->picViewPort; }
+QToolBar* Pellora::Toolbar() const { return impl_->toolbar; }
+std::string Pellora::PageNavigationText() const {
+  return impl_->lblPageCount->text().toStdString();
+}
+
+}  // namespace varnel
