@@ -12,11 +12,11 @@
 namespace varnel {
 
 // Zoom codes of the preview's start-up view (0 to 9 are 25 % to 1600 %).
-enum PLPreviewZoom : int16_t {
-  idPLZoomNone = -1,
-  idPLZoom100 = 3,
-  idPLZoomPageWidth = 10,
-  idPLZoomWholePage = 11,
+enum ReportPreviewZoom : int16_t {
+  kReportZoomNone = -1,
+  kReportZoom100 = 3,
+  kReportZoomPageWidth = 10,
+  kReportZoomWholePage = 11,
 };
 
 class IReportControl {
@@ -59,8 +59,8 @@ class IReportControl {
   virtual void PL_AddImageToPage(int32_t page, int32_t row, int32_t column, const std::string& path,
                                  PLTextJustify justify = idPLTextJustifyLeft, int32_t span = 1,
                                  double scale = 1.0, bool fitToScale = false) = 0;
-  virtual void PL_SetStartupView(PLTextAlignment alignment, PLPreviewZoom zoom,
-                                 PLPreviewZoom maximumZoom = idPLZoomNone) = 0;
+  virtual void PL_SetStartupView(PLTextAlignment alignment, ReportPreviewZoom zoom,
+                                 ReportPreviewZoom maximumZoom = kReportZoomNone) = 0;
   // Paginates the document and draws the preview in the window hosting the
   // control (the control knows its host).
   virtual void PL_UpdatePrintPreview() = 0;

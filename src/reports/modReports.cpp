@@ -82,7 +82,7 @@ void AddReportParameterRow(const ReportState& state, int32_t row, int32_t labelC
 }
 
 void ShowReportPreview(ReportState& state) {
-  state.control->PL_SetStartupView(idPLTextAlignmentTop, idPLZoomPageWidth, idPLZoom100);
+  state.control->PL_SetStartupView(idPLTextAlignmentTop, kReportZoomPageWidth, kReportZoom100);
   state.control->PL_UpdatePrintPreview();
 }
 

@@ -96,8 +96,8 @@ TEST_F(ReportFrameTest, ParameterRowSpansAndHidesAsAsked) {
 TEST_F(ReportFrameTest, PreviewOpensAtTheTopAtPageWidthAtMostFullSize) {
   ShowReportPreview(state);
   EXPECT_EQ(control.startupAlignment, idPLTextAlignmentTop);
-  EXPECT_EQ(control.startupZoom, idPLZoomPageWidth);
-  EXPECT_EQ(control.startupMaximumZoom, idPLZoom100);
+  EXPECT_EQ(control.startupZoom, kReportZoomPageWidth);
+  EXPECT_EQ(control.startupMaximumZoom, kReportZoom100);
   EXPECT_EQ(control.previewUpdates, 1);
 }
 

@@ -167,8 +167,8 @@ void RecordingReportControl::PL_AddImageToPage(int32_t page, int32_t row, int32_
   target->images.push_back(RecordedImage{row, column, path, justify, span, scale, fitToScale});
 }
 
-void RecordingReportControl::PL_SetStartupView(PLTextAlignment alignment, PLPreviewZoom zoom,
-                                               PLPreviewZoom maximumZoom) {
+void RecordingReportControl::PL_SetStartupView(PLTextAlignment alignment, ReportPreviewZoom zoom,
+                                               ReportPreviewZoom maximumZoom) {
   startupAlignment = alignment;
   startupZoom = zoom;
   startupMaximumZoom = maximumZoom;

@@ -81,8 +81,8 @@ class RecordingReportControl final : public IReportControl {
   void PL_AddImageToPage(int32_t page, int32_t row, int32_t column, const std::string& path,
                          PLTextJustify justify, int32_t span, double scale,
                          bool fitToScale) override;
-  void PL_SetStartupView(PLTextAlignment alignment, PLPreviewZoom zoom,
-                         PLPreviewZoom maximumZoom) override;
+  void PL_SetStartupView(PLTextAlignment alignment, ReportPreviewZoom zoom,
+                         ReportPreviewZoom maximumZoom) override;
   void PL_UpdatePrintPreview() override;
 
   const RecordedPage& Page(int32_t index) const { return pages.at(static_cast<size_t>(index)); }
@@ -94,8 +94,8 @@ class RecordingReportControl final : public IReportControl {
   std::vector<RecordedPage> pages;
   std::vector<std::string> messages;  // what the control would have shown
   PLTextAlignment startupAlignment = idPLTextAlignmentTop;
-  PLPreviewZoom startupZoom = idPLZoomNone;
-  PLPreviewZoom startupMaximumZoom = idPLZoomNone;
+  ReportPreviewZoom startupZoom = kReportZoomNone;
+  ReportPreviewZoom startupMaximumZoom = kReportZoomNone;
   int previewUpdates = 0;
 
  private:
