@@ -114,5 +114,39 @@ TEST_F(PelloraReportControlTest, GraphPagePdfHoldsOneImageOfItsPixelSize) {
   EXPECT_EQ(renderStatus, 0) << render;
 }
 
+TEST_F(PelloraReportControlTest, AGraphInAnotherControlLeavesThisControlsPicture) {
+  ExpectTool("pdfimages", "poppler-utils");
+  ProjectObjects objects = MakeCalculatedShip();
+  objects.propellerSeries->LetSeries(3);
+  GraphState graphState;
+  graphState.ResetForNewProject(0);
+  graphState.SingleGraphSelection[1] = {0, 0, 9};
+  clsMVCoordinateGraph graph;
+  QtGraphPictureReader reader;
+  ResultsGraphContext context{.objects = objects, .state = graphState, .graph = graph, .mode = 1,
+                              .headings = nullptr, .pictureReader = &reader};
+  ReportGraphServices graphs{context, [](double w, double h) -> std::unique_ptr<GraphSurface> {
+                               return std::make_unique<QImageGraphSurface>(w, h, 15);
+                             }};
+  ReportState a(control, objects);
+  InitializeReportDocument(a, control, objects, "Propulsion");
+  CreateReportPage(a, 10);
+  BuildReportGroupPropulsorCoefficientGraph(a, graphs);
+
+  Pellora otherWidget;
+  PelloraReportControl other{otherWidget, &otherWidget};
+  ReportState b(other, objects);
+  InitializeReportDocument(b, other, objects, "Propulsion");
+  CreateReportPage(b, 10);
+  BuildReportGroupPropulsionGraph(b, graphs);
+  EXPECT_TRUE(services.errors.errors.empty());
+
+  const std::string pdf = Export("a.pdf");
+  const auto [list, status] = RunTool("pdfimages -list '" + pdf + "'");
+  ASSERT_EQ(status, 0) << list;
+  EXPECT_NE(list.find("333   333"), std::string::npos) << list;
+  EXPECT_EQ(list.find("533   533"), std::string::npos) << list;
+}
+
 }  // namespace
 }  // namespace varnel::test
