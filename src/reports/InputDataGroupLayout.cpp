@@ -1,0 +1,77 @@
+#include "reports/InputDataGroupLayout.h"
+
+#include "core/VbError.h"
+
+namespace varnel {
+
+InputDataGroupLayout::InputDataGroupLayout(ReportState& state, const std::string& title,
+                                           int16_t bodyRows, int32_t captionSpan,
+                                           int32_t valueSpan, bool borderlessFirstBox)
+    : state_(state),
+      bodyRows_(bodyRows),
+      captionSpan_(captionSpan),
+      valueSpan_(valueSpan),
+      borderlessFirstBox_(borderlessFirstBox) {
+  IReportControl& c = *state_.control;
+  const int32_t titleRow = c.PL_AddRowToPage(state_.pageIndex);
+  c.PL_AddTextToPage(state_.pageIndex, titleRow, 0, title, state_.fonts.font9Bold, 5);
+  for (int16_t i = 0; i < bodyRows_; ++i) c.PL_AddRowToPage(state_.pageIndex);
+  first_ = titleRow + 1;
+}
+
+CaptionValueFonts InputDataGroupLayout::NormalFonts() const {
+  return {&state_.fonts.font8, &state_.fonts.font8Bold};
+}
+
+void InputDataGroupLayout::Section(Half half, int32_t row, const std::string& title) const {
+  const int32_t column = CaptionColumn(half);
+  Text(row, column, title, state_.fonts.font8Bold, captionSpan_);
+  const bool top = !(borderlessFirstBox_ && half == kLeft && row == first_);
+  const int16_t boxRow = CheckedInt16(static_cast<int64_t>(row));
+  state_.control->PL_AddBoxToPage(state_.pageIndex, boxRow, CheckedInt16(int64_t{column}), boxRow,
+                                  CheckedInt16(int64_t{column + 4}), 1, top, false, false, false,
+                                  0, kReportGrey);
+}
+
+void InputDataGroupLayout::Row(Half half, int32_t row, const std::string& caption,
+                               const std::string& value, const std::string& bracket) const {
+  Row(half, row, caption, value, bracket, NormalFonts());
+}
+
+void InputDataGroupLayout::Row(Half half, int32_t row, const std::string& caption,
+                               const std::string& value, const std::string& bracket,
+                               CaptionValueFonts fonts) const {
+  Text(row, CaptionColumn(half), caption, *fonts.caption, captionSpan_);
+  if (!bracket.empty())
+    Text(row, BracketColumn(half), bracket, *fonts.caption, 1, idPLTextJustifyRight);
+  Text(row, ValueColumn(half), value, *fonts.value, valueSpan_);
+}
+
+void InputDataGroupLayout::Text(int32_t row, int32_t column, const std::string& text,
+                                const PLFontGroup& font, int32_t span,
+                                PLTextJustify justify) const {
+  state_.control->PL_AddTextToPage(state_.pageIndex, row, column, text, font, span, false, justify);
+}
+
+void InputDataGroupLayout::Close() const {
+  const int16_t top = CheckedInt16(static_cast<int64_t>(first_));
+  const int16_t bottom = CheckedInt16(static_cast<int64_t>(first_) + bodyRows_ - 1);
+  IReportControl& c = *state_.control;
+  c.PL_AddBoxToPage(state_.pageIndex, top, 0, bottom, 9, 2);
+  c.PL_AddBoxToPage(state_.pageIndex, top, 5, bottom, 5, 2, false, true, false, false);
+}
+
+std::string RatioBracket(const std::string& numerator, const std::string& denominator,
+                         const std::string& ratio) {
+  return "[" + numerator + "/" + denominator + " " + ratio + "]";
+}
+
+std::string CoefficientBracket(const std::string& symbol, const std::string& value) {
+  return "[" + symbol + " " + value + "]";
+}
+
+std::string WithUnit(const std::string& formatted, const std::string& unitLabel) {
+  return formatted + " " + unitLabel;
+}
+
+}  // namespace varnel

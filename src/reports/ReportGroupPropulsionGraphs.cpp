@@ -1,0 +1,237 @@
+// The two propulsion graph pages: the propeller coefficient curves as a
+// table beside their graph, and the propulsion graph across the page. Each
+// draws the propulsion mode's current graph on an off-screen surface of its
+// own, writes it to the control's picture file and places that file. Every
+// step runs under the error handler with the page's location text.
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "core/ErrorTrap.h"
+#include "core/VbError.h"
+#include "core/VbFormat.h"
+#include "core/modMVBasicDataFunctions.h"
+#include "graphs/results/modGraphs.h"
+#include "reports/ReportPicture.h"
+#include "reports/modReportsPropulsion.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr int32_t kKTNColumnCode = 37;
+constexpr int32_t kPropulsionMode = 1;
+
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      line += ' ';
+      ++i;
+    } else {
+      line += text[i];
+    }
+  }
+  return line;
+}
+
+int16_t Narrow(int32_t value) { return CheckedInt16(static_cast<int64_t>(value)); }
+
+// The drawing of one graph page, step by step under the page's trap.
+class GraphPicture {
+ public:
+  GraphPicture(ReportGraphServices& services, IReportControl& control, double sizeTwips,
+               bool fromZero)
+      : s_(services), control_(control), size_(sizeTwips), fromZero_(fromZero) {}
+
+  // Steps 1 to 9 of the drawing; false when the handler said leave.
+  bool Draw(ErrorTrap& trap, bool legendOff) {
+    ResultsGraphContext& c = s_.context;
+    const GraphState& g = c.state;
+    int16_t xCode = 0, yCode = 0;
+    bool legend = false;
+    std::unique_ptr<GraphSurface> surface;
+    return trap.Run([&] {
+             const GraphSelection& selection = g.GraphKind[kPropulsionMode] != 0
+                                                   ? g.MultipleGraphSelection[kPropulsionMode]
+                                                   : g.SingleGraphSelection[kPropulsionMode];
+             xCode = selection.XCode;
+             yCode = selection.YCode;
+           }) &&
+           trap.Run([&] {
+             GetPropulsionGraphData(*c.objects.speedPerformance, xCode, x_);
+             GetPropulsionGraphData(*c.objects.speedPerformance, yCode, y_);
+           }) &&
+           trap.Run([&] {
+             xTitle_ = c.headings ? OneLine(c.headings->Heading(xCode)) : "";
+             yTitle_ = c.headings ? OneLine(c.headings->Heading(yCode)) : "";
+           }) &&
+           trap.Run([&] {
+             xMin_ = GetArrayMinValue(x_);
+             xMax_ = GetArrayMaxValue(x_);
+             yMin_ = fromZero_ ? 0 : GetArrayMinValue(y_);
+             yMax_ = GetArrayMaxValue(y_);
+           }) &&
+           trap.Run([&] { surface = s_.makeSurface(size_, size_); }) &&
+           trap.Run([&] {
+             // An earlier picture must never stand in for one not drawn.
+             path_ = GetReportPicturePath(control_);
+             std::error_code ignored;
+             std::filesystem::remove(path_, ignored);
+           }) &&
+           trap.Run([&] {
+             if (!legendOff) return;
+             legend = c.graph.IsLegendEnabled() != 0;
+             c.graph.SetGraphConfiguration(0, 1);
+           }) &&
+           trap.Run([&] {
+             if (!surface) RaiseError(91);
+             const int16_t count = c.objects.speedPerformance->count();
+             CreateResultsGraph(c, xCode, yCode, *surface, count, count, xTitle_, x_, x_, yTitle_,
+                                y_, y_, xMin_, xMax_, yMin_, yMax_, path_, 0, false, false);
+           }) &&
+           trap.Run([&] {
+             if (legendOff) c.graph.SetGraphConfiguration(legend ? -1 : 0, 1);
+           });
+  }
+
+  const std::string& path() const { return path_; }
+
+ private:
+  ReportGraphServices& s_;
+  IReportControl& control_;
+  double size_;
+  bool fromZero_;
+  std::vector<double> x_, y_;
+  std::string xTitle_, yTitle_;
+  double xMin_ = 0, xMax_ = 0, yMin_ = 0, yMax_ = 0;
+  std::string path_;
+};
+
+}  // namespace
+
+void BuildReportGroupPropulsorCoefficientGraph(ReportState& state, ReportGraphServices& services) {
+  ErrorTrap trap("creating propulsor active graph report");
+  IReportControl& c = *state.control;
+  const ReportFontGroups& f = state.fonts;
+  const int32_t page = state.pageIndex;
+  const clsMVSpeedPerformance& r = *services.context.objects.speedPerformance;
+  // The results table's own answer where it is at hand, else its rule.
+  const auto ktnShown = [&services] {
+    const ResultsGraphContext& context = services.context;
+    if (context.headings != nullptr) return !context.headings->ColumnHidden(kKTNColumnCode);
+    const int32_t series = context.objects.propellerSeries->Series();
+    return (series >= 3 && series <= 7) || series == 10;
+  };
+  int32_t row = 0, frameFirst = 0, symbolRow = 0, firstData = 0;
+  std::vector<double> J, KT, KQ, KTN, EFFO;
+  int16_t n = 0;
+  GraphPicture picture(services, c, 5000, true);
+
+  if (!trap.Run([&] {
+        state.columnCount = 10;
+        AddReportRow(state, 100);
+      }))
+    return;
+  if (!trap.Run([&] {
+        row = c.PL_AddRowToPage(page);
+        c.PL_AddTextToPage(page, row, 0, "Propeller coefficients curve", f.font9Bold, 5, false,
+                           idPLTextJustifyLeft);
+      }))
+    return;
+  if (!trap.Run([&] { frameFirst = row = c.PL_AddRowToPage(page); })) return;
+  if (!trap.Run([&] {
+        symbolRow = row = c.PL_AddRowToPage(page);
+        const auto symbol = [&](int32_t column, const std::string& text) {
+          c.PL_AddTextToPage(page, row, column, text, f.font8, 1, true, idPLTextJustifyCenter);
+        };
+        symbol(0, r.CoefPropulsorJSymbol(false));
+        symbol(1, r.CoefPropulsorKTSymbol(false));
+        symbol(2, r.CoefPropulsorKQSymbol());
+        if (ktnShown()) {
+          symbol(3, r.CoefPropulsorKTNSymbol());
+          symbol(4, r.PropulsorEfficiencySymbol());
+        } else {
+          symbol(3, r.PropulsorEfficiencySymbol());
+        }
+        c.PL_AddBoxToPage(page, Narrow(row), 0, Narrow(row), 9, 1, true, false, false, true, 0,
+                          kReportGrey);
+      }))
+    return;
+  if (!trap.Run([&] {
+        CalcPropellerCoefficientCurves(services.context.objects, J, KT, KQ, KTN, EFFO, n);
+        firstData = symbolRow + 1;
+      }))
+    return;
+  if (!trap.Run([&] {
+        for (int16_t i = 0; i < n; ++i) {
+          row = c.PL_AddRowToPage(page);
+          const auto value = [&](int32_t column, double number) {
+            c.PL_AddTextToPage(page, row, column, FormatNumber(number, "0.0000"), f.font8Bold, 1,
+                               false, idPLTextJustifyCenter);
+          };
+          const size_t at = static_cast<size_t>(i);
+          value(0, J.at(at));
+          value(1, KT.at(at));
+          value(2, KQ.at(at));
+          if (ktnShown()) {
+            value(3, KTN.at(at));
+            value(4, EFFO.at(at));
+          } else {
+            value(3, EFFO.at(at));
+          }
+        }
+        // Without curve points the picture gets an empty row of its own.
+        if (n < 1) row = c.PL_AddRowToPage(page);
+      }))
+    return;
+  if (!picture.Draw(trap, true)) return;
+  if (!trap.Run([&] {
+        const bool shown = ktnShown();
+        c.PL_AddImageToPage(page, firstData, shown ? 5 : 4, picture.path(), idPLTextJustifyCenter,
+                            shown ? 5 : 6, 1.0, false);
+      }))
+    return;
+  if (!trap.Run([&] {
+        const double pictureHeight = ReportPictureHeightTwips(picture.path());
+        const double tableHeight = c.PL_GetCellHeight(page, firstData, idPLUnitsTwip) * n - 1;
+        if (pictureHeight > tableHeight)
+          row = AddReportRow(state, static_cast<int32_t>(
+                                        std::nearbyint(pictureHeight - tableHeight + 150)));
+      }))
+    return;
+  if (!trap.Run([&] {
+        c.PL_AddBoxToPage(page, Narrow(frameFirst), 0, Narrow(row), 0, 1, false, false, true, false);
+        c.PL_AddBoxToPage(page, Narrow(symbolRow), 0, Narrow(row), ktnShown() ? 4 : 3, 1, false,
+                          false, true, false);
+      }))
+    return;
+  trap.Run([&] { c.PL_AddBoxToPage(page, Narrow(frameFirst), 0, Narrow(row), 9, 2); });
+}
+
+void BuildReportGroupPropulsionGraph(ReportState& state, ReportGraphServices& services) {
+  ErrorTrap trap("creating results datasets and propulsion graph");
+  IReportControl& c = *state.control;
+  const int32_t page = state.pageIndex;
+  int32_t frameFirst = 0, row = 0;
+  GraphPicture picture(services, c, 8000, false);
+
+  if (!trap.Run([&] {
+        row = c.PL_AddRowToPage(page);
+        c.PL_AddTextToPage(page, row, 0, "Predicted propulsion", state.fonts.font9Bold, 3, false,
+                           idPLTextJustifyLeft);
+      }))
+    return;
+  if (!trap.Run([&] { frameFirst = c.PL_AddRowToPage(page); })) return;
+  if (!picture.Draw(trap, false)) return;
+  if (!trap.Run([&] {
+        const double height = ReportPictureHeightTwips(picture.path());
+        row = AddReportRow(state, static_cast<int32_t>(std::nearbyint(height + 150)));
+        c.PL_AddImageToPage(page, row, 0, picture.path(), idPLTextJustifyCenter, 10, 1.0, false);
+      }))
+    return;
+  if (!trap.Run([&] { row = AddReportRow(state, 100); })) return;
+  trap.Run([&] { c.PL_AddBoxToPage(page, Narrow(frameFirst), 0, Narrow(row), 9, 2); });
+}
+
+}  // namespace varnel

@@ -1,0 +1,197 @@
+// The "Propulsor data" group: the propulsor (propeller or waterjet) and,
+// for the long report, engine and gearing on the left; the propeller options
+// and, for the long report, the sizing task's design condition on the right.
+#include <string>
+
+#include "core/VbFormat.h"
+#include "core/modMVAllData.h"
+#include "platform/modMVSystemUtilities.h"
+#include "reports/InputDataGroupLayout.h"
+#include "reports/modReportsData.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr int16_t kPropulsorBodyRows = 20;
+constexpr size_t kEngineTextLength = 20;
+
+bool IsNozzleSeries(int32_t series) { return series >= 3 && series <= 7; }
+
+}  // namespace
+
+std::string ReportEngineText(const std::string& description) {
+  std::string name = GetFileNameFromPath(description);
+  if (name.size() > kEngineTextLength) name = name.substr(0, kEngineTextLength) + "...";
+  return name;
+}
+
+std::string PitchRatioText(double diameter, double pitchMean) {
+  if (diameter > 0) return "[P/D " + FormatNumber(pitchMean / diameter, "0.0000") + "]";
+  return " ";
+}
+
+void BuildReportGroupPropulsorData(ReportState& state, bool graphReport) {
+  using L = InputDataGroupLayout;
+  const ProjectObjects& o = *state.objects;
+  const clsMVPropulsion& propulsion = *o.propulsion;
+  const clsMVPropeller& propeller = *o.propeller;
+  const clsMVPropellerSeries& series = *o.propellerSeries;
+  const clsMVPropellerSizing& sizing = *o.propellerSizing;
+  const clsMVWaterjet& waterjet = *o.waterjet;
+  const clsMVUnits& u = *o.units;
+  const ReportFontGroups& f = state.fonts;
+  const std::string indent = FieldNameIndent();
+  const auto propLength = [&u](const std::string& text) {
+    return WithUnit(text, u.GetUnitPropLengthLabel(-1));
+  };
+  const auto power = [&u](const std::string& text) { return WithUnit(text, u.GetUnitPowerLabel(-1)); };
+
+  AddReportRow(state, 100);
+  L group(state, "Propulsor data", kPropulsorBodyRows, 2, 1, false);
+  const int32_t s = group.first();
+  const auto caption = [&](L::Half half, int32_t row, const std::string& text) {
+    group.Text(row, L::CaptionColumn(half), text, f.font8, 2);
+  };
+  const auto value = [&](L::Half half, int32_t row, const std::string& text) {
+    group.Text(row, L::ValueColumn(half), text, f.font8Bold, 1);
+  };
+  const auto row = [&](L::Half half, int32_t at, const std::string& captionText, bool showValue,
+                       const std::string& valueText) {
+    caption(half, at, captionText);
+    if (showValue) value(half, at, valueText);
+  };
+  const auto sizingMark = [&](int32_t at, const std::string& mark) {
+    group.Text(at, 4, mark, f.font8Bold, 1, idPLTextJustifyCenter);
+  };
+
+  // Left half: the propulsor.
+  const int32_t calcType = propulsion.PropulsorCalcType();
+  const bool isWaterjet = calcType == clsMVPropulsion::kWaterjetData;
+  const bool hasSeries = calcType != 2 && !isWaterjet;
+  group.Section(L::kLeft, s, "Propulsor");
+  row(L::kLeft, s + 1, propulsion.PropulsorCountPerHullFieldName(), true,
+      FormatNumber(propulsion.PropulsorCountPerHull(), "0"));
+  row(L::kLeft, s + 2, propulsion.PropulsorCalcTypeFieldName(), true,
+      propulsion.PropulsorCalcTypeLabel(calcType));
+  caption(L::kLeft, s + 3, propeller.PropellerTypeFieldName());
+  if (!isWaterjet) value(L::kLeft, s + 3, propeller.PropellerTypeLabel(propeller.PropellerType()));
+  caption(L::kLeft, s + 4, series.SeriesFieldName());
+  if (hasSeries) value(L::kLeft, s + 4, series.SeriesLabel(series.Series()));
+  caption(L::kLeft, s + 5, sizing.PropellerSizingIdentityFieldName());
+  if (hasSeries)
+    value(L::kLeft, s + 5, sizing.PropellerSizingIdentityLabel(sizing.PropellerSizingIdentity()));
+  const bool sizingSet = sizing.PropellerSizingIdentity() != 0;
+
+  if (!isWaterjet) {
+    row(L::kLeft, s + 6, indent + indent + "KTKQ file:", calcType != 0, " ");
+    row(L::kLeft, s + 7, propeller.BladeCountFieldName(), true, propeller.BladeCountFormatted());
+    row(L::kLeft, s + 8, propeller.ExpAreaRatioFieldName(), true, propeller.ExpAreaRatioFormatted());
+    if (sizingSet)
+      sizingMark(s + 8, sizing.ExpAreaRatioSolutionLabelFormatted(sizing.ExpAreaRatioSolution()));
+    row(L::kLeft, s + 9, propeller.DiameterFieldName(), true,
+        propLength(propeller.DiameterFormatted()));
+    if (sizingSet) sizingMark(s + 9, sizing.DiameterSolutionLabelFormatted(sizing.DiameterSolution()));
+    caption(L::kLeft, s + 10, propeller.PitchMeanFieldName());
+    group.Text(s + 10, 2, PitchRatioText(propeller.Diameter(-1), propeller.PitchMean(-1)), f.font8,
+               1, idPLTextJustifyRight);
+    value(L::kLeft, s + 10, propLength(propeller.PitchMeanFormatted()));
+    if (sizingSet)
+      sizingMark(s + 10, sizing.PitchMeanSolutionLabelFormatted(sizing.PitchMeanSolution()));
+  } else {
+    row(L::kLeft, s + 6, indent + indent + "Waterjet data:", true,
+        propulsion.WaterjetFileLabel(propulsion.WaterjetFileIndex()));
+    row(L::kLeft, s + 7, indent + waterjet.ImpellerNameFieldName(), true,
+        waterjet.ImpellerCount() > 0 ? waterjet.ImpellerName(waterjet.ImpellerIndex())
+                                     : "None defined");
+    row(L::kLeft, s + 8, indent + waterjet.ImpellerDefinitionFieldName(), true,
+        waterjet.ImpellerDefinitionLabel(waterjet.ImpellerDefinitionIndex()));
+    row(L::kLeft, s + 9, indent + waterjet.MaxRatedPowerFieldName(), true,
+        power(waterjet.MaxRatedPowerFormatted(-1)));
+    row(L::kLeft, s + 10, indent + waterjet.MaxRatedRPMFieldName(), true,
+        waterjet.MaxRatedRPMFormatted() + " RPM");
+  }
+  row(L::kLeft, s + 11, propeller.HubImmersionFieldName(), !isWaterjet,
+      isWaterjet ? "" : propLength(propeller.HubImmersionFormatted()));
+
+  if (!graphReport) {
+    group.Section(L::kLeft, s + 12, "Engine/gear");
+    const std::string engineText = ReportEngineText(o.engine->Description());
+    row(L::kLeft, s + 13, propulsion.EngineFileFieldName(), true, engineText);
+    row(L::kLeft, s + 14, propulsion.EngineRatedRPMFieldName(), true,
+        propulsion.EngineRatedRPMFormatted() + " RPM");
+    row(L::kLeft, s + 15, propulsion.EngineRatedPowerFieldName(), true,
+        power(propulsion.EngineRatedPowerFormatted()));
+    row(L::kLeft, s + 16, propulsion.GearEfficiencyFieldName(), true,
+        propulsion.GearEfficiencyFormatted());
+    row(L::kLeft, s + 17, propulsion.GearRatioFieldName(), true, propulsion.GearRatioFormatted());
+    // The gear ratio's mark follows the sizing task alone, on a waterjet too.
+    if (sizingSet)
+      sizingMark(s + 17, sizing.GearRatioSolutionLabelFormatted(sizing.GearRatioSolution()));
+    row(L::kLeft, s + 18, propulsion.ShaftEfficiencyFieldName(), true,
+        propulsion.ShaftEfficiencyFormatted());
+  }
+
+  // Right half: captions first, then (for a propeller) the values.
+  const bool nozzle = IsNozzleSeries(series.Series());
+  const bool standard = series.KTKQCorrection() == 0;
+  group.Section(L::kRight, s, "Propeller options");
+  const std::string optionCaptions[] = {
+      series.ObliqueAngleCorrEnabledFieldName(), indent + propulsion.AngleShaftDegFieldName(),
+      propulsion.AngleRiseOfRunDegFieldName(),   propeller.CupDropFieldName(),
+      series.KTKQCorrectionFieldName(),          series.ScaleCorrectionFieldName(),
+      series.KTMultiplierFieldName(),            series.KQMultiplierFieldName(),
+      propeller.TCRatio07RFieldName(),           propeller.BladeRoughnessMMFieldName(),
+      series.CavBreakdownEnabledFieldName(),     series.NozzleLengthDiameterRatioFieldName(),
+  };
+  const int optionCount = nozzle ? 12 : 11;
+  for (int i = 0; i < optionCount; ++i) caption(L::kRight, s + 1 + i, optionCaptions[i]);
+  if (!isWaterjet) {
+    const std::string optionValues[] = {
+        series.ObliqueAngleCorrEnabledLabel(series.ObliqueAngleCorrEnabled()),
+        propulsion.AngleShaftDegFormatted() + " deg",
+        propulsion.AngleRiseOfRunDegFormatted() + " deg",
+        propLength(propeller.CupDropFormatted()),
+        series.KTKQCorrectionLabel(series.KTKQCorrection()),
+        series.ScaleCorrectionLabel(series.ScaleCorrection()),
+        series.KTMultiplierFormatted(),
+        series.KQMultiplierFormatted(),
+        standard ? "Standard" : propeller.TCRatio07RFormatted(),
+        standard ? "Standard" : propeller.BladeRoughnessMMFormatted() + " mm",
+        series.CavBreakdownEnabledLabel(series.CavBreakdownEnabled()),
+        nozzle ? (standard ? "Standard" : series.NozzleLengthDiameterRatioFormatted()) : "",
+    };
+    for (int i = 0; i < optionCount; ++i) value(L::kRight, s + 1 + i, optionValues[i]);
+  }
+
+  if (!graphReport) {
+    const int32_t d = s + 1 + optionCount;
+    group.Section(L::kRight, d, "Design condition");
+    const std::string designCaptions[] = {
+        propulsion.PropellerDiameterMaxFieldName(),
+        indent + "Design speed:",
+        sizing.ReferencePowerBrakePerPropellerFieldName(),
+        sizing.ReferencePowerDesignPointFieldName(),
+        sizing.ReferenceEngineRPMFieldName(),
+        sizing.ReferenceEngineRPMDesignPointFieldName(),
+    };
+    for (int i = 0; i < 6; ++i) caption(L::kRight, d + 1 + i, designCaptions[i]);
+    if (!isWaterjet && sizingSet) {
+      const clsMVSpeedPerformance& results = *o.speedPerformance;
+      // The design point is formatted once: formatting its text again would
+      // read "1,250" as 1250 under a "," locale.
+      const std::string designValues[] = {
+          propLength(propulsion.PropellerDiameterMaxFormatted()),
+          WithUnit(results.SpeedFormatted(results.DesignSpeedIndex()), u.GetUnitSpeedLabel(-1)),
+          power(sizing.ReferencePowerBrakePerPropellerFormatted(-1)),
+          FormatNumber(sizing.ReferencePowerDesignPoint(), "0.000"),
+          sizing.ReferenceEngineRPMFormatted(),
+          sizing.ReferenceEngineRPMDesignPointFormatted(),
+      };
+      for (int i = 0; i < 6; ++i) value(L::kRight, d + 1 + i, designValues[i]);
+    }
+  }
+  group.Close();
+}
+
+}  // namespace varnel

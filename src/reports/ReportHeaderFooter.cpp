@@ -1,0 +1,66 @@
+// The header block every report page begins with and the footer row it ends
+// with. The clock is read once for the header and once for the footer, so a
+// header's date and time always belong to one moment.
+#include "core/Clock.h"
+#include "core/VbFormat.h"
+#include "core/modMVAllData.h"
+#include "platform/ProgramVersion.h"
+#include "platform/modMVSystemUtilities.h"
+#include "reports/modReports.h"
+
+namespace varnel {
+
+std::string FormatReportId(const DateTime& when) {
+  return "Report ID" + FormatDateTime(when, "yyyymmdd") + "-" + FormatDateTime(when, "hhmm");
+}
+
+std::string FormatReportVersionText(const std::string& suffix) {
+  std::string text = ProgramTitle() + " " + FormatProgramVersion();
+  if (!suffix.empty()) text += "." + suffix;
+  return text;
+}
+
+void AddReportHeader(ReportState& state) {
+  IReportControl& c = *state.control;
+  const ReportFontGroups& f = state.fonts;
+  const clsMVProject& project = *state.objects->project;
+  const int32_t page = state.pageIndex;
+  const DateTime now = Now();
+  const std::string dateTime =
+      FormatDateTime(now, "d mmm yyyy") + " " + FormatDateTime(now, "Medium Time");
+
+  c.PL_AddRowToPage(page);  // an empty row of height 0 above the header
+  struct Line {
+    std::string left;
+    const PLFontGroup* leftFont;
+    const char* caption;
+    std::string value;
+  };
+  const Line lines[] = {
+      {state.title, &f.font12Bold, "Project ID", project.ProjectID()},
+      {dateTime, &f.font8Bold, "Description", project.Description()},
+      {ProgramTitle(), &f.font8Bold, "File name", GetFileNameFromPath(project.FileName())},
+  };
+  for (const Line& line : lines) {
+    const int32_t row = c.PL_AddRowToPage(page);
+    c.PL_AddTextToPage(page, row, 0, line.left, *line.leftFont, 4, false, idPLTextJustifyLeft,
+                       idPLTextAlignmentBottom);
+    c.PL_AddTextToPage(page, row, 5, line.caption, f.font8, 1, false, idPLTextJustifyLeft,
+                       idPLTextAlignmentBottom);
+    c.PL_AddTextToPage(page, row, 6, line.value, f.font8Bold, 4, false, idPLTextJustifyLeft,
+                       idPLTextAlignmentBottom);
+  }
+  AddReportRow(state, 100);
+}
+
+void AddReportFooter(ReportState& state) {
+  IReportControl& c = *state.control;
+  AddReportRow(state, 50);
+  const int32_t row = c.PL_AddRowToPage(state.pageIndex);
+  c.PL_AddTextToPage(state.pageIndex, row, 0, FormatReportId(Now()), state.fonts.font5, 3, false,
+                     idPLTextJustifyLeft);
+  c.PL_AddTextToPage(state.pageIndex, row, state.columnCount - 3, FormatReportVersionText(),
+                     state.fonts.font5, 3, false, idPLTextJustifyRight);
+}
+
+}  // namespace varnel

@@ -1,0 +1,27 @@
+// The input data groups of the long reports: hull, appendage, environment
+// and propulsor data, each appended to the current page below its rows.
+#pragma once
+
+#include <string>
+
+#include "reports/modReports.h"
+
+namespace varnel {
+
+void BuildReportGroupHullData(ReportState& state);
+void BuildReportGroupAppendageData(ReportState& state);
+void BuildReportGroupEnvironmentData(ReportState& state);
+// `graphReport` leaves out the engine and gearing and the design condition.
+void BuildReportGroupPropulsorData(ReportState& state, bool graphReport);
+
+// The engine's file name (after the last folder separator), cut to 20
+// characters and "..." when longer.
+std::string ReportEngineText(const std::string& description);
+// "[P/D 0.7500]" for a diameter above 0; else a single blank.
+std::string PitchRatioText(double diameter, double pitchMean);
+
+// The flow class of a bow or stern shape factor, as its bracket text.
+std::string BowFlowLabel(double bowShapeFactor);
+std::string SternFlowLabel(double sternShapeFactor);
+
+}  // namespace varnel

@@ -1,0 +1,136 @@
+#include "ReportTestSupport.h"
+#include "reports/modReportsData.h"
+
+namespace varnel::test {
+namespace {
+
+class ReportPropulsorDataTest : public ReportTest {
+ protected:
+  // Builds the group on a fresh page; S, the first body row, is 2.
+  const RecordedPage& Build(bool graphReport) {
+    CreateReportPage(state, 10);
+    BuildReportGroupPropulsorData(state, graphReport);
+    return page();
+  }
+  static constexpr int32_t S = 2;
+};
+
+TEST_F(ReportPropulsorDataTest, PropellerWithoutSizingOrNozzle) {
+  objects.propulsion->LetPropulsorCalcType(0);
+  objects.propellerSeries->LetSeries(0);
+  objects.propellerSeries->LetKTKQCorrection(0);
+  const RecordedPage& p = Build(false);
+  EXPECT_EQ(RowCount(), 22);
+  EXPECT_EQ(p.rowHeights[0], 100);
+  EXPECT_EQ(p.TextAt(1, 0)->text, "Propulsor data");
+  EXPECT_EQ(p.texts.size(), 67u);
+  ASSERT_EQ(p.boxes.size(), 6u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(p.boxes[i].top);
+  EXPECT_EQ(p.boxes[4].startRow, S);
+  EXPECT_EQ(p.boxes[4].endRow, S + 19);
+  EXPECT_EQ(p.TextAt(S + 6, 0)->text, "    KTKQ file:");
+  EXPECT_EQ(p.TextAt(S + 6, 3), nullptr);  // CalcType 0 writes no value there
+  EXPECT_EQ(p.TextAt(S + 12, 0)->text, "Engine/gear");
+  EXPECT_EQ(p.TextAt(S + 12, 5)->text, "Design condition");
+  EXPECT_EQ(p.TextAt(S + 14, 5)->text, "  Design speed:");
+  EXPECT_EQ(p.TextAt(S + 13, 8), nullptr);  // no sizing task: captions only
+  EXPECT_EQ(p.TextAt(S + 8, 4), nullptr);
+  EXPECT_EQ(p.TextsInRow(S + 19).size(), 0u);
+  EXPECT_EQ(p.TextAt(S + 9, 8)->text, "Standard");
+}
+
+TEST_F(ReportPropulsorDataTest, PitchRatioAndEngineText) {
+  EXPECT_EQ(PitchRatioText(4, 3), "[P/D 0.7500]");
+  EXPECT_EQ(PitchRatioText(0, 3), " ");
+  EXPECT_EQ(PitchRatioText(-1, 3), " ");
+  EXPECT_EQ(ReportEngineText("C:\\engines\\abcdefghijklmnopqrstuvwxyz0123.eng"),
+            "abcdefghijklmnopqrst...");
+  EXPECT_EQ(ReportEngineText("/engines/short.eng"), "short.eng");
+  EXPECT_EQ(ReportEngineText("exactly twenty chars"), "exactly twenty chars");
+  EXPECT_EQ(ReportEngineText(""), "");
+
+  objects.propeller->LetDiameter(4);
+  objects.propeller->LetPitchMean(3);
+  objects.engine->LetDescription("D:\\data\\abcdefghijklmnopqrstuvwxyz0123");
+  const RecordedPage& p = Build(false);
+  EXPECT_EQ(p.TextAt(S + 10, 2)->text, "[P/D 0.7500]");
+  EXPECT_EQ(p.TextAt(S + 10, 2)->justify, idPLTextJustifyRight);
+  EXPECT_EQ(p.TextAt(S + 13, 3)->text, "abcdefghijklmnopqrst...");
+}
+
+TEST_F(ReportPropulsorDataTest, KindsSizingNozzleAndGraphFlag) {
+  const struct {
+    const char* name;
+    int32_t calcType, series, sizing;
+    bool graph;
+    int32_t designRow;                 // -1: no design condition
+    bool ktkqValue, seriesValue, marks, designValues, optionValues;
+  } cases[] = {
+      {"nozzle", 0, 3, 0, false, S + 13, false, true, false, false, true},
+      {"aligned", 1, 0, 0, false, S + 12, true, true, false, false, true},
+      {"ktkq data", 2, 0, 0, false, S + 12, true, false, false, false, true},
+      {"graph report", 0, 0, 0, true, -1, false, true, false, false, true},
+      {"waterjet", 3, 0, 0, false, S + 12, false, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    objects.propulsion->LetPropulsorCalcType(c.calcType);
+    objects.propellerSeries->LetSeries(c.series);
+    const RecordedPage& p = Build(c.graph);
+    EXPECT_EQ(RowCount(), 22);
+    if (c.calcType != 3) {
+      EXPECT_EQ(p.TextAt(S + 6, 3) != nullptr, c.ktkqValue);
+    }
+    EXPECT_EQ(p.TextAt(S + 4, 3) != nullptr, c.seriesValue);
+    EXPECT_EQ(p.TextAt(S + 1, 8) != nullptr, c.optionValues);
+    if (c.designRow < 0) {
+      EXPECT_EQ(p.FindText("Design condition"), nullptr);
+      EXPECT_EQ(p.FindText("Engine/gear"), nullptr);
+      EXPECT_EQ(p.boxes.size(), 4u);
+      EXPECT_EQ(p.boxes[2].endRow, S + 19);
+    } else {
+      EXPECT_EQ(p.TextAt(c.designRow, 5)->text, "Design condition");
+    }
+  }
+}
+
+TEST_F(ReportPropulsorDataTest, WaterjetRows) {
+  objects.propulsion->LetPropulsorCalcType(3);
+  objects.waterjet->LetImpellerCount(0);
+  const RecordedPage& p = Build(false);
+  EXPECT_EQ(p.TextAt(S + 6, 0)->text, "    Waterjet data:");
+  EXPECT_EQ(p.TextAt(S + 7, 3)->text, "None defined");
+  EXPECT_EQ(p.TextAt(S + 3, 3), nullptr);
+  EXPECT_EQ(p.TextAt(S + 11, 3), nullptr);
+  EXPECT_EQ(p.TextAt(S + 10, 3)->text.substr(p.TextAt(S + 10, 3)->text.size() - 4), " RPM");
+}
+
+TEST_F(ReportPropulsorDataTest, SizingTaskMarksAndDesignCondition) {
+  objects.propellerSizing->LetPropellerSizingIdentity(1);
+  objects.propellerSizing->LetReferencePowerDesignPoint(1.25);
+  objects.speedPerformance->LetCount(2);
+  objects.speedPerformance->LetSpeed(12, 1);
+  objects.speedPerformance->LetDesignSpeedIndex(1);
+  const struct {
+    int32_t calcType;
+    bool propellerMarks, designValues;
+  } cases[] = {{0, true, true}, {3, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.calcType);
+    objects.propulsion->LetPropulsorCalcType(c.calcType);
+    const RecordedPage& p = Build(false);
+    // The gear ratio's mark follows the sizing task alone, on a waterjet too.
+    EXPECT_NE(p.TextAt(S + 17, 4), nullptr);
+    EXPECT_EQ(p.TextAt(S + 17, 4)->justify, idPLTextJustifyCenter);
+    EXPECT_EQ(p.TextAt(S + 8, 4) != nullptr, c.propellerMarks);
+    EXPECT_EQ(p.TextAt(S + 14, 8) != nullptr, c.designValues);
+    if (c.designValues) {
+      EXPECT_EQ(p.TextAt(S + 14, 8)->text, objects.speedPerformance->SpeedFormatted(1) + " " +
+                                               objects.units->GetUnitSpeedLabel(-1));
+      EXPECT_EQ(p.TextAt(S + 16, 8)->text, "1.250");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnel::test
