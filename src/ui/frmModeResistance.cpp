@@ -176,18 +176,16 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     input.resultsRowsShown = ResultsRowsThatFit(input, wanted, m);
     const ModePageLayout layout = ComputeModePageLayout(input, m);
     if (layout.placed) {
-      Place(*paramsView_, layout.params);
-      Place(*taskView_, layout.taskList);
-      Place(*entryView_, layout.entry);
+      PlaceGrid(*paramsView_, layout.params);
+      PlaceGrid(*taskView_, layout.taskList);
+      PlaceGrid(*entryView_, layout.entry);
       Place(*picGraphShow_, layout.graph);
-      Place(*resultsView_, layout.results);
+      PlaceGrid(*resultsView_, layout.results);
       const int x = Pixels(layout.results.Right(), m.twipsPerPixelX);
       const int y = Pixels(layout.results.top, m.twipsPerPixelY);
       cmdViewEditSize_->setGeometry(x - 24, y - 24, 24, 22);
       cmdViewEditNext_->setGeometry(x - 24 - 64, y - 24, 62, 22);
       cmdViewEditPrevious_->setGeometry(x - 24 - 128, y - 24, 62, 22);
-      dtbParams_.LetWidth(layout.params.width);
-      dtbViewEdit_.LetWidth(layout.results.width);
       SetPerformanceSummaryTableSpacing(dtbViewEdit_);
       ResizeResultsGraph(false, true);
     }
@@ -288,6 +286,8 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
       ResizePageComponentHeights();
     });
     dtbParams_.LetColumnCount(3);
+    const int32_t paramsWidths[] = {1900, 1200, 1700};
+    for (int32_t c = 0; c < 3; ++c) dtbParams_.Column(c).LetWidth(paramsWidths[c]);
     dtbParams_.LetHeadingsVisible(false);
     dtbParams_.LetRowHeadingsVisible(false);
     dtbEntryTable_.LetHeadingsVisible(false);
@@ -337,6 +337,13 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     const GridScreenMetrics& m = CurrentGridScreenMetrics();
     widget.setGeometry(Pixels(r.left, m.twipsPerPixelX), Pixels(r.top, m.twipsPerPixelY),
                        Pixels(r.width, m.twipsPerPixelX), Pixels(r.height, m.twipsPerPixelY));
+  }
+
+  // A grid takes its size in twips (its view follows); then the view moves.
+  static void PlaceGrid(GridView& view, const PageRect& r) {
+    view.Grid().LetWidth(r.width);
+    view.Grid().LetHeight(r.height);
+    Place(view, r);
   }
 
   ProjectLifeCycle& life_;

@@ -11,7 +11,9 @@ int32_t Borders(const GridScreenMetrics& metrics) {
 }
 
 int32_t ResultsHeight(const ModePageInput& input, int32_t rows, const GridScreenMetrics& metrics) {
-  return input.resultsHeadingsHeight + rows * input.resultsRowHeight + Borders(metrics);
+  // The results table always keeps room for its horizontal scroll bar.
+  const int32_t scrollBar = static_cast<int32_t>(std::lround(metrics.horizontalScrollHeight * metrics.twipsPerPixelY));
+  return input.resultsHeadingsHeight + rows * input.resultsRowHeight + Borders(metrics) + scrollBar;
 }
 
 }  // namespace
