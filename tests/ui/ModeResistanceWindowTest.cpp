@@ -17,6 +17,7 @@
 #include "dataobjects/clsMVWaterProperties.h"
 #include "prediction/modMVResistance.h"
 #include "support/TestServices.h"
+#include "ui/CargoShip.h"
 #include "ui/UiTestSupport.h"
 #include "ui/entry/ModePageLayout.h"
 #include "ui/entry/ResistanceParamsTable.h"
@@ -25,33 +26,6 @@
 
 namespace varnel {
 namespace {
-
-// The cargo ship every value of the Holtrop chain reads, at three speeds.
-void SetCargoShip(ProjectObjects& p) {
-  p.waterProperties->LetDensity(1.9905);
-  p.waterProperties->LetViscosity(1.2791e-5);
-  clsMVHull& h = *p.hull;
-  h.LetLengthWL(672.57);
-  h.LetBeamWLMax(104.99);
-  h.LetDraftSubmergedMax(32.81);
-  h.LetDisplacement(37800);
-  h.LetAreaSectMax(0.98 * 104.99 * 32.81);
-  h.LetAreaWaterplane(0.75 * 672.57 * 104.99);
-  h.LetXBuoyancyFwdTr(0.5 * 672.57 - 0.0075 * 672.57);
-  h.LetXAreaWaterplaneFwdTr(0.5 * 672.57 - 0.02 * 672.57);
-  h.LetWettedSurface(79453);
-  h.LetSternShapeFactor(1);
-  h.LetAngleHalfEntDeg(12);
-  h.LetAreaSectAtTr(16);
-  p.ittc78Expansion->LetHullFormFactor(1.18);
-  p.resistance->LetHullDragEnabled(clsMVResistance::kCalc);
-  p.resistance->LetHullDragMethod(0);
-  clsMVSpeedPerformance& s = *p.speedPerformance;
-  s.LetCount(3);
-  const double knots[] = {12, 14, 16};
-  for (int16_t i = 0; i < 3; ++i) s.LetSpeed(knots[i], i, 0);
-  s.LetDesignSpeedIndex(1);
-}
 
 struct WindowFixture {
   test::ThemeLoaded theme;
@@ -123,7 +97,7 @@ TEST(ModeResistanceWindowTest, LayoutEdgeCases) {
 
 TEST(ModeResistanceWindowTest, CalculateMatchesThePredictionRunDirectly) {
   WindowFixture f;
-  SetCargoShip(f.life.Objects());
+  test::SetCargoShip(f.life.Objects());
   f.window->Rebuild();
   // Technique "Prediction" and standard expansion through the parameter table.
   ResistanceParamsTable& params = f.window->Params();
@@ -140,7 +114,7 @@ TEST(ModeResistanceWindowTest, CalculateMatchesThePredictionRunDirectly) {
   ASSERT_TRUE(f.life.NeedCalcResistance());
 
   ProjectObjects direct = MakeUntitledProjectSet()->objects;
-  SetCargoShip(direct);
+  test::SetCargoShip(direct);
   direct.resistance->LetHullDragExpansionDetail(1);
   direct.resistance->LetHullDragITTC78ExpansionEnabled(1);
   direct.ittc78Expansion->LetHullHydrodynamicType(clsMVITTC78Expansion::kITTC78CT);
