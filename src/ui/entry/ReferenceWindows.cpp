@@ -54,6 +54,9 @@ void ReferenceWindowBase::Load(const DataTableTheme& theme) {
   const int32_t width = kClientWidth - 2 * kSpacing;
   dtbEntryTable.LetWidth(width);
   dtbEntryTable.LetHeadingsVisible(false);
+  // A small table sized to its rows: no scroll bars.
+  dtbEntryTable.LetHorizontalScrollBar(kScrollBarsNever);
+  dtbEntryTable.LetVerticalScrollBar(kScrollBarsNever);
   dtbEntryTable.LetNewCellsLocked(true);
   dtbEntryTable.LetRowCount(rows_);
   dtbEntryTable.Column(kEntryLabelColumn).LetWidth(width * 45 / 100);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "model/ProjectLifeCycle.h"
 #include "support/TestServices.h"
@@ -52,6 +53,7 @@ struct EntryFixture {
 
   EntryFixture() {
     SetGlobalConstants();
+    InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{});
     life.CreateNewProject();
     table.AddEvents(&events);
   }
