@@ -37,6 +37,7 @@
 #include "ui/entry/ResistanceParamsTable.h"
 #include "ui/entry/modEntryDataCommon.h"
 #include "ui/entry/modEntryDataCondition.h"
+#include "ui/entry/modEntryDataHull.h"
 #include "ui/entry/modEntryDataMargin.h"
 #include "ui/entry/modModeResistance.h"
 
@@ -81,6 +82,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
       : life_(life), dispatcher_(life, *this), condition_(dispatcher_), margin_(dispatcher_),
         params_(dtbParams_, life, *this), page_(new ModePage) {
     dispatcher_.SetEntryModule(kEntryCondition, &condition_);
+    dispatcher_.SetEntryModule(kEntryHull, &hull_);
     dispatcher_.SetEntryModule(kEntryMargin, &margin_);
     dtbEntryTable_.AddEvents(&entryEvents_);
     BuildWidgets();
@@ -354,6 +356,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   EntryTableDispatcher dispatcher_;
   EntryTableEvents entryEvents_{dispatcher_};
   ConditionEntryTable condition_;
+  HullEntryTable hull_{dispatcher_};
   MarginEntryTable margin_;
   ResistanceParamsTable params_;
   DataGridCallbacks paramsEvents_;
