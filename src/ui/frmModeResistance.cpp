@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -212,9 +211,6 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   }
 
   void Activated() override {
-    // The window shows itself maximised in the main window's MDI area.
-    if (auto* child = qobject_cast<QMdiSubWindow*>(page_->parentWidget()); child && !child->isMaximized())
-      child->showMaximized();
     SetCurrentThemeIndex(ReadThemeIndexSetting(static_cast<int16_t>(CurrentThemeIndex())));
     enmDisplayType = 0;
     ResizeResultsGraph(false, false);
