@@ -1,0 +1,415 @@
+#include "ui/entry/modEntryDataCondition.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/ErrorTrap.h"
+#include "core/UserMessages.h"
+#include "core/VbError.h"
+#include "core/VbFormat.h"
+#include "core/modMVAllData.h"
+#include "core/modMVBasicDataFunctions.h"
+#include "model/ProjectLifeCycle.h"
+#include "platform/modMVKeyPress.h"
+#include "prediction/modEstimate.h"
+#include "ui/entry/EntryTableRows.h"
+#include "ui/entry/EntryTableShell.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr int32_t kSpeedUnitKnots = 0;
+constexpr int32_t kSpeedUnitFtPerSec = 3;
+constexpr int32_t kPlaningScope = 2;
+constexpr double kPoundsPerLongTon = 2240;
+// The exponent with which typed volumetric Froude numbers are converted.
+constexpr double kTypedFvExponent = 0.3333333;
+
+// The imperial values the Froude numbers are computed from.
+struct FroudeBasis {
+  double g = 0;
+  double lengthFt = 0;
+  double volumeFt3 = 0;
+  bool planing = false;
+};
+
+FroudeBasis ReadFroudeBasis(const ProjectObjects& o) {
+  FroudeBasis b;
+  b.g = GravityImperial();
+  b.lengthFt = o.hull->LengthWL(0);
+  b.volumeFt3 = CheckedDivide(o.hull->Displacement(0) * kPoundsPerLongTon, b.g * o.waterProperties->Density(0));
+  b.planing = o.hull->HullHydrodynamicDataSet() == kPlaningScope;
+  return b;
+}
+
+// A typed FN or FV as a speed in the current unit.
+double SpeedFromCoefficient(const ProjectObjects& o, const FroudeBasis& b, double coefficient) {
+  const double reference = b.planing ? std::pow(b.volumeFt3, kTypedFvExponent) * b.g : b.g * b.lengthFt;
+  return o.units->ConvertUnitSpeed(coefficient * CheckedFinite(std::sqrt(reference)), -1, kSpeedUnitFtPerSec);
+}
+
+std::vector<std::string> LabelsOf(int32_t count, const auto& label) {
+  std::vector<std::string> labels;
+  for (int32_t i = 0; i < count; ++i) labels.push_back(label(i));
+  return labels;
+}
+
+std::string TwoDigits(int32_t n) { return FormatNumber(n, "00"); }
+
+bool IsSpeedRow(int32_t row) {
+  return row >= ConditionEntryTable::kRowFirstSpeed && row <= ConditionEntryTable::kRowLastSpeed;
+}
+
+}  // namespace
+
+void BubbleSortDoubles(std::array<double, 10>& values) {
+  bool exchanged = true;
+  while (exchanged) {
+    exchanged = false;
+    for (size_t i = 0; i + 1 < values.size(); ++i) {
+      if (values[i] > values[i + 1]) {
+        std::swap(values[i], values[i + 1]);
+        exchanged = true;
+      }
+    }
+  }
+}
+
+ProjectObjects& ConditionEntryTable::Objects() { return dispatcher_.Life().Objects(); }
+
+void ConditionEntryTable::Fill(DataGrid& table) {
+  ErrorTrap trap(kFillLocation);
+  if (!trap.Run([&] {
+        ClearEntryTableCellObjects(table, kLastRow);
+        for (const auto& [row, name] : {std::pair{kRowProjectHeading, "Project"}, {kRowSummaryHeading, "Summary"},
+                                        {kRowWaterHeading, "Water properties"}, {kRowSpeedsHeading, "Speeds"},
+                                        {kRowDesignHeading, "Design condition"}})
+          WriteEntryHeadingRow(table, row, name);
+      }))
+    return;
+  RefreshConditionTableRows(table);
+  trap.Run([&] {
+    table.CurCell().LetRow(kRowProjectID);
+    table.CurCell().LetColumn(kEntryValueColumn);
+  });
+}
+
+void ConditionEntryTable::RefreshConditionTableRows(DataGrid& table) {
+  // Each row is a step of its own: "go on" after a bad value skips that row only.
+  ErrorTrap trap(kFillLocation);
+  const auto value = [&](int32_t row) { return trap.Run([&] { SetConditionValueRow(table, row); }); };
+  const auto list = [&](int32_t row) { return trap.Run([&] { SetConditionListRow(table, row); }); };
+  if (!value(kRowProjectID) || !value(kRowDescription)) return;
+  if (!list(kRowScope) || !list(kRowConfiguration) || !list(kRowChineType)) return;
+  if (!value(kRowLengthWL) || !value(kRowDisplacement)) return;
+  if (!list(kRowPropulsorType) || !list(kRowPropulsorCount) || !list(kRowWaterType)) return;
+  if (!value(kRowDensity) || !value(kRowViscosity)) return;
+  if (!trap.Run([&] { SetConditionSpeedHeaderRow(table, kRowSpeedsHeading); })) return;
+  FillSpeedEntryTableRows(table);
+  list(kRowDesignSpeed);
+}
+
+void ConditionEntryTable::SetConditionValueRow(DataGrid& table, int32_t row) {
+  ProjectObjects& o = Objects();
+  const clsMVUnits& units = *o.units;
+  int32_t style = kRowStyleEditable;
+  switch (row) {
+    case kRowProjectID:
+      WriteEntryValueRow(table, row, o.project->ProjectIDFieldName(), o.project->ProjectID(), "", style);
+      break;
+    case kRowDescription:
+      WriteEntryValueRow(table, row, o.project->DescriptionFieldName(), o.project->Description(), "", style);
+      break;
+    case kRowLengthWL:
+      WriteEntryValueRow(table, row, o.hull->LengthWLFieldName(), o.hull->LengthWLFormatted(),
+                         units.GetUnitLengthLabel(), style);
+      break;
+    case kRowDisplacement: {
+      const std::string caption = FieldNameIndent() + "Displacement:";
+      if (ShowAsCoefs())
+        WriteEntryValueRow(table, row, caption, o.hull->CoefLwlVolFormatted(),
+                           "[" + o.hull->CoefLwlVolSymbol() + "]", style);
+      else
+        WriteEntryValueRow(table, row, caption, o.hull->DisplacementFormatted(), units.GetUnitWeightLabel(),
+                           style);
+      break;
+    }
+    case kRowDensity:
+    case kRowViscosity: {
+      clsMVWaterProperties& water = *o.waterProperties;
+      if (water.WaterDefinitionIndex() != clsMVWaterProperties::kCustom) {
+        water.SetWaterPropertiesToStandardValues(-1);
+        style = kRowStyleReadOnly;
+      }
+      if (row == kRowDensity)
+        WriteEntryValueRow(table, row, water.DensityFieldName(), water.DensityFormatted(),
+                           units.GetUnitDensityLabel(), style);
+      else
+        WriteEntryValueRow(table, row, water.ViscosityFieldName(), water.ViscosityFormatted(),
+                           units.GetUnitViscosityLabel(), style);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ConditionEntryTable::SetConditionListRow(DataGrid& table, int32_t row) {
+  ProjectObjects& o = Objects();
+  clsMVHull& hull = *o.hull;
+  switch (row) {
+    case kRowScope:
+      WriteEntryListRow(table, row, hull.HullHydrodynamicDataSetFieldName(),
+                        LabelsOf(3, [&](int32_t i) { return hull.HullHydrodynamicDataSetLabel(i); }),
+                        hull.HullHydrodynamicDataSetLabel(hull.HullHydrodynamicDataSet()), kRowStyleEditable);
+      break;
+    case kRowConfiguration:
+      WriteEntryListRow(table, row, hull.HullConfigTypeFieldName(),
+                        LabelsOf(2, [&](int32_t i) { return hull.HullConfigTypeLabel(i); }),
+                        hull.HullConfigTypeLabel(hull.HullConfigType()), kRowStyleEditable);
+      break;
+    case kRowChineType:
+      WriteEntryListRow(table, row, hull.ChineTypeFieldName(),
+                        LabelsOf(2, [&](int32_t i) { return hull.ChineTypeLabel(i); }),
+                        hull.ChineTypeLabel(hull.ChineType()), kRowStyleEditable);
+      break;
+    case kRowPropulsorType:
+      WriteEntryListRow(table, row, hull.HullPropulsorTypeFieldName(),
+                        LabelsOf(4, [&](int32_t i) { return hull.HullPropulsorTypeLabel(i); }),
+                        hull.HullPropulsorTypeLabel(hull.HullPropulsorType()), kRowStyleEditable);
+      break;
+    case kRowPropulsorCount: {
+      const std::vector<std::string> counts{"0", "1", "2", "3", "4"};
+      const int16_t count = o.appendage->PropulsorCountPerHull();
+      const std::string current = count >= 0 && count <= 4 ? counts[static_cast<size_t>(count)] : "";
+      WriteEntryListRow(table, row, o.appendage->PropulsorCountPerHullFieldName(), counts, current,
+                        kRowStyleEditable);
+      break;
+    }
+    case kRowWaterType: {
+      clsMVWaterProperties& water = *o.waterProperties;
+      WriteEntryListRow(table, row, water.WaterDefinitionLabelFieldName(),
+                        LabelsOf(4, [&](int32_t i) { return water.WaterDefinitionLabel(i); }),
+                        water.WaterDefinitionLabel(), kRowStyleEditable);
+      break;
+    }
+    case kRowDesignSpeed: {
+      clsMVSpeedPerformance& speeds = *o.speedPerformance;
+      const std::string caption = FieldNameIndent() + "Design speed:";
+      table.Cell(row, kEntryUnitColumn).LetText(o.units->GetUnitSpeedLabel());
+      if (speeds.count() >= 1) {
+        std::vector<std::string> choices;
+        for (int16_t i = 0; i < speeds.count(); ++i) choices.push_back(speeds.SpeedFormatted(i));
+        const int16_t design = speeds.DesignSpeedIndex();
+        WriteEntryListRow(table, row, caption, choices, speeds.SpeedFormatted(design), kRowStyleEditable);
+        DataGrid* results = dispatcher_.Shell().ActiveResultsTable();
+        if (results && results->RowCount() > design && design >= 0) results->Cell(design, 0).MakeVisible();
+      } else {
+        // No speed: a fixed "0" on a row that cannot be entered.
+        WriteEntryListRow(table, row, caption, {}, "", kRowStyleNotApplicable);
+        table.Cell(row, kEntryValueColumn).LetText("0");
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ConditionEntryTable::SetConditionSpeedHeaderRow(DataGrid& table, int32_t row) {
+  if (row != kRowSpeedsHeading) return;
+  const ProjectObjects& o = Objects();
+  std::string caption;
+  if (ShowAsCoefs()) {
+    if (o.hull->HullHydrodynamicDataSet() == kPlaningScope)
+      caption = "(FV: " + o.hull->DisplacementFormatted() + " " + o.units->GetUnitWeightLabel() + ")";
+    else
+      caption = "(FN: " + o.hull->LengthWLFormatted() + " " + o.units->GetUnitLengthLabel() + ")";
+  }
+  table.Cell(row, kEntryValueColumn).LetText(caption);
+}
+
+void ConditionEntryTable::FillSpeedEntryTableRows(DataGrid& table) {
+  ErrorTrap trap(kSpeedFillLocation);
+  if (!trap.Run([&] { WriteSpeedRows(table); })) return;
+  if (!trap.Run([&] {
+        clsMVSpeedPerformance& speeds = *Objects().speedPerformance;
+        if (speeds.count() >= 1 && speeds.DesignSpeedIndex() >= speeds.count())
+          speeds.LetDesignSpeedIndex(static_cast<int16_t>(speeds.count() - 1));
+      }))
+    return;
+  trap.Run([&] { SetConditionListRow(table, kRowDesignSpeed); });
+}
+
+void ConditionEntryTable::WriteSpeedRows(DataGrid& table) {
+  const ProjectObjects& o = Objects();
+  const DataTableTheme& theme = CurrentDataTableTheme();
+  const clsMVSpeedPerformance& speeds = *o.speedPerformance;
+  const int16_t count = speeds.count();
+  const auto editable = [&](int32_t row) {
+    SetCellStyle(table, row, kEntryValueColumn, theme.editableTextColor, theme.editableBackColor, false);
+  };
+  if (!ShowAsCoefs()) {
+    for (int16_t k = 0; k < kSpeedRows; ++k) {
+      const int32_t row = kRowFirstSpeed + k;
+      table.Cell(row, kEntryLabelColumn).LetText(FieldNameIndent() + "Speed [" + TwoDigits(k + 1) + "]");
+      editable(row);
+      table.Cell(row, kEntryValueColumn).LetText(k < count ? speeds.SpeedFormatted(k) : std::string());
+      table.Cell(row, kEntryUnitColumn).LetText(o.units->GetUnitSpeedLabel());
+    }
+  } else {
+    const FroudeBasis b = ReadFroudeBasis(o);
+    for (int16_t k = 0; k < kSpeedRows; ++k) {
+      const int32_t row = kRowFirstSpeed + k;
+      editable(row);
+      const double v = k < count ? speeds.Speed(k, kSpeedUnitFtPerSec) : 0.0;
+      table.Cell(row, kEntryUnitColumn).LetText("");
+      table.Cell(row, kEntryLabelColumn)
+          .LetText(FieldNameIndent() + (b.planing ? "FV [" : "FN [") + TwoDigits(k + 1) + "]");
+      if (b.volumeFt3 > 0 && b.lengthFt > 0) {
+        const double reference = b.planing ? std::pow(b.volumeFt3, 1.0 / 3.0) : b.lengthFt;
+        const double froude = v / std::sqrt(b.g * reference);
+        table.Cell(row, kEntryValueColumn).LetText(FormatNumber(froude, "0.000000"));
+      }
+    }
+  }
+  // A single zero speed shows as an empty first row.
+  if (count == 1) {
+    const std::string first = table.Cell(kRowFirstSpeed, kEntryValueColumn).Text();
+    if (ReadsAsLocaleNumber(first) && GetDoubleFromString(first) == 0)
+      table.Cell(kRowFirstSpeed, kEntryValueColumn).LetText("");
+  }
+}
+
+void ConditionEntryTable::SortSpeedArray(DataGrid& table) {
+  RunStep(kSortLocation, [&] {
+    ProjectObjects& o = Objects();
+    clsMVSpeedPerformance& speeds = *o.speedPerformance;
+    const bool coefficients = ShowAsCoefs();
+    FroudeBasis basis;
+    if (coefficients) {
+      basis.g = GravityImperial();
+      basis.planing = o.hull->HullHydrodynamicDataSet() == kPlaningScope;
+      if (basis.planing)
+        basis = ReadFroudeBasis(o);
+      else
+        basis.lengthFt = o.hull->LengthWL(0);
+    }
+    std::array<double, 10> s{};
+    for (int32_t i = 0; i < kSpeedRows; ++i) {
+      const double x = GetDoubleFromString(table.Cell(kRowFirstSpeed + i, kEntryValueColumn).Text());
+      s[static_cast<size_t>(i)] = coefficients ? SpeedFromCoefficient(o, basis, x) : x;
+    }
+    for (double& speed : s) {
+      const double knots = o.units->ConvertUnitSpeed(speed, kSpeedUnitKnots, -1);
+      if (knots > kMaxSpeedKnots || speed < 0) {
+        ShowWarningMessage(WarningKind::DataError, "Speed error",
+                           "Speed [" + FormatGeneral(speed) + "] exceeds allowable range.", -1, -1);
+        speed = 0;
+      }
+    }
+    BubbleSortDoubles(s);
+    for (int16_t i = 0; i < speeds.count(); ++i) speeds.LetSpeed(0, i, -1);
+    int16_t n = 0;
+    for (double speed : s)
+      if (speed != 0) ++n;
+    speeds.LetCount(n);
+    for (int16_t i = 0; i < n; ++i) speeds.LetSpeed(s[static_cast<size_t>(kSpeedRows - n + i)], i, -1);
+    FillSpeedEntryTableRows(table);
+  });
+}
+
+void ConditionEntryTable::EndEdit(DataGrid& table, bool&) {
+  RunStep(kEndEditLocation, [&] {
+    ProjectObjects& o = Objects();
+    const std::string text = table.CurCell().EditValue();
+    const double x = GetDoubleFromString(text);
+    const int32_t row = table.CurCell().Row();
+    switch (row) {
+      case kRowProjectID: o.project->LetProjectID(text); break;
+      case kRowDescription: o.project->LetDescription(text); break;
+      case kRowLengthWL: o.hull->LetLengthWL(x, -1); break;
+      case kRowDisplacement:
+        o.hull->LetDisplacement(ShowAsCoefs() ? o.hull->GetDisplacementFromCvol(x) : x, -1);
+        break;
+      case kRowDensity: o.waterProperties->LetDensity(x, -1); break;
+      case kRowViscosity: o.waterProperties->LetViscosity(x, -1); break;
+      default:
+        if (IsSpeedRow(row)) {
+          clsMVSpeedPerformance& speeds = *o.speedPerformance;
+          const int16_t k = static_cast<int16_t>(row - kRowFirstSpeed);
+          if (k >= speeds.count()) speeds.LetCount(static_cast<int16_t>(k + 1));
+          speeds.LetSpeed(ShowAsCoefs() ? SpeedFromCoefficient(o, ReadFroudeBasis(o), x) : x, k, -1);
+        }
+        break;
+    }
+  });
+}
+
+void ConditionEntryTable::ListSelection(DataGrid& table, int16_t index, bool&) {
+  RunStep(kListLocation, [&] {
+    ProjectObjects& o = Objects();
+    switch (table.CurCell().Row()) {
+      case kRowScope:
+        o.hull->LetHullHydrodynamicDataSet(index);
+        RefreshConditionTableRows(table);
+        break;
+      case kRowConfiguration:
+        o.hull->LetHullConfigType(index);
+        dispatcher_.Shell().RefillResistanceParamsIfVisible();
+        break;
+      case kRowChineType: o.hull->LetChineType(index); break;
+      case kRowPropulsorType: o.hull->LetHullPropulsorType(index); break;
+      case kRowPropulsorCount: o.hull->LetPropulsorCountPerHull(index); break;
+      case kRowWaterType:
+        o.waterProperties->LetWaterDefinitionIndex(index);
+        RefreshConditionTableRows(table);
+        break;
+      case kRowDesignSpeed: {
+        o.speedPerformance->LetDesignSpeedIndex(index);
+        IEntryTableShell& shell = dispatcher_.Shell();
+        DataGrid* results = shell.ActiveResultsTable();
+        // An index outside the results table's rows changes only the stored index.
+        if (results && index >= 0 && results->RowCount() > index) {
+          shell.FillActiveResultsTable();
+          if (results->RowCount() > index) results->Cell(index, 0).MakeVisible();
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  });
+}
+
+void ConditionEntryTable::CellChange(DataGrid& table, int32_t row, int32_t) {
+  if (IsSpeedRow(row)) SortSpeedArray(table);
+}
+
+void ConditionEntryTable::LostFocus(DataGrid& table) {
+  if (IsSpeedRow(table.CurCell().Row())) table.CurCell().EndEdit();
+}
+
+void ConditionEntryTable::KeyPress(DataGrid& table, int16_t& key) {
+  switch (table.CurCell().Row()) {
+    case kRowProjectHeading: case kRowProjectID: case kRowDescription:
+    case kRowWaterHeading: case kRowSpeedsHeading:
+      break;
+    case kRowScope: case kRowConfiguration: case kRowChineType:
+    case kRowPropulsorType: case kRowPropulsorCount: case kRowWaterType:
+      key = 0;
+      break;
+    default:
+      FilterNumericKeyPress(&table, key);
+      break;
+  }
+}
+
+std::string ConditionEntryTable::ValueToolTip(DataGrid& table, int32_t row) {
+  if (row == kRowProjectID || row == kRowDescription) return table.Cell(row, kEntryValueColumn).Text();
+  return {};
+}
+
+}  // namespace varnel
