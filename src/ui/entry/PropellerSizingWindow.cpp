@@ -82,10 +82,16 @@ PropellerSizingWindow::PropellerSizingWindow(ProjectObjects& project, PropellerS
       MakePanel("Help", "Help", 885)};
 }
 
-PropellerSizingWindow::~PropellerSizingWindow() { dtbEntryTable.RemoveEvents(this); }
+PropellerSizingWindow::~PropellerSizingWindow() {
+  // A window closed by other means still gives the Calculate its state back.
+  if (loaded_ && !unloaded_) RestoreCalcErrorState(outerCalcErrors_);
+  dtbEntryTable.RemoveEvents(this);
+}
 
 void PropellerSizingWindow::Load(const DataTableTheme& theme) {
   theme_ = theme;
+  outerCalcErrors_ = SaveCalcErrorState();
+  loaded_ = true;
   sizing_ = project_.propellerSizing->CopyClass();
   propulsion_ = project_.propulsion->CopyClass();
   propeller_ = project_.propeller->CopyClass();
@@ -474,6 +480,7 @@ void PropellerSizingWindow::PanelClick(int32_t number) {
 void PropellerSizingWindow::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
+  if (loaded_) RestoreCalcErrorState(outerCalcErrors_);
   if (unloadRequested_) unloadRequested_();
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/modMVDataCalcErrorHandler.h"
 #include "model/ProjectObjects.h"
 #include "platform/DataGrid.h"
 #include "platform/DataGridEvents.h"
@@ -87,7 +88,8 @@ class PropellerSizingWindow final : private DataGridEvents {
   StatusBarStrip stbPropellerSizing;
 
   // ---- Life of the window ----
-  // Makes the working copies, takes the design speed, derives the reference
+  // Keeps the running calculation's error state (Unload puts it back),
+  // makes the working copies, takes the design speed, derives the reference
   // thrust from the total drag for a sizing by total drag, fills the table.
   void Load(const DataTableTheme& theme = CurrentDataTableTheme());
   // A click on panel `number` of the strip: a pending edit is committed
@@ -150,6 +152,9 @@ class PropellerSizingWindow final : private DataGridEvents {
   std::shared_ptr<clsMVPropulsion> propulsion_;
   std::shared_ptr<clsMVPropeller> propeller_;
   int16_t designSpeed_ = 0;
+  // The calculation error state of the Calculate that opened the window.
+  CalcErrorState outerCalcErrors_;
+  bool loaded_ = false;
   bool unloaded_ = false;
   std::function<void()> unloadRequested_;
   std::function<void()> hideRequested_;

@@ -447,6 +447,23 @@ TEST_F(PropellerSizingWindowTest, SolverFailure) {
   EXPECT_DOUBLE_EQ(w2.WorkingPropeller().Diameter(), 2);
 }
 
+TEST_F(PropellerSizingWindowTest, TheCalculatesErrorStateSurvivesTheWindow) {
+  SetCalcTask("calculating propulsion");
+  AddCalcErrorAtSpeed("Wake fraction out of range");
+  const CalcErrorState before = SaveCalcErrorState();
+  PropellerSizingSolver failing = [](auto&&...) {
+    AddCalcError("No solution found");
+    return 0;
+  };
+  W w(o(), failing);
+  w.Load();
+  w.CalcPropellerSizing();
+  EXPECT_NE(SaveCalcErrorState(), before);
+  w.PanelClick(W::kPanelCancel);
+  EXPECT_EQ(SaveCalcErrorState(), before);
+  SetCalcTask("");
+}
+
 std::string WrittenBlocks(ProjectObjects& p, const std::filesystem::path& path) {
   clsMVFileJSON file;
   p.propeller->WriteFileBlock(file, nullptr, 0);
