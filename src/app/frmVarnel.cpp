@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "app/ModePlaceholder.h"
+#include "ui/frmModeResistance.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/qt/ScreenMetrics.h"
@@ -99,7 +100,10 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
     : lifeCycle_(lifeCycle), factory_(std::move(factory)) {
   setObjectName(QStringLiteral("frmVarnel"));
   if (!factory_) {
-    factory_ = [this](int32_t mode) { return MakeModePlaceholder(mode, lifeCycle_); };
+    factory_ = [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
+      if (mode == 0) return MakeModeResistanceWindow(lifeCycle_);
+      return MakeModePlaceholder(mode, lifeCycle_);
+    };
   }
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);

@@ -1,0 +1,101 @@
+// The resistance mode window's parameter table: 21 fixed rows of the
+// resistance settings (vessel drag, technique, method, reference ship,
+// expansion options, corrections, then the added drags) in three columns
+// (caption, switch, option or value). The table is a view of the data
+// objects: every fill rewrites the rows from them, and the edit handlers
+// store what the user chose and have the rows filled again.
+//
+// Two fill steps write to the data: the method row sets the hull
+// hydrodynamic type from the chosen method, and the expansion switch is
+// forced on while the expansion is standard.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/DataGrid.h"
+#include "platform/modMVDataTable.h"
+
+namespace varnel {
+
+class IEntryTableShell;
+class ProjectLifeCycle;
+struct ProjectObjects;
+struct ProjectSet;
+
+inline constexpr int32_t kParamsRowCount = 21;
+
+// The resistance prediction as Calculate runs it: with the resistance
+// mode's reference hull, so an aligned prediction finds its reference.
+int32_t RunResistancePrediction(ProjectSet& set);
+
+// Fills one cell with the one-cell style: 0 editable, 1 not applicable, 2
+// locked; any other code leaves the cell alone.
+void SetEntryRowStyle(DataGrid& table, int32_t row, int32_t column, int32_t styleCode,
+                      const DataTableTheme& theme = CurrentDataTableTheme());
+
+// What the parameter table's handlers ask of the window that holds it.
+struct ParamsTableWindow {
+  // The window's edit-results mode (blnViewEditModeEnabled).
+  std::function<void(bool)> setViewEditModeEnabled;
+  // The main window's EditResults button and menu item; disabling also
+  // releases the button.
+  std::function<void(bool)> setEditResultsEnabled;
+  // Re-styles the results table's editable columns.
+  std::function<void()> setViewEditColumns;
+  // Refills the results table from the results object.
+  std::function<void()> fillResultsTable;
+  // Lets pending window events run once (repaints only: the handler holds
+  // the calculation guard meanwhile).
+  std::function<void()> pumpEvents;
+};
+
+class ResistanceParamsTable {
+ public:
+  ResistanceParamsTable(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell);
+
+  void SetWindow(ParamsTableWindow window) { window_ = std::move(window); }
+  DataGrid& Table() { return table_; }
+
+  // Sets up and fills the whole table; row 1, column 1 becomes current.
+  void FillParamsTable();
+  // The fillers of rows 0 to 20 in their fixed order.
+  void RefreshParamsRows();
+
+  // The single-row fillers (each for one row id).
+  void SetParamsCaptionRows(int32_t row);
+  void SetParamsEnabledRows(int32_t row);
+  void SetParamsMethodRows(int32_t row);
+  void SetParamsValueRows(int32_t row);
+  void SetModelLengthRow(int32_t row);
+  void SetMarginRows(int32_t row);
+
+  // ---- The handlers ----
+  // End of an edit of the current cell with `text`.
+  void EndEdit(const std::string& text);
+  // A choice `index` in the current cell's list.
+  void ListSelection(int32_t index);
+  // Whether the cell may be entered: only cells with the edit back colour.
+  bool CellEnterable(int32_t row, int32_t column) const;
+  // The key filter by the current row: list rows swallow keys, value rows
+  // take numbers only.
+  void FilterKey(int16_t& key);
+  // The reference ship's full path over row 3, column 2; else empty.
+  std::string ToolTipAt(int32_t row, int32_t column) const;
+
+  // True while a handler runs the prediction: nested handlers are turned away.
+  bool Busy() const { return busy_; }
+
+ private:
+  ProjectObjects& Objects();
+  void CompletionSteps();
+
+  DataGrid& table_;
+  ProjectLifeCycle& life_;
+  IEntryTableShell& shell_;
+  ParamsTableWindow window_;
+  bool busy_ = false;
+};
+
+}  // namespace varnel

@@ -1,0 +1,39 @@
+// The resistance mode window: the parameter table of the prediction
+// settings, the entry table of the current entry kind, the task list, the
+// results graph and the per-speed results table, laid out by the shared
+// mode-page layout. It is the MDI child the main window shows while the
+// resistance mode is current, and the main window reaches it through the
+// mode-window interface.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "shell/ModeWindow.h"
+
+class QWidget;
+
+namespace varnel {
+
+class ProjectLifeCycle;
+class DataGrid;
+class ResistanceParamsTable;
+
+// The window and what its tests reach; the widgets are named as the
+// window's controls (dtbParams, dtbEntryTable, dtbTaskList, dtbViewEdit,
+// picGraphShow, cmdViewEditSize ...).
+class IModeResistanceWindow : public IModeWindow {
+ public:
+  virtual DataGrid& ParamsGrid() = 0;
+  virtual DataGrid& EntryGrid() = 0;
+  virtual DataGrid& ResultsGrid() = 0;
+  virtual ResistanceParamsTable& Params() = 0;
+  // The resistance Calculate: the prediction, then the window brought up to
+  // date with its results, which become current. False when the prediction
+  // reported a failure.
+  virtual bool CalculateResistance() = 0;
+};
+
+std::unique_ptr<IModeResistanceWindow> MakeModeResistanceWindow(ProjectLifeCycle& lifeCycle);
+
+}  // namespace varnel
