@@ -109,8 +109,15 @@ void PropellerSizingWindow::Load(const DataTableTheme& theme) {
   }
   SetDataTableAppearance(dtbEntryTable, theme_);
   RunStep("filling propeller sizing entry table", [&] { FillSizingEntryTable(theme_); });
+  // The table fits its rows and the window's width; the columns share the
+  // width in these proportions.
+  dtbEntryTable.LetHeadingsVisible(false);
+  dtbEntryTable.LetVerticalScrollBar(kScrollBarsNever);
+  dtbEntryTable.LetHorizontalScrollBar(kScrollBarsNever);
   ResizeDataTable(dtbEntryTable, true);
   dtbEntryTable.LetWidth(kClientWidth - 2 * 120);
+  const int32_t widths[kColumnCount] = {2200, 900, 1200, 700};
+  for (int32_t c = 0; c < kColumnCount; ++c) dtbEntryTable.Column(c).LetWidth(widths[c]);
   int16_t columns = -1;
   SetDataTableSpacing(dtbEntryTable, columns);
 }
