@@ -1,6 +1,5 @@
 #include "ui/entry/PropellerSizingWindow.h"
 
-#include <cmath>
 #include <numbers>
 
 #include "core/ErrorTrap.h"
@@ -8,7 +7,6 @@
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "core/modMVDataCalcErrorHandler.h"
-#include "platform/ProgramHelp.h"
 #include "platform/modMVControlsPopupList.h"
 #include "platform/modMVKeyPress.h"
 #include "prediction/modMVPropellerAnalysisCavitation.h"
@@ -481,7 +479,7 @@ void PropellerSizingWindow::PanelClick(int32_t number) {
   } else if (panel.Key == "Cancel") {
     Unload();
   }
-  // Help: the program has no help file to open.
+  // Help does nothing: the program has no help file to open.
 }
 
 void PropellerSizingWindow::Unload() {

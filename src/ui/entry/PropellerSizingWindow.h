@@ -2,7 +2,8 @@
 // size, the design condition, the review of the last run), its editing, the
 // strip of Size, "Save report", OK, Cancel and Help, the sizing run on the
 // window's working copies and the copy of the solution into the project.
-// The Qt window (ui/qt) shows these members; tests drive the same members.
+// The Qt window (ui/frmPropellerSizing.h) shows these members; tests drive
+// the same members.
 //
 // The window works on copies of the project's sizing task, propulsion
 // settings and propeller: nothing reaches the project before OK or
