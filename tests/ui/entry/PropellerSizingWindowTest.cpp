@@ -528,3 +528,54 @@ TEST_F(PropellerSizingWindowTest, CancelOkAndReport) {
 
 }  // namespace
 }  // namespace varnel
+
+namespace varnel {
+namespace {
+
+// With the real solver the window sizes what RunPropellerSizing gives for
+// the same inputs.
+TEST(PropellerSizingRealSolverTest, SizesAsTheSolverDoes) {
+  testing_entry::EntryFixture f;
+  W::ResetLastRun();
+  ProjectObjects& p = f.objects();
+  p.waterProperties->SetWaterPropertiesToStandardValues(clsMVWaterProperties::kSalt);
+  p.hull->LetPropulsorCountPerHull(1);
+  p.propeller->LetBladeCount(4);
+  p.propeller->LetHubImmersion(8, 0);
+  p.propeller->LetExpAreaRatio(0.55);
+  p.propellerSeries->LetSeries(clsMVPropellerSeries::kBSeries);
+  p.propulsion->LetGearEfficiency(1);
+  p.propulsion->LetShaftEfficiency(1);
+  p.propulsion->LetGearRatio(1);
+  p.propulsion->LetPropellerDiameterMax(14, 0);
+  p.speedPerformance->LetCount(1);
+  p.speedPerformance->LetSpeed(20, 0, 3);
+  p.speedPerformance->LetRelRotEfficiency(1, 0);
+  p.speedPerformance->LetDesignSpeedIndex(0);
+  p.propellerSizing->LetPropellerSizingIdentity(2);
+  p.propellerSizing->LetReferenceThrustPerPropeller(25000, 0);
+  p.propellerSizing->LetReferenceThrustDesignPoint(1);
+  p.propellerSizing->LetReferenceEngineRPM(240);
+  p.propellerSizing->LetReferenceEngineRPMDesignPoint(1);
+  p.propellerSizing->LetDiameterSolution(1);
+  p.propellerSizing->LetPitchMeanSolution(1);
+
+  // The solver on copies, with the inputs the window hands it.
+  auto propeller = p.propeller->CopyClass();
+  auto propulsion = p.propulsion->CopyClass();
+  propulsion->SetPropeller(propeller);
+  double rps = 4, diameter = 0, pitch = 0, area = 0.55, required = 0;
+  ASSERT_EQ(RunPropellerSizing(*p.waterProperties, *propulsion, *propeller, *p.propellerSeries, 14,
+                               p.speedPerformance->Speed(0, 3), 1, 25000, 0, 2, 0, 1, 1, 0, rps, diameter, pitch,
+                               area, required, false),
+            1);
+
+  W w(p);
+  w.Load();
+  ASSERT_EQ(w.CalcPropellerSizing(), 1);
+  EXPECT_NEAR(w.WorkingPropeller().Diameter(0), diameter, 1e-8 * diameter);
+  EXPECT_NEAR(w.WorkingPropeller().PitchMean(0), pitch, 1e-8 * pitch);
+}
+
+}  // namespace
+}  // namespace varnel
