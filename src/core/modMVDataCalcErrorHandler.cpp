@@ -116,4 +116,20 @@ ScopedCalcErrorSpeedSource::~ScopedCalcErrorSpeedSource() {
   Context().currentSpeed = std::move(previous_);
 }
 
+CalcErrorState SaveCalcErrorState() {
+  const CalcErrorContext& c = Context();
+  return {c.calcTaskText, c.calcErrorText, c.calcErrorFlag, c.calcErrorAtSpeedFlag, c.lastCalcErrorMessage,
+          c.recordedSpeed};
+}
+
+void RestoreCalcErrorState(const CalcErrorState& state) {
+  CalcErrorContext& c = Context();
+  c.calcTaskText = state.task;
+  c.calcErrorText = state.collected;
+  c.calcErrorFlag = state.found;
+  c.calcErrorAtSpeedFlag = state.atSpeed;
+  c.lastCalcErrorMessage = state.lastMessage;
+  c.recordedSpeed = state.recordedSpeed;
+}
+
 }  // namespace varnel

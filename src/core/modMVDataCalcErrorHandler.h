@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,5 +64,21 @@ class ScopedCalcErrorSpeedSource {
  private:
   std::function<double()> previous_;
 };
+
+// What the running task has recorded so far. A window that runs a task of
+// its own inside another's (a sizing run inside a Calculate) keeps the
+// outer task's state when it opens and puts it back when it closes. The
+// speed source is not part of it.
+struct CalcErrorState {
+  std::string task;
+  std::string collected;
+  bool found = false;
+  bool atSpeed = false;
+  std::string lastMessage;
+  std::optional<double> recordedSpeed;
+  bool operator==(const CalcErrorState&) const = default;
+};
+CalcErrorState SaveCalcErrorState();
+void RestoreCalcErrorState(const CalcErrorState& state);
 
 }  // namespace varnel

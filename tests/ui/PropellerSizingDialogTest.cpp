@@ -1,0 +1,71 @@
+// The propeller sizing window as the propulsion prediction shows it, played
+// by a scripted runner under the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPushButton>
+
+#include "platform/qt/GridView.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "support/TestServices.h"
+#include "ui/UiTestSupport.h"
+#include "ui/frmPropellerSizing.h"
+
+namespace varnel {
+namespace {
+
+TEST(PropellerSizingDialogTest, ShownThroughThePredictionsSeam) {
+  test::ScopedTestServices services;
+  test::ThemeLoaded theme;
+  PropellerSizingWindow::ResetLastRun();
+  ProjectObjects objects = MakeProjectObjects();
+  objects.speedPerformance->LetCount(2);
+  objects.speedPerformance->LetSpeed(20, 0);
+  objects.speedPerformance->LetSpeed(25, 1);
+  objects.speedPerformance->LetDesignSpeedIndex(1);
+  objects.propulsion->LetGearEfficiency(0.97);
+  objects.propulsion->LetShaftEfficiency(0.98);
+  objects.propellerSizing->LetPropellerSizingIdentity(2);
+  objects.propellerSizing->LetDiameterSolution(1);
+  objects.propellerSizing->LetReferenceThrustPerPropeller(1000);
+  objects.propellerSizing->LetReferenceThrustDesignPoint(1);
+  objects.propellerSizing->LetReferenceEngineRPMDesignPoint(1);
+
+  // A solver that sizes D = 3 ft at 19.1 rev/s.
+  QtPropellerSizingWindow installed([](auto&, auto&, auto&, auto&, double, double, double, double, double, int32_t,
+                                       int32_t, int32_t, int32_t, int32_t, double& rps, double& d, double&, double&,
+                                       double&, bool) {
+    rps = 19.1;
+    d = 3;
+    return 1;
+  });
+  SetPropellerSizingWindow(&installed);
+  ScriptedModalRunner runner;
+  QImage shot;
+  QString tipSpeed;
+  Qt::CursorShape cursorWhileOpen = Qt::BlankCursor;
+  runner.Then([&](QDialog& dialog) {
+    auto& form = static_cast<frmPropellerSizing&>(dialog);
+    if (QGuiApplication::overrideCursor()) cursorWhileOpen = QGuiApplication::overrideCursor()->shape();
+    form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
+    tipSpeed = QString::fromStdString(form.Table().Grid().Cell(PropellerSizingWindow::kRowTipSpeed, 2).Text());
+    shot = test::SaveScreenshot(dialog, QStringLiteral("propeller_sizing_window.png"));
+    form.PanelButton(PropellerSizingWindow::kPanelOK)->click();
+  });
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // the Calculate's
+  ShowPropellerSizingWindow(objects);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  QGuiApplication::restoreOverrideCursor();
+  SetPropellerSizingWindow(nullptr);
+
+  ASSERT_EQ(runner.shown.size(), 1u);
+  EXPECT_EQ(runner.shown[0].title, "Propeller sizing");
+  EXPECT_EQ(cursorWhileOpen, Qt::ArrowCursor);
+  EXPECT_EQ(tipSpeed, "180.0 !");
+  EXPECT_DOUBLE_EQ(objects.propeller->Diameter(), 3);  // OK applied the sized diameter
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.width(), 5325 / 15);
+}
+
+}  // namespace
+}  // namespace varnel
