@@ -384,6 +384,10 @@ void frmVarnel::mnuToolsGraphSingle_Click() {}
 
 void frmVarnel::tlbMainEdit_ButtonClick(const QString& key) {
   if (activeModeWindow_ != nullptr) activeModeWindow_->SetEndEditAndLostFocus();
+  if (key == "Units") {
+    mnuEditUnits_Click();
+    return;
+  }
   if (key == "ShowAsCoefs") {
     LetShowAsCoefs(!ShowAsCoefs());
     Button(tlbMainEdit, "ShowAsCoefs")->setChecked(ShowAsCoefs());
@@ -413,6 +417,8 @@ void frmVarnel::tlbMainProcess_ButtonClick(const QString& key) {
     Button(tlbMainProcess, "EditResults")->setChecked(mnuAnalysisEditResultsMode->isChecked());
     mnuAnalysisEditResultsMode_Click();
   }
+  if (key == "Calculate") mnuAnalysisCalculate_Click();
+  if (key == "Help") mnuHelpContents_Click();
 }
 
 void frmVarnel::tlbMainProcess_ButtonDropDown(const QString& key) {
