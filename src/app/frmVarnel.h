@@ -6,7 +6,7 @@
 // main-window interface. The project itself is the life cycle's.
 //
 // Import, export, Calculate, Clear results, Units, the propeller CAD export
-// and help run here; the commands still to come (reports, the graph kinds
+// help and Save graph run here; the commands still to come (reports, the graph kinds
 // and their options, sensitivity, options, the task pop-up) are actions that
 // stay disabled until they exist.
 #pragma once
@@ -93,6 +93,8 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void mnuHelpTutorial_Click() {}
   void mnuHelpCheckForUpdate_Click() {}
   void mnuToolsVesselAnalysisStationDistribution_Click();
+  // Saves the current mode's graph as a picture file (needs the graph state).
+  void mnuToolsGraphSaveAs_Click();
   // The drivers Calculate runs (tests replace them); empty: the program's.
   void SetPredictionDrivers(std::function<int32_t(ProjectObjects&)> resistance,
                             std::function<int32_t(ProjectObjects&)> propulsion);

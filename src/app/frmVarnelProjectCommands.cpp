@@ -9,6 +9,8 @@
 #include "app/ProjectCommands.h"
 #include "app/frmAbout.h"
 #include "app/frmVarnel.h"
+#include "app/ProgramGraphs.h"
+#include "graphs/results/qt/SaveGraphToFile.h"
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
 #include "core/modMVAllData.h"
@@ -57,13 +59,15 @@ void frmVarnel::ConnectProjectCommands() {
       {mnuHelpCheckForUpdate, &frmVarnel::mnuHelpCheckForUpdate_Click},
       {mnuHelpAbout, &frmVarnel::mnuHelpAbout_Click},
       {mnuToolsVesselAnalysisStationDistribution, &frmVarnel::mnuToolsVesselAnalysisStationDistribution_Click},
+      {mnuToolsGraphSaveAs, &frmVarnel::mnuToolsGraphSaveAs_Click},
+      {mnuGraphPopupSaveGraphAs, &frmVarnel::mnuToolsGraphSaveAs_Click},
   };
   for (const auto& [action, command] : commands) {
     action->setEnabled(true);
     connect(action, &QAction::triggered, this, [this, command = command] { (this->*command)(); });
   }
   for (const auto& [toolbar, key] : {std::pair{tlbMainProcess, "Calculate"}, std::pair{tlbMainEdit, "Units"},
-                                     std::pair{tlbMainProcess, "Help"}}) {
+                                     std::pair{tlbMainProcess, "Help"}, std::pair{tlbMainProcess, "SaveGraph"}}) {
     Button(toolbar, key)->setEnabled(true);
   }
 }
@@ -195,6 +199,18 @@ void frmVarnel::mnuToolsUtilitiesExportRotavelShape_Click() {
   const IGESPropellerArguments& a = *check.arguments;
   RunStep("exporting propeller CAD shape",
           [&] { ExportIGESPropeller(path, a.propellerKind, a.bladeCount, a.unitsIndex, a.diameter); });
+}
+
+// ---- Graph --------------------------------------------------------------------------
+
+void frmVarnel::mnuToolsGraphSaveAs_Click() {
+  if (graphState_ == nullptr || !lifeCycle_.HasProject()) return;
+  auto* holder = dynamic_cast<ProjectGraphsHolder*>(lifeCycle_.Open().graphs.get());
+  if (holder == nullptr || !holder->graphs) return;
+  const int32_t mode = CurrentMode();
+  holder->graphs->SelectGraph(*graphState_, mode);
+  ResultsGraphContext context{lifeCycle_.Objects(), *graphState_, *holder->graphs->CoordinateGraph, mode};
+  SaveGraphToFile(context, this);
 }
 
 // ---- Help ------------------------------------------------------------------------------

@@ -13,8 +13,10 @@
 
 #include <deque>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
+#include "app/ProgramGraphs.h"
 #include "app/ProjectCommands.h"
 #include "app/frmAbout.h"
 #include "app/frmVarnel.h"
@@ -256,6 +258,35 @@ TEST_F(MainWindowProjectCommandsTest, HelpAboutAndStationDistribution) {
   window->mnuToolsVesselAnalysisStationDistribution->trigger();
   ASSERT_EQ(services.messages.messages.size(), 1u);
   EXPECT_EQ(services.messages.messages[0].text, "Not yet released for distribution.");
+}
+
+// The graph of the calculated results as a JPEG file that djpeg decodes.
+TEST(MainWindowGraphCommands, SaveGraphAsJpeg) {
+  SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  QueuedFileDialogs dialogs;
+  GraphState state;
+  ProjectLifeCycle life;
+  ProgramGraphHook hook(state, life);
+  {
+    frmVarnel window(life);
+    window.SetGraphState(&state);
+    window.MDIForm_Load("");
+    ASSERT_TRUE(life.OpenProject(kFixture));
+    window.mnuAnalysisCalculate->trigger();
+    const std::string path = (dir.path() / "graph.jpg").string();
+    dialogs.Choose(path, 0);
+    frmVarnel::Button(window.tlbMainProcess, "SaveGraph")->trigger();
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    ASSERT_TRUE(fs::exists(path));
+    const std::string command = "djpeg -pnm '" + path + "' > '" + (dir.path() / "graph.pnm").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "djpeg (package libjpeg-turbo-progs) could not decode the graph";
+    EXPECT_GT(fs::file_size(dir.path() / "graph.pnm"), 10000u);
+    fs::copy_file(path, fs::current_path() / "SavedResistanceGraph.jpg", fs::copy_options::overwrite_existing);
+  }
+  SetThemeFontQueries({});
 }
 
 TEST(AboutBox, BuildCodePadsMinorAndRevision) {
