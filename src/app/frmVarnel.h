@@ -5,10 +5,10 @@
 // edit-results toggle, and gives the windows inside it the small
 // main-window interface. The project itself is the life cycle's.
 //
-// Import, export, Calculate, Clear results, Units, the propeller CAD export
-// help and Save graph run here; the commands still to come (reports, the graph kinds
-// and their options, sensitivity, options, the task pop-up) are actions that
-// stay disabled until they exist.
+// Import, export, Calculate, Clear results, Units, the propeller CAD export,
+// help and Save graph run here; the commands still to come (reports, the
+// graph kinds and their options, sensitivity, options, the task pop-up) are
+// actions that stay disabled until they exist.
 #pragma once
 
 #include <QMainWindow>

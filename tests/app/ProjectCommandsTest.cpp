@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/ProjectCommands.h"
+#include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ScopedPlatformEnvironment.h"
@@ -22,6 +23,7 @@ const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/Co
 class ProjectCommandsTest : public testing::Test {
  protected:
   void SetUp() override {
+    SetGlobalConstants();  // what the program's start-up sets before any prediction
     ASSERT_TRUE(life.OpenProject(kFixture));
     services.messages.messages.clear();
     services.messages.warnings.clear();
