@@ -211,6 +211,15 @@ TEST_F(MainWindowProjectCommandsTest, UnitsOkConvertsCancelDoesNot) {
     ASSERT_EQ(runner.shown.size(), 1u);
     EXPECT_NEAR(life.Objects().hull->LengthWL(), lengthWL / 0.3048, 1e-9 * lengthWL);
   }
+  {
+    // OK without a change still converts (to the same units) and keeps the values.
+    const double feet = life.Objects().hull->LengthWL();
+    ScriptedModalRunner runner;
+    runner.Then(ScriptedModalRunner::ClickButton("OK"));
+    window->mnuEditUnits->trigger();
+    ASSERT_EQ(runner.shown.size(), 1u);
+    EXPECT_NEAR(life.Objects().hull->LengthWL(), feet, 1e-9 * feet);
+  }
 }
 
 TEST_F(MainWindowProjectCommandsTest, PropellerCadExport) {
