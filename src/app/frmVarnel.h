@@ -206,6 +206,8 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void CreateToolbars();
   void CreateModeWindows();
   void ConnectProjectCommands();
+  // Lets the windows repaint without letting the user start anything.
+  static void PumpEvents();
   // The active mode window shows its new results: rebuilt, graph view.
   void ShowCalculatedResults(int32_t mode);
   void picMainToolbar_Resize();

@@ -40,18 +40,18 @@ constexpr const char* kUntitled = "untitled.mvvl";
 
 std::string ProjectFilter() { return std::string(frmVarnel::kProjectFilter) + '\0' + "*.mvvl" + '\0'; }
 
-// Lets the windows repaint without letting the user start anything.
-void PumpEvents() {
-  CalculationGuard guard;
-  QCoreApplication::processEvents();
-}
-
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
 }  // namespace
+
+void frmVarnel::PumpEvents() {
+  // The windows repaint; the user cannot start anything meanwhile.
+  CalculationGuard guard;
+  QCoreApplication::processEvents();
+}
 
 // ---- Start-up -----------------------------------------------------------------
 

@@ -28,12 +28,6 @@
 namespace varnel {
 namespace {
 
-// Lets the windows repaint without letting the user start anything.
-void RepaintWindows() {
-  CalculationGuard guard;
-  QCoreApplication::processEvents();
-}
-
 // The wait cursor for the life of the object.
 class WaitCursor {
  public:
@@ -85,12 +79,12 @@ void frmVarnel::SetUnitsEditor(std::function<int32_t(ProjectObjects&, QWidget*)>
 // ---- Import and export ----------------------------------------------------------
 
 void frmVarnel::mnuFileImport_Click() {
-  RepaintWindows();
+  PumpEvents();
   std::string path;
   clsMVFileDialog dialog;
   const int16_t type = dialog.ShowOpen(path, this, ImportFilter(), "Open file...", "", 0);
   if (path.empty() || type < kImportLegacyProject || type > kImportOstrana) return;
-  RepaintWindows();
+  PumpEvents();
   if (lifeCycle_.ProjectChanged()) {
     switch (ShowMessage("Warning", ImportSaveQuestion(type), MessageButtons::YesNoCancel, MessageIcon::Question)) {
       case MessageAnswer::Yes:
@@ -102,12 +96,12 @@ void frmVarnel::mnuFileImport_Click() {
         return;
     }
   }
-  RepaintWindows();
+  PumpEvents();
   const ImportCommandResult result = ImportProjectFile(lifeCycle_, path, type);
   if (result == ImportCommandResult::Failed) return;  // the open project stays as it was
   if (type != kImportLegacyHullOnly) {
     UpdateCaption();
-    RepaintWindows();
+    PumpEvents();
     modePropulsion_->TaskTable().RefreshTaskListTable(lifeCycle_.TaskList());
     modeResistance_->TaskTable().RefreshTaskListTable(lifeCycle_.TaskList());
   }
@@ -116,7 +110,7 @@ void frmVarnel::mnuFileImport_Click() {
 }
 
 void frmVarnel::mnuFileExport_Click() {
-  RepaintWindows();
+  PumpEvents();
   std::string path;
   clsMVFileDialog dialog;
   const int16_t type = dialog.ShowSave(path, this, ExportFilter(), "vl5", "Save file...", "", "", 0);
