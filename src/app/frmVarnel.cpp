@@ -121,6 +121,7 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
 
   CreateMenus();
   CreateToolbars();
+  ConnectProjectCommands();
   SetMainWindowInterface(this);
   lifeCycle_.SetCalculateImageObserver([this](const char* key) { SetCalculateImage(key); });
 }

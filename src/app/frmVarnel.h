@@ -5,9 +5,10 @@
 // edit-results toggle, and gives the windows inside it the small
 // main-window interface. The project itself is the life cycle's.
 //
-// Commands of later work (calculate, reports, graphs, units, options,
-// import, export, help, propeller export, the task pop-up) are actions that
-// stay disabled until they exist.
+// Import, export, Calculate, Clear results, Units, the propeller CAD export,
+// help and Save graph run here; the commands still to come (reports, the
+// graph kinds and their options, sensitivity, options, the task pop-up) are
+// actions that stay disabled until they exist.
 #pragma once
 
 #include <QMainWindow>
@@ -34,6 +35,7 @@ namespace varnel {
 class GraphState;
 class IModeWindow;
 class ProjectLifeCycle;
+struct ProjectObjects;
 
 // Makes the two mode windows (resistance, then propulsion); the program's
 // default makes the placeholders.
@@ -77,6 +79,28 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void tlbMainProcess_ButtonDropDown(const QString& key);
   // The standard graph of the active mode window; the graph commands fill it in.
   void mnuToolsGraphSingle_Click();
+
+  // ---- Import, export, Calculate, results, units, CAD export, help ----
+  void mnuFileImport_Click();
+  void mnuFileExport_Click();
+  void mnuAnalysisCalculate_Click();
+  void mnuAnalysisClearResults_Click();
+  void mnuEditUnits_Click();
+  void mnuToolsUtilitiesExportRotavelShape_Click();
+  void mnuHelpContents_Click();
+  void mnuHelpSearch_Click();
+  void mnuHelpAbout_Click();
+  void mnuHelpTutorial_Click() {}
+  void mnuHelpCheckForUpdate_Click() {}
+  void mnuToolsVesselAnalysisStationDistribution_Click();
+  // Saves the current mode's graph as a picture file (needs the graph state).
+  void mnuToolsGraphSaveAs_Click();
+  // The drivers Calculate runs (tests replace them); empty: the program's.
+  void SetPredictionDrivers(std::function<int32_t(ProjectObjects&)> resistance,
+                            std::function<int32_t(ProjectObjects&)> propulsion);
+  // The units editor the Units command opens on the open set; empty: the
+  // program's "Units and formatting" window. Returns 1 for OK, 2 for Cancel.
+  void SetUnitsEditor(std::function<int32_t(ProjectObjects&, QWidget*)> editor);
 
   // ---- Layout and theme (11.102) ----
   void ResizeScreenElements();
@@ -181,6 +205,11 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void CreateMenus();
   void CreateToolbars();
   void CreateModeWindows();
+  void ConnectProjectCommands();
+  // Lets the windows repaint without letting the user start anything.
+  static void PumpEvents();
+  // The active mode window shows its new results: rebuilt, graph view.
+  void ShowCalculatedResults(int32_t mode);
   void picMainToolbar_Resize();
   void SwitchMode(int32_t mode);
   // The save question of New, Open and a recent file: true when the command
@@ -208,6 +237,9 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   GraphState* graphState_ = nullptr;
   bool programClosing_ = false;
   bool activationSeen_ = false;
+  std::function<int32_t(ProjectObjects&)> resistanceDriver_;
+  std::function<int32_t(ProjectObjects&)> propulsionDriver_;
+  std::function<int32_t(ProjectObjects&, QWidget*)> unitsEditor_;
 };
 
 }  // namespace varnel

@@ -40,18 +40,18 @@ constexpr const char* kUntitled = "untitled.mvvl";
 
 std::string ProjectFilter() { return std::string(frmVarnel::kProjectFilter) + '\0' + "*.mvvl" + '\0'; }
 
-// Lets the windows repaint without letting the user start anything.
-void PumpEvents() {
-  CalculationGuard guard;
-  QCoreApplication::processEvents();
-}
-
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
 }  // namespace
+
+void frmVarnel::PumpEvents() {
+  // The windows repaint; the user cannot start anything meanwhile.
+  CalculationGuard guard;
+  QCoreApplication::processEvents();
+}
 
 // ---- Start-up -----------------------------------------------------------------
 
@@ -384,6 +384,10 @@ void frmVarnel::mnuToolsGraphSingle_Click() {}
 
 void frmVarnel::tlbMainEdit_ButtonClick(const QString& key) {
   if (activeModeWindow_ != nullptr) activeModeWindow_->SetEndEditAndLostFocus();
+  if (key == "Units") {
+    mnuEditUnits_Click();
+    return;
+  }
   if (key == "ShowAsCoefs") {
     LetShowAsCoefs(!ShowAsCoefs());
     Button(tlbMainEdit, "ShowAsCoefs")->setChecked(ShowAsCoefs());
@@ -413,6 +417,9 @@ void frmVarnel::tlbMainProcess_ButtonClick(const QString& key) {
     Button(tlbMainProcess, "EditResults")->setChecked(mnuAnalysisEditResultsMode->isChecked());
     mnuAnalysisEditResultsMode_Click();
   }
+  if (key == "Calculate") mnuAnalysisCalculate_Click();
+  if (key == "Help") mnuHelpContents_Click();
+  if (key == "SaveGraph") mnuToolsGraphSaveAs_Click();
 }
 
 void frmVarnel::tlbMainProcess_ButtonDropDown(const QString& key) {

@@ -1,0 +1,294 @@
+#include "app/ProjectCommands.h"
+
+#include <filesystem>
+
+#include "core/UserMessages.h"
+#include "core/modMVDataCalcErrorHandler.h"
+#include "files/modFileExport.h"
+#include "files/modFileImport.h"
+#include "model/ProjectFile.h"
+#include "platform/modMVSystemUtilities.h"
+#include "platform/modMVWarningHandler.h"
+#include "prediction/modMVPropulsion.h"
+#include "prediction/modMVResistance.h"
+
+namespace varnel {
+namespace {
+
+void Call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+void Call(const std::function<void(int32_t)>& hook, int32_t mode) {
+  if (hook) hook(mode);
+}
+
+std::string JoinFilter(std::initializer_list<std::pair<const char*, const char*>> types) {
+  std::string filter;
+  for (const auto& [description, pattern] : types) {
+    filter += description;
+    filter += '\0';
+    filter += pattern;
+    filter += '\0';
+  }
+  return filter;
+}
+
+// Runs the driver of `mode` and shows what it recorded once.
+bool RunDriver(ProjectLifeCycle& lifeCycle, const CalculateHooks& hooks, int32_t mode) {
+  lifeCycle.ClearAllErrorStacks();
+  // An earlier run's report must never stand for this one's.
+  SetCalcErrorMessage("");
+  SetCalcTask(mode == 1 ? "CalcPropulsion button" : "CalcResistance button");
+  if (mode == 0) Call(hooks.pumpEvents);
+  int32_t result = 0;
+  if (mode == 1) {
+    result = hooks.propulsionDriver ? hooks.propulsionDriver(lifeCycle.Objects())
+                                    : BuildPropulsionPrediction(lifeCycle.Objects());
+  } else {
+    result = hooks.resistanceDriver ? hooks.resistanceDriver(lifeCycle.Objects())
+                                    : BuildResistancePrediction(lifeCycle.Objects());
+  }
+  Call(hooks.pumpEvents);
+  const bool recorded = CompileCalcErrorMessage();  // also closes the error context
+  if (recorded || result == 0) {
+    std::string report = recorded ? GetCalcErrorMessage() : std::string();
+    if (report.empty()) report = kFailedWithoutCause;
+    ShowWarningMessage(WarningKind::Warning, mode == 1 ? "Propulsion prediction" : "Resistance prediction",
+                       report, -1, -1);
+  }
+  return result != 0;
+}
+
+}  // namespace
+
+void MarkNeedCalculate(ProjectLifeCycle& lifeCycle, bool needResistance, bool needPropulsion) {
+  lifeCycle.SetNeedCalcResistance(needResistance);
+  lifeCycle.SetNeedCalcPropulsion(needPropulsion);
+  lifeCycle.SetProjectChanged(true);
+  lifeCycle.RefreshCalculateImage();
+}
+
+CalculateResult RunCalculate(ProjectLifeCycle& lifeCycle, const CalculateHooks& hooks) {
+  Call(hooks.commitEdits);
+  int32_t mode = lifeCycle.CurrentMode() == 1 ? 1 : 0;
+  if (mode == 0 && lifeCycle.PropulsionSizingChanged()) {
+    const MessageAnswer answer = ShowMessage(
+        "Propulsion Sizing",
+        "The propulsion sizing has recently been changed, would you like to recalculate the Propulsion "
+        "results instead of the Resistance results?",
+        MessageButtons::YesNo, MessageIcon::None);
+    lifeCycle.SetPropulsionSizingChanged(false);
+    if (answer == MessageAnswer::Yes) {
+      if (hooks.switchToPropulsion) {
+        hooks.switchToPropulsion();
+      } else {
+        lifeCycle.SetCurrentMode(1);
+      }
+      mode = 1;
+    }
+  }
+  lifeCycle.SetPropulsionSizingChanged(false);
+
+  bool succeeded = false;
+  {
+    // No command of the user's reaches the program until the results are shown.
+    CalculationGuard guard;
+    Call(hooks.fadeOut, mode);
+    succeeded = RunDriver(lifeCycle, hooks, mode);
+    Call(hooks.showResults, mode);
+  }
+  if (mode == 1) {
+    MarkNeedCalculate(lifeCycle, lifeCycle.NeedCalcResistance(), !succeeded);
+  } else {
+    MarkNeedCalculate(lifeCycle, !succeeded, true);
+  }
+  return {succeeded ? CalculateOutcome::Calculated : CalculateOutcome::Failed, mode};
+}
+
+void ClearAllResults(clsMVSpeedPerformance& speeds) {
+  for (int16_t n = 0; n < speeds.count(); ++n) {
+    speeds.LetCoefFroudeLength(0, n);
+    speeds.LetCoefFroudeVolume(0, n);
+    speeds.LetPowerEffectiveTotal(0, n);
+    speeds.LetWakeFraction(0, n);
+    speeds.LetThrustDeduction(0, n);
+    speeds.LetRelRotEfficiency(0, n);
+    speeds.LetEngineRPM(0, n);
+    speeds.LetPowerBrakePerProp(0, n);
+    speeds.LetPropulsorRPM(0, n);
+    speeds.LetCPMeanPitch(0, n);
+    speeds.LetCoefPropulsorJ(0, n);
+    speeds.LetCoefPropulsorKT(0, n);
+    speeds.LetCoefPropulsorKQ(0, n);
+    speeds.LetPropulsorEfficiency(0, n);
+    speeds.LetOverallPropulsiveEfficiency(0, n);
+    speeds.LetPropulsorThrust(0, n);
+    speeds.LetTotalDeliveredThrust(0, n);
+    speeds.LetTotalNetTowpull(0, n);
+    speeds.LetPropulsorTorque(0, n);
+    speeds.LetPowerDeliveredPerProp(0, n);
+    speeds.LetPowerShaftPerProp(0, n);
+    speeds.LetPowerShaftTotal(0, n);
+    speeds.LetPowerBrakeTotal(0, n);
+    speeds.LetSigmaV(0, n);
+    speeds.LetMinPitchFaceCav(0, n);
+    speeds.LetTipSpeed(0, n);
+    speeds.LetMeanBladePressure(0, n);
+    speeds.LetRecommendedEAR(0, n);
+    speeds.LetPercentCavAverage(0, n);
+    speeds.LetPercentCavPeak(0, n);
+    speeds.LetCoefPropulsorReynolds(0, n);
+    speeds.LetCoefPropulsorKTJ2(0, n);
+    speeds.LetCoefPropulsorKQJ3(0, n);
+    speeds.LetCoefPropulsorCTH(0, n);
+    speeds.LetCoefPropulsorCP(0, n);
+    speeds.LetFuelRatePerEngine(0, n);
+    speeds.LetTransportFactor(0, n);
+    speeds.LetPercentEngineLoadFactor(0, n);
+    speeds.LetAccelGravities(0, n);
+    speeds.LetAccelTimeSecs(0, n);
+    speeds.LetAccelDistance(0, n);
+  }
+  for (int16_t n = 0; n < speeds.count(); ++n) {
+    speeds.LetCoefFroudeChineBeam(0, n);
+    speeds.LetCoefReynoldsLength(0, n);
+    speeds.LetCoefDragBareHullFriction(0, n);
+    speeds.LetCoefDragBareHullViscous(0, n);
+    speeds.LetCoefDragBareHullResiduary(0, n);
+    speeds.LetCoefDragBareHullRoughness(0, n);
+    speeds.LetCoefDragBareHullCorrAllowance(0, n);
+    speeds.LetCoefDragBareHull(0, n);
+    speeds.LetDynamicTrimDeg(0, n);
+    speeds.LetCoefPlaningLkeelLpRatio(0, n);
+    speeds.LetCoefPlaningHumpSpeedMultiplier(0, n);
+    speeds.LetDragBareHull(0, n);
+    speeds.LetDragAppendages(0, n);
+    speeds.LetDragWind(0, n);
+    speeds.LetDragEquilibriumPlaning(0, n);
+    speeds.LetDragSeas(0, n);
+    speeds.LetDragChannel(0, n);
+    speeds.LetDragMargin(0, n);
+    speeds.LetDragTotal(0, n);
+    speeds.LetPowerEffectiveBareHull(0, n);
+    speeds.LetCoefDragBareHullResiduaryTelfer(0, n);
+    speeds.LetCoefDragBareHullTelfer(0, n);
+    speeds.LetCoefDragBareHullWeightRatio(0, n);
+    speeds.LetCoefDragBareHullResiduaryAlignmentMultiplier(0, n);
+    speeds.LetWakeFractionAlignmentMultiplier(0, n);
+    speeds.LetThrustDeductionAlignmentMultiplier(0, n);
+    speeds.LetRelRotEfficiencyAlignmentMultiplier(0, n);
+  }
+}
+
+// ---- Import and export ---------------------------------------------------------------
+
+std::string ImportFilter() {
+  return JoinFilter({{"Legacy Varnel project file (*.vl5)", "*.vl5"},
+                     {"Legacy Varnel project [HULL] block only (*.vl5)", "*.vl5"},
+                     {"Marivolta Common Ship Object (*.ship)", "*.ship"},
+                     {"Legacy Varnel model file (*.mdl)", "*.mdl"},
+                     {"Marivolta Ostrana (*.mvf)", "*.mvf"}});
+}
+
+std::string ExportFilter() {
+  return JoinFilter({{"Legacy Varnel project file (*.vl5)", "*.vl5"},
+                     {"Marivolta Common Ship Object (*.ship)", "*.ship"}});
+}
+
+std::string ImportSaveQuestion(int32_t importType) {
+  if (importType == kImportLegacyHullOnly) {
+    return "This will change the existing hull data. Do you want to save existing data before proceeding?";
+  }
+  return "Do you want to save changes before closing this file?";
+}
+
+namespace {
+
+void ShowIncompleteImport(int32_t importType) {
+  const char* format = importType == kImportLegacyModel ? "MDL" : "VL5";
+  ShowMessage("File Import Warning",
+              std::string("The format of the file does not fully conform to the latest ") + format +
+                  " file specification. This generally means that the file is a subset of the latest "
+                  "format, and that all data in the file was processed.");
+}
+
+void ShowFailedImport() {
+  ShowMessage("File Import Error",
+              "The file could not be imported. It is not a readable file of the chosen type; the open "
+              "project was not changed.");
+}
+
+ImportFileKind KindOf(int32_t importType) {
+  switch (importType) {
+    case kImportShipObject:
+      return ImportFileKind::ShipObject;
+    case kImportLegacyModel:
+      return ImportFileKind::LegacyModel;
+    case kImportOstrana:
+      return ImportFileKind::Ostrana;
+    default:
+      return ImportFileKind::LegacyProject;
+  }
+}
+
+}  // namespace
+
+ImportCommandResult ImportProjectFile(ProjectLifeCycle& lifeCycle, const std::string& path,
+                                      int32_t importType) {
+  if (importType == kImportLegacyHullOnly) {
+    const ImportReport report = ImportLegacyHullFileReport(path, lifeCycle.Objects(), true);
+    if (report.outcome == ImportOutcome::Failed) {
+      ShowFailedImport();
+      return ImportCommandResult::Failed;
+    }
+    // Results computed for the old hull are no longer current.
+    MarkNeedCalculate(lifeCycle, true, true);
+    if (report.result == 0) {
+      ShowIncompleteImport(importType);
+      return ImportCommandResult::Incomplete;
+    }
+    return ImportCommandResult::Imported;
+  }
+
+  std::unique_ptr<ProjectSet> set = lifeCycle.MakeNewProjectSet();
+  TaskListData tasks;
+  const ImportReport report = ImportFileIntoNewSet(path, KindOf(importType), set->objects, tasks);
+  if (report.outcome == ImportOutcome::Failed) {
+    ShowFailedImport();
+    return ImportCommandResult::Failed;
+  }
+  // An imported project starts with the file's task list, else an empty one.
+  set->taskList = tasks;
+  lifeCycle.InstallProject(std::move(set));
+  lifeCycle.SetDefaultGraphSelections();
+  clsMVProject& project = *lifeCycle.Objects().project;
+  project.WriteProjectTrackerLog();
+  project.LetFileName("untitled.mvvl");
+  project.LetFileFolder(GetFolderFromPath(path));
+  project.LetFilePath(project.FileFolder() + project.FileName());
+  // The ship object file's result is not a format warning.
+  if (report.result == 0 && importType != kImportShipObject) {
+    ShowIncompleteImport(importType);
+    return ImportCommandResult::Incomplete;
+  }
+  return ImportCommandResult::Imported;
+}
+
+bool ExportProjectFile(ProjectLifeCycle& lifeCycle, const std::string& path, int32_t exportType) {
+  if (ProjectFileIsReadOnly(path)) {
+    ShowMessage("Read-Only Error", "The project could not be exported. The selected file is Read-only.",
+                MessageButtons::Ok, MessageIcon::Information);
+    return false;
+  }
+  const int32_t result = exportType == 1 ? ExportShipObjectFile(path, lifeCycle.Objects())
+                                         : ExportLegacyVL5File(path, lifeCycle.Objects());
+  if (result == 0) {
+    ShowMessage("File Export Error",
+                "A data error has occurred writing the file. The entire file was processed, but some data "
+                "may not have been exported.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace varnel

@@ -1,0 +1,308 @@
+// The main window's import, export, Calculate, Clear results, Units,
+// propeller CAD export and help commands, driven through their actions with
+// scripted dialogs and answers.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QToolBar>
+
+#include <deque>
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/ProgramGraphs.h"
+#include "app/ProjectCommands.h"
+#include "app/frmAbout.h"
+#include "app/frmVarnel.h"
+#include "model/ProjectLifeCycle.h"
+#include "platform/ScopedPlatformEnvironment.h"
+#include "platform/qt/FileDialogService.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "shell/ModeWindow.h"
+#include "shell/modMVInterfaceTheme.h"
+#include "support/TestServices.h"
+
+namespace varnel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/CoastalShip.mvvl";
+
+// Answers the file dialogs as a test queues them (cancel when none).
+class QueuedFileDialogs final : public IFileDialogService {
+ public:
+  QueuedFileDialogs() { SetFileDialogService(this); }
+  ~QueuedFileDialogs() override { SetFileDialogService(nullptr); }
+  FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) override {
+    requests.push_back(request);
+    if (answers.empty()) return {};
+    FileDialogAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::string ShowFolderDialog(QWidget*, const std::string&) override { return ""; }
+  void Choose(const std::string& path, int filterIndex = 0) { answers.push_back({true, path, filterIndex}); }
+
+  std::deque<FileDialogAnswer> answers;
+  std::vector<FileDialogRequest> requests;
+};
+
+class MainWindowProjectCommandsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
+    window = std::make_unique<frmVarnel>(life);
+    window->MDIForm_Load("");
+    window->show();
+    services.messages.messages.clear();
+  }
+  void TearDown() override {
+    window.reset();
+    SetThemeFontQueries({});
+  }
+  std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
+  void OpenFixture() {
+    dialogs.Choose(kFixture);
+    window->mnuFileOpen->trigger();
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    dialogs.requests.clear();
+  }
+  std::vector<std::string> MessageTitles() const {
+    std::vector<std::string> titles;
+    for (const auto& message : services.messages.messages) titles.push_back(message.title);
+    return titles;
+  }
+
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  QueuedFileDialogs dialogs;
+  ProjectLifeCycle life;
+  std::unique_ptr<frmVarnel> window;
+};
+
+TEST_F(MainWindowProjectCommandsTest, TheCommandsAreEnabled) {
+  for (QAction* action : {window->mnuFileImport, window->mnuFileExport, window->mnuAnalysisCalculate,
+                          window->mnuAnalysisClearResults, window->mnuEditUnits,
+                          window->mnuToolsUtilitiesExportRotavelShape, window->mnuHelpAbout}) {
+    EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+  }
+  EXPECT_TRUE(frmVarnel::Button(window->tlbMainProcess, "Calculate")->isEnabled());
+  EXPECT_TRUE(frmVarnel::Button(window->tlbMainEdit, "Units")->isEnabled());
+}
+
+TEST_F(MainWindowProjectCommandsTest, ExportThenImportGivesAnUntitledProjectInTheExportFolder) {
+  OpenFixture();
+  dialogs.Choose(Path("coastal.vl5"), 0);
+  window->mnuFileExport->trigger();
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].title, "Save file...");
+  EXPECT_EQ(dialogs.requests[0].defaultExtension, "vl5");
+  EXPECT_EQ(dialogs.requests[0].filters.size(), 2u);
+  ASSERT_TRUE(fs::exists(Path("coastal.vl5")));
+  EXPECT_EQ(life.Objects().project->FileName(), "CoastalShip.mvvl");
+
+  // Cancelling the import dialog asks nothing.
+  life.SetProjectChanged(true);
+  window->mnuFileImport->trigger();
+  EXPECT_TRUE(services.messages.messages.empty());
+
+  services.messages.answers = {MessageAnswer::No};
+  dialogs.Choose(Path("coastal.vl5"), kImportLegacyProject);
+  window->mnuFileImport->trigger();
+  ASSERT_FALSE(MessageTitles().empty());
+  EXPECT_EQ(MessageTitles()[0], "Warning");
+  EXPECT_TRUE(window->windowTitle().endsWith("untitled.mvvl]"));
+  EXPECT_EQ(life.Objects().project->FilePath(), (dir.path() / "untitled.mvvl").string());
+  EXPECT_EQ(life.CurrentMode(), 0);
+  EXPECT_TRUE(window->mnuEditCondition->isChecked());
+}
+
+TEST_F(MainWindowProjectCommandsTest, AGarbageImportAfterTheSaveQuestionChangesNothing) {
+  OpenFixture();
+  std::ofstream(Path("garbage.vl5")) << "garbage\n";
+  life.SetProjectChanged(true);
+  const QString caption = window->windowTitle();
+  services.messages.answers = {MessageAnswer::No};
+  dialogs.Choose(Path("garbage.vl5"), kImportLegacyProject);
+  window->mnuFileImport->trigger();
+  EXPECT_EQ(MessageTitles(), (std::vector<std::string>{"Warning", "File Import Error"}));
+  EXPECT_EQ(window->windowTitle(), caption);
+  EXPECT_TRUE(life.ProjectChanged());
+}
+
+TEST_F(MainWindowProjectCommandsTest, TheHullOnlyImportKeepsTheCaptionAndShowsNeedCalculate) {
+  OpenFixture();
+  dialogs.Choose(Path("hull.vl5"), 0);
+  window->mnuFileExport->trigger();
+  frmVarnel::Button(window->tlbMainProcess, "Calculate")->trigger();
+  ASSERT_EQ(frmVarnel::Button(window->tlbMainProcess, "Calculate")->property("imageKey").toString(), "Calculate");
+  life.Objects().hull->LetLengthWL(1.0);
+  services.messages.messages.clear();
+  services.messages.answers = {MessageAnswer::No};
+  dialogs.Choose(Path("hull.vl5"), kImportLegacyHullOnly);
+  window->mnuFileImport->trigger();
+  ASSERT_FALSE(services.messages.messages.empty());
+  EXPECT_EQ(services.messages.messages[0].text, ImportSaveQuestion(kImportLegacyHullOnly));
+  EXPECT_GT(life.Objects().hull->LengthWL(), 10);
+  EXPECT_TRUE(window->windowTitle().endsWith("CoastalShip.mvvl]"));
+  EXPECT_EQ(frmVarnel::Button(window->tlbMainProcess, "Calculate")->property("imageKey").toString(),
+            "NeedCalculate");
+}
+
+TEST_F(MainWindowProjectCommandsTest, CalculateFromTheToolbarAndClearResults) {
+  OpenFixture();
+  QAction* calculate = frmVarnel::Button(window->tlbMainProcess, "Calculate");
+  EXPECT_EQ(calculate->property("imageKey").toString(), "NeedCalculate");
+  calculate->trigger();
+  EXPECT_TRUE(services.messages.warnings.empty());
+  EXPECT_FALSE(life.NeedCalcResistance());
+  EXPECT_TRUE(life.NeedCalcPropulsion());
+  EXPECT_EQ(calculate->property("imageKey").toString(), "Calculate");
+  EXPECT_TRUE(window->tlbMainProcess->isEnabled());
+  EXPECT_GT(life.Objects().speedPerformance->DragTotal(3), 0);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  const QImage shot = window->grab().toImage();
+  EXPECT_TRUE(shot.save(QDir::current().filePath("MainWindowAfterCalculate.png")));
+
+  window->ActiveModeWindow()->enmDisplayType = 1;
+  window->mnuAnalysisClearResults->trigger();
+  EXPECT_EQ(life.Objects().speedPerformance->DragTotal(3), 0);
+  EXPECT_EQ(window->ActiveModeWindow()->enmDisplayType, 0);
+  EXPECT_FALSE(life.NeedCalcResistance());
+
+  // Propulsion mode: the menu item's caption follows, a failure keeps it stale.
+  window->mnuViewPropulsion->trigger();
+  EXPECT_EQ(window->mnuAnalysisCalculate->text(), "&Calculate: Propulsion");
+  window->SetPredictionDrivers({}, [](ProjectObjects&) { return 0; });
+  window->mnuAnalysisCalculate->trigger();
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_EQ(services.messages.warnings[0].message, "Propulsion prediction");
+  EXPECT_EQ(services.messages.warnings[0].location, kFailedWithoutCause);
+  EXPECT_TRUE(life.NeedCalcPropulsion());
+  EXPECT_FALSE(life.NeedCalcResistance());
+}
+
+TEST_F(MainWindowProjectCommandsTest, UnitsOkConvertsCancelDoesNot) {
+  OpenFixture();
+  const double lengthWL = life.Objects().hull->LengthWL();
+  {
+    ScriptedModalRunner runner;
+    runner.Then(ScriptedModalRunner::Reject());
+    window->mnuEditUnits->trigger();
+    ASSERT_EQ(runner.shown.size(), 1u);
+    EXPECT_EQ(life.Objects().hull->LengthWL(), lengthWL);
+  }
+  {
+    ScriptedModalRunner runner;
+    runner.Then([](QDialog& dialog) {
+      ScriptedModalRunner::ClickButton("Imperial")(dialog);
+      ScriptedModalRunner::ClickButton("OK")(dialog);
+    });
+    frmVarnel::Button(window->tlbMainEdit, "Units")->trigger();
+    ASSERT_EQ(runner.shown.size(), 1u);
+    EXPECT_NEAR(life.Objects().hull->LengthWL(), lengthWL / 0.3048, 1e-9 * lengthWL);
+  }
+  {
+    // OK without a change still converts (to the same units) and keeps the values.
+    const double feet = life.Objects().hull->LengthWL();
+    ScriptedModalRunner runner;
+    runner.Then(ScriptedModalRunner::ClickButton("OK"));
+    window->mnuEditUnits->trigger();
+    ASSERT_EQ(runner.shown.size(), 1u);
+    EXPECT_NEAR(life.Objects().hull->LengthWL(), feet, 1e-9 * feet);
+  }
+}
+
+TEST_F(MainWindowProjectCommandsTest, PropellerCadExport) {
+  ProjectObjects& set = life.Objects();
+  set.propulsion->LetPropulsorCalcType(clsMVPropulsion::kWaterjetData);
+  window->mnuToolsUtilitiesExportRotavelShape->trigger();
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_EQ(services.messages.warnings[0].kind, WarningKind::DataError);
+  EXPECT_EQ(services.messages.warnings[0].message, "Invalid propulsor type.");
+  EXPECT_EQ(services.messages.warnings[0].location, "Exporting propeller CAD shape.");
+  EXPECT_TRUE(dialogs.requests.empty());
+
+  set.propulsion->LetPropulsorCalcType(clsMVPropulsion::kPropellerSeries);
+  set.propellerSeries->LetSeries(clsMVPropellerSeries::kKaplan37);
+  set.propeller->LetDiameter(1.2);
+  set.propeller->LetBladeCount(4);
+  dialogs.Choose(Path("prop.igs"));
+  window->mnuToolsUtilitiesExportRotavelShape->trigger();
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].initialFileName, "untitled.igs");
+  EXPECT_EQ(dialogs.requests[0].title, "Export propeller CAD shape");
+  EXPECT_EQ(services.messages.warnings.size(), 1u);
+  ASSERT_TRUE(fs::exists(Path("prop.igs")));
+  EXPECT_GT(fs::file_size(Path("prop.igs")), 1000u);
+}
+
+TEST_F(MainWindowProjectCommandsTest, HelpAboutAndStationDistribution) {
+  ScriptedModalRunner runner;
+  runner.Then([](QDialog& dialog) {
+    const QImage shot = dialog.grab().toImage();
+    EXPECT_TRUE(shot.save(QDir::current().filePath("AboutBox.png")));
+    EXPECT_EQ(dialog.findChild<QLabel*>() != nullptr, true);
+    ScriptedModalRunner::ClickButton("OK")(dialog);
+  });
+  window->mnuHelpAbout->trigger();
+  ASSERT_EQ(runner.shown.size(), 1u);
+  EXPECT_TRUE(runner.shown[0].title.startsWith("About "));
+
+  // No help file ships: Contents, Search, Tutorial and updates do nothing.
+  for (QAction* action : {window->mnuHelpContents, window->mnuHelpSearch, window->mnuHelpTutorial,
+                          window->mnuHelpCheckForUpdate}) {
+    action->trigger();
+  }
+  EXPECT_TRUE(services.messages.messages.empty());
+  window->mnuToolsVesselAnalysisStationDistribution->trigger();
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].text, "Not yet released for distribution.");
+}
+
+// The graph of the calculated results as a JPEG file that djpeg decodes.
+TEST(MainWindowGraphCommands, SaveGraphAsJpeg) {
+  SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  QueuedFileDialogs dialogs;
+  GraphState state;
+  ProjectLifeCycle life;
+  ProgramGraphHook hook(state, life);
+  {
+    frmVarnel window(life);
+    window.SetGraphState(&state);
+    window.MDIForm_Load("");
+    ASSERT_TRUE(life.OpenProject(kFixture));
+    window.mnuAnalysisCalculate->trigger();
+    const std::string path = (dir.path() / "graph.jpg").string();
+    dialogs.Choose(path, 0);
+    frmVarnel::Button(window.tlbMainProcess, "SaveGraph")->trigger();
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    ASSERT_TRUE(fs::exists(path));
+    const std::string command = "djpeg -pnm '" + path + "' > '" + (dir.path() / "graph.pnm").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "djpeg (package libjpeg-turbo-progs) could not decode the graph";
+    EXPECT_GT(fs::file_size(dir.path() / "graph.pnm"), 10000u);
+    fs::copy_file(path, fs::current_path() / "SavedResistanceGraph.jpg", fs::copy_options::overwrite_existing);
+  }
+  SetThemeFontQueries({});
+}
+
+TEST(AboutBox, BuildCodePadsMinorAndRevision) {
+  EXPECT_EQ(BuildCodeText({13, 3, 24}), "13.03.0024");
+  EXPECT_EQ(BuildCodeText({2, 10, 12345}), "2.10.12345");
+  EXPECT_EQ(BuildCodeText({0, 0, 0}), "0.00.0000");
+}
+
+}  // namespace
+}  // namespace varnel
