@@ -77,36 +77,44 @@ float RoundHalfEven(float value) {
   return (value + kShift) - kShift;
 }
 
-// One 8-point forward transform on elements data[0], data[stride], … by the
-// scaled flow graph of Arai, Agui and Nakajima; outputs stay scaled.
-void Transform8(float* data, int stride) {
-  float* d[8];
-  for (int i = 0; i < 8; ++i) d[i] = data + i * stride;
-  const float s07 = *d[0] + *d[7], t07 = *d[0] - *d[7];
-  const float s16 = *d[1] + *d[6], t16 = *d[1] - *d[6];
-  const float s25 = *d[2] + *d[5], t25 = *d[2] - *d[5];
-  const float s34 = *d[3] + *d[4], t34 = *d[3] - *d[4];
+// Eight 8-point forward transforms at once by the scaled flow graph of Arai,
+// Agui and Nakajima: lane c of each row of `in` is one input sequence, and the
+// outputs stay scaled. Every step runs across the eight lanes, so the compiler
+// turns it into vector instructions; each lane still sees exactly the scalar
+// operations in the scalar order, so the results do not change.
+void Transform8Lanes(const float (&in)[8][8], float (&out)[8][8]) {
+  for (int c = 0; c < 8; ++c) {
+    const float s07 = in[0][c] + in[7][c], t07 = in[0][c] - in[7][c];
+    const float s16 = in[1][c] + in[6][c], t16 = in[1][c] - in[6][c];
+    const float s25 = in[2][c] + in[5][c], t25 = in[2][c] - in[5][c];
+    const float s34 = in[3][c] + in[4][c], t34 = in[3][c] - in[4][c];
 
-  // Even half.
-  const float e0 = s07 + s34, e3 = s07 - s34;
-  const float e1 = s16 + s25, e2 = s16 - s25;
-  *d[0] = e0 + e1;
-  *d[4] = e0 - e1;
-  const float rotated = (e2 + e3) * 0.707106781186548f;
-  *d[2] = e3 + rotated;
-  *d[6] = e3 - rotated;
+    // Even half.
+    const float e0 = s07 + s34, e3 = s07 - s34;
+    const float e1 = s16 + s25, e2 = s16 - s25;
+    out[0][c] = e0 + e1;
+    out[4][c] = e0 - e1;
+    const float rotated = (e2 + e3) * 0.707106781186548f;
+    out[2][c] = e3 + rotated;
+    out[6][c] = e3 - rotated;
 
-  // Odd half.
-  const float o0 = t34 + t25, o1 = t25 + t16, o2 = t16 + t07;
-  const float z5 = (o0 - o2) * 0.382683432365091f;
-  const float z2 = 0.541196100146196f * o0 + z5;
-  const float z4 = 1.30656296487638f * o2 + z5;
-  const float z3 = o1 * 0.707106781186548f;
-  const float z11 = t07 + z3, z13 = t07 - z3;
-  *d[5] = z13 + z2;
-  *d[3] = z13 - z2;
-  *d[1] = z11 + z4;
-  *d[7] = z11 - z4;
+    // Odd half.
+    const float o0 = t34 + t25, o1 = t25 + t16, o2 = t16 + t07;
+    const float z5 = (o0 - o2) * 0.382683432365091f;
+    const float z2 = 0.541196100146196f * o0 + z5;
+    const float z4 = 1.30656296487638f * o2 + z5;
+    const float z3 = o1 * 0.707106781186548f;
+    const float z11 = t07 + z3, z13 = t07 - z3;
+    out[5][c] = z13 + z2;
+    out[3][c] = z13 - z2;
+    out[1][c] = z11 + z4;
+    out[7][c] = z11 - z4;
+  }
+}
+
+void Transpose(const float (&in)[8][8], float (&out)[8][8]) {
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) out[c][r] = in[r][c];
 }
 
 }  // namespace
@@ -183,8 +191,14 @@ void clsMVImageJPEG::LetComment(const std::string& strValue) {
 }
 
 void clsMVImageJPEG::ForwardDCT(std::array<float, 64>& block) {
-  for (int column = 0; column < 8; ++column) Transform8(block.data() + column, 8);
-  for (int row = 0; row < 8; ++row) Transform8(block.data() + 8 * row, 1);
+  // Columns first (a lane per column), then rows (a lane per row of the transpose).
+  float samples[8][8], columns[8][8], transposed[8][8], rows[8][8];
+  std::copy_n(block.data(), 64, &samples[0][0]);
+  Transform8Lanes(samples, columns);
+  Transpose(columns, transposed);
+  Transform8Lanes(transposed, rows);
+  Transpose(rows, samples);
+  std::copy_n(&samples[0][0], 64, block.data());
 }
 
 void clsMVImageJPEG::QuantizeBlock(const std::array<float, 64>& block,
@@ -232,7 +246,10 @@ int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int
         components[k].Id = static_cast<int32_t>(k) + 1;
         components[k].BlocksPerRow = static_cast<int32_t>(pw / 8);
         components[k].BlockRows = static_cast<int32_t>(ph / 8);
-        components[k].Data.assign(size_t(pw * ph), 0);
+        // Reserved here, grown a block row at a time as it is coded: zeroing
+        // the whole store up front costs more than coding it.
+        components[k].Data.clear();
+        components[k].Data.reserve(size_t(pw * ph));
       }
 
       // Stretched when sub-sampled; the last column and row repeated out to whole blocks.
@@ -275,7 +292,9 @@ void clsMVImageJPEG::CodeStrip(JPEGComponent& component, size_t index, const uin
   const ColorWeights& w = kColorWeights[index];
   const JPEGQuantTable& table = quantTables_[size_t(component.Tq)];
   std::array<float, 64> block;
-  int16_t* out = component.Data.data() + size_t(blockRow) * size_t(component.BlocksPerRow) * 64;
+  const size_t rowStart = size_t(blockRow) * size_t(component.BlocksPerRow) * 64;
+  component.Data.resize(rowStart + size_t(component.BlocksPerRow) * 64);
+  int16_t* out = component.Data.data() + rowStart;
   for (int32_t bx = 0; bx < component.BlocksPerRow; ++bx) {
     for (int r = 0; r < 8; ++r) {
       const uint8_t* p = strip + size_t(r) * stride + size_t(bx) * 24;
