@@ -73,8 +73,8 @@ double RoundHalfEven(double value) { return std::nearbyint(value); }
 // even (exact for |value| below 2^22; larger values are out of range anyway).
 float RoundHalfEven(float value) {
   constexpr float kShift = 12582912.0f;
-  if (!(std::fabs(value) < 4194304.0f)) return value;
-  return (value + kShift) - kShift;
+  const float rounded = (value + kShift) - kShift;
+  return std::fabs(value) < 4194304.0f ? rounded : value;  // a select, so loops vectorise
 }
 
 // Eight 8-point forward transforms at once by the scaled flow graph of Arai,
@@ -204,12 +204,17 @@ void clsMVImageJPEG::ForwardDCT(std::array<float, 64>& block) {
 void clsMVImageJPEG::QuantizeBlock(const std::array<float, 64>& block,
                                    const JPEGQuantTable& table, int16_t* out) const {
   const std::array<int32_t, 64>& zigZag = ZigZag();
+  // Scaled and rounded in block order first (a loop the compiler vectorises),
+  // then checked and scattered into zig-zag order.
+  std::array<float, 64> divisors, values;
+  for (size_t n = 0; n < 64; ++n) divisors[n] = table.Divisors[size_t(zigZag[n])];
+  bool inRange = true;
   for (size_t n = 0; n < 64; ++n) {
-    const size_t z = size_t(zigZag[n]);
-    const float value = RoundHalfEven(block[n] * table.Divisors[z]);
-    if (!(value >= -32768.0f && value <= 32767.0f)) RaiseError(kErrOverflow, "clsMVImageJPEG");
-    out[z] = static_cast<int16_t>(value);
+    values[n] = RoundHalfEven(block[n] * divisors[n]);
+    inRange &= values[n] >= -32768.0f && values[n] <= 32767.0f;
   }
+  if (!inRange) RaiseError(kErrOverflow, "clsMVImageJPEG");
+  for (size_t n = 0; n < 64; ++n) out[zigZag[n]] = static_cast<int16_t>(values[n]);
 }
 
 int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int32_t lHeight,
