@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <optional>
 
@@ -74,45 +75,46 @@ double RoundHalfEven(double value) { return std::nearbyint(value); }
 float RoundHalfEven(float value) {
   constexpr float kShift = 12582912.0f;
   const float rounded = (value + kShift) - kShift;
-  return std::fabs(value) < 4194304.0f ? rounded : value;  // a select, so loops vectorise
+  return std::fabs(value) < 4194304.0f ? rounded : value;  // a select, not a branch
 }
+
+// Eight floats handled as one value; each arithmetic operation on it is the
+// same IEEE operation on every lane (the compiler's vector extension).
+using Lanes = float __attribute__((vector_size(32)));
 
 // Eight 8-point forward transforms at once by the scaled flow graph of Arai,
-// Agui and Nakajima: lane c of each row of `in` is one input sequence, and the
-// outputs stay scaled. Every step runs across the eight lanes, so the compiler
-// turns it into vector instructions; each lane still sees exactly the scalar
-// operations in the scalar order, so the results do not change.
-void Transform8Lanes(const float (&in)[8][8], float (&out)[8][8]) {
-  for (int c = 0; c < 8; ++c) {
-    const float s07 = in[0][c] + in[7][c], t07 = in[0][c] - in[7][c];
-    const float s16 = in[1][c] + in[6][c], t16 = in[1][c] - in[6][c];
-    const float s25 = in[2][c] + in[5][c], t25 = in[2][c] - in[5][c];
-    const float s34 = in[3][c] + in[4][c], t34 = in[3][c] - in[4][c];
+// Agui and Nakajima: lane c of each row of `d` is one input sequence, and the
+// outputs stay scaled. Each lane sees exactly the scalar operations in the
+// scalar order, so the results are those of one transform at a time.
+void Transform8Lanes(Lanes (&d)[8]) {
+  const Lanes s07 = d[0] + d[7], t07 = d[0] - d[7];
+  const Lanes s16 = d[1] + d[6], t16 = d[1] - d[6];
+  const Lanes s25 = d[2] + d[5], t25 = d[2] - d[5];
+  const Lanes s34 = d[3] + d[4], t34 = d[3] - d[4];
 
-    // Even half.
-    const float e0 = s07 + s34, e3 = s07 - s34;
-    const float e1 = s16 + s25, e2 = s16 - s25;
-    out[0][c] = e0 + e1;
-    out[4][c] = e0 - e1;
-    const float rotated = (e2 + e3) * 0.707106781186548f;
-    out[2][c] = e3 + rotated;
-    out[6][c] = e3 - rotated;
+  // Even half.
+  const Lanes e0 = s07 + s34, e3 = s07 - s34;
+  const Lanes e1 = s16 + s25, e2 = s16 - s25;
+  d[0] = e0 + e1;
+  d[4] = e0 - e1;
+  const Lanes rotated = (e2 + e3) * 0.707106781186548f;
+  d[2] = e3 + rotated;
+  d[6] = e3 - rotated;
 
-    // Odd half.
-    const float o0 = t34 + t25, o1 = t25 + t16, o2 = t16 + t07;
-    const float z5 = (o0 - o2) * 0.382683432365091f;
-    const float z2 = 0.541196100146196f * o0 + z5;
-    const float z4 = 1.30656296487638f * o2 + z5;
-    const float z3 = o1 * 0.707106781186548f;
-    const float z11 = t07 + z3, z13 = t07 - z3;
-    out[5][c] = z13 + z2;
-    out[3][c] = z13 - z2;
-    out[1][c] = z11 + z4;
-    out[7][c] = z11 - z4;
-  }
+  // Odd half.
+  const Lanes o0 = t34 + t25, o1 = t25 + t16, o2 = t16 + t07;
+  const Lanes z5 = (o0 - o2) * 0.382683432365091f;
+  const Lanes z2 = 0.541196100146196f * o0 + z5;
+  const Lanes z4 = 1.30656296487638f * o2 + z5;
+  const Lanes z3 = o1 * 0.707106781186548f;
+  const Lanes z11 = t07 + z3, z13 = t07 - z3;
+  d[5] = z13 + z2;
+  d[3] = z13 - z2;
+  d[1] = z11 + z4;
+  d[7] = z11 - z4;
 }
 
-void Transpose(const float (&in)[8][8], float (&out)[8][8]) {
+void Transpose(const Lanes (&in)[8], Lanes (&out)[8]) {
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 8; ++c) out[c][r] = in[r][c];
 }
@@ -192,20 +194,20 @@ void clsMVImageJPEG::LetComment(const std::string& strValue) {
 
 void clsMVImageJPEG::ForwardDCT(std::array<float, 64>& block) {
   // Columns first (a lane per column), then rows (a lane per row of the transpose).
-  float samples[8][8], columns[8][8], transposed[8][8], rows[8][8];
-  std::copy_n(block.data(), 64, &samples[0][0]);
-  Transform8Lanes(samples, columns);
-  Transpose(columns, transposed);
-  Transform8Lanes(transposed, rows);
-  Transpose(rows, samples);
-  std::copy_n(&samples[0][0], 64, block.data());
+  Lanes rows[8], columns[8];
+  std::memcpy(rows, block.data(), sizeof rows);
+  Transform8Lanes(rows);
+  Transpose(rows, columns);
+  Transform8Lanes(columns);
+  Transpose(columns, rows);
+  std::memcpy(block.data(), rows, sizeof rows);
 }
 
 void clsMVImageJPEG::QuantizeBlock(const std::array<float, 64>& block,
                                    const JPEGQuantTable& table, int16_t* out) const {
   const std::array<int32_t, 64>& zigZag = ZigZag();
-  // Scaled and rounded in block order first (a loop the compiler vectorises),
-  // then checked and scattered into zig-zag order.
+  // Scaled and rounded in block order first, with one range test for the
+  // whole block, then scattered into zig-zag order.
   std::array<float, 64> divisors, values;
   for (size_t n = 0; n < 64; ++n) divisors[n] = table.Divisors[size_t(zigZag[n])];
   bool inRange = true;
