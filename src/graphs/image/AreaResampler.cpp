@@ -33,7 +33,8 @@ AreaResampler::AreaResampler(int32_t sourceWidth, int32_t sourceHeight, int32_t 
       columns_(MakeAxis(sourceWidth, targetWidth)),
       rows_(MakeAxis(sourceHeight, targetHeight)),
       sums_(size_t(targetWidth) * size_t(channels)),
-      accumulator_(size_t(targetWidth) * size_t(channels)) {}
+      accumulator_(size_t(targetWidth) * size_t(channels)),
+      halves_(sourceWidth == 2 * targetWidth && sourceHeight == 2 * targetHeight) {}
 
 void AreaResampler::SumRow(const uint8_t* source) {
   uint32_t* out = sums_.data();
@@ -49,8 +50,31 @@ void AreaResampler::SumRow(const uint8_t* source) {
   }
 }
 
+// Halving both sides (the usual chroma sub-sampling): every weight is equal,
+// so the area mean is the sum of the 2 × 2 pixels rounded as (sum + 2) / 4,
+// exactly what the general path gives.
+void AreaResampler::HalveRow(int32_t row,
+                             const std::function<const uint8_t*(int32_t)>& sourceRow,
+                             uint8_t* out) {
+  const size_t channels = size_t(channels_), width = size_t(targetWidth_);
+  const uint8_t* top = sourceRow(2 * row);  // may be overwritten by the next call
+  uint32_t* sums = sums_.data();
+  for (size_t x = 0; x < width; ++x, top += 2 * channels)
+    for (size_t c = 0; c < channels; ++c) *sums++ = uint32_t(top[c]) + top[c + channels];
+  const uint8_t* bottom = sourceRow(2 * row + 1);
+  sums = sums_.data();
+  for (size_t x = 0; x < width; ++x, bottom += 2 * channels)
+    for (size_t c = 0; c < channels; ++c)
+      *out++ = static_cast<uint8_t>((*sums++ + bottom[c] + bottom[c + channels] + 2) / 4);
+  summedRow_ = -1;
+}
+
 void AreaResampler::Row(int32_t row, const std::function<const uint8_t*(int32_t)>& sourceRow,
                         uint8_t* out) {
+  if (halves_) {
+    HalveRow(row, sourceRow, out);
+    return;
+  }
   std::fill(accumulator_.begin(), accumulator_.end(), 0);
   const uint32_t* weights = rows_.weights.data() + rows_.offset[size_t(row)];
   const int32_t first = rows_.first[size_t(row)];

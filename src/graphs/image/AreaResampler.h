@@ -34,6 +34,8 @@ class AreaResampler {
   };
   static Axis MakeAxis(int32_t sourceLength, int32_t targetLength);
   void SumRow(const uint8_t* source);
+  void HalveRow(int32_t row, const std::function<const uint8_t*(int32_t)>& sourceRow,
+                uint8_t* out);
 
   int32_t targetWidth_;
   int channels_;
@@ -42,6 +44,7 @@ class AreaResampler {
   int32_t summedRow_ = -1;
   std::vector<uint32_t> sums_;        // horizontal sums of the source row `summedRow_`
   std::vector<uint64_t> accumulator_;
+  bool halves_;  // both sides exactly halved: the fast path
 };
 
 // The whole picture at once; strides are bytes per row.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <optional>
 
@@ -73,40 +74,49 @@ double RoundHalfEven(double value) { return std::nearbyint(value); }
 // even (exact for |value| below 2^22; larger values are out of range anyway).
 float RoundHalfEven(float value) {
   constexpr float kShift = 12582912.0f;
-  if (!(std::fabs(value) < 4194304.0f)) return value;
-  return (value + kShift) - kShift;
+  const float rounded = (value + kShift) - kShift;
+  return std::fabs(value) < 4194304.0f ? rounded : value;  // a select, not a branch
 }
 
-// One 8-point forward transform on elements data[0], data[stride], … by the
-// scaled flow graph of Arai, Agui and Nakajima; outputs stay scaled.
-void Transform8(float* data, int stride) {
-  float* d[8];
-  for (int i = 0; i < 8; ++i) d[i] = data + i * stride;
-  const float s07 = *d[0] + *d[7], t07 = *d[0] - *d[7];
-  const float s16 = *d[1] + *d[6], t16 = *d[1] - *d[6];
-  const float s25 = *d[2] + *d[5], t25 = *d[2] - *d[5];
-  const float s34 = *d[3] + *d[4], t34 = *d[3] - *d[4];
+// Eight floats handled as one value; each arithmetic operation on it is the
+// same IEEE operation on every lane (the compiler's vector extension).
+using Lanes = float __attribute__((vector_size(32)));
+
+// Eight 8-point forward transforms at once by the scaled flow graph of Arai,
+// Agui and Nakajima: lane c of each row of `d` is one input sequence, and the
+// outputs stay scaled. Each lane sees exactly the scalar operations in the
+// scalar order, so the results are those of one transform at a time.
+void Transform8Lanes(Lanes (&d)[8]) {
+  const Lanes s07 = d[0] + d[7], t07 = d[0] - d[7];
+  const Lanes s16 = d[1] + d[6], t16 = d[1] - d[6];
+  const Lanes s25 = d[2] + d[5], t25 = d[2] - d[5];
+  const Lanes s34 = d[3] + d[4], t34 = d[3] - d[4];
 
   // Even half.
-  const float e0 = s07 + s34, e3 = s07 - s34;
-  const float e1 = s16 + s25, e2 = s16 - s25;
-  *d[0] = e0 + e1;
-  *d[4] = e0 - e1;
-  const float rotated = (e2 + e3) * 0.707106781186548f;
-  *d[2] = e3 + rotated;
-  *d[6] = e3 - rotated;
+  const Lanes e0 = s07 + s34, e3 = s07 - s34;
+  const Lanes e1 = s16 + s25, e2 = s16 - s25;
+  d[0] = e0 + e1;
+  d[4] = e0 - e1;
+  const Lanes rotated = (e2 + e3) * 0.707106781186548f;
+  d[2] = e3 + rotated;
+  d[6] = e3 - rotated;
 
   // Odd half.
-  const float o0 = t34 + t25, o1 = t25 + t16, o2 = t16 + t07;
-  const float z5 = (o0 - o2) * 0.382683432365091f;
-  const float z2 = 0.541196100146196f * o0 + z5;
-  const float z4 = 1.30656296487638f * o2 + z5;
-  const float z3 = o1 * 0.707106781186548f;
-  const float z11 = t07 + z3, z13 = t07 - z3;
-  *d[5] = z13 + z2;
-  *d[3] = z13 - z2;
-  *d[1] = z11 + z4;
-  *d[7] = z11 - z4;
+  const Lanes o0 = t34 + t25, o1 = t25 + t16, o2 = t16 + t07;
+  const Lanes z5 = (o0 - o2) * 0.382683432365091f;
+  const Lanes z2 = 0.541196100146196f * o0 + z5;
+  const Lanes z4 = 1.30656296487638f * o2 + z5;
+  const Lanes z3 = o1 * 0.707106781186548f;
+  const Lanes z11 = t07 + z3, z13 = t07 - z3;
+  d[5] = z13 + z2;
+  d[3] = z13 - z2;
+  d[1] = z11 + z4;
+  d[7] = z11 - z4;
+}
+
+void Transpose(const Lanes (&in)[8], Lanes (&out)[8]) {
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) out[c][r] = in[r][c];
 }
 
 }  // namespace
@@ -183,19 +193,30 @@ void clsMVImageJPEG::LetComment(const std::string& strValue) {
 }
 
 void clsMVImageJPEG::ForwardDCT(std::array<float, 64>& block) {
-  for (int column = 0; column < 8; ++column) Transform8(block.data() + column, 8);
-  for (int row = 0; row < 8; ++row) Transform8(block.data() + 8 * row, 1);
+  // Columns first (a lane per column), then rows (a lane per row of the transpose).
+  Lanes rows[8], columns[8];
+  std::memcpy(rows, block.data(), sizeof rows);
+  Transform8Lanes(rows);
+  Transpose(rows, columns);
+  Transform8Lanes(columns);
+  Transpose(columns, rows);
+  std::memcpy(block.data(), rows, sizeof rows);
 }
 
 void clsMVImageJPEG::QuantizeBlock(const std::array<float, 64>& block,
                                    const JPEGQuantTable& table, int16_t* out) const {
   const std::array<int32_t, 64>& zigZag = ZigZag();
+  // Scaled and rounded in block order first, with one range test for the
+  // whole block, then scattered into zig-zag order.
+  std::array<float, 64> divisors, values;
+  for (size_t n = 0; n < 64; ++n) divisors[n] = table.Divisors[size_t(zigZag[n])];
+  bool inRange = true;
   for (size_t n = 0; n < 64; ++n) {
-    const size_t z = size_t(zigZag[n]);
-    const float value = RoundHalfEven(block[n] * table.Divisors[z]);
-    if (!(value >= -32768.0f && value <= 32767.0f)) RaiseError(kErrOverflow, "clsMVImageJPEG");
-    out[z] = static_cast<int16_t>(value);
+    values[n] = RoundHalfEven(block[n] * divisors[n]);
+    inRange &= values[n] >= -32768.0f && values[n] <= 32767.0f;
   }
+  if (!inRange) RaiseError(kErrOverflow, "clsMVImageJPEG");
+  for (size_t n = 0; n < 64; ++n) out[zigZag[n]] = static_cast<int16_t>(values[n]);
 }
 
 int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int32_t lHeight,
@@ -232,7 +253,10 @@ int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int
         components[k].Id = static_cast<int32_t>(k) + 1;
         components[k].BlocksPerRow = static_cast<int32_t>(pw / 8);
         components[k].BlockRows = static_cast<int32_t>(ph / 8);
-        components[k].Data.assign(size_t(pw * ph), 0);
+        // Reserved here, grown a block row at a time as it is coded: zeroing
+        // the whole store up front costs more than coding it.
+        components[k].Data.clear();
+        components[k].Data.reserve(size_t(pw * ph));
       }
 
       // Stretched when sub-sampled; the last column and row repeated out to whole blocks.
@@ -275,7 +299,9 @@ void clsMVImageJPEG::CodeStrip(JPEGComponent& component, size_t index, const uin
   const ColorWeights& w = kColorWeights[index];
   const JPEGQuantTable& table = quantTables_[size_t(component.Tq)];
   std::array<float, 64> block;
-  int16_t* out = component.Data.data() + size_t(blockRow) * size_t(component.BlocksPerRow) * 64;
+  const size_t rowStart = size_t(blockRow) * size_t(component.BlocksPerRow) * 64;
+  component.Data.resize(rowStart + size_t(component.BlocksPerRow) * 64);
+  int16_t* out = component.Data.data() + rowStart;
   for (int32_t bx = 0; bx < component.BlocksPerRow; ++bx) {
     for (int r = 0; r < 8; ++r) {
       const uint8_t* p = strip + size_t(r) * stride + size_t(bx) * 24;

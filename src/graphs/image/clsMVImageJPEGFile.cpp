@@ -1,6 +1,7 @@
 // The file side of the encoder: scans, fitted Huffman tables, entropy coding
 // and the JFIF layout.
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <string_view>
 
@@ -248,8 +249,7 @@ class JpegFileWriter {
     int64_t bits = 0;
     for (size_t symbol = 0; symbol < 256; ++symbol) {
       if (counts[symbol] == 0 || table.Code[symbol] < 0) continue;
-      int32_t length = 0;
-      for (int32_t mask = table.CodeMask[symbol]; mask; mask >>= 1) ++length;
+      const int32_t length = std::bit_width(uint32_t(table.CodeMask[symbol]));
       const int32_t extra = ac ? int32_t(symbol & 15) : int32_t(symbol);
       bits += counts[symbol] * (length + extra);
     }
@@ -311,8 +311,7 @@ class JpegFileWriter {
   static void WriteSymbol(BitWriter& writer, const JPEGHuffmanTable& table, int32_t symbol) {
     const int32_t code = table.Code[size_t(symbol)];
     if (code < 0) RaiseJpegError("Bad Huffman Table");
-    int32_t length = 0;
-    for (int32_t mask = table.CodeMask[size_t(symbol)]; mask; mask >>= 1) ++length;
+    const int32_t length = std::bit_width(uint32_t(table.CodeMask[size_t(symbol)]));
     writer.Write(static_cast<uint32_t>(code), length);
   }
 

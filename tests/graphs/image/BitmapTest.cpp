@@ -135,6 +135,36 @@ TEST(Bitmap, ResampleAveragesAreasAndKeepsASameSizeCopy) {
   EXPECT_EQ(third->RawPixel(0, 0), 0x000040u);  // 255 × (1/3) / (4/3)
 }
 
+TEST(Bitmap, HalvingBothSidesAveragesEachTwoByTwoSquare) {
+  // Exact halves take a shorter path; it must round as the general one: the
+  // mean of four pixels, halves up.
+  clsMVImageDIB image;
+  image.Create(6, 4, 24);
+  uint32_t seed = 7;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      image.SetRawPixel(x, y, (seed >> 8) & 0xFFFFFF);
+    }
+  image.SetRawPixel(0, 0, 0x000001);  // the first square's blue sums to 2: rounds up to 1
+  image.SetRawPixel(1, 0, 0x000001);
+  image.SetRawPixel(0, 1, 0);
+  image.SetRawPixel(1, 1, 0);
+  const auto half = image.Resample(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) {
+      uint32_t expected = 0;
+      for (int shift = 0; shift < 24; shift += 8) {
+        uint32_t sum = 0;
+        for (int dy = 0; dy < 2; ++dy)
+          for (int dx = 0; dx < 2; ++dx) sum += (image.RawPixel(2 * x + dx, 2 * y + dy) >> shift) & 0xFF;
+        expected |= ((sum + 2) / 4) << shift;
+      }
+      EXPECT_EQ(half->RawPixel(x, y), expected) << x << ", " << y;
+    }
+  EXPECT_EQ(half->RawPixel(0, 0) & 0xFF, 1u);
+}
+
 // A 3 × 2 picture whose pixels name their place: 0x10 × column + row.
 clsMVImageDIB& NamedPixels(clsMVImageDIB& image, int16_t bits) {
   image.Create(3, 2, bits);
