@@ -386,6 +386,7 @@ void frmVarnel::picMainToolbar_Resize() {
 
 bool frmVarnel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == picMainToolbar && event->type() == QEvent::Resize) picMainToolbar_Resize();
+  if (mdiArea != nullptr && watched == mdiArea->viewport() && event->type() == QEvent::Resize) FillModeWindows();
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -200,6 +200,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void FillModeWindows();
 
  private:
   void CreateMenus();

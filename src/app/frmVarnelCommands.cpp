@@ -126,6 +126,13 @@ void frmVarnel::MDIForm_Load(const std::string& commandLine) {
   });
 }
 
+void frmVarnel::FillModeWindows() {
+  const QRect area = mdiArea->viewport()->rect();
+  for (QMdiSubWindow* sub : {subPropulsion_, subResistance_}) {
+    if (sub != nullptr) sub->setGeometry(area);
+  }
+}
+
 void frmVarnel::CreateModeWindows() {
   // Propulsion first, then resistance, which is then the active child.
   modePropulsion_ = factory_(1);
@@ -139,8 +146,11 @@ void frmVarnel::CreateModeWindows() {
   subResistance_ = mdiArea->addSubWindow(&modeResistance_->Widget());
   subResistance_->setWindowTitle(QStringLiteral("Resistance"));
   subResistance_->show();
-  // Side by side until the mode windows lay themselves out.
-  mdiArea->tileSubWindows();
+  // Each mode window fills the work area, like a maximised child, without a
+  // frame of its own; the active one is on top.
+  for (QMdiSubWindow* sub : {subPropulsion_, subResistance_}) sub->setWindowFlags(Qt::FramelessWindowHint);
+  mdiArea->viewport()->installEventFilter(this);
+  FillModeWindows();
   activeModeWindow_ = modeResistance_.get();
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
     if (window == nullptr) return;
