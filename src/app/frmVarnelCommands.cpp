@@ -29,6 +29,7 @@
 #include "platform/qt/ScreenMetrics.h"
 #include "platform/qt/modMVMinMaxFormSize.h"
 #include "prediction/modEstimate.h"
+#include "reports/modMVPellora.h"
 #include "shell/ModeWindow.h"
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
@@ -115,7 +116,11 @@ void frmVarnel::MDIForm_Load(const std::string& commandLine) {
         SetSensitivityEnabled(false, false);
       }))
     return;
-  if (!step([&] { SetQueryReportSettings(); })) return;
+  if (!step([&] {
+        SetQueryReportSettings();
+        LoadReportPageLayout();  // the page layout every report starts from
+      }))
+    return;
   step([&] {
     QFont font(QString::fromStdString(InterfaceTheme().interfaceFontName));
     font.setPointSizeF(InterfaceTheme().interfaceFontSize);

@@ -2,16 +2,16 @@
 // table beside their graph, and the propulsion graph across the page. Each
 // draws the propulsion mode's current graph on an off-screen surface of its
 // own, writes it to the control's picture file and places that file. Every
-// step runs under the error handler with the page's location text.
+// step runs under the error handler with the page's location text; titles
+// and the KTN column follow the propulsion results table's layout.
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "core/ErrorTrap.h"
 #include "core/VbError.h"
 #include "core/VbFormat.h"
-#include "core/modMVBasicDataFunctions.h"
 #include "graphs/results/modGraphs.h"
+#include "reports/ReportGraphPicture.h"
 #include "reports/ReportPicture.h"
 #include "reports/modReportsPropulsion.h"
 
@@ -22,91 +22,7 @@ namespace {
 constexpr int32_t kKTNColumnCode = 37;
 constexpr int32_t kPropulsionMode = 1;
 
-std::string OneLine(const std::string& text) {
-  std::string line;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      line += ' ';
-      ++i;
-    } else {
-      line += text[i];
-    }
-  }
-  return line;
-}
-
 int16_t Narrow(int32_t value) { return CheckedInt16(static_cast<int64_t>(value)); }
-
-// The drawing of one graph page, step by step under the page's trap.
-class GraphPicture {
- public:
-  GraphPicture(ReportGraphServices& services, IReportControl& control, double sizeTwips,
-               bool fromZero)
-      : s_(services), control_(control), size_(sizeTwips), fromZero_(fromZero) {}
-
-  // Steps 1 to 9 of the drawing; false when the handler said leave.
-  bool Draw(ErrorTrap& trap, bool legendOff) {
-    ResultsGraphContext& c = s_.context;
-    const GraphState& g = c.state;
-    int16_t xCode = 0, yCode = 0;
-    bool legend = false;
-    std::unique_ptr<GraphSurface> surface;
-    return trap.Run([&] {
-             const GraphSelection& selection = g.GraphKind[kPropulsionMode] != 0
-                                                   ? g.MultipleGraphSelection[kPropulsionMode]
-                                                   : g.SingleGraphSelection[kPropulsionMode];
-             xCode = selection.XCode;
-             yCode = selection.YCode;
-           }) &&
-           trap.Run([&] {
-             GetPropulsionGraphData(*c.objects.speedPerformance, xCode, x_);
-             GetPropulsionGraphData(*c.objects.speedPerformance, yCode, y_);
-           }) &&
-           trap.Run([&] {
-             xTitle_ = c.headings ? OneLine(c.headings->Heading(xCode)) : "";
-             yTitle_ = c.headings ? OneLine(c.headings->Heading(yCode)) : "";
-           }) &&
-           trap.Run([&] {
-             xMin_ = GetArrayMinValue(x_);
-             xMax_ = GetArrayMaxValue(x_);
-             yMin_ = fromZero_ ? 0 : GetArrayMinValue(y_);
-             yMax_ = GetArrayMaxValue(y_);
-           }) &&
-           trap.Run([&] { surface = s_.makeSurface(size_, size_); }) &&
-           trap.Run([&] {
-             // An earlier picture must never stand in for one not drawn.
-             path_ = GetReportPicturePath(control_);
-             std::error_code ignored;
-             std::filesystem::remove(path_, ignored);
-           }) &&
-           trap.Run([&] {
-             if (!legendOff) return;
-             legend = c.graph.IsLegendEnabled() != 0;
-             c.graph.SetGraphConfiguration(0, 1);
-           }) &&
-           trap.Run([&] {
-             if (!surface) RaiseError(91);
-             const int16_t count = c.objects.speedPerformance->count();
-             CreateResultsGraph(c, xCode, yCode, *surface, count, count, xTitle_, x_, x_, yTitle_,
-                                y_, y_, xMin_, xMax_, yMin_, yMax_, path_, 0, false, false);
-           }) &&
-           trap.Run([&] {
-             if (legendOff) c.graph.SetGraphConfiguration(legend ? -1 : 0, 1);
-           });
-  }
-
-  const std::string& path() const { return path_; }
-
- private:
-  ReportGraphServices& s_;
-  IReportControl& control_;
-  double size_;
-  bool fromZero_;
-  std::vector<double> x_, y_;
-  std::string xTitle_, yTitle_;
-  double xMin_ = 0, xMax_ = 0, yMin_ = 0, yMax_ = 0;
-  std::string path_;
-};
 
 }  // namespace
 
@@ -116,17 +32,12 @@ void BuildReportGroupPropulsorCoefficientGraph(ReportState& state, ReportGraphSe
   const ReportFontGroups& f = state.fonts;
   const int32_t page = state.pageIndex;
   const clsMVSpeedPerformance& r = *services.context.objects.speedPerformance;
-  // The results table's own answer where it is at hand, else its rule.
-  const auto ktnShown = [&services] {
-    const ResultsGraphContext& context = services.context;
-    if (context.headings != nullptr) return !context.headings->ColumnHidden(kKTNColumnCode);
-    const int32_t series = context.objects.propellerSeries->Series();
-    return (series >= 3 && series <= 7) || series == 10;
-  };
   int32_t row = 0, frameFirst = 0, symbolRow = 0, firstData = 0;
   std::vector<double> J, KT, KQ, KTN, EFFO;
   int16_t n = 0;
-  GraphPicture picture(services, c, 5000, true);
+  ReportGraphPicture picture(services, c, kPropulsionMode, 5000, true);
+  // The propulsion results table shows KTN only for a nozzle series.
+  const auto ktnShown = [&picture] { return !picture.headings().ColumnHidden(kKTNColumnCode); };
 
   if (!trap.Run([&] {
         state.columnCount = 10;
@@ -214,7 +125,7 @@ void BuildReportGroupPropulsionGraph(ReportState& state, ReportGraphServices& se
   IReportControl& c = *state.control;
   const int32_t page = state.pageIndex;
   int32_t frameFirst = 0, row = 0;
-  GraphPicture picture(services, c, 8000, false);
+  ReportGraphPicture picture(services, c, kPropulsionMode, 8000, false);
 
   if (!trap.Run([&] {
         row = c.PL_AddRowToPage(page);

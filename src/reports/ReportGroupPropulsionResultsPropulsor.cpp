@@ -1,65 +1,9 @@
 // "Prediction results [Propulsor]": one row per speed in one table however
 // many speeds there are; the control's pagination splits a long page.
-#include "core/VbError.h"
+#include "reports/ReportResultsTable.h"
 #include "reports/modReportsPropulsion.h"
 
 namespace varnel {
-
-namespace {
-
-constexpr const char* kLineBreak = "\r\n";
-
-class ResultsTableWriter {
- public:
-  explicit ResultsTableWriter(ReportState& state) : state_(state) {}
-
-  int32_t AddRow() { return state_.control->PL_AddRowToPage(state_.pageIndex); }
-  void Title(int32_t row, const std::string& text) {
-    state_.control->PL_AddTextToPage(state_.pageIndex, row, 0, text, state_.fonts.font9Bold, 5,
-                                     false, idPLTextJustifyLeft);
-  }
-  void Section(int32_t row, const std::string& text, int32_t span) {
-    state_.control->PL_AddTextToPage(state_.pageIndex, row, 1, text, state_.fonts.font8, span,
-                                     true, idPLTextJustifyCenter);
-    Box(row, 0, row, 9, 1, false, false, false, false, 0, kReportGrey);
-  }
-  void Symbol(int32_t row, int32_t column, const std::string& text) {
-    state_.control->PL_AddTextToPage(state_.pageIndex, row, column, text, state_.fonts.font8, 1,
-                                     true, idPLTextJustifyCenter);
-  }
-  void SymbolBand(int32_t row) { Box(row, 0, row, 9, 1, true, false, false, true, 0, kReportGrey); }
-  void Value(int32_t row, int32_t column, const std::string& text) {
-    state_.control->PL_AddTextToPage(state_.pageIndex, row, column, text, state_.fonts.font8Bold, 1,
-                                     false, idPLTextJustifyCenter);
-  }
-  void ColumnRule(int32_t firstRow, int32_t lastRow, int32_t column) {
-    Box(firstRow, column, lastRow, column, 1, false, false, true, false, 0, -1);
-  }
-  void Frame(int32_t firstRow, int32_t lastRow) {
-    state_.control->PL_AddBoxToPage(state_.pageIndex, Narrow(firstRow), 0, Narrow(lastRow), 9, 2);
-  }
-
- private:
-  static int16_t Narrow(int32_t value) { return CheckedInt16(static_cast<int64_t>(value)); }
-  void Box(int32_t r1, int32_t c1, int32_t r2, int32_t c2, int16_t thickness, bool top, bool left,
-           bool right, bool bottom, int32_t line, int32_t fill) {
-    state_.control->PL_AddBoxToPage(state_.pageIndex, Narrow(r1), Narrow(c1), Narrow(r2),
-                                    Narrow(c2), thickness, top, left, right, bottom, line, fill);
-  }
-  ReportState& state_;
-};
-
-std::string WithUnitLine(const std::string& symbol, const std::string& unit) {
-  return symbol + kLineBreak + "[" + unit + "]";
-}
-
-}  // namespace
-
-std::string ReportSpeedCell(const clsMVSpeedPerformance& results, int16_t speedIndex) {
-  const std::string speed = results.SpeedFormatted(speedIndex);
-  if (speedIndex == results.DesignSpeedIndex()) return "+ " + speed + " +";
-  return speed;
-}
 
 void BuildReportGroupPropulsionResultsPropulsor(ReportState& state) {
   state.columnCount = 10;

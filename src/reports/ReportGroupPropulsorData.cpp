@@ -7,6 +7,7 @@
 #include "core/modMVAllData.h"
 #include "platform/modMVSystemUtilities.h"
 #include "reports/InputDataGroupLayout.h"
+#include "reports/ReportAnalysisGroup.h"
 #include "reports/modReportsData.h"
 
 namespace varnel {
@@ -14,16 +15,13 @@ namespace varnel {
 namespace {
 
 constexpr int16_t kPropulsorBodyRows = 20;
-constexpr size_t kEngineTextLength = 20;
 
 bool IsNozzleSeries(int32_t series) { return series >= 3 && series <= 7; }
 
 }  // namespace
 
 std::string ReportEngineText(const std::string& description) {
-  std::string name = GetFileNameFromPath(description);
-  if (name.size() > kEngineTextLength) name = name.substr(0, kEngineTextLength) + "...";
-  return name;
+  return ReportShortFileName(description);
 }
 
 std::string PitchRatioText(double diameter, double pitchMean) {

@@ -1,6 +1,7 @@
 #include "reports/ReportPicture.h"
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -52,6 +53,10 @@ int32_t JpegPixelHeight(const std::string& path) {
 
 double ReportPictureHeightTwips(const std::string& path) {
   return JpegPixelHeight(path) * kTwipsPerPixel;
+}
+
+int32_t ReportImageRowHeight(double pictureHeightHimetric) {
+  return static_cast<int32_t>(std::nearbyint(pictureHeightHimetric * 1440.0 / 2540.0 + 150));
 }
 
 }  // namespace varnel

@@ -1,6 +1,7 @@
 // The picture file of the report graph pages and its measure on the page.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "reports/IReportControl.h"
@@ -21,5 +22,9 @@ int32_t JpegPixelHeight(const std::string& path);
 // The picture's height on the page: 15 twips a pixel (96 DPI), whatever
 // density the file states.
 double ReportPictureHeightTwips(const std::string& path);
+
+// The row a graph picture goes into: its height in hundredths of a
+// millimetre as twips (1440 / 2540) and 150 twips more, rounded.
+int32_t ReportImageRowHeight(double pictureHeightHimetric);
 
 }  // namespace varnel

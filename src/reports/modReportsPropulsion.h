@@ -12,6 +12,17 @@
 
 namespace varnel {
 
+// "Analysis parameters": the interaction and corrections left, the system
+// analysis and the water right; 18 rows.
+void BuildReportGroupPropulsion(ReportState& state);
+// "Prediction method check [method]" of the interaction method.
+void BuildReportGroupPropulsionParameterSummary(ReportState& state);
+// "Prediction results [System]": hull-propulsor and engine, power delivery,
+// efficiency, thrust, acceleration and multipliers.
+void BuildReportGroupPropulsionResultsSystem(ReportState& state);
+// The body of the propeller sizing report: nothing.
+void BuildReportGroupPropellerSizing(ReportState& state);
+
 // The propulsor coefficients (and, for a propeller, the cavitation
 // criteria) at every speed, the design speed marked "+ ... +".
 void BuildReportGroupPropulsionResultsPropulsor(ReportState& state);
@@ -34,9 +45,5 @@ struct ReportGraphServices {
 void BuildReportGroupPropulsorCoefficientGraph(ReportState& state, ReportGraphServices& services);
 // "Predicted propulsion": the graph picture across the page.
 void BuildReportGroupPropulsionGraph(ReportState& state, ReportGraphServices& services);
-
-// The speed cell of a results table: the formatted speed, between "+ " and
-// " +" at the design speed.
-std::string ReportSpeedCell(const clsMVSpeedPerformance& results, int16_t speedIndex);
 
 }  // namespace varnel

@@ -1,0 +1,126 @@
+#include "reports/ReportGraphPicture.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "core/VbError.h"
+#include "core/modMVBasicDataFunctions.h"
+#include "graphs/results/modGraphs.h"
+#include "platform/DataGrid.h"
+#include "reports/ReportPicture.h"
+#include "reports/modReportsPropulsion.h"
+#include "ui/entry/modModePropulsion.h"
+#include "ui/entry/modModeResistance.h"
+
+namespace varnel {
+
+ReportResultsHeadings::ReportResultsHeadings(const ProjectObjects& objects, int32_t mode) {
+  if (mode == 1) {
+    for (const PropulsionResultColumnLayout& column : PropulsionResultsLayout(objects)) {
+      headings_.push_back(column.heading);
+      hidden_.push_back(column.hidden.value_or(false));
+    }
+    return;
+  }
+  // The resistance table's layout is applied to a grid of the page's own.
+  DataGrid table("dtbViewEdit");
+  SetupResistanceResultsTable(table, objects);
+  for (int32_t c = 0; c < table.ColumnCount(); ++c) {
+    headings_.push_back(table.Column(c).Heading());
+    hidden_.push_back(table.Column(c).Hidden());
+  }
+}
+
+std::string ReportResultsHeadings::Heading(int32_t column) const {
+  if (column < 0 || static_cast<size_t>(column) >= headings_.size()) return {};
+  return headings_[static_cast<size_t>(column)];
+}
+
+bool ReportResultsHeadings::ColumnHidden(int32_t column) const {
+  if (column < 0 || static_cast<size_t>(column) >= hidden_.size()) return false;
+  return hidden_[static_cast<size_t>(column)];
+}
+
+std::string OneLineHeading(const std::string& heading) {
+  std::string line;
+  for (size_t i = 0; i < heading.size(); ++i) {
+    if (heading[i] == '\r' && i + 1 < heading.size() && heading[i + 1] == '\n') {
+      line += ' ';
+      ++i;
+    } else {
+      line += heading[i];
+    }
+  }
+  return line;
+}
+
+ReportGraphPicture::ReportGraphPicture(ReportGraphServices& services, IReportControl& control,
+                                       int32_t mode, double sizeTwips, bool yFromZero)
+    : services_(services),
+      control_(control),
+      mode_(mode),
+      size_(sizeTwips),
+      yFromZero_(yFromZero),
+      headings_(services.context.objects, mode) {}
+
+bool ReportGraphPicture::Draw(ErrorTrap& trap, bool legendOff) {
+  // The page's own view of the graph: its mode and the table's layout.
+  ResultsGraphContext c = services_.context;
+  c.mode = mode_;
+  c.headings = &headings_;
+  const GraphState& g = c.state;
+  const clsMVSpeedPerformance& results = *c.objects.speedPerformance;
+  int16_t xCode = 0, yCode = 0;
+  bool legend = false;
+  std::unique_ptr<GraphSurface> surface;
+  const auto data = [&](int16_t code, std::vector<double>& values) {
+    if (mode_ == 0) GetResistanceGraphData(results, code, values);
+    else GetPropulsionGraphData(results, code, values);
+  };
+  return trap.Run([&] {
+           const GraphSelection& selection = g.GraphKind[mode_] != 0
+                                                 ? g.MultipleGraphSelection[mode_]
+                                                 : g.SingleGraphSelection[mode_];
+           xCode = selection.XCode;
+           yCode = selection.YCode;
+         }) &&
+         trap.Run([&] {
+           data(xCode, x_);
+           data(yCode, y_);
+         }) &&
+         trap.Run([&] {
+           xTitle_ = OneLineHeading(headings_.Heading(xCode));
+           yTitle_ = OneLineHeading(headings_.Heading(yCode));
+         }) &&
+         trap.Run([&] {
+           xMin_ = GetArrayMinValue(x_);
+           xMax_ = GetArrayMaxValue(x_);
+           yMin_ = yFromZero_ ? 0 : GetArrayMinValue(y_);
+           yMax_ = GetArrayMaxValue(y_);
+         }) &&
+         trap.Run([&] {
+           if (!services_.makeSurface) RaiseError(91);
+           surface = services_.makeSurface(size_, size_);
+         }) &&
+         trap.Run([&] {
+           path_ = GetReportPicturePath(control_);
+           std::error_code ignored;
+           std::filesystem::remove(path_, ignored);
+         }) &&
+         trap.Run([&] {
+           if (!legendOff) return;
+           legend = c.graph.IsLegendEnabled() != 0;
+           c.graph.SetGraphConfiguration(0, 1);
+         }) &&
+         trap.Run([&] {
+           if (!surface) RaiseError(91);
+           const int16_t count = results.count();
+           CreateResultsGraph(c, xCode, yCode, *surface, count, count, xTitle_, x_, x_, yTitle_, y_,
+                              y_, xMin_, xMax_, yMin_, yMax_, path_, 0, false, false);
+         }) &&
+         trap.Run([&] {
+           if (legendOff) c.graph.SetGraphConfiguration(legend ? -1 : 0, 1);
+         });
+}
+
+}  // namespace varnel

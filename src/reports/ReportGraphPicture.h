@@ -1,0 +1,65 @@
+// What the report graph pages share: the headings and hidden columns of a
+// mode's results table as its model lays them out (no window needed), and
+// the drawing of the mode's current graph on an off-screen surface of the
+// page's own into the control's picture file, step by step under the page's
+// error trap.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ErrorTrap.h"
+#include "graphs/results/ResultsGraphContext.h"
+#include "reports/modReports.h"
+
+namespace varnel {
+
+struct ReportGraphServices;
+
+// The results table of `mode` (0 resistance, 1 propulsion) for the set's
+// options and units, by graph variable code.
+class ReportResultsHeadings final : public ResultsHeadingSource {
+ public:
+  ReportResultsHeadings(const ProjectObjects& objects, int32_t mode);
+  std::string Heading(int32_t column) const override;
+  bool ColumnHidden(int32_t column) const override;
+
+ private:
+  std::vector<std::string> headings_;
+  std::vector<bool> hidden_;
+};
+
+// A heading on one line: every CR LF pair becomes one blank.
+std::string OneLineHeading(const std::string& heading);
+
+class ReportGraphPicture {
+ public:
+  // A square surface of `sizeTwips`; the y axis from 0 when `yFromZero`.
+  ReportGraphPicture(ReportGraphServices& services, IReportControl& control, int32_t mode,
+                     double sizeTwips, bool yFromZero);
+
+  // The numbered steps of the drawing, each under `trap`: the variables of
+  // the mode's graph shown, the data, the axis titles, the bounds, the
+  // surface, the picture file deleted (an earlier picture never stands in
+  // for one not drawn), the legend off when `legendOff`, the graph drawn and
+  // written, the legend back. False when the handler said leave.
+  bool Draw(ErrorTrap& trap, bool legendOff);
+
+  const std::string& path() const { return path_; }
+  const ResultsHeadingSource& headings() const { return headings_; }
+
+ private:
+  ReportGraphServices& services_;
+  IReportControl& control_;
+  int32_t mode_;
+  double size_;
+  bool yFromZero_;
+  ReportResultsHeadings headings_;
+  std::vector<double> x_, y_;
+  std::string xTitle_, yTitle_;
+  double xMin_ = 0, xMax_ = 0, yMin_ = 0, yMax_ = 0;
+  std::string path_;
+};
+
+}  // namespace varnel

@@ -1,0 +1,124 @@
+// "Prediction results [System]": hull-propulsor and engine, power delivery,
+// and efficiency / thrust / acceleration / multipliers, one row per speed.
+// No error handler: an error reaches the report's caller. Column 9 never
+// holds text.
+#include <functional>
+#include <vector>
+
+#include "reports/ReportResultsTable.h"
+#include "reports/modReportsPropulsion.h"
+
+namespace varnel {
+
+using Sp = clsMVSpeedPerformance;
+
+void BuildReportGroupPropulsionResultsSystem(ReportState& state) {
+  const ProjectObjects& o = *state.objects;
+  const Sp& r = *o.speedPerformance;
+  const clsMVUnits& u = *o.units;
+  const int32_t technique = o.propulsion->PropulsionInteractionTechnique();
+  const int32_t analysis = o.propulsion->AnalysisTypeMethod();
+  const bool multipliersHidden = analysis == 3 || technique != 1;
+  state.columnCount = 10;
+  ResultsTableWriter t(state);
+  t.Title(t.AddRow(), "Prediction results [System]");
+
+  const std::string power = u.GetUnitPowerLabel(-1);
+  const std::string force = u.GetUnitForceLabel(-1);
+  const auto column = [](std::string caption, std::function<std::string(int16_t)> value) {
+    return ResultsGroupColumn{std::move(caption), std::move(value)};
+  };
+
+  // Hull-propulsor and engine.
+  const bool engine = o.propulsion->EngineFileIndex() == 1 && !o.engine->Description().empty();
+  std::vector<ResultsGroupColumn> group1{
+      column(WithUnitLine(r.PowerEffectiveTotalSymbol(), power),
+             [&](int16_t i) { return r.PowerEffectiveTotalFormatted(i); }),
+      column(r.WakeFractionSymbol(), [&](int16_t i) { return r.WakeFractionFormatted(i); }),
+      column(r.ThrustDeductionSymbol(), [&](int16_t i) { return r.ThrustDeductionFormatted(i); }),
+      column(r.RelRotEfficiencySymbol(), [&](int16_t i) { return r.RelRotEfficiencyFormatted(i); }),
+      column(WithUnitLine(r.EngineRPMSymbol(), "RPM"),
+             [&](int16_t i) { return r.EngineRPMFormatted(i); }),
+      column(WithUnitLine(r.PowerBrakePerPropSymbol(), power),
+             [&](int16_t i) { return r.PowerBrakePerPropFormatted(i); }),
+  };
+  if (engine) {
+    // The engine step stores -1 where it finds no fuel rate; decided on the
+    // number, never on its text read back under the user's locale.
+    group1.push_back(column(WithUnitLine(r.FuelRatePerEngineSymbol(), u.GetUnitFuelRateLabel(-1)),
+                            [&](int16_t i) {
+                              return r.FuelRatePerEngine(i) < 0 ? std::string("---")
+                                                                : r.FuelRatePerEngineFormatted(i);
+                            }));
+    group1.push_back(column(WithUnitLine(r.PercentEngineLoadFactorSymbol(), "%"),
+                            [&](int16_t i) { return r.PercentEngineLoadFactorFormatted(i); }));
+  }
+  AddResultsGroup(state, {{1, "HULL-PROPULSOR", 4}, {5, "ENGINE", engine ? 4 : 2}}, group1,
+              {{4, 4}, engine ? std::pair{8, 8} : std::pair{6, 6}});
+
+  // Power delivery.
+  const bool cpp = o.propeller->PropellerType() == clsMVPropeller::kCPP;
+  std::vector<ResultsGroupColumn> group2{
+      column(WithUnitLine(r.PropulsorRPMSymbol(), "RPM"),
+             [&](int16_t i) { return r.PropulsorRPMFormatted(i); }),
+      column(WithUnitLine(r.PropulsorTorqueSymbol(), u.GetUnitTorqueLabel(-1)),
+             [&](int16_t i) { return r.PropulsorTorqueFormatted(i); }),
+      column(WithUnitLine(r.PowerDeliveredPerPropSymbol(), power),
+             [&](int16_t i) { return r.PowerDeliveredPerPropFormatted(i); }),
+      column(WithUnitLine(r.PowerShaftPerPropSymbol(), power),
+             [&](int16_t i) { return r.PowerShaftPerPropFormatted(i); }),
+      column(WithUnitLine(r.PowerShaftTotalSymbol(), power),
+             [&](int16_t i) { return r.PowerShaftTotalFormatted(i); }),
+      column(WithUnitLine(r.PowerBrakeTotalSymbol(), power),
+             [&](int16_t i) { return r.PowerBrakeTotalFormatted(i); }),
+      column(r.TransportFactorSymbol(), [&](int16_t i) { return r.TransportFactorFormatted(i); }),
+  };
+  if (cpp)
+    group2.push_back(column(WithUnitLine(r.CPMeanPitchSymbol(), u.GetUnitPropLengthLabel(-1)),
+                            [&](int16_t i) { return r.CPMeanPitchFormatted(i); }));
+  AddResultsGroup(state, {{1, "POWER DELIVERY", cpp ? 8 : 7}}, group2, {cpp ? std::pair{8, 8} : std::pair{7, 7}});
+
+  // Efficiency, thrust, acceleration and multipliers.
+  std::vector<ResultsGroupColumn> group3{
+      column(r.PropulsorEfficiencySymbol(),
+             [&](int16_t i) { return r.PropulsorEfficiencyFormatted(i); }),
+      column(r.OverallPropulsiveEfficiencySymbol(),
+             [&](int16_t i) { return r.OverallPropulsiveEfficiencyFormatted(i); }),
+      column(WithUnitLine(r.PropulsorThrustSymbol(), force),
+             [&](int16_t i) { return r.PropulsorThrustFormatted(i); }),
+      column(WithUnitLine(r.TotalDeliveredThrustSymbol(), force),
+             [&](int16_t i) { return r.TotalDeliveredThrustFormatted(i); }),
+  };
+  std::vector<ResultsGroupCaption> captions{{1, "EFFICIENCY", 2}, {3, "THRUST", analysis == 0 ? 2 : 3}};
+  std::vector<std::pair<int32_t, int32_t>> separators{{2, 2}, {3, analysis == 0 ? 4 : 5}};
+  if (analysis != 0)
+    group3.push_back(column(WithUnitLine(r.TotalNetTowpullSymbol(), force),
+                            [&](int16_t i) { return r.TotalNetTowpullFormatted(i); }));
+  if (analysis == 3) {
+    group3.push_back(column(WithUnitLine(r.AccelGravitiesSymbol(), "Gs"),
+                            [&](int16_t i) { return r.AccelGravitiesFormatted(i); }));
+    group3.push_back(column(WithUnitLine(r.AccelTimeSecsSymbol(), "sec"),
+                            [&](int16_t i) { return r.AccelTimeSecsFormatted(i); }));
+    group3.push_back(column(WithUnitLine(r.AccelDistanceSymbol(), u.GetUnitLengthLabel(-1)),
+                            [&](int16_t i) { return r.AccelDistanceFormatted(i); }));
+    captions.push_back({6, "ACCELERATION", 3});
+    separators.push_back({5, 8});
+  }
+  if (!multipliersHidden) {
+    group3.push_back(column(r.WakeFractionAlignmentMultiplierSymbol(),
+                            [&](int16_t i) { return r.WakeFractionAlignmentMultiplierFormatted(i); }));
+    group3.push_back(column(r.ThrustDeductionAlignmentMultiplierSymbol(), [&](int16_t i) {
+      return r.ThrustDeductionAlignmentMultiplierFormatted(i);
+    }));
+    group3.push_back(column(r.RelRotEfficiencyAlignmentMultiplierSymbol(), [&](int16_t i) {
+      return r.RelRotEfficiencyAlignmentMultiplierFormatted(i);
+    }));
+    captions.push_back({analysis == 0 ? 5 : 6, "OTHER", 3});
+    separators.push_back(analysis == 0 ? std::pair{4, 7} : std::pair{5, 8});
+  }
+  AddResultsGroup(state, captions, group3, separators);
+}
+
+void BuildReportGroupPropellerSizing(ReportState& /*state*/) {}
+
+}  // namespace varnel

@@ -1,0 +1,85 @@
+#include "reports/modMVPellora.h"
+
+#include "core/VbError.h"
+#include "platform/ProgramSettings.h"
+#include "platform/ReportSettings.h"
+#include "reports/modReports.h"
+
+namespace varnel {
+
+namespace {
+
+double UnitsPerInch(int16_t unitsIndex) {
+  switch (unitsIndex) {
+    case idPLUnitsTwip: return 1440;
+    case idPLUnitsFoot: return 1.0 / 12.0;
+    case idPLUnitsMillimeter: return 25.4;
+    case idPLUnitsCentimeter: return 2.54;
+    case idPLUnitsMeter: return 0.0254;
+    default: return 1;
+  }
+}
+
+struct PaperInches {
+  double width;
+  double height;
+};
+
+PaperInches PaperSize(int16_t sizeIndex, int16_t orientation) {
+  PaperInches paper{8.5, 11};
+  if (sizeIndex == idPLPapersizeLegal) paper = {8.5, 14};
+  if (sizeIndex == idPLPapersizeA4) paper = {8.27, 11.69};
+  if (orientation == idPLOrientationLandscape) return {paper.height, paper.width};
+  return paper;
+}
+
+double AtMost(double value, double limit) { return value > limit ? limit : value; }
+
+PageSetupValues ToValues(const PLPageLayoutGroup& layout) {
+  PageSetupValues values;
+  values.unitsIndex = layout.UnitsIndex;
+  values.paperOrientationIndex = layout.PaperOrientationIndex;
+  values.paperSizeIndex = layout.PaperSizeIndex;
+  values.marginTop = layout.MarginTop;
+  values.marginBottom = layout.MarginBottom;
+  values.marginLeft = layout.MarginLeft;
+  values.marginRight = layout.MarginRight;
+  return values;
+}
+
+}  // namespace
+
+void GetPageSetupSettings(PLPageLayoutGroup& layout, int32_t defaultOrientation,
+                          int32_t messagingIndex, bool resolveName) {
+  const PageSetupValues stored = ReadPageSetupValues(CheckedInt16(static_cast<int64_t>(defaultOrientation)));
+  const double perInch = UnitsPerInch(stored.unitsIndex);
+  const PaperInches paper = PaperSize(stored.paperSizeIndex, stored.paperOrientationIndex);
+  const double verticalLimit = 0.25 * paper.height * perInch;
+  const double horizontalLimit = 0.25 * paper.width * perInch;
+  layout.UnitsIndex = stored.unitsIndex;
+  layout.PaperOrientationIndex = stored.paperOrientationIndex;
+  layout.PaperSizeIndex = stored.paperSizeIndex;
+  layout.MarginTop = AtMost(stored.marginTop, verticalLimit);
+  layout.MarginLeft = AtMost(stored.marginLeft, horizontalLimit);
+  layout.MarginRight = AtMost(stored.marginRight, horizontalLimit);
+  layout.MarginBottom = AtMost(stored.marginBottom, verticalLimit);
+  layout.MessagingIndex = CheckedInt16(static_cast<int64_t>(messagingIndex));
+  layout.ResolveName = resolveName ? kTrue : kFalse;
+}
+
+void SavePageSetupSettings(const PLPageLayoutGroup& layout, const PLPageLayoutGroup* asRead) {
+  if (asRead == nullptr) {
+    SavePageSetupValues(ToValues(layout));
+    return;
+  }
+  const PageSetupValues before = ToValues(*asRead);
+  SavePageSetupValues(ToValues(layout), &before);
+}
+
+void LoadReportPageLayout() {
+  const ReportSettings& settings = CurrentReportSettings();
+  GetPageSetupSettings(ReportPageLayout(), idPLOrientationPortrait, settings.messagingIndex,
+                       settings.resolveName);
+}
+
+}  // namespace varnel
