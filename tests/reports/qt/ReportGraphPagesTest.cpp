@@ -88,15 +88,17 @@ TEST_F(ReportGraphPagesTest, PropulsionGraphPageHoldsA533PixelPicture) {
 }
 
 TEST_F(ReportGraphPagesTest, CoefficientPagePlacesThePictureBesideTheTable) {
+  // The propulsion results table shows KTN for the nozzle series only,
+  // whatever a mode window's grid shows.
   const struct {
     int32_t series;
     bool ktnHidden;
     int32_t column, span, ruleColumn;
-  } cases[] = {{3, false, 5, 5, 4}, {0, true, 4, 6, 3}};
+  } cases[] = {{3, false, 5, 5, 4}, {10, false, 5, 5, 4}, {0, true, 4, 6, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.series);
     objects.propellerSeries->LetSeries(c.series);
-    table.Column(37).LetHidden(c.ktnHidden);
+    table.Column(37).LetHidden(!c.ktnHidden);
     graph.SetGraphConfiguration(-1, 3);
     RecordingReportControl control;
     ReportState state = Start(control);
