@@ -1,0 +1,155 @@
+// Whole reports built by the assembly into the real viewer control,
+// exported to PDF and read back with qpdf and poppler's tools.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "core/ErrorTrap.h"
+#include "core/modMVAllData.h"
+#include "graphs/qt/QImageGraphSurface.h"
+#include "graphs/results/ResultsGraphFixtures.h"
+#include "graphs/results/qt/SaveGraphToFile.h"
+#include "platform/ProgramVersion.h"
+#include "platform/ReportSettings.h"
+#include "platform/ScopedPlatformEnvironment.h"
+#include "platform/modMVSystemUtilities.h"
+#include "reports/ReportAssembly.h"
+#include "reports/qt/PelloraReportControl.h"
+#include "viewer/library/Pellora.h"
+
+namespace varnel::test {
+namespace {
+
+std::pair<std::string, int> RunTool(const std::string& command) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return {"", -1};
+  std::string output;
+  char buffer[4096];
+  size_t read;
+  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
+  return {output, pclose(pipe)};
+}
+
+void ExpectTool(const char* tool, const char* package) {
+  const auto [output, status] = RunTool(std::string("command -v ") + tool);
+  ASSERT_EQ(status, 0) << tool << " is missing: install the package " << package
+                       << " (scripts/install-deps.sh)";
+}
+
+class ReportAssemblyEndToEndTest : public ::testing::Test {
+ protected:
+  ReportAssemblyEndToEndTest() {
+    services.clock.now = DateTime{2024, 3, 5, 14, 7, 0};
+    InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{});
+    SetProgramVersion({3, 1, 7});
+    graphState.ResetForNewProject(0);
+    SetReportGraphEnvironment(ReportGraphEnvironment{
+        .state = &graphState,
+        .graph = [this](int32_t) { return &graph; },
+        .makeSurface = [](double w, double h) -> std::unique_ptr<GraphSurface> {
+          return std::make_unique<QImageGraphSurface>(w, h, 15);
+        },
+        .pictureReader = &reader});
+    widget.resize(900, 700);
+  }
+  ~ReportAssemblyEndToEndTest() override { SetReportGraphEnvironment({}); }
+
+  // The report built as the main window's report command does: one error
+  // step, then the preview.
+  void Show(int32_t mode, int32_t type, const ProjectObjects& objects) {
+    RunStep("showing report", [&] { BuildReportForMode(mode, type, control, objects); });
+    ReportState state(control, objects);
+    ShowReportPreview(state);
+  }
+  std::string ExportText(const std::string& name) {
+    const std::string path = (dir.path() / name).string();
+    widget.PL_SaveAs(idPLExportMenuPDF, path);
+    const auto [check, checkStatus] = RunTool("qpdf --check '" + path + "'");
+    EXPECT_EQ(checkStatus, 0) << check;
+    const auto [text, textStatus] = RunTool("pdftotext -layout '" + path + "' -");
+    EXPECT_EQ(textStatus, 0) << text;
+    return text;
+  }
+  void StoreSymbolsPage(const char* text) {
+    SaveRegistryString(ProgramSettingsKey("Report"), "ShowSymbolsValuesPage", text);
+    SetQueryReportSettings();
+  }
+
+  ScopedPlatformEnvironment env;
+  ScopedTestServices services;
+  TempDir dir;
+  GraphState graphState;
+  clsMVCoordinateGraph graph;
+  QtGraphPictureReader reader;
+  Pellora widget;
+  PelloraReportControl control{widget, &widget};
+};
+
+TEST_F(ReportAssemblyEndToEndTest, ShortResistanceReportAsPdf) {
+  ExpectTool("qpdf", "qpdf");
+  ExpectTool("pdftotext", "poppler-utils");
+  const ProjectObjects objects = MakeCalculatedShip();
+  Show(0, 0, objects);
+  EXPECT_TRUE(services.errors.errors.empty());
+  const std::string text = ExportText("short.pdf");
+  for (const char* wanted : {"Analysis parameters", "Prediction method check [",
+                             "RESISTANCE AND EFFECTIVE POWER", "Report ID"})
+    EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+}
+
+TEST_F(ReportAssemblyEndToEndTest, LongPropulsionReportOfSevenSpeedsOnANozzleSeries) {
+  ExpectTool("qpdf", "qpdf");
+  ExpectTool("pdftotext", "poppler-utils");
+  ProjectObjects objects = MakeCalculatedShip({8, 9, 10, 11, 12, 13, 14});
+  objects.propellerSeries->LetSeries(clsMVPropellerSeries::kKaplan19A);
+  objects.propeller->LetDiameter(4);
+  objects.propeller->LetPitchMean(3);
+  for (const auto& [stored, pages] : {std::pair{"Show", 4}, {"Omit", 3}}) {
+    SCOPED_TRACE(stored);
+    StoreSymbolsPage(stored);
+    Show(1, 1, objects);
+    EXPECT_TRUE(services.errors.errors.empty());
+    EXPECT_EQ(widget.PageCount(), pages);
+    const std::string text = ExportText(std::string("long-") + stored + ".pdf");
+    for (const char* wanted : {"Prediction results [System]", "Prediction results [Propulsor]",
+                               "[P/D 0.7500]"})
+      EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+    EXPECT_EQ(text.find("Symbols and values") != std::string::npos, pages == 4);
+  }
+  StoreSymbolsPage("");
+}
+
+TEST_F(ReportAssemblyEndToEndTest, GraphReportHoldsOneImageAndThePreviewOpensAtTheTop) {
+  ExpectTool("pdfimages", "poppler-utils");
+  const ProjectObjects objects = MakeCalculatedShip();
+  graphState.GraphKind[0] = 0;
+  graphState.SingleGraphSelection[0] = {0, 0, 21};
+  widget.show();
+  // At page width, but never beyond 100 %.
+  const struct { int width; int32_t zoom; } views[] = {{2400, idPLZoom100}, {700, idPLZoomPageWidth}};
+  for (const auto& view : views) {
+    SCOPED_TRACE(view.width);
+    widget.resize(view.width, 1800);
+    Show(0, 2, objects);
+    EXPECT_TRUE(services.errors.errors.empty());
+    EXPECT_EQ(widget.VerticalScrollAlignment(), idPLTextAlignmentTop);
+    EXPECT_EQ(widget.DefaultZoomIndex(), view.zoom);
+    EXPECT_LE(widget.ZoomFactor(), 1.0);
+    EXPECT_EQ(widget.CurrentPage(), 0);
+  }
+
+  const std::string pdf = (dir.path() / "graph.pdf").string();
+  widget.PL_SaveAs(idPLExportMenuPDF, pdf);
+  const auto [list, status] = RunTool("pdfimages -list '" + pdf + "'");
+  ASSERT_EQ(status, 0) << list;
+  int images = 0;
+  for (size_t at = list.find("533   533"); at != std::string::npos; at = list.find("533   533", at + 1))
+    ++images;
+  EXPECT_EQ(images, 1) << list;
+  const auto [text, textStatus] = RunTool("pdftotext '" + pdf + "' -");
+  EXPECT_NE(text.find("Predicted resistance"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace varnel::test
