@@ -50,8 +50,7 @@ void BM_LongPropulsionReport(benchmark::State& state) {
   const bench::TargetClock clock;
   for (auto _ : state) {
     BuildReportForMode(1, 1, control, project);
-    ReportState report(control, project);
-    ShowReportPreview(report);
+    ShowReportPreview(control);
     benchmark::DoNotOptimize(widget.PageCount());
   }
   clock.Report(state, 1, 0.200);

@@ -81,9 +81,11 @@ void AddReportParameterRow(const ReportState& state, int32_t row, int32_t labelC
                      idPLTextJustifyLeft);
 }
 
-void ShowReportPreview(ReportState& state) {
-  state.control->PL_SetStartupView(idPLTextAlignmentTop, kReportZoomPageWidth, kReportZoom100);
-  state.control->PL_UpdatePrintPreview();
+void ShowReportPreview(ReportState& state) { ShowReportPreview(*state.control); }
+
+void ShowReportPreview(IReportControl& control) {
+  control.PL_SetStartupView(idPLTextAlignmentTop, kReportZoomPageWidth, kReportZoom100);
+  control.PL_UpdatePrintPreview();
 }
 
 }  // namespace varnel

@@ -69,6 +69,7 @@ void AddReportParameterRow(const ReportState& state, int32_t row, int32_t labelC
                            const std::string& valueText);
 // Start-up view at the top, page width but at most 100 %, then the preview.
 void ShowReportPreview(ReportState& state);
+void ShowReportPreview(IReportControl& control);
 
 // The header block (five rows) and the footer row of the current page.
 void AddReportHeader(ReportState& state);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "reports/ReportTools.h"
 #include "ReportTestSupport.h"
 #include "graphs/RecordingSurface.h"
 #include "graphs/results/ResultsGraphFixtures.h"
@@ -14,21 +15,6 @@
 
 namespace varnel::test {
 namespace {
-
-// Width and height of a JPEG file as djpeg decodes it.
-std::pair<int, int> DecodedSize(const std::string& path) {
-  const std::string command = "djpeg -pnm '" + path + "' 2>&1 | head -c 20";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, -1};
-  char buffer[64] = {};
-  const size_t read = fread(buffer, 1, sizeof buffer - 1, pipe);
-  const int status = pclose(pipe);
-  int width = -1, height = -1;
-  if (status != 0 || std::sscanf(std::string(buffer, read).c_str(), "P6 %d %d", &width, &height) != 2)
-    ADD_FAILURE() << "djpeg (package libjpeg-turbo-progs) could not decode " << path << ": "
-                  << std::string(buffer, read);
-  return {width, height};
-}
 
 class ReportGraphReportsTest : public ::testing::Test {
  protected:

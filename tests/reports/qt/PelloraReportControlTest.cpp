@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "reports/ReportTools.h"
 #include "core/modMVAllData.h"
 #include "graphs/qt/QImageGraphSurface.h"
 #include "graphs/results/ResultsGraphFixtures.h"
@@ -18,23 +19,6 @@
 
 namespace varnel::test {
 namespace {
-
-// The tool's output (stdout and stderr) and its exit status.
-std::pair<std::string, int> RunTool(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {"", -1};
-  std::string output;
-  char buffer[4096];
-  size_t read;
-  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
-  return {output, pclose(pipe)};
-}
-
-void ExpectTool(const char* tool, const char* package) {
-  const auto [output, status] = RunTool(std::string("command -v ") + tool);
-  ASSERT_EQ(status, 0) << tool << " is missing: install the package " << package
-                       << " (scripts/install-deps.sh)";
-}
 
 class PelloraReportControlTest : public ::testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "reports/ReportTools.h"
 #include "core/ErrorTrap.h"
 #include "core/modMVAllData.h"
 #include "graphs/qt/QImageGraphSurface.h"
@@ -20,22 +21,6 @@
 
 namespace varnel::test {
 namespace {
-
-std::pair<std::string, int> RunTool(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {"", -1};
-  std::string output;
-  char buffer[4096];
-  size_t read;
-  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
-  return {output, pclose(pipe)};
-}
-
-void ExpectTool(const char* tool, const char* package) {
-  const auto [output, status] = RunTool(std::string("command -v ") + tool);
-  ASSERT_EQ(status, 0) << tool << " is missing: install the package " << package
-                       << " (scripts/install-deps.sh)";
-}
 
 class ReportAssemblyEndToEndTest : public ::testing::Test {
  protected:
@@ -59,8 +44,7 @@ class ReportAssemblyEndToEndTest : public ::testing::Test {
   // step, then the preview.
   void Show(int32_t mode, int32_t type, const ProjectObjects& objects) {
     RunStep("showing report", [&] { BuildReportForMode(mode, type, control, objects); });
-    ReportState state(control, objects);
-    ShowReportPreview(state);
+    ShowReportPreview(control);
   }
   std::string ExportText(const std::string& name) {
     const std::string path = (dir.path() / name).string();
