@@ -136,8 +136,7 @@ void BuildReportGroupPropulsionGraph(ReportState& state, ReportGraphServices& se
   if (!trap.Run([&] { frameFirst = c.PL_AddRowToPage(page); })) return;
   if (!picture.Draw(trap, false)) return;
   if (!trap.Run([&] {
-        const double height = ReportPictureHeightTwips(picture.path());
-        row = AddReportRow(state, static_cast<int32_t>(std::nearbyint(height + 150)));
+        row = AddReportRow(state, ReportImageRowHeight(ReportPictureHeightHimetric(picture.path())));
         c.PL_AddImageToPage(page, row, 0, picture.path(), idPLTextJustifyCenter, 10, 1.0, false);
       }))
     return;

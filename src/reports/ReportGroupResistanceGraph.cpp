@@ -27,8 +27,7 @@ void BuildReportGroupResistanceGraph(ReportState& state, ReportGraphServices& se
   if (!trap.Run([&] { frameFirst = c.PL_AddRowToPage(page); })) return;
   if (!picture.Draw(trap, false)) return;
   if (!trap.Run([&] {
-        const double himetric = ReportPictureHeightTwips(picture.path()) * 2540.0 / 1440.0;
-        row = AddReportRow(state, ReportImageRowHeight(himetric));
+        row = AddReportRow(state, ReportImageRowHeight(ReportPictureHeightHimetric(picture.path())));
       }))
     return;
   if (!trap.Run([&] {

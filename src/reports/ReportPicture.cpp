@@ -55,6 +55,10 @@ double ReportPictureHeightTwips(const std::string& path) {
   return JpegPixelHeight(path) * kTwipsPerPixel;
 }
 
+double ReportPictureHeightHimetric(const std::string& path) {
+  return JpegPixelHeight(path) * 2540.0 / 96.0;
+}
+
 int32_t ReportImageRowHeight(double pictureHeightHimetric) {
   return static_cast<int32_t>(std::nearbyint(pictureHeightHimetric * 1440.0 / 2540.0 + 150));
 }

@@ -23,6 +23,9 @@ int32_t JpegPixelHeight(const std::string& path);
 // density the file states.
 double ReportPictureHeightTwips(const std::string& path);
 
+// The same in hundredths of a millimetre (a pixel is 2540 / 96 of them).
+double ReportPictureHeightHimetric(const std::string& path);
+
 // The row a graph picture goes into: its height in hundredths of a
 // millimetre as twips (1440 / 2540) and 150 twips more, rounded.
 int32_t ReportImageRowHeight(double pictureHeightHimetric);
