@@ -8,15 +8,14 @@
 #include "reports/ReportTools.h"
 #include "core/ErrorTrap.h"
 #include "core/modMVAllData.h"
-#include "graphs/qt/QImageGraphSurface.h"
 #include "graphs/results/ResultsGraphFixtures.h"
-#include "graphs/results/qt/SaveGraphToFile.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportSettings.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/modMVSystemUtilities.h"
 #include "reports/ReportAssembly.h"
 #include "reports/qt/PelloraReportControl.h"
+#include "reports/qt/ReportGraphSurfaces.h"
 #include "viewer/library/Pellora.h"
 
 namespace varnel::test {
@@ -29,13 +28,7 @@ class ReportAssemblyEndToEndTest : public ::testing::Test {
     InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{});
     SetProgramVersion({3, 1, 7});
     graphState.ResetForNewProject(0);
-    SetReportGraphEnvironment(ReportGraphEnvironment{
-        .state = &graphState,
-        .graph = [this](int32_t) { return &graph; },
-        .makeSurface = [](double w, double h) -> std::unique_ptr<GraphSurface> {
-          return std::make_unique<QImageGraphSurface>(w, h, 15);
-        },
-        .pictureReader = &reader});
+    InstallQtReportGraphEnvironment(graphState, [this](int32_t) { return &graph; });
     widget.resize(900, 700);
   }
   ~ReportAssemblyEndToEndTest() override { SetReportGraphEnvironment({}); }
@@ -65,7 +58,6 @@ class ReportAssemblyEndToEndTest : public ::testing::Test {
   TempDir dir;
   GraphState graphState;
   clsMVCoordinateGraph graph;
-  QtGraphPictureReader reader;
   Pellora widget;
   PelloraReportControl control{widget, &widget};
 };
