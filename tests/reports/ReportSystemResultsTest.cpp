@@ -105,6 +105,13 @@ TEST_F(ReportSystemResultsTest, EngineAndPropellerColumns) {
     EXPECT_EQ(Symbols(p, 7)[8], c.propellerType == 1 ? "CPPITCH" : "");
     EXPECT_EQ(p.boxes[9].endColumn, c.deliveryEdge);
   }
+  // The design speed marked in every group.
+  const RecordedPage& p = Build();
+  const clsMVSpeedPerformance& r = *objects.speedPerformance;
+  for (int32_t row : {4, 9, 14}) {
+    EXPECT_EQ(p.TextAt(row, 0)->text, "+ " + r.SpeedFormatted(1) + " +") << row;
+    EXPECT_EQ(p.TextAt(row + 1, 0)->text, r.SpeedFormatted(2)) << row;
+  }
   // No engine file: the engine columns are absent even with a description.
   objects.propulsion->LetEngineFileIndex(0);
   EXPECT_EQ(Symbols(Build(), 2)[7], "");
