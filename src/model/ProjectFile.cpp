@@ -222,6 +222,7 @@ OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set) {
       file.ClearParserErrors();
     }
   });
+  step([&] { ReadKTKQDataBlock(file, *set.referencePropeller.propeller, set.referencePropeller.ktkq); });
   step([&] { FixLegacyFileIndexes(set); });
   step([&] { ClearProjectErrorStacks(o); });
   result.complete = allRead;
@@ -246,6 +247,11 @@ void LoadTemplateProject(const std::string& path, ProjectSet& set) {
     });
   }
   ReadTaskList(trap, file, set, left);
+  if (!left) {
+    left = !trap.Run([&] {
+      ReadKTKQDataBlock(file, *set.referencePropeller.propeller, set.referencePropeller.ktkq);
+    });
+  }
   if (!left) trap.Run([&] { ClearProjectErrorStacks(set.objects); });
 }
 
@@ -304,6 +310,7 @@ SaveProjectResult SaveProjectFile(const std::string& path, ProjectSet& set,
     return WriteTaskListBlock(taskList, file, root);
   });
   if (HoldsWaterjetData(o)) write([&] { return o.waterjet->WriteFileBlock(file); });
+  write([&] { return WriteKTKQDataBlock(file, *set.referencePropeller.propeller, set.referencePropeller.ktkq); });
   if (left) {
     saved.result = 0;
     return saved;
