@@ -54,10 +54,14 @@ void KTKQDataWindow::Load(const ReferencePropellerSet& reference) {
   const clsMVPropeller& propeller = *reference.propeller;
   const KTKQData& data = reference.ktkq;
   SetDataTableAppearance(dtbProperties);
+  dtbProperties.LetHeadingsVisible(false);
+  dtbProperties.LetRowHeadingsVisible(false);
   PrepareEntryTable(dtbProperties);
   dtbProperties.Column(kEntryLabelColumn).LetWidth(1800);
   dtbProperties.Column(kEntryValueColumn).LetWidth(2400);
   dtbProperties.Column(kEntryUnitColumn).LetWidth(300);
+  dtbProperties.LetWidth(4800);
+  dtbProperties.LetHeight(4 * dtbProperties.DefaultRowHeight() + 60);
   WriteEntryValueRow(dtbProperties, kRowDescription, FieldNameIndent() + "Description:", propeller.Description(), "",
                      kRowStyleEditable);
   const int16_t blades = propeller.BladeCount() >= 2 && propeller.BladeCount() <= 7 ? propeller.BladeCount() : 4;
@@ -73,6 +77,8 @@ void KTKQDataWindow::Load(const ReferencePropellerSet& reference) {
   dtbPoints.LetRowHeadingsVisible(true);
   dtbPoints.LetNewCellsLocked(false);
   dtbPoints.LetRowCount(KTKQData::kMaxPoints);
+  dtbPoints.LetWidth(4800);
+  dtbPoints.LetHeight(4200);
   for (int32_t c = 0; c < 4; ++c) {
     dtbPoints.Column(c).LetHeading(kColumnNames[c]);
     dtbPoints.Column(c).LetWidth(1100);

@@ -210,7 +210,9 @@ void PropulsorEntryTable::ListSelection(DataGrid& table, int16_t index, bool&) {
       // The reaction follows in the cell change; a choice that leaves the
       // text as it was raises none, so it runs here.
       pendingReaction_ = row;
-      if (table.Cell(row, kEntryValueColumn).Text() == shownBefore) CellChange(table, row, kEntryValueColumn);
+      const std::string choice = table.Cell(row, kEntryValueColumn).Text();
+      (row == kRowEngine ? shownEngine_ : shownDataSet_) = choice;
+      if (choice == shownBefore) CellChange(table, row, kEntryValueColumn);
       return;
     }
     case kRowBladeCount:
