@@ -289,18 +289,21 @@ TEST_F(PropulsorTableWindows, WaterjetFileFromRowSix) {
   EXPECT_EQ(dialogs.requests[0].title, "Open waterjet file");
   EXPECT_EQ(o.waterjet->ImpellerCount(), 0);
 
-  dialogs.Choose(broken);
-  Choose(6, 1);
-  EXPECT_EQ(o.waterjet->ImpellerCount(), 0);
-  ASSERT_FALSE(services.messages.messages.empty());
-  EXPECT_NE(services.messages.messages.back().text.find("broken.wjt"), std::string::npos);
-
   dialogs.Choose(jet);
   Choose(6, 1);
   EXPECT_EQ(o.waterjet, waterjet);
   EXPECT_EQ(table.Cell(7, 1).Choices(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
   EXPECT_EQ(table.Cell(6, 1).Text(), "Three impellers");
   EXPECT_EQ(o.propulsion->WaterjetFileIndex(), 1);
+
+  // A file missing its blocks warns, names the file and changes nothing.
+  dialogs.Choose(broken);
+  Choose(6, 1);
+  ASSERT_EQ(dialogs.requests.size(), 3u);
+  EXPECT_EQ(o.waterjet->ImpellerCount(), 3);
+  EXPECT_EQ(o.waterjet->Description(), "Three impellers");
+  ASSERT_FALSE(services.messages.messages.empty());
+  EXPECT_NE(services.messages.messages.back().text.find("broken.wjt"), std::string::npos);
 
   const std::string path = (folder.path() / "renamed jet project.vprj").string();
   ASSERT_TRUE(life.SaveProjectAs(path, "").Saved());

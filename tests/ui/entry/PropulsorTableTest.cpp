@@ -564,6 +564,18 @@ TEST_F(PropulsorTableTest, PresetsAndReferenceWindows) {
   EXPECT_EQ(Value(21), propulsion().AngleShaftDegFormatted());
   EXPECT_EQ(f.table.RowCount(), 32);
 
+  // The added rise of run through the angle window; Cancel changes nothing.
+  played.edit = nullptr;
+  played.ok = false;
+  propulsion().LetAngleRiseOfRunDeg(1.5);
+  Button(22);
+  EXPECT_DOUBLE_EQ(propulsion().AngleRiseOfRunDeg(), 1.5);
+  played.ok = true;
+  played.edit = [](DataGrid& t) { TypeInto(t, ReferenceWindowBase::kRowSource, "4"); };
+  Button(22);
+  EXPECT_NE(propulsion().AngleRiseOfRunDeg(), 1.5);
+  EXPECT_EQ(Value(22), propulsion().AngleRiseOfRunDegFormatted());
+
   // Hub immersion through the vertical window.
   played.edit = nullptr;
   propeller().LetHubImmersion(0.5, -1);
