@@ -1,8 +1,8 @@
 #include "model/KTKQData.h"
 
-#include "dataobjects/DataBlock.h"
 #include <algorithm>
 
+#include "dataobjects/DataBlock.h"
 #include "model/clsMVPropeller.h"
 
 namespace varnel {

@@ -207,6 +207,10 @@ OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set) {
   });
   step([&] { allRead = o.speedPerformance->ReadFileBlock(file, nullptr, 0) != 0 && allRead; });
   if (!left) allRead = ReadTaskList(trap, file, set, left) && allRead;
+  step([&] {
+    ReferencePropellerSet& reference = set.referencePropeller;
+    allRead = ReadKTKQDataBlock(file, *reference.propeller, reference.ktkq) != 0 && allRead;
+  });
   if (left) return result;
 
   step([&] {
@@ -222,7 +226,6 @@ OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set) {
       file.ClearParserErrors();
     }
   });
-  step([&] { ReadKTKQDataBlock(file, *set.referencePropeller.propeller, set.referencePropeller.ktkq); });
   step([&] { FixLegacyFileIndexes(set); });
   step([&] { ClearProjectErrorStacks(o); });
   result.complete = allRead;

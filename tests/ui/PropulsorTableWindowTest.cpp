@@ -261,6 +261,8 @@ TEST_F(PropulsorTableWindows, KTKQPointsSavedAndReopened) {
   EXPECT_EQ(CurrentUserKTKQData()->KQ, entered.KQ);
   ASSERT_TRUE(life.OpenProject(plain));
   EXPECT_FALSE(CurrentUserKTKQData());
+  for (const auto& message : services.messages.messages)  // neither file is reported as out of date
+    EXPECT_NE(message.title, "File specification warning") << message.text;
 }
 
 TEST_F(PropulsorTableWindows, WaterjetFileFromRowSix) {
