@@ -66,6 +66,16 @@ struct PresetChooser final : IPopupListPresenter {
   std::string choose;
 };
 
+// Counts the results layouts the table asks of the propulsion window.
+struct LayoutCounter final : IPropulsionWindowLink {
+  LayoutCounter() { SetPropulsionWindowLink(this); }
+  ~LayoutCounter() override { SetPropulsionWindowLink(nullptr); }
+  bool PropulsionWindowExists() override { return true; }
+  void FillParamsTable() override {}
+  void SetupResultsTable() override { ++layouts; }
+  int layouts = 0;
+};
+
 std::string RunCommand(const std::string& command) {
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -159,9 +169,11 @@ TEST_F(PropulsorTableWindows, EngineRowThroughTheRealEditor) {
   o.units->LetPowerIndex(0);  // hp
   Fill();
   const std::shared_ptr<clsMVEngine> engine = o.engine;
+  LayoutCounter link;
   runner.Then(ScriptedModalRunner::Reject());
   Choose(13, 1);
   ASSERT_EQ(runner.shown.size(), 1u);
+  EXPECT_EQ(link.layouts, 1);
   EXPECT_EQ(runner.shown[0].title, "Engine data");
   EXPECT_EQ(o.engine, engine);
   EXPECT_EQ(table.Cell(13, 1).Text(), "Click to define...");
@@ -176,6 +188,10 @@ TEST_F(PropulsorTableWindows, EngineRowThroughTheRealEditor) {
   EXPECT_EQ(o.engine->Units(), o.units);
   EXPECT_EQ(o.hull->Units(), o.units);
   EXPECT_EQ(o.propulsion->Units(), o.units);
+  EXPECT_EQ(o.propeller->Units(), o.units);
+  EXPECT_EQ(o.appendage->Units(), o.units);
+  EXPECT_EQ(o.waterjet->Units(), o.units);
+  EXPECT_EQ(link.layouts, 2);
   EXPECT_EQ(o.units->PowerIndex(), 0);
   EXPECT_EQ(table.Cell(13, 1).Text(), "Test engine");
   EXPECT_EQ(table.Cell(14, 1).Text(), "1800");
