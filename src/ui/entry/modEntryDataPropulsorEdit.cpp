@@ -197,7 +197,8 @@ void PropulsorEntryTable::ListSelection(DataGrid& table, int16_t index, bool&) {
       return;
     case kRowDataSet:
     case kRowEngine: {
-      std::string shownBefore = row == kRowEngine ? shownEngine_ : shownDataSet_;
+      std::string& shown = row == kRowEngine ? shownEngine_ : shownDataSet_;
+      const std::string shownBefore = shown;
       if (!step([&] {
             if (row == kRowEngine) propulsion.LetEngineFileIndex(index);
             else if (propulsion.PropulsorCalcType() == clsMVPropulsion::kWaterjetData)
@@ -210,9 +211,8 @@ void PropulsorEntryTable::ListSelection(DataGrid& table, int16_t index, bool&) {
       // The reaction follows in the cell change; a choice that leaves the
       // text as it was raises none, so it runs here.
       pendingReaction_ = row;
-      const std::string choice = table.Cell(row, kEntryValueColumn).Text();
-      (row == kRowEngine ? shownEngine_ : shownDataSet_) = choice;
-      if (choice == shownBefore) CellChange(table, row, kEntryValueColumn);
+      shown = table.Cell(row, kEntryValueColumn).Text();
+      if (shown == shownBefore) CellChange(table, row, kEntryValueColumn);
       return;
     }
     case kRowBladeCount:
