@@ -287,6 +287,9 @@ TEST_F(PropulsorTableTest, NumericRowsBySeriesAndCorrections) {
   propulsion().LetPropulsorCalcType(3);
   module.RefreshPropulsorRows(f.table);
   EXPECT_EQ(Value(11), "0");
+  module.Fill(f.table);  // a rebuild (after a calculation) blanks nothing first
+  EXPECT_EQ(Value(11), "0");
+  EXPECT_EQ(Unit(11), "[%D]");
   EXPECT_EQ(Style(11), 1);
   EXPECT_FALSE(f.table.Cell(11, 1).HasButton());
   EXPECT_EQ(Value(26), "");
