@@ -8,6 +8,7 @@
 #include "prediction/modMethodExpert.h"
 #include "shell/ModeWindow.h"
 #include "shell/ShellThemeDecoration.h"
+#include "ui/PropulsorTablePresenter.h"
 
 namespace varnel {
 
@@ -15,6 +16,9 @@ void InstallProgramHooks(ProjectLifeCycle& lifeCycle, frmVarnel& window) {
   // Windows below the shell (the Method Expert) take the theme's panels and shadows.
   static ShellThemeDecoration decoration;
   SetThemeDecoration(&decoration);
+  // The propulsor table's engine editor, KT-KQ window and waterjet file dialog.
+  static QtPropulsorTablePresenter propulsorWindows;
+  SetPropulsorTablePresenter(&propulsorWindows);
 
   OpenProjectPredictionServices services;
   // The estimate window's range checks run over the open set in the current mode.

@@ -207,6 +207,10 @@ OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set) {
   });
   step([&] { allRead = o.speedPerformance->ReadFileBlock(file, nullptr, 0) != 0 && allRead; });
   if (!left) allRead = ReadTaskList(trap, file, set, left) && allRead;
+  step([&] {
+    ReferencePropellerSet& reference = set.referencePropeller;
+    allRead = ReadKTKQDataBlock(file, *reference.propeller, reference.ktkq) != 0 && allRead;
+  });
   if (left) return result;
 
   step([&] {
@@ -246,6 +250,11 @@ void LoadTemplateProject(const std::string& path, ProjectSet& set) {
     });
   }
   ReadTaskList(trap, file, set, left);
+  if (!left) {
+    left = !trap.Run([&] {
+      ReadKTKQDataBlock(file, *set.referencePropeller.propeller, set.referencePropeller.ktkq);
+    });
+  }
   if (!left) trap.Run([&] { ClearProjectErrorStacks(set.objects); });
 }
 
@@ -304,6 +313,7 @@ SaveProjectResult SaveProjectFile(const std::string& path, ProjectSet& set,
     return WriteTaskListBlock(taskList, file, root);
   });
   if (HoldsWaterjetData(o)) write([&] { return o.waterjet->WriteFileBlock(file); });
+  write([&] { return WriteKTKQDataBlock(file, *set.referencePropeller.propeller, set.referencePropeller.ktkq); });
   if (left) {
     saved.result = 0;
     return saved;

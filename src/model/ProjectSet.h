@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/clsMVHashTable.h"
+#include "model/KTKQData.h"
 #include "model/ProjectObjects.h"
 #include "model/TaskList.h"
 
@@ -31,6 +32,7 @@ struct ReferenceShipSet {
 struct ReferencePropellerSet {
   std::shared_ptr<clsMVUnits> units;
   std::shared_ptr<clsMVPropeller> propeller;
+  KTKQData ktkq;  // the user's points of that propeller
 };
 
 // The graph objects of one project (the standard and custom graph of each

@@ -8,11 +8,27 @@
 
 namespace varnel {
 
+void PublishKTKQData(const ProjectSet& set) {
+  const KTKQData& points = set.referencePropeller.ktkq;
+  if (set.objects.propulsion->KTKQFileIndex() != 1 || !points.Usable()) {
+    SetUserKTKQData(nullptr);
+    return;
+  }
+  auto data = std::make_shared<UserKTKQData>();
+  data->J = points.J;
+  data->KT = points.KT;
+  data->KQ = points.KQ;
+  data->KTN = points.KTN;
+  data->pitchRatio = points.pitchRatio;
+  data->areaRatio = set.referencePropeller.propeller->ExpAreaRatio();
+  SetUserKTKQData(std::move(data));
+}
+
 void InstallOpenProjectPredictionHooks(ProjectLifeCycle& lifeCycle,
                                        OpenProjectPredictionServices services) {
-  // No project carries user KT-KQ points yet: none may outlive its project.
-  lifeCycle.AddInstallObserver([](ProjectSet&) { SetUserKTKQData(nullptr); });
-  if (lifeCycle.HasProject()) SetUserKTKQData(nullptr);
+  // No project's points may outlive it.
+  lifeCycle.AddInstallObserver([](ProjectSet& set) { PublishKTKQData(set); });
+  if (lifeCycle.HasProject()) PublishKTKQData(lifeCycle.Open());
 
   EstimateWindowServices estimate;
   estimate.clearAllErrorStacks = [&lifeCycle] { lifeCycle.ClearAllErrorStacks(); };

@@ -1,6 +1,6 @@
 // What the prediction side reads of the open project, installed over the
-// project life cycle: every project installed starts with no user KT-KQ data
-// (no project carries any yet), and the estimate window clears the open
+// project life cycle: every project installed brings its user KT-KQ data
+// (PublishKTKQData), and the estimate window clears the open
 // project's error stacks, runs the method checks over the open set and the
 // current mode, and tells the main window when "A/B" changed ShowAsCoefs.
 #pragma once
@@ -26,6 +26,11 @@ struct OpenProjectPredictionServices {
   MethodCheckRoutine checkMethod;
   std::function<void()> showAsCoefsToggled;
 };
+
+// Installs the set's KT-KQ points as the user's KT-KQ data the predictions
+// evaluate: none while the propulsion's KTKQFileIndex is 0 or fewer than two
+// points exist.
+void PublishKTKQData(const ProjectSet& set);
 
 // Registers with `lifeCycle` (which must outlive the program's use of the
 // estimate window) and installs the estimate window's services at once.

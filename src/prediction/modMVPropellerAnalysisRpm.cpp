@@ -91,6 +91,10 @@ int32_t ReadSolverInputs(SolverInputs& in, clsMVWaterProperties& water,
 
   double pdMin = 0, pdMax = 0, arMin = 0, arMax = 0;
   if (in.calcType == clsMVPropulsion::kKTKQData) {
+    // Without usable points the J range is empty: the data's own reason is
+    // the one to report, not the search's.
+    double probe = 0;
+    if (CalcSeriesRoutine13(probe, UserKTKQCoefficient::KT, 0, nullptr) == 0) return kRPMFailed;
     CalcUserKTKQ(in.JMin, in.JMax, pdMin, pdMax, arMin, arMax, in.JLimitFactor);
   } else {
     const int32_t seriesIndex = series.Series();

@@ -39,6 +39,7 @@
 #include "ui/entry/modEntryDataCondition.h"
 #include "ui/entry/modEntryDataHull.h"
 #include "ui/entry/modEntryDataMargin.h"
+#include "ui/entry/modEntryDataPropulsor.h"
 #include "ui/entry/modModeResistance.h"
 
 namespace varnel {
@@ -84,6 +85,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     dispatcher_.SetEntryModule(kEntryCondition, &condition_);
     dispatcher_.SetEntryModule(kEntryHull, &hull_);
     dispatcher_.SetEntryModule(kEntryMargin, &margin_);
+    dispatcher_.SetEntryModule(kEntryPropulsor, &propulsor_);
     dtbEntryTable_.AddEvents(&entryEvents_);
     BuildWidgets();
     WireParams();
@@ -358,6 +360,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   ConditionEntryTable condition_;
   HullEntryTable hull_{dispatcher_};
   MarginEntryTable margin_;
+  PropulsorEntryTable propulsor_{dispatcher_};
   ResistanceParamsTable params_;
   DataGridCallbacks paramsEvents_;
   GraphState graphState_;

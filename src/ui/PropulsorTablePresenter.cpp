@@ -1,0 +1,28 @@
+#include "ui/PropulsorTablePresenter.h"
+
+#include <QApplication>
+
+#include "platform/qt/FileDialogService.h"
+#include "ui/frmMVEngine.h"
+#include "ui/qt/frmKTKQData.h"
+
+namespace varnel {
+
+int32_t QtPropulsorTablePresenter::EditEngine(std::shared_ptr<clsMVProject> projectCopy,
+                                              std::shared_ptr<clsMVEngine> engineCopy) {
+  return EditEngineCopy(std::move(projectCopy), std::move(engineCopy));
+}
+
+void QtPropulsorTablePresenter::ShowKTKQData(KTKQDataWindow& window) { ShowKTKQDataWindow(window); }
+
+std::string QtPropulsorTablePresenter::ChooseWaterjetFile() {
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Open;
+  request.owner = QApplication::activeWindow();
+  request.title = "Open waterjet file";
+  request.filters = {{"All files (*.*)", "*.*"}};
+  const FileDialogAnswer answer = FileDialogService().ShowFileDialog(request);
+  return answer.accepted ? answer.path : std::string();
+}
+
+}  // namespace varnel

@@ -1,0 +1,200 @@
+#include "ui/entry/KTKQDataWindow.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <string_view>
+
+#include "core/UserMessages.h"
+#include "core/VbFormat.h"
+#include "core/modMVAllData.h"
+#include "core/modMVBasicDataFunctions.h"
+#include "platform/DataGridClipboard.h"
+#include "platform/modMVKeyPress.h"
+#include "ui/entry/EntryTableRows.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr const char* kColumnNames[] = {"J", "KT", "KQ", "KTN"};
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::optional<double> CellNumber(DataGrid& table, int32_t row, int32_t column) {
+  const std::string_view text = Trimmed(table.Cell(row, column).Text());
+  if (text.empty()) return std::nullopt;
+  return GetDoubleFromString(text);
+}
+
+std::string Shown(double value) { return FormatGeneral(value); }
+
+void Refuse(const std::string& text) {
+  ShowMessage(KTKQDataWindow::kCaption, text, MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+}  // namespace
+
+KTKQDataWindow::KTKQDataWindow() : dtbProperties("dtbProperties", 4, 3), dtbPoints("dtbPoints", 0, 4) {
+  dtbProperties.AddEvents(this);
+  dtbPoints.AddEvents(this);
+}
+
+KTKQDataWindow::~KTKQDataWindow() {
+  dtbProperties.RemoveEvents(this);
+  dtbPoints.RemoveEvents(this);
+}
+
+void KTKQDataWindow::Load(const ReferencePropellerSet& reference) {
+  result_ = kCancel;
+  const clsMVPropeller& propeller = *reference.propeller;
+  const KTKQData& data = reference.ktkq;
+  SetDataTableAppearance(dtbProperties);
+  dtbProperties.LetHeadingsVisible(false);
+  dtbProperties.LetRowHeadingsVisible(false);
+  PrepareEntryTable(dtbProperties);
+  dtbProperties.Column(kEntryLabelColumn).LetWidth(1800);
+  dtbProperties.Column(kEntryValueColumn).LetWidth(2400);
+  dtbProperties.Column(kEntryUnitColumn).LetWidth(300);
+  dtbProperties.LetWidth(4800);
+  dtbProperties.LetHeight(4 * dtbProperties.DefaultRowHeight() + 60);
+  WriteEntryValueRow(dtbProperties, kRowDescription, FieldNameIndent() + "Description:", propeller.Description(), "",
+                     kRowStyleEditable);
+  const int16_t blades = propeller.BladeCount() >= 2 && propeller.BladeCount() <= 7 ? propeller.BladeCount() : 4;
+  WriteEntryListRow(dtbProperties, kRowBladeCount, FieldNameIndent() + "Blade count:",
+                    {"2", "3", "4", "5", "6", "7"}, std::to_string(blades), kRowStyleEditable);
+  WriteEntryValueRow(dtbProperties, kRowPitchRatio, FieldNameIndent() + "P/D:", Shown(data.pitchRatio), "",
+                     kRowStyleEditable);
+  WriteEntryValueRow(dtbProperties, kRowAreaRatio, FieldNameIndent() + "AE/A0:", Shown(propeller.ExpAreaRatio()),
+                     "", kRowStyleEditable);
+
+  SetDataTableAppearance(dtbPoints);
+  dtbPoints.LetHeadingsVisible(true);
+  dtbPoints.LetRowHeadingsVisible(true);
+  dtbPoints.LetNewCellsLocked(false);
+  dtbPoints.LetRowCount(KTKQData::kMaxPoints);
+  dtbPoints.LetWidth(4800);
+  dtbPoints.LetHeight(4200);
+  for (int32_t c = 0; c < 4; ++c) {
+    dtbPoints.Column(c).LetHeading(kColumnNames[c]);
+    dtbPoints.Column(c).LetWidth(1100);
+  }
+  for (int32_t r = 0; r < KTKQData::kMaxPoints; ++r) {
+    const bool point = r < data.PointCount();
+    const bool ktn = point && static_cast<size_t>(r) < data.KTN.size();
+    const std::string texts[4] = {point ? Shown(data.J[r]) : "", point ? Shown(data.KT[r]) : "",
+                                  point ? Shown(data.KQ[r]) : "", ktn ? Shown(data.KTN[r]) : ""};
+    for (int32_t c = 0; c < 4; ++c) {
+      dtbPoints.Cell(r, c).LetText(texts[c]);
+      ApplyEntryCellStyle(dtbPoints, r, c, kRowStyleEditable);
+    }
+  }
+}
+
+void KTKQDataWindow::PastePoints(const std::string& text) {
+  const int32_t firstRow = std::max(0, dtbPoints.CurCell().Row());
+  const int32_t firstColumn = std::max(0, dtbPoints.CurCell().Column());
+  int32_t row = firstRow;
+  size_t start = 0;
+  while (start <= text.size() && row < dtbPoints.RowCount()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    start = end + 1;
+    if (line.empty() && start > text.size()) break;  // the block's closing line break
+    int32_t column = firstColumn;
+    size_t field = 0;
+    while (column < dtbPoints.ColumnCount()) {
+      const size_t tab = line.find('\t', field);
+      dtbPoints.Cell(row, column).LetText(Trimmed(line.substr(field, tab == std::string::npos ? tab : tab - field)));
+      if (tab == std::string::npos) break;
+      field = tab + 1;
+      ++column;
+    }
+    ++row;
+  }
+}
+
+bool KTKQDataWindow::OK() {
+  dtbProperties.CurCell().EndEdit();
+  dtbPoints.CurCell().EndEdit();
+  struct Point {
+    int32_t row;
+    double J, KT, KQ;
+    std::optional<double> KTN;
+  };
+  std::vector<Point> points;
+  for (int32_t r = 0; r < dtbPoints.RowCount(); ++r) {
+    const std::optional<double> J = CellNumber(dtbPoints, r, kColumnJ), KT = CellNumber(dtbPoints, r, kColumnKT),
+                                KQ = CellNumber(dtbPoints, r, kColumnKQ), KTN = CellNumber(dtbPoints, r, kColumnKTN);
+    if (!J && !KT && !KQ && !KTN) continue;  // an empty row is dropped
+    if (!J || !KT || !KQ) {
+      Refuse("Row " + std::to_string(r + 1) + ": every point needs J, KT and KQ.");
+      return false;
+    }
+    points.push_back({r, *J, *KT, *KQ, KTN});
+  }
+  std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.J < b.J; });
+  for (size_t i = 1; i < points.size(); ++i) {
+    if (points[i].J == points[i - 1].J) {
+      Refuse("Row " + std::to_string(std::max(points[i].row, points[i - 1].row) + 1) + ": J " +
+             Shown(points[i].J) + " is given twice.");
+      return false;
+    }
+  }
+  if (points.size() < 2) {
+    Refuse("At least two points of J, KT and KQ are needed.");
+    return false;
+  }
+  const bool withKTN = std::any_of(points.begin(), points.end(), [](const Point& p) { return p.KTN.has_value(); });
+  KTKQData data;
+  for (const Point& p : points) {
+    if (withKTN && !p.KTN) {
+      Refuse("Row " + std::to_string(p.row + 1) + ": KTN is given for other points but not for this one.");
+      return false;
+    }
+    data.J.push_back(p.J);
+    data.KT.push_back(p.KT);
+    data.KQ.push_back(p.KQ);
+    if (withKTN) data.KTN.push_back(*p.KTN);
+  }
+  data.pitchRatio = GetDoubleFromString(dtbProperties.Cell(kRowPitchRatio, kEntryValueColumn).Text());
+  description_ = std::string(Trimmed(dtbProperties.Cell(kRowDescription, kEntryValueColumn).Text()));
+  bladeCount_ = static_cast<int16_t>(GetDoubleFromString(dtbProperties.Cell(kRowBladeCount, kEntryValueColumn).Text()));
+  areaRatio_ = GetDoubleFromString(dtbProperties.Cell(kRowAreaRatio, kEntryValueColumn).Text());
+  data_ = std::move(data);
+  result_ = kOK;
+  return true;
+}
+
+void KTKQDataWindow::ApplyTo(ReferencePropellerSet& reference) const {
+  if (result_ != kOK) return;
+  reference.propeller->LetDescription(description_);
+  reference.propeller->LetBladeCount(bladeCount_);
+  reference.propeller->LetExpAreaRatio(areaRatio_);
+  reference.ktkq = data_;
+}
+
+void KTKQDataWindow::Paste(DataGrid& table, bool& cancel) {
+  if (&table != &dtbPoints) return;
+  // A block goes into the cells from the current one on, not into one editor.
+  cancel = true;
+  PastePoints(ClipboardText());
+}
+
+void KTKQDataWindow::KeyPress(DataGrid& table, int16_t& key) {
+  if (&table == &dtbPoints) {
+    FilterNumericKeyPress(&table, key);
+    return;
+  }
+  const int32_t row = table.CurCell().Row();
+  if (row == kRowBladeCount) key = 0;
+  else if (row == kRowPitchRatio || row == kRowAreaRatio) FilterNumericKeyPress(&table, key);
+}
+
+}  // namespace varnel
