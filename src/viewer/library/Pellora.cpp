@@ -27,7 +27,10 @@
 #include "viewer/library/MemberCall.h"
 #include "viewer/library/PreviewGeometry.h"
 #include "viewer/library/PreviewPage.h"
+#include "viewer/library/PelloraState.h"
 #include "viewer/library/ToolbarModel.h"
+#include "viewer/library/ExportActions.h"
+#include "viewer/library/frmPageSetup.h"
 #include "viewer/modBoxes.h"
 #include "viewer/modCSV.h"
 #include "viewer/modDXF.h"
@@ -62,75 +65,61 @@ HostModalRunner& HostRunner() {
   return runner;
 }
 
+// The toolbar's about picture: a double click shows the about box.
+class AboutPicture final : public QLabel {
+ public:
+  AboutPicture(QWidget* parent, std::function<void()> show) : QLabel(parent), show_(std::move(show)) {
+    setObjectName("imgAbout");
+    setText(QString::fromUtf8("\u24D8"));
+    setToolTip("About");
+  }
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent*) override { show_(); }
+
+ private:
+  std::function<void()> show_;
+};
+
 void EnsureLibraryStarted() {
   thread_local bool started = false;
   if (started) return;
   InitializeAllData();
   InstallDocumentDrawingHooks();
+  thread_local PageSetupDialogService pageSetup;
+  if (ViewerState().PageSetupDialog == nullptr) SetPageSetupDialog(&pageSetup);
   started = true;
 }
 
 }  // namespace
 
-class PelloraControlState {
- public:
-  explicit PelloraControlState(Pellora& control) : self(control) {}
-
-  Pellora& self;
-  PLDocument Document;
-  PLDocument DocumentBackup;
-  PLPageLayoutGroup PageLayout;
-  PreviewSurface Surface;
-  PLViewSurfaces Surfaces;
-  QWidget* ParentHwnd = nullptr;
-  int16_t ZoomIndex = idPLZoomPageWidth;
-  int32_t DefaultZoomIndex = idPLZoomPageWidth;
-  int32_t VerticalScrollAlignment = idPLTextAlignmentTop;
-  PLToolbarModel Toolbar = InitialToolbar();
-  bool ZoomMenuDisabled = false;
-  std::array<QToolButton*, 4> exportButtons{};
-  std::array<std::array<QAction*, 4>, 4> exportItems{};
-  std::array<QAction*, 4> exportButtonActions{};
-  QToolBar* toolbar = nullptr;
-  QComboBox* cboZoom = nullptr;
-  QLineEdit* txtPage = nullptr;
-  QLabel* lblPageCount = nullptr;
-  QAction* navigateFirst = nullptr;
-  QAction* navigatePrevious = nullptr;
-  QAction* navigateNext = nullptr;
-  QAction* navigateLast = nullptr;
-  QWidget* picViewPort = nullptr;
-  PreviewPage* picPage = nullptr;
-  QScrollBar* vsbVertical = nullptr;
-  QScrollBar* hsbHorizontal = nullptr;
-
-  PLViewSurfaces& ViewSurfaces() {
-    Surfaces.picPage = &Surface;
-    Surfaces.ParentWindow = ParentHwnd;
-    return Surfaces;
-  }
-  bool HasDocument(bool showMessage) {
-    return IsDocumentInitialized(Document, showMessage ? kTrue : kFalse) != 0;
-  }
-  double TwipsPerPixel() const { return 1440.0 / self.logicalDpiX(); }
-  double PageWidthTwips() const { return Document.PageWidth / Units().UnitsPerTwip; }
-  double PageHeightTwips() const { return Document.PageHeight / Units().UnitsPerTwip; }
-
-  void BuildWidgets();
-  void LayoutViewPort();
-  void Zoom(int32_t index);
-  void RenderCurrentPage();
-  void Paginate();
-  void PlacePage();
-  void AlignPage();
-  void UpdatePageNavigation();
-  void BuildExportButtons();
-  void ShowToolbar();
-  void RunExportItem(int command, int format);
-};
 
 void PelloraControlState::BuildWidgets() {
   toolbar = new QToolBar(&self);
+  toolbar->setObjectName("tlbPreview");
+  auto command = [this](const char* key, const char* tip) {
+    QAction* action = toolbar->addAction(tip);
+    action->setObjectName(key);
+    action->setToolTip(tip);
+    QObject::connect(action, &QAction::triggered, &self, [this, key] { RunToolbarButton(key); });
+    return action;
+  };
+  pageSetupAction = command("PageSetup", "Page setup");
+  printAction = command("Print", "Print document");
+  toolbar->addSeparator();
+  BuildExportButtons();
+  toolbar->addSeparator();
+  navigateFirst = command("NavigateFirst", "Go to first page");
+  navigatePrevious = command("NavigatePrevious", "Go to previous page");
+  txtPage = new QLineEdit(toolbar);
+  txtPage->setObjectName("txtPage");
+  txtPage->setFixedWidth(40);
+  toolbar->addWidget(txtPage);
+  lblPageCount = new QLabel("of 0", toolbar);
+  toolbar->addWidget(lblPageCount);
+  navigateNext = command("NavigateNext", "Go to next page");
+  navigateLast = command("NavigateLast", "Go to last page");
+  toolbar->addSeparator();
   cboZoom = new QComboBox(toolbar);
   cboZoom->setObjectName("cboZoom");
   cboZoom->setEditable(true);
@@ -138,33 +127,19 @@ void PelloraControlState::BuildWidgets() {
   const std::pair<const char*, int> entries[] = {
       {"75%", idPLZoom75}, {"100%", idPLZoom100}, {"150%", idPLZoom150},
       {"Page width", idPLZoomPageWidth}, {"Whole page", idPLZoomWholePage}};
-  for (const auto& [text, value] : entries) cboZoom->addItem(text, value);
+  for (const auto& entry : entries) cboZoom->addItem(entry.first, entry.second);
   toolbar->addWidget(cboZoom);
-  BuildExportButtons();
-  auto navigation = [this](const char* key, const char* tip, auto page) {
-    QAction* action = toolbar->addAction(tip);
-    action->setObjectName(key);
-    action->setToolTip(tip);
-    QObject::connect(action, &QAction::triggered, &self, [this, page] { self.GoToPage(page()); });
-    return action;
-  };
-  navigateFirst = navigation("NavigateFirst", "First page", [] { return 1; });
-  navigatePrevious = navigation("NavigatePrevious", "Previous page",
-                                [this] { return Document.CurrentPage; });
-  txtPage = new QLineEdit(toolbar);
-  txtPage->setObjectName("txtPage");
-  txtPage->setFixedWidth(40);
-  toolbar->addWidget(txtPage);
-  lblPageCount = new QLabel("of 0", toolbar);
-  toolbar->addWidget(lblPageCount);
-  navigateNext =
-      navigation("NavigateNext", "Next page", [this] { return Document.CurrentPage + 2; });
-  navigateLast = navigation("NavigateLast", "Last page", [this] { return Document.PageCount; });
-  picViewPort = new QWidget(&self);
+  auto* spring = new QWidget(toolbar);
+  spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  toolbar->addWidget(spring);
+  helpAction = command("Help", "Help");
+  imgAbout = new AboutPicture(toolbar, [this] { self.ShowAbout(); });
+  toolbar->addWidget(imgAbout);
+  picViewPort = new QFrame(&self);
   picViewPort->setObjectName("picViewPort");
   picViewPort->setAutoFillBackground(true);
   QPalette palette = picViewPort->palette();
-  palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+  palette.setColor(QPalette::Window, BackColor);
   picViewPort->setPalette(palette);
   picPage = new PreviewPage(picViewPort);
   picPage->hide();
@@ -197,9 +172,8 @@ void PelloraControlState::BuildExportButtons() {
       exportItems[command][format] = item;
     }
     button->setMenu(menu);
-    QObject::connect(button, &QToolButton::clicked, &self, [this, command] {
-      RunExportItem(command, ThreadExportSettings().DefaultFormat[command]);
-    });
+    QObject::connect(button, &QToolButton::clicked, &self,
+                     [this, command] { RunToolbarButton(ExportButtonKey(ExportCommand(command))); });
     exportButtons[command] = button;
     exportButtonActions[command] = toolbar->addWidget(button);
   }
@@ -227,25 +201,25 @@ void PelloraControlState::ShowToolbar() {
   navigateLast->setVisible(Toolbar.Buttons[12].Visible);
 }
 
-// Save as asks for the file; copying goes to the clipboard. Opening with a
-// program and e-mail are not offered by this control yet.
+// A drop-down item runs its format's action.
 void PelloraControlState::RunExportItem(int command, int format) {
-  if (!HasDocument(true)) return;
-  if (command == kSaveAs) {
-    static constexpr std::array<const char*, 4> kFilters = {
-        "PDF files (*.pdf)", "CSV files (*.csv)", "RTF files (*.rtf)", "DXF files (*.dxf)"};
-    if (format < 1 || format > 4) return;
-    QFileDialog dialog(&self, "Save " + QString(kFilters[format - 1]).left(3) + "...", QString(),
-                       kFilters[format - 1]);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    self.PL_SaveAs(format, dialog.selectedFiles().front().toStdString());
-  } else if (command == kCopyTo) {
-    if (format == idPLExportMenuCSV) ExportCSV(Document, "", kTrue);
-    if (format == idPLExportMenuRTF) ExportDocumentToRTF(Document, ViewSurfaces(), "", kTrue);
-  } else {
-    ShowMessage(kPelloraTitle, "This export is not available in this version of the viewer.");
+  if (!CheckHasPages()) return;
+  CommandGuard running;
+  if (!running.Acquired()) return;
+  ExportActions actions(Document, ViewSurfaces());
+  switch (command) {
+    case kSaveAs:
+      actions.SaveAs(format, "");
+      break;
+    case kOpenWith:
+      actions.OpenWith(format);
+      break;
+    case kSendToEmail:
+      actions.SendToEmail(format, PageLayout);
+      break;
+    default:
+      actions.CopyToClipboard(format);
+      break;
   }
 }
 
@@ -346,17 +320,47 @@ void PelloraControlState::UpdatePageNavigation() {
   navigateLast->setEnabled(several && !last);
 }
 
-Pellora::Pellora(QWidget* parent) : QWidget(parent), impl_(std::make_unique<PelloraControlState>(*this)) {
-  EnsureLibraryStarted();
-  ThreadExportSettings().DefaultDXFUnit = -1;
-  InitUnitFactors();
-  InitializeFonts();
-  setMinimumSize(static_cast<int>(std::ceil(kMinimumWidthTwips / impl_->TwipsPerPixel())),
-                 static_cast<int>(std::ceil(kMinimumHeightTwips / impl_->TwipsPerPixel())));
-  impl_->BuildWidgets();
-  impl_->cboZoom->setCurrentIndex(impl_->cboZoom->findData(int(idPLZoomPageWidth)));
-  impl_->LayoutViewPort();
-  impl_->UpdatePageNavigation();
+Pellora::Pellora(QWidget* parent, const PelloraPropertyBag* savedProperties)
+    : QWidget(parent), impl_(std::make_unique<PelloraControlState>(*this)) {
+  PelloraControlState& d = *impl_;
+  ExportSettings& settings = ThreadExportSettings();
+  ErrorTrap trap("initializing Pellora control ", false, true);
+  trap.Run([&] {
+    if (settings.DefaultDocumentName.empty()) settings.DefaultDocumentName = "Report";
+  });
+  trap.Run([&] { EnsureLibraryStarted(); });
+  trap.Run([&] {
+    settings.DefaultDXFUnit = -1;
+    DxfState().DefaultDXFUnit = -1;
+    d.ZoomMenuDisabled = false;
+    ViewerState().PageSetupDialogFlag = kFalse;
+    d.HelpFilePath = PelloraFolder() + "UsingThePellora2010Viewer.chm";
+    d.HelpContextID = 10000;
+    d.DefaultZoomIndex = idPLZoomPageWidth;
+    d.VerticalScrollAlignment = idPLTextAlignmentTop;
+    settings.OpenAsApplicationPaths.fill(std::string());
+  });
+  trap.Run([&] {
+    InitUnitFactors();
+    InitializeFonts();
+  });
+  setFocusPolicy(Qt::StrongFocus);
+  setMinimumSize(static_cast<int>(std::ceil(kMinimumWidthTwips / d.TwipsPerPixel())),
+                 static_cast<int>(std::ceil(kMinimumHeightTwips / d.TwipsPerPixel())));
+  trap.Run([&] { d.BuildWidgets(); });
+  trap.Run([&] { d.LayoutViewPort(); });
+  trap.Run([&] {
+    d.Document.Zoom = 1.0;
+    d.ZoomIndex = idPLZoom100;
+    d.cboZoom->setCurrentIndex(d.cboZoom->findData(int(idPLZoomPageWidth)));
+  });
+  trap.Run([&] {
+    d.AlignPage();
+    d.UpdatePageNavigation();
+  });
+  // A control made at run time loads its saved properties, or the defaults.
+  const PelloraMemoryBag empty;
+  ReadProperties(savedProperties != nullptr ? *savedProperties : empty);
 }
 
 Pellora::~Pellora() = default;
@@ -630,37 +634,6 @@ PLPageLayoutGroup Pellora::PL_CreatePageLayoutGroup(int32_t enmPaperOrientation,
   });
 }
 
-void Pellora::PL_SaveAs(int32_t enmMenuIndex, const std::string& strFullFilePath,
-                        int32_t blnAttachToEmail, const std::string& strRecipient,
-                        const std::string& strSubject, const std::string& strMessage) {
-  Call([&] {
-    Int16(blnAttachToEmail);
-    (void)strRecipient;
-    (void)strSubject;
-    (void)strMessage;
-    if (!impl_->HasDocument(true) || strFullFilePath.empty()) return;
-    PLDocument& document = impl_->Document;
-    switch (enmMenuIndex) {
-      case idPLExportMenuPDF:
-        ExportPDF(document, impl_->ViewSurfaces(), strFullFilePath);
-        break;
-      case idPLExportMenuCSV:
-        ExportCSV(document, strFullFilePath, kFalse);
-        break;
-      case idPLExportMenuRTF:
-        ExportDocumentToRTF(document, impl_->ViewSurfaces(), strFullFilePath, kFalse);
-        break;
-      case idPLExportMenuDXF: {
-        int32_t unit = ThreadExportSettings().DefaultDXFUnit;
-        ExportDocumentToDXF(document, impl_->ViewSurfaces(), strFullFilePath, unit);
-        break;
-      }
-      default:
-        break;
-    }
-  });
-}
-
 namespace {
 // Withdraws one format (1 to 4) or, for -1, all four from a command.
 void DisableFormats(ExportCommand command, int32_t disabled, int32_t format) {
@@ -684,6 +657,7 @@ void Pellora::PL_SetDefaultCopyToClipboardDocument(int32_t enmMenuIndex) {
 }
 void Pellora::PL_SetDefaultDXFUnit(int32_t enmMenuIndex) {
   ThreadExportSettings().DefaultDXFUnit = enmMenuIndex == idPLUnitsTwip ? -1 : enmMenuIndex;
+  DxfState().DefaultDXFUnit = ThreadExportSettings().DefaultDXFUnit;
 }
 void Pellora::PL_DisableLongMenuDescriptions() {
   ThreadExportSettings().DisableLongMenuDescriptions = true;

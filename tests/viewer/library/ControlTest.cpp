@@ -320,6 +320,7 @@ class ToolbarTest : public ControlTest {
       control.PL_DisableCopyToClipboardMenu(0, f);
     }
     control.PL_DisableFirstLastNavigation(0);
+    control.SetDisableLongMenuDescriptions(kFalse);
     control.PL_SetDefaultSaveAsDocument(idPLExportMenuPDF);
     control.PL_SetDefaultCopyToClipboardDocument(idPLExportMenuCSV);
   }
