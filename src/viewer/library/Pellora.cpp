@@ -23,6 +23,7 @@
 #include "viewer/DrawingSurface.h"
 #include "viewer/LibrarySupport.h"
 #include "viewer/TextMeasure.h"
+#include "viewer/ViewerUtil.h"
 #include "viewer/ViewerState.h"
 #include "viewer/library/MemberCall.h"
 #include "viewer/library/PreviewGeometry.h"
@@ -128,7 +129,7 @@ void PelloraControlState::BuildWidgets() {
       {"75%", idPLZoom75}, {"100%", idPLZoom100}, {"150%", idPLZoom150},
       {"Page width", idPLZoomPageWidth}, {"Whole page", idPLZoomWholePage}};
   for (const auto& entry : entries) cboZoom->addItem(entry.first, entry.second);
-  toolbar->addWidget(cboZoom);
+  zoomAction = toolbar->addWidget(cboZoom);
   auto* spring = new QWidget(toolbar);
   spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   toolbar->addWidget(spring);
@@ -143,10 +144,23 @@ void PelloraControlState::BuildWidgets() {
   picViewPort->setPalette(palette);
   picPage = new PreviewPage(picViewPort);
   picPage->hide();
+  for (QWidget** line : {&lnShadowRight, &lnShadowBottom}) {
+    *line = new QWidget(picViewPort);
+    (*line)->setAutoFillBackground(true);
+    QPalette shadow = (*line)->palette();
+    shadow.setColor(QPalette::Window, Qt::black);
+    (*line)->setPalette(shadow);
+    (*line)->hide();
+  }
+  lnShadowRight->setObjectName("lnShadowRight");
+  lnShadowBottom->setObjectName("lnShadowBottom");
+  InstallMouseTools();
   vsbVertical = new QScrollBar(Qt::Vertical, &self);
   hsbHorizontal = new QScrollBar(Qt::Horizontal, &self);
   for (QScrollBar* bar : {vsbVertical, hsbHorizontal}) {
     bar->setRange(0, kScrollMaximum);
+    bar->setPageStep(2500);
+    bar->setSingleStep(62);
     QObject::connect(bar, &QScrollBar::valueChanged, &self, [this] { PlacePage(); });
   }
   QObject::connect(cboZoom, &QComboBox::currentIndexChanged, &self, [this] {
@@ -266,6 +280,7 @@ void PelloraControlState::Zoom(int32_t index) {
   if (hasPages) RenderCurrentPage();
   AlignPage();
   picPage->setVisible(wasVisible);
+  UpdatePageShadow();
 }
 
 void PelloraControlState::RenderCurrentPage() {
@@ -274,10 +289,22 @@ void PelloraControlState::RenderCurrentPage() {
   picPage->resize(static_cast<int>(std::lround(PageWidthTwips() * Document.Zoom / twips)),
                   static_cast<int>(std::lround(PageHeightTwips() * Document.Zoom / twips)));
   if (!Surface.Begin(Document.PageWidth, Document.PageHeight, Document.Zoom)) {
-    // Too large for one picture (1600 % of a large page): the page stays blank.
+    // Too large for one picture (1600 % of a page): the page is drawn
+    // straight onto the page widget whenever it paints.
     picPage->SetPicture(QImage());
+    picPage->SetDirectDraw([this] {
+      Surface.SetDirectTarget(picPage);
+      if (Surface.BeginDirect(Document.Zoom)) {
+        LibraryTrap("displaying preview of document").Run([&] {
+          DrawPage(Document, ViewSurfaces(), Document.CurrentPage, kTargetPreview, kFalse);
+        });
+      }
+      Surface.End();
+      Surface.SetDirectTarget(nullptr);
+    });
     return;
   }
+  picPage->SetDirectDraw({});
   DrawPage(Document, ViewSurfaces(), Document.CurrentPage, kTargetPreview, kFalse);
   Surface.End();
   picPage->SetPicture(Surface.Image());
@@ -288,10 +315,28 @@ void PelloraControlState::Paginate() { PaginateDocument(Document, ViewSurfaces()
 void PelloraControlState::PlacePage() {
   const PreviewPlacement place =
       PlacePageInViewPort(picPage->size(), picViewPort->size(), vsbVertical->value(),
-                          hsbHorizontal->value(), VerticalScrollAlignment);
+                          hsbHorizontal->value(), TwipsPerPixel());
+  const double twips = TwipsPerPixel();
+  VerticalScrollUnit = ScrollUnit(picViewPort->height() * twips, picPage->height() * twips);
+  HorizontalScrollUnit = ScrollUnit(picViewPort->width() * twips, picPage->width() * twips);
   vsbVertical->setEnabled(place.VerticalScroll);
   hsbHorizontal->setEnabled(place.HorizontalScroll);
   picPage->move(place.TopLeft);
+  UpdatePageShadow();
+}
+
+// Two 4-pixel lines along the page's right and bottom edges, each starting
+// 1 % of the page's size away from the corner.
+void PelloraControlState::UpdatePageShadow() {
+  const QRect page = picPage->geometry();
+  const int w = page.width();
+  const int h = page.height();
+  lnShadowRight->setGeometry(page.left() + w, page.top() + static_cast<int>(0.01 * h), 4,
+                             h - static_cast<int>(0.01 * h) + 4);
+  lnShadowBottom->setGeometry(page.left() + static_cast<int>(0.01 * w), page.top() + h,
+                              w - static_cast<int>(0.01 * w), 4);
+  lnShadowRight->setVisible(picPage->isVisibleTo(picViewPort));
+  lnShadowBottom->setVisible(picPage->isVisibleTo(picViewPort));
 }
 
 // After a zoom or a page change: centred across, and placed up and down by
@@ -451,6 +496,7 @@ void Pellora::PL_UpdatePrintPreview(QWidget* lngParentHwnd) {
       d.UpdatePageNavigation();
     }
     d.picPage->show();
+    d.UpdatePageShadow();
   });
 }
 
@@ -676,7 +722,7 @@ void Pellora::PL_DisableCopyToClipboardMenu(int32_t blnDisabled, int32_t enmMenu
 }
 void Pellora::PL_DisableZoomMenu(int32_t blnDisabled) { impl_->ZoomMenuDisabled = blnDisabled != 0; }
 void Pellora::PL_DisableZoomToolbarMenu(int32_t blnDisabled) {
-  impl_->cboZoom->setVisible(blnDisabled == 0);
+  impl_->zoomAction->setVisible(blnDisabled == 0);
 }
 void Pellora::PL_DisableFirstLastNavigation(int32_t blnDisabled) {
   ThreadExportSettings().DisableFirstLastNavigation = blnDisabled != 0;
@@ -701,6 +747,7 @@ int32_t Pellora::DefaultCopyToClipboard() const {
 int32_t Pellora::DefaultDXFUnit() const { return ThreadExportSettings().DefaultDXFUnit; }
 
 PLDocument& Pellora::DocumentRecord() { return impl_->Document; }
+PLViewSurfaces& Pellora::ViewSurfacesRecord() { return impl_->ViewSurfaces(); }
 bool Pellora::HasDocument() const { return impl_->HasDocument(false); }
 
 int32_t Pellora::PageCount() const { return impl_->Document.PageCount; }

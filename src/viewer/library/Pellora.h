@@ -25,6 +25,7 @@
 class QComboBox;
 class QDialog;
 class QKeyEvent;
+class QMenu;
 class QScrollBar;
 class QToolBar;
 
@@ -32,6 +33,7 @@ namespace varnel {
 
 class PelloraControlState;
 struct PLDocument;
+struct PLViewSurfaces;
 
 // The preview toolbar as data: what PL_UpdateToolbar changes and the
 // toolbar on screen follows. Lengths in twips.
@@ -484,6 +486,7 @@ class PELLORA_API Pellora : public QWidget {
   int32_t DefaultZoomIndex() const;
   int32_t VerticalScrollAlignment() const;
   QComboBox* ZoomBox() const;
+  QMenu* ZoomMenu() const;  // the right button's zoom menu
   QScrollBar* VerticalScrollBar() const;
   QScrollBar* HorizontalScrollBar() const;
   QWidget* PageWidget() const;
@@ -501,6 +504,7 @@ class PELLORA_API Pellora : public QWidget {
  private:
   friend class PelloraControlState;
   PLDocument& DocumentRecord();
+  PLViewSurfaces& ViewSurfacesRecord();
   void PropertyChanged() const;
   bool HasDocument() const;
   std::unique_ptr<PelloraControlState> impl_;

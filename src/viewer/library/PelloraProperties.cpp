@@ -1,6 +1,7 @@
 // The control's properties: the viewport's look, the export settings the
 // controls of a thread share, and their load from and save to the
 // container's property bag.
+#include <QAction>
 #include <QComboBox>
 #include <algorithm>
 #include <cctype>
@@ -66,8 +67,8 @@ void Pellora::PropertyChanged() const {
   if (impl_->PropertyChangedHandler) impl_->PropertyChangedHandler();
 }
 
-bool Pellora::ViewerZoomVisible() const { return !impl_->cboZoom->isHidden(); }
-void Pellora::SetViewerZoomVisible(int32_t value) { impl_->cboZoom->setVisible(IsTrue(value)); }
+bool Pellora::ViewerZoomVisible() const { return impl_->zoomAction->isVisible(); }
+void Pellora::SetViewerZoomVisible(int32_t value) { impl_->zoomAction->setVisible(IsTrue(value)); }
 
 int32_t Pellora::ViewerBorderStyle() const { return impl_->BorderStyle; }
 void Pellora::SetViewerBorderStyle(int32_t value) {

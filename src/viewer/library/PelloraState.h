@@ -91,6 +91,7 @@ class PelloraControlState {
   QAction* pageSetupAction = nullptr;
   QAction* printAction = nullptr;
   QAction* helpAction = nullptr;
+  QAction* zoomAction = nullptr;  // the zoom box on the toolbar
   std::array<QToolButton*, 4> exportButtons{};
   std::array<std::array<QAction*, 4>, 4> exportItems{};
   std::array<QAction*, 4> exportButtonActions{};
@@ -125,6 +126,8 @@ class PelloraControlState {
   void RenderCurrentPage();
   void Paginate();
   void PlacePage();
+  void UpdatePageShadow();
+  void InstallMouseTools();
   void AlignPage();
   void UpdatePageNavigation();
   void BuildExportButtons();
