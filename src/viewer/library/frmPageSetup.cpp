@@ -217,7 +217,10 @@ void frmPageSetup::SetUnitLabels() {
         box->setText(QString::fromStdString(FormatNumber(value, "0.00")));
       }
     }
-    for (QLabel* label : lblPageUnits) label->setText(a4 ? "cm" : "in");
+    for (QLabel* label : lblPageUnits) {
+      label->setText(a4 ? "cm" : "in");
+      label->adjustSize();
+    }
   });
 }
 
