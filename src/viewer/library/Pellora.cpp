@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
@@ -98,28 +99,30 @@ void EnsureLibraryStarted() {
 void PelloraControlState::BuildWidgets() {
   toolbar = new QToolBar(&self);
   toolbar->setObjectName("tlbPreview");
-  auto command = [this](const char* key, const char* tip) {
-    QAction* action = toolbar->addAction(tip);
+  toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  auto command = [this](const char* key, const char* tip, QStyle::StandardPixmap icon) {
+    QAction* action = toolbar->addAction(self.style()->standardIcon(icon), tip);
     action->setObjectName(key);
     action->setToolTip(tip);
     QObject::connect(action, &QAction::triggered, &self, [this, key] { RunToolbarButton(key); });
     return action;
   };
-  pageSetupAction = command("PageSetup", "Page setup");
-  printAction = command("Print", "Print document");
+  pageSetupAction = command("PageSetup", "Page setup", QStyle::SP_FileDialogDetailedView);
+  printAction = command("Print", "Print document", QStyle::SP_DialogSaveButton);
   toolbar->addSeparator();
   BuildExportButtons();
   toolbar->addSeparator();
-  navigateFirst = command("NavigateFirst", "Go to first page");
-  navigatePrevious = command("NavigatePrevious", "Go to previous page");
+  navigateFirst = command("NavigateFirst", "Go to first page", QStyle::SP_MediaSkipBackward);
+  navigatePrevious =
+      command("NavigatePrevious", "Go to previous page", QStyle::SP_MediaSeekBackward);
   txtPage = new QLineEdit(toolbar);
   txtPage->setObjectName("txtPage");
   txtPage->setFixedWidth(40);
   toolbar->addWidget(txtPage);
   lblPageCount = new QLabel("of 0", toolbar);
   toolbar->addWidget(lblPageCount);
-  navigateNext = command("NavigateNext", "Go to next page");
-  navigateLast = command("NavigateLast", "Go to last page");
+  navigateNext = command("NavigateNext", "Go to next page", QStyle::SP_MediaSeekForward);
+  navigateLast = command("NavigateLast", "Go to last page", QStyle::SP_MediaSkipForward);
   toolbar->addSeparator();
   cboZoom = new QComboBox(toolbar);
   cboZoom->setObjectName("cboZoom");
@@ -133,7 +136,7 @@ void PelloraControlState::BuildWidgets() {
   auto* spring = new QWidget(toolbar);
   spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   toolbar->addWidget(spring);
-  helpAction = command("Help", "Help");
+  helpAction = command("Help", "Help", QStyle::SP_DialogHelpButton);
   imgAbout = new AboutPicture(toolbar, [this] { self.ShowAbout(); });
   toolbar->addWidget(imgAbout);
   picViewPort = new QFrame(&self);
@@ -176,6 +179,11 @@ void PelloraControlState::BuildExportButtons() {
     auto* button = new QToolButton(toolbar);
     button->setObjectName(QString::fromStdString(model.Key));
     button->setText(QString::fromStdString(model.Key));
+    static constexpr QStyle::StandardPixmap kIcons[] = {
+        QStyle::SP_DriveFDIcon, QStyle::SP_DirOpenIcon, QStyle::SP_ArrowRight,
+        QStyle::SP_FileDialogContentsView};
+    button->setIcon(self.style()->standardIcon(kIcons[command]));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setPopupMode(QToolButton::MenuButtonPopup);
     auto* menu = new QMenu(button);
     for (int format = 0; format < 4; ++format) {
