@@ -115,12 +115,13 @@ void PelloraControlState::BuildWidgets() {
   navigateFirst = command("NavigateFirst", "Go to first page", QStyle::SP_MediaSkipBackward);
   navigatePrevious =
       command("NavigatePrevious", "Go to previous page", QStyle::SP_MediaSeekBackward);
-  txtPage = new QLineEdit(toolbar);
-  txtPage->setObjectName("txtPage");
-  txtPage->setFixedWidth(40);
-  toolbar->addWidget(txtPage);
-  lblPageCount = new QLabel("of 0", toolbar);
-  toolbar->addWidget(lblPageCount);
+  cboCurrentPage = new QComboBox(toolbar);
+  cboCurrentPage->setObjectName("cboCurrentPage");
+  cboCurrentPage->setMinimumContentsLength(3);
+  toolbar->addWidget(cboCurrentPage);
+  txtPageCount = new QLabel("of 0", toolbar);
+  txtPageCount->setObjectName("txtPageCount");
+  toolbar->addWidget(txtPageCount);
   navigateNext = command("NavigateNext", "Go to next page", QStyle::SP_MediaSeekForward);
   navigateLast = command("NavigateLast", "Go to last page", QStyle::SP_MediaSkipForward);
   toolbar->addSeparator();
@@ -169,8 +170,11 @@ void PelloraControlState::BuildWidgets() {
   QObject::connect(cboZoom, &QComboBox::currentIndexChanged, &self, [this] {
     if (cboZoom->currentIndex() >= 0) self.cboZoom_Click();
   });
-  QObject::connect(txtPage, &QLineEdit::returnPressed, &self,
-                   [this] { self.GoToPage(txtPage->text().toInt()); });
+  // A page chosen in the list; the list's own refill is not a choice.
+  QObject::connect(cboCurrentPage, &QComboBox::currentIndexChanged, &self, [this](int index) {
+    if (PageListRefreshing || index < 0) return;
+    self.GoToPage(index + 1);
+  });
 }
 
 void PelloraControlState::BuildExportButtons() {
@@ -245,14 +249,18 @@ void PelloraControlState::RunExportItem(int command, int format) {
   }
 }
 
+// The viewport 30 twips in from the control's edges and below the toolbar,
+// the scroll bars along its right and bottom edges.
 void PelloraControlState::LayoutViewPort() {
-  const int bar = vsbVertical->sizeHint().width();
+  const int bar = hsbHorizontal->sizeHint().height();
+  const int edge = static_cast<int>(std::lround(30 / TwipsPerPixel()));
   const int top = toolbar->sizeHint().height();
   toolbar->setGeometry(0, 0, self.width(), top);
-  picViewPort->setGeometry(0, top, std::max(1, self.width() - bar),
-                           std::max(1, self.height() - top - bar));
-  vsbVertical->setGeometry(self.width() - bar, top, bar, picViewPort->height());
-  hsbHorizontal->setGeometry(0, self.height() - bar, picViewPort->width(), bar);
+  picViewPort->setGeometry(edge, top + edge, std::max(1, self.width() - 2 * edge - bar),
+                           std::max(1, self.height() - top - bar - 2 * edge));
+  const QRect view = picViewPort->geometry();
+  vsbVertical->setGeometry(view.right() + 1, view.top(), bar, view.height());
+  hsbHorizontal->setGeometry(view.left(), view.bottom() + 1, view.width(), bar);
 }
 
 void PelloraControlState::Zoom(int32_t index) {
@@ -362,8 +370,14 @@ void PelloraControlState::AlignPage() {
 }
 
 void PelloraControlState::UpdatePageNavigation() {
-  lblPageCount->setText(QString::fromStdString(PageOfText(Document.PageCount)));
-  txtPage->setText(Document.PageCount > 0 ? QString::number(Document.CurrentPage + 1) : "");
+  PageListRefreshing = true;
+  cboCurrentPage->clear();
+  txtPageCount->setText(QString::fromStdString(PageOfText(Document.PageCount)));
+  for (int32_t page = 1; page <= Document.PageCount; ++page) {
+    cboCurrentPage->addItem(QString::number(page), page);
+  }
+  cboCurrentPage->setCurrentIndex(cboCurrentPage->findData(Document.CurrentPage + 1));
+  PageListRefreshing = false;
   const bool several = Document.PageCount > 1;
   const bool first = Document.CurrentPage == 0;
   const bool last = Document.CurrentPage == Document.PageCount - 1;
@@ -416,7 +430,19 @@ Pellora::Pellora(QWidget* parent, const PelloraPropertyBag* savedProperties)
   ReadProperties(savedProperties != nullptr ? *savedProperties : empty);
 }
 
-Pellora::~Pellora() = default;
+// Shut-down: the page and its shadow go, the document and its e-mail
+// fields are emptied and the entity errors forgotten; the thread's settings
+// stay for its other controls.
+Pellora::~Pellora() {
+  PelloraControlState& d = *impl_;
+  d.picPage->hide();
+  d.picPage->SetPicture(QImage());
+  d.lnShadowRight->hide();
+  d.lnShadowBottom->hide();
+  ClearCurrentDocument(d.Document);
+  ClearEmailFields(d.Document);
+  ResetEntityErrorLog();
+}
 
 void Pellora::SetModalRunner(ModalRunner runner) {
   HostRunner().run = std::move(runner);
@@ -771,7 +797,7 @@ QWidget* Pellora::PageWidget() const { return impl_->picPage; }
 QWidget* Pellora::ViewPort() const { return impl_->picViewPort; }
 QToolBar* Pellora::Toolbar() const { return impl_->toolbar; }
 std::string Pellora::PageNavigationText() const {
-  return impl_->lblPageCount->text().toStdString();
+  return impl_->txtPageCount->text().toStdString();
 }
 
 }  // namespace varnel

@@ -491,9 +491,9 @@ class PELLORA_API Pellora : public QWidget {
   QScrollBar* HorizontalScrollBar() const;
   QWidget* PageWidget() const;
   QWidget* ViewPort() const;
-  // The preview toolbar: the zoom box, the page box and the navigation
-  // buttons ("NavigateFirst", "NavigatePrevious", "NavigateNext",
-  // "NavigateLast").
+  // The preview toolbar: the zoom box, the page list "cboCurrentPage" and
+  // the navigation buttons ("NavigateFirst", "NavigatePrevious",
+  // "NavigateNext", "NavigateLast").
   QToolBar* Toolbar() const;
   std::string PageNavigationText() const;  // "of n"
 

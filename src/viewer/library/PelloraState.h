@@ -97,8 +97,9 @@ class PelloraControlState {
   std::array<QAction*, 4> exportButtonActions{};
   QToolBar* toolbar = nullptr;
   QComboBox* cboZoom = nullptr;
-  QLineEdit* txtPage = nullptr;
-  QLabel* lblPageCount = nullptr;
+  QComboBox* cboCurrentPage = nullptr;  // the page numbers from 1
+  QLabel* txtPageCount = nullptr;        // "of n"
+  bool PageListRefreshing = false;
   QAction* navigateFirst = nullptr;
   QAction* navigatePrevious = nullptr;
   QAction* navigateNext = nullptr;

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QToolButton>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -200,8 +201,12 @@ TEST_F(ControlTest, PreviewPaginatesAndNavigates) {
   }
   control.Toolbar()->findChild<QAction*>("NavigatePrevious")->trigger();
   EXPECT_EQ(control.CurrentPage(), 1);
-  control.GoToPage(3);
+  auto* list = control.Toolbar()->findChild<QComboBox*>("cboCurrentPage");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 3);
+  list->setCurrentIndex(2);  // page 3 in the list
   EXPECT_EQ(control.CurrentPage(), 2);
+  EXPECT_EQ(list->currentText().toStdString(), "3");
   control.GoToPage(9);
   EXPECT_EQ(control.CurrentPage(), 2);
   control.VerticalScrollBar()->setValue(10000);
@@ -364,6 +369,12 @@ TEST_F(ToolbarTest, CopiesReachTheClipboard) {
   QApplication::clipboard()->clear();
   control.Toolbar()->findChild<QToolButton*>("CopyTo")->click();  // the default: CSV
   EXPECT_NE(QApplication::clipboard()->text().toStdString().find("p0 r0"), std::string::npos);
+  QApplication::clipboard()->clear();
+  control.Toolbar()->findChild<QAction*>("CopyToRTF")->trigger();
+  const QMimeData* rtf = QApplication::clipboard()->mimeData();
+  ASSERT_NE(rtf, nullptr);
+  EXPECT_TRUE(rtf->data("text/rtf").startsWith("{\\rtf"));
+  EXPECT_TRUE(control.PageWidget()->isVisible());  // the preview is drawn again
 }
 
 }  // namespace
