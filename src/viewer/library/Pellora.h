@@ -85,6 +85,7 @@ enum PLPreviewZoom : int32_t {
   idPLZoomWholePage,
   plidCustom,
 };
+enum PLBorderType : int32_t { plidFlatBorder = 0, plid3DBorder = 1 };
 enum PLExportMenu : int32_t {
   idPLExportMenuPDF = 1,
   idPLExportMenuCSV = 2,

@@ -166,6 +166,19 @@ TEST_F(CommandsTest, PageSetupStartsFromTheCurrentDocument) {
   EXPECT_EQ(layout.UnitsIndex, idPLUnitsMillimeter);
   EXPECT_DOUBLE_EQ(layout.MarginTop, 20);
   EXPECT_EQ(layout.PaperOrientationIndex, idPLOrientationLandscape);
+  EXPECT_DOUBLE_EQ(control.DocumentPageWidth(), 29700);
+  // Applied: the document takes the dialog's paper; the record its values.
+  watcher.onDialog = [](QDialog& dialog) {
+    PageSetupAnswer answer;
+    answer.paper = idPLPapersizeLetter;
+    answer.orientation = idPLOrientationPortrait;
+    return AnswerPageSetup(dialog, answer);
+  };
+  control.PL_LaunchPageSetup(layout, kTrue, kTrue);
+  EXPECT_EQ(layout.PaperSizeIndex, idPLPapersizeLetter);
+  EXPECT_NEAR(layout.MarginTop, 25.4, 1e-9);  // 1 in, back in the record's millimetres
+  EXPECT_DOUBLE_EQ(control.DocumentPageWidth(), 8.5 * 2540);
+  EXPECT_DOUBLE_EQ(control.DocumentPageHeight(), 11 * 2540);
 }
 
 TEST_F(CommandsTest, PrintsAPageRangeAndLeavesThePreview) {
@@ -329,7 +342,15 @@ TEST_F(DesktopTest, OpenWithReportsAMissingProgram) {
   control.PL_SetOpenAsApplication(idPLExportMenuCSV, (dir.path() / "gone" / "calc").string());
   control.PL_OpenAs(idPLExportMenuCSV);
   associated = false;
+  const std::filesystem::path temp = dir.path() / "temp";
+  std::filesystem::create_directories(temp);
+  setenv("TMPDIR", temp.c_str(), 1);
   control.PL_OpenAs(idPLExportMenuDXF);
+  int written = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(temp))
+    written += entry.is_regular_file();
+  EXPECT_EQ(written, 0);  // nothing is written without a program
+  unsetenv("TMPDIR");
   EXPECT_TRUE(started.empty());
   ASSERT_EQ(watcher.titles.size(), 2u);
   EXPECT_EQ(watcher.titles[0], "Program Path Error");
@@ -337,6 +358,25 @@ TEST_F(DesktopTest, OpenWithReportsAMissingProgram) {
   EXPECT_EQ(watcher.titles[1], "File association error");
   EXPECT_EQ(watcher.texts[1],
             "The system does not have a default program associated with the DXF file type.");
+}
+
+TEST_F(DesktopTest, AProgramThatCannotStartIsNamed) {
+  BuildReport(1);
+  control.PL_UpdatePrintPreview(nullptr);
+  Pellora::SetDesktop({[](const std::vector<std::string>&) { return false; },
+                       [this](const std::string& program) -> std::optional<std::string> {
+                         const std::filesystem::path path = dir.path() / program;
+                         std::ofstream(path) << "#!/bin/sh\n";
+                         return path.string();
+                       },
+                       [](const std::vector<std::string>&) -> std::optional<std::string> {
+                         return std::string("viewer.desktop");
+                       },
+                       {}});
+  control.PL_OpenAs(idPLExportMenuCSV);
+  ASSERT_EQ(watcher.texts.size(), 1u);
+  EXPECT_NE(watcher.texts[0].find("xdg-open"), std::string::npos) << watcher.texts[0];
+  EXPECT_NE(watcher.texts[0].find(".csv"), std::string::npos) << watcher.texts[0];
 }
 
 TEST_F(DesktopTest, EmailCarriesOneDxfFilePerPage) {

@@ -77,6 +77,9 @@ TEST_F(PropertiesTest, AccessorsGuardTheirValues) {
   } catch (const PelloraCallError& error) {
     EXPECT_EQ(error.Number(), 6);
   }
+  control.SetViewerBorderStyle(plid3DBorder);
+  EXPECT_EQ(control.ViewerBorderStyle(), plid3DBorder);
+  EXPECT_THROW(control.SetViewerBorderStyle(70000), PelloraCallError);
   control.SetViewerBackColor(0x0000FF);  // red; the Viewer properties signal nothing
   EXPECT_EQ(control.ViewerBackColor(), 0x0000FF);
   EXPECT_EQ(changes, 2);
