@@ -23,13 +23,15 @@ constexpr int kPages = 50;
 constexpr int kRowsPerPage = 40;
 
 void EnsureApplication() {
-  static std::unique_ptr<QApplication> app;
-  if (app) return;
+  // Left to the end of the process: the library's per-thread windows and
+  // printer go before it would.
+  static QApplication* app = nullptr;
+  if (app != nullptr) return;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static int argc = 1;
   static char name[] = "bench_viewer_control";
   static char* argv[] = {name, nullptr};
-  app = std::make_unique<QApplication>(argc, argv);
+  app = new QApplication(argc, argv);
   // A bench answers every box the library shows at once.
   Pellora::SetModalRunner([](QDialog&) { return int(QMessageBox::Ok); });
 }
