@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -412,6 +413,10 @@ Pellora::Pellora(QWidget* parent, const PelloraPropertyBag* savedProperties)
     InitializeFonts();
   });
   setFocusPolicy(Qt::StrongFocus);
+  // Ctrl+P also while a child of the control (the zoom box, say) has the focus.
+  auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+  print->setContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(print, &QShortcut::activated, this, [this] { PL_PrintDocument(); });
   setMinimumSize(static_cast<int>(std::ceil(kMinimumWidthTwips / d.TwipsPerPixel())),
                  static_cast<int>(std::ceil(kMinimumHeightTwips / d.TwipsPerPixel())));
   trap.Run([&] { d.BuildWidgets(); });
