@@ -73,7 +73,8 @@ class AboutPicture final : public QLabel {
  public:
   AboutPicture(QWidget* parent, std::function<void()> show) : QLabel(parent), show_(std::move(show)) {
     setObjectName("imgAbout");
-    setText(QString::fromUtf8("\u24D8"));
+    setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(12, 12));
+    setAlignment(Qt::AlignCenter);
     setToolTip("About");
   }
 
@@ -139,8 +140,8 @@ void PelloraControlState::BuildWidgets() {
   spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   toolbar->addWidget(spring);
   helpAction = command("Help", "Help", QStyle::SP_DialogHelpButton);
-  imgAbout = new AboutPicture(toolbar, [this] { self.ShowAbout(); });
-  toolbar->addWidget(imgAbout);
+  // The about logo sits in the square between the ends of the scroll bars.
+  imgAbout = new AboutPicture(&self, [this] { self.ShowAbout(); });
   picViewPort = new QFrame(&self);
   picViewPort->setObjectName("picViewPort");
   picViewPort->setAutoFillBackground(true);
@@ -262,6 +263,7 @@ void PelloraControlState::LayoutViewPort() {
   const QRect view = picViewPort->geometry();
   vsbVertical->setGeometry(view.right() + 1, view.top(), bar, view.height());
   hsbHorizontal->setGeometry(view.left(), view.bottom() + 1, view.width(), bar);
+  imgAbout->setGeometry(view.right() + 1, view.bottom() + 1, bar, bar);
 }
 
 void PelloraControlState::Zoom(int32_t index) {
