@@ -23,8 +23,8 @@ constexpr int kPages = 50;
 constexpr int kRowsPerPage = 40;
 
 void EnsureApplication() {
-  // Left to the end of the process: the library's per-thread windows and
-  // printer go before it would.
+  // Never destroyed: a QApplication destroyed among the exit handlers
+  // crashes in its destructor.
   static QApplication* app = nullptr;
   if (app != nullptr) return;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
