@@ -49,9 +49,10 @@ const std::string& BaseName() {
   return name;
 }
 
+// A viewer keeps running: the wait only catches a program that cannot start.
 bool StartProgram(const std::vector<std::string>& arguments) {
   if (Desktop().StartProgram) return Desktop().StartProgram(arguments);
-  return RunProgram(arguments, 2000) != LaunchOutcome::NotStarted;
+  return RunProgram(arguments, 300) != LaunchOutcome::NotStarted;
 }
 
 }  // namespace
@@ -67,7 +68,9 @@ class HostMailLauncher final : public IMailLauncher {
  public:
   bool HandToMailClient(const MailMessage& message) override {
     PelloraMail mail{message.recipient, message.subject, message.body, {}};
-    for (const EmailAttachment& a : message.attachments) mail.Attachments.emplace_back(a.name, a.path);
+    for (const EmailAttachment& a : message.attachments) {
+      mail.Attachments.emplace_back(a.name, a.path);
+    }
     return Desktop().HandToMailClient(mail);
   }
   std::string DefaultClientName() override { return "Mail client"; }
