@@ -143,8 +143,22 @@ TEST_F(CommandsTest, PageSetupThroughTheToolbarReframesTheDocument) {
             std::string::npos);
   // A dialog left without change leaves the document as it was.
   watcher.onDialog = nullptr;
+  const int pages = control.PageCount();
   control.ClickToolbarButton("PageSetup");
   EXPECT_DOUBLE_EQ(control.DocumentPageWidth(), 29700);
+  EXPECT_EQ(control.PageCount(), pages);
+  // A second change starts from the pages the first one made: back to
+  // Letter portrait, the two pages of the report come back.
+  watcher.onDialog = [](QDialog& dialog) {
+    PageSetupAnswer answer;
+    answer.paper = idPLPapersizeLetter;
+    answer.orientation = idPLOrientationPortrait;
+    return AnswerPageSetup(dialog, answer);
+  };
+  control.ClickToolbarButton("PageSetup");
+  EXPECT_DOUBLE_EQ(control.DocumentPageWidth(), 8.5 * 2540);
+  EXPECT_GE(control.PageCount(), 2);
+  EXPECT_TRUE(control.PageWidget()->isVisible());
 }
 
 TEST_F(CommandsTest, PageSetupStartsFromTheCurrentDocument) {
