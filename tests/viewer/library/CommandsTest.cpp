@@ -125,7 +125,15 @@ TEST_F(CommandsTest, PageSetupDialogUnitsAndFocus) {
 TEST_F(CommandsTest, PageSetupThroughTheToolbarReframesTheDocument) {
   BuildReport(2);
   control.PL_UpdatePrintPreview(nullptr);
-  watcher.onDialog = [](QDialog& dialog) {
+  bool moreOffered = false;
+  watcher.onDialog = [&](QDialog& dialog) {
+    // The toolbar's page setup offers the e-mail settings.
+    auto* more = dialog.findChild<QPushButton*>("cmdMoreSettings");
+    moreOffered = more != nullptr && more->isVisibleTo(&dialog);
+    if (moreOffered) {
+      more->click();
+      dialog.grab().save("viewer_page_setup_more.png");
+    }
     PageSetupAnswer answer;
     answer.paper = idPLPapersizeA4;
     answer.orientation = idPLOrientationLandscape;
@@ -133,6 +141,7 @@ TEST_F(CommandsTest, PageSetupThroughTheToolbarReframesTheDocument) {
     return AnswerPageSetup(dialog, answer);
   };
   control.ClickToolbarButton("PageSetup");
+  EXPECT_TRUE(moreOffered);
   EXPECT_DOUBLE_EQ(control.DocumentPageHeight(), 21000);
   EXPECT_DOUBLE_EQ(control.DocumentPageWidth(), 29700);
   const std::string pdf = (dir.path() / "landscape.pdf").string();
