@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
@@ -23,11 +25,15 @@
 #include "viewer/DrawingSurface.h"
 #include "viewer/LibrarySupport.h"
 #include "viewer/TextMeasure.h"
+#include "viewer/ViewerUtil.h"
 #include "viewer/ViewerState.h"
 #include "viewer/library/MemberCall.h"
 #include "viewer/library/PreviewGeometry.h"
 #include "viewer/library/PreviewPage.h"
+#include "viewer/library/PelloraState.h"
 #include "viewer/library/ToolbarModel.h"
+#include "viewer/library/ExportActions.h"
+#include "viewer/library/frmPageSetup.h"
 #include "viewer/modBoxes.h"
 #include "viewer/modCSV.h"
 #include "viewer/modDXF.h"
@@ -62,75 +68,65 @@ HostModalRunner& HostRunner() {
   return runner;
 }
 
+// The toolbar's about picture: a double click shows the about box.
+class AboutPicture final : public QLabel {
+ public:
+  AboutPicture(QWidget* parent, std::function<void()> show) : QLabel(parent), show_(std::move(show)) {
+    setObjectName("imgAbout");
+    setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(12, 12));
+    setAlignment(Qt::AlignCenter);
+    setToolTip("About");
+  }
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent*) override { show_(); }
+
+ private:
+  std::function<void()> show_;
+};
+
 void EnsureLibraryStarted() {
   thread_local bool started = false;
   if (started) return;
   InitializeAllData();
   InstallDocumentDrawingHooks();
+  thread_local PageSetupDialogService pageSetup;
+  if (ViewerState().PageSetupDialog == nullptr) SetPageSetupDialog(&pageSetup);
   started = true;
 }
 
 }  // namespace
 
-class PelloraControlState {
- public:
-  explicit PelloraControlState(Pellora& control) : self(control) {}
-
-  Pellora& self;
-  PLDocument Document;
-  PLDocument DocumentBackup;
-  PLPageLayoutGroup PageLayout;
-  PreviewSurface Surface;
-  PLViewSurfaces Surfaces;
-  QWidget* ParentHwnd = nullptr;
-  int16_t ZoomIndex = idPLZoomPageWidth;
-  int32_t DefaultZoomIndex = idPLZoomPageWidth;
-  int32_t VerticalScrollAlignment = idPLTextAlignmentTop;
-  PLToolbarModel Toolbar = InitialToolbar();
-  bool ZoomMenuDisabled = false;
-  std::array<QToolButton*, 4> exportButtons{};
-  std::array<std::array<QAction*, 4>, 4> exportItems{};
-  std::array<QAction*, 4> exportButtonActions{};
-  QToolBar* toolbar = nullptr;
-  QComboBox* cboZoom = nullptr;
-  QLineEdit* txtPage = nullptr;
-  QLabel* lblPageCount = nullptr;
-  QAction* navigateFirst = nullptr;
-  QAction* navigatePrevious = nullptr;
-  QAction* navigateNext = nullptr;
-  QAction* navigateLast = nullptr;
-  QWidget* picViewPort = nullptr;
-  PreviewPage* picPage = nullptr;
-  QScrollBar* vsbVertical = nullptr;
-  QScrollBar* hsbHorizontal = nullptr;
-
-  PLViewSurfaces& ViewSurfaces() {
-    Surfaces.picPage = &Surface;
-    Surfaces.ParentWindow = ParentHwnd;
-    return Surfaces;
-  }
-  bool HasDocument(bool showMessage) {
-    return IsDocumentInitialized(Document, showMessage ? kTrue : kFalse) != 0;
-  }
-  double TwipsPerPixel() const { return 1440.0 / self.logicalDpiX(); }
-  double PageWidthTwips() const { return Document.PageWidth / Units().UnitsPerTwip; }
-  double PageHeightTwips() const { return Document.PageHeight / Units().UnitsPerTwip; }
-
-  void BuildWidgets();
-  void LayoutViewPort();
-  void Zoom(int32_t index);
-  void RenderCurrentPage();
-  void Paginate();
-  void PlacePage();
-  void AlignPage();
-  void UpdatePageNavigation();
-  void BuildExportButtons();
-  void ShowToolbar();
-  void RunExportItem(int command, int format);
-};
 
 void PelloraControlState::BuildWidgets() {
   toolbar = new QToolBar(&self);
+  toolbar->setObjectName("tlbPreview");
+  toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  auto command = [this](const char* key, const char* tip, QStyle::StandardPixmap icon) {
+    QAction* action = toolbar->addAction(self.style()->standardIcon(icon), tip);
+    action->setObjectName(key);
+    action->setToolTip(tip);
+    QObject::connect(action, &QAction::triggered, &self, [this, key] { RunToolbarButton(key); });
+    return action;
+  };
+  pageSetupAction = command("PageSetup", "Page setup", QStyle::SP_FileDialogDetailedView);
+  printAction = command("Print", "Print document", QStyle::SP_DialogSaveButton);
+  toolbar->addSeparator();
+  BuildExportButtons();
+  toolbar->addSeparator();
+  navigateFirst = command("NavigateFirst", "Go to first page", QStyle::SP_MediaSkipBackward);
+  navigatePrevious =
+      command("NavigatePrevious", "Go to previous page", QStyle::SP_MediaSeekBackward);
+  cboCurrentPage = new QComboBox(toolbar);
+  cboCurrentPage->setObjectName("cboCurrentPage");
+  cboCurrentPage->setMinimumContentsLength(3);
+  toolbar->addWidget(cboCurrentPage);
+  txtPageCount = new QLabel("of 0", toolbar);
+  txtPageCount->setObjectName("txtPageCount");
+  toolbar->addWidget(txtPageCount);
+  navigateNext = command("NavigateNext", "Go to next page", QStyle::SP_MediaSeekForward);
+  navigateLast = command("NavigateLast", "Go to last page", QStyle::SP_MediaSkipForward);
+  toolbar->addSeparator();
   cboZoom = new QComboBox(toolbar);
   cboZoom->setObjectName("cboZoom");
   cboZoom->setEditable(true);
@@ -138,47 +134,49 @@ void PelloraControlState::BuildWidgets() {
   const std::pair<const char*, int> entries[] = {
       {"75%", idPLZoom75}, {"100%", idPLZoom100}, {"150%", idPLZoom150},
       {"Page width", idPLZoomPageWidth}, {"Whole page", idPLZoomWholePage}};
-  for (const auto& [text, value] : entries) cboZoom->addItem(text, value);
-  toolbar->addWidget(cboZoom);
-  BuildExportButtons();
-  auto navigation = [this](const char* key, const char* tip, auto page) {
-    QAction* action = toolbar->addAction(tip);
-    action->setObjectName(key);
-    action->setToolTip(tip);
-    QObject::connect(action, &QAction::triggered, &self, [this, page] { self.GoToPage(page()); });
-    return action;
-  };
-  navigateFirst = navigation("NavigateFirst", "First page", [] { return 1; });
-  navigatePrevious = navigation("NavigatePrevious", "Previous page",
-                                [this] { return Document.CurrentPage; });
-  txtPage = new QLineEdit(toolbar);
-  txtPage->setObjectName("txtPage");
-  txtPage->setFixedWidth(40);
-  toolbar->addWidget(txtPage);
-  lblPageCount = new QLabel("of 0", toolbar);
-  toolbar->addWidget(lblPageCount);
-  navigateNext =
-      navigation("NavigateNext", "Next page", [this] { return Document.CurrentPage + 2; });
-  navigateLast = navigation("NavigateLast", "Last page", [this] { return Document.PageCount; });
-  picViewPort = new QWidget(&self);
+  for (const auto& entry : entries) cboZoom->addItem(entry.first, entry.second);
+  zoomAction = toolbar->addWidget(cboZoom);
+  auto* spring = new QWidget(toolbar);
+  spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  toolbar->addWidget(spring);
+  helpAction = command("Help", "Help", QStyle::SP_DialogHelpButton);
+  // The about logo sits in the square between the ends of the scroll bars.
+  imgAbout = new AboutPicture(&self, [this] { self.ShowAbout(); });
+  picViewPort = new QFrame(&self);
   picViewPort->setObjectName("picViewPort");
   picViewPort->setAutoFillBackground(true);
   QPalette palette = picViewPort->palette();
-  palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+  palette.setColor(QPalette::Window, BackColor);
   picViewPort->setPalette(palette);
   picPage = new PreviewPage(picViewPort);
   picPage->hide();
+  for (QWidget** line : {&lnShadowRight, &lnShadowBottom}) {
+    *line = new QWidget(picViewPort);
+    (*line)->setAutoFillBackground(true);
+    QPalette shadow = (*line)->palette();
+    shadow.setColor(QPalette::Window, Qt::black);
+    (*line)->setPalette(shadow);
+    (*line)->hide();
+  }
+  lnShadowRight->setObjectName("lnShadowRight");
+  lnShadowBottom->setObjectName("lnShadowBottom");
+  InstallMouseTools();
   vsbVertical = new QScrollBar(Qt::Vertical, &self);
   hsbHorizontal = new QScrollBar(Qt::Horizontal, &self);
   for (QScrollBar* bar : {vsbVertical, hsbHorizontal}) {
     bar->setRange(0, kScrollMaximum);
+    bar->setPageStep(2500);
+    bar->setSingleStep(62);
     QObject::connect(bar, &QScrollBar::valueChanged, &self, [this] { PlacePage(); });
   }
   QObject::connect(cboZoom, &QComboBox::currentIndexChanged, &self, [this] {
     if (cboZoom->currentIndex() >= 0) self.cboZoom_Click();
   });
-  QObject::connect(txtPage, &QLineEdit::returnPressed, &self,
-                   [this] { self.GoToPage(txtPage->text().toInt()); });
+  // A page chosen in the list; the list's own refill is not a choice.
+  QObject::connect(cboCurrentPage, &QComboBox::currentIndexChanged, &self, [this](int index) {
+    if (PageListRefreshing || index < 0) return;
+    self.GoToPage(index + 1);
+  });
 }
 
 void PelloraControlState::BuildExportButtons() {
@@ -187,6 +185,11 @@ void PelloraControlState::BuildExportButtons() {
     auto* button = new QToolButton(toolbar);
     button->setObjectName(QString::fromStdString(model.Key));
     button->setText(QString::fromStdString(model.Key));
+    static constexpr QStyle::StandardPixmap kIcons[] = {
+        QStyle::SP_DriveFDIcon, QStyle::SP_DirOpenIcon, QStyle::SP_ArrowRight,
+        QStyle::SP_FileDialogContentsView};
+    button->setIcon(self.style()->standardIcon(kIcons[command]));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setPopupMode(QToolButton::MenuButtonPopup);
     auto* menu = new QMenu(button);
     for (int format = 0; format < 4; ++format) {
@@ -197,9 +200,8 @@ void PelloraControlState::BuildExportButtons() {
       exportItems[command][format] = item;
     }
     button->setMenu(menu);
-    QObject::connect(button, &QToolButton::clicked, &self, [this, command] {
-      RunExportItem(command, ThreadExportSettings().DefaultFormat[command]);
-    });
+    QObject::connect(button, &QToolButton::clicked, &self,
+                     [this, command] { RunToolbarButton(ExportButtonKey(ExportCommand(command))); });
     exportButtons[command] = button;
     exportButtonActions[command] = toolbar->addWidget(button);
   }
@@ -227,36 +229,41 @@ void PelloraControlState::ShowToolbar() {
   navigateLast->setVisible(Toolbar.Buttons[12].Visible);
 }
 
-// Save as asks for the file; copying goes to the clipboard. Opening with a
-// program and e-mail are not offered by this control yet.
+// A drop-down item runs its format's action.
 void PelloraControlState::RunExportItem(int command, int format) {
-  if (!HasDocument(true)) return;
-  if (command == kSaveAs) {
-    static constexpr std::array<const char*, 4> kFilters = {
-        "PDF files (*.pdf)", "CSV files (*.csv)", "RTF files (*.rtf)", "DXF files (*.dxf)"};
-    if (format < 1 || format > 4) return;
-    QFileDialog dialog(&self, "Save " + QString(kFilters[format - 1]).left(3) + "...", QString(),
-                       kFilters[format - 1]);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    self.PL_SaveAs(format, dialog.selectedFiles().front().toStdString());
-  } else if (command == kCopyTo) {
-    if (format == idPLExportMenuCSV) ExportCSV(Document, "", kTrue);
-    if (format == idPLExportMenuRTF) ExportDocumentToRTF(Document, ViewSurfaces(), "", kTrue);
-  } else {
-    ShowMessage(kPelloraTitle, "This export is not available in this version of the viewer.");
+  if (!CheckHasPages()) return;
+  CommandGuard running;
+  if (!running.Acquired()) return;
+  ExportActions actions(Document, ViewSurfaces());
+  switch (command) {
+    case kSaveAs:
+      actions.SaveAs(format, "");
+      break;
+    case kOpenWith:
+      actions.OpenWith(format);
+      break;
+    case kSendToEmail:
+      actions.SendToEmail(format, PageLayout);
+      break;
+    default:
+      actions.CopyToClipboard(format);
+      break;
   }
 }
 
+// The viewport 30 twips in from the control's edges and below the toolbar,
+// the scroll bars along its right and bottom edges.
 void PelloraControlState::LayoutViewPort() {
-  const int bar = vsbVertical->sizeHint().width();
+  const int bar = hsbHorizontal->sizeHint().height();
+  const int edge = static_cast<int>(std::lround(30 / TwipsPerPixel()));
   const int top = toolbar->sizeHint().height();
   toolbar->setGeometry(0, 0, self.width(), top);
-  picViewPort->setGeometry(0, top, std::max(1, self.width() - bar),
-                           std::max(1, self.height() - top - bar));
-  vsbVertical->setGeometry(self.width() - bar, top, bar, picViewPort->height());
-  hsbHorizontal->setGeometry(0, self.height() - bar, picViewPort->width(), bar);
+  picViewPort->setGeometry(edge, top + edge, std::max(1, self.width() - 2 * edge - bar),
+                           std::max(1, self.height() - top - bar - 2 * edge));
+  const QRect view = picViewPort->geometry();
+  vsbVertical->setGeometry(view.right() + 1, view.top(), bar, view.height());
+  hsbHorizontal->setGeometry(view.left(), view.bottom() + 1, view.width(), bar);
+  imgAbout->setGeometry(view.right() + 1, view.bottom() + 1, bar, bar);
 }
 
 void PelloraControlState::Zoom(int32_t index) {
@@ -292,6 +299,7 @@ void PelloraControlState::Zoom(int32_t index) {
   if (hasPages) RenderCurrentPage();
   AlignPage();
   picPage->setVisible(wasVisible);
+  UpdatePageShadow();
 }
 
 void PelloraControlState::RenderCurrentPage() {
@@ -300,10 +308,22 @@ void PelloraControlState::RenderCurrentPage() {
   picPage->resize(static_cast<int>(std::lround(PageWidthTwips() * Document.Zoom / twips)),
                   static_cast<int>(std::lround(PageHeightTwips() * Document.Zoom / twips)));
   if (!Surface.Begin(Document.PageWidth, Document.PageHeight, Document.Zoom)) {
-    // Too large for one picture (1600 % of a large page): the page stays blank.
+    // Too large for one picture (1600 % of a page): the page is drawn
+    // straight onto the page widget whenever it paints.
     picPage->SetPicture(QImage());
+    picPage->SetDirectDraw([this] {
+      Surface.SetDirectTarget(picPage);
+      if (Surface.BeginDirect(Document.Zoom)) {
+        LibraryTrap("displaying preview of document").Run([&] {
+          DrawPage(Document, ViewSurfaces(), Document.CurrentPage, kTargetPreview, kFalse);
+        });
+      }
+      Surface.End();
+      Surface.SetDirectTarget(nullptr);
+    });
     return;
   }
+  picPage->SetDirectDraw({});
   DrawPage(Document, ViewSurfaces(), Document.CurrentPage, kTargetPreview, kFalse);
   Surface.End();
   picPage->SetPicture(Surface.Image());
@@ -314,10 +334,28 @@ void PelloraControlState::Paginate() { PaginateDocument(Document, ViewSurfaces()
 void PelloraControlState::PlacePage() {
   const PreviewPlacement place =
       PlacePageInViewPort(picPage->size(), picViewPort->size(), vsbVertical->value(),
-                          hsbHorizontal->value(), VerticalScrollAlignment);
+                          hsbHorizontal->value(), TwipsPerPixel());
+  const double twips = TwipsPerPixel();
+  VerticalScrollUnit = ScrollUnit(picViewPort->height() * twips, picPage->height() * twips);
+  HorizontalScrollUnit = ScrollUnit(picViewPort->width() * twips, picPage->width() * twips);
   vsbVertical->setEnabled(place.VerticalScroll);
   hsbHorizontal->setEnabled(place.HorizontalScroll);
   picPage->move(place.TopLeft);
+  UpdatePageShadow();
+}
+
+// Two 4-pixel lines along the page's right and bottom edges, each starting
+// 1 % of the page's size away from the corner.
+void PelloraControlState::UpdatePageShadow() {
+  const QRect page = picPage->geometry();
+  const int w = page.width();
+  const int h = page.height();
+  lnShadowRight->setGeometry(page.left() + w, page.top() + static_cast<int>(0.01 * h), 4,
+                             h - static_cast<int>(0.01 * h) + 4);
+  lnShadowBottom->setGeometry(page.left() + static_cast<int>(0.01 * w), page.top() + h,
+                              w - static_cast<int>(0.01 * w), 4);
+  lnShadowRight->setVisible(picPage->isVisibleTo(picViewPort));
+  lnShadowBottom->setVisible(picPage->isVisibleTo(picViewPort));
 }
 
 // After a zoom or a page change: centred across, and placed up and down by
@@ -335,8 +373,14 @@ void PelloraControlState::AlignPage() {
 }
 
 void PelloraControlState::UpdatePageNavigation() {
-  lblPageCount->setText(QString::fromStdString(PageOfText(Document.PageCount)));
-  txtPage->setText(Document.PageCount > 0 ? QString::number(Document.CurrentPage + 1) : "");
+  PageListRefreshing = true;
+  cboCurrentPage->clear();
+  txtPageCount->setText(QString::fromStdString(PageOfText(Document.PageCount)));
+  for (int32_t page = 1; page <= Document.PageCount; ++page) {
+    cboCurrentPage->addItem(QString::number(page), page);
+  }
+  cboCurrentPage->setCurrentIndex(cboCurrentPage->findData(Document.CurrentPage + 1));
+  PageListRefreshing = false;
   const bool several = Document.PageCount > 1;
   const bool first = Document.CurrentPage == 0;
   const bool last = Document.CurrentPage == Document.PageCount - 1;
@@ -346,20 +390,66 @@ void PelloraControlState::UpdatePageNavigation() {
   navigateLast->setEnabled(several && !last);
 }
 
-Pellora::Pellora(QWidget* parent) : QWidget(parent), impl_(std::make_unique<PelloraControlState>(*this)) {
-  EnsureLibraryStarted();
-  ThreadExportSettings().DefaultDXFUnit = -1;
-  InitUnitFactors();
-  InitializeFonts();
-  setMinimumSize(static_cast<int>(std::ceil(kMinimumWidthTwips / impl_->TwipsPerPixel())),
-                 static_cast<int>(std::ceil(kMinimumHeightTwips / impl_->TwipsPerPixel())));
-  impl_->BuildWidgets();
-  impl_->cboZoom->setCurrentIndex(impl_->cboZoom->findData(int(idPLZoomPageWidth)));
-  impl_->LayoutViewPort();
-  impl_->UpdatePageNavigation();
+Pellora::Pellora(QWidget* parent, const PelloraPropertyBag* savedProperties)
+    : QWidget(parent), impl_(std::make_unique<PelloraControlState>(*this)) {
+  PelloraControlState& d = *impl_;
+  ExportSettings& settings = ThreadExportSettings();
+  ErrorTrap trap("initializing Pellora control ", false, true);
+  trap.Run([&] {
+    if (settings.DefaultDocumentName.empty()) settings.DefaultDocumentName = "Report";
+  });
+  trap.Run([&] { EnsureLibraryStarted(); });
+  trap.Run([&] {
+    settings.DefaultDXFUnit = -1;
+    DxfState().DefaultDXFUnit = -1;
+    d.ZoomMenuDisabled = false;
+    ViewerState().PageSetupDialogFlag = kFalse;
+    d.HelpFilePath = PelloraFolder() + "UsingThePellora2010Viewer.chm";
+    d.HelpContextID = 10000;
+    d.DefaultZoomIndex = idPLZoomPageWidth;
+    d.VerticalScrollAlignment = idPLTextAlignmentTop;
+    settings.OpenAsApplicationPaths.fill(std::string());
+  });
+  trap.Run([&] {
+    InitUnitFactors();
+    InitializeFonts();
+  });
+  setFocusPolicy(Qt::StrongFocus);
+  // Ctrl+P also while a child of the control (the zoom box, say) has the focus.
+  auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+  print->setContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(print, &QShortcut::activated, this, [this] { PL_PrintDocument(); });
+  setMinimumSize(static_cast<int>(std::ceil(kMinimumWidthTwips / d.TwipsPerPixel())),
+                 static_cast<int>(std::ceil(kMinimumHeightTwips / d.TwipsPerPixel())));
+  trap.Run([&] { d.BuildWidgets(); });
+  trap.Run([&] { d.LayoutViewPort(); });
+  trap.Run([&] {
+    d.Document.Zoom = 1.0;
+    d.ZoomIndex = idPLZoom100;
+    d.cboZoom->setCurrentIndex(d.cboZoom->findData(int(idPLZoomPageWidth)));
+  });
+  trap.Run([&] {
+    d.AlignPage();
+    d.UpdatePageNavigation();
+  });
+  // A control made at run time loads its saved properties, or the defaults.
+  const PelloraMemoryBag empty;
+  ReadProperties(savedProperties != nullptr ? *savedProperties : empty);
 }
 
-Pellora::~Pellora() = default;
+// Shut-down: the page and its shadow go, the document and its e-mail
+// fields are emptied and the entity errors forgotten; the thread's settings
+// stay for its other controls.
+Pellora::~Pellora() {
+  PelloraControlState& d = *impl_;
+  d.picPage->hide();
+  d.picPage->SetPicture(QImage());
+  d.lnShadowRight->hide();
+  d.lnShadowBottom->hide();
+  ClearCurrentDocument(d.Document);
+  ClearEmailFields(d.Document);
+  ResetEntityErrorLog();
+}
 
 void Pellora::SetModalRunner(ModalRunner runner) {
   HostRunner().run = std::move(runner);
@@ -447,6 +537,7 @@ void Pellora::PL_UpdatePrintPreview(QWidget* lngParentHwnd) {
       d.UpdatePageNavigation();
     }
     d.picPage->show();
+    d.UpdatePageShadow();
   });
 }
 
@@ -630,37 +721,6 @@ PLPageLayoutGroup Pellora::PL_CreatePageLayoutGroup(int32_t enmPaperOrientation,
   });
 }
 
-void Pellora::PL_SaveAs(int32_t enmMenuIndex, const std::string& strFullFilePath,
-                        int32_t blnAttachToEmail, const std::string& strRecipient,
-                        const std::string& strSubject, const std::string& strMessage) {
-  Call([&] {
-    Int16(blnAttachToEmail);
-    (void)strRecipient;
-    (void)strSubject;
-    (void)strMessage;
-    if (!impl_->HasDocument(true) || strFullFilePath.empty()) return;
-    PLDocument& document = impl_->Document;
-    switch (enmMenuIndex) {
-      case idPLExportMenuPDF:
-        ExportPDF(document, impl_->ViewSurfaces(), strFullFilePath);
-        break;
-      case idPLExportMenuCSV:
-        ExportCSV(document, strFullFilePath, kFalse);
-        break;
-      case idPLExportMenuRTF:
-        ExportDocumentToRTF(document, impl_->ViewSurfaces(), strFullFilePath, kFalse);
-        break;
-      case idPLExportMenuDXF: {
-        int32_t unit = ThreadExportSettings().DefaultDXFUnit;
-        ExportDocumentToDXF(document, impl_->ViewSurfaces(), strFullFilePath, unit);
-        break;
-      }
-      default:
-        break;
-    }
-  });
-}
-
 namespace {
 // Withdraws one format (1 to 4) or, for -1, all four from a command.
 void DisableFormats(ExportCommand command, int32_t disabled, int32_t format) {
@@ -684,6 +744,7 @@ void Pellora::PL_SetDefaultCopyToClipboardDocument(int32_t enmMenuIndex) {
 }
 void Pellora::PL_SetDefaultDXFUnit(int32_t enmMenuIndex) {
   ThreadExportSettings().DefaultDXFUnit = enmMenuIndex == idPLUnitsTwip ? -1 : enmMenuIndex;
+  DxfState().DefaultDXFUnit = ThreadExportSettings().DefaultDXFUnit;
 }
 void Pellora::PL_DisableLongMenuDescriptions() {
   ThreadExportSettings().DisableLongMenuDescriptions = true;
@@ -702,7 +763,7 @@ void Pellora::PL_DisableCopyToClipboardMenu(int32_t blnDisabled, int32_t enmMenu
 }
 void Pellora::PL_DisableZoomMenu(int32_t blnDisabled) { impl_->ZoomMenuDisabled = blnDisabled != 0; }
 void Pellora::PL_DisableZoomToolbarMenu(int32_t blnDisabled) {
-  impl_->cboZoom->setVisible(blnDisabled == 0);
+  impl_->zoomAction->setVisible(blnDisabled == 0);
 }
 void Pellora::PL_DisableFirstLastNavigation(int32_t blnDisabled) {
   ThreadExportSettings().DisableFirstLastNavigation = blnDisabled != 0;
@@ -727,6 +788,7 @@ int32_t Pellora::DefaultCopyToClipboard() const {
 int32_t Pellora::DefaultDXFUnit() const { return ThreadExportSettings().DefaultDXFUnit; }
 
 PLDocument& Pellora::DocumentRecord() { return impl_->Document; }
+PLViewSurfaces& Pellora::ViewSurfacesRecord() { return impl_->ViewSurfaces(); }
 bool Pellora::HasDocument() const { return impl_->HasDocument(false); }
 
 int32_t Pellora::PageCount() const { return impl_->Document.PageCount; }
@@ -742,7 +804,7 @@ QWidget* Pellora::PageWidget() const { return impl_->picPage; }
 QWidget* Pellora::ViewPort() const { return impl_->picViewPort; }
 QToolBar* Pellora::Toolbar() const { return impl_->toolbar; }
 std::string Pellora::PageNavigationText() const {
-  return impl_->lblPageCount->text().toStdString();
+  return impl_->txtPageCount->text().toStdString();
 }
 
 }  // namespace varnel

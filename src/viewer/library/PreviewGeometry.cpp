@@ -18,10 +18,6 @@ constexpr int32_t kPageWidth = 10;
 constexpr int32_t kWholePage = 11;
 constexpr int32_t kZoom100 = 3;
 
-// The scroll offset in pixels for a value when `range` pixels can scroll.
-int ScrollOffset(int value, int range) {
-  return static_cast<int>(std::lround(static_cast<double>(value) * range / kScrollMaximum));
-}
 
 }  // namespace
 
@@ -46,25 +42,22 @@ int32_t NextZoomIndex(int32_t zoomIndex, double factor, int direction) {
   return -1;
 }
 
+double ScrollUnit(double viewPortTwips, double pageTwips) {
+  return (viewPortTwips - pageTwips - 2.0 * kPageGapTwips) / kScrollMaximum;
+}
+
 PreviewPlacement PlacePageInViewPort(QSize page, QSize viewPort, int verticalValue,
-                                     int horizontalValue, int32_t verticalAlignment,
-                                     double twipsPerPixel) {
+                                     int horizontalValue, double twipsPerPixel) {
   PreviewPlacement place;
-  const int gap = static_cast<int>(std::lround(kPageGapTwips / twipsPerPixel));
-  const int tallest = page.height() + 2 * gap;
-  place.VerticalScroll = tallest > viewPort.height();
+  const double t = twipsPerPixel;
+  const double verticalUnit = ScrollUnit(viewPort.height() * t, page.height() * t);
+  const double horizontalUnit = ScrollUnit(viewPort.width() * t, page.width() * t);
+  const double top = std::nearbyint(verticalValue * verticalUnit) + kPageGapTwips;
+  const double left = std::nearbyint(horizontalValue * horizontalUnit) + kPageGapTwips;
+  place.TopLeft = QPoint(static_cast<int>(std::lround(left / t)),
+                         static_cast<int>(std::lround(top / t)));
+  place.VerticalScroll = (page.height() * t + 2.0 * kPageGapTwips) > viewPort.height() * t;
   place.HorizontalScroll = page.width() > viewPort.width();
-  int x = (viewPort.width() - page.width()) / 2;
-  if (place.HorizontalScroll) x = -ScrollOffset(horizontalValue, page.width() - viewPort.width());
-  int y = gap;
-  if (place.VerticalScroll) {
-    y = gap - ScrollOffset(verticalValue, tallest - viewPort.height());
-  } else if (verticalAlignment == idPLTextAlignmentMiddle) {
-    y = (viewPort.height() - page.height()) / 2;
-  } else if (verticalAlignment == idPLTextAlignmentBottom) {
-    y = viewPort.height() - page.height() - gap;
-  }
-  place.TopLeft = QPoint(x, y);
   return place;
 }
 

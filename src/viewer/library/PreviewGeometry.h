@@ -29,13 +29,18 @@ struct PreviewPlacement {
   bool HorizontalScroll = false;
 };
 
-// Where the page picture goes in the viewport for the two scroll values
-// (0 to kScrollMaximum): centred across when narrower than the viewport,
-// placed by the alignment (0 top, 1 middle, 2 bottom) when lower, else
-// scrolled with a gap of kPageGapTwips above and below.
+// Twips of page movement per scroll step: (viewport - page - 2 gaps) /
+// steps; negative while the page with its gaps is larger than the viewport.
+double ScrollUnit(double viewPortTwips, double pageTwips);
+
+// Where the page picture goes in the viewport for the two scroll values (0
+// to kScrollMaximum): round(value x unit) + gap each way, so value 0 keeps
+// the gap at the top (left), kScrollMaximum at the bottom (right), and the
+// middle value centres a page smaller than the viewport. The vertical bar
+// scrolls when the page with its gaps is higher than the viewport, the
+// horizontal one when the page is wider.
 PreviewPlacement PlacePageInViewPort(QSize page, QSize viewPort, int verticalValue,
-                                     int horizontalValue, int32_t verticalAlignment,
-                                     double twipsPerPixel = 15.0);
+                                     int horizontalValue, double twipsPerPixel = 15.0);
 
 // A length in 1/100 mm in twips, inches, millimetres or centimetres; any
 // other unit shows "Illegal units identifier. Assuming units are in Twips."

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "viewer/library/Pellora.h"
 
@@ -22,6 +23,13 @@ struct ExportSettings {
   bool DisableLongMenuDescriptions = false;
   bool DisableFirstLastNavigation = false;
   int32_t DefaultDXFUnit = -1;
+  // Stored and persisted; the Help button does not depend on it.
+  bool DisableHelpIconMenu = false;
+  // The program that opens each format (1 to 4 at 0 to 3); empty: the one
+  // the desktop associates with the file type.
+  std::array<std::string, 4> OpenAsApplicationPaths;
+  // Base name of exported temporary files.
+  std::string DefaultDocumentName;
 };
 
 // The thread's settings.

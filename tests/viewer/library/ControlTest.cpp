@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QToolButton>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -21,73 +22,11 @@
 #include <typeinfo>
 
 #include "support/TestServices.h"
+#include "viewer/library/ControlFixture.h"
 #include "viewer/library/Pellora.h"
 
 namespace varnel::test {
 namespace {
-
-// Plays the user at every modal window the library opens: a message box
-// is answered OK, any other window closed; what they said is kept.
-class ModalWatcher {
- public:
-  ModalWatcher() {
-    Pellora::SetModalRunner([this](QDialog& dialog) {
-      if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-        texts.push_back(box->text().toStdString());
-        return int(QMessageBox::Ok);
-      }
-      texts.push_back("window: " + dialog.windowTitle().toStdString());
-      return int(QDialog::Rejected);
-    });
-  }
-  ~ModalWatcher() { Pellora::SetModalRunner(nullptr); }
-  std::vector<std::string> texts;
-};
-
-std::string RunTool(const std::string& command, const std::string& package) {
-  std::string output;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-  if (pclose(pipe) == 127 << 8) ADD_FAILURE() << command << " is missing: install " << package;
-  return output;
-}
-
-class ControlTest : public testing::Test {
- protected:
-  ControlTest() {
-    control.resize(900, 700);
-    control.show();
-  }
-  void NewLetterDocument(Pellora& target) {
-    target.PL_CreateNewDocument(
-        target.PL_CreatePageLayoutGroup(idPLOrientationPortrait, idPLPapersizeLetter,
-                                        idPLUnitsInch, 1, 1, 1, 1));
-  }
-  // Pages of 30 rows of 10 texts each, a grey band over the first row and a
-  // frame round the rest.
-  void BuildReport(int pages) {
-    NewLetterDocument(control);
-    const PLFontGroup font = control.PL_CreateFontGroup(idPLFontArial, idPLFontSize9);
-    for (int p = 0; p < pages; ++p) {
-      const int page = control.PL_CreatePage(10);
-      for (int r = 0; r < 30; ++r) {
-        const int row = control.PL_AddRowToPage(page);
-        for (int c = 0; c < 10; ++c) {
-          control.PL_AddTextToPage(page, row, c, "p" + std::to_string(p) + " r" + std::to_string(r),
-                                   font);
-        }
-      }
-      control.PL_AddBoxToPage(page, 0, 0, 0, 9, 2, true, true, true, true, 0, 0xC0C0C0);
-      control.PL_AddBoxToPage(page, 1, 0, 29, 9, 1);
-    }
-  }
-  ScopedTestServices services;  // the host's own services
-  ModalWatcher watcher;
-  Pellora control;
-  TempDir dir;
-};
 
 TEST_F(ControlTest, DocumentMembersBeforeAndAfterADocument) {
   EXPECT_EQ(control.PL_AddRowToPage(0), 0);
@@ -262,8 +201,12 @@ TEST_F(ControlTest, PreviewPaginatesAndNavigates) {
   }
   control.Toolbar()->findChild<QAction*>("NavigatePrevious")->trigger();
   EXPECT_EQ(control.CurrentPage(), 1);
-  control.GoToPage(3);
+  auto* list = control.Toolbar()->findChild<QComboBox*>("cboCurrentPage");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 3);
+  list->setCurrentIndex(2);  // page 3 in the list
   EXPECT_EQ(control.CurrentPage(), 2);
+  EXPECT_EQ(list->currentText().toStdString(), "3");
   control.GoToPage(9);
   EXPECT_EQ(control.CurrentPage(), 2);
   control.VerticalScrollBar()->setValue(10000);
@@ -320,6 +263,7 @@ class ToolbarTest : public ControlTest {
       control.PL_DisableCopyToClipboardMenu(0, f);
     }
     control.PL_DisableFirstLastNavigation(0);
+    control.SetDisableLongMenuDescriptions(kFalse);
     control.PL_SetDefaultSaveAsDocument(idPLExportMenuPDF);
     control.PL_SetDefaultCopyToClipboardDocument(idPLExportMenuCSV);
   }
@@ -388,9 +332,9 @@ TEST_F(ToolbarTest, TheModeWindowsSetUp) {
   EXPECT_DOUBLE_EQ(ZoomLeft(), 7080 - exportWidths - separator - first - last);
   EXPECT_FALSE(control.Toolbar()->findChild<QAction*>("NavigateFirst")->isVisible());
   control.PL_DisableZoomToolbarMenu(kTrue);
-  EXPECT_FALSE(control.ZoomBox()->isVisible());
+  EXPECT_FALSE(control.ViewerZoomVisible());
   control.PL_DisableZoomToolbarMenu(kFalse);
-  EXPECT_TRUE(control.ZoomBox()->isVisible());
+  EXPECT_TRUE(control.ViewerZoomVisible());
   control.PL_SetDefaultDXFUnit(idPLUnitsTwip);
   EXPECT_EQ(control.DefaultDXFUnit(), -1);
   control.PL_SetDefaultDXFUnit(idPLUnitsMillimeter);
@@ -425,6 +369,12 @@ TEST_F(ToolbarTest, CopiesReachTheClipboard) {
   QApplication::clipboard()->clear();
   control.Toolbar()->findChild<QToolButton*>("CopyTo")->click();  // the default: CSV
   EXPECT_NE(QApplication::clipboard()->text().toStdString().find("p0 r0"), std::string::npos);
+  QApplication::clipboard()->clear();
+  control.Toolbar()->findChild<QAction*>("CopyToRTF")->trigger();
+  const QMimeData* rtf = QApplication::clipboard()->mimeData();
+  ASSERT_NE(rtf, nullptr);
+  EXPECT_TRUE(rtf->data("text/rtf").startsWith("{\\rtf"));
+  EXPECT_TRUE(control.PageWidget()->isVisible());  // the preview is drawn again
 }
 
 }  // namespace
