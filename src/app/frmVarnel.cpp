@@ -122,6 +122,7 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
   CreateMenus();
   CreateToolbars();
   ConnectProjectCommands();
+  ConnectTaskAndOptionCommands();
   SetMainWindowInterface(this);
   lifeCycle_.SetCalculateImageObserver([this](const char* key) { SetCalculateImage(key); });
 }
