@@ -22,6 +22,14 @@ void SetDialogTableAppearance(DataGrid& table, ColorRef backColor) {
   table.LetHeadingsBackColor(theme.windowBackColor);
 }
 
+void FitDialogTable(DataGrid& table, bool uniformRows) {
+  table.LetVerticalScrollBar(kScrollBarsNever);
+  table.LetHorizontalScrollBar(kScrollBarsNever);
+  int16_t columns = -1;
+  SetDataTableSpacing(table, columns);
+  ResizeDataTable(table, uniformRows);
+}
+
 void WriteCaptionCell(DataGrid& table, int32_t row, std::string_view caption, bool outOfUse) {
   const InterfaceThemeState& theme = InterfaceTheme();
   table.Cell(row, 0).LetText(std::string(kCaptionIndent) + std::string(caption));

@@ -18,6 +18,9 @@ inline constexpr std::string_view kCaptionIndent = "  ";
 // Every cell in the interface font, not bold; grid lines in the theme's line
 // colour, the table in `backColor`.
 void SetDialogTableAppearance(DataGrid& table, ColorRef backColor);
+// No scroll bars, the columns shared out over the table's width and its
+// height fitted to its rows.
+void FitDialogTable(DataGrid& table, bool uniformRows);
 // A caption cell: indented text, the window's text colour (`outOfUse`: the
 // read-only text colour) on the table's back colour; locked.
 void WriteCaptionCell(DataGrid& table, int32_t row, std::string_view caption, bool outOfUse = false);

@@ -100,7 +100,7 @@ OptionsWindow::OptionsWindow(ProjectLifeCycle& lifeCycle) : lifeCycle_(lifeCycle
   SetDialogTableAppearance(dtbEntryTable, theme.windowBackColor);
   dtbEntryTable.AddEvents(this);
   RunStep("filling settings entry table", [&] { FillOptionsEntryTable(); });
-  ResizeDataTable(dtbEntryTable, true);
+  FitDialogTable(dtbEntryTable, true);
 }
 
 OptionsWindow::~OptionsWindow() { dtbEntryTable.RemoveEvents(this); }
@@ -270,6 +270,11 @@ void OptionsWindow::EndEdit(DataGrid& grid, int32_t row, int32_t column, bool&) 
   RunStep("processing settings table end edit", [&] {
     if (row == kRowPreparedBy) preparedBy_ = grid.Cell(row, column).Text();
   });
+}
+
+// A paste writes the cell without an edit; the name follows it all the same.
+void OptionsWindow::CellChange(DataGrid& grid, int32_t row, int32_t column) {
+  if (row == kRowPreparedBy && column == 1) preparedBy_ = grid.Cell(row, column).Text();
 }
 
 void OptionsWindow::CellButtonClick(DataGrid&, int32_t row, int32_t) {

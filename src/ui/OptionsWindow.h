@@ -78,6 +78,7 @@ class OptionsWindow final : private DataGridEvents {
   void Unload();
   void ListSelect(DataGrid& grid, int32_t index, const std::string& choice, bool& cancel) override;
   void EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) override;
+  void CellChange(DataGrid& grid, int32_t row, int32_t column) override;
   void CellButtonClick(DataGrid& grid, int32_t row, int32_t column) override;
   void KeyPress(DataGrid& grid, int16_t& key) override;
   void EditKeyPress(DataGrid& grid, int16_t& key) override;

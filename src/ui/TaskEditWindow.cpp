@@ -74,7 +74,7 @@ TaskEditWindow::TaskEditWindow(TaskListTable& table, int32_t promptMode)
   dtbParams.Row(kRowNotes).LetHeight(3 * kTaskRowHeight);
   dtbParams.AddEvents(this);
   FillTable();
-  ResizeDataTable(dtbParams, false);
+  FitDialogTable(dtbParams, false);
 }
 
 TaskEditWindow::~TaskEditWindow() { dtbParams.RemoveEvents(this); }

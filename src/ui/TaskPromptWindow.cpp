@@ -52,8 +52,8 @@ TaskPromptWindow::TaskPromptWindow(TaskListTable& table, TaskListData& projectLi
   dtbTaskLists.LetNewCellsLocked(true);
   dtbListDetails.Column(0).LetHeading("Task description");
   dtbListDetails.Column(1).LetHeading("Task description");
-  dtbListDetails.Column(0).LetWidth(900);
-  dtbListDetails.Column(1).LetWidth(kDetailsWidth - 900 - 300);
+  dtbListDetails.Column(0).LetWidth(1100);
+  dtbListDetails.Column(1).LetWidth(kDetailsWidth - 1100 - 300);
   dtbListDetails.LetWidth(kDetailsWidth);
   dtbListDetails.LetHeight(kTablesHeight);
   dtbListDetails.LetNewCellsLocked(true);
