@@ -123,6 +123,7 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
   CreateToolbars();
   ConnectProjectCommands();
   ConnectTaskAndOptionCommands();
+  ConnectGraphOptionsCommand();
   SetMainWindowInterface(this);
   lifeCycle_.SetCalculateImageObserver([this](const char* key) { SetCalculateImage(key); });
 }

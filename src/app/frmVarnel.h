@@ -112,6 +112,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   // table on its right click).
   void ShowTaskListPopup(const QPoint& globalPosition);
   void mnuToolsOptions_Click();
+  void mnuToolsGraphOptions_Click();
 
   // ---- Layout and theme (11.102) ----
   void ResizeScreenElements();
@@ -219,6 +220,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void CreateModeWindows();
   void ConnectProjectCommands();
   void ConnectTaskAndOptionCommands();
+  void ConnectGraphOptionsCommand();
   // Lets the windows repaint without letting the user start anything.
   static void PumpEvents();
   // The active mode window shows its new results: rebuilt, graph view.
