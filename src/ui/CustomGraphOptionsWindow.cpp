@@ -211,7 +211,9 @@ void CustomGraphOptionsWindow::RefreshAllRows() {
     if (compare && slots.SlotOn[s] == 1) {
       WriteValueCell(t, row, 2, name, "...", 0);
     } else if (compare) {
+      // Shown read-only, but its button still picks a file (which switches the slot on).
       WriteValueCell(t, row, 2, "", "...", 2);
+      t.Cell(row, 2).LetLocked(false);
     } else {
       WriteValueCell(t, row, 2, "", "", 1);
     }
