@@ -255,12 +255,7 @@ void CustomGraphOptionsWindow::RefreshLegendValue() {
   }
 }
 
-int32_t CustomGraphOptionsWindow::PanelNumber(const std::string& key) const {
-  for (size_t i = 0; i < staMenuBar.panels.size(); ++i) {
-    if (staMenuBar.panels[i].Key == key) return static_cast<int32_t>(i) + 1;
-  }
-  return 0;
-}
+int32_t CustomGraphOptionsWindow::PanelNumber(const std::string& key) const { return PanelNumberOfKey(staMenuBar, key); }
 
 void CustomGraphOptionsWindow::PanelClick(int32_t number) {
   dtbGraphData.CurCell().EndEdit();

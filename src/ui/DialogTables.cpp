@@ -70,6 +70,13 @@ std::string JoinChoices(const char* const* choices, int32_t count) {
   return list;
 }
 
+int32_t PanelNumberOfKey(const StatusBarStrip& strip, const std::string& key) {
+  for (size_t i = 0; i < strip.panels.size(); ++i) {
+    if (strip.panels[i].Key == key) return static_cast<int32_t>(i) + 1;
+  }
+  return 0;
+}
+
 void PasteFirstFieldOnly(DataGrid& table, bool& cancel) {
   std::string text = ClipboardText();
   text = text.substr(0, text.find_first_of("\r\n"));

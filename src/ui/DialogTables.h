@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/DataGrid.h"
+#include "platform/modMVControlsStatusBar.h"
 
 namespace varnel {
 
@@ -33,6 +34,10 @@ void WriteValueCell(DataGrid& table, int32_t row, int32_t column, std::string_vi
                     std::string_view choiceList, int32_t styleCode);
 // The choices joined by tabs, as a cell's list.
 std::string JoinChoices(const char* const* choices, int32_t count);
+
+// The number of the strip's panel whose key is `key` (1 for the leftmost);
+// 0 when none has it.
+int32_t PanelNumberOfKey(const StatusBarStrip& strip, const std::string& key);
 
 // The paste notification of these windows: the clipboard keeps only the text
 // before the first line break and the first tab; a paste into a cell with a

@@ -193,12 +193,7 @@ void OptionsWindow::SetEmailMessagingRow() {
   dtbEntryTable.Cell(kRowResolveName, 1).LetText(resolveName_ ? "On" : "Off");
 }
 
-int32_t OptionsWindow::PanelNumber(const std::string& key) const {
-  for (size_t i = 0; i < stbSettings.panels.size(); ++i) {
-    if (stbSettings.panels[i].Key == key) return static_cast<int32_t>(i) + 1;
-  }
-  return 0;
-}
+int32_t OptionsWindow::PanelNumber(const std::string& key) const { return PanelNumberOfKey(stbSettings, key); }
 
 void OptionsWindow::PanelClick(int32_t number) {
   dtbEntryTable.CurCell().EndEdit();

@@ -109,12 +109,7 @@ int32_t TaskEditWindow::ClientHeight() const {
   return dtbParams.Height() + 2 * 120 + 2 * kPadHeight + staMenuBar.Height;
 }
 
-int32_t TaskEditWindow::PanelNumber(const std::string& key) const {
-  for (size_t i = 0; i < staMenuBar.panels.size(); ++i) {
-    if (staMenuBar.panels[i].Key == key) return static_cast<int32_t>(i) + 1;
-  }
-  return 0;
-}
+int32_t TaskEditWindow::PanelNumber(const std::string& key) const { return PanelNumberOfKey(staMenuBar, key); }
 
 void TaskEditWindow::PanelClick(int32_t number) {
   dtbParams.CurCell().EndEdit();

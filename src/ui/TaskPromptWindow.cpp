@@ -138,12 +138,7 @@ void TaskPromptWindow::ShowDetails(const TaskListData& list) {
   }
 }
 
-int32_t TaskPromptWindow::PanelNumber(const std::string& key) const {
-  for (size_t i = 0; i < staMenuBar.panels.size(); ++i) {
-    if (staMenuBar.panels[i].Key == key) return static_cast<int32_t>(i) + 1;
-  }
-  return 0;
-}
+int32_t TaskPromptWindow::PanelNumber(const std::string& key) const { return PanelNumberOfKey(staMenuBar, key); }
 
 void TaskPromptWindow::PanelClick(int32_t number) {
   StatusBarPanel& panel = staMenuBar.Panel(number);

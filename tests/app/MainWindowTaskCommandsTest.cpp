@@ -2,7 +2,10 @@
 // driven through their actions with the modal runner playing the windows.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -94,10 +97,23 @@ TEST_F(MainWindowTaskCommandsTest, NewWithYesReplacesTheProjectsList) {
   EXPECT_TRUE(life.ProjectChanged());
 }
 
-TEST_F(MainWindowTaskCommandsTest, ThePopUpOpensAtTheGivenPlace) {
-  window->ShowTaskListPopup(window->mapToGlobal(QPoint(40, 60)));
+TEST_F(MainWindowTaskCommandsTest, ARightClickInTheTaskTableOpensThePopUp) {
+  QAbstractScrollArea* view = nullptr;
+  for (auto* candidate : window->findChildren<QAbstractScrollArea*>(QStringLiteral("dtbTaskList"))) {
+    if (candidate->isVisible()) view = candidate;
+  }
+  ASSERT_NE(view, nullptr);
+  const QPoint at(20, 20);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)),
+                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &press);
   EXPECT_TRUE(window->mnuTaskListPopup->isVisible());
   window->mnuTaskListPopup->hide();
+  // A left click is the table's own.
+  QMouseEvent left(QEvent::MouseButtonPress, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)),
+                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &left);
+  EXPECT_FALSE(window->mnuTaskListPopup->isVisible());
 }
 
 TEST_F(MainWindowTaskCommandsTest, OptionsOkAppliesTheStoredTheme) {
