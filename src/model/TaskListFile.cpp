@@ -134,11 +134,14 @@ int32_t WriteTaskListFile(const std::filesystem::path& path, const TaskListData&
   clsMVFileJSON file;
   JsonTablePtr root;
   const int32_t block = WriteTaskListBlock(list, file, root);
-  if (block == 0) {
+  const auto tell = [] {
     ShowMessage("Task list export error", "An error occured exporting the task list file.",
                 MessageButtons::Ok, MessageIcon::Information);
-  }
+  };
+  if (block == 0) tell();
   const bool written = file.WriteFile(path);
+  // A file that could not be written is said so too, never taken for written.
+  if (!written && block == 1) tell();
   return block == 1 && written ? 1 : 0;
 }
 

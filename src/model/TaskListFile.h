@@ -24,8 +24,9 @@ void FillStandardTaskList(TaskListData& list, int32_t number);
 int32_t ReadTaskListFile(const std::filesystem::path& path, TaskListData& list);
 // Writes `list` as a new document with only the "TaskList" block. A failed
 // block write shows "An error occured exporting the task list file." after
-// the block's own warning; the document is written all the same. Returns
-// 1 when both the block and the file were written.
+// the block's own warning; the document is written all the same. A file
+// that cannot be written shows that message too. Returns 1 when both the
+// block and the file were written.
 int32_t WriteTaskListFile(const std::filesystem::path& path, const TaskListData& list);
 
 }  // namespace varnel

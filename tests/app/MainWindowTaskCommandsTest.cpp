@@ -84,6 +84,28 @@ TEST_F(MainWindowTaskCommandsTest, ATaskOkMarksTheProjectChangedAndCancelDoesNot
   EXPECT_EQ(list.Items[0].Task, "Check lines plan");
 }
 
+TEST_F(MainWindowTaskCommandsTest, AConfirmedDeleteMarksTheProjectChanged) {
+  runner.Then([](QDialog& dialog) {
+    AddTask(dialog, "Obsolete task");
+    dynamic_cast<frmTaskEdit&>(dialog).Button("OK")->click();
+  });
+  window->mnuTaskListPopupAdd->trigger();
+  life.SetProjectChanged(false);
+  DataGrid& grid = Tasks().dtbTaskList;
+  for (int32_t row = 0; row < grid.RowCount(); ++row) {
+    if (grid.Cell(row, TaskListTable::kColTask).Text() == "Obsolete task") grid.CurCell().LetRow(row);
+  }
+  services.messages.answers = {MessageAnswer::Ok};
+  runner.Then([](QDialog& dialog) { dynamic_cast<frmTaskEdit&>(dialog).Button("Delete")->click(); });
+  window->mnuTaskListPopupDelete->trigger();
+  ASSERT_EQ(runner.shown.size(), 2u);
+  EXPECT_EQ(runner.shown[1].title, "Delete task");
+  EXPECT_TRUE(life.ProjectChanged());
+  TaskListData list;
+  Tasks().UpdateTaskListFromTable(list);
+  EXPECT_EQ(list.Count, 0);
+}
+
 TEST_F(MainWindowTaskCommandsTest, NewWithYesReplacesTheProjectsList) {
   services.messages.answers = {MessageAnswer::Yes};
   runner.Then([](QDialog& dialog) {
@@ -127,6 +149,19 @@ TEST_F(MainWindowTaskCommandsTest, OptionsOkAppliesTheStoredTheme) {
   window->mnuToolsOptions->trigger();
   EXPECT_EQ(CurrentThemeIndex(), 2);
   EXPECT_EQ(ReadThemeIndexSetting(9), 2);
+  const ColorRef forest = InterfaceTheme().headingBackColor;
+
+  // Cancel undoes the preview of another theme.
+  runner.Then([](QDialog& dialog) {
+    auto& options = dynamic_cast<frmOptions&>(dialog);
+    options.Window().dtbEntryTable.CurCell().LetRow(1);
+    options.Window().dtbEntryTable.CurCell().LetColumn(1);
+    options.Window().dtbEntryTable.UserSelectListItem(0);
+    options.Button("Cancel")->click();
+  });
+  window->mnuToolsOptions->trigger();
+  EXPECT_EQ(CurrentThemeIndex(), 2);
+  EXPECT_EQ(InterfaceTheme().headingBackColor, forest);
   SetCurrentThemeIndex(1);
 }
 

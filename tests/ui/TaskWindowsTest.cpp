@@ -383,6 +383,18 @@ TEST_F(TaskFilesOnScreen, ModelTestEntryExportsAndImportsBack) {
   EXPECT_GT(shot.width(), 500);
 }
 
+TEST_F(TaskFilesOnScreen, AnExportThatCannotWriteSaysSo) {
+  Fill(0);
+  TaskPromptWindow window(table, list);
+  window.dtbTaskLists.CurCell().LetRow(1);
+  const std::string target = Path("no folder/list.task");
+  dialogs.Choose(target);
+  window.PanelClick(window.PanelNumber("Export"));
+  EXPECT_EQ(Titles(), std::vector<std::string>{"An error occured exporting the task list file."});
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_FALSE(window.Unloaded());
+}
+
 TEST_F(TaskFilesOnScreen, ImportCutsFortyTasksToTheTableAndRefusesBadFiles) {
   Fill(0);
   const std::string forty = Path("forty.task");
