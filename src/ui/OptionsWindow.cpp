@@ -39,7 +39,7 @@ PLPageLayoutGroup ReadStoredPageSetup(int32_t messagingIndex, bool resolveName) 
   return layout;
 }
 
-void SaveStoredPageSetup(const PLPageLayoutGroup& layout) {
+PageSetupValues StoredValues(const PLPageLayoutGroup& layout) {
   PageSetupValues values;
   values.unitsIndex = layout.UnitsIndex;
   values.marginTop = layout.MarginTop;
@@ -48,7 +48,12 @@ void SaveStoredPageSetup(const PLPageLayoutGroup& layout) {
   values.marginRight = layout.MarginRight;
   values.paperSizeIndex = layout.PaperSizeIndex;
   values.paperOrientationIndex = layout.PaperOrientationIndex;
-  SavePageSetupValues(values);
+  return values;
+}
+
+void SaveStoredPageSetup(const PLPageLayoutGroup& layout, const PLPageLayoutGroup& asRead) {
+  const PageSetupValues read = StoredValues(asRead);
+  SavePageSetupValues(StoredValues(layout), &read);
 }
 
 OptionsPageSetupStore& Store() {
@@ -79,6 +84,7 @@ OptionsWindow::OptionsWindow(ProjectLifeCycle& lifeCycle) : lifeCycle_(lifeCycle
   if (themeIndex_ >= 3) themeIndex_ = 1;
   GetEmailSettings(ProgramSettingsKey("Email"), messagingIndex_, resolveName_);
   pageLayout_ = Store().read(messagingIndex_, resolveName_);
+  pageLayoutAsRead_ = pageLayout_;
   layoutIndex_ = ReadStandardLayoutIndexSetting();
   SetPageSetupRow();
   preparedBy_ = ReadPreparedBySetting();
@@ -222,7 +228,7 @@ void OptionsWindow::Ok() {
   SaveShowSymbolsValuesPageSetting(showSymbolsPage_);
   pageLayout_.MessagingIndex = static_cast<int16_t>(messagingIndex_);
   pageLayout_.ResolveName = resolveName_ ? -1 : 0;
-  Store().save(pageLayout_);
+  Store().save(pageLayout_, pageLayoutAsRead_);
   SetQueryReportSettings();
   Unload();
 }

@@ -19,12 +19,13 @@ namespace varnel {
 class ProjectLifeCycle;
 
 // The report page setup as the options window reads and writes it (the
-// Report key's page setup values with the two e-mail values). The defaults
-// go through the settings store; the program may redirect them to the
-// report builders' own routines.
+// Report key's page setup values with the two e-mail values). `save` gets
+// the record as it was read too, so only the values the window changed are
+// written. The defaults go through the settings store; the program may
+// redirect them to the report builders' own routines.
 struct OptionsPageSetupStore {
   std::function<PLPageLayoutGroup(int32_t messagingIndex, bool resolveName)> read;
-  std::function<void(const PLPageLayoutGroup& layout)> save;
+  std::function<void(const PLPageLayoutGroup& layout, const PLPageLayoutGroup& asRead)> save;
 };
 void SetOptionsPageSetupStore(OptionsPageSetupStore store);  // empty members: the defaults
 const OptionsPageSetupStore& OptionsPageSetup();
@@ -92,6 +93,7 @@ class OptionsWindow final : private DataGridEvents {
   std::string templateFile_;
   int32_t themeIndex_ = 1;
   PLPageLayoutGroup pageLayout_;
+  PLPageLayoutGroup pageLayoutAsRead_;
   int32_t layoutIndex_ = 0;
   bool resolveName_ = false;
   int32_t messagingIndex_ = 0;

@@ -161,8 +161,10 @@ TEST_F(OptionsTest, OkWritesEveryValueOnceAndTheTemplateBackUnchanged) {
   EXPECT_EQ(Stored("Email", "EmailResolveName"), "Yes");
   EXPECT_EQ(Stored("Template", "TemplateEnabled"), "Off");
   EXPECT_EQ(Stored("Template", "TemplateFile"), "");
-  EXPECT_EQ(Stored("Report", "UnitsIndex"), "5");
+  // Only the page setup values the Letter preset changed are written.
+  EXPECT_EQ(Stored("Report", "UnitsIndex"), "");
   EXPECT_EQ(Stored("Report", "MarginLeft"), "1.0");
+  EXPECT_EQ(Stored("Report", "MarginTop"), "0.5");
   // The program's report settings were read again after the write.
   EXPECT_FALSE(CurrentReportSettings().showSymbolsValuesPage);
   EXPECT_EQ(CurrentReportSettings().messagingIndex, 1);
@@ -177,7 +179,10 @@ TEST_F(OptionsTest, EditOpensThePageSetupDialogAndOkSavesWhatItChanged) {
     layout.PaperOrientationIndex = 2;
   });
   std::optional<PLPageLayoutGroup> saved;
-  SetOptionsPageSetupStore({nullptr, [&](const PLPageLayoutGroup& layout) { saved = layout; }});
+  SetOptionsPageSetupStore({nullptr, [&](const PLPageLayoutGroup& layout, const PLPageLayoutGroup& asRead) {
+    saved = layout;
+    EXPECT_DOUBLE_EQ(asRead.MarginTop, 0.6);
+  }});
   OptionsWindow window(life);
   window.dtbEntryTable.CurCell().LetRow(5);
   window.dtbEntryTable.CurCell().LetColumn(2);
