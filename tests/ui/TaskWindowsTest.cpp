@@ -33,6 +33,15 @@ void Type(DataGrid& grid, int32_t row, const std::string& text) {
   grid.UserKeyPress(kEnter);
 }
 
+// Backspace opens the editor on an empty text, then the new text.
+void Replace(DataGrid& grid, int32_t row, const std::string& text) {
+  grid.CurCell().LetRow(row);
+  grid.CurCell().LetColumn(1);
+  grid.UserKeyPress(8);
+  for (const char c : text) grid.UserKeyPress(static_cast<int16_t>(static_cast<unsigned char>(c)));
+  grid.UserKeyPress(kEnter);
+}
+
 void Choose(DataGrid& grid, int32_t row, int32_t index) {
   grid.CurCell().LetRow(row);
   grid.CurCell().LetColumn(1);
@@ -87,19 +96,15 @@ TEST_F(TaskTables, OkChecksTheTextAndTheTypeBeforeWriting) {
     services.messages.messages.clear();
     table.dtbTaskList.CurCell().LetRow(1);
     TaskEditWindow window(table, kTaskPromptAdd);
-    if (c.typed) {
-      window.dtbParams.CurCell().LetRow(3);
-      window.dtbParams.CurCell().LetColumn(1);
-      window.dtbParams.UserKeyPress(8);  // Backspace empties the cell
-      for (const char ch : std::string(c.typed)) window.dtbParams.UserKeyPress(ch);
-      window.dtbParams.UserKeyPress(kEnter);
-    }
+    if (c.typed) Replace(window.dtbParams, 3, c.typed);
     if (c.typeIndex >= 0) Choose(window.dtbParams, 2, c.typeIndex);
     window.PanelClick(window.PanelNumber("OK"));
     EXPECT_EQ(Titles(), std::vector<std::string>{c.message}) << c.name;
     EXPECT_FALSE(window.Unloaded()) << c.name;
     EXPECT_FALSE(window.TableChanged()) << c.name;
-    if (c.typed && *c.typed) EXPECT_EQ(window.dtbParams.Cell(3, 1).Text(), c.typed) << c.name;
+    if (c.typed && *c.typed) {
+      EXPECT_EQ(window.dtbParams.Cell(3, 1).Text(), c.typed) << c.name;
+    }
     EXPECT_EQ(table.dtbTaskList.Cell(1, TaskListTable::kColTask).Text(), "") << c.name;
   }
 }
@@ -120,11 +125,7 @@ TEST_F(TaskTables, OkWritesTheRowWithoutBarsWithPictureColoursAndSortKey) {
     EXPECT_EQ(window.Caption(), "Add task");
     Choose(window.dtbParams, 1, c.status);
     Choose(window.dtbParams, 2, c.type);
-    Type(window.dtbParams, 3, "|Hull|");  // after the placeholder, which the editor selects
-    window.dtbParams.CurCell().LetRow(3);
-    window.dtbParams.UserKeyPress(8);
-    for (const char ch : std::string("Fair | lines")) window.dtbParams.UserKeyPress(ch);
-    window.dtbParams.UserKeyPress(kEnter);
+    Replace(window.dtbParams, 3, "Fair | lines");
     Type(window.dtbParams, 4, "a|b");
     window.PanelClick(window.PanelNumber("OK"));
     ASSERT_TRUE(window.Unloaded());
@@ -153,10 +154,7 @@ TEST_F(TaskTables, EditOnThePromptRowOfAnEmptyListWritesThere) {
   EXPECT_EQ(window.dtbParams.Cell(2, 1).Text(), "Select a type...");
   EXPECT_EQ(window.dtbParams.Cell(1, 1).Text(), "To do");
   Choose(window.dtbParams, 2, 0);
-  window.dtbParams.CurCell().LetRow(3);
-  window.dtbParams.UserKeyPress(8);
-  for (const char ch : std::string("Backup")) window.dtbParams.UserKeyPress(ch);
-  window.dtbParams.UserKeyPress(kEnter);
+  Replace(window.dtbParams, 3, "Backup");
   window.PanelClick(window.PanelNumber("OK"));
   EXPECT_EQ(RowOf("Backup"), 0);
   EXPECT_EQ(RowOf(TaskListTable::kPromptText), -1);
@@ -218,10 +216,7 @@ TEST_F(TaskCommandsOnScreen, AddOnAnEmptyListSkipsThePromptRowAndOpensAddTask) {
     auto& window = dynamic_cast<frmTaskEdit&>(dialog);
     editedRow = window.Window().TableRow();
     Choose(window.Window().dtbParams, 2, 2);
-    window.Window().dtbParams.CurCell().LetRow(3);
-    window.Window().dtbParams.UserKeyPress(8);
-    for (const char ch : std::string("Run prediction")) window.Window().dtbParams.UserKeyPress(ch);
-    window.Window().dtbParams.UserKeyPress(kEnter);
+    Replace(window.Window().dtbParams, 3, "Run prediction");
     shot = test::SaveScreenshot(window, "task-edit.png");
     window.Button("OK")->click();
   });
