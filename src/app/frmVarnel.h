@@ -113,6 +113,9 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void ShowTaskListPopup(const QPoint& globalPosition);
   void mnuToolsOptions_Click();
   void mnuToolsGraphOptions_Click();
+  // While the current mode shows the custom graph: the compare files of
+  // slots 1 to 4 read again into it, in the project's present units.
+  void ReloadGraphOverlays();
 
   // ---- Layout and theme (11.102) ----
   void ResizeScreenElements();

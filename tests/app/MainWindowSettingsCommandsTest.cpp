@@ -1,5 +1,6 @@
-// The task pop-up commands and the Options command of the main window,
-// driven through their actions with the modal runner playing the windows.
+// The task pop-up commands, the Options command and the custom graph
+// options command of the main window, driven through their actions with the
+// modal runner playing the windows.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -10,7 +11,12 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "app/ProgramGraphs.h"
 #include "app/frmVarnel.h"
+#include "dataobjects/clsMVUnits.h"
+#include "files/modFileExport.h"
+#include "model/ProjectUnitsConversion.h"
+#include "model/clsMVSpeedPerformance.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ScopedPlatformEnvironment.h"
@@ -19,6 +25,8 @@
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
+#include "ui/UiTestSupport.h"
+#include "ui/frmCustomGraphOptions.h"
 #include "ui/frmOptions.h"
 #include "ui/frmTaskEdit.h"
 #include "ui/frmTaskPrompt.h"
@@ -163,6 +171,102 @@ TEST_F(MainWindowTaskCommandsTest, OptionsOkAppliesTheStoredTheme) {
   EXPECT_EQ(CurrentThemeIndex(), 2);
   EXPECT_EQ(InterfaceTheme().headingBackColor, forest);
   SetCurrentThemeIndex(1);
+}
+
+// ---- The custom graph options command and a change of units ----------------------
+
+// A click in the middle of a cell, as the user makes it current.
+void Pick(DataGrid& grid, int32_t row, int32_t column) {
+  const auto rect = grid.CellRect(row, column);
+  ASSERT_TRUE(rect.has_value()) << row << "," << column;
+  const float x = float(rect->left + rect->width / 3), y = float(rect->top + rect->height / 2);
+  grid.UserMouseDown(kMouseLeft, kShiftNone, x, y);
+  grid.UserMouseUp(kMouseLeft, kShiftNone, x, y);
+}
+
+class MainWindowGraphOptionsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
+    window = std::make_unique<frmVarnel>(life);
+    window->SetGraphState(&state);
+    window->MDIForm_Load("");
+    // A legacy compare file whose speeds are 5, 6 and 7 m/s.
+    ProjectObjects other = MakeProjectObjects();
+    other.units->LetSpeedIndex(2);
+    other.speedPerformance->LetCount(3);
+    for (int16_t i = 0; i < 3; ++i) other.speedPerformance->LetSpeed(5 + i, i, -1);
+    compareFile = (dir.path() / "sister.vl5").string();
+    ExportLegacyVL5File(compareFile, other);
+    services.messages.messages.clear();
+  }
+  void TearDown() override {
+    window.reset();
+    SetThemeFontQueries({});
+  }
+  clsMVCoordinateGraph& CustomGraph() {
+    return *dynamic_cast<ProjectGraphsHolder&>(*life.Open().graphs).graphs->MultipleGraphs[0];
+  }
+
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  ScriptedModalRunner runner;
+  GraphState state;
+  ProjectLifeCycle life;
+  ProgramGraphHook hook{state, life};
+  std::unique_ptr<frmVarnel> window;
+  std::string compareFile;
+};
+
+TEST_F(MainWindowGraphOptionsTest, ListChoicesMarkResistanceStaleAndOkReadsTheCompareFiles) {
+  state.GraphKind[0] = 1;
+  window->SetCustomGraphOptionsButtonEnabled();
+  life.SetNeedCalcResistance(false);
+  life.SetProjectChanged(false);
+  test::ScriptedFileDialogs dialogs;
+  dialogs.Choose(compareFile, 1);
+  runner.Then([](QDialog& dialog) {
+    CustomGraphOptionsWindow& options = dynamic_cast<frmCustomGraphOptions&>(dialog).Window();
+    DataGrid& t = options.dtbGraphData;
+    Pick(t, CustomGraphOptionsWindow::kRowCompare, 1);
+    ASSERT_EQ(t.CurCell().Row(), CustomGraphOptionsWindow::kRowCompare);
+    t.UserSelectListItem(1);
+    Pick(t, 8, 2);
+    ASSERT_EQ(t.CurCell().Row(), 8);
+    t.UserClickCellButton();
+    dynamic_cast<frmCustomGraphOptions&>(dialog).Button("OK")->click();
+  });
+  frmVarnel::Button(window->tlbMainProcess, "GraphOptions")->trigger();
+  ASSERT_EQ(runner.shown.size(), 1u);
+  EXPECT_TRUE(life.NeedCalcResistance());
+  EXPECT_TRUE(life.ProjectChanged());
+  EXPECT_TRUE(state.OverlaysLoaded);
+  ASSERT_EQ(CustomGraph().Series(1).MarkerPointCount, 3);
+  EXPECT_NEAR(CustomGraph().Series(1).MarkerX[0], 5 / 0.514444444, 1e-3);  // knots
+}
+
+TEST_F(MainWindowGraphOptionsTest, UnitsOkReadsTheCompareFilesAgainInTheNewUnits) {
+  state.GraphKind[0] = 1;
+  state.CustomGraphSlots[0].SlotFile[1] = compareFile;
+  state.CustomGraphSlots[0].SlotLineOn[1] = 1;
+  state.MultipleGraphSelection[0] = {0, 0, 0};
+  window->ReloadGraphOverlays();
+  ASSERT_EQ(CustomGraph().Series(1).LinePointCount, 3);
+  EXPECT_NEAR(CustomGraph().Series(1).LineX[2], 7 / 0.514444444, 1e-3);
+  window->SetUnitsEditor([](ProjectObjects& set, QWidget*) {
+    const std::shared_ptr<clsMVUnits> previous = set.units->CopyClass();
+    set.units->LetSpeedIndex(2);
+    ConvertProjectToUnits(set, *previous);
+    return 1;
+  });
+  window->mnuEditUnits->trigger();
+  EXPECT_NEAR(CustomGraph().Series(1).LineX[2], 7, 1e-9);
+  // With the standard graph shown nothing is read.
+  state.GraphKind[0] = 0;
+  state.CustomGraphSlots[0].SlotFile[1] = (dir.path() / "gone.vl5").string();
+  window->mnuEditUnits->trigger();
+  EXPECT_EQ(CustomGraph().Series(1).LinePointCount, 3);
 }
 
 }  // namespace
