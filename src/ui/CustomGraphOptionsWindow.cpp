@@ -1,7 +1,6 @@
 #include "ui/CustomGraphOptionsWindow.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "core/ErrorTrap.h"
@@ -12,6 +11,7 @@
 #include "model/clsMVProject.h"
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVResistance.h"
+#include "platform/AsciiText.h"
 #include "platform/modMVDataTable.h"
 #include "platform/modMVKeyPress.h"
 #include "platform/modMVSystemUtilities.h"
@@ -46,7 +46,7 @@ bool PresetCodes(const std::string& key, int16_t& x, int16_t& y) {
 }
 
 std::string LowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(text.begin(), text.end(), text.begin(), AsciiLower);
   return text;
 }
 

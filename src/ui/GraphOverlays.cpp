@@ -1,7 +1,6 @@
 #include "ui/GraphOverlays.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "core/ErrorTrap.h"
@@ -10,6 +9,7 @@
 #include "graphs/GraphState.h"
 #include "graphs/results/modGraphs.h"
 #include "model/clsMVSpeedPerformance.h"
+#include "platform/AsciiText.h"
 #include "platform/modMVSystemUtilities.h"
 
 namespace varnel {
@@ -18,11 +18,6 @@ namespace {
 std::unique_ptr<ProjectObjects>& OverlaySet() {
   static std::unique_ptr<ProjectObjects> set;
   return set;
-}
-
-std::string LowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
 }
 
 }  // namespace
@@ -38,9 +33,9 @@ void ResetOverlayObjects() {
 }
 
 bool ReadOverlayProjectFile(const std::string& path) {
-  const std::string extension = LowerCase(GetFileExtension(path));
+  const std::string extension = GetFileExtension(path);
   ProjectObjects& overlay = OverlayObjects();
-  if (extension == "mvvl") {
+  if (EqualsIgnoreAsciiCase(extension, "mvvl")) {
     RunStep("reading multigraph data from Varnel project file", [&] {
       clsMVFileJSON file;
       file.ReadFile(path);
@@ -50,7 +45,7 @@ bool ReadOverlayProjectFile(const std::string& path) {
     });
     return true;
   }
-  if (extension == "vl5") {
+  if (EqualsIgnoreAsciiCase(extension, "vl5")) {
     ImportLegacyVL5ResultsBlock(path, overlay);
     return true;
   }
