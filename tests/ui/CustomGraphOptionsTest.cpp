@@ -10,6 +10,7 @@
 
 #include "files/modFileExport.h"
 #include "graphs/GraphState.h"
+#include "model/ProjectLifeCycle.h"
 #include "model/clsMVEngine.h"
 #include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVPropulsion.h"
@@ -174,6 +175,54 @@ TEST_F(CustomGraphOptionsTest, ACompareFileIsSwitchedOnWithSplineAndMarkersAndIt
   EXPECT_EQ(customShown, 0);
 }
 
+TEST_F(CustomGraphOptionsTest, SpecialPresetsForceCompareFilesOffAndSetTheLegend) {
+  struct Case {
+    int32_t mode, preset;
+    int32_t legendOn;
+  };
+  project.engine->LetMaxRatedPower(2000, -1);
+  project.engine->LetMaxRatedRPM(900, -1);
+  project.ittc78Expansion->LetHullHydrodynamicType(1);
+  for (const Case& c : {Case{0, 4, 1}, Case{0, 5, 1}, Case{1, 6, 1}, Case{1, 9, 0}, Case{1, 10, 1}}) {
+    state.OverlaysLoaded = true;
+    state.MultipleGraphSelection[size_t(c.mode)].Preset = 0;
+    state.CustomGraphSlots[size_t(c.mode)].CompareFilesOn = 0;
+    graphs.MultipleGraphs[size_t(c.mode)]->SetGraphConfiguration(c.legendOn == 1 ? 0 : 1, 3);
+    auto window = Open(c.mode);
+    Choose(*window, Window::kRowPresets, 2, c.preset);
+    EXPECT_EQ(state.MultipleGraphSelection[size_t(c.mode)].Preset, c.preset);
+    EXPECT_EQ(state.CustomGraphSlots[size_t(c.mode)].CompareFilesOn, 0);
+    EXPECT_EQ(graphs.MultipleGraphs[size_t(c.mode)]->IsLegendEnabled(), c.legendOn) << c.mode << " " << c.preset;
+    EXPECT_EQ(graphs.MultipleGraphs[size_t(c.mode)]->GetLegendPosition(), 1) << c.mode << " " << c.preset;
+    EXPECT_TRUE(window->dtbGraphData.Cell(Window::kRowCompare, 1).Locked());
+    EXPECT_EQ(window->dtbGraphData.Cell(Window::kRowCompare, 1).Text(), "Off");
+  }
+}
+
+TEST_F(CustomGraphOptionsTest, TheLegendSwitchMovesTheLegendTopLeftAndCompareOffClearsTheFlags) {
+  state.OverlaysLoaded = true;
+  state.GraphKind[0] = 0;  // the standard graph is shown
+  CustomGraphSlotSettings& slotSettings = state.CustomGraphSlots[0];
+  slotSettings.CompareFilesOn = 1;
+  slotSettings.SlotFile[1] = "/p/a.mvvl";
+  slotSettings.SlotOn[1] = 1;
+  slotSettings.SlotLineOn[1] = slotSettings.SlotMarkersOn[1] = 1;
+  graphs.MultipleGraphs[0]->SetGraphConfiguration(1, 2);
+  auto window = Open(0);
+  EXPECT_EQ(window->dtbGraphData.Cell(Window::kRowLegend, 2).Text(), "Bottom right");
+  Choose(*window, Window::kRowLegend, 1, 0);
+  EXPECT_EQ(graphs.MultipleGraphs[0]->IsLegendEnabled(), 0);
+  EXPECT_TRUE(window->dtbGraphData.Cell(Window::kRowLegend, 2).Locked());
+  Choose(*window, Window::kRowLegend, 1, 1);
+  EXPECT_EQ(graphs.MultipleGraphs[0]->GetLegendPosition(), 1);
+  EXPECT_EQ(window->dtbGraphData.Cell(Window::kRowLegend, 2).Text(), "Top left");
+  Choose(*window, Window::kRowCompare, 1, 0);
+  EXPECT_EQ(slotSettings.SlotLineOn[1], 0);
+  EXPECT_EQ(slotSettings.SlotMarkersOn[1], 0);
+  EXPECT_EQ(slotSettings.SlotOn[1], 1);  // the switch itself is kept
+  EXPECT_EQ(staleMarks, 3);
+}
+
 TEST_F(CustomGraphOptionsTest, OnScreenTheCloseBoxActsAsCancel) {
   ScriptedModalRunner runner;
   QImage shot;
@@ -231,6 +280,26 @@ TEST_F(OverlayTest, ALegacyFileInOtherUnitsAddsItsSeriesInTheProjectsUnits) {
   ASSERT_EQ(series.MarkerPointCount, 3);
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(series.MarkerX[size_t(i)], (5 + i) / 0.514444444, 1e-3) << i;
   EXPECT_EQ(series.LinePointCount, 3);
+}
+
+TEST_F(OverlayTest, AProjectFileGivesItsSpeedsInTheProjectsUnits) {
+  const std::string fixture = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/CoastalShip.mvvl";
+  ProjectLifeCycle life;
+  const std::unique_ptr<ProjectSet> opened = life.OpenProjectIntoNewSet(fixture);
+  ASSERT_TRUE(opened);
+  const clsMVSpeedPerformance& speeds = *opened->objects.speedPerformance;
+  ASSERT_GT(speeds.count(), 1);
+  project.units->LetSpeedIndex(2);  // m/s
+  state.CustomGraphSlots[1].SlotFile[3] = fixture;
+  state.CustomGraphSlots[1].SlotMarkersOn[3] = 1;
+  state.MultipleGraphSelection[1] = {0, 0, 0};
+  clsMVCoordinateGraph& graph = *graphs.MultipleGraphs[1];
+  AddGraphOverlay(state, graph, *project.units, 1, 3);
+  ASSERT_EQ(graph.Series(3).MarkerPointCount, speeds.count());
+  for (int16_t i = 0; i < speeds.count(); ++i) {
+    const double expected = opened->objects.units->ConvertUnitSpeed(speeds.Speed(i, -1), 2);
+    EXPECT_NEAR(graph.Series(3).MarkerX[size_t(i)], expected, 1e-9) << i;
+  }
 }
 
 TEST_F(OverlayTest, AnotherExtensionGivesNoPointsAndAnEmptyNameChangesNothing) {
