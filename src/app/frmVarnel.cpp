@@ -122,6 +122,8 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
   CreateMenus();
   CreateToolbars();
   ConnectProjectCommands();
+  ConnectTaskAndOptionCommands();
+  ConnectGraphOptionsCommand();
   SetMainWindowInterface(this);
   lifeCycle_.SetCalculateImageObserver([this](const char* key) { SetCalculateImage(key); });
 }

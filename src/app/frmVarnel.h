@@ -28,6 +28,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPoint;
 class QToolBar;
 
 namespace varnel {
@@ -101,6 +102,20 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   // The units editor the Units command opens on the open set; empty: the
   // program's "Units and formatting" window. Returns 1 for OK, 2 for Cancel.
   void SetUnitsEditor(std::function<int32_t(ProjectObjects&, QWidget*)> editor);
+
+  // ---- Task pop-up, options and custom graph options ----
+  void mnuTaskListPopupNew_Click();
+  void mnuTaskListPopupAdd_Click();
+  void mnuTaskListPopupEdit_Click();
+  void mnuTaskListPopupDelete_Click();
+  // Opens the task pop-up menu at a screen position (a mode window's task
+  // table on its right click).
+  void ShowTaskListPopup(const QPoint& globalPosition);
+  void mnuToolsOptions_Click();
+  void mnuToolsGraphOptions_Click();
+  // While the current mode shows the custom graph: the compare files of
+  // slots 1 to 4 read again into it, in the project's present units.
+  void ReloadGraphOverlays();
 
   // ---- Layout and theme (11.102) ----
   void ResizeScreenElements();
@@ -207,6 +222,8 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void CreateToolbars();
   void CreateModeWindows();
   void ConnectProjectCommands();
+  void ConnectTaskAndOptionCommands();
+  void ConnectGraphOptionsCommand();
   // Lets the windows repaint without letting the user start anything.
   static void PumpEvents();
   // The active mode window shows its new results: rebuilt, graph view.

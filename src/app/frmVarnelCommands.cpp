@@ -435,6 +435,7 @@ void frmVarnel::tlbMainProcess_ButtonClick(const QString& key) {
   if (key == "Calculate") mnuAnalysisCalculate_Click();
   if (key == "Help") mnuHelpContents_Click();
   if (key == "SaveGraph") mnuToolsGraphSaveAs_Click();
+  if (key == "GraphOptions") mnuToolsGraphOptions_Click();
 }
 
 void frmVarnel::tlbMainProcess_ButtonDropDown(const QString& key) {

@@ -170,6 +170,7 @@ void frmVarnel::mnuEditUnits_Click() {
   const int32_t answer = unitsEditor_ ? unitsEditor_(lifeCycle_.Objects(), this)
                                       : EditProjectUnits(lifeCycle_.Objects(), this);
   if (answer != 1 || activeModeWindow_ == nullptr) return;
+  ReloadGraphOverlays();
   activeModeWindow_->Rebuild();
   activeModeWindow_->ResizeResultsGraph(false, false);
 }

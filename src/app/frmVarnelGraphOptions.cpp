@@ -1,0 +1,58 @@
+// The main window's custom graph options command: the options window on
+// the program's graph state and the open project's custom graph of the
+// current mode. Its list choices mark the resistance results stale; its OK
+// reads the compare files and shows the graph kind in use again. A change
+// of units reads the compare files again while the custom graph is shown.
+#include <QAction>
+#include <QToolBar>
+
+#include "app/ProgramGraphs.h"
+#include "app/ProjectCommands.h"
+#include "app/frmVarnel.h"
+#include "model/ProjectLifeCycle.h"
+#include "ui/GraphOverlays.h"
+#include "ui/frmCustomGraphOptions.h"
+
+namespace varnel {
+
+void frmVarnel::ConnectGraphOptionsCommand() {
+  connect(mnuToolsGraphOptions, &QAction::triggered, this, [this] { mnuToolsGraphOptions_Click(); });
+}
+
+namespace {
+
+// The open project's custom graph of `mode`; nullptr without graph objects.
+clsMVCoordinateGraph* CustomGraphOf(ProjectLifeCycle& lifeCycle, int32_t mode) {
+  if (!lifeCycle.HasProject()) return nullptr;
+  auto* holder = dynamic_cast<ProjectGraphsHolder*>(lifeCycle.Open().graphs.get());
+  if (holder == nullptr || !holder->graphs) return nullptr;
+  return holder->graphs->MultipleGraphs[static_cast<size_t>(mode)].get();
+}
+
+}  // namespace
+
+void frmVarnel::ReloadGraphOverlays() {
+  const int32_t mode = CurrentMode() == 1 ? 1 : 0;
+  clsMVCoordinateGraph* graph = CustomGraphOf(lifeCycle_, mode);
+  if (graphState_ == nullptr || graph == nullptr || GraphKind(mode) != 1) return;
+  for (int16_t slot = 1; slot <= 4; ++slot) {
+    AddGraphOverlay(*graphState_, *graph, *lifeCycle_.Objects().units, mode, slot);
+  }
+}
+
+void frmVarnel::mnuToolsGraphOptions_Click() {
+  const int32_t mode = CurrentMode() == 1 ? 1 : 0;
+  clsMVCoordinateGraph* custom = CustomGraphOf(lifeCycle_, mode);
+  if (graphState_ == nullptr || custom == nullptr) return;
+  clsMVCoordinateGraph& graph = *custom;
+  CustomGraphOptionsCalls calls;
+  calls.markResultsStale = [this] { MarkNeedCalculate(lifeCycle_, true, lifeCycle_.NeedCalcPropulsion()); };
+  calls.addOverlay = [this, &graph, mode](int16_t slot) {
+    AddGraphOverlay(*graphState_, graph, *lifeCycle_.Objects().units, mode, slot);
+  };
+  calls.showCustomGraph = [this] { mnuToolsGraphMultiple->trigger(); };
+  calls.showStandardGraph = [this] { mnuToolsGraphSingle_Click(); };
+  ShowCustomGraphOptions(*graphState_, graph, lifeCycle_.Objects(), mode, std::move(calls));
+}
+
+}  // namespace varnel

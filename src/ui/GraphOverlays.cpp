@@ -1,0 +1,85 @@
+#include "ui/GraphOverlays.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/ErrorTrap.h"
+#include "files/dialect/clsMVFileJSON.h"
+#include "files/modFileImport.h"
+#include "graphs/GraphState.h"
+#include "graphs/results/modGraphs.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "platform/AsciiText.h"
+#include "platform/modMVSystemUtilities.h"
+
+namespace varnel {
+namespace {
+
+std::unique_ptr<ProjectObjects>& OverlaySet() {
+  static std::unique_ptr<ProjectObjects> set;
+  return set;
+}
+
+}  // namespace
+
+ProjectObjects& OverlayObjects() {
+  if (!OverlaySet()) ResetOverlayObjects();
+  return *OverlaySet();
+}
+
+void ResetOverlayObjects() {
+  OverlaySet() = std::make_unique<ProjectObjects>(MakeProjectObjects());
+  OverlaySet()->speedPerformance->LetCount(1);
+}
+
+bool ReadOverlayProjectFile(const std::string& path) {
+  const std::string extension = GetFileExtension(path);
+  ProjectObjects& overlay = OverlayObjects();
+  if (EqualsIgnoreAsciiCase(extension, "mvvl")) {
+    RunStep("reading multigraph data from Varnel project file", [&] {
+      clsMVFileJSON file;
+      file.ReadFile(path);
+      overlay.units->ReadFileBlock(file);
+      overlay.waterProperties->ReadFileBlock(file);
+      overlay.speedPerformance->ReadFileBlock(file, nullptr, 0);
+    });
+    return true;
+  }
+  if (EqualsIgnoreAsciiCase(extension, "vl5")) {
+    ImportLegacyVL5ResultsBlock(path, overlay);
+    return true;
+  }
+  return false;
+}
+
+void AddGraphOverlay(GraphState& state, clsMVCoordinateGraph& multipleGraph, const clsMVUnits& projectUnits,
+                     int32_t mode, int16_t slot) {
+  const CustomGraphSlotSettings& slots = state.CustomGraphSlots[static_cast<size_t>(mode == 1 ? 1 : 0)];
+  const size_t s = static_cast<size_t>(slot);
+  const std::string& path = slots.SlotFile.at(s);
+  if (path.empty()) return;
+  ResetOverlayObjects();
+  std::vector<double> x, y;
+  int16_t count = 0;
+  if (ReadOverlayProjectFile(path)) {
+    const ProjectObjects& overlay = OverlayObjects();
+    const GraphSelection& selection = state.MultipleGraphSelection[mode == 1 ? 1 : 0];
+    if (mode == 1) {
+      GetCustomGraphPropulsionData(overlay, projectUnits, selection.XCode, x);
+      GetCustomGraphPropulsionData(overlay, projectUnits, selection.YCode, y);
+    } else {
+      GetCustomGraphResistanceData(overlay, projectUnits, selection.XCode, x);
+      GetCustomGraphResistanceData(overlay, projectUnits, selection.YCode, y);
+    }
+    count = std::min<int16_t>(overlay.speedPerformance->count(),
+                              static_cast<int16_t>(std::min(x.size(), y.size())));
+  }
+  x.resize(static_cast<size_t>(count));
+  y.resize(static_cast<size_t>(count));
+  const int32_t on = slots.SlotLineOn[s] == 1 || slots.SlotMarkersOn[s] == 1 ? 1 : 0;
+  multipleGraph.SetDataSeriesConfiguration(slot, on, slots.SlotLineOn[s], slots.SlotMarkersOn[s], 0, 0, 1);
+  multipleGraph.SetLineData(slot, x, y, count);
+  multipleGraph.SetMarkerData(slot, x, y, count);
+}
+
+}  // namespace varnel

@@ -1,0 +1,34 @@
+// Compare files on the custom graph: one overlay object set of its own
+// receives a compare file's units, water and speed results (in the file's
+// own units), and the two variables the custom graph plots become one data
+// series of the mode's custom graph, converted into the open project's
+// units. The set holds one file at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/ProjectObjects.h"
+
+namespace varnel {
+
+class GraphState;
+class clsMVCoordinateGraph;
+
+// The overlay set (made on first use).
+ProjectObjects& OverlayObjects();
+// A fresh overlay set with one speed record.
+void ResetOverlayObjects();
+// Reads the file into the overlay set by its extension (any case): "mvvl"
+// the units, water and speed blocks, "vl5" the legacy results blocks.
+// Returns false for any other extension (nothing read).
+bool ReadOverlayProjectFile(const std::string& path);
+// Loads slot `slot`'s compare file of `mode` (0 resistance, 1 propulsion)
+// into data series `slot` of `multipleGraph`, with the slot's line and
+// marker switches and a legend entry. An empty file name leaves the series
+// as it is; a file neither ".mvvl" nor ".vl5" gives it no points. The graph
+// is not redrawn.
+void AddGraphOverlay(GraphState& state, clsMVCoordinateGraph& multipleGraph, const clsMVUnits& projectUnits,
+                     int32_t mode, int16_t slot);
+
+}  // namespace varnel

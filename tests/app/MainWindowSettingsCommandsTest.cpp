@@ -1,0 +1,273 @@
+// The task pop-up commands, the Options command and the custom graph
+// options command of the main window, driven through their actions with the
+// modal runner playing the windows.
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+
+#include "app/ProgramGraphs.h"
+#include "app/frmVarnel.h"
+#include "dataobjects/clsMVUnits.h"
+#include "files/modFileExport.h"
+#include "model/ProjectUnitsConversion.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "model/ProjectLifeCycle.h"
+#include "platform/ProgramSettings.h"
+#include "platform/ScopedPlatformEnvironment.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "shell/ModeWindow.h"
+#include "shell/TaskListTable.h"
+#include "shell/modMVInterfaceTheme.h"
+#include "support/TestServices.h"
+#include "ui/UiTestSupport.h"
+#include "ui/frmCustomGraphOptions.h"
+#include "ui/frmOptions.h"
+#include "ui/frmTaskEdit.h"
+#include "ui/frmTaskPrompt.h"
+
+namespace varnel {
+namespace {
+
+class MainWindowTaskCommandsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
+    window = std::make_unique<frmVarnel>(life);
+    window->MDIForm_Load("");
+    window->show();
+    services.messages.messages.clear();
+    life.SetProjectChanged(false);
+  }
+  void TearDown() override {
+    window.reset();
+    SetThemeFontQueries({});
+  }
+  TaskListTable& Tasks() { return window->ActiveModeWindow()->TaskTable(); }
+  static void AddTask(QDialog& dialog, const std::string& text) {
+    TaskEditWindow& edit = dynamic_cast<frmTaskEdit&>(dialog).Window();
+    edit.dtbParams.CurCell().LetRow(2);
+    edit.dtbParams.CurCell().LetColumn(1);
+    edit.dtbParams.UserSelectListItem(0);
+    edit.dtbParams.CurCell().LetRow(3);
+    edit.dtbParams.UserKeyPress(8);
+    for (const char ch : text) edit.dtbParams.UserKeyPress(ch);
+    edit.dtbParams.UserKeyPress(13);
+  }
+
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  ScriptedModalRunner runner;
+  ProjectLifeCycle life;
+  std::unique_ptr<frmVarnel> window;
+};
+
+TEST_F(MainWindowTaskCommandsTest, ATaskOkMarksTheProjectChangedAndCancelDoesNot) {
+  for (QAction* action : {window->mnuTaskListPopupNew, window->mnuTaskListPopupAdd, window->mnuTaskListPopupEdit,
+                          window->mnuTaskListPopupDelete, window->mnuToolsOptions}) {
+    EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+  }
+  runner.Then([](QDialog& dialog) { dynamic_cast<frmTaskEdit&>(dialog).Button("Cancel")->click(); });
+  window->mnuTaskListPopupAdd->trigger();
+  EXPECT_FALSE(life.ProjectChanged());
+
+  runner.Then([](QDialog& dialog) {
+    AddTask(dialog, "Check lines plan");
+    dynamic_cast<frmTaskEdit&>(dialog).Button("OK")->click();
+  });
+  window->mnuTaskListPopupAdd->trigger();
+  EXPECT_TRUE(life.ProjectChanged());
+  ASSERT_EQ(runner.shown.size(), 2u);
+  EXPECT_EQ(runner.shown[1].title, "Add task");
+
+  // The project's list takes the table's rows when it is saved or the mode switches.
+  TaskListData list;
+  Tasks().UpdateTaskListFromTable(list);
+  ASSERT_EQ(list.Count, 1);
+  EXPECT_EQ(list.Items[0].Task, "Check lines plan");
+}
+
+TEST_F(MainWindowTaskCommandsTest, AConfirmedDeleteMarksTheProjectChanged) {
+  runner.Then([](QDialog& dialog) {
+    AddTask(dialog, "Obsolete task");
+    dynamic_cast<frmTaskEdit&>(dialog).Button("OK")->click();
+  });
+  window->mnuTaskListPopupAdd->trigger();
+  life.SetProjectChanged(false);
+  DataGrid& grid = Tasks().dtbTaskList;
+  for (int32_t row = 0; row < grid.RowCount(); ++row) {
+    if (grid.Cell(row, TaskListTable::kColTask).Text() == "Obsolete task") grid.CurCell().LetRow(row);
+  }
+  services.messages.answers = {MessageAnswer::Ok};
+  runner.Then([](QDialog& dialog) { dynamic_cast<frmTaskEdit&>(dialog).Button("Delete")->click(); });
+  window->mnuTaskListPopupDelete->trigger();
+  ASSERT_EQ(runner.shown.size(), 2u);
+  EXPECT_EQ(runner.shown[1].title, "Delete task");
+  EXPECT_TRUE(life.ProjectChanged());
+  TaskListData list;
+  Tasks().UpdateTaskListFromTable(list);
+  EXPECT_EQ(list.Count, 0);
+}
+
+TEST_F(MainWindowTaskCommandsTest, NewWithYesReplacesTheProjectsList) {
+  services.messages.answers = {MessageAnswer::Yes};
+  runner.Then([](QDialog& dialog) {
+    auto& prompt = dynamic_cast<frmTaskPrompt&>(dialog);
+    prompt.Window().dtbTaskLists.CurCell().LetRow(3);
+    prompt.Button("OK")->click();
+  });
+  window->mnuTaskListPopupNew->trigger();
+  EXPECT_EQ(life.TaskList().Count, 17);
+  EXPECT_EQ(life.TaskList().Items[14].Task, "15. Enter trial data");
+  EXPECT_TRUE(life.ProjectChanged());
+}
+
+TEST_F(MainWindowTaskCommandsTest, ARightClickInTheTaskTableOpensThePopUp) {
+  QAbstractScrollArea* view = nullptr;
+  for (auto* candidate : window->findChildren<QAbstractScrollArea*>(QStringLiteral("dtbTaskList"))) {
+    if (candidate->isVisible()) view = candidate;
+  }
+  ASSERT_NE(view, nullptr);
+  const QPoint at(20, 20);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)),
+                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &press);
+  EXPECT_TRUE(window->mnuTaskListPopup->isVisible());
+  window->mnuTaskListPopup->hide();
+  // A left click is the table's own.
+  QMouseEvent left(QEvent::MouseButtonPress, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)),
+                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &left);
+  EXPECT_FALSE(window->mnuTaskListPopup->isVisible());
+}
+
+TEST_F(MainWindowTaskCommandsTest, OptionsOkAppliesTheStoredTheme) {
+  runner.Then([](QDialog& dialog) {
+    auto& options = dynamic_cast<frmOptions&>(dialog);
+    options.Window().dtbEntryTable.CurCell().LetRow(1);
+    options.Window().dtbEntryTable.CurCell().LetColumn(1);
+    options.Window().dtbEntryTable.UserSelectListItem(2);
+    options.Button("OK")->click();
+  });
+  window->mnuToolsOptions->trigger();
+  EXPECT_EQ(CurrentThemeIndex(), 2);
+  EXPECT_EQ(ReadThemeIndexSetting(9), 2);
+  const ColorRef forest = InterfaceTheme().headingBackColor;
+
+  // Cancel undoes the preview of another theme.
+  runner.Then([](QDialog& dialog) {
+    auto& options = dynamic_cast<frmOptions&>(dialog);
+    options.Window().dtbEntryTable.CurCell().LetRow(1);
+    options.Window().dtbEntryTable.CurCell().LetColumn(1);
+    options.Window().dtbEntryTable.UserSelectListItem(0);
+    options.Button("Cancel")->click();
+  });
+  window->mnuToolsOptions->trigger();
+  EXPECT_EQ(CurrentThemeIndex(), 2);
+  EXPECT_EQ(InterfaceTheme().headingBackColor, forest);
+  SetCurrentThemeIndex(1);
+}
+
+// ---- The custom graph options command and a change of units ----------------------
+
+// A click in the middle of a cell, as the user makes it current.
+void Pick(DataGrid& grid, int32_t row, int32_t column) {
+  const auto rect = grid.CellRect(row, column);
+  ASSERT_TRUE(rect.has_value()) << row << "," << column;
+  const float x = float(rect->left + rect->width / 3), y = float(rect->top + rect->height / 2);
+  grid.UserMouseDown(kMouseLeft, kShiftNone, x, y);
+  grid.UserMouseUp(kMouseLeft, kShiftNone, x, y);
+}
+
+class MainWindowGraphOptionsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
+    window = std::make_unique<frmVarnel>(life);
+    window->SetGraphState(&state);
+    window->MDIForm_Load("");
+    // A legacy compare file whose speeds are 5, 6 and 7 m/s.
+    ProjectObjects other = MakeProjectObjects();
+    other.units->LetSpeedIndex(2);
+    other.speedPerformance->LetCount(3);
+    for (int16_t i = 0; i < 3; ++i) other.speedPerformance->LetSpeed(5 + i, i, -1);
+    compareFile = (dir.path() / "sister.vl5").string();
+    ExportLegacyVL5File(compareFile, other);
+    services.messages.messages.clear();
+  }
+  void TearDown() override {
+    window.reset();
+    SetThemeFontQueries({});
+  }
+  clsMVCoordinateGraph& CustomGraph() {
+    return *dynamic_cast<ProjectGraphsHolder&>(*life.Open().graphs).graphs->MultipleGraphs[0];
+  }
+
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  ScriptedModalRunner runner;
+  GraphState state;
+  ProjectLifeCycle life;
+  ProgramGraphHook hook{state, life};
+  std::unique_ptr<frmVarnel> window;
+  std::string compareFile;
+};
+
+TEST_F(MainWindowGraphOptionsTest, ListChoicesMarkResistanceStaleAndOkReadsTheCompareFiles) {
+  state.GraphKind[0] = 1;
+  window->SetCustomGraphOptionsButtonEnabled();
+  life.SetNeedCalcResistance(false);
+  life.SetProjectChanged(false);
+  test::ScriptedFileDialogs dialogs;
+  dialogs.Choose(compareFile, 1);
+  runner.Then([](QDialog& dialog) {
+    CustomGraphOptionsWindow& options = dynamic_cast<frmCustomGraphOptions&>(dialog).Window();
+    DataGrid& t = options.dtbGraphData;
+    Pick(t, CustomGraphOptionsWindow::kRowCompare, 1);
+    ASSERT_EQ(t.CurCell().Row(), CustomGraphOptionsWindow::kRowCompare);
+    t.UserSelectListItem(1);
+    Pick(t, 8, 2);
+    ASSERT_EQ(t.CurCell().Row(), 8);
+    t.UserClickCellButton();
+    dynamic_cast<frmCustomGraphOptions&>(dialog).Button("OK")->click();
+  });
+  frmVarnel::Button(window->tlbMainProcess, "GraphOptions")->trigger();
+  ASSERT_EQ(runner.shown.size(), 1u);
+  EXPECT_TRUE(life.NeedCalcResistance());
+  EXPECT_TRUE(life.ProjectChanged());
+  EXPECT_TRUE(state.OverlaysLoaded);
+  ASSERT_EQ(CustomGraph().Series(1).MarkerPointCount, 3);
+  EXPECT_NEAR(CustomGraph().Series(1).MarkerX[0], 5 / 0.514444444, 1e-3);  // knots
+}
+
+TEST_F(MainWindowGraphOptionsTest, UnitsOkReadsTheCompareFilesAgainInTheNewUnits) {
+  state.GraphKind[0] = 1;
+  state.CustomGraphSlots[0].SlotFile[1] = compareFile;
+  state.CustomGraphSlots[0].SlotLineOn[1] = 1;
+  state.MultipleGraphSelection[0] = {0, 0, 0};
+  window->ReloadGraphOverlays();
+  ASSERT_EQ(CustomGraph().Series(1).LinePointCount, 3);
+  EXPECT_NEAR(CustomGraph().Series(1).LineX[2], 7 / 0.514444444, 1e-3);
+  window->SetUnitsEditor([](ProjectObjects& set, QWidget*) {
+    const std::shared_ptr<clsMVUnits> previous = set.units->CopyClass();
+    set.units->LetSpeedIndex(2);
+    ConvertProjectToUnits(set, *previous);
+    return 1;
+  });
+  window->mnuEditUnits->trigger();
+  EXPECT_NEAR(CustomGraph().Series(1).LineX[2], 7, 1e-9);
+  // With the standard graph shown nothing is read.
+  state.GraphKind[0] = 0;
+  state.CustomGraphSlots[0].SlotFile[1] = (dir.path() / "gone.vl5").string();
+  window->mnuEditUnits->trigger();
+  EXPECT_EQ(CustomGraph().Series(1).LinePointCount, 3);
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,230 @@
+// The options window: what it reads from and writes to the settings store,
+// its table's rules, its page setup dialog and e-mail recommendation, and
+// the window on screen.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <cstdlib>
+#include <optional>
+
+#include "model/ProjectLifeCycle.h"
+#include "platform/DataGridClipboard.h"
+#include "platform/ProgramSettings.h"
+#include "platform/ReportSettings.h"
+#include "platform/modMVSystemUtilities.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "support/TestServices.h"
+#include "ui/OptionsWindow.h"
+#include "ui/UiTestSupport.h"
+#include "ui/frmOptions.h"
+
+namespace varnel {
+namespace {
+
+constexpr int16_t kEnter = 13;
+
+struct OptionsTest : ::testing::Test {
+  test::ThemeLoaded theme;
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  std::optional<std::string> savedConfig;
+  ProjectLifeCycle life;
+
+  OptionsTest() {
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) savedConfig = old;
+    setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
+    SetCurrentThemeIndex(0);
+  }
+  ~OptionsTest() override {
+    if (savedConfig) {
+      setenv("XDG_CONFIG_HOME", savedConfig->c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+    SetCurrentThemeIndex(1);
+    SetPageSetupLauncher(nullptr);
+    SetOptionsPageSetupStore({});
+    SetClipboardText("");
+  }
+  static std::string Stored(const char* subkey, const char* name) {
+    return GetRegistryString(ProgramSettingsKey(subkey), name);
+  }
+  static void Store(const char* subkey, const char* name, const std::string& value) {
+    SaveRegistryString(ProgramSettingsKey(subkey), name, value);
+  }
+  static void Choose(OptionsWindow& window, int32_t row, int32_t column, int32_t index) {
+    window.dtbEntryTable.CurCell().LetRow(row);
+    window.dtbEntryTable.CurCell().LetColumn(column);
+    window.dtbEntryTable.UserSelectListItem(index);
+  }
+  static void Ok(OptionsWindow& window) { window.PanelClick(window.PanelNumber("OK")); }
+};
+
+TEST_F(OptionsTest, ThemeIndexFourOpensOnSkyAndOkStoresOne) {
+  Store("Theme", "ThemeIndex", "4");
+  OptionsWindow window(life);
+  EXPECT_EQ(window.dtbEntryTable.Cell(1, 1).Text(), "Sky");
+  EXPECT_EQ(window.dtbEntryTable.Cell(1, 0).Text(), "  Theme:");
+  EXPECT_EQ(window.dtbEntryTable.Cell(0, 0).Text(), "Interface");
+  EXPECT_TRUE(window.dtbEntryTable.Cell(0, 0).Bold());
+  Ok(window);
+  EXPECT_TRUE(window.Unloaded());
+  EXPECT_EQ(Stored("Theme", "ThemeIndex"), "1");
+  EXPECT_EQ(CurrentThemeIndex(), 1);
+}
+
+TEST_F(OptionsTest, DefaultLayoutsSetTheirPresetsAndOnlyUserDefinedKeepsTheStoredSetup) {
+  Store("Report", "UnitsIndex", "6");
+  Store("Report", "MarginTop", "20");
+  struct Case {
+    const char* stored;  // StandardLayoutIndex; nullptr for none
+    int32_t chosen;      // -1: as opened
+    const char* shown;
+    int16_t units;
+    double top, left;
+    int16_t paper;
+    bool editButton;
+  };
+  const Case cases[] = {
+      {nullptr, -1, "Letter/Portrait", 5, 0.5, 1.0, 1, false},
+      {"2", -1, "User defined", 6, 20, 15, 1, true},  // the stored unit's default margin
+      {"2", 1, "A4/Portrait", 7, 1.25, 2.5, 9, false},
+      {"0", 2, "User defined", 5, 0.5, 1.0, 1, true},
+  };
+  for (const Case& c : cases) {
+    Store("Report", "StandardLayoutIndex", c.stored ? c.stored : "");
+    OptionsWindow window(life);
+    if (c.chosen >= 0) Choose(window, 5, 1, c.chosen);
+    const PLPageLayoutGroup& layout = window.PageLayout();
+    EXPECT_EQ(window.dtbEntryTable.Cell(5, 1).Text(), c.shown);
+    EXPECT_EQ(layout.UnitsIndex, c.units) << c.shown;
+    EXPECT_DOUBLE_EQ(layout.MarginTop, c.top) << c.shown;
+    EXPECT_DOUBLE_EQ(layout.MarginLeft, c.left) << c.shown;
+    EXPECT_EQ(layout.PaperSizeIndex, c.paper) << c.shown;
+    EXPECT_EQ(layout.PaperOrientationIndex, 1);
+    EXPECT_EQ(window.dtbEntryTable.Cell(5, 2).Text(), c.editButton ? "Edit..." : "");
+    EXPECT_EQ(window.dtbEntryTable.Cell(5, 2).HasButton(), c.editButton);
+    EXPECT_EQ(window.dtbEntryTable.Cell(5, 2).Locked(), !c.editButton);
+  }
+}
+
+TEST_F(OptionsTest, TypingAndPastingFollowTheRows) {
+  OptionsWindow window(life);
+  DataGrid& grid = window.dtbEntryTable;
+  const auto type = [&](int32_t row, const std::string& text) {
+    grid.CurCell().LetRow(row);
+    grid.CurCell().LetColumn(1);
+    for (const char ch : text) grid.UserKeyPress(ch);
+    grid.UserKeyPress(kEnter);
+  };
+  type(1, "Forest");
+  EXPECT_EQ(grid.Cell(1, 1).Text(), "Silver");
+  grid.CurCell().LetRow(3);
+  grid.UserKeyPress(8);
+  type(3, "J. Smith & Co");
+  EXPECT_EQ(window.PreparedBy(), "J. Smith & Co");
+  // The first field of the first line goes into the Prepared by cell ...
+  grid.CurCell().LetRow(3);
+  grid.CurCell().LetColumn(1);
+  SetClipboardText("abc\tdef\r\nghi");
+  grid.UserPaste();
+  grid.CurCell().EndEdit();
+  EXPECT_EQ(grid.Cell(3, 1).Text(), "abc");
+  EXPECT_EQ(window.PreparedBy(), "abc");
+  // ... and a list row refuses the paste.
+  grid.CurCell().LetRow(4);
+  grid.CurCell().LetColumn(1);
+  SetClipboardText("Omit");
+  grid.UserPaste();
+  EXPECT_EQ(grid.Cell(4, 1).Text(), "Show");
+  EXPECT_TRUE(window.ShowSymbolsPage());
+  // Captions and group rows cannot be entered.
+  EXPECT_TRUE(grid.Cell(2, 1).Locked());
+  EXPECT_TRUE(grid.Cell(7, 0).Locked());
+  EXPECT_FALSE(grid.Cell(7, 2).Locked());
+  EXPECT_EQ(grid.Cell(7, 2).Text(), "Find:");
+}
+
+TEST_F(OptionsTest, OkWritesEveryValueOnceAndTheTemplateBackUnchanged) {
+  OptionsWindow window(life);
+  EXPECT_EQ(window.dtbEntryTable.Cell(3, 1).Text(), "Enter name here...");
+  Choose(window, 4, 1, 1);
+  Choose(window, 8, 1, 0);
+  Choose(window, 7, 1, 1);
+  Ok(window);
+  EXPECT_EQ(Stored("Report", "PreparedBy"), "");
+  EXPECT_EQ(Stored("Report", "ShowSymbolsValuesPage"), "Omit");
+  EXPECT_EQ(Stored("Report", "StandardLayoutIndex"), "0");
+  EXPECT_EQ(Stored("Email", "EmailMessaging"), "MAPIDirect");
+  EXPECT_EQ(Stored("Email", "EmailResolveName"), "Yes");
+  EXPECT_EQ(Stored("Template", "TemplateEnabled"), "Off");
+  EXPECT_EQ(Stored("Template", "TemplateFile"), "");
+  // Only the page setup values the Letter preset changed are written.
+  EXPECT_EQ(Stored("Report", "UnitsIndex"), "");
+  EXPECT_EQ(Stored("Report", "MarginLeft"), "1.0");
+  EXPECT_EQ(Stored("Report", "MarginTop"), "0.5");
+  // The program's report settings were read again after the write.
+  EXPECT_FALSE(CurrentReportSettings().showSymbolsValuesPage);
+  EXPECT_EQ(CurrentReportSettings().messagingIndex, 1);
+}
+
+TEST_F(OptionsTest, EditOpensThePageSetupDialogAndOkSavesWhatItChanged) {
+  Store("Report", "StandardLayoutIndex", "2");
+  int32_t launched = 0;
+  SetPageSetupLauncher([&](PLPageLayoutGroup& layout) {
+    ++launched;
+    layout.MarginTop = 3.5;
+    layout.PaperOrientationIndex = 2;
+  });
+  std::optional<PLPageLayoutGroup> saved;
+  SetOptionsPageSetupStore({nullptr, [&](const PLPageLayoutGroup& layout, const PLPageLayoutGroup& asRead) {
+    saved = layout;
+    EXPECT_DOUBLE_EQ(asRead.MarginTop, 0.6);
+  }});
+  OptionsWindow window(life);
+  window.dtbEntryTable.CurCell().LetRow(5);
+  window.dtbEntryTable.CurCell().LetColumn(2);
+  window.dtbEntryTable.UserClickCellButton();
+  EXPECT_EQ(launched, 1);
+  EXPECT_DOUBLE_EQ(window.PageLayout().MarginTop, 3.5);
+  Ok(window);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_DOUBLE_EQ(saved->MarginTop, 3.5);
+  EXPECT_EQ(saved->PaperOrientationIndex, 2);
+}
+
+TEST_F(OptionsTest, FindAsksForTheRecommendationAndNoKeepsTheRows) {
+  OptionsWindow window(life);
+  const std::string before = window.dtbEntryTable.Cell(7, 1).Text();
+  services.messages.answers = {MessageAnswer::No};
+  window.dtbEntryTable.CurCell().LetRow(7);
+  window.dtbEntryTable.CurCell().LetColumn(2);
+  window.dtbEntryTable.UserClickCellButton();
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "Recommended email settings");
+  EXPECT_EQ(window.dtbEntryTable.Cell(7, 1).Text(), before);
+}
+
+TEST_F(OptionsTest, OnScreenCancelWritesNothing) {
+  ScriptedModalRunner runner;
+  QImage shot;
+  runner.Then([&](QDialog& dialog) {
+    auto& window = dynamic_cast<frmOptions&>(dialog);
+    Choose(window.Window(), 1, 1, 2);
+    shot = test::SaveScreenshot(window, "options.png");
+    window.Button("Cancel")->click();
+  });
+  ShowOptions(life);
+  ASSERT_EQ(runner.shown.size(), 1u);
+  EXPECT_EQ(runner.shown[0].title, "Options");
+  EXPECT_EQ(Stored("Theme", "ThemeIndex"), "");
+  EXPECT_EQ(Stored("Report", "PreparedBy"), "");
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_GT(shot.width(), 300);
+  EXPECT_GT(shot.height(), 150);
+}
+
+}  // namespace
+}  // namespace varnel
