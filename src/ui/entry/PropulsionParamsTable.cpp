@@ -209,6 +209,7 @@ void PropulsionParamsTable::SetParamsCaptionRows(int32_t row) {
   } else {
     second.LetForeColor(fore);
   }
+  if (row == kRowDucted || row == kRowTunnel) SetCellStyle(table_, row, 2, fore, theme.tableBackColor, true);
   if (row == kRowCorrections) {
     SetCellStyle(table_, row, 1, fore, theme.tableBackColor, true);
     SetCellStyle(table_, row, 2, fore, theme.tableBackColor, true);
@@ -582,9 +583,11 @@ void PropulsionParamsTable::ChooseReferenceShip(bool& marked) {
   if (extension != "ship") return;
   // Read into a fresh set: only a good read replaces the reference ship.
   ReferenceShipSet fresh = MakeReferenceShipSet();
-  const int32_t ok = ImportShipObjectFile(path, *fresh.project, *fresh.units, *fresh.waterProperties, *fresh.hull,
-                                          *fresh.appendage, *fresh.ittc78Expansion, *fresh.propeller,
-                                          *fresh.speedPerformance);
+  const int32_t ok =
+      shipReader_ ? shipReader_(path, fresh)
+                  : ImportShipObjectFile(path, *fresh.project, *fresh.units, *fresh.waterProperties, *fresh.hull,
+                                         *fresh.appendage, *fresh.ittc78Expansion, *fresh.propeller,
+                                         *fresh.speedPerformance);
   if (ok == 0) {
     ShowWarningMessage(WarningKind::DataError, "File error", "Error in Reference ship file.", -1, -1);
     return;

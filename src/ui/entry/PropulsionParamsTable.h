@@ -25,6 +25,7 @@ class IEntryTableShell;
 class MethodExpertWindow;
 class ProjectLifeCycle;
 struct ProjectObjects;
+struct ReferenceShipSet;
 
 inline constexpr int32_t kPropulsionParamsRowCount = 24;
 
@@ -82,6 +83,10 @@ class PropulsionParamsTable {
   PropulsionParamsTable(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell);
 
   void SetWindow(PropulsionParamsWindow window) { window_ = std::move(window); }
+  // Reads a ship object file into a reference ship set: 1 read, 0 failed.
+  // ImportShipObjectFile unless another is given (tests fake a failed read).
+  using ShipReader = std::function<int32_t(const std::string& path, ReferenceShipSet& set)>;
+  void SetShipReader(ShipReader reader) { shipReader_ = std::move(reader); }
   DataGrid& Table() { return table_; }
 
   // Builds the whole table: 24 rows, the two group rows, every data row;
@@ -123,6 +128,7 @@ class PropulsionParamsTable {
   ProjectLifeCycle& life_;
   IEntryTableShell& shell_;
   PropulsionParamsWindow window_;
+  ShipReader shipReader_;
 };
 
 // The displacement-hull added mass multiplier from L, B, T and Ax (feet and
