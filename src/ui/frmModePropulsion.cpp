@@ -366,6 +366,7 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
     state_.MultipleGraphSelection[kMode] = GraphSelection{0, kSingleGraphX, kSingleGraphY};
     enmDisplayType = 0;
     state_.GraphKind[kMode] = 0;
+    state_.SetCustomGraphType(kMode, 0, -1);  // the Single graph's line and markers
     enmReportType = 0;
     current_ = &singleGraph_;
     dtbViewEdit_.LetColumnCount(kPropulsionResultColumns);
