@@ -8,6 +8,7 @@
 #include "prediction/modMethodExpert.h"
 #include "shell/ModeWindow.h"
 #include "shell/ShellThemeDecoration.h"
+#include "ui/frmPropellerSizing.h"
 
 namespace varnel {
 
@@ -26,6 +27,10 @@ void InstallProgramHooks(ProjectLifeCycle& lifeCycle, frmVarnel& window) {
     if (IModeWindow* active = window.ActiveModeWindow()) active->FillDataEntryTables(window.EntryDataType());
   };
   InstallOpenProjectPredictionHooks(lifeCycle, std::move(services));
+
+  // A propulsion Calculate with a sizing task shows the sizing window.
+  static QtPropellerSizingWindow sizingWindow;
+  SetPropellerSizingWindow(&sizingWindow);
 }
 
 }  // namespace varnel

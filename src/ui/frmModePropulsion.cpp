@@ -441,7 +441,6 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
     };
     paramsEvents_.onCellButtonClick = [this](DataGrid&, int32_t, int32_t) { params_.CellButton(); };
     paramsEvents_.onEditKeyPress = [this](DataGrid&, int16_t& key) { params_.FilterKey(key); };
-    paramsEvents_.onKeyPress = paramsEvents_.onEditKeyPress;
     paramsEvents_.onGotFocus = [this](DataGrid&) { SetHelpContext(kHelpContext); };
     paramsEvents_.onLostFocus = [](DataGrid& grid) {
       if (grid.CurCell().Editing()) grid.CurCell().EndEdit();
