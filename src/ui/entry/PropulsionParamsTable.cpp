@@ -429,7 +429,9 @@ void PropulsionParamsTable::EndEdit(const std::string& text) {
   });
 }
 
-void PropulsionParamsTable::ListSelection(int32_t i, bool& cancel) {
+// No choice is cancelled: the refused "Defined load" writes "Fixed RPM"
+// itself (a cancelled choice would get its old text back from the grid).
+void PropulsionParamsTable::ListSelection(int32_t i, bool& /*cancel*/) {
   RunStep("processing Propulsion parameters table list selection", [&] {
     ProjectObjects& o = Objects();
     clsMVPropulsion& p = *o.propulsion;
@@ -463,15 +465,12 @@ void PropulsionParamsTable::ListSelection(int32_t i, bool& cancel) {
         if (p.CPPMethod() == 2 && o.engine->DefinedLoadCount() <= 0) {
           ShowMessage(ProgramTitle(), "Engine defined load curve required.");
           p.LetCPPMethod(0);
-          // The grid gives a cancelled choice its old text back, so the
-          // choice is taken and the cell shows "Fixed RPM" instead.
           table_.Cell(row, 2).LetText(p.CPPMethodLabel(0));
         }
         break;
       case kRowRPMConstraint: p.LetEngineControlEnabled(i); break;
       default: break;
     }
-    (void)cancel;
     RefreshParamsRows();
     if (row == kRowDucted) WarnDuctedCorrectionMismatch(p, *o.propellerSeries);
     if (row == kRowAnalysisType && window_.setupResultsTable) window_.setupResultsTable();
