@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 #include <functional>
@@ -243,6 +244,12 @@ TEST(ModePropulsionWindowTest, DisplayAreaShowsGraphOrReport) {
   f.graphs.GraphKind[1] = 1;
   f.window->Activated();
   EXPECT_TRUE(f.main.Logged("graph kind 1"));
+  // A right click on the graph opens the graph menu; a left click nothing.
+  f.main.log.clear();
+  QTest::mouseRelease(&picture, Qt::LeftButton);
+  EXPECT_FALSE(f.main.Logged("graph menu"));
+  QTest::mouseRelease(&picture, Qt::RightButton);
+  EXPECT_TRUE(f.main.Logged("graph menu"));
   // Another graph kind draws nothing: the picture stays.
   f.graphs.GraphKind[1] = 5;
   const QImage kept = f.window->ShownGraph();
@@ -445,8 +452,13 @@ TEST(ModePropulsionWindowTest, TaskListHandlers) {
   grid.CurCell().LetRow(hullRow);
   EXPECT_EQ(grid.ToolTipText(), "Aft draft from survey");
   // A right click on a task makes it current, then the menu opens.
-  grid.CurCell().LetRow(0);
+  grid.CurCell().LetRow(hullRow == 0 ? 1 : 0);
   grid.UserMouseUp(kMouseRight, 0, 10, y);
+  EXPECT_EQ(grid.CurCell().Row(), hullRow);
+  EXPECT_TRUE(f.main.Logged("task menu"));
+  // Outside the cells (on the headings) the menu opens, the row stays.
+  f.main.log.clear();
+  grid.UserMouseUp(kMouseRight, 0, 10, 10);
   EXPECT_EQ(grid.CurCell().Row(), hullRow);
   EXPECT_TRUE(f.main.Logged("task menu"));
   grid.UserGotFocus();
