@@ -106,7 +106,7 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
   if (!factory_) {
     factory_ = [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
       if (mode == 0) return MakeModeResistanceWindow(lifeCycle_);
-      if (mode == 1) return MakeModePropulsionWindow(lifeCycle_);
+      if (mode == 1) return MakeModePropulsionWindow(lifeCycle_, graphState_);
       return MakeModePlaceholder(mode, lifeCycle_);
     };
   }
@@ -425,6 +425,10 @@ void frmVarnel::SetCustomGraphOptionsButtonEnabled() {
   mnuToolsGraphOptions->setEnabled(enabled);
   mnuGraphPopupOptions->setEnabled(enabled);
 }
+
+void frmVarnel::ShowGraphPopupMenu(int32_t x, int32_t y) { mnuGraphPopup->popup(QPoint(x, y)); }
+
+void frmVarnel::ShowTaskListPopupMenu(int32_t x, int32_t y) { mnuTaskListPopup->popup(QPoint(x, y)); }
 
 // ---- IMainWindow ----
 
