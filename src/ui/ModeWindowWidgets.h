@@ -1,4 +1,4 @@
-// The widget pieces both mode windows are made of: the page that lays
+// The widget parts both mode windows are made of: the page that lays
 // itself out on every resize, the graph picture that reports a right click,
 // the heading picture of the parameter and entry tables, and the placing of
 // widgets and grids at rectangles given in twips.

@@ -5,7 +5,7 @@
 // setter rewrites its cells from them, and the handlers store what the user
 // typed or chose straight into them and mark the results stale.
 //
-// The modal pieces (Method Expert, the reference ship's file dialog) are
+// The modal windows (Method Expert, the reference ship's file dialog) are
 // functions the window hands in; the estimate window goes through the entry
 // tables' presenter and the preset lists through ShowPopupList.
 #pragma once
