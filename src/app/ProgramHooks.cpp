@@ -9,6 +9,7 @@
 #include "shell/ModeWindow.h"
 #include "shell/ShellThemeDecoration.h"
 #include "ui/PropulsorTablePresenter.h"
+#include "ui/frmPropellerSizing.h"
 
 namespace varnel {
 
@@ -30,6 +31,10 @@ void InstallProgramHooks(ProjectLifeCycle& lifeCycle, frmVarnel& window) {
     if (IModeWindow* active = window.ActiveModeWindow()) active->FillDataEntryTables(window.EntryDataType());
   };
   InstallOpenProjectPredictionHooks(lifeCycle, std::move(services));
+
+  // A propulsion Calculate with a sizing task shows the sizing window.
+  static QtPropellerSizingWindow sizingWindow;
+  SetPropellerSizingWindow(&sizingWindow);
 }
 
 }  // namespace varnel

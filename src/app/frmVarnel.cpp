@@ -17,6 +17,9 @@
 #include <cmath>
 
 #include "app/ModePlaceholder.h"
+#include "app/TaskPriority.h"
+#include "ui/TaskListEvents.h"
+#include "ui/frmModePropulsion.h"
 #include "ui/frmModeResistance.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -99,9 +102,11 @@ QToolBar* MakeToolbar(QWidget* parent, const char* name) {
 frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
     : lifeCycle_(lifeCycle), factory_(std::move(factory)) {
   setObjectName(QStringLiteral("frmVarnel"));
+  SetTaskPriorityFunction([](TaskListTable& table, int16_t mode) { RecalcTaskPriority(table, mode); });
   if (!factory_) {
     factory_ = [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
       if (mode == 0) return MakeModeResistanceWindow(lifeCycle_);
+      if (mode == 1) return MakeModePropulsionWindow(lifeCycle_, graphState_);
       return MakeModePlaceholder(mode, lifeCycle_);
     };
   }
@@ -422,6 +427,10 @@ void frmVarnel::SetCustomGraphOptionsButtonEnabled() {
   mnuToolsGraphOptions->setEnabled(enabled);
   mnuGraphPopupOptions->setEnabled(enabled);
 }
+
+void frmVarnel::ShowGraphPopupMenu(int32_t x, int32_t y) { mnuGraphPopup->popup(QPoint(x, y)); }
+
+void frmVarnel::ShowTaskListPopupMenu(int32_t x, int32_t y) { mnuTaskListPopup->popup(QPoint(x, y)); }
 
 // ---- IMainWindow ----
 

@@ -120,7 +120,11 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   // ---- Layout and theme (11.102) ----
   void ResizeScreenElements();
   void SetInterfaceTheme(int32_t themeIndex);
-  void SetCustomGraphOptionsButtonEnabled();
+  void SetCustomGraphOptionsButtonEnabled() override;
+  // The pop-up menus and the single-graph command, as the mode windows ask for them.
+  void ShowGraphPopupMenu(int32_t x, int32_t y) override;
+  void ShowTaskListPopupMenu(int32_t x, int32_t y) override;
+  void ShowSingleGraph() override { mnuToolsGraphSingle_Click(); }
 
   // ---- State ----
   ProjectLifeCycle& LifeCycle() { return lifeCycle_; }

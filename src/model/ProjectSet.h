@@ -28,6 +28,9 @@ struct ReferenceShipSet {
   std::shared_ptr<clsMVSpeedPerformance> speedPerformance;
 };
 
+// A reference ship set: linked like the open project's objects, no speed record.
+ReferenceShipSet MakeReferenceShipSet();
+
 // The reference propeller of the propulsor table (its KT-KQ data set).
 struct ReferencePropellerSet {
   std::shared_ptr<clsMVUnits> units;

@@ -48,6 +48,25 @@ class IMainWindow {
   virtual int32_t CurrentMode() const = 0;
   // The mode window on show (nullptr before start-up has made them).
   virtual IModeWindow* ActiveModeWindow() = 0;
+
+  // ---- What a mode window's results pane does to the main window ----
+  // (empty defaults: a main window without these commands ignores them)
+  // The "SaveGraph" button with the graph's Save As menu item, and the
+  // custom graph options button.
+  virtual void SetSaveGraphEnabled(bool /*enabled*/) {}
+  virtual void SetCustomGraphOptionsButtonEnabled() {}
+  // The "SaveReport" button with the report's Save As menu item.
+  virtual void SetSaveReportEnabled(bool /*enabled*/) {}
+  // The colour a graph fades in from (picTransitionColor).
+  virtual void SetTransitionColor(uint32_t /*colorRef*/) {}
+  // The graph menu's icon and the "GraphType" button for graph kind 0
+  // (Single) or 1 (Multiple).
+  virtual void ShowGraphKind(int32_t /*kind*/) {}
+  // The graph and task pop-up menus at a screen position in pixels.
+  virtual void ShowGraphPopupMenu(int32_t /*x*/, int32_t /*y*/) {}
+  virtual void ShowTaskListPopupMenu(int32_t /*x*/, int32_t /*y*/) {}
+  // The single-graph command of the graph menu.
+  virtual void ShowSingleGraph() {}
 };
 
 // The installed main window (not owned; nullptr removes it). Without one,

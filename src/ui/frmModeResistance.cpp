@@ -31,6 +31,7 @@
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/MainWindowCalls.h"
+#include "ui/ModeWindowWidgets.h"
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/ModePageLayout.h"
 #include "ui/entry/NeedCalculate.h"
@@ -48,34 +49,6 @@ namespace {
 constexpr int32_t kHelpContext = 1116;
 constexpr int32_t kSingleGraphX = 0;   // speed
 constexpr int32_t kSingleGraphY = 21;  // total resistance
-
-// The window's page: lays itself out on every resize.
-class ModePage final : public QWidget {
- public:
-  std::function<void()> onResize;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    if (onResize) onResize();
-  }
-};
-
-// The visible results area: shows the drawn graph; a right click opens the
-// main window's graph menu.
-class GraphPicture final : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void(QPoint)> onRightClick;
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::RightButton && onRightClick) onRightClick(event->globalPosition().toPoint());
-    QLabel::mouseReleaseEvent(event);
-  }
-};
-
-int Pixels(int32_t twips, double twipsPerPixel) { return static_cast<int>(std::lround(twips / twipsPerPixel)); }
 
 class frmModeResistance final : public IModeResistanceWindow, public IEntryTableShell {
  public:
@@ -180,13 +153,13 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     input.resultsRowsShown = ResultsRowsThatFit(input, wanted, m);
     const ModePageLayout layout = ComputeModePageLayout(input, m);
     if (layout.placed) {
-      PlaceGrid(*paramsView_, layout.params);
-      PlaceGrid(*taskView_, layout.taskList);
-      PlaceGrid(*entryView_, layout.entry);
-      Place(*picGraphShow_, layout.graph);
-      PlaceGrid(*resultsView_, layout.results);
-      const int x = Pixels(layout.results.Right(), m.twipsPerPixelX);
-      const int y = Pixels(layout.results.top, m.twipsPerPixelY);
+      PlaceGridView(*paramsView_, layout.params);
+      PlaceGridView(*taskView_, layout.taskList);
+      PlaceGridView(*entryView_, layout.entry);
+      PlaceWidget(*picGraphShow_, layout.graph);
+      PlaceGridView(*resultsView_, layout.results);
+      const int x = PagePixels(layout.results.Right(), m.twipsPerPixelX);
+      const int y = PagePixels(layout.results.top, m.twipsPerPixelY);
       cmdViewEditSize_->setGeometry(x - 24, y - 24, 24, 22);
       cmdViewEditNext_->setGeometry(x - 24 - 64, y - 24, 62, 22);
       cmdViewEditPrevious_->setGeometry(x - 24 - 128, y - 24, 62, 22);
@@ -271,9 +244,9 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     page_->setWindowTitle(QStringLiteral("Resistance"));
     page_->setWhatsThis(QString::number(kHelpContext));
     paramsView_ = Named(new GridView(dtbParams_, page_), "dtbParams");
-    paramsView_->SetImageList({QIcon(), HeadingIcon()});
+    paramsView_->SetImageList({QIcon(), EntryHeadingIcon()});
     entryView_ = Named(new GridView(dtbEntryTable_, page_), "dtbEntryTable");
-    entryView_->SetImageList({QIcon(), HeadingIcon()});
+    entryView_->SetImageList({QIcon(), EntryHeadingIcon()});
     taskView_ = Named(new GridView(taskTable_.dtbTaskList, page_), "dtbTaskList");
     taskView_->SetImageList(TaskListImages());
     resultsView_ = Named(new GridView(dtbViewEdit_, page_), "dtbViewEdit");
@@ -304,12 +277,6 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     };
   }
 
-  static QIcon HeadingIcon() {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(ToQColor(CurrentDataTableTheme().headingBackColor));
-    return QIcon(pixmap);
-  }
-
   void WireParams() {
     paramsEvents_.onEndEdit = [this](DataGrid& grid, int32_t, int32_t, bool&) {
       params_.EndEdit(grid.CurCell().EditValue());
@@ -335,19 +302,6 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
         [this] { FillResistanceResultsTable(dtbViewEdit_, life_.Objects()); },
         [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); },
     });
-  }
-
-  static void Place(QWidget& widget, const PageRect& r) {
-    const GridScreenMetrics& m = CurrentGridScreenMetrics();
-    widget.setGeometry(Pixels(r.left, m.twipsPerPixelX), Pixels(r.top, m.twipsPerPixelY),
-                       Pixels(r.width, m.twipsPerPixelX), Pixels(r.height, m.twipsPerPixelY));
-  }
-
-  // A grid takes its size in twips (its view follows); then the view moves.
-  static void PlaceGrid(GridView& view, const PageRect& r) {
-    view.Grid().LetWidth(r.width);
-    view.Grid().LetHeight(r.height);
-    Place(view, r);
   }
 
   ProjectLifeCycle& life_;

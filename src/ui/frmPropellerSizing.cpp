@@ -8,6 +8,7 @@
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
 #include "platform/qt/ScreenMetrics.h"
+#include "platform/qt/ThemeDecoration.h"
 
 namespace varnel {
 
@@ -15,6 +16,7 @@ namespace {
 constexpr int32_t kMargin = 120;          // twips around the table
 constexpr int32_t kPadTopHeight = 75;     // the etched line above the strip
 constexpr int32_t kPadBottomHeight = 45;
+constexpr int32_t kShadowOffset = 60;     // twips
 }  // namespace
 
 frmPropellerSizing::frmPropellerSizing(PropellerSizingWindow& window, QWidget* parent)
@@ -58,6 +60,10 @@ frmPropellerSizing::frmPropellerSizing(PropellerSizingWindow& window, QWidget* p
   window_.SetUnloadRequested([this] { done(QDialog::Accepted); });
   window_.SetHideRequested([this] { hide(); });
   setFixedSize(x(PropellerSizingWindow::kClientWidth), y(stripTop + strip.Height + kPadBottomHeight));
+  // The theme's drop shadow and a shadow shape behind the table.
+  IThemeDecoration& decoration = ThemeDecoration();
+  decoration.ApplyFormShadow(*this);
+  decoration.CreateSimpleShadows(*this, *table_, shadowCount_, kShadowOffset);
   table_->setFocus();
 }
 
@@ -90,6 +96,11 @@ void frmPropellerSizing::reject() {
   window_.SetUnloadRequested(nullptr);
   window_.Unload();
   QDialog::reject();
+}
+
+void frmPropellerSizing::done(int result) {
+  ThemeDecoration().RemoveSimpleShadows(*this, shadowCount_);
+  QDialog::done(result);
 }
 
 void QtPropellerSizingWindow::ShowModal(ProjectObjects& objects) {

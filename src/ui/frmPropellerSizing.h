@@ -28,9 +28,12 @@ class frmPropellerSizing final : public QDialog {
   GridView& Table() const { return *table_; }
   // The button of panel `number`; nullptr for a spacer.
   QPushButton* PanelButton(int number) const;
+  // The theme's shadow shapes the window holds (one, behind the table).
+  int16_t ShadowCount() const { return shadowCount_; }
 
  public slots:
   void reject() override;
+  void done(int result) override;
 
  private:
   void OnPanelClick(int number);
@@ -38,6 +41,7 @@ class frmPropellerSizing final : public QDialog {
   PropellerSizingWindow& window_;
   GridView* table_;
   std::vector<QPushButton*> buttons_;
+  int16_t shadowCount_ = 0;
 };
 
 // The window the propulsion prediction shows; the solver is RunPropellerSizing

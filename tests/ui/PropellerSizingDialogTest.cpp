@@ -7,6 +7,8 @@
 
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
+#include "platform/qt/ThemeDecoration.h"
+#include "shell/ShellThemeDecoration.h"
 #include "support/TestServices.h"
 #include "ui/UiTestSupport.h"
 #include "ui/frmPropellerSizing.h"
@@ -41,11 +43,18 @@ TEST(PropellerSizingDialogTest, ShownThroughThePredictionsSeam) {
   });
   SetPropellerSizingWindow(&installed);
   ScriptedModalRunner runner;
+  ShellThemeDecoration decoration;
+  SetThemeDecoration(&decoration);
+  QRect shadow, table;
+  int16_t shadows = 0;
   QImage shot;
   QString tipSpeed;
   Qt::CursorShape cursorWhileOpen = Qt::BlankCursor;
   runner.Then([&](QDialog& dialog) {
     auto& form = static_cast<frmPropellerSizing&>(dialog);
+    shadows = form.ShadowCount();
+    if (QWidget* shape = form.findChild<QWidget*>(QStringLiteral("MVThemeShape0"))) shadow = shape->geometry();
+    table = form.Table().geometry();
     if (QGuiApplication::overrideCursor()) cursorWhileOpen = QGuiApplication::overrideCursor()->shape();
     form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
     tipSpeed = QString::fromStdString(form.Table().Grid().Cell(PropellerSizingWindow::kRowTipSpeed, 2).Text());
@@ -57,8 +66,12 @@ TEST(PropellerSizingDialogTest, ShownThroughThePredictionsSeam) {
   EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
   QGuiApplication::restoreOverrideCursor();
   SetPropellerSizingWindow(nullptr);
+  SetThemeDecoration(nullptr);
 
   ASSERT_EQ(runner.shown.size(), 1u);
+  // The theme's shadow behind the table, 60 twips (4 pixels) down and right.
+  EXPECT_EQ(shadows, 1);
+  EXPECT_EQ(shadow, table.translated(4, 4));
   EXPECT_EQ(runner.shown[0].title, "Propeller sizing");
   EXPECT_EQ(cursorWhileOpen, Qt::ArrowCursor);
   EXPECT_EQ(tipSpeed, "180.0 !");

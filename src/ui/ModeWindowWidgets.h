@@ -1,0 +1,52 @@
+// The widget parts both mode windows are made of: the page that lays
+// itself out on every resize, the graph picture that reports a right click,
+// the heading picture of the parameter and entry tables, and the placing of
+// widgets and grids at rectangles given in twips.
+#pragma once
+
+#include <QIcon>
+#include <QLabel>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+#include "ui/entry/ModePageLayout.h"
+
+class QMouseEvent;
+class QResizeEvent;
+
+namespace varnel {
+
+class GridView;
+
+// A mode window's page: lays itself out on every resize.
+class ModePage final : public QWidget {
+ public:
+  std::function<void()> onResize;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+// The visible results area: shows the drawn graph; a right click reports
+// the pointer's screen position.
+class GraphPicture final : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void(QPoint)> onRightClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Twips to pixels at `twipsPerPixel`, halves away from zero (the page layout).
+int PagePixels(int32_t twips, double twipsPerPixel);
+// Moves and sizes `widget` to `rect` (twips) at the current screen metrics.
+void PlaceWidget(QWidget& widget, const PageRect& rect);
+// A grid takes its size in twips (its view follows); then the view moves.
+void PlaceGridView(GridView& view, const PageRect& rect);
+// The theme's heading picture of the parameter and entry tables.
+QIcon EntryHeadingIcon();
+
+}  // namespace varnel

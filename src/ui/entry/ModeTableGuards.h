@@ -1,0 +1,36 @@
+// Handlers the editable tables of the propulsion window share: the click
+// guard that keeps group headings, captions and locked cells from being
+// clicked into, and the paste filter that lets one value into one value cell.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/DataGrid.h"
+#include "platform/DataGridEvents.h"
+#include "platform/modMVDataTable.h"
+
+namespace varnel {
+
+// True when the cell shows the heading, caption or locked back colour: the
+// click is to be cancelled.
+bool ClickRefused(DataGrid& table, int32_t row, int32_t column,
+                  const DataTableTheme& theme = CurrentDataTableTheme());
+
+// The paste of a parameter table: the clipboard is cut to its first field
+// (and keeps that), a list cell refuses the paste, a value cell takes the
+// field into its editor and stores it through the table's end of edit;
+// then the table rewrites its rows. A clipboard without text pastes nothing
+// and is left as it was.
+class OneFieldPasteFilter {
+ public:
+  explicit OneFieldPasteFilter(std::function<void()> refreshRows) : refreshRows_(std::move(refreshRows)) {}
+  void Paste(DataGrid& table, bool& cancel);
+  void AfterPaste(DataGrid& table);
+
+ private:
+  std::function<void()> refreshRows_;
+  bool pasting_ = false;
+};
+
+}  // namespace varnel

@@ -1,0 +1,130 @@
+#include "ui/entry/PropulsionResultsEditing.h"
+
+#include <vector>
+
+#include "core/ErrorTrap.h"
+#include "core/modMVBasicDataFunctions.h"
+#include "model/ProjectLifeCycle.h"
+#include "model/ProjectObjects.h"
+#include "model/clsMVPropulsion.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "platform/DataGridClipboard.h"
+#include "platform/modMVKeyPress.h"
+#include "ui/entry/NeedCalculate.h"
+#include "ui/entry/ViewEditColumnStyle.h"
+#include "ui/entry/modDataTableToolTips.h"
+
+namespace varnel {
+namespace {
+
+constexpr int32_t kColumnWake = 5, kColumnThrustDeduction = 6, kColumnRelRot = 7;
+constexpr int32_t kColumnEngineRPM = 8, kColumnPitch = 24;
+
+bool InteractionDefined(const clsMVPropulsion& p) {
+  return p.PropulsionInteractionEnabled() == 1 && p.PropulsionInteractionTechnique() == 3;
+}
+bool AnalysisDefined(const clsMVPropulsion& p) { return p.AnalysisTypeMethod() == 4; }
+
+}  // namespace
+
+std::string FirstColumnOfPastedText(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line.substr(0, line.find('\t')));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  // A copied column ends with a line end: no empty value after it.
+  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+  std::string joined;
+  for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
+  return joined;
+}
+
+PropulsionResultsEditing::PropulsionResultsEditing(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell)
+    : table_(table), life_(life), shell_(shell) {}
+
+bool PropulsionResultsEditing::ColumnEnterable(int32_t column) const {
+  const clsMVPropulsion& p = *life_.Objects().propulsion;
+  switch (column) {
+    case kColumnWake: case kColumnThrustDeduction: case kColumnRelRot: return InteractionDefined(p);
+    case kColumnEngineRPM: case kColumnPitch: return AnalysisDefined(p);
+    default: return false;
+  }
+}
+
+void PropulsionResultsEditing::SetPropulsionViewEditColumns(bool editResults) {
+  for (int32_t column : {kColumnWake, kColumnThrustDeduction, kColumnRelRot, kColumnEngineRPM, kColumnPitch})
+    SetViewEditColumnStyle(table_, column, editResults, ColumnEnterable(column) ? kViewEditEntered : 0);
+}
+
+void PropulsionResultsEditing::StoreManualResults(int32_t speedIndex, int32_t column, double value) {
+  RunStep("getting data from spreadsheet cell", [&] {
+    ProjectObjects& o = life_.Objects();
+    clsMVSpeedPerformance& sp = *o.speedPerformance;
+    const auto speed = static_cast<int16_t>(speedIndex);
+    bool stored = true;
+    switch (column) {
+      case kColumnWake: sp.LetWakeFraction(value, speed); break;
+      case kColumnThrustDeduction: sp.LetThrustDeduction(value, speed); break;
+      case kColumnRelRot: sp.LetRelRotEfficiency(value, speed); break;
+      case kColumnEngineRPM: sp.LetEngineRPM(value, speed); break;
+      case kColumnPitch: sp.LetCPMeanPitch(value, speed, -1); break;
+      default: stored = false; break;
+    }
+    if (stored) {
+      o.propulsion->LetPropulsionInteractionDefinedSource("Manual");
+      if (rewriteMethodRow_) rewriteMethodRow_();
+    }
+  });
+  MarkResultsStale(life_, shell_, true, false);
+}
+
+void PropulsionResultsEditing::EndEdit(const std::string& text) {
+  RunStep("processing Propulsion spreadsheet end edit", [&] {
+    StoreManualResults(table_.CurCell().Row(), table_.CurCell().Column(), GetDoubleFromString(text));
+  });
+}
+
+void PropulsionResultsEditing::Paste(bool& cancel) {
+  const std::string text = ClipboardText();
+  const int32_t column = table_.CurCell().Column();
+  if (text.empty() || !ColumnEnterable(column) || table_.Column(column).EditState() != kEditStateEditable) {
+    cancel = true;
+    return;
+  }
+  SetClipboardText(FirstColumnOfPastedText(text));
+  pasting_ = true;
+}
+
+void PropulsionResultsEditing::AfterPaste() {
+  if (!pasting_) return;
+  pasting_ = false;
+  const int32_t speeds = life_.Objects().speedPerformance->count();
+  if (speeds < 1) return;
+  if (pumpEvents_) pumpEvents_();
+  const int32_t column = table_.CurCell().Column();
+  for (int32_t row = 0; row < speeds && row < table_.RowCount(); ++row)
+    StoreManualResults(row, column, GetDoubleFromString(table_.Cell(row, column).Text()));
+}
+
+void PropulsionResultsEditing::ShowHeadingToolTip(float x, float y) {
+  constexpr int32_t kPropulsionResultsTips = 3;
+  const GridHit hit = table_.HitTest(x, y);
+  const ToolTipTables tables{.propulsionResults = &table_};
+  if (hit.area == GridArea::ColumnHeading)
+    SetViewEditToolTip(tables, life_, kPropulsionResultsTips, hit.row, hit.column);
+  else
+    SetEntryTableToolTip(tables, kPropulsionResultsTips);
+}
+
+void PropulsionResultsEditing::FilterKey(int16_t& key) {
+  if (key == 13) return;
+  FilterNumericKeyPress(&table_, key);
+}
+
+}  // namespace varnel

@@ -1,0 +1,67 @@
+// The propulsion results table as an editor: in the edit-results mode the
+// interaction coefficients (columns 5 to 7) open while the interaction
+// technique is "Defined", the engine RPM and the propeller pitch (8 and 24)
+// while the analysis type is "Defined". A typed or pasted value goes
+// straight into the results, makes the interaction source "Manual" and marks
+// the results stale.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/DataGrid.h"
+
+namespace varnel {
+
+class IEntryTableShell;
+class ProjectLifeCycle;
+
+class PropulsionResultsEditing {
+ public:
+  static constexpr int32_t kHelpContext = 1115;
+
+  PropulsionResultsEditing(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell);
+
+  // Rewrites the interaction-method row of the parameters table (it shows
+  // the source "Manual" while the technique is "Defined").
+  void SetRewriteMethodRow(std::function<void()> rewrite) { rewriteMethodRow_ = std::move(rewrite); }
+  // Lets pending window events run once before a pasted column is stored.
+  void SetPumpEvents(std::function<void()> pump) { pumpEvents_ = std::move(pump); }
+
+  // Whether `column` may take values under the project's settings (the
+  // edit-results mode aside).
+  bool ColumnEnterable(int32_t column) const;
+  // Styles columns 5 to 8 and 24 for the edit-results mode `editResults`.
+  void SetPropulsionViewEditColumns(bool editResults);
+  // Stores `value` as the result of `column` at speed `speedIndex`; any
+  // other column stores nothing. The results are marked stale either way.
+  void StoreManualResults(int32_t speedIndex, int32_t column, double value);
+
+  // ---- The table's handlers ----
+  void EndEdit(const std::string& text);
+  // Rewrites the clipboard to the first field of every line; a clipboard
+  // without text, or a column that takes no values, pastes nothing.
+  void Paste(bool& cancel);
+  // After the grid pasted: every row of the column stored from its text.
+  void AfterPaste();
+  // Over a column heading the long description of its result; elsewhere none.
+  void ShowHeadingToolTip(float x, float y);
+  // Enter passes; every other key goes through the numeric filter.
+  void FilterKey(int16_t& key);
+
+ private:
+  DataGrid& table_;
+  ProjectLifeCycle& life_;
+  IEntryTableShell& shell_;
+  std::function<void()> rewriteMethodRow_;
+  std::function<void()> pumpEvents_;
+  bool pasting_ = false;
+};
+
+// The clipboard text a results paste leaves: the first field of each line,
+// lines joined by a line feed, CR of CR LF line ends and a last empty line
+// dropped.
+std::string FirstColumnOfPastedText(const std::string& text);
+
+}  // namespace varnel

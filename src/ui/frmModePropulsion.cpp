@@ -1,0 +1,575 @@
+#include "ui/frmModePropulsion.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolBar>
+#include <QWidget>
+
+#include <cmath>
+
+#include "core/modMVDataCalcErrorHandler.h"
+#include "graphs/GraphState.h"
+#include "graphs/clsMVCoordinateGraph.h"
+#include "graphs/qt/QImageGraphSurface.h"
+#include "graphs/results/ResultsGraphContext.h"
+#include "graphs/results/modGraphs.h"
+#include "model/ProjectLifeCycle.h"
+#include "model/ProjectSet.h"
+#include "model/clsMVPropulsion.h"
+#include "model/clsMVResistance.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "platform/DataGridEvents.h"
+#include "platform/ProgramSettings.h"
+#include "platform/modMVDataTable.h"
+#include "platform/qt/FileDialogService.h"
+#include "platform/qt/GridTableModel.h"
+#include "platform/qt/GridView.h"
+#include "prediction/modEstimate.h"
+#include "prediction/modMVPropulsion.h"
+#include "prediction/qt/frmMethodExpert.h"
+#include "reports/qt/PelloraReportControl.h"
+#include "shell/GraphBlend.h"
+#include "shell/ProgramIcons.h"
+#include "shell/TaskListTable.h"
+#include "shell/ThemeShadows.h"
+#include "shell/modMVInterfaceTheme.h"
+#include "ui/MainWindowCalls.h"
+#include "ui/MainWindowResultsCalls.h"
+#include "ui/ModeWindowWidgets.h"
+#include "ui/TaskListEvents.h"
+#include "ui/entry/EntryTableShell.h"
+#include "ui/entry/ModePageLayout.h"
+#include "ui/entry/ModeTableGuards.h"
+#include "ui/entry/NeedCalculate.h"
+#include "ui/entry/PropulsionParamsTable.h"
+#include "ui/entry/PropulsionResultsEditing.h"
+#include "ui/entry/modEntryDataAppendage.h"
+#include "ui/entry/modEntryDataCommon.h"
+#include "ui/entry/modEntryDataCondition.h"
+#include "ui/entry/modEntryDataEnvironment.h"
+#include "ui/entry/modEntryDataHull.h"
+#include "ui/entry/modEntryDataMargin.h"
+#include "ui/entry/modModePropulsion.h"
+#include "ui/entry/modModeResistance.h"
+#include "viewer/library/Pellora.h"
+
+namespace varnel {
+namespace {
+
+constexpr int32_t kHelpContext = 1115;
+constexpr int32_t kMode = 1;
+constexpr int16_t kSingleGraphX = 0;  // speed
+constexpr int16_t kSingleGraphY = 9;  // brake power per propeller
+
+// The entry toolbar's buttons and the edit-results toolbar's keys and tips;
+// the window handles none of their events.
+const char* const kEntryButtons[] = {"Condition", "Hull", "Appendage", "Environment", "Misc", "Propulsor",
+                                     "Show coefs", "Units", "Help", "Show sizing", "Done", "Holder"};
+struct ToolDesign {
+  const char* key;
+  const char* toolTip;
+};
+const ToolDesign kEditResultsButtons[] = {
+    {"SolveFor", "Select data to solve for"}, {"Fill", "Fill selected column"}, {"Zero", "Zero selected column"}};
+
+class frmModePropulsion final : public IModePropulsionWindow, public IEntryTableShell {
+ public:
+  frmModePropulsion(ProjectLifeCycle& life, GraphState* sharedState)
+      : life_(life), state_(sharedState != nullptr ? *sharedState : ownState_), dispatcher_(life, *this),
+        condition_(dispatcher_), hull_(dispatcher_), appendage_(dispatcher_), environment_(dispatcher_),
+        margin_(dispatcher_), params_(dtbParams_, life, *this), editing_(dtbViewEdit_, life, *this),
+        paramsPaste_([this] { params_.RefreshParamsRows(); }), taskEvents_(taskTable_, life),
+        page_(new ModePage) {
+    dispatcher_.SetEntryModule(kEntryCondition, &condition_);
+    dispatcher_.SetEntryModule(kEntryHull, &hull_);
+    dispatcher_.SetEntryModule(kEntryAppendage, &appendage_);
+    dispatcher_.SetEntryModule(kEntryEnvironment, &environment_);
+    dispatcher_.SetEntryModule(kEntryMargin, &margin_);
+    BuildWidgets();
+    WireEntryTable();
+    WireParams();
+    WireResults();
+    WireTaskList();
+    Load();
+  }
+
+  ~frmModePropulsion() override {
+    dtbEntryTable_.RemoveEvents(&entryGuard_);
+    dtbEntryTable_.RemoveEvents(&entryEvents_);
+    dtbParams_.RemoveEvents(&paramsEvents_);
+    dtbViewEdit_.RemoveEvents(&resultsEvents_);
+    taskTable_.dtbTaskList.RemoveEvents(&taskEvents_);
+    if (page_ != nullptr && page_->parent() == nullptr) delete page_.data();
+  }
+  frmModePropulsion(const frmModePropulsion&) = delete;
+  frmModePropulsion& operator=(const frmModePropulsion&) = delete;
+
+  // ---- IModeWindow ----
+  const char* Name() const override { return "frmModePropulsion"; }
+  QWidget& Widget() override { return *page_; }
+  TaskListTable& TaskTable() override { return taskTable_; }
+
+  // RebuildModePropulsion.
+  void Rebuild() override {
+    if (!life_.HasProject()) return;
+    params_.FillParamsTable();
+    dispatcher_.FillDataEntryTables(dtbEntryTable_, dispatcher_.EntryDataType());
+    SetupPropulsionResultsTable(dtbViewEdit_, life_.Objects());
+    FillPropulsionResultsTable(dtbViewEdit_, life_.Objects());
+    if (life_.Objects().resistance->HullDragEnabled() == 1) main_window::SetSensitivityEnabled(false, false);
+    const clsMVPropulsion& p = *life_.Objects().propulsion;
+    const bool defined = p.PropulsionInteractionTechnique() == 3 || p.AnalysisTypeMethod() == 4;
+    blnViewEditModeEnabled = defined;
+    main_window::SetEditResultsEnabled(defined);
+    SetViewEditColumns();
+    const int32_t design = life_.Objects().speedPerformance->DesignSpeedIndex();
+    if (design >= 0 && design < dtbViewEdit_.RowCount()) dtbViewEdit_.CurCell().LetRow(design);
+    ResizePageComponentHeights();
+  }
+
+  void ResizeResultsGraph(bool wipe, bool errorHidden) override {
+    if (enmDisplayType == 1) {
+      report_->setGeometry(picGraphShow_->contentsRect());
+      report_->show();
+      return;
+    }
+    if (enmDisplayType != 0) return;
+    main_window::SetSaveGraphEnabled(true);
+    main_window::SetCustomGraphOptionsButtonEnabled();
+    report_->hide();
+    main_window::SetSaveReportEnabled(false);
+    const QSize size = picGraphShow_->contentsRect().size();
+    hidden_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    main_window::SetTransitionColor(CurrentDataTableTheme().headingBackColor);
+    hidden_.fill(Qt::white);
+    const int32_t kind = state_.GraphKind[kMode];
+    if (kind != 0 && kind != 1) return;
+    if (!life_.HasProject() || size.width() < 2 || size.height() < 2) return;
+    const GraphSelection& selection =
+        kind == 0 ? state_.SingleGraphSelection[kMode] : state_.MultipleGraphSelection[kMode];
+    QImage drawn = DrawGraph(size, selection.XCode, selection.YCode, errorHidden);
+    if (!wipe) {
+      shown_ = drawn;
+      ShowPicture();
+    } else {
+      hidden_ = drawn;
+      if (shown_.size() != size) {
+        shown_ = QImage(size, QImage::Format_RGB32);
+        shown_.fill(ToQColor(CurrentDataTableTheme().headingBackColor));
+      }
+      AnimateGraphBlend(shown_, hidden_, true, [this] { ShowPicture(); });
+      ShowPicture();
+    }
+  }
+
+  // RefreshPropulsionTheme.
+  void RefreshTheme() override {
+    page_->setStyleSheet(QStringLiteral("#frmModePropulsion { background-color: %1; }")
+                             .arg(ToQColor(InterfaceTheme().windowBackColor).name()));
+    SetViewEditAppearance();
+    ApplyThemeToTables();
+    SetViewEditColumns();
+    if (life_.HasProject()) {
+      params_.FillParamsTable();
+      dispatcher_.FillDataEntryTables(dtbEntryTable_, dispatcher_.EntryDataType());
+    }
+    paramsView_->SetImageList({QIcon(), EntryHeadingIcon()});
+    entryView_->SetImageList({QIcon(), EntryHeadingIcon()});
+  }
+
+  void ResizePageComponentHeights() override {
+    if (laying_out_) return;  // nested layouts are turned away
+    laying_out_ = true;
+    const GridScreenMetrics& m = CurrentGridScreenMetrics();
+    ModePageInput input;
+    input.innerWidth = static_cast<int32_t>(std::lround(page_->width() * m.twipsPerPixelX));
+    input.innerHeight = static_cast<int32_t>(std::lround(page_->height() * m.twipsPerPixelY));
+    input.paramsRowHeight = dtbParams_.DefaultRowHeight();
+    input.paramsRows = kPropulsionParamsRowCount;
+    input.resultsRowHeight = dtbViewEdit_.DefaultRowHeight();
+    input.resultsHeadingsHeight = dtbViewEdit_.HeadingsHeight();
+    input.minimized = page_->isMinimized();
+    const int32_t speeds = life_.HasProject() ? dtbViewEdit_.RowCount() : 0;
+    const int32_t wanted = viewEditLarge_ ? std::min<int32_t>(3, speeds) : 1;
+    input.resultsRowsShown = ResultsRowsThatFit(input, wanted, m);
+    const ModePageLayout layout = ComputeModePageLayout(input, m);
+    if (layout.placed) {
+      PlaceGridView(*paramsView_, layout.params);
+      PlaceGridView(*taskView_, layout.taskList);
+      PlaceGridView(*entryView_, layout.entry);
+      PlaceWidget(*picGraphShow_, layout.graph);
+      PlaceGridView(*resultsView_, layout.results);
+      const int x = PagePixels(layout.results.Right(), m.twipsPerPixelX);
+      const int y = PagePixels(layout.results.top, m.twipsPerPixelY);
+      cmdViewEditSize_->setGeometry(x - 24, y - 24, 24, 22);
+      cmdViewEditNext_->setGeometry(x - 24 - 64, y - 24, 62, 22);
+      cmdViewEditPrevious_->setGeometry(x - 24 - 128, y - 24, 62, 22);
+      SetPerformanceSummaryTableSpacing(dtbViewEdit_);
+      ResizeResultsGraph(false, true);
+      RedrawSimpleShadows();
+    }
+    cmdViewEditSize_->setText(viewEditLarge_ && speeds > 1 ? QStringLiteral("-") : QStringLiteral("+"));
+    laying_out_ = false;
+  }
+
+  // SetPropulsionViewEditColumns.
+  void SetViewEditColumns() override {
+    SetViewEditAppearance();
+    editing_.SetPropulsionViewEditColumns(blnViewEditModeEnabled);
+  }
+
+  // SetPropulsionEndEditAndLostFocus: entry, parameters, results, in this order.
+  void SetEndEditAndLostFocus() override {
+    dispatcher_.ProcessEntryTableLostFocus(dtbEntryTable_);
+    if (dtbParams_.CurCell().Editing()) dtbParams_.CurCell().EndEdit();
+    if (dtbViewEdit_.CurCell().Editing()) dtbViewEdit_.CurCell().EndEdit();
+  }
+
+  void FillDataEntryTables(int32_t entryKind) override {
+    dispatcher_.FillDataEntryTables(dtbEntryTable_, entryKind);
+    main_window::SetEntryDataType(entryKind);
+  }
+
+  void Activated() override {
+    SetCurrentThemeIndex(ReadThemeIndexSetting(static_cast<int16_t>(CurrentThemeIndex())));
+    if (state_.GraphKind[kMode] != 0) {
+      main_window::ShowGraphKind(1);
+      current_ = &multipleGraph_;
+    } else {
+      main_window::ShowGraphKind(0);
+      singleGraph_.SetGraphConfiguration(false, 1);
+      current_ = &singleGraph_;
+    }
+    enmDisplayType = 0;
+    ResizeResultsGraph(false, false);
+    life_.RefreshCalculateImage();
+  }
+
+  // ---- IModePropulsionWindow ----
+  DataGrid& ParamsGrid() override { return dtbParams_; }
+  DataGrid& EntryGrid() override { return dtbEntryTable_; }
+  DataGrid& ResultsGrid() override { return dtbViewEdit_; }
+  PropulsionParamsTable& Params() override { return params_; }
+  PropulsionResultsEditing& ResultsEditing() override { return editing_; }
+  GraphState& Graphs() override { return state_; }
+  Pellora& ReportViewer() override { return *report_; }
+  IReportControl& MyReports() override { return *reportControl_; }
+  const QImage& ShownGraph() const override { return shown_; }
+
+  void RedrawSimpleShadows() override {
+    RemoveSimpleShadows(*page_, intShadowCount_);
+    for (QWidget* control : std::initializer_list<QWidget*>{paramsView_, entryView_, taskView_, picGraphShow_,
+                                                           resultsView_})
+      CreateSimpleShadows(*page_, *control, intShadowCount_, kThemeShadowOffset);
+    for (QWidget* control : std::initializer_list<QWidget*>{paramsView_, entryView_, taskView_, picGraphShow_,
+                                                           resultsView_, cmdViewEditSize_, cmdViewEditNext_,
+                                                           cmdViewEditPrevious_})
+      control->raise();
+  }
+
+  bool CalculatePropulsion() override {
+    SetEndEditAndLostFocus();
+    life_.ClearAllErrorStacks();
+    SetCalcTask("CalcPropulsion button");
+    const bool success = BuildPropulsionPrediction(life_.Objects()) != 0;
+    Rebuild();
+    FillPropulsionResultsTable(dtbViewEdit_, life_.Objects());
+    enmDisplayType = 0;
+    ResizeResultsGraph(true, false);
+    report_->hide();
+    SetNeedCalculate(life_, *this, false, false);
+    return success;
+  }
+
+  // ---- IEntryTableShell ----
+  void SetEditCaption(const std::string& caption) override { main_window::SetEditCaption(caption); }
+  void PressEditButton(int32_t kind) override { main_window::PressEditButton(kind); }
+  void EnableShowAsCoefs() override { main_window::SetShowAsCoefsButton(ShowAsCoefs(), true); }
+  void SetCalculateImage(const std::string& key) override { main_window::SetCalculateImage(key); }
+  void EnableSensitivityButton(bool enabled) override {
+    sensitivityButton_ = enabled;
+    main_window::SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
+  }
+  void EnableSensitivityMenuItem(bool enabled) override {
+    sensitivityMenu_ = enabled;
+    main_window::SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
+  }
+  DataGrid* ActiveResultsTable() override { return &dtbViewEdit_; }
+  void FillActiveResultsTable() override { FillPropulsionResultsTable(dtbViewEdit_, life_.Objects()); }
+  void RefillResistanceParamsIfVisible() override {}
+
+ private:
+  template <typename W>
+  static W* Named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+  }
+
+  void BuildWidgets() {
+    page_->setObjectName(QStringLiteral("frmModePropulsion"));
+    page_->setWindowTitle(QStringLiteral("Propulsion"));
+    paramsView_ = Named(new GridView(dtbParams_, page_), "dtbParams");
+    entryView_ = Named(new GridView(dtbEntryTable_, page_), "dtbEntryTable");
+    taskView_ = Named(new GridView(taskTable_.dtbTaskList, page_), "dtbTaskList");
+    taskView_->SetImageList(TaskListImages());
+    resultsView_ = Named(new GridView(dtbViewEdit_, page_), "dtbViewEdit");
+    auto* graph = Named(new GraphPicture(page_), "picGraphShow");
+    graph->setFrameShape(QFrame::Box);
+    graph->setAlignment(Qt::AlignCenter);
+    graph->onRightClick = [](QPoint at) { main_window::ShowGraphPopupMenu(at.x(), at.y()); };
+    picGraphShow_ = graph;
+    report_ = Named(new Pellora(picGraphShow_), "MyReports");
+    report_->hide();
+    reportControl_ = std::make_unique<PelloraReportControl>(*report_, page_);
+    cmdViewEditSize_ = Named(new QPushButton(QStringLiteral("+"), page_), "cmdViewEditSize");
+    cmdViewEditNext_ = Named(new QPushButton(QStringLiteral("Next"), page_), "cmdViewEditNext");
+    cmdViewEditPrevious_ = Named(new QPushButton(QStringLiteral("Previous"), page_), "cmdViewEditPrevious");
+    QObject::connect(cmdViewEditSize_, &QPushButton::clicked, [this] {
+      viewEditLarge_ = !viewEditLarge_;
+      ResizePageComponentHeights();
+    });
+    auto* entryBar = Named(new QToolBar(page_), "tlbEntryToolbar");
+    for (const char* key : kEntryButtons) Named(entryBar->addAction(QString::fromLatin1(key)), key);
+    entryBar->hide();
+    auto* editBar = Named(new QToolBar(page_), "tlbEditResults");
+    for (const ToolDesign& design : kEditResultsButtons) {
+      QAction* action = Named(editBar->addAction(QString::fromLatin1(design.key)), design.key);
+      action->setToolTip(QString::fromLatin1(design.toolTip));
+    }
+    editBar->hide();
+    auto* note = Named(new QLineEdit(QStringLiteral("Change in PEtotal alters resistance"), page_), "txtNote");
+    note->hide();
+    dtbParams_.LetColumnCount(3);
+    const int32_t paramsWidths[] = {1900, 1200, 1700};
+    for (int32_t c = 0; c < 3; ++c) dtbParams_.Column(c).LetWidth(paramsWidths[c]);
+    dtbParams_.LetHeadingsVisible(false);
+    dtbParams_.LetRowHeadingsVisible(false);
+    dtbEntryTable_.LetHeadingsVisible(false);
+    dtbEntryTable_.LetRowHeadingsVisible(false);
+    dtbViewEdit_.LetRowHeadingsVisible(false);
+    dtbViewEdit_.LetHeadingsHeight(900);
+    page_->resize(1280, 800);
+    page_->onResize = [this] {
+      if (life_.CurrentMode() == kMode) ResizePageComponentHeights();
+    };
+  }
+
+  // What the window does when it is made (its Load).
+  void Load() {
+    state_.SingleGraphSelection[kMode].XCode = kSingleGraphX;
+    state_.SingleGraphSelection[kMode].YCode = kSingleGraphY;
+    state_.MultipleGraphSelection[kMode] = GraphSelection{0, kSingleGraphX, kSingleGraphY};
+    enmDisplayType = 0;
+    state_.GraphKind[kMode] = 0;
+    state_.SetCustomGraphType(kMode, 0, -1);  // the Single graph's line and markers
+    enmReportType = 0;
+    current_ = &singleGraph_;
+    dtbViewEdit_.LetColumnCount(kPropulsionResultColumns);
+    for (int32_t c = 0; c < kPropulsionResultColumns; ++c) dtbViewEdit_.Column(c).LetEditState(kEditStateReadOnly);
+    RefreshTheme();
+    Rebuild();
+    // Reports are saved through the main window's own menu.
+    report_->PL_DisableSaveAsMenu(1);
+    report_->PL_DisableSendToEmailMenu(1);
+    report_->PL_DisableOpenWithMenu(1);
+    report_->PL_DisableCopyToClipboardMenu(1);
+    report_->PL_DisableFirstLastNavigation(1);
+    report_->PL_UpdateToolbar();
+    SetHelpContext(kHelpContext);
+  }
+
+  void SetHelpContext(int32_t id) { page_->setWhatsThis(QString::number(id)); }
+
+  void SetViewEditAppearance() {
+    const DataTableTheme& theme = CurrentDataTableTheme();
+    dtbViewEdit_.LetBackColor(theme.lockedBackColor);
+    dtbViewEdit_.LetOutsideBackColor(theme.lockedBackColor);
+    dtbViewEdit_.LetEditBackColor(theme.editableBackColor);
+    dtbViewEdit_.LetEditForeColor(theme.editableTextColor);
+    dtbViewEdit_.LetForeColor(theme.lockedTextColor);
+  }
+
+  void ApplyThemeToTables() {
+    for (DataGrid* grid : {&dtbParams_, &dtbEntryTable_, &dtbViewEdit_, &taskTable_.dtbTaskList})
+      SetDataTableAppearance(*grid);
+    const DataTableTheme& theme = CurrentDataTableTheme();
+    for (DataGrid* grid : {&dtbViewEdit_, &taskTable_.dtbTaskList}) {
+      grid->LetHeadingsForeColor(theme.headingTextColor);
+      grid->LetHeadingsBackColor(theme.tableBackColor);
+    }
+    SetViewEditAppearance();
+  }
+
+  QImage DrawGraph(QSize size, int16_t x, int16_t y, bool errorHidden) {
+    const GridScreenMetrics& metrics = CurrentGridScreenMetrics();
+    QImageGraphSurface surface(size.width() * metrics.twipsPerPixelX, size.height() * metrics.twipsPerPixelY,
+                               metrics.twipsPerPixelX);
+    GridHeadingSource headings(dtbViewEdit_);
+    ResultsGraphContext context{.objects = life_.Objects(), .state = state_, .graph = *current_, .mode = kMode,
+                                .headings = &headings};
+    PlotPropulsionResultsGraph(context, surface, x, y, false, errorHidden);
+    return surface.Image().copy();
+  }
+
+  void ShowPicture() { picGraphShow_->setPixmap(QPixmap::fromImage(shown_)); }
+
+  // ---- The tables' notifications ----
+  void WireEntryTable() {
+    entryGuard_.onClick = [](DataGrid& grid, const GridClick& click, bool& cancel) {
+      if (ClickRefused(grid, click.row, click.column)) cancel = true;
+    };
+    entryGuard_.onDoubleClick = entryGuard_.onClick;
+    dtbEntryTable_.AddEvents(&entryGuard_);
+    dtbEntryTable_.AddEvents(&entryEvents_);
+  }
+
+  void WireParams() {
+    paramsEvents_.onClick = [](DataGrid& grid, const GridClick& click, bool& cancel) {
+      if (ClickRefused(grid, click.row, click.column)) cancel = true;
+    };
+    paramsEvents_.onDoubleClick = paramsEvents_.onClick;
+    paramsEvents_.onEndEdit = [this](DataGrid& grid, int32_t, int32_t, bool&) {
+      params_.EndEdit(grid.CurCell().EditValue());
+    };
+    paramsEvents_.onListSelect = [this](DataGrid&, int32_t index, const std::string&, bool& cancel) {
+      params_.ListSelection(index, cancel);
+    };
+    paramsEvents_.onCellButtonClick = [this](DataGrid&, int32_t, int32_t) { params_.CellButton(); };
+    paramsEvents_.onEditKeyPress = [this](DataGrid&, int16_t& key) { params_.FilterKey(key); };
+    paramsEvents_.onGotFocus = [this](DataGrid&) { SetHelpContext(kHelpContext); };
+    paramsEvents_.onLostFocus = [](DataGrid& grid) {
+      if (grid.CurCell().Editing()) grid.CurCell().EndEdit();
+    };
+    paramsEvents_.onCurrentCellChange = [](DataGrid& grid, int32_t row, int32_t column) {
+      if (!MovingToEditableCell()) MoveToNextEditableCell(grid, row, column);
+    };
+    paramsEvents_.onPaste = [this](DataGrid& grid, bool& cancel) { paramsPaste_.Paste(grid, cancel); };
+    paramsEvents_.onAfterPaste = [this](DataGrid& grid) { paramsPaste_.AfterPaste(grid); };
+    paramsEvents_.onMouseMove = [this](DataGrid& grid, int16_t, int16_t, float x, float y) {
+      const GridHit hit = grid.HitTest(x, y);
+      grid.LetToolTipText(hit.area == GridArea::Cell ? params_.ToolTipAt(hit.row, hit.column) : std::string());
+    };
+    dtbParams_.AddEvents(&paramsEvents_);
+    params_.SetWindow({
+        [this](bool on) { blnViewEditModeEnabled = on; },
+        [](bool on) { main_window::SetEditResultsEnabled(on); },
+        [this] { SetViewEditColumns(); },
+        [this] { SetupPropulsionResultsTable(dtbViewEdit_, life_.Objects()); },
+        [this](MethodExpertWindow& window) { ShowMethodExpert(window, page_); },
+        [this](const std::string& title, const std::string& description, const std::string& pattern,
+               const std::string& folder) {
+          FileDialogRequest request;
+          request.kind = FileDialogKind::Open;
+          request.owner = page_;
+          request.title = title;
+          request.filters = {{description, pattern}};
+          request.initialDirectory = folder;
+          const FileDialogAnswer answer = FileDialogService().ShowFileDialog(request);
+          return answer.accepted ? answer.path : std::string();
+        },
+    });
+  }
+
+  void WireResults() {
+    editing_.SetRewriteMethodRow([this] { params_.SetParamsValueRows(PropulsionParamsTable::kRowMethod); });
+    editing_.SetPumpEvents([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    resultsEvents_.onEndEdit = [this](DataGrid& grid, int32_t, int32_t, bool&) {
+      editing_.EndEdit(grid.CurCell().EditValue());
+    };
+    resultsEvents_.onPaste = [this](DataGrid&, bool& cancel) { editing_.Paste(cancel); };
+    resultsEvents_.onAfterPaste = [this](DataGrid&) { editing_.AfterPaste(); };
+    resultsEvents_.onKeyPress = [this](DataGrid&, int16_t& key) { editing_.FilterKey(key); };
+    resultsEvents_.onEditKeyPress = resultsEvents_.onKeyPress;
+    resultsEvents_.onGotFocus = [this](DataGrid&) { SetHelpContext(kHelpContext); };
+    resultsEvents_.onLostFocus = [](DataGrid& grid) {
+      if (grid.CurCell().Editing()) grid.CurCell().EndEdit();
+    };
+    resultsEvents_.onClick = [this](DataGrid&, const GridClick& click, bool&) { HeadingClick(click); };
+    resultsEvents_.onMouseMove = [this](DataGrid&, int16_t, int16_t, float x, float y) {
+      editing_.ShowHeadingToolTip(x, y);
+    };
+    dtbViewEdit_.AddEvents(&resultsEvents_);
+  }
+
+  // A click on a results heading plots that column in the Single graph.
+  void HeadingClick(const GridClick& click) {
+    enmDisplayType = 0;
+    if (click.area != GridArea::ColumnHeading || click.column < 0) return;
+    report_->hide();
+    GraphSelection& selection = state_.SingleGraphSelection[kMode];
+    if (click.column > 2) selection.YCode = static_cast<int16_t>(click.column);
+    else selection.XCode = static_cast<int16_t>(click.column);
+    main_window::ShowSingleGraph();
+    const QSize size = picGraphShow_->contentsRect().size();
+    if (!life_.HasProject() || size.width() < 2 || size.height() < 2) return;
+    shown_ = DrawGraph(size, selection.XCode, selection.YCode, false);
+    ShowPicture();
+  }
+
+  void WireTaskList() {
+    taskEvents_.setHelpContext = [this](int32_t id) { SetHelpContext(id); };
+    taskEvents_.showTaskMenu = [this](float x, float y) {
+      const GridScreenMetrics& m = CurrentGridScreenMetrics();
+      const QPoint at = taskView_->mapToGlobal(QPoint(PagePixels(static_cast<int32_t>(x), m.twipsPerPixelX),
+                                                      PagePixels(static_cast<int32_t>(y), m.twipsPerPixelY)));
+      main_window::ShowTaskListPopupMenu(at.x(), at.y());
+    };
+    taskTable_.dtbTaskList.AddEvents(&taskEvents_);
+  }
+
+  ProjectLifeCycle& life_;
+  GraphState ownState_;
+  GraphState& state_;
+  clsMVCoordinateGraph singleGraph_;
+  clsMVCoordinateGraph multipleGraph_;
+  clsMVCoordinateGraph* current_ = &singleGraph_;
+  DataGrid dtbParams_{"dtbParams", 0, 3};
+  DataGrid dtbEntryTable_{"dtbEntryTable", 0, 3};
+  DataGrid dtbViewEdit_{"dtbViewEdit", 0, kPropulsionResultColumns};
+  TaskListTable taskTable_;
+  EntryTableDispatcher dispatcher_;
+  EntryTableEvents entryEvents_{dispatcher_};
+  DataGridCallbacks entryGuard_;
+  ConditionEntryTable condition_;
+  HullEntryTable hull_;
+  AppendageEntryTable appendage_;
+  EnvironmentEntryTable environment_;
+  MarginEntryTable margin_;
+  PropulsionParamsTable params_;
+  PropulsionResultsEditing editing_;
+  OneFieldPasteFilter paramsPaste_;
+  DataGridCallbacks paramsEvents_;
+  DataGridCallbacks resultsEvents_;
+  TaskListEvents taskEvents_;
+  QPointer<ModePage> page_;
+  GridView* paramsView_ = nullptr;
+  GridView* entryView_ = nullptr;
+  GridView* taskView_ = nullptr;
+  GridView* resultsView_ = nullptr;
+  QLabel* picGraphShow_ = nullptr;
+  Pellora* report_ = nullptr;
+  std::unique_ptr<PelloraReportControl> reportControl_;
+  QImage shown_;
+  QImage hidden_;
+  QPushButton* cmdViewEditSize_ = nullptr;
+  QPushButton* cmdViewEditNext_ = nullptr;
+  QPushButton* cmdViewEditPrevious_ = nullptr;
+  int16_t intShadowCount_ = 0;
+  bool viewEditLarge_ = true;
+  bool laying_out_ = false;
+  bool sensitivityButton_ = false;
+  bool sensitivityMenu_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<IModePropulsionWindow> MakeModePropulsionWindow(ProjectLifeCycle& lifeCycle, GraphState* graphState) {
+  return std::make_unique<frmModePropulsion>(lifeCycle, graphState);
+}
+
+}  // namespace varnel

@@ -1,0 +1,636 @@
+// The propulsion mode window offscreen: what it does when it is made,
+// rebuilt, activated and laid out, what it asks of the main window, its
+// task list, the edits it commits, and a propulsion Calculate with the
+// sizing window whose results match the prediction run directly.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include <functional>
+#include <map>
+
+#include "graphs/GraphState.h"
+#include "model/ProjectLifeCycle.h"
+#include "model/ProjectSet.h"
+#include "model/TaskList.h"
+#include "model/clsMVHull.h"
+#include "model/clsMVITTC78Expansion.h"
+#include "model/clsMVPropeller.h"
+#include "model/clsMVPropellerSizing.h"
+#include "model/clsMVPropulsion.h"
+#include "model/clsMVResistance.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "platform/DataGrid.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "prediction/PropulsionTestProject.h"
+#include "prediction/modMVPropellerSizingWindow.h"
+#include "prediction/modMVPropulsion.h"
+#include "prediction/modMVResistance.h"
+#include "prediction/modMethodExpert.h"
+#include "prediction/qt/frmMethodExpert.h"
+#include "shell/GraphBlend.h"
+#include "shell/MainWindowInterface.h"
+#include "shell/TaskListTable.h"
+#include "shell/modMVInterfaceTheme.h"
+#include "support/TestServices.h"
+#include "ui/TaskListEvents.h"
+#include "ui/UiTestSupport.h"
+#include "ui/entry/PropellerSizingWindow.h"
+#include "ui/entry/PropulsionParamsTable.h"
+#include "ui/entry/ResistanceParamsTable.h"
+#include "ui/entry/modModePropulsion.h"
+#include "ui/frmModePropulsion.h"
+#include "ui/frmModeResistance.h"
+#include "ui/frmPropellerSizing.h"
+#include "viewer/library/Pellora.h"
+
+namespace varnel {
+namespace {
+
+// Records what the window asks of the main window.
+struct RecordingMainWindow final : IMainWindow {
+  std::vector<std::string> log;
+  int32_t entryKind = 6;
+  int32_t mode = 1;
+  IModeWindow* active = nullptr;
+  void Log(const std::string& entry) { log.push_back(entry); }
+  bool Logged(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
+
+  int32_t EntryDataType() const override { return entryKind; }
+  void SetEntryDataType(int32_t kind) override { entryKind = kind; }
+  void SetEditCaption(const std::string& caption) override { Log("caption " + caption); }
+  void PressEditButton(int32_t kind) override { Log("press " + std::to_string(kind)); }
+  void SetShowAsCoefsButton(bool, bool) override {}
+  void SetCalculateImage(const std::string& key) override { Log("image " + key); }
+  void SetSensitivityEnabled(bool button, bool menu) override {
+    Log(std::string("sensitivity ") + (button ? "1" : "0") + (menu ? "1" : "0"));
+  }
+  void SetEditResultsEnabled(bool enabled) override { Log(std::string("edit results ") + (enabled ? "on" : "off")); }
+  int32_t CurrentMode() const override { return mode; }
+  IModeWindow* ActiveModeWindow() override { return active; }
+  void SetSaveGraphEnabled(bool enabled) override { Log(std::string("save graph ") + (enabled ? "on" : "off")); }
+  void SetCustomGraphOptionsButtonEnabled() override { Log("custom graph options"); }
+  void SetSaveReportEnabled(bool enabled) override { Log(std::string("save report ") + (enabled ? "on" : "off")); }
+  void SetTransitionColor(uint32_t) override { Log("transition colour"); }
+  void ShowGraphKind(int32_t kind) override { Log("graph kind " + std::to_string(kind)); }
+  void ShowGraphPopupMenu(int32_t, int32_t) override { Log("graph menu"); }
+  void ShowTaskListPopupMenu(int32_t, int32_t) override { Log("task menu"); }
+  void ShowSingleGraph() override { Log("single graph"); }
+};
+
+struct WindowFixture {
+  test::ThemeLoaded theme;
+  test::ScopedTestServices services;
+  RecordingMainWindow main;
+  ProjectLifeCycle life;
+  GraphState graphs;
+  std::unique_ptr<IModePropulsionWindow> window;
+
+  explicit WindowFixture(std::function<void(ProjectObjects&)> setup = {}) {
+    SetGlobalConstants();
+    SetGridScreenMetrics(GridScreenMetrics{});
+    SetMainWindowInterface(&main);
+    SetGraphBlendSleeper([](int32_t) {});
+    life.CreateNewProject();
+    life.SetCurrentMode(1);
+    if (setup) setup(life.Objects());
+    window = MakeModePropulsionWindow(life, &graphs);
+    main.active = window.get();
+    window->Widget().resize(1280, 800);
+    window->Rebuild();
+  }
+  ~WindowFixture() {
+    window.reset();
+    SetGraphBlendSleeper(nullptr);
+    SetMainWindowInterface(nullptr);
+  }
+  template <typename W = QWidget>
+  W& Child(const char* name) {
+    W* child = window->Widget().findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return *child;
+  }
+};
+
+// The point (twips) in the middle of a heading (row -1) or a cell, for a grid
+// scrolled to its first row and column.
+QPointF PointOf(DataGrid& grid, int32_t row, int32_t column) {
+  float x = grid.RowHeadingsVisible() ? 0 : 0;
+  for (int32_t c = 0; c < column; ++c)
+    if (!grid.Column(c).Hidden()) x += static_cast<float>(grid.Column(c).Width());
+  x += static_cast<float>(grid.Column(column).Width()) / 2;
+  const float heading = grid.HeadingsVisible() ? static_cast<float>(grid.HeadingsHeight()) : 0;
+  float y = heading / 2;
+  if (row >= 0) {
+    y = heading;
+    for (int32_t r = 0; r < row; ++r) y += static_cast<float>(grid.Row(r).Height());
+    y += static_cast<float>(grid.Row(row).Height()) / 2;
+  }
+  return {x, y};
+}
+
+void ClickAt(DataGrid& grid, int32_t row, int32_t column, int16_t button = kMouseLeft) {
+  const QPointF at = PointOf(grid, row, column);
+  grid.UserMouseDown(button, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+  grid.UserMouseUp(button, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void SetSpeeds(ProjectObjects& o, int16_t count, int16_t design = 0) {
+  o.speedPerformance->LetCount(count);
+  for (int16_t i = 0; i < count; ++i) o.speedPerformance->LetSpeed(10 + 2 * i, i, 0);
+  o.speedPerformance->LetDesignSpeedIndex(design);
+}
+
+TEST(ModePropulsionWindowTest, LoadSetsGraphReportAndToolbars) {
+  WindowFixture f;
+  EXPECT_EQ(f.window->Name(), std::string("frmModePropulsion"));
+  EXPECT_EQ(f.graphs.SingleGraphSelection[1].XCode, 0);
+  EXPECT_EQ(f.graphs.SingleGraphSelection[1].YCode, 9);
+  EXPECT_EQ(f.graphs.MultipleGraphSelection[1], (GraphSelection{0, 0, 9}));
+  EXPECT_EQ(f.graphs.GraphKind[1], 0);
+  EXPECT_EQ(f.window->enmDisplayType, 0);
+  EXPECT_EQ(f.window->enmReportType, 0);
+  EXPECT_EQ(f.window->Widget().whatsThis(), "1115");
+  Pellora& reports = f.window->ReportViewer();
+  EXPECT_EQ(reports.objectName(), "MyReports");
+  EXPECT_FALSE(reports.isVisible());
+  // The export menus and the first/last page buttons are gone from its toolbar.
+  for (int index : {4, 5, 6, 7, 8, 9, 13})
+    EXPECT_FALSE(reports.ToolbarModel().Buttons[static_cast<size_t>(index - 1)].Visible) << index;
+  // Every results column is read-only after the load.
+  for (int32_t c = 0; c < kPropulsionResultColumns; ++c)
+    EXPECT_EQ(f.window->ResultsGrid().Column(c).EditState(), kEditStateReadOnly) << c;
+  auto& editBar = f.Child<QToolBar>("tlbEditResults");
+  ASSERT_EQ(editBar.actions().size(), 3);
+  EXPECT_EQ(editBar.actions()[0]->objectName(), "SolveFor");
+  EXPECT_EQ(editBar.actions()[0]->toolTip(), "Select data to solve for");
+  EXPECT_EQ(editBar.actions()[2]->toolTip(), "Zero selected column");
+  EXPECT_EQ(f.Child<QToolBar>("tlbEntryToolbar").actions().size(), 12);
+  // The Single graph of speed against brake power is on show.
+  EXPECT_FALSE(f.window->ShownGraph().isNull());
+  const QImage shot = test::SaveScreenshot(f.window->Widget(), QStringLiteral("propulsion_mode_window.png"));
+  EXPECT_EQ(shot.size(), QSize(1280, 800));
+}
+
+TEST(ModePropulsionWindowTest, RebuildSetsTheEditResultsModeAndSensitivity) {
+  const struct {
+    const char* name;
+    int32_t technique, analysis, hullDrag;
+    bool mode;
+    bool sensitivityOff;
+  } cases[] = {
+      {"technique defined", 3, 0, 1, true, true},
+      {"analysis defined", 0, 4, 0, true, false},
+      {"neither", 0, 0, 2, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowFixture f;
+    f.window->blnViewEditModeEnabled = true;  // the user had pressed it
+    f.life.Objects().propulsion->LetPropulsionInteractionTechnique(c.technique);
+    f.life.Objects().propulsion->LetAnalysisTypeMethod(c.analysis);
+    f.life.Objects().resistance->LetHullDragEnabled(c.hullDrag);
+    f.main.log.clear();
+    f.window->Rebuild();
+    EXPECT_EQ(f.window->blnViewEditModeEnabled, c.mode);
+    EXPECT_TRUE(f.main.Logged(c.mode ? "edit results on" : "edit results off"));
+    EXPECT_EQ(f.main.Logged("sensitivity 00"), c.sensitivityOff);
+    EXPECT_FALSE(f.main.Logged("sensitivity 11"));
+  }
+}
+
+TEST(ModePropulsionWindowTest, ResultsRowsAndDesignSpeed) {
+  WindowFixture f([](ProjectObjects& o) { SetSpeeds(o, 3, 1); });
+  DataGrid& results = f.window->ResultsGrid();
+  EXPECT_EQ(results.RowCount(), 3);
+  EXPECT_EQ(results.CurCell().Row(), 1);
+  EXPECT_TRUE(results.Cell(1, 0).Font().bold);
+  EXPECT_FALSE(results.Cell(0, 0).Font().bold);
+}
+
+TEST(ModePropulsionWindowTest, DisplayAreaShowsGraphOrReport) {
+  WindowFixture f;
+  QLabel& picture = f.Child<QLabel>("picGraphShow");
+  f.window->Widget().show();
+  // The report fills the display area exactly and leaves the graph alone.
+  const QImage before = f.window->ShownGraph();
+  f.window->enmDisplayType = 1;
+  f.main.log.clear();
+  f.window->ResizeResultsGraph(false, false);
+  EXPECT_TRUE(f.window->ReportViewer().isVisible());
+  EXPECT_EQ(f.window->ReportViewer().geometry(), picture.contentsRect());
+  EXPECT_TRUE(f.main.log.empty());
+  EXPECT_EQ(f.window->ShownGraph(), before);
+  // A message box closing over the report leaves it shown (no activation).
+  ShowMessage("VarnelDesk", "A message");
+  EXPECT_TRUE(f.window->ReportViewer().isVisible());
+  // Activation goes back to the graph.
+  f.window->Activated();
+  EXPECT_EQ(f.window->enmDisplayType, 0);
+  EXPECT_FALSE(f.window->ReportViewer().isVisible());
+  EXPECT_TRUE(f.main.Logged("graph kind 0"));
+  EXPECT_TRUE(f.main.Logged("save graph on"));
+  EXPECT_TRUE(f.main.Logged("save report off"));
+  EXPECT_TRUE(f.main.Logged("custom graph options"));
+  EXPECT_TRUE(f.main.Logged("transition colour"));
+  // Multiple graph kind.
+  f.graphs.GraphKind[1] = 1;
+  f.window->Activated();
+  EXPECT_TRUE(f.main.Logged("graph kind 1"));
+  // A right click on the graph opens the graph menu; a left click nothing.
+  f.main.log.clear();
+  QTest::mouseRelease(&picture, Qt::LeftButton);
+  EXPECT_FALSE(f.main.Logged("graph menu"));
+  QTest::mouseRelease(&picture, Qt::RightButton);
+  EXPECT_TRUE(f.main.Logged("graph menu"));
+  // Another graph kind draws nothing: the picture stays.
+  f.graphs.GraphKind[1] = 5;
+  const QImage kept = f.window->ShownGraph();
+  f.window->ResizeResultsGraph(true, false);
+  EXPECT_EQ(f.window->ShownGraph(), kept);
+}
+
+TEST(ModePropulsionWindowTest, HeadingClicksChooseTheSingleGraphAxes) {
+  WindowFixture f([](ProjectObjects& o) { SetSpeeds(o, 3); });
+  DataGrid& results = f.window->ResultsGrid();
+  f.window->enmDisplayType = 1;
+  f.graphs.SingleGraphSelection[1].YCode = 10;
+  // Column 1 (the length Froude number) shows for a displacement hull.
+  f.life.Objects().ittc78Expansion->LetHullHydrodynamicType(clsMVITTC78Expansion::kITTC78CT);
+  SetupPropulsionResultsTable(results, f.life.Objects());
+  ASSERT_FALSE(results.Column(1).Hidden());
+  ClickAt(results, -1, 1);
+  EXPECT_EQ(f.graphs.SingleGraphSelection[1].XCode, 1);
+  EXPECT_EQ(f.graphs.SingleGraphSelection[1].YCode, 10);
+  EXPECT_EQ(f.window->enmDisplayType, 0);
+  EXPECT_TRUE(f.main.Logged("single graph"));
+  ClickAt(results, -1, 9);
+  EXPECT_EQ(f.graphs.SingleGraphSelection[1].XCode, 1);
+  EXPECT_EQ(f.graphs.SingleGraphSelection[1].YCode, 9);
+  // A cell click shows the graph too, but chooses nothing.
+  f.window->enmDisplayType = 1;
+  ClickAt(results, 0, 12);
+  EXPECT_EQ(f.window->enmDisplayType, 0);
+  EXPECT_EQ(f.graphs.SingleGraphSelection[1].YCode, 9);
+  // Over a heading the tool tip is the result's description, elsewhere none.
+  const QPointF heading = PointOf(results, -1, 9);
+  results.UserMouseMove(0, 0, static_cast<float>(heading.x()), static_cast<float>(heading.y()));
+  EXPECT_FALSE(results.ToolTipText().empty());
+  const QPointF cell = PointOf(results, 0, 9);
+  results.UserMouseMove(0, 0, static_cast<float>(cell.x()), static_cast<float>(cell.y()));
+  EXPECT_EQ(results.ToolTipText(), "");
+}
+
+TEST(ModePropulsionWindowTest, ResizeOnlyInPropulsionMode) {
+  WindowFixture f;
+  f.window->Widget().show();
+  const QRect placed = f.Child("dtbViewEdit").geometry();
+  f.life.SetCurrentMode(0);
+  f.window->Widget().resize(1000, 700);
+  EXPECT_EQ(f.Child("dtbViewEdit").geometry(), placed);
+  f.life.SetCurrentMode(1);
+  f.window->Widget().resize(1000, 701);
+  EXPECT_NE(f.Child("dtbViewEdit").geometry(), placed);
+}
+
+TEST(ModePropulsionWindowTest, BothModeWindowsPlaceTheirTablesAlike) {
+  WindowFixture f;
+  auto resistance = MakeModeResistanceWindow(f.life);
+  resistance->Widget().resize(1280, 800);
+  f.life.SetCurrentMode(0);
+  resistance->Rebuild();
+  const auto geometry = [](QWidget& page, const char* name) {
+    return page.findChild<QWidget*>(QString::fromLatin1(name))->geometry();
+  };
+  QWidget& p = f.window->Widget();
+  QWidget& r = resistance->Widget();
+  for (const char* name : {"dtbParams", "dtbEntryTable", "dtbTaskList", "dtbViewEdit", "picGraphShow"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(geometry(p, name).left(), geometry(r, name).left());
+    EXPECT_EQ(geometry(p, name).width(), geometry(r, name).width());
+  }
+  EXPECT_EQ(geometry(p, "dtbViewEdit"), geometry(r, "dtbViewEdit"));
+  EXPECT_EQ(geometry(p, "dtbParams").top(), geometry(r, "dtbParams").top());
+  // The taller parameter table of this window pushes its task list down.
+  EXPECT_GT(geometry(p, "dtbParams").height(), geometry(r, "dtbParams").height());
+}
+
+TEST(ModePropulsionWindowTest, ThemeChangeRecoloursAllFourTables) {
+  WindowFixture f;
+  LoadInterfaceTheme(4);
+  f.window->RefreshTheme();
+  const DataTableTheme& theme = CurrentDataTableTheme();
+  EXPECT_EQ(f.window->ParamsGrid().BackColor(), theme.tableBackColor);
+  EXPECT_EQ(f.window->ParamsGrid().Cell(0, 0).BackColor(), theme.headingBackColor);
+  EXPECT_EQ(f.window->EntryGrid().BackColor(), theme.tableBackColor);
+  EXPECT_EQ(f.window->ResultsGrid().BackColor(), theme.lockedBackColor);
+  EXPECT_EQ(f.window->TaskTable().dtbTaskList.HeadingsBackColor(), theme.tableBackColor);
+  {
+    DataGrid& params = f.window->ParamsGrid();
+    for (int32_t r = 0; r < params.RowCount(); ++r)
+      for (int32_t c = 0; c < 3; ++c)
+        EXPECT_EQ(params.Cell(r, c).Locked(), params.Cell(r, c).BackColor() != theme.editableBackColor)
+            << r << "," << c;
+  }
+  LoadInterfaceTheme(0);
+}
+
+TEST(ModePropulsionWindowTest, ParameterListCellOpensAsComboBox) {
+  WindowFixture f;
+  f.window->Widget().show();
+  auto& view = f.Child<GridView>("dtbParams");
+  DataGrid& params = f.window->ParamsGrid();
+  params.CurCell().LetRow(0);
+  params.CurCell().LetColumn(1);
+  view.OpenList();
+  auto* combo = qobject_cast<QComboBox*>(view.indexWidget(view.model()->index(0, 1)));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->count(), 3);
+  EXPECT_EQ(combo->itemText(1), "Calc");
+  view.CloseList();
+}
+
+TEST(ModePropulsionWindowTest, EndEditCommitsAValueLeftTypedInEachTable) {
+  WindowFixture f([](ProjectObjects& o) {
+    SetSpeeds(o, 2);
+    o.propulsion->LetPropulsionInteractionEnabled(1);
+    o.propulsion->LetPropulsionInteractionTechnique(3);
+  });
+  f.window->blnViewEditModeEnabled = true;
+  f.window->SetViewEditColumns();
+  const auto typeInto = [](DataGrid& grid, int32_t row, int32_t column, const char* text) {
+    grid.CurCell().LetRow(row);
+    grid.CurCell().LetColumn(column);
+    grid.CurCell().BeginEdit();
+    ASSERT_TRUE(grid.CurCell().Editing());
+    grid.CurCell().LetEditValue(text);
+  };
+  f.window->FillDataEntryTables(kEntryCondition);
+  typeInto(f.window->ParamsGrid(), 4, 2, "7.5");
+  f.window->SetEndEditAndLostFocus();
+  EXPECT_DOUBLE_EQ(f.life.Objects().propulsion->PropellerDiameterMax(-1), 7.5);
+  typeInto(f.window->ResultsGrid(), 1, 5, "0.31");
+  f.window->SetEndEditAndLostFocus();
+  EXPECT_DOUBLE_EQ(f.life.Objects().speedPerformance->WakeFraction(1), 0.31);
+  DataGrid& entry = f.window->EntryGrid();
+  int32_t valueRow = -1;
+  for (int32_t r = 0; r < entry.RowCount() && valueRow < 0; ++r)
+    if (!entry.Cell(r, 1).Locked() && !entry.Cell(r, 1).HasList() && !entry.Cell(r, 1).HasButton()) valueRow = r;
+  ASSERT_GE(valueRow, 0);
+  typeInto(entry, valueRow, 1, "12.5");
+  f.window->SetEndEditAndLostFocus();
+  EXPECT_FALSE(entry.CurCell().Editing());
+  EXPECT_EQ(entry.Cell(valueRow, 1).Text().substr(0, 4), "12.5");
+}
+
+TEST(ModePropulsionWindowTest, TaskListHandlers) {
+  WindowFixture f;
+  TaskListTable& tasks = f.window->TaskTable();
+  TaskListData list;
+  list.Count = 2;
+  list.Items[0] = TaskListItem{"ToDo", "Hull", "Check the draft", "Aft draft from survey", 0};
+  list.Items[1] = TaskListItem{"Done", "Other", "Send report", "", 0};
+  tasks.InitializeTaskListTable(list);
+  DataGrid& grid = tasks.dtbTaskList;
+  grid.LetSortEnabled(false);
+  int16_t recalculated = 0;
+  SetTaskPriorityFunction([&](TaskListTable&, int16_t mode) { recalculated = mode; });
+  const auto click = [&](int32_t row, int32_t column, GridArea area) {
+    ClickAt(grid, area == GridArea::ColumnHeading ? -1 : row, column);
+  };
+  // The status picture toggles done and back.
+  int32_t row = -1;
+  for (int32_t r = 0; r < grid.RowCount(); ++r)
+    if (grid.Cell(r, 2).Text() == "Check the draft") row = r;
+  ASSERT_GE(row, 0);
+  const std::string priority = grid.Cell(row, 4).Text();
+  f.life.SetProjectChanged(false);
+  click(row, 0, GridArea::Cell);
+  for (int32_t r = 0; r < grid.RowCount(); ++r)
+    if (grid.Cell(r, 2).Text() == "Check the draft") row = r;
+  EXPECT_EQ(grid.Cell(row, 0).Picture(), TaskListTable::kImageDone);
+  EXPECT_EQ(std::stoi(grid.Cell(row, 4).Text()), std::stoi(priority) - 10);
+  EXPECT_EQ(grid.Cell(row, 1).ForeColor(), InterfaceTheme().readOnlyTextColor);
+  EXPECT_TRUE(f.life.ProjectChanged());
+  click(row, 0, GridArea::Cell);
+  for (int32_t r = 0; r < grid.RowCount(); ++r)
+    if (grid.Cell(r, 2).Text() == "Check the draft") row = r;
+  EXPECT_EQ(grid.Cell(row, 0).Picture(), TaskListTable::kImageToDo);
+  EXPECT_EQ(grid.Cell(row, 4).Text(), priority);
+  // An empty row changes nothing.
+  const int32_t empty = grid.RowCount() - 1;
+  click(empty, 0, GridArea::Cell);
+  EXPECT_EQ(grid.Cell(empty, 0).Picture(), TaskListTable::kImageBlank);
+  // Headings: Type sorts by mode 1, Task by mode 2, others do nothing.
+  grid.CurCell().LetRow(1);
+  click(-1, 1, GridArea::ColumnHeading);
+  EXPECT_EQ(recalculated, 1);
+  EXPECT_EQ(TaskSortMode(), 1);
+  EXPECT_EQ(grid.CurCell().Row(), 0);
+  click(-1, 2, GridArea::ColumnHeading);
+  EXPECT_EQ(recalculated, 2);
+  recalculated = 0;
+  click(-1, 0, GridArea::ColumnHeading);
+  EXPECT_EQ(recalculated, 0);
+  // Tool tips: heading clears, a row shows its note, the current row its note alone.
+  grid.UserMouseMove(0, 0, 10, 10);
+  EXPECT_EQ(grid.ToolTipText(), "");
+  int32_t hullRow = -1;
+  for (int32_t r = 0; r < grid.RowCount(); ++r)
+    if (grid.Cell(r, 2).Text() == "Check the draft") hullRow = r;
+  const float y = static_cast<float>(grid.HeadingsHeight() + grid.Row(2).Height() * hullRow + 5);
+  grid.UserMouseMove(0, 0, 10, y);
+  EXPECT_EQ(grid.ToolTipText(), "Note: Aft draft from survey");
+  grid.CurCell().LetRow(hullRow == 0 ? 1 : 0);
+  grid.CurCell().LetRow(hullRow);
+  EXPECT_EQ(grid.ToolTipText(), "Aft draft from survey");
+  // A right click on a task makes it current, then the menu opens.
+  grid.CurCell().LetRow(hullRow == 0 ? 1 : 0);
+  grid.UserMouseUp(kMouseRight, 0, 10, y);
+  EXPECT_EQ(grid.CurCell().Row(), hullRow);
+  EXPECT_TRUE(f.main.Logged("task menu"));
+  // Outside the cells (on the headings) the menu opens, the row stays.
+  f.main.log.clear();
+  grid.UserMouseUp(kMouseRight, 0, 10, 10);
+  EXPECT_EQ(grid.CurCell().Row(), hullRow);
+  EXPECT_TRUE(f.main.Logged("task menu"));
+  grid.UserGotFocus();
+  EXPECT_EQ(f.window->Widget().whatsThis(), "1336");
+  SetTaskPriorityFunction({});
+}
+
+// ---- A propulsion Calculate with the sizing window, end to end ----
+
+// The prediction tests' ship with Holtrop's resistance and a propeller of
+// the size it takes.
+void ShipSettings(ProjectObjects& p) {
+  p.hull->LetAngleHalfEntDeg(12);
+  p.hull->LetAreaSectAtTr(16);
+  p.ittc78Expansion->LetHullHydrodynamicType(clsMVITTC78Expansion::kITTC78CT);
+  p.ittc78Expansion->LetHullFrictionLine(0);
+  p.ittc78Expansion->LetHullFormFactor(1.18);
+  p.resistance->LetHullDragEnabled(clsMVResistance::kCalc);
+  p.resistance->LetHullDragTechnique(0);
+  p.resistance->LetHullDragMethod(0);
+  p.resistance->LetHullDragITTC78ExpansionEnabled(1);
+  p.propeller->LetDiameter(24);
+  p.propeller->LetPitchMean(20);
+  p.propeller->LetExpAreaRatio(0.7);
+  p.propeller->LetHubImmersion(18);
+  test::SetSpeedsKnots(*p.speedPerformance, {10, 13, 16});
+  p.speedPerformance->LetDesignSpeedIndex(1);
+}
+
+TEST(ModePropulsionWindowTest, CalculateWithSizingMatchesThePredictionRunDirectly) {
+  test::ThemeLoaded theme;
+  test::ScopedTestServices services;
+  RecordingMainWindow main;
+  SetMainWindowInterface(&main);
+  SetGraphBlendSleeper([](int32_t) {});
+  SetGridScreenMetrics(GridScreenMetrics{});
+  PropellerSizingWindow::ResetLastRun();
+  ProjectLifeCycle life;
+  {
+    auto set = MakeUntitledProjectSet();
+    set->objects = test::MakeShipProject();
+    ShipSettings(set->objects);
+    set->objects.propulsion->LetPropulsionInteractionEnabled(0);
+    set->objects.propulsion->LetPropulsionInteractionMethod(0);
+    clsMVPropellerSizing& sizing = *set->objects.propellerSizing;
+    sizing.LetPropellerSizingIdentity(clsMVPropellerSizing::kByThrust);
+    sizing.LetDiameterSolution(clsMVPropellerSizing::kSize);
+    sizing.LetPitchMeanSolution(clsMVPropellerSizing::kSize);
+    sizing.LetReferenceThrustDesignPoint(1);
+    sizing.LetReferenceEngineRPMDesignPoint(1);
+    sizing.LetReferenceEngineRPM(100);
+    life.InstallProject(std::move(set));
+  }
+  life.SetCurrentMode(1);
+  ASSERT_NE(RunResistancePrediction(life.Open()), 0) << test::CalcErrorReport();
+  // The thrust the design speed asks of the propeller, roughly.
+  life.Objects().propellerSizing->LetReferenceThrustPerPropeller(
+      1.2 * life.Objects().speedPerformance->DragTotal(1, -1));
+  auto window = MakeModePropulsionWindow(life);
+  main.active = window.get();
+  window->Widget().resize(1280, 800);
+  window->Rebuild();
+
+  // The settings entered in the parameter table.
+  DataGrid& params = window->ParamsGrid();
+  const auto at = [&](int32_t row, int32_t column) {
+    params.CurCell().LetRow(row);
+    params.CurCell().LetColumn(column);
+  };
+  at(0, 1);
+  params.UserSelectListItem(1);  // interaction "Calc"
+  ScriptedModalRunner runner;
+  runner.Then([](QDialog& dialog) {
+    auto& expert = static_cast<frmMethodExpert&>(dialog);
+    DataGrid& methods = expert.Methods().Grid();
+    for (int32_t r = 0; r < methods.RowCount(); ++r)
+      if (methods.Cell(r, MethodExpertWindow::kColPosition).Text() == "6") methods.CurCell().LetRow(r);
+    expert.PanelButton(MethodExpertWindow::kPanelOK)->click();
+  });
+  at(2, 2);
+  params.UserClickCellButton();  // Method Expert: Holtrop
+  EXPECT_EQ(life.Objects().propulsion->PropulsionInteractionMethod(), 6);
+  at(4, 2);
+  params.CurCell().BeginEdit();
+  params.CurCell().LetEditValue("26");
+  params.CurCell().EndEdit();  // maximum diameter
+  at(18, 2);
+  params.UserSelectListItem(0);  // analysis "Free run"
+  EXPECT_DOUBLE_EQ(life.Objects().propulsion->PropellerDiameterMax(-1), 26);
+
+  // The Calculate, the sizing window sized and confirmed.
+  QtPropellerSizingWindow sizingWindow;
+  SetPropellerSizingWindow(&sizingWindow);
+  QImage sizingShot;
+  runner.Then([&](QDialog& dialog) {
+    auto& form = static_cast<frmPropellerSizing&>(dialog);
+    form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
+    sizingShot = test::SaveScreenshot(dialog, QStringLiteral("propulsion_calculate_sizing_window.png"));
+    form.PanelButton(PropellerSizingWindow::kPanelOK)->click();
+  });
+  window->CalculatePropulsion();
+  SetPropellerSizingWindow(nullptr);
+  ASSERT_EQ(runner.shown.size(), 2u);
+  EXPECT_FALSE(sizingShot.isNull());
+  EXPECT_EQ(sizingShot.width(), 5325 / 15);
+  const clsMVPropeller& sized = *life.Objects().propeller;
+  EXPECT_NE(sized.Diameter(), 24);  // the sizing changed the propeller
+
+  // The same numbers run directly; the sizing step takes the sized propeller
+  // (the interaction before it saw the propeller as it was).
+  ProjectObjects direct = test::MakeShipProject();
+  ShipSettings(direct);
+  *direct.propellerSizing = *life.Objects().propellerSizing;
+  direct.propulsion->LetPropellerDiameterMax(26, -1);
+  direct.propulsion->LetPropulsionInteractionMethod(6);
+  struct TakesTheSizedPropeller final : IPropellerSizingWindow {
+    const clsMVPropeller* sized = nullptr;
+    void ShowModal(ProjectObjects& objects) override {
+      objects.propeller->LetDiameter(sized->Diameter());
+      objects.propeller->LetPitchMean(sized->PitchMean());
+      objects.propeller->LetExpAreaRatio(sized->ExpAreaRatio());
+    }
+  } takesSized;
+  takesSized.sized = &sized;
+  SetPropellerSizingWindow(&takesSized);
+  ASSERT_NE(BuildResistancePrediction(direct, nullptr), 0);
+  // The water as the open project holds it by now: the condition table's
+  // fill gives a standard water type its standard values.
+  direct.waterProperties->LetDensity(life.Objects().waterProperties->Density());
+  direct.waterProperties->LetViscosity(life.Objects().waterProperties->Viscosity());
+  BuildPropulsionPrediction(direct);
+  SetPropellerSizingWindow(nullptr);
+  DataGrid expected("expected", 0, kPropulsionResultColumns);
+  SetupPropulsionResultsTable(expected, direct);
+  FillPropulsionResultsTable(expected, direct);
+  DataGrid& results = window->ResultsGrid();
+  ASSERT_EQ(results.RowCount(), 3);
+  for (int32_t r = 0; r < 3; ++r)
+    for (int32_t c = 0; c < kPropulsionResultColumns; ++c)
+      EXPECT_EQ(results.Cell(r, c).Text(), expected.Cell(r, c).Text()) << r << "," << c;
+  for (int16_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(life.Objects().speedPerformance->WakeFraction(i), direct.speedPerformance->WakeFraction(i));
+    EXPECT_EQ(life.Objects().speedPerformance->PropulsorRPM(i), direct.speedPerformance->PropulsorRPM(i));
+    EXPECT_EQ(life.Objects().speedPerformance->PowerBrakePerProp(i),
+              direct.speedPerformance->PowerBrakePerProp(i));
+  }
+  EXPECT_FALSE(life.NeedCalcPropulsion());
+  const QImage shot = test::SaveScreenshot(window->Widget(), QStringLiteral("propulsion_mode_window_calculated.png"));
+  EXPECT_EQ(shot.size(), QSize(1280, 800));
+
+  // Technique "Defined": the typed wake fractions survive the next Calculate.
+  life.Objects().propellerSizing->LetPropellerSizingIdentity(clsMVPropellerSizing::kNoSizing);
+  at(1, 2);
+  params.UserSelectListItem(3);
+  window->Rebuild();
+  EXPECT_TRUE(window->blnViewEditModeEnabled);
+  window->SetViewEditColumns();
+  for (int32_t r : {0, 2}) {
+    results.CurCell().LetRow(r);
+    results.CurCell().LetColumn(5);
+    results.CurCell().BeginEdit();
+    results.CurCell().LetEditValue(r == 0 ? "0.2" : "0.3");
+    results.CurCell().EndEdit();
+  }
+  window->CalculatePropulsion();
+  EXPECT_DOUBLE_EQ(life.Objects().speedPerformance->WakeFraction(0), 0.2);
+  EXPECT_DOUBLE_EQ(life.Objects().speedPerformance->WakeFraction(2), 0.3);
+  EXPECT_EQ(results.Cell(0, 5).Text(), life.Objects().speedPerformance->WakeFractionFormatted(0));
+  window.reset();
+  SetGraphBlendSleeper(nullptr);
+  SetMainWindowInterface(nullptr);
+}
+
+}  // namespace
+}  // namespace varnel
