@@ -504,7 +504,8 @@ void WriteDXFPolyline(const std::string& layer, const std::vector<float>& x,
   Append(tDxf.Entities, {"POLYLINE", "8", layer, " 66", "1", " 6", lineType, " 62", colour, " 10",
                          "0", " 20", "0", " 30", "0", " 70", "128", "0"});
   // The point loop counts in 16 bits.
-  for (int64_t i = 0; i < pointCount; i = CheckedInt16(i + 1)) {
+  CheckSixteenBitPointCount(pointCount);
+  for (int32_t i = 0; i < pointCount; ++i) {
     Append(tDxf.Entities, {"VERTEX", "8", layer, " 6", lineType, " 62", colour, " 10", Num(x.at(i)),
                            " 20", Num(y.at(i)), " 30", "0", " 70", "8", "0"});
   }
