@@ -13,6 +13,7 @@
 #include "platform/modMVSystemUtilities.h"
 #include "viewer/ExportTarget.h"
 #include "viewer/ViewerState.h"
+#include "viewer/FixedPointText.h"
 #include "viewer/ViewerUtil.h"
 #include "viewer/WriterHooks.h"
 #include "viewer/frmDXFExportOptions.h"
@@ -45,10 +46,9 @@ void Append(Lines& to, const Lines& lines) { to.insert(to.end(), lines.begin(), 
 
 // Every coordinate, length and angle passes through single precision.
 std::string Num(double value) {
-  return FormatNumberDecimalPoint(static_cast<double>(static_cast<float>(value)),
-                                  "0.0##############");
+  return FixedPointText(static_cast<double>(static_cast<float>(value)), 1, 15);
 }
-std::string NumDouble(double value) { return FormatNumberDecimalPoint(value, "0.0##############"); }
+std::string NumDouble(double value) { return FixedPointText(value, 1, 15); }
 
 std::string X(const PLPoint2D& p) { return Num(p.X); }
 std::string Y(const PLPoint2D& p) { return Num(p.y); }
