@@ -96,11 +96,19 @@ bool PreviewSurface::Begin(double pageWidth, double pageHeight, double zoom) {
   SetPixelsPerUnit(96.0 / 2540.0 * zoom);
   const double width = std::ceil(pageWidth * PixelsPerUnit());
   const double height = std::ceil(pageHeight * PixelsPerUnit());
-  image_ = QImage();
-  if (width < 1 || height < 1 || width * height > static_cast<double>(kMaxPreviewPixels))
+  if (width < 1 || height < 1 || width * height > static_cast<double>(kMaxPreviewPixels)) {
+    image_ = QImage();
     return false;
-  image_ = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
-  if (image_.isNull()) return false;
+  }
+  // The image of the last page at the same size is drawn over again, unless
+  // a viewer still shows it: a fresh one of tens of megabytes at high zoom
+  // costs more to map than to draw.
+  const QSize size(static_cast<int>(width), static_cast<int>(height));
+  if (image_.size() != size || !image_.isDetached()) {
+    image_ = QImage();
+    image_ = QImage(size, QImage::Format_RGB32);
+    if (image_.isNull()) return false;
+  }
   // 96 DPI, so a point size on the image means what it means on the screen.
   image_.setDotsPerMeterX(qRound(96 / 0.0254));
   image_.setDotsPerMeterY(qRound(96 / 0.0254));
