@@ -119,6 +119,42 @@ void Transpose(const Lanes (&in)[8], Lanes (&out)[8]) {
     for (int c = 0; c < 8; ++c) out[c][r] = in[r][c];
 }
 
+// Coefficient stores of finished encoders, kept for the next encoder on this
+// thread: in some environments a fresh store of megabytes costs more to map
+// than to code. A few are kept, none larger than kKeptStoreBytes.
+constexpr size_t kKeptStoreBytes = size_t{64} << 20;
+constexpr size_t kKeptStores = 3;
+
+std::vector<JPEGCoefficientStore>& KeptStores() {
+  thread_local std::vector<JPEGCoefficientStore> kept;
+  return kept;
+}
+
+void KeepStore(JPEGCoefficientStore&& store) {
+  if (store.capacity() == 0 || store.capacity() * sizeof(int16_t) > kKeptStoreBytes) return;
+  std::vector<JPEGCoefficientStore>& kept = KeptStores();
+  if (kept.size() == kKeptStores) kept.erase(kept.begin());
+  kept.push_back(std::move(store));
+}
+
+// An empty store with room for `count` coefficients, the smallest kept one
+// that fits when there is one.
+JPEGCoefficientStore TakeStore(size_t count) {
+  std::vector<JPEGCoefficientStore>& kept = KeptStores();
+  auto best = kept.end();
+  for (auto it = kept.begin(); it != kept.end(); ++it)
+    if (it->capacity() >= count && (best == kept.end() || it->capacity() < best->capacity()))
+      best = it;
+  JPEGCoefficientStore store;
+  if (best != kept.end()) {
+    store = std::move(*best);
+    kept.erase(best);
+  }
+  store.clear();
+  store.reserve(count);
+  return store;
+}
+
 }  // namespace
 
 void RaiseJpegError(const std::string& message) { throw VbError(1, "clsMVImageJPEG", message); }
@@ -135,6 +171,10 @@ clsMVImageJPEG::clsMVImageJPEG() {
   }
   SetSamplingFrequencies(2, 2, 1, 1, 1, 1);
   LetQuality(75);
+}
+
+clsMVImageJPEG::~clsMVImageJPEG() {
+  for (JPEGComponent& component : components_) KeepStore(std::move(component.Data));
 }
 
 void clsMVImageJPEG::LetQuality(int32_t value) {
@@ -226,7 +266,19 @@ int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int
   imageWidth_ = lWidth;
   if (lWidth <= 0 || lHeight <= 0) return 1;
 
-  std::vector<JPEGComponent> components = components_;
+  // The components' settings without their old coefficients, which stay
+  // until the new ones are made.
+  std::vector<JPEGComponent> components;
+  for (const JPEGComponent& c : components_) {
+    components.emplace_back();
+    JPEGComponent& copy = components.back();
+    copy.Id = c.Id;
+    copy.H = c.H;
+    copy.V = c.V;
+    copy.Tq = c.Tq;
+    copy.BlocksPerRow = c.BlocksPerRow;
+    copy.BlockRows = c.BlockRows;
+  }
   try {
     std::vector<uint8_t> sourceLine(size_t(lWidth) * 3);
     auto readSourceRow = [&](int32_t y) {
@@ -253,10 +305,8 @@ int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int
         components[k].Id = static_cast<int32_t>(k) + 1;
         components[k].BlocksPerRow = static_cast<int32_t>(pw / 8);
         components[k].BlockRows = static_cast<int32_t>(ph / 8);
-        // Reserved here, grown a block row at a time as it is coded: zeroing
-        // the whole store up front costs more than coding it.
-        components[k].Data.clear();
-        components[k].Data.reserve(size_t(pw * ph));
+        // Reserved here, grown a block row at a time as it is coded.
+        components[k].Data = TakeStore(size_t(pw * ph));
       }
 
       // Stretched when sub-sampled; the last column and row repeated out to whole blocks.
@@ -288,6 +338,7 @@ int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int
   } catch (const std::bad_alloc&) {
     return 1;
   }
+  for (JPEGComponent& old : components_) KeepStore(std::move(old.Data));
   components_ = std::move(components);
   return 0;
 }

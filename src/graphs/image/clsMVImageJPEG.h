@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,29 @@ struct JPEGHuffmanTable {
   std::array<int32_t, 256> Code{};      // the code per symbol, -1 without one
 };
 
+// Leaves new elements uninitialised: every coefficient of a block is written
+// when the block is coded, so zeroing megabytes first would be wasted.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <class U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using JPEGCoefficientStore = std::vector<int16_t, UninitializedAllocator<int16_t>>;
+
 struct JPEGComponent {
   int32_t Id = 0;
   int32_t H = 1;
@@ -32,12 +57,18 @@ struct JPEGComponent {
   int32_t Tq = 0;
   int32_t BlocksPerRow = 0;  // of the padded component picture
   int32_t BlockRows = 0;
-  std::vector<int16_t> Data;  // 64 coefficients per block, zig-zag order, blocks in raster order
+  JPEGCoefficientStore Data;  // 64 coefficients per block, zig-zag order, blocks in raster order
 };
 
 class clsMVImageJPEG {
  public:
   clsMVImageJPEG();
+  // Hands the coefficient stores on to the thread's next encoder.
+  ~clsMVImageJPEG();
+  clsMVImageJPEG(const clsMVImageJPEG&) = default;
+  clsMVImageJPEG(clsMVImageJPEG&&) = default;
+  clsMVImageJPEG& operator=(const clsMVImageJPEG&) = default;
+  clsMVImageJPEG& operator=(clsMVImageJPEG&&) = default;
 
   // Values outside 1 to 100 are ignored.
   void LetQuality(int32_t value);
