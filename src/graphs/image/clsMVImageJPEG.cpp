@@ -69,18 +69,13 @@ JPEGComponent Component(int32_t h, int32_t v, int32_t tq) {
 // Rounds to the nearest whole number, halves to the even neighbour.
 double RoundHalfEven(double value) { return std::nearbyint(value); }
 
-// The same for a quantised coefficient, without a library call: adding and
-// taking away 1.5 × 2^23 leaves the value rounded by the float unit, halves to
-// even (exact for |value| below 2^22; larger values are out of range anyway).
-float RoundHalfEven(float value) {
-  constexpr float kShift = 12582912.0f;
-  const float rounded = (value + kShift) - kShift;
-  return std::fabs(value) < 4194304.0f ? rounded : value;  // a select, not a branch
-}
-
 // Eight floats handled as one value; each arithmetic operation on it is the
 // same IEEE operation on every lane (the compiler's vector extension).
 using Lanes = float __attribute__((vector_size(32)));
+// Four lanes, and lane masks (all bits set where a comparison holds) or
+// whole numbers of the same width.
+using Lanes4 = float __attribute__((vector_size(16)));
+using Mask4 = int32_t __attribute__((vector_size(16)));
 
 // Eight 8-point forward transforms at once by the scaled flow graph of Arai,
 // Agui and Nakajima: lane c of each row of `d` is one input sequence, and the
@@ -202,6 +197,7 @@ void clsMVImageJPEG::SetQuantizationTable(int table) {
       if (quantizer < 1 || quantizer > highest) RaiseJpegError("Bad Quantization Table");
       t.Divisors[z] = static_cast<float>(kScaleFactors[size_t(u)] * kScaleFactors[size_t(v)] /
                                          quantizer);
+      t.BlockDivisors[size_t(u + 8 * v)] = t.Divisors[z];
     }
 }
 
@@ -246,17 +242,31 @@ void clsMVImageJPEG::ForwardDCT(std::array<float, 64>& block) {
 void clsMVImageJPEG::QuantizeBlock(const std::array<float, 64>& block,
                                    const JPEGQuantTable& table, int16_t* out) const {
   const std::array<int32_t, 64>& zigZag = ZigZag();
-  // Scaled and rounded in block order first, with one range test for the
-  // whole block, then scattered into zig-zag order.
-  std::array<float, 64> divisors, values;
-  for (size_t n = 0; n < 64; ++n) divisors[n] = table.Divisors[size_t(zigZag[n])];
-  bool inRange = true;
-  for (size_t n = 0; n < 64; ++n) {
-    values[n] = RoundHalfEven(block[n] * divisors[n]);
-    inRange &= values[n] >= -32768.0f && values[n] <= 32767.0f;
+  // Scaled and rounded in block order, four lanes at a time (the width every
+  // x86-64 has), with one range test for the whole block, then scattered
+  // into zig-zag order. Halves round to even by adding and taking away
+  // 1.5 × 2^23 below 2^22; above, the value is kept (out of range anyway).
+  constexpr float kShift = 12582912.0f;
+  const Mask4 magnitudeBits = Mask4{} + 0x7FFFFFFF;
+  Mask4 inRange = Mask4{} - 1;
+  alignas(16) int32_t whole[64];
+  for (size_t n = 0; n < 64; n += 4) {
+    Lanes4 value, divisor;
+    std::memcpy(&value, block.data() + n, sizeof value);
+    std::memcpy(&divisor, table.BlockDivisors.data() + n, sizeof divisor);
+    const Lanes4 scaled = value * divisor;
+    const Lanes4 rounded = (scaled + kShift) - kShift;
+    const Mask4 small =
+        reinterpret_cast<Lanes4>(reinterpret_cast<Mask4>(scaled) & magnitudeBits) < 4194304.0f;
+    const Lanes4 chosen = reinterpret_cast<Lanes4>((reinterpret_cast<Mask4>(rounded) & small) |
+                                                   (reinterpret_cast<Mask4>(scaled) & ~small));
+    inRange &= (chosen >= -32768.0f) & (chosen <= 32767.0f);
+    const Mask4 integral = __builtin_convertvector(chosen, Mask4);
+    std::memcpy(whole + n, &integral, sizeof integral);
   }
-  if (!inRange) RaiseError(kErrOverflow, "clsMVImageJPEG");
-  for (size_t n = 0; n < 64; ++n) out[zigZag[n]] = static_cast<int16_t>(values[n]);
+  if ((inRange[0] & inRange[1] & inRange[2] & inRange[3]) == 0)
+    RaiseError(kErrOverflow, "clsMVImageJPEG");
+  for (size_t n = 0; n < 64; ++n) out[zigZag[n]] = static_cast<int16_t>(whole[n]);
 }
 
 int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int32_t lHeight,
@@ -354,10 +364,16 @@ void clsMVImageJPEG::CodeStrip(JPEGComponent& component, size_t index, const uin
   component.Data.resize(rowStart + size_t(component.BlocksPerRow) * 64);
   int16_t* out = component.Data.data() + rowStart;
   for (int32_t bx = 0; bx < component.BlocksPerRow; ++bx) {
+    // Four pixels per step, each lane in the order of red·R + green·G + blue·B + offset.
     for (int r = 0; r < 8; ++r) {
       const uint8_t* p = strip + size_t(r) * stride + size_t(bx) * 24;
-      for (int k = 0; k < 8; ++k, p += 3)
-        block[size_t(k + 8 * r)] = w.red * p[2] + w.green * p[1] + w.blue * p[0] + w.offset;
+      for (int half = 0; half < 2; ++half, p += 12) {
+        const Lanes4 red = {float(p[2]), float(p[5]), float(p[8]), float(p[11])};
+        const Lanes4 green = {float(p[1]), float(p[4]), float(p[7]), float(p[10])};
+        const Lanes4 blue = {float(p[0]), float(p[3]), float(p[6]), float(p[9])};
+        const Lanes4 value = w.red * red + w.green * green + w.blue * blue + w.offset;
+        std::memcpy(block.data() + 8 * r + 4 * half, &value, sizeof value);
+      }
     }
     ForwardDCT(block);
     QuantizeBlock(block, table, out);

@@ -18,6 +18,7 @@ namespace varnel {
 struct JPEGQuantTable {
   std::array<int16_t, 64> Quantizers{};  // zig-zag order, as written to the file
   std::array<float, 64> Divisors{};      // turn a raw transform output into the quantised value
+  alignas(32) std::array<float, 64> BlockDivisors{};  // the same in block (row) order
 };
 
 struct JPEGHuffmanTable {
