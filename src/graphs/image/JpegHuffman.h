@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "graphs/image/clsMVImageJPEG.h"
@@ -22,13 +23,7 @@ void CheckHuffmanTable(JPEGHuffmanTable& table, int32_t highest);
 
 // Number of bits of |value| (0 for 0): the size category of a coefficient.
 inline int32_t JpegCategory(int32_t value) {
-  uint32_t magnitude = static_cast<uint32_t>(value < 0 ? -value : value);
-  int32_t bits = 0;
-  while (magnitude) {
-    ++bits;
-    magnitude >>= 1;
-  }
-  return bits;
+  return std::bit_width(static_cast<uint32_t>(value < 0 ? -value : value));
 }
 
 }  // namespace varnel

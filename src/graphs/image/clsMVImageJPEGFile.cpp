@@ -17,32 +17,46 @@ namespace {
 constexpr const char* kSource = "clsMVImageJPEG";
 
 // Bits into bytes, first bit the highest; a 0xFF byte is followed by 0x00.
+// Up to 32 bits gather before they are stored.
 class BitWriter {
  public:
   explicit BitWriter(std::vector<uint8_t>& out) : out_(out) {}
-  // The low `length` bits of value (at most 24).
+  // The low `length` bits of value (1 to 27).
   void Write(uint32_t value, int32_t length) {
     buffer_ = buffer_ << length | (value & ((1u << length) - 1));
     count_ += length;
-    while (count_ >= 8) {
-      count_ -= 8;
-      Store(static_cast<uint8_t>(buffer_ >> count_));
-    }
+    if (count_ >= 32) StoreWholeBytes();
   }
-  // Pads the last byte with 1-bits.
+  // Pads the last byte with 1-bits and stores what is left.
   void Flush() {
-    if (count_ > 0) Write((1u << (8 - count_)) - 1, 8 - count_);
+    if (count_ % 8 > 0) Write((1u << (8 - count_ % 8)) - 1, 8 - count_ % 8);
+    StoreWholeBytes();
   }
 
  private:
-  void Store(uint8_t byte) {
-    out_.push_back(byte);
-    if (byte == 0xFF) out_.push_back(0x00);
+  void StoreWholeBytes() {
+    const size_t at = out_.size();
+    out_.resize(at + 16);  // at most eight bytes, each perhaps stuffed
+    uint8_t* p = out_.data() + at;
+    while (count_ >= 8) {
+      count_ -= 8;
+      const auto byte = static_cast<uint8_t>(buffer_ >> count_);
+      *p++ = byte;
+      if (byte == 0xFF) *p++ = 0x00;
+    }
+    out_.resize(size_t(p - out_.data()));
   }
   std::vector<uint8_t>& out_;
   uint64_t buffer_ = 0;
   int32_t count_ = 0;
 };
+
+// Bit k set where coefficient k of a block is not zero.
+uint64_t NonZeroCoefficients(const int16_t* block) {
+  uint64_t mask = 0;
+  for (int k = 0; k < 64; ++k) mask |= uint64_t{block[k] != 0} << k;
+  return mask;
+}
 
 void Put16(std::vector<uint8_t>& out, int64_t value) {
   if (value < 0 || value > 65535) RaiseError(kErrOverflow, kSource);
@@ -179,21 +193,28 @@ class JpegFileWriter {
     for (size_t b = 0; b < blocks; ++b) visit(c.Data.data() + b * 64);
   }
 
-  static void CountAC(const int16_t* block, JpegSymbolCounts& counts) {
-    int32_t run = 0;
-    for (int k = 1; k < 64; ++k) {
-      if (block[k] == 0) {
-        ++run;
-        continue;
-      }
+  // The AC symbols of a block: a run of zeros before each non-zero value (runs
+  // over 15 as 0xF0), and an end of block when the block ends in zeros.
+  template <class Symbol>
+  static void ForEachACSymbol(const int16_t* block, Symbol&& symbol) {
+    uint64_t nonZero = NonZeroCoefficients(block) & ~uint64_t{1};
+    int32_t last = 0;
+    while (nonZero != 0) {
+      const int32_t k = std::countr_zero(nonZero);
+      nonZero &= nonZero - 1;
+      int32_t run = k - last - 1;
       while (run > 15) {
-        ++counts[0xF0];
+        symbol(0xF0, 0);
         run -= 16;
       }
-      ++counts[size_t(run * 16 + JpegCategory(block[k]))];
-      run = 0;
+      symbol(run * 16 + JpegCategory(block[k]), block[k]);
+      last = k;
     }
-    if (run > 0) ++counts[0];
+    if (last < 63) symbol(0x00, 0);
+  }
+
+  static void CountAC(const int16_t* block, JpegSymbolCounts& counts) {
+    ForEachACSymbol(block, [&](int32_t symbol, int32_t) { ++counts[size_t(symbol)]; });
   }
 
   // Counts symbols, fits the tables and returns the estimated coded size in bytes.
@@ -335,23 +356,10 @@ class JpegFileWriter {
     const int32_t category = JpegCategory(difference);
     WriteSymbol(writer, dc, category);
     WriteExtraBits(writer, difference, category);
-    int32_t run = 0;
-    for (int k = 1; k < 64; ++k) {
-      const int32_t value = block[k];
-      if (value == 0) {
-        ++run;
-        continue;
-      }
-      while (run > 15) {
-        WriteSymbol(writer, ac, 0xF0);
-        run -= 16;
-      }
-      const int32_t size = JpegCategory(value);
-      WriteSymbol(writer, ac, run * 16 + size);
-      WriteExtraBits(writer, value, size);
-      run = 0;
-    }
-    if (run > 0) WriteSymbol(writer, ac, 0x00);
+    ForEachACSymbol(block, [&](int32_t symbol, int32_t value) {
+      WriteSymbol(writer, ac, symbol);
+      WriteExtraBits(writer, value, symbol & 15);
+    });
   }
 
   void EncodeNonInterleavedScan(std::vector<uint8_t>& out, size_t index) const {
