@@ -9,6 +9,7 @@
 #include "core/Cp1252.h"
 #include "core/VbError.h"
 #include "graphs/image/AreaResampler.h"
+#include "graphs/image/JpegHuffman.h"
 
 namespace varnel {
 
@@ -239,8 +240,8 @@ void clsMVImageJPEG::ForwardDCT(std::array<float, 64>& block) {
   std::memcpy(block.data(), rows, sizeof rows);
 }
 
-void clsMVImageJPEG::QuantizeBlock(const std::array<float, 64>& block,
-                                   const JPEGQuantTable& table, int16_t* out) const {
+uint64_t clsMVImageJPEG::QuantizeBlock(const std::array<float, 64>& block,
+                                       const JPEGQuantTable& table, int16_t* out) const {
   const std::array<int32_t, 64>& zigZag = ZigZag();
   // Scaled and rounded in block order, four lanes at a time (the width every
   // x86-64 has), with one range test for the whole block, then scattered
@@ -267,6 +268,7 @@ void clsMVImageJPEG::QuantizeBlock(const std::array<float, 64>& block,
   if ((inRange[0] & inRange[1] & inRange[2] & inRange[3]) == 0)
     RaiseError(kErrOverflow, "clsMVImageJPEG");
   for (size_t n = 0; n < 64; ++n) out[zigZag[n]] = static_cast<int16_t>(whole[n]);
+  return NonZeroCoefficients(out);
 }
 
 int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int32_t lHeight,
@@ -376,7 +378,9 @@ void clsMVImageJPEG::CodeStrip(JPEGComponent& component, size_t index, const uin
       }
     }
     ForwardDCT(block);
-    QuantizeBlock(block, table, out);
+    const uint64_t nonZero = QuantizeBlock(block, table, out);
+    ForEachACSymbol(out, nonZero,
+                    [&](int32_t symbol, int32_t) { ++component.ACSymbolCounts[size_t(symbol)]; });
     out += 64;
   }
 }

@@ -58,6 +58,8 @@ struct JPEGComponent {
   int32_t Tq = 0;
   int32_t BlocksPerRow = 0;  // of the padded component picture
   int32_t BlockRows = 0;
+  // Counts of the AC symbols of all blocks of Data, made as they are coded.
+  std::array<int64_t, 256> ACSymbolCounts{};
   JPEGCoefficientStore Data;  // 64 coefficients per block, zig-zag order, blocks in raster order
 };
 
@@ -114,8 +116,9 @@ class clsMVImageJPEG {
   void SetQuantizationTable(int table);
   void CodeStrip(JPEGComponent& component, size_t index, const uint8_t* strip, size_t stride,
                  int64_t blockRow) const;
-  void QuantizeBlock(const std::array<float, 64>& block, const JPEGQuantTable& table,
-                     int16_t* out) const;
+  // Returns the block's non-zero coefficients as bits (bit k for zig-zag position k).
+  uint64_t QuantizeBlock(const std::array<float, 64>& block, const JPEGQuantTable& table,
+                         int16_t* out) const;
 
   std::array<int16_t, 64> luminanceBase_{};
   std::array<int16_t, 64> chrominanceBase_{};

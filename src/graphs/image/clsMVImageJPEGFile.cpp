@@ -17,46 +17,44 @@ namespace {
 constexpr const char* kSource = "clsMVImageJPEG";
 
 // Bits into bytes, first bit the highest; a 0xFF byte is followed by 0x00.
-// Up to 32 bits gather before they are stored.
+// Up to 32 bits gather before they are stored; the bytes go into room made
+// ahead in the output, which Flush trims to what was written.
 class BitWriter {
  public:
-  explicit BitWriter(std::vector<uint8_t>& out) : out_(out) {}
+  explicit BitWriter(std::vector<uint8_t>& out) : out_(out), end_(out.size()) {
+    out_.resize(std::max(out_.capacity(), end_ + kRoom));
+  }
   // The low `length` bits of value (1 to 27).
   void Write(uint32_t value, int32_t length) {
     buffer_ = buffer_ << length | (value & ((1u << length) - 1));
     count_ += length;
     if (count_ >= 32) StoreWholeBytes();
   }
-  // Pads the last byte with 1-bits and stores what is left.
+  // Pads the last byte with 1-bits, stores what is left and trims the output.
   void Flush() {
     if (count_ % 8 > 0) Write((1u << (8 - count_ % 8)) - 1, 8 - count_ % 8);
     StoreWholeBytes();
+    out_.resize(end_);
   }
 
  private:
+  static constexpr size_t kRoom = 4096;
   void StoreWholeBytes() {
-    const size_t at = out_.size();
-    out_.resize(at + 16);  // at most eight bytes, each perhaps stuffed
-    uint8_t* p = out_.data() + at;
+    if (end_ + 16 > out_.size()) out_.resize(out_.size() * 2 + kRoom);  // eight bytes, each perhaps stuffed
+    uint8_t* p = out_.data() + end_;
     while (count_ >= 8) {
       count_ -= 8;
       const auto byte = static_cast<uint8_t>(buffer_ >> count_);
       *p++ = byte;
       if (byte == 0xFF) *p++ = 0x00;
     }
-    out_.resize(size_t(p - out_.data()));
+    end_ = size_t(p - out_.data());
   }
   std::vector<uint8_t>& out_;
+  size_t end_;
   uint64_t buffer_ = 0;
   int32_t count_ = 0;
 };
-
-// Bit k set where coefficient k of a block is not zero.
-uint64_t NonZeroCoefficients(const int16_t* block) {
-  uint64_t mask = 0;
-  for (int k = 0; k < 64; ++k) mask |= uint64_t{block[k] != 0} << k;
-  return mask;
-}
 
 void Put16(std::vector<uint8_t>& out, int64_t value) {
   if (value < 0 || value > 65535) RaiseError(kErrOverflow, kSource);
@@ -193,30 +191,6 @@ class JpegFileWriter {
     for (size_t b = 0; b < blocks; ++b) visit(c.Data.data() + b * 64);
   }
 
-  // The AC symbols of a block: a run of zeros before each non-zero value (runs
-  // over 15 as 0xF0), and an end of block when the block ends in zeros.
-  template <class Symbol>
-  static void ForEachACSymbol(const int16_t* block, Symbol&& symbol) {
-    uint64_t nonZero = NonZeroCoefficients(block) & ~uint64_t{1};
-    int32_t last = 0;
-    while (nonZero != 0) {
-      const int32_t k = std::countr_zero(nonZero);
-      nonZero &= nonZero - 1;
-      int32_t run = k - last - 1;
-      while (run > 15) {
-        symbol(0xF0, 0);
-        run -= 16;
-      }
-      symbol(run * 16 + JpegCategory(block[k]), block[k]);
-      last = k;
-    }
-    if (last < 63) symbol(0x00, 0);
-  }
-
-  static void CountAC(const int16_t* block, JpegSymbolCounts& counts) {
-    ForEachACSymbol(block, [&](int32_t symbol, int32_t) { ++counts[size_t(symbol)]; });
-  }
-
   // Counts symbols, fits the tables and returns the estimated coded size in bytes.
   int64_t BuildOptimalTables() {
     std::vector<bool> interleaved(e_.components_.size(), false);
@@ -254,7 +228,8 @@ class JpegFileWriter {
       bool needsEndOfBlock = false;
       for (size_t index = 0; index < e_.components_.size(); ++index) {
         if (TableOf(index) != table) continue;
-        WalkStored(e_.components_[index], [&](const int16_t* block) { CountAC(block, counts); });
+        const auto& counted = e_.components_[index].ACSymbolCounts;
+        for (size_t symbol = 0; symbol < counted.size(); ++symbol) counts[symbol] += counted[symbol];
         if (interleaved[index] && HasDummyBlocks(e_.components_[index])) needsEndOfBlock = true;
       }
       if (needsEndOfBlock && counts[0] == 0) counts[0] = 1;
@@ -356,7 +331,7 @@ class JpegFileWriter {
     const int32_t category = JpegCategory(difference);
     WriteSymbol(writer, dc, category);
     WriteExtraBits(writer, difference, category);
-    ForEachACSymbol(block, [&](int32_t symbol, int32_t value) {
+    ForEachACSymbol(block, NonZeroCoefficients(block), [&](int32_t symbol, int32_t value) {
       WriteSymbol(writer, ac, symbol);
       WriteExtraBits(writer, value, symbol & 15);
     });
