@@ -72,13 +72,17 @@ PLDocument& DrawingDocument() {
 void Preview(benchmark::State& state) {
   PLDocument& document = DrawingDocument();
   document.Zoom = static_cast<double>(state.range(0));
-  PreviewSurface page;
+  // The viewer keeps one preview surface and shows each drawn image until
+  // the next one is drawn; so does the bench.
+  static PreviewSurface page;
   PLViewSurfaces surfaces;
   surfaces.picPage = &page;
+  QImage shown;
   for (auto _ : state) {
     page.Begin(document.PageWidth, document.PageHeight, document.Zoom);
     DrawDrawSpaceEntitiesOnPage(document, surfaces, 0, kTargetPreview);
     page.End();
+    shown = page.Image();
   }
   document.Zoom = 1;
 }

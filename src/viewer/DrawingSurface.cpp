@@ -100,14 +100,26 @@ bool PreviewSurface::Begin(double pageWidth, double pageHeight, double zoom) {
     image_ = QImage();
     return false;
   }
-  // The image of the last page at the same size is drawn over again, unless
-  // a viewer still shows it: a fresh one of tens of megabytes at high zoom
-  // costs more to map than to draw.
+  // A fresh image of tens of megabytes (high zoom) costs more to map than to
+  // draw, so two images of the page's size take turns: while a viewer shows
+  // the last one, the next is drawn on the other, and neither is ever
+  // drawn on while it is shown.
   const QSize size(static_cast<int>(width), static_cast<int>(height));
-  if (image_.size() != size || !image_.isDetached()) {
+  const bool reusable = image_.size() == size && image_.isDetached();
+  if (!reusable) {
+    QImage last = std::move(image_);
     image_ = QImage();
-    image_ = QImage(size, QImage::Format_RGB32);
-    if (image_.isNull()) return false;
+    if (spare_.size() == size && spare_.isDetached()) {
+      image_ = std::move(spare_);
+    } else {
+      spare_ = QImage();
+      image_ = QImage(size, QImage::Format_RGB32);
+      if (image_.isNull()) return false;
+    }
+    // The last image is kept for the next turn when it is of a moderate size.
+    spare_ = static_cast<qint64>(last.width()) * last.height() <= kMaxSparePreviewPixels
+                 ? std::move(last)
+                 : QImage();
   }
   // 96 DPI, so a point size on the image means what it means on the screen.
   image_.setDotsPerMeterX(qRound(96 / 0.0254));
