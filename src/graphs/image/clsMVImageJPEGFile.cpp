@@ -22,7 +22,7 @@ constexpr const char* kSource = "clsMVImageJPEG";
 class BitWriter {
  public:
   explicit BitWriter(std::vector<uint8_t>& out) : out_(out), end_(out.size()) {
-    out_.resize(std::max(out_.capacity(), end_ + kRoom));
+    out_.resize(end_ + kRoom);
   }
   // The low `length` bits of value (1 to 27).
   void Write(uint32_t value, int32_t length) {
@@ -40,7 +40,9 @@ class BitWriter {
  private:
   static constexpr size_t kRoom = 4096;
   void StoreWholeBytes() {
-    if (end_ + 16 > out_.size()) out_.resize(out_.size() * 2 + kRoom);  // eight bytes, each perhaps stuffed
+    // Room for eight bytes, each perhaps stuffed, made a little at a time
+    // so that it is still in the cache when it is written.
+    if (end_ + 16 > out_.size()) out_.resize(out_.size() + kRoom);
     uint8_t* p = out_.data() + end_;
     while (count_ >= 8) {
       count_ -= 8;
@@ -304,17 +306,16 @@ class JpegFileWriter {
     EndSegment(out, at);
   }
 
-  static void WriteSymbol(BitWriter& writer, const JPEGHuffmanTable& table, int32_t symbol) {
+  // A symbol's code followed by `extraLength` low bits of the value's code
+  // (a negative value as value - 1), in one write.
+  static void WriteSymbol(BitWriter& writer, const JPEGHuffmanTable& table, int32_t symbol,
+                          int32_t value = 0, int32_t extraLength = 0) {
     const int32_t code = table.Code[size_t(symbol)];
     if (code < 0) RaiseJpegError("Bad Huffman Table");
     const int32_t length = std::bit_width(uint32_t(table.CodeMask[size_t(symbol)]));
-    writer.Write(static_cast<uint32_t>(code), length);
-  }
-
-  static void WriteExtraBits(BitWriter& writer, int32_t value, int32_t category) {
-    if (category == 0) return;
-    const int32_t bits = value < 0 ? value - 1 : value;
-    writer.Write(static_cast<uint32_t>(bits) & ((1u << category) - 1), category);
+    const auto extra = static_cast<uint32_t>(value < 0 ? value - 1 : value);
+    writer.Write(static_cast<uint32_t>(code) << extraLength | (extra & ((1u << extraLength) - 1)),
+                 length + extraLength);
   }
 
   // One block: the DC difference, then the AC runs; a dummy block (null) is
@@ -329,11 +330,9 @@ class JpegFileWriter {
     const int32_t difference = block[0] - predictor;
     predictor = block[0];
     const int32_t category = JpegCategory(difference);
-    WriteSymbol(writer, dc, category);
-    WriteExtraBits(writer, difference, category);
+    WriteSymbol(writer, dc, category, difference, category);
     ForEachACSymbol(block, NonZeroCoefficients(block), [&](int32_t symbol, int32_t value) {
-      WriteSymbol(writer, ac, symbol);
-      WriteExtraBits(writer, value, symbol & 15);
+      WriteSymbol(writer, ac, symbol, value, symbol & 15);
     });
   }
 
