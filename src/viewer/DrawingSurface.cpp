@@ -68,7 +68,13 @@ void DrawingSurface::DrawPicture(double x, double y, double width, double height
 void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2, double penPixels,
                               int32_t color) {
   QPainter& painter = Painter();
-  painter.setPen(QPen(ColorOf(color), penPixels, Qt::SolidLine, Qt::FlatCap));
+  // Lines come in runs of one pen (the segments of a polyline, the dashes
+  // of a dashed one): the painter's pen is changed only when it differs.
+  const QPen& current = painter.pen();
+  if (current.style() != Qt::SolidLine || current.capStyle() != Qt::FlatCap ||
+      current.joinStyle() != Qt::BevelJoin || current.isCosmetic() ||
+      current.widthF() != penPixels || current.color() != ColorOf(color))
+    painter.setPen(QPen(ColorOf(color), penPixels, Qt::SolidLine, Qt::FlatCap));
   painter.drawLine(QPointF(x1 * pixelsPerUnit_, y1 * pixelsPerUnit_),
                    QPointF(x2 * pixelsPerUnit_, y2 * pixelsPerUnit_));
 }
