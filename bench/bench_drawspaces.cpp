@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
 #include "viewer/DrawingSurface.h"
 #include "viewer/ViewerState.h"
@@ -24,14 +23,15 @@ namespace {
 using namespace varnel;
 
 PLDocument& DrawingDocument() {
-  static std::unique_ptr<QApplication> app;
   static PLDocument document;
   if (document.PageCount > 0) return document;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static int argc = 1;
   static char name[] = "bench_drawspaces";
   static char* argv[] = {name, nullptr};
-  app = std::make_unique<QApplication>(argc, argv);
+  // Never destroyed: the viewer's program-wide state holds Qt objects that
+  // outlive it at exit.
+  new QApplication(argc, argv);
   InitUnitFactors();
   InitializeFonts();
   CreateNewDocument(document, idPLOrientationPortrait, idPLPapersizeLetter, idPLUnitsInch, 1, 1, 1,
@@ -72,13 +72,17 @@ PLDocument& DrawingDocument() {
 void Preview(benchmark::State& state) {
   PLDocument& document = DrawingDocument();
   document.Zoom = static_cast<double>(state.range(0));
-  PreviewSurface page;
+  // The viewer keeps one preview surface and shows each drawn image until
+  // the next one is drawn; so does the bench.
+  static PreviewSurface page;
   PLViewSurfaces surfaces;
   surfaces.picPage = &page;
+  QImage shown;
   for (auto _ : state) {
     page.Begin(document.PageWidth, document.PageHeight, document.Zoom);
     DrawDrawSpaceEntitiesOnPage(document, surfaces, 0, kTargetPreview);
     page.End();
+    shown = page.Image();
   }
   document.Zoom = 1;
 }

@@ -68,7 +68,13 @@ void DrawingSurface::DrawPicture(double x, double y, double width, double height
 void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2, double penPixels,
                               int32_t color) {
   QPainter& painter = Painter();
-  painter.setPen(QPen(ColorOf(color), penPixels, Qt::SolidLine, Qt::FlatCap));
+  // Lines come in runs of one pen (the segments of a polyline, the dashes
+  // of a dashed one): the painter's pen is changed only when it differs.
+  const QPen& current = painter.pen();
+  if (current.style() != Qt::SolidLine || current.capStyle() != Qt::FlatCap ||
+      current.joinStyle() != Qt::BevelJoin || current.isCosmetic() ||
+      current.widthF() != penPixels || current.color() != ColorOf(color))
+    painter.setPen(QPen(ColorOf(color), penPixels, Qt::SolidLine, Qt::FlatCap));
   painter.drawLine(QPointF(x1 * pixelsPerUnit_, y1 * pixelsPerUnit_),
                    QPointF(x2 * pixelsPerUnit_, y2 * pixelsPerUnit_));
 }
@@ -96,11 +102,31 @@ bool PreviewSurface::Begin(double pageWidth, double pageHeight, double zoom) {
   SetPixelsPerUnit(96.0 / 2540.0 * zoom);
   const double width = std::ceil(pageWidth * PixelsPerUnit());
   const double height = std::ceil(pageHeight * PixelsPerUnit());
-  image_ = QImage();
-  if (width < 1 || height < 1 || width * height > static_cast<double>(kMaxPreviewPixels))
+  if (width < 1 || height < 1 || width * height > static_cast<double>(kMaxPreviewPixels)) {
+    image_ = QImage();
     return false;
-  image_ = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
-  if (image_.isNull()) return false;
+  }
+  // A fresh image of tens of megabytes (high zoom) costs more to map than to
+  // draw, so two images of the page's size take turns: while a viewer shows
+  // the last one, the next is drawn on the other, and neither is ever
+  // drawn on while it is shown.
+  const QSize size(static_cast<int>(width), static_cast<int>(height));
+  const bool reusable = image_.size() == size && image_.isDetached();
+  if (!reusable) {
+    QImage last = std::move(image_);
+    image_ = QImage();
+    if (spare_.size() == size && spare_.isDetached()) {
+      image_ = std::move(spare_);
+    } else {
+      spare_ = QImage();
+      image_ = QImage(size, QImage::Format_RGB32);
+      if (image_.isNull()) return false;
+    }
+    // The last image is kept for the next turn when it is of a moderate size.
+    spare_ = static_cast<qint64>(last.width()) * last.height() <= kMaxSparePreviewPixels
+                 ? std::move(last)
+                 : QImage();
+  }
   // 96 DPI, so a point size on the image means what it means on the screen.
   image_.setDotsPerMeterX(qRound(96 / 0.0254));
   image_.setDotsPerMeterY(qRound(96 / 0.0254));

@@ -25,6 +25,9 @@ namespace varnel {
 
 inline constexpr int32_t kErrCannotCreatePersistentImage = 480;
 inline constexpr qint64 kMaxPreviewPixels = 60'000'000;
+// The largest last image the preview keeps to draw the next page on (a
+// Letter page at 400 % is about 14 million pixels).
+inline constexpr qint64 kMaxSparePreviewPixels = 20'000'000;
 inline constexpr int kPrinterResolution = 600;
 
 class DrawingSurface {
@@ -86,6 +89,7 @@ class PreviewSurface final : public DrawingSurface {
 
  private:
   QImage image_;
+  QImage spare_;  // the image before, drawn on again once no viewer shows it
   std::unique_ptr<QPainter> painter_;
   QPaintDevice* direct_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "core/modMVBasicDataFunctions.h"
 #include "platform/modMVSystemUtilities.h"
 #include "viewer/ExportTarget.h"
+#include "viewer/FixedPointText.h"
 #include "viewer/ViewerState.h"
 #include "viewer/ViewerUtil.h"
 #include "viewer/WriterHooks.h"
@@ -45,10 +46,9 @@ void Append(Lines& to, const Lines& lines) { to.insert(to.end(), lines.begin(), 
 
 // Every coordinate, length and angle passes through single precision.
 std::string Num(double value) {
-  return FormatNumberDecimalPoint(static_cast<double>(static_cast<float>(value)),
-                                  "0.0##############");
+  return FixedPointText(static_cast<double>(static_cast<float>(value)), 1, 15);
 }
-std::string NumDouble(double value) { return FormatNumberDecimalPoint(value, "0.0##############"); }
+std::string NumDouble(double value) { return FixedPointText(value, 1, 15); }
 
 std::string X(const PLPoint2D& p) { return Num(p.X); }
 std::string Y(const PLPoint2D& p) { return Num(p.y); }
@@ -504,7 +504,8 @@ void WriteDXFPolyline(const std::string& layer, const std::vector<float>& x,
   Append(tDxf.Entities, {"POLYLINE", "8", layer, " 66", "1", " 6", lineType, " 62", colour, " 10",
                          "0", " 20", "0", " 30", "0", " 70", "128", "0"});
   // The point loop counts in 16 bits.
-  for (int64_t i = 0; i < pointCount; i = CheckedInt16(i + 1)) {
+  CheckSixteenBitPointCount(pointCount);
+  for (int32_t i = 0; i < pointCount; ++i) {
     Append(tDxf.Entities, {"VERTEX", "8", layer, " 6", lineType, " 62", colour, " 10", Num(x.at(i)),
                            " 20", Num(y.at(i)), " 30", "0", " 70", "8", "0"});
   }

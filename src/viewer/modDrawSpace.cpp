@@ -72,10 +72,11 @@ Box BoxOfPoints(std::initializer_list<PLPoint2D> points) {
 }
 
 // The box of a list of points; the loop counts in 16 bits, so a list past
-// 32767 points raises the overflow once the entity is stored.
+// 32768 points raises the overflow once the entity is stored.
 Box BoxOfPointList(const std::vector<PLPoint2D>& points, int32_t pointCount) {
   Box box;
-  for (int64_t i = 0; i < pointCount; i = CheckedInt16(i + 1)) {
+  CheckSixteenBitPointCount(pointCount);
+  for (int32_t i = 0; i < pointCount; ++i) {
     const PLPoint2D& p = points.at(static_cast<size_t>(i));
     if (i == 0) box = {p.X, p.y, p.X, p.y};
     box.Left = std::min(box.Left, p.X);

@@ -16,6 +16,7 @@
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "viewer/ExportTarget.h"
+#include "viewer/FixedPointText.h"
 #include "viewer/JpegEncoding.h"
 #include "viewer/PictureHolder.h"
 #include "viewer/TextMeasure.h"
@@ -76,12 +77,22 @@ int16_t TakeObjectNumber() {
   return number;
 }
 
-std::string ColorLine(int32_t color, const char* op) {
+void AppendColorLine(std::string& out, int32_t color, const char* op) {
   const int32_t red = color % 256;
   const int32_t green = (color / 256) % 256;
   const int32_t blue = color / 65536;
-  return Fixed(red / 255.0, "0.00") + " " + Fixed(green / 255.0, "0.00") + " " +
-         Fixed(blue / 255.0, "0.00") + op;
+  AppendFixedPoint(out, red / 255.0, 2, 2);
+  out += ' ';
+  AppendFixedPoint(out, green / 255.0, 2, 2);
+  out += ' ';
+  AppendFixedPoint(out, blue / 255.0, 2, 2);
+  out += op;
+}
+
+std::string ColorLine(int32_t color, const char* op) {
+  std::string line;
+  AppendColorLine(line, color, op);
+  return line;
 }
 
 void Append(std::string& stream, const std::string& line) {
@@ -502,15 +513,17 @@ void WritePolylineToPDFStream(std::string& stream, const std::vector<PLPoint2D>&
                               int16_t& projectingCap) {
   LibraryTrap("writing line to PDF data stream").Run([&] {
     const double H = Pdf().MediaHeight;
-    Append(stream, ColorLine(color, " RG"));
-    Append(stream, Fixed(lineWidth, "0.000") + " w");
-    Append(stream, projectingCap == kTrue ? "2 J" : "0 J");
+    AppendColorLine(stream, color, " RG\r\n");
+    AppendFixedPoint(stream, lineWidth, 3, 3);
+    stream += projectingCap == kTrue ? " w\r\n2 J\r\n" : " w\r\n0 J\r\n";
     for (int16_t i = 0; i < pointCount; ++i) {
       const PLPoint2D& p = points.at(i);
-      Append(stream, Fixed(p.X, "0.000") + " " + Fixed(H - p.y, "0.000") + (i == 0 ? " m" : " l"));
+      AppendFixedPoint(stream, p.X, 3, 3);
+      stream += ' ';
+      AppendFixedPoint(stream, H - p.y, 3, 3);
+      stream += i == 0 ? " m\r\n" : " l\r\n";
     }
-    Append(stream, "S");
-    Append(stream, "0.00 0.00 0.00 RG");
+    stream += "S\r\n0.00 0.00 0.00 RG\r\n";
   });
 }
 

@@ -130,6 +130,29 @@ for arc in msp.query('ARC'):
   EXPECT_EQ(polylines, 4);
 }
 
+// The longest polyline the 16-bit point loops allow reaches the file whole.
+TEST_F(DrawSpaceClientsTest, DxfOfTheLongestPolylineAudits) {
+  std::vector<PLPoint2D> points(32768);
+  for (size_t i = 0; i < points.size(); ++i) points[i] = {double(i % 7) * 0.5, double(i % 5)};
+  AddPolylineToDrawSpace(doc, 0, 0, points, 32768, 1, plidsolid, 0);
+  const std::string base = BuildTreeFile("drawspaces_long.dxf");
+  int32_t unit = idPLUnitsInch;
+  ExportDocumentToDXF(doc, surfaces, base, unit);
+  EXPECT_TRUE(services.errors.errors.empty());
+  const std::string script = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+print('errors', len(auditor.errors))
+print('longest', max(len(p.vertices) for p in doc.modelspace().query('POLYLINE')))
+)";
+  const std::string out = RunClient(
+      "python3", {"-c", QString::fromStdString(script), QString::fromStdString(base)},
+      "python3-ezdxf");
+  EXPECT_NE(out.find("errors 0\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("longest 32768\n"), std::string::npos) << out;
+}
+
 TEST_F(DrawSpaceClientsTest, MetafilePictureHoldsTheDrawing) {
   const std::string metafile = RecordPageMetafile(doc, surfaces, 0);
   EXPECT_TRUE(services.errors.errors.empty());

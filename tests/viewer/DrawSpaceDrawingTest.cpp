@@ -270,13 +270,16 @@ TEST_F(DrawSpaceDrawingTest, BadInputReachesTheHandlerOnceAndTheRestIsDrawn) {
   }
 }
 
-TEST_F(DrawSpaceDrawingTest, APolylinePastSixteenBitsOverflowsSolidInPdf) {
+// Point loops count in 16 bits: 32768 points (last index 32767) are the most.
+// The PDF path's own count is 16-bit, so a solid one overflows there; DXF
+// writes every vertex, and one point more overflows the DXF loop too.
+TEST_F(DrawSpaceDrawingTest, APolylineAtSixteenBitsDrawsInDxfAndOverflowsSolidInPdf) {
   Space();
-  std::vector<PLPoint2D> points(32768);
+  std::vector<PLPoint2D> points(32769);
   for (size_t i = 0; i < points.size(); ++i) points[i] = {double(i % 7), double(i % 5)};
-  AddPolylineToDrawSpace(doc, 0, 0, points, 32768, 1, 0, 0);
   services.errors.fallback = kHandlerContinue;
-  services.errors.errors.clear();  // the adder's own count is 16-bit too; the entity is kept
+  AddPolylineToDrawSpace(doc, 0, 0, points, 32768, 1, 0, 0);
+  EXPECT_TRUE(services.errors.errors.empty());  // the adder takes 32768 points
   Draw(kTargetPDF);
   ASSERT_EQ(services.errors.errors.size(), 1u);
   EXPECT_EQ(services.errors.errors[0].number, kErrOverflow);
@@ -284,6 +287,18 @@ TEST_F(DrawSpaceDrawingTest, APolylinePastSixteenBitsOverflowsSolidInPdf) {
   S().Polylines[0].LineStyle = plidDash;  // dashed it draws
   Draw(kTargetPDF);
   EXPECT_TRUE(services.errors.errors.empty());
+  S().Polylines[0].LineStyle = plidsolid;
+  const std::string dxf = Draw(kTargetDXF);
+  EXPECT_TRUE(services.errors.errors.empty());
+  EXPECT_EQ(Count(dxf, "VERTEX\n"), 32768u);
+  EXPECT_EQ(Count(dxf, "SEQEND\n"), 1u);
+
+  S().Polylines[0].Points = points;
+  S().Polylines[0].PointCount = 32769;
+  DxfState().Entities.clear();
+  Draw(kTargetDXF);
+  ASSERT_EQ(services.errors.errors.size(), 1u);
+  EXPECT_EQ(services.errors.errors[0].number, kErrOverflow);
 }
 
 TEST_F(DrawSpaceDrawingTest, BoxesInPdfAndDxf) {

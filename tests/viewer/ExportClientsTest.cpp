@@ -21,6 +21,7 @@
 #include "viewer/modImage.h"
 #include "viewer/modMetafile.h"
 #include "viewer/modRTF.h"
+#include "viewer/modRender.h"
 #include "viewer/modText.h"
 
 namespace varnel::test {
@@ -308,13 +309,45 @@ TEST_F(ExportClientsTest, LibreOfficeTurnsTheRtfIntoPdf) {
       "\\paperw12240\\paperh15840\\margl0\\margr0\\margt0\\margb0\\pard"
       "{\\pict\\picwgoal12240\\pichgoal15840\\picw21590\\pich27940\\wmetafile8\r\n" +
           EncodeMetaFileHex(RecordPageMetafile(page, surfaces, 0)) + "\r\n}\\par}");
+  // A third file whose page holds draw spaces: their pictures carry the
+  // drawing, dimension texts among it.
+  PLDocument drawing;
+  CreateNewDocument(drawing, idPLOrientationPortrait, idPLPapersizeLetter, idPLUnitsInch, 1, 1, 1,
+                    1);
+  drawing.Initialized = kTrue;
+  CreatePage(drawing, 4);
+  for (int r = 0; r < 8; ++r) {
+    AddRowToPage(drawing, 0);
+    SetRowHeight(drawing, 0, r, 1, idPLUnitsInch);
+  }
+  const PLFontGroup font = Arial(idPLFontSize12);
+  for (const int16_t mode : {plidFit, plidScale}) {
+    const int32_t top = mode == plidFit ? 0 : 4;
+    const int32_t d =
+        AddDrawSpaceToPage(drawing, 0, top, 0, top + 3, 3, mode, 0.5, 0.05, idPLUnitsInch, 0, 0,
+                           kFalse);
+    AddLineToDrawSpace(drawing, 0, d, {-1, -1}, {5, -1}, 2, plidsolid, 0);
+    Add3PointArcToDrawSpace(drawing, 0, d, {0, 0}, {1, 1}, {2, 0}, 1, plidsolid, 0);
+    AddTextToDrawSpace(drawing, 0, d, 3, 1, mode == plidFit ? "Fitted" : "Scaled", font, 0, 0, 0,
+                       0.2);
+    AddDimensionToDrawSpace(drawing, 0, d, {0, -2}, {3, -2}, {0, -2.5}, font, 1, 0, 0, 0, 0,
+                            "0.00");
+    AddDimAngularToDrawSpace(drawing, 0, d, {0, 0}, {1, 0}, {0, 1}, {1.5, 0}, font, 0, 0, 0, 0,
+                             0, "0.00");
+  }
+  InstallDocumentDrawingHooks();
+  const std::string drawingRtf = (dir.path() / "drawing.rtf").string();
+  ExportDocumentToRTF(drawing, surfaces, drawingRtf, kFalse);
+  EXPECT_TRUE(services.errors.errors.empty());
+
+  // One LibreOffice start converts the three files.
   const QString profile = "file://" + QString::fromStdString((dir.path() / "profile").string());
   int code = 0;
   const std::string log =
       RunTool(soffice,
               {"-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf", "--outdir",
                QString::fromStdString(dir.path().string()), QString::fromStdString(rtf),
-               QString::fromStdString(metafileRtf)},
+               QString::fromStdString(metafileRtf), QString::fromStdString(drawingRtf)},
               &code, 300000);
   const std::string pdf = (dir.path() / "report.pdf").string();
   ASSERT_TRUE(std::filesystem::exists(pdf)) << log;
@@ -351,6 +384,12 @@ TEST_F(ExportClientsTest, LibreOfficeTurnsTheRtfIntoPdf) {
   const double columnDistance = page.Pages[0].Columns[1].X - page.Pages[0].Columns[0].X;
   EXPECT_NEAR(speedX / (powerX - speedX), speedOnPage / columnDistance, 0.02);
   EXPECT_GT(powerY, speedY + 5);
+
+  const std::string drawingPdf = (dir.path() / "drawing.pdf").string();
+  ASSERT_TRUE(std::filesystem::exists(drawingPdf)) << log;
+  const std::string drawn = RunTool(pdftotext, {QString::fromStdString(drawingPdf), "-"});
+  for (const char* expected : {"Fitted", "Scaled", "3.00", "90.00\xC2\xB0"})
+    EXPECT_NE(drawn.find(expected), std::string::npos) << expected << "\n" << drawn;
 }
 
 }  // namespace

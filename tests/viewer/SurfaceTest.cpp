@@ -77,6 +77,27 @@ TEST_F(SurfaceTest, PreviewAtTwoZooms) {
   EXPECT_EQ(doc.Pages[0].Texts[0].Font.Size, 16);  // the zoom never reaches the record
 }
 
+// The surface draws each page on an image of its own while a viewer still
+// shows the last one, and on a blank one every time.
+TEST_F(SurfaceTest, APreviewNeverDrawsOnTheImageAViewerShows) {
+  PreviewSurface preview;
+  surfaces.picPage = &preview;
+  doc.Zoom = 1;
+  QImage shown;
+  for (int turn = 0; turn < 4; ++turn) {
+    const QImage before = shown.copy();
+    ASSERT_TRUE(preview.Begin(doc.PageWidth, doc.PageHeight, 1));
+    EXPECT_EQ(preview.Image().pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(InkOrigin(preview.Image()), QPoint(-1, -1)) << turn;  // blank before drawing
+    // Each turn draws the capitals elsewhere.
+    preview.DrawText(turn * 1000, turn * 1000, "HH", Arial(idPLFontSize16));
+    preview.End();
+    EXPECT_EQ(shown, before) << turn;  // the image shown is untouched
+    shown = preview.Image();
+  }
+  surfaces.picPage = nullptr;
+}
+
 TEST_F(SurfaceTest, AWrappedParagraphOnThePreviewStaysInItsCell) {
   AddRowToPage(doc, 0);
   const std::string text =

@@ -57,6 +57,10 @@ void AreaResampler::HalveRow(int32_t row,
                              const std::function<const uint8_t*(int32_t)>& sourceRow,
                              uint8_t* out) {
   const size_t channels = size_t(channels_), width = size_t(targetWidth_);
+  if (channels == 3) {
+    HalveRowOfThree(row, sourceRow, out);
+    return;
+  }
   const uint8_t* top = sourceRow(2 * row);  // may be overwritten by the next call
   uint32_t* sums = sums_.data();
   for (size_t x = 0; x < width; ++x, top += 2 * channels)
@@ -66,6 +70,28 @@ void AreaResampler::HalveRow(int32_t row,
   for (size_t x = 0; x < width; ++x, bottom += 2 * channels)
     for (size_t c = 0; c < channels; ++c)
       *out++ = static_cast<uint8_t>((*sums++ + bottom[c] + bottom[c + channels] + 2) / 4);
+  summedRow_ = -1;
+}
+
+// The same with three channels (colour pixels), unrolled.
+void AreaResampler::HalveRowOfThree(int32_t row,
+                                    const std::function<const uint8_t*(int32_t)>& sourceRow,
+                                    uint8_t* out) {
+  const size_t width = size_t(targetWidth_);
+  const uint8_t* top = sourceRow(2 * row);  // may be overwritten by the next call
+  uint32_t* sums = sums_.data();
+  for (size_t x = 0; x < width; ++x, top += 6, sums += 3) {
+    sums[0] = uint32_t(top[0]) + top[3];
+    sums[1] = uint32_t(top[1]) + top[4];
+    sums[2] = uint32_t(top[2]) + top[5];
+  }
+  const uint8_t* bottom = sourceRow(2 * row + 1);
+  sums = sums_.data();
+  for (size_t x = 0; x < width; ++x, bottom += 6, sums += 3, out += 3) {
+    out[0] = static_cast<uint8_t>((sums[0] + bottom[0] + bottom[3] + 2) / 4);
+    out[1] = static_cast<uint8_t>((sums[1] + bottom[1] + bottom[4] + 2) / 4);
+    out[2] = static_cast<uint8_t>((sums[2] + bottom[2] + bottom[5] + 2) / 4);
+  }
   summedRow_ = -1;
 }
 

@@ -36,6 +36,8 @@ class AreaResampler {
   void SumRow(const uint8_t* source);
   void HalveRow(int32_t row, const std::function<const uint8_t*(int32_t)>& sourceRow,
                 uint8_t* out);
+  void HalveRowOfThree(int32_t row, const std::function<const uint8_t*(int32_t)>& sourceRow,
+                       uint8_t* out);
 
   int32_t targetWidth_;
   int channels_;

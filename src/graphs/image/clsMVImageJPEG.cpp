@@ -9,6 +9,7 @@
 #include "core/Cp1252.h"
 #include "core/VbError.h"
 #include "graphs/image/AreaResampler.h"
+#include "graphs/image/JpegHuffman.h"
 
 namespace varnel {
 
@@ -69,18 +70,13 @@ JPEGComponent Component(int32_t h, int32_t v, int32_t tq) {
 // Rounds to the nearest whole number, halves to the even neighbour.
 double RoundHalfEven(double value) { return std::nearbyint(value); }
 
-// The same for a quantised coefficient, without a library call: adding and
-// taking away 1.5 × 2^23 leaves the value rounded by the float unit, halves to
-// even (exact for |value| below 2^22; larger values are out of range anyway).
-float RoundHalfEven(float value) {
-  constexpr float kShift = 12582912.0f;
-  const float rounded = (value + kShift) - kShift;
-  return std::fabs(value) < 4194304.0f ? rounded : value;  // a select, not a branch
-}
-
 // Eight floats handled as one value; each arithmetic operation on it is the
 // same IEEE operation on every lane (the compiler's vector extension).
 using Lanes = float __attribute__((vector_size(32)));
+// Four lanes, and lane masks (all bits set where a comparison holds) or
+// whole numbers of the same width.
+using Lanes4 = float __attribute__((vector_size(16)));
+using Mask4 = int32_t __attribute__((vector_size(16)));
 
 // Eight 8-point forward transforms at once by the scaled flow graph of Arai,
 // Agui and Nakajima: lane c of each row of `d` is one input sequence, and the
@@ -119,6 +115,42 @@ void Transpose(const Lanes (&in)[8], Lanes (&out)[8]) {
     for (int c = 0; c < 8; ++c) out[c][r] = in[r][c];
 }
 
+// Coefficient stores of finished encoders, kept for the next encoder on this
+// thread: in some environments a fresh store of megabytes costs more to map
+// than to code. A few are kept, none larger than kKeptStoreBytes.
+constexpr size_t kKeptStoreBytes = size_t{64} << 20;
+constexpr size_t kKeptStores = 3;
+
+std::vector<JPEGCoefficientStore>& KeptStores() {
+  thread_local std::vector<JPEGCoefficientStore> kept;
+  return kept;
+}
+
+void KeepStore(JPEGCoefficientStore&& store) {
+  if (store.capacity() == 0 || store.capacity() * sizeof(int16_t) > kKeptStoreBytes) return;
+  std::vector<JPEGCoefficientStore>& kept = KeptStores();
+  if (kept.size() == kKeptStores) kept.erase(kept.begin());
+  kept.push_back(std::move(store));
+}
+
+// An empty store with room for `count` coefficients, the smallest kept one
+// that fits when there is one.
+JPEGCoefficientStore TakeStore(size_t count) {
+  std::vector<JPEGCoefficientStore>& kept = KeptStores();
+  auto best = kept.end();
+  for (auto it = kept.begin(); it != kept.end(); ++it)
+    if (it->capacity() >= count && (best == kept.end() || it->capacity() < best->capacity()))
+      best = it;
+  JPEGCoefficientStore store;
+  if (best != kept.end()) {
+    store = std::move(*best);
+    kept.erase(best);
+  }
+  store.clear();
+  store.reserve(count);
+  return store;
+}
+
 }  // namespace
 
 void RaiseJpegError(const std::string& message) { throw VbError(1, "clsMVImageJPEG", message); }
@@ -135,6 +167,10 @@ clsMVImageJPEG::clsMVImageJPEG() {
   }
   SetSamplingFrequencies(2, 2, 1, 1, 1, 1);
   LetQuality(75);
+}
+
+clsMVImageJPEG::~clsMVImageJPEG() {
+  for (JPEGComponent& component : components_) KeepStore(std::move(component.Data));
 }
 
 void clsMVImageJPEG::LetQuality(int32_t value) {
@@ -162,6 +198,7 @@ void clsMVImageJPEG::SetQuantizationTable(int table) {
       if (quantizer < 1 || quantizer > highest) RaiseJpegError("Bad Quantization Table");
       t.Divisors[z] = static_cast<float>(kScaleFactors[size_t(u)] * kScaleFactors[size_t(v)] /
                                          quantizer);
+      t.BlockDivisors[size_t(u + 8 * v)] = t.Divisors[z];
     }
 }
 
@@ -203,20 +240,35 @@ void clsMVImageJPEG::ForwardDCT(std::array<float, 64>& block) {
   std::memcpy(block.data(), rows, sizeof rows);
 }
 
-void clsMVImageJPEG::QuantizeBlock(const std::array<float, 64>& block,
-                                   const JPEGQuantTable& table, int16_t* out) const {
+uint64_t clsMVImageJPEG::QuantizeBlock(const std::array<float, 64>& block,
+                                       const JPEGQuantTable& table, int16_t* out) const {
   const std::array<int32_t, 64>& zigZag = ZigZag();
-  // Scaled and rounded in block order first, with one range test for the
-  // whole block, then scattered into zig-zag order.
-  std::array<float, 64> divisors, values;
-  for (size_t n = 0; n < 64; ++n) divisors[n] = table.Divisors[size_t(zigZag[n])];
-  bool inRange = true;
-  for (size_t n = 0; n < 64; ++n) {
-    values[n] = RoundHalfEven(block[n] * divisors[n]);
-    inRange &= values[n] >= -32768.0f && values[n] <= 32767.0f;
+  // Scaled and rounded in block order, four lanes at a time (the width every
+  // x86-64 has), with one range test for the whole block, then scattered
+  // into zig-zag order. Halves round to even by adding and taking away
+  // 1.5 × 2^23 below 2^22; above, the value is kept (out of range anyway).
+  constexpr float kShift = 12582912.0f;
+  const Mask4 magnitudeBits = Mask4{} + 0x7FFFFFFF;
+  Mask4 inRange = Mask4{} - 1;
+  alignas(16) int32_t whole[64];
+  for (size_t n = 0; n < 64; n += 4) {
+    Lanes4 value, divisor;
+    std::memcpy(&value, block.data() + n, sizeof value);
+    std::memcpy(&divisor, table.BlockDivisors.data() + n, sizeof divisor);
+    const Lanes4 scaled = value * divisor;
+    const Lanes4 rounded = (scaled + kShift) - kShift;
+    const Mask4 small =
+        reinterpret_cast<Lanes4>(reinterpret_cast<Mask4>(scaled) & magnitudeBits) < 4194304.0f;
+    const Lanes4 chosen = reinterpret_cast<Lanes4>((reinterpret_cast<Mask4>(rounded) & small) |
+                                                   (reinterpret_cast<Mask4>(scaled) & ~small));
+    inRange &= (chosen >= -32768.0f) & (chosen <= 32767.0f);
+    const Mask4 integral = __builtin_convertvector(chosen, Mask4);
+    std::memcpy(whole + n, &integral, sizeof integral);
   }
-  if (!inRange) RaiseError(kErrOverflow, "clsMVImageJPEG");
-  for (size_t n = 0; n < 64; ++n) out[zigZag[n]] = static_cast<int16_t>(values[n]);
+  if ((inRange[0] & inRange[1] & inRange[2] & inRange[3]) == 0)
+    RaiseError(kErrOverflow, "clsMVImageJPEG");
+  for (size_t n = 0; n < 64; ++n) out[zigZag[n]] = static_cast<int16_t>(whole[n]);
+  return NonZeroCoefficients(out);
 }
 
 int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int32_t lHeight,
@@ -226,7 +278,19 @@ int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int
   imageWidth_ = lWidth;
   if (lWidth <= 0 || lHeight <= 0) return 1;
 
-  std::vector<JPEGComponent> components = components_;
+  // The components' settings without their old coefficients, which stay
+  // until the new ones are made.
+  std::vector<JPEGComponent> components;
+  for (const JPEGComponent& c : components_) {
+    components.emplace_back();
+    JPEGComponent& copy = components.back();
+    copy.Id = c.Id;
+    copy.H = c.H;
+    copy.V = c.V;
+    copy.Tq = c.Tq;
+    copy.BlocksPerRow = c.BlocksPerRow;
+    copy.BlockRows = c.BlockRows;
+  }
   try {
     std::vector<uint8_t> sourceLine(size_t(lWidth) * 3);
     auto readSourceRow = [&](int32_t y) {
@@ -253,10 +317,8 @@ int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int
         components[k].Id = static_cast<int32_t>(k) + 1;
         components[k].BlocksPerRow = static_cast<int32_t>(pw / 8);
         components[k].BlockRows = static_cast<int32_t>(ph / 8);
-        // Reserved here, grown a block row at a time as it is coded: zeroing
-        // the whole store up front costs more than coding it.
-        components[k].Data.clear();
-        components[k].Data.reserve(size_t(pw * ph));
+        // Reserved here, grown a block row at a time as it is coded.
+        components[k].Data = TakeStore(size_t(pw * ph));
       }
 
       // Stretched when sub-sampled; the last column and row repeated out to whole blocks.
@@ -288,6 +350,7 @@ int32_t clsMVImageJPEG::SampleHDC(const DeviceContext* lHDC, int32_t lWidth, int
   } catch (const std::bad_alloc&) {
     return 1;
   }
+  for (JPEGComponent& old : components_) KeepStore(std::move(old.Data));
   components_ = std::move(components);
   return 0;
 }
@@ -303,13 +366,21 @@ void clsMVImageJPEG::CodeStrip(JPEGComponent& component, size_t index, const uin
   component.Data.resize(rowStart + size_t(component.BlocksPerRow) * 64);
   int16_t* out = component.Data.data() + rowStart;
   for (int32_t bx = 0; bx < component.BlocksPerRow; ++bx) {
+    // Four pixels per step, each lane in the order of red·R + green·G + blue·B + offset.
     for (int r = 0; r < 8; ++r) {
       const uint8_t* p = strip + size_t(r) * stride + size_t(bx) * 24;
-      for (int k = 0; k < 8; ++k, p += 3)
-        block[size_t(k + 8 * r)] = w.red * p[2] + w.green * p[1] + w.blue * p[0] + w.offset;
+      for (int half = 0; half < 2; ++half, p += 12) {
+        const Lanes4 red = {float(p[2]), float(p[5]), float(p[8]), float(p[11])};
+        const Lanes4 green = {float(p[1]), float(p[4]), float(p[7]), float(p[10])};
+        const Lanes4 blue = {float(p[0]), float(p[3]), float(p[6]), float(p[9])};
+        const Lanes4 value = w.red * red + w.green * green + w.blue * blue + w.offset;
+        std::memcpy(block.data() + 8 * r + 4 * half, &value, sizeof value);
+      }
     }
     ForwardDCT(block);
-    QuantizeBlock(block, table, out);
+    const uint64_t nonZero = QuantizeBlock(block, table, out);
+    ForEachACSymbol(out, nonZero,
+                    [&](int32_t symbol, int32_t) { ++component.ACSymbolCounts[size_t(symbol)]; });
     out += 64;
   }
 }

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphs/image/DeviceContext.h"
@@ -16,6 +18,7 @@ namespace varnel {
 struct JPEGQuantTable {
   std::array<int16_t, 64> Quantizers{};  // zig-zag order, as written to the file
   std::array<float, 64> Divisors{};      // turn a raw transform output into the quantised value
+  alignas(32) std::array<float, 64> BlockDivisors{};  // the same in block (row) order
 };
 
 struct JPEGHuffmanTable {
@@ -25,6 +28,29 @@ struct JPEGHuffmanTable {
   std::array<int32_t, 256> Code{};      // the code per symbol, -1 without one
 };
 
+// Leaves new elements uninitialised: every coefficient of a block is written
+// when the block is coded, so zeroing megabytes first would be wasted.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <class U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using JPEGCoefficientStore = std::vector<int16_t, UninitializedAllocator<int16_t>>;
+
 struct JPEGComponent {
   int32_t Id = 0;
   int32_t H = 1;
@@ -32,12 +58,20 @@ struct JPEGComponent {
   int32_t Tq = 0;
   int32_t BlocksPerRow = 0;  // of the padded component picture
   int32_t BlockRows = 0;
-  std::vector<int16_t> Data;  // 64 coefficients per block, zig-zag order, blocks in raster order
+  // Counts of the AC symbols of all blocks of Data, made as they are coded.
+  std::array<int64_t, 256> ACSymbolCounts{};
+  JPEGCoefficientStore Data;  // 64 coefficients per block, zig-zag order, blocks in raster order
 };
 
 class clsMVImageJPEG {
  public:
   clsMVImageJPEG();
+  // Hands the coefficient stores on to the thread's next encoder.
+  ~clsMVImageJPEG();
+  clsMVImageJPEG(const clsMVImageJPEG&) = default;
+  clsMVImageJPEG(clsMVImageJPEG&&) = default;
+  clsMVImageJPEG& operator=(const clsMVImageJPEG&) = default;
+  clsMVImageJPEG& operator=(clsMVImageJPEG&&) = default;
 
   // Values outside 1 to 100 are ignored.
   void LetQuality(int32_t value);
@@ -82,8 +116,9 @@ class clsMVImageJPEG {
   void SetQuantizationTable(int table);
   void CodeStrip(JPEGComponent& component, size_t index, const uint8_t* strip, size_t stride,
                  int64_t blockRow) const;
-  void QuantizeBlock(const std::array<float, 64>& block, const JPEGQuantTable& table,
-                     int16_t* out) const;
+  // Returns the block's non-zero coefficients as bits (bit k for zig-zag position k).
+  uint64_t QuantizeBlock(const std::array<float, 64>& block, const JPEGQuantTable& table,
+                         int16_t* out) const;
 
   std::array<int16_t, 64> luminanceBase_{};
   std::array<int16_t, 64> chrominanceBase_{};

@@ -17,29 +17,43 @@ namespace {
 constexpr const char* kSource = "clsMVImageJPEG";
 
 // Bits into bytes, first bit the highest; a 0xFF byte is followed by 0x00.
+// Up to 32 bits gather before they are stored; the bytes go into room made
+// ahead in the output, which Flush trims to what was written.
 class BitWriter {
  public:
-  explicit BitWriter(std::vector<uint8_t>& out) : out_(out) {}
-  // The low `length` bits of value (at most 24).
+  explicit BitWriter(std::vector<uint8_t>& out) : out_(out), end_(out.size()) {
+    out_.resize(end_ + kRoom);
+  }
+  // The low `length` bits of value (1 to 27).
   void Write(uint32_t value, int32_t length) {
     buffer_ = buffer_ << length | (value & ((1u << length) - 1));
     count_ += length;
-    while (count_ >= 8) {
-      count_ -= 8;
-      Store(static_cast<uint8_t>(buffer_ >> count_));
-    }
+    if (count_ >= 32) StoreWholeBytes();
   }
-  // Pads the last byte with 1-bits.
+  // Pads the last byte with 1-bits, stores what is left and trims the output.
   void Flush() {
-    if (count_ > 0) Write((1u << (8 - count_)) - 1, 8 - count_);
+    if (count_ % 8 > 0) Write((1u << (8 - count_ % 8)) - 1, 8 - count_ % 8);
+    StoreWholeBytes();
+    out_.resize(end_);
   }
 
  private:
-  void Store(uint8_t byte) {
-    out_.push_back(byte);
-    if (byte == 0xFF) out_.push_back(0x00);
+  static constexpr size_t kRoom = 4096;
+  void StoreWholeBytes() {
+    // Room for eight bytes, each perhaps stuffed, made a little at a time
+    // so that it is still in the cache when it is written.
+    if (end_ + 16 > out_.size()) out_.resize(out_.size() + kRoom);
+    uint8_t* p = out_.data() + end_;
+    while (count_ >= 8) {
+      count_ -= 8;
+      const auto byte = static_cast<uint8_t>(buffer_ >> count_);
+      *p++ = byte;
+      if (byte == 0xFF) *p++ = 0x00;
+    }
+    end_ = size_t(p - out_.data());
   }
   std::vector<uint8_t>& out_;
+  size_t end_;
   uint64_t buffer_ = 0;
   int32_t count_ = 0;
 };
@@ -179,23 +193,6 @@ class JpegFileWriter {
     for (size_t b = 0; b < blocks; ++b) visit(c.Data.data() + b * 64);
   }
 
-  static void CountAC(const int16_t* block, JpegSymbolCounts& counts) {
-    int32_t run = 0;
-    for (int k = 1; k < 64; ++k) {
-      if (block[k] == 0) {
-        ++run;
-        continue;
-      }
-      while (run > 15) {
-        ++counts[0xF0];
-        run -= 16;
-      }
-      ++counts[size_t(run * 16 + JpegCategory(block[k]))];
-      run = 0;
-    }
-    if (run > 0) ++counts[0];
-  }
-
   // Counts symbols, fits the tables and returns the estimated coded size in bytes.
   int64_t BuildOptimalTables() {
     std::vector<bool> interleaved(e_.components_.size(), false);
@@ -233,7 +230,8 @@ class JpegFileWriter {
       bool needsEndOfBlock = false;
       for (size_t index = 0; index < e_.components_.size(); ++index) {
         if (TableOf(index) != table) continue;
-        WalkStored(e_.components_[index], [&](const int16_t* block) { CountAC(block, counts); });
+        const auto& counted = e_.components_[index].ACSymbolCounts;
+        for (size_t symbol = 0; symbol < counted.size(); ++symbol) counts[symbol] += counted[symbol];
         if (interleaved[index] && HasDummyBlocks(e_.components_[index])) needsEndOfBlock = true;
       }
       if (needsEndOfBlock && counts[0] == 0) counts[0] = 1;
@@ -308,17 +306,16 @@ class JpegFileWriter {
     EndSegment(out, at);
   }
 
-  static void WriteSymbol(BitWriter& writer, const JPEGHuffmanTable& table, int32_t symbol) {
+  // A symbol's code followed by `extraLength` low bits of the value's code
+  // (a negative value as value - 1), in one write.
+  static void WriteSymbol(BitWriter& writer, const JPEGHuffmanTable& table, int32_t symbol,
+                          int32_t value = 0, int32_t extraLength = 0) {
     const int32_t code = table.Code[size_t(symbol)];
     if (code < 0) RaiseJpegError("Bad Huffman Table");
     const int32_t length = std::bit_width(uint32_t(table.CodeMask[size_t(symbol)]));
-    writer.Write(static_cast<uint32_t>(code), length);
-  }
-
-  static void WriteExtraBits(BitWriter& writer, int32_t value, int32_t category) {
-    if (category == 0) return;
-    const int32_t bits = value < 0 ? value - 1 : value;
-    writer.Write(static_cast<uint32_t>(bits) & ((1u << category) - 1), category);
+    const auto extra = static_cast<uint32_t>(value < 0 ? value - 1 : value);
+    writer.Write(static_cast<uint32_t>(code) << extraLength | (extra & ((1u << extraLength) - 1)),
+                 length + extraLength);
   }
 
   // One block: the DC difference, then the AC runs; a dummy block (null) is
@@ -333,25 +330,10 @@ class JpegFileWriter {
     const int32_t difference = block[0] - predictor;
     predictor = block[0];
     const int32_t category = JpegCategory(difference);
-    WriteSymbol(writer, dc, category);
-    WriteExtraBits(writer, difference, category);
-    int32_t run = 0;
-    for (int k = 1; k < 64; ++k) {
-      const int32_t value = block[k];
-      if (value == 0) {
-        ++run;
-        continue;
-      }
-      while (run > 15) {
-        WriteSymbol(writer, ac, 0xF0);
-        run -= 16;
-      }
-      const int32_t size = JpegCategory(value);
-      WriteSymbol(writer, ac, run * 16 + size);
-      WriteExtraBits(writer, value, size);
-      run = 0;
-    }
-    if (run > 0) WriteSymbol(writer, ac, 0x00);
+    WriteSymbol(writer, dc, category, difference, category);
+    ForEachACSymbol(block, NonZeroCoefficients(block), [&](int32_t symbol, int32_t value) {
+      WriteSymbol(writer, ac, symbol, value, symbol & 15);
+    });
   }
 
   void EncodeNonInterleavedScan(std::vector<uint8_t>& out, size_t index) const {

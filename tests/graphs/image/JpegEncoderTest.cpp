@@ -280,7 +280,7 @@ TEST(JpegEntropyCoding, BlocksDecodeToTheStoredCoefficients) {
     e.SaveJPEGImageToByteArray(bytes);
     const auto& stored = e.Components()[0].Data;
     const DecodedScan scan = DecodeGreyScan(bytes, stored.size() / 64);
-    EXPECT_EQ(scan.coefficients, stored);
+    EXPECT_EQ(scan.coefficients, std::vector<int16_t>(stored.begin(), stored.end()));
     EXPECT_TRUE(scan.paddedWithOnes);
     // Each block's symbols follow its coefficients: runs over 15 as 0xF0,
     // end of block only after a trailing zero run.
