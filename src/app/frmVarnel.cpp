@@ -24,6 +24,8 @@
 #include "shell/ModeWindow.h"
 #include "shell/ProgramIcons.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "ui/entry/PropellerSizingWindow.h"
+#include "ui/frmPropellerSizing.h"
 
 namespace varnel {
 namespace {
@@ -122,12 +124,15 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
   CreateMenus();
   CreateToolbars();
   ConnectProjectCommands();
+  ConnectReportCommands();
   SetMainWindowInterface(this);
   lifeCycle_.SetCalculateImageObserver([this](const char* key) { SetCalculateImage(key); });
 }
 
 frmVarnel::~frmVarnel() {
   lifeCycle_.SetCalculateImageObserver({});
+  SetPropellerSizingReportHook({});
+  SetPropellerSizingWindow(nullptr);
   if (&MainWindowInterface() == this) SetMainWindowInterface(nullptr);
   // The mode windows' widgets belong to their sub-windows; release the
   // windows' logic after the widgets are gone.

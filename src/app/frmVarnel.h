@@ -6,9 +6,9 @@
 // main-window interface. The project itself is the life cycle's.
 //
 // Import, export, Calculate, Clear results, Units, the propeller CAD export,
-// help and Save graph run here; the commands still to come (reports, the
-// graph kinds and their options, sensitivity, options, the task pop-up) are
-// actions that stay disabled until they exist.
+// help, sensitivity, the graph kinds, Save graph and the report commands run
+// here; the commands still to come (options, the task pop-up) are actions
+// that stay disabled until they exist.
 #pragma once
 
 #include <QMainWindow>
@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ReportCommands.h"
 #include "shell/MainWindowInterface.h"
 
 class QAction;
@@ -34,6 +35,8 @@ namespace varnel {
 
 class GraphState;
 class IModeWindow;
+class QtPropellerSizingWindow;
+struct ProjectGraphs;
 class ProjectLifeCycle;
 struct ProjectObjects;
 
@@ -77,8 +80,28 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void tlbMainMode_ButtonClick(const QString& key);
   void tlbMainProcess_ButtonClick(const QString& key);
   void tlbMainProcess_ButtonDropDown(const QString& key);
-  // The standard graph of the active mode window; the graph commands fill it in.
-  void mnuToolsGraphSingle_Click();
+
+  // ---- Sensitivity, graph and report commands (11.108, 11.111, 11.112) ----
+  void mnuAnalysisResistanceSensitivity_Click();
+  void mnuToolsGraphSingle_Click() { ChooseGraphKind(0); }
+  void mnuToolsGraphMultiple_Click() { ChooseGraphKind(1); }
+  void mnuToolsGraphOptions_Click();
+  void mnuGraphPopupOptions_Click() { mnuToolsGraphSingle_Click(); }
+  void mnuGraphPopUpMultiple_Click();
+  void mnuToolsReportShort_Click() { ChooseReportType(0); }
+  void mnuToolsReportLong_Click() { ChooseReportType(1); }
+  void mnuToolsReportGraph_Click() { ChooseReportType(2); }
+  // Builds the active mode window's report of its report type and shows it.
+  void ShowReport();
+  void mnuToolsReportSaveAs_Click();
+  // The report builders (the program's report assembly; tests give fakes).
+  // Until one is given, the stand-ins of ReportCommands.h report that none is.
+  void SetReportBuilder(ReportBuilder builder) { reportBuilder_ = std::move(builder); }
+  void SetSizingReportBuilder(SizingReportBuilder builder) { sizingReportBuilder_ = std::move(builder); }
+  // Shows the custom graph options window modally; its OK reads the compare
+  // files, marks the options confirmed and applies the graph kind again.
+  // Empty: no window opens.
+  void SetCustomGraphOptionsWindow(std::function<void()> show) { customGraphOptions_ = std::move(show); }
 
   // ---- Import, export, Calculate, results, units, CAD export, help ----
   void mnuFileImport_Click();
@@ -207,8 +230,15 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void CreateToolbars();
   void CreateModeWindows();
   void ConnectProjectCommands();
+  void ConnectReportCommands();
   // Lets the windows repaint without letting the user start anything.
   static void PumpEvents();
+  void ChooseGraphKind(int32_t kind);
+  void ChooseReportType(int32_t reportType);
+  // Save report (true) or Save graph (false) is the save command on offer.
+  void OfferSaveCommands(bool report);
+  // The open project's graph objects (nullptr when none were made).
+  ProjectGraphs* CurrentProjectGraphs();
   // The active mode window shows its new results: rebuilt, graph view.
   void ShowCalculatedResults(int32_t mode);
   void picMainToolbar_Resize();
@@ -241,6 +271,10 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   std::function<int32_t(ProjectObjects&)> resistanceDriver_;
   std::function<int32_t(ProjectObjects&)> propulsionDriver_;
   std::function<int32_t(ProjectObjects&, QWidget*)> unitsEditor_;
+  ReportBuilder reportBuilder_ = ReportBuilderNotInstalled;
+  SizingReportBuilder sizingReportBuilder_ = SizingReportBuilderNotInstalled;
+  std::function<void()> customGraphOptions_;
+  std::unique_ptr<QtPropellerSizingWindow> sizingWindow_;
 };
 
 }  // namespace varnel

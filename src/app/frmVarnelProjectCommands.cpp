@@ -9,8 +9,6 @@
 #include "app/ProjectCommands.h"
 #include "app/frmAbout.h"
 #include "app/frmVarnel.h"
-#include "app/ProgramGraphs.h"
-#include "graphs/results/qt/SaveGraphToFile.h"
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
 #include "core/modMVAllData.h"
@@ -193,18 +191,6 @@ void frmVarnel::mnuToolsUtilitiesExportRotavelShape_Click() {
   const IGESPropellerArguments& a = *check.arguments;
   RunStep("exporting propeller CAD shape",
           [&] { ExportIGESPropeller(path, a.propellerKind, a.bladeCount, a.unitsIndex, a.diameter); });
-}
-
-// ---- Graph --------------------------------------------------------------------------
-
-void frmVarnel::mnuToolsGraphSaveAs_Click() {
-  if (graphState_ == nullptr || !lifeCycle_.HasProject()) return;
-  auto* holder = dynamic_cast<ProjectGraphsHolder*>(lifeCycle_.Open().graphs.get());
-  if (holder == nullptr || !holder->graphs) return;
-  const int32_t mode = CurrentMode();
-  holder->graphs->SelectGraph(*graphState_, mode);
-  ResultsGraphContext context{lifeCycle_.Objects(), *graphState_, *holder->graphs->CoordinateGraph, mode};
-  SaveGraphToFile(context, this);
 }
 
 // ---- Help ------------------------------------------------------------------------------

@@ -8,23 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/entry/EntryKind.h"
+
 namespace varnel {
 
 class IModeWindow;
-
-// The entry kinds of the entry table; also the positions of their buttons
-// on the edit toolbar.
-enum EntryKind : int32_t {
-  kEntryCondition = 6,
-  kEntryHull = 7,
-  kEntryAppendage = 8,
-  kEntryEnvironment = 9,
-  kEntryMargin = 10,
-  kEntryPropulsor = 11,
-};
-
-// "Edit: Condition" ... "Edit: Propulsor"; "" for any other kind.
-std::string EntryKindCaption(int32_t entryKind);
 
 class IMainWindow {
  public:

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace varnel {
 
+class DataGrid;
+class IReportControl;
 class TaskListTable;
 
 class IModeWindow {
@@ -47,6 +49,11 @@ class IModeWindow {
   // The window became the active MDI child: the Calculate image and the
   // sensitivity command follow the stored need-calculate flags.
   virtual void Activated() = 0;
+  // The window's report control (MyReports); nullptr while it has none.
+  virtual IReportControl* MyReports() { return nullptr; }
+  // The per-speed results table, whose headings title the graph's axes;
+  // nullptr while it has none.
+  virtual DataGrid* ResultsTable() { return nullptr; }
 
   bool blnViewEditModeEnabled = false;  // edit-results mode of the results table
   int32_t enmDisplayType = 0;           // 0 graph view, 1 report view

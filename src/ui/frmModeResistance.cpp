@@ -30,7 +30,7 @@
 #include "shell/ProgramIcons.h"
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
-#include "ui/MainWindowCalls.h"
+#include "shell/MainWindowInterface.h"
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/ModePageLayout.h"
 #include "ui/entry/NeedCalculate.h"
@@ -117,15 +117,15 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     const clsMVResistance& r = *life_.Objects().resistance;
     if (r.HullDragEnabled() == 1 && (r.HullDragTechnique() == 0 || r.HullDragTechnique() == 1)) {
       const bool current = !life_.NeedCalcResistance();
-      main_window::SetSensitivityEnabled(current, current);
+      MainWindowInterface().SetSensitivityEnabled(current, current);
     } else {
-      main_window::SetSensitivityEnabled(false, false);
+      MainWindowInterface().SetSensitivityEnabled(false, false);
     }
     const bool entered = r.HullDragTechnique() == 3 || r.AppendageDragEnabled() == 3 ||
                          r.WindDragEnabled() == 3 || r.SeasDragEnabled() == 3 ||
                          r.ChannelDragEnabled() == 3 || r.MarginDragEnabled() == 3;
     blnViewEditModeEnabled = entered;
-    main_window::SetEditResultsEnabled(entered);
+    MainWindowInterface().SetEditResultsEnabled(entered);
     const int32_t design = life_.Objects().speedPerformance->DesignSpeedIndex();
     if (design >= 0 && design < dtbViewEdit_.RowCount()) dtbViewEdit_.CurCell().LetRow(design);
     ResizePageComponentHeights();
@@ -207,7 +207,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
 
   void FillDataEntryTables(int32_t entryKind) override {
     dispatcher_.FillDataEntryTables(dtbEntryTable_, entryKind);
-    main_window::SetEntryDataType(entryKind);
+    MainWindowInterface().SetEntryDataType(entryKind);
   }
 
   void Activated() override {
@@ -216,6 +216,8 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     ResizeResultsGraph(false, false);
     life_.RefreshCalculateImage();
   }
+
+  DataGrid* ResultsTable() override { return &dtbViewEdit_; }
 
   // ---- IModeResistanceWindow ----
   DataGrid& ParamsGrid() override { return dtbParams_; }
@@ -233,23 +235,23 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     ResizeResultsGraph(true, false);
     const int32_t technique = life_.Objects().resistance->HullDragTechnique();
     const bool sensitivity = technique == 0 || technique == 1;
-    main_window::SetSensitivityEnabled(sensitivity, sensitivity);
+    MainWindowInterface().SetSensitivityEnabled(sensitivity, sensitivity);
     SetNeedCalculate(life_, *this, false, true);
     return success;
   }
 
   // ---- IEntryTableShell ----
-  void SetEditCaption(const std::string& caption) override { main_window::SetEditCaption(caption); }
-  void PressEditButton(int32_t kind) override { main_window::PressEditButton(kind); }
-  void EnableShowAsCoefs() override { main_window::SetShowAsCoefsButton(ShowAsCoefs(), true); }
-  void SetCalculateImage(const std::string& key) override { main_window::SetCalculateImage(key); }
+  void SetEditCaption(const std::string& caption) override { MainWindowInterface().SetEditCaption(caption); }
+  void PressEditButton(int32_t kind) override { MainWindowInterface().PressEditButton(kind); }
+  void EnableShowAsCoefs() override { MainWindowInterface().SetShowAsCoefsButton(ShowAsCoefs(), true); }
+  void SetCalculateImage(const std::string& key) override { MainWindowInterface().SetCalculateImage(key); }
   void EnableSensitivityButton(bool enabled) override {
     sensitivityButton_ = enabled;
-    main_window::SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
+    MainWindowInterface().SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
   }
   void EnableSensitivityMenuItem(bool enabled) override {
     sensitivityMenu_ = enabled;
-    main_window::SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
+    MainWindowInterface().SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
   }
   DataGrid* ActiveResultsTable() override { return &dtbViewEdit_; }
   void FillActiveResultsTable() override { FillResistanceResultsTable(dtbViewEdit_, life_.Objects()); }
@@ -328,7 +330,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     dtbParams_.AddEvents(&paramsEvents_);
     params_.SetWindow({
         [this](bool on) { blnViewEditModeEnabled = on; },
-        [](bool on) { main_window::SetEditResultsEnabled(on); },
+        [](bool on) { MainWindowInterface().SetEditResultsEnabled(on); },
         [this] { SetViewEditColumns(); },
         [this] { FillResistanceResultsTable(dtbViewEdit_, life_.Objects()); },
         [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); },
