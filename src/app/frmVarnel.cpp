@@ -16,14 +16,20 @@
 
 #include <cmath>
 
+#include "app/MainEntryTables.h"
 #include "app/ModePlaceholder.h"
+#include "app/TaskPriority.h"
 #include "ui/frmModeResistance.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ModeWindow.h"
 #include "shell/ProgramIcons.h"
+#include "shell/TaskPriorityFunction.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "prediction/modEstimate.h"
+#include "ui/entry/modModePropulsion.h"
+#include "ui/entry/modModeResistance.h"
 #include "ui/entry/PropellerSizingWindow.h"
 #include "ui/frmPropellerSizing.h"
 
@@ -99,7 +105,8 @@ QToolBar* MakeToolbar(QWidget* parent, const char* name) {
 }  // namespace
 
 frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
-    : lifeCycle_(lifeCycle), factory_(std::move(factory)) {
+    : lifeCycle_(lifeCycle), entryTables_(std::make_unique<MainEntryTables>(lifeCycle, *this)),
+      factory_(std::move(factory)) {
   setObjectName(QStringLiteral("frmVarnel"));
   if (!factory_) {
     factory_ = [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
@@ -126,6 +133,7 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
   ConnectProjectCommands();
   ConnectReportCommands();
   SetMainWindowInterface(this);
+  SetTaskPriorityFunction(RecalcTaskPriority);
   lifeCycle_.SetCalculateImageObserver([this](const char* key) { SetCalculateImage(key); });
 }
 
@@ -133,6 +141,7 @@ frmVarnel::~frmVarnel() {
   lifeCycle_.SetCalculateImageObserver({});
   SetPropellerSizingReportHook({});
   SetPropellerSizingWindow(nullptr);
+  SetTaskPriorityFunction({});
   if (&MainWindowInterface() == this) SetMainWindowInterface(nullptr);
   // The mode windows' widgets belong to their sub-windows; release the
   // windows' logic after the widgets are gone.
@@ -467,6 +476,34 @@ void frmVarnel::SetEditResultsEnabled(bool enabled) {
 }
 
 int32_t frmVarnel::CurrentMode() const { return lifeCycle_.CurrentMode(); }
+
+EntryTableDispatcher* frmVarnel::EntryDispatcher() { return &entryTables_->Dispatcher(); }
+
+// ---- IEntryTableShell ----
+
+void frmVarnel::EnableShowAsCoefs() { SetShowAsCoefsButton(ShowAsCoefs(), true); }
+
+void frmVarnel::EnableSensitivityButton(bool enabled) { Button(tlbMainProcess, "Sensitivity")->setEnabled(enabled); }
+
+void frmVarnel::EnableSensitivityMenuItem(bool enabled) { mnuAnalysisResistanceSensitivity->setEnabled(enabled); }
+
+DataGrid* frmVarnel::ActiveResultsTable() {
+  return activeModeWindow_ != nullptr ? activeModeWindow_->ResultsTable() : nullptr;
+}
+
+void frmVarnel::FillActiveResultsTable() {
+  DataGrid* table = ActiveResultsTable();
+  if (table == nullptr || !lifeCycle_.HasProject()) return;
+  if (std::string_view(activeModeWindow_->Name()) == "frmModePropulsion") {
+    FillPropulsionResultsTable(*table, lifeCycle_.Objects());
+  } else {
+    FillResistanceResultsTable(*table, lifeCycle_.Objects());
+  }
+}
+
+void frmVarnel::RefillResistanceParamsIfVisible() {
+  if (modeResistance_ && modeResistance_->Widget().isVisible()) modeResistance_->RefillParams();
+}
 
 void frmVarnel::closeEvent(QCloseEvent* event) {
   // MDIForm_QueryUnload: Cancel keeps the program open.

@@ -21,6 +21,7 @@
 
 #include "app/ReportCommands.h"
 #include "shell/MainWindowInterface.h"
+#include "ui/entry/EntryTableShell.h"
 
 class QAction;
 class QActionGroup;
@@ -34,6 +35,7 @@ class QToolBar;
 namespace varnel {
 
 class GraphState;
+class MainEntryTables;
 class IModeWindow;
 class QtPropellerSizingWindow;
 struct ProjectGraphs;
@@ -44,7 +46,7 @@ struct ProjectObjects;
 // default makes the placeholders.
 using ModeWindowFactory = std::function<std::unique_ptr<IModeWindow>(int32_t mode)>;
 
-class frmVarnel final : public QMainWindow, public IMainWindow {
+class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTableShell {
  public:
   static constexpr int32_t kWindowWidth = 15360;   // twips, also the minimum
   static constexpr int32_t kWindowHeight = 10260;
@@ -156,6 +158,16 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void SetEditResultsEnabled(bool enabled) override;
   int32_t CurrentMode() const override;
   IModeWindow* ActiveModeWindow() override { return activeModeWindow_; }
+  EntryTableDispatcher* EntryDispatcher() override;
+
+  // ---- IEntryTableShell (the caption, edit button and Calculate image are
+  // the IMainWindow members above) ----
+  void EnableShowAsCoefs() override;
+  void EnableSensitivityButton(bool enabled) override;
+  void EnableSensitivityMenuItem(bool enabled) override;
+  DataGrid* ActiveResultsTable() override;
+  void FillActiveResultsTable() override;
+  void RefillResistanceParamsIfVisible() override;
 
   // ---- Controls, by their names ----
   QWidget* picMainToolbar = nullptr;
@@ -256,6 +268,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   IModeWindow& ModeWindow(int32_t mode);
 
   ProjectLifeCycle& lifeCycle_;
+  std::unique_ptr<MainEntryTables> entryTables_;
   ModeWindowFactory factory_;
   std::unique_ptr<IModeWindow> modeResistance_;
   std::unique_ptr<IModeWindow> modePropulsion_;

@@ -12,6 +12,7 @@
 
 namespace varnel {
 
+class EntryTableDispatcher;
 class IModeWindow;
 
 class IMainWindow {
@@ -36,6 +37,9 @@ class IMainWindow {
   virtual int32_t CurrentMode() const = 0;
   // The mode window on show (nullptr before start-up has made them).
   virtual IModeWindow* ActiveModeWindow() = 0;
+  // The entry tables' dispatcher both mode windows share (nullptr: none;
+  // a window then keeps its own).
+  virtual EntryTableDispatcher* EntryDispatcher() { return nullptr; }
 };
 
 // The installed main window (not owned; nullptr removes it). Without one,

@@ -49,6 +49,8 @@ class IModeWindow {
   // The window became the active MDI child: the Calculate image and the
   // sensitivity command follow the stored need-calculate flags.
   virtual void Activated() = 0;
+  // Refills the parameter table from the open project.
+  virtual void RefillParams() {}
   // The window's report control (MyReports); nullptr while it has none.
   virtual IReportControl* MyReports() { return nullptr; }
   // The per-speed results table, whose headings title the graph's axes;

@@ -111,7 +111,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   void Rebuild() override {
     if (!life_.HasProject()) return;
     params_.FillParamsTable();
-    dispatcher_.FillDataEntryTables(dtbEntryTable_, dispatcher_.EntryDataType());
+    Entry().FillDataEntryTables(dtbEntryTable_, Entry().EntryDataType());
     SetupResistanceResultsTable(dtbViewEdit_, life_.Objects());
     FillResistanceResultsTable(dtbViewEdit_, life_.Objects());
     const clsMVResistance& r = *life_.Objects().resistance;
@@ -158,7 +158,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     dtbViewEdit_.LetHeadingsBackColor(colours.tableBackColor);
     if (life_.HasProject()) {
       params_.FillParamsTable();
-      dispatcher_.FillDataEntryTables(dtbEntryTable_, dispatcher_.EntryDataType());
+      Entry().FillDataEntryTables(dtbEntryTable_, Entry().EntryDataType());
     }
   }
 
@@ -200,13 +200,13 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   }
 
   void SetEndEditAndLostFocus() override {
-    dispatcher_.ProcessEntryTableLostFocus(dtbEntryTable_);
+    Entry().ProcessEntryTableLostFocus(dtbEntryTable_);
     if (dtbParams_.CurCell().Editing()) dtbParams_.CurCell().EndEdit();
     if (dtbViewEdit_.CurCell().Editing()) dtbViewEdit_.CurCell().EndEdit();
   }
 
   void FillDataEntryTables(int32_t entryKind) override {
-    dispatcher_.FillDataEntryTables(dtbEntryTable_, entryKind);
+    Entry().FillDataEntryTables(dtbEntryTable_, entryKind);
     MainWindowInterface().SetEntryDataType(entryKind);
   }
 
@@ -218,6 +218,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   }
 
   DataGrid* ResultsTable() override { return &dtbViewEdit_; }
+  void RefillParams() override { params_.FillParamsTable(); }
 
   // ---- IModeResistanceWindow ----
   DataGrid& ParamsGrid() override { return dtbParams_; }
@@ -304,6 +305,8 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     };
   }
 
+  EntryTableDispatcher& Entry() { return shared_ != nullptr ? *shared_ : dispatcher_; }
+
   static QIcon HeadingIcon() {
     QPixmap pixmap(16, 16);
     pixmap.fill(ToQColor(CurrentDataTableTheme().headingBackColor));
@@ -355,8 +358,11 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   DataGrid dtbEntryTable_{"dtbEntryTable", 0, 3};
   DataGrid dtbViewEdit_{"dtbViewEdit", 0, kResistanceResultColumns};
   TaskListTable taskTable_;
+  // The main window's dispatcher when there is one, so both mode windows
+  // show the same entry kind; else the window's own.
+  EntryTableDispatcher* shared_ = MainWindowInterface().EntryDispatcher();
   EntryTableDispatcher dispatcher_;
-  EntryTableEvents entryEvents_{dispatcher_};
+  EntryTableEvents entryEvents_{Entry()};
   ConditionEntryTable condition_;
   HullEntryTable hull_{dispatcher_};
   MarginEntryTable margin_;
