@@ -253,6 +253,8 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   ProjectGraphs* CurrentProjectGraphs();
   // The active mode window shows its new results: rebuilt, graph view.
   void ShowCalculatedResults(int32_t mode);
+  // Before a Calculate: the mode's graph fades into its empty frame.
+  void FadeOutGraph(int32_t mode);
   void picMainToolbar_Resize();
   void SwitchMode(int32_t mode);
   // The save question of New, Open and a recent file: true when the command

@@ -131,6 +131,7 @@ void frmVarnel::mnuAnalysisCalculate_Click() {
     };
     hooks.switchToPropulsion = [this] { mnuViewPropulsion_Click(); };
     hooks.pumpEvents = [] { QCoreApplication::processEvents(); };
+    hooks.fadeOut = [this](int32_t mode) { FadeOutGraph(mode); };
     hooks.showResults = [this](int32_t mode) { ShowCalculatedResults(mode); };
     hooks.resistanceDriver = resistanceDriver_;
     hooks.propulsionDriver = propulsionDriver_;

@@ -1,5 +1,9 @@
-// The main window's sensitivity, graph-kind and report commands.
+// The main window's sensitivity, graph-kind and report commands, and the
+// fade of the graph before a Calculate.
 #include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QMenu>
 #include <QToolBar>
 
@@ -10,11 +14,15 @@
 #include "app/frmVarnel.h"
 #include "core/UserMessages.h"
 #include "graphs/GraphState.h"
+#include "graphs/qt/QImageGraphSurface.h"
+#include "graphs/results/modGraphs.h"
 #include "graphs/results/ResultsGraphContext.h"
 #include "graphs/results/qt/SaveGraphToFile.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/clsMVResistance.h"
+#include "platform/DataGridTypes.h"
 #include "platform/qt/clsMVFileDialog.h"
+#include "shell/GraphBlend.h"
 #include "shell/ModeWindow.h"
 #include "shell/ProgramIcons.h"
 #include "ui/entry/PropellerSizingWindow.h"
@@ -152,6 +160,36 @@ void frmVarnel::mnuGraphPopUpMultiple_Click() {
   } else {
     mnuToolsGraphMultiple_Click();
   }
+}
+
+void frmVarnel::FadeOutGraph(int32_t mode) {
+  QLabel* picture = ModeWindow(mode).ShownGraph();
+  ProjectGraphs* graphs = CurrentProjectGraphs();
+  if (picture == nullptr || graphs == nullptr || graphState_ == nullptr) return;
+  QImage shown = picture->pixmap().toImage();
+  if (shown.isNull()) return;
+  // The frame, axes and titles of the selection the mode shows, without curves.
+  const auto modeIndex = static_cast<size_t>(mode);
+  const GraphSelection& selection = GraphKind(mode) == 1 ? graphState_->MultipleGraphSelection[modeIndex]
+                                                         : graphState_->SingleGraphSelection[modeIndex];
+  graphs->SelectGraph(*graphState_, mode);
+  const GridScreenMetrics& metrics = CurrentGridScreenMetrics();
+  QImageGraphSurface frame(shown.width() * metrics.twipsPerPixelX, shown.height() * metrics.twipsPerPixelY,
+                           metrics.twipsPerPixelX);
+  DataGrid* table = ModeWindow(mode).ResultsTable();
+  std::optional<GridHeadingSource> headings;
+  if (table != nullptr) headings.emplace(*table);
+  ResultsGraphContext context{lifeCycle_.Objects(), *graphState_, *graphs->CoordinateGraph, mode,
+                              headings ? &*headings : nullptr};
+  if (mode == 1) {
+    PlotPropulsionResultsGraph(context, frame, selection.XCode, selection.YCode, true, true);
+  } else {
+    PlotResistanceResultsGraph(context, frame, selection.XCode, selection.YCode, true, true);
+  }
+  AnimateGraphBlend(shown, frame.Image(), false, [&] {
+    picture->setPixmap(QPixmap::fromImage(shown));
+    picture->repaint();
+  });
 }
 
 void frmVarnel::mnuToolsGraphSaveAs_Click() {

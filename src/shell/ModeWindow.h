@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class QLabel;
 class QWidget;
 
 namespace varnel {
@@ -51,6 +52,8 @@ class IModeWindow {
   virtual void Activated() = 0;
   // Refills the parameter table from the open project.
   virtual void RefillParams() {}
+  // The visible graph (picGraphShow); nullptr while it has none.
+  virtual QLabel* ShownGraph() { return nullptr; }
   // The window's report control (MyReports); nullptr while it has none.
   virtual IReportControl* MyReports() { return nullptr; }
   // The per-speed results table, whose headings title the graph's axes;

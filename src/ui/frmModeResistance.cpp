@@ -219,6 +219,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
 
   DataGrid* ResultsTable() override { return &dtbViewEdit_; }
   void RefillParams() override { params_.FillParamsTable(); }
+  QLabel* ShownGraph() override { return picGraphShow_; }
 
   // ---- IModeResistanceWindow ----
   DataGrid& ParamsGrid() override { return dtbParams_; }
