@@ -104,6 +104,9 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   // files, marks the options confirmed and applies the graph kind again.
   // Empty: no window opens.
   void SetCustomGraphOptionsWindow(std::function<void()> show) { customGraphOptions_ = std::move(show); }
+  // Reads the compare file of custom graph slot 1 to 4 into its overlay set
+  // in the project's units. Empty: nothing is read.
+  void SetGraphOverlayReader(std::function<void(int32_t slot)> reader) { graphOverlayReader_ = std::move(reader); }
 
   // ---- Import, export, Calculate, results, units, CAD export, help ----
   void mnuFileImport_Click();
@@ -159,6 +162,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   int32_t CurrentMode() const override;
   IModeWindow* ActiveModeWindow() override { return activeModeWindow_; }
   EntryTableDispatcher* EntryDispatcher() override;
+  void PopupGraphMenu(int32_t screenX, int32_t screenY) override;
 
   // ---- IEntryTableShell (the caption, edit button and Calculate image are
   // the IMainWindow members above) ----
@@ -289,6 +293,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   ReportBuilder reportBuilder_ = ReportBuilderNotInstalled;
   SizingReportBuilder sizingReportBuilder_ = SizingReportBuilderNotInstalled;
   std::function<void()> customGraphOptions_;
+  std::function<void(int32_t slot)> graphOverlayReader_;
   std::unique_ptr<QtPropellerSizingWindow> sizingWindow_;
 };
 

@@ -168,7 +168,12 @@ void frmVarnel::mnuAnalysisClearResults_Click() {
 void frmVarnel::mnuEditUnits_Click() {
   const int32_t answer = unitsEditor_ ? unitsEditor_(lifeCycle_.Objects(), this)
                                       : EditProjectUnits(lifeCycle_.Objects(), this);
-  if (answer != 1 || activeModeWindow_ == nullptr) return;
+  if (answer != 1) return;
+  // The compare files of a custom graph on show are read again in the new units.
+  if (GraphKind(CurrentMode()) == 1 && graphOverlayReader_) {
+    for (int32_t slot = 1; slot <= 4; ++slot) graphOverlayReader_(slot);
+  }
+  if (activeModeWindow_ == nullptr) return;
   activeModeWindow_->Rebuild();
   activeModeWindow_->ResizeResultsGraph(false, false);
 }

@@ -150,6 +150,8 @@ void frmVarnel::ChooseGraphKind(int32_t kind) {
   SetCustomGraphOptionsButtonEnabled();
 }
 
+void frmVarnel::PopupGraphMenu(int32_t screenX, int32_t screenY) { mnuGraphPopup->popup(QPoint(screenX, screenY)); }
+
 void frmVarnel::mnuToolsGraphOptions_Click() {
   if (customGraphOptions_) customGraphOptions_();
 }
@@ -211,7 +213,8 @@ void frmVarnel::mnuToolsGraphSaveAs_Click() {
 
 void frmVarnel::ChooseReportType(int32_t reportType) {
   IModeWindow* window = activeModeWindow_;
-  if (window == nullptr || reportType < 0 || reportType > 2) return;
+  // A window without a report control keeps its graph view.
+  if (window == nullptr || window->MyReports() == nullptr || reportType < 0 || reportType > 2) return;
   window->enmReportType = reportType;
   if (window->enmDisplayType != 1) {
     window->enmDisplayType = 1;

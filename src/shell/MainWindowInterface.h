@@ -40,6 +40,9 @@ class IMainWindow {
   // The entry tables' dispatcher both mode windows share (nullptr: none;
   // a window then keeps its own).
   virtual EntryTableDispatcher* EntryDispatcher() { return nullptr; }
+  // Pops up the graph menu ("Save graph as...", "Standard graph", "Custom
+  // graph...") at a point of the screen.
+  virtual void PopupGraphMenu(int32_t /*screenX*/, int32_t /*screenY*/) {}
 };
 
 // The installed main window (not owned; nullptr removes it). Without one,

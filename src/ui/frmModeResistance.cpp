@@ -282,7 +282,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     auto* graph = Named(new GraphPicture(page_), "picGraphShow");
     graph->setFrameShape(QFrame::Box);
     graph->setAlignment(Qt::AlignCenter);
-    graph->onRightClick = [](QPoint) { /* the main window's graph menu is installed by the commands */ };
+    graph->onRightClick = [](QPoint at) { MainWindowInterface().PopupGraphMenu(at.x(), at.y()); };
     picGraphShow_ = graph;
     cmdViewEditSize_ = Named(new QPushButton(QStringLiteral("+"), page_), "cmdViewEditSize");
     cmdViewEditNext_ = Named(new QPushButton(QStringLiteral("Next"), page_), "cmdViewEditNext");

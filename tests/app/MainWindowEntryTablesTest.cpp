@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
 #include <QToolBar>
 
 #include "app/frmVarnel.h"
@@ -81,6 +83,15 @@ TEST_F(MainWindowEntryTablesTest, TheMainWindowIsTheTablesShell) {
   window->EnableSensitivityMenuItem(false);
   EXPECT_TRUE(frmVarnel::Button(window->tlbMainProcess, "Sensitivity")->isEnabled());
   EXPECT_FALSE(window->mnuAnalysisResistanceSensitivity->isEnabled());
+}
+
+TEST_F(MainWindowEntryTablesTest, ARightClickOnTheGraphOpensTheGraphMenu) {
+  QWidget* graph = resistance->Widget().findChild<QWidget*>(QStringLiteral("picGraphShow"));
+  ASSERT_NE(graph, nullptr);
+  EXPECT_FALSE(window->mnuGraphPopup->isVisible());
+  QTest::mouseClick(graph, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+  EXPECT_TRUE(window->mnuGraphPopup->isVisible());
+  window->mnuGraphPopup->hide();
 }
 
 TEST_F(MainWindowEntryTablesTest, AHeadingClickReordersThroughRecalcTaskPriority) {

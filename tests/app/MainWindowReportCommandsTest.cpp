@@ -432,6 +432,25 @@ TEST_F(MainWindowReportCommandsTest, TheFirstCustomGraphAsksForItsOptionsThenDra
   EXPECT_EQ(graphState.ActiveGraphSlots.SlotLineStyle[0], 0);
 }
 
+TEST_F(MainWindowReportCommandsTest, UnitsReadTheCompareFilesAgainOnlyUnderTheCustomGraph) {
+  std::vector<int32_t> read;
+  window->SetGraphOverlayReader([&read](int32_t slot) { read.push_back(slot); });
+  int32_t answer = 1;
+  window->SetUnitsEditor([&answer](ProjectObjects&, QWidget*) { return answer; });
+  struct Case {
+    int32_t graphKind;
+    int32_t answer;
+    std::vector<int32_t> expected;
+  };
+  for (const Case& c : {Case{1, 1, {1, 2, 3, 4}}, Case{0, 1, {}}, Case{1, 2, {}}}) {
+    read.clear();
+    graphState.GraphKind[0] = c.graphKind;
+    answer = c.answer;
+    window->mnuEditUnits->trigger();
+    EXPECT_EQ(read, c.expected) << c.graphKind << " " << c.answer;
+  }
+}
+
 // ---- Sensitivity ----
 
 TEST_F(MainWindowReportCommandsTest, SensitivityOpensOnlyForPredictedResistance) {
