@@ -479,6 +479,20 @@ int32_t frmVarnel::CurrentMode() const { return lifeCycle_.CurrentMode(); }
 
 EntryTableDispatcher* frmVarnel::EntryDispatcher() { return &entryTables_->Dispatcher(); }
 
+ToolTipTables frmVarnel::DataTableToolTips() {
+  ToolTipTables tables;
+  if (modeResistance_) {
+    tables.resistanceParams = modeResistance_->ParamsTable();
+    tables.resistanceResults = modeResistance_->ResultsTable();
+  }
+  if (modePropulsion_) {
+    tables.propulsionParams = modePropulsion_->ParamsTable();
+    tables.propulsionResults = modePropulsion_->ResultsTable();
+  }
+  if (activeModeWindow_ != nullptr) tables.activeEntryTable = activeModeWindow_->EntryTable();
+  return tables;
+}
+
 // ---- IEntryTableShell ----
 
 void frmVarnel::EnableShowAsCoefs() { SetShowAsCoefsButton(ShowAsCoefs(), true); }

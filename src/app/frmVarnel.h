@@ -163,6 +163,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   IModeWindow* ActiveModeWindow() override { return activeModeWindow_; }
   EntryTableDispatcher* EntryDispatcher() override;
   void PopupGraphMenu(int32_t screenX, int32_t screenY) override;
+  ToolTipTables DataTableToolTips() override;
 
   // ---- IEntryTableShell (the caption, edit button and Calculate image are
   // the IMainWindow members above) ----

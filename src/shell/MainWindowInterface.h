@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/entry/EntryKind.h"
+#include "ui/entry/modDataTableToolTips.h"
 
 namespace varnel {
 
@@ -43,6 +44,10 @@ class IMainWindow {
   // Pops up the graph menu ("Save graph as...", "Standard graph", "Custom
   // graph...") at a point of the screen.
   virtual void PopupGraphMenu(int32_t /*screenX*/, int32_t /*screenY*/) {}
+  // The tables the tool-tip routines (SetViewEditToolTip,
+  // SetEntryTableToolTip) name by index: both mode windows' parameter and
+  // results tables and the active window's entry table.
+  virtual ToolTipTables DataTableToolTips() { return {}; }
 };
 
 // The installed main window (not owned; nullptr removes it). Without one,

@@ -59,6 +59,9 @@ class IModeWindow {
   // The per-speed results table, whose headings title the graph's axes;
   // nullptr while it has none.
   virtual DataGrid* ResultsTable() { return nullptr; }
+  // The parameter and entry tables; nullptr while the window has none.
+  virtual DataGrid* ParamsTable() { return nullptr; }
+  virtual DataGrid* EntryTable() { return nullptr; }
 
   bool blnViewEditModeEnabled = false;  // edit-results mode of the results table
   int32_t enmDisplayType = 0;           // 0 graph view, 1 report view

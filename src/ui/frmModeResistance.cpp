@@ -218,6 +218,8 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   }
 
   DataGrid* ResultsTable() override { return &dtbViewEdit_; }
+  DataGrid* ParamsTable() override { return &dtbParams_; }
+  DataGrid* EntryTable() override { return &dtbEntryTable_; }
   void RefillParams() override { params_.FillParamsTable(); }
   QLabel* ShownGraph() override { return picGraphShow_; }
 

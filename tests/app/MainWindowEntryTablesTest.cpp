@@ -12,11 +12,13 @@
 #include "model/ProjectLifeCycle.h"
 #include "platform/DataGrid.h"
 #include "platform/ScopedPlatformEnvironment.h"
+#include "model/clsMVSpeedPerformance.h"
 #include "shell/ModeWindow.h"
 #include "shell/TaskListTable.h"
 #include "shell/TaskPriorityFunction.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
+#include "ui/entry/modDataTableToolTips.h"
 #include "ui/entry/modEntryDataCommon.h"
 #include "ui/frmModeResistance.h"
 
@@ -83,6 +85,20 @@ TEST_F(MainWindowEntryTablesTest, TheMainWindowIsTheTablesShell) {
   window->EnableSensitivityMenuItem(false);
   EXPECT_TRUE(frmVarnel::Button(window->tlbMainProcess, "Sensitivity")->isEnabled());
   EXPECT_FALSE(window->mnuAnalysisResistanceSensitivity->isEnabled());
+}
+
+TEST_F(MainWindowEntryTablesTest, TheToolTipTablesAreTheModeWindowsTables) {
+  const ToolTipTables tables = window->DataTableToolTips();
+  EXPECT_EQ(tables.resistanceParams, &resistance->ParamsGrid());
+  EXPECT_EQ(tables.resistanceResults, &resistance->ResultsGrid());
+  EXPECT_EQ(tables.activeEntryTable, &resistance->EntryGrid());
+  EXPECT_EQ(tables.propulsionResults, window->ModePropulsion().ResultsTable());
+  // Over the total resistance column the tip names it; index 4 clears the entry table's.
+  SetViewEditToolTip(tables, life, 1, 1, 21);
+  EXPECT_EQ(resistance->ResultsGrid().ToolTipText(), life.Objects().speedPerformance->DragTotalSymbolDescription());
+  resistance->EntryGrid().LetToolTipText("old");
+  SetEntryTableToolTip(tables, 4);
+  EXPECT_EQ(resistance->EntryGrid().ToolTipText(), "");
 }
 
 TEST_F(MainWindowEntryTablesTest, ARightClickOnTheGraphOpensTheGraphMenu) {
