@@ -14,6 +14,7 @@
 #include "core/modMVAllData.h"
 #include "files/modMVIGESPropeller.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/clsMVResistance.h"
 #include "platform/ProgramHelp.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/modMVWarningHandler.h"
@@ -146,6 +147,16 @@ void frmVarnel::ShowCalculatedResults(int32_t mode) {
   window.Rebuild();
   window.enmDisplayType = 0;
   window.ResizeResultsGraph(true, false);
+  // The sensitivity command after the run: by the resistance technique
+  // (prediction or aligned prediction); never from the propulsion window's
+  // toolbar button.
+  if (mode == 1) {
+    Button(tlbMainProcess, "Sensitivity")->setEnabled(false);
+  } else {
+    const int32_t technique = lifeCycle_.Objects().resistance->HullDragTechnique();
+    const bool predicted = technique == 0 || technique == 1;
+    SetSensitivityEnabled(predicted, predicted);
+  }
 }
 
 void frmVarnel::mnuAnalysisClearResults_Click() {

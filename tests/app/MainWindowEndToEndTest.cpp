@@ -100,12 +100,16 @@ TEST_F(MainWindowEndToEnd, OpenCalculateBothModesSaveTheGraphAndRoundTripTheExpo
   EXPECT_TRUE(services.messages.warnings.empty());
   EXPECT_FALSE(life.NeedCalcResistance());
   EXPECT_TRUE(life.NeedCalcPropulsion());
+  QAction* sensitivity = frmVarnel::Button(window->tlbMainProcess, "Sensitivity");
+  EXPECT_TRUE(sensitivity->isEnabled());  // a predicted resistance
+  EXPECT_TRUE(window->mnuAnalysisResistanceSensitivity->isEnabled());
 
   window->mnuViewPropulsion->trigger();
   window->mnuAnalysisCalculate->trigger();
   EXPECT_TRUE(services.messages.warnings.empty());
   EXPECT_FALSE(life.NeedCalcResistance());
   EXPECT_FALSE(life.NeedCalcPropulsion());
+  EXPECT_FALSE(sensitivity->isEnabled());
 
   // The brake power at the design speed is the drivers' own on the same file.
   ProjectLifeCycle direct;
