@@ -61,7 +61,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   // by one blank.
   void MDIForm_Load(const std::string& commandLine);
 
-  // ---- File commands (11.103, 11.104) ----
+  // ---- File commands ----
   void mnuFileNew_Click();
   void mnuFileOpen_Click();
   // True when the whole project was saved.
@@ -73,7 +73,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   // whose save did not happen answers 2.
   int16_t QuerySave();
 
-  // ---- Modes and edit commands (11.109, 11.110) ----
+  // ---- Modes and edit commands ----
   void mnuViewResistance_Click();
   void mnuViewPropulsion_Click();
   void mnuAnalysisEditResultsMode_Click();
@@ -83,7 +83,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   void tlbMainProcess_ButtonClick(const QString& key);
   void tlbMainProcess_ButtonDropDown(const QString& key);
 
-  // ---- Sensitivity, graph and report commands (11.108, 11.111, 11.112) ----
+  // ---- Sensitivity, graph and report commands ----
   void mnuAnalysisResistanceSensitivity_Click();
   void mnuToolsGraphSingle_Click() { ChooseGraphKind(0); }
   void mnuToolsGraphMultiple_Click() { ChooseGraphKind(1); }
@@ -130,7 +130,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   // program's "Units and formatting" window. Returns 1 for OK, 2 for Cancel.
   void SetUnitsEditor(std::function<int32_t(ProjectObjects&, QWidget*)> editor);
 
-  // ---- Layout and theme (11.102) ----
+  // ---- Layout and theme ----
   void ResizeScreenElements();
   void SetInterfaceTheme(int32_t themeIndex);
   void SetCustomGraphOptionsButtonEnabled();
