@@ -15,6 +15,7 @@
 #include "shell/ProgramIcons.h"
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
 namespace {

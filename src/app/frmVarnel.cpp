@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include "app/MainEntryTables.h"
 #include "app/ModePlaceholder.h"
 #include "app/TaskPriority.h"
 #include "ui/TaskListEvents.h"
@@ -26,7 +27,13 @@
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ModeWindow.h"
 #include "shell/ProgramIcons.h"
+#include "shell/TaskPriorityFunction.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "prediction/modEstimate.h"
+#include "ui/entry/modModePropulsion.h"
+#include "ui/entry/modModeResistance.h"
+#include "ui/entry/PropellerSizingWindow.h"
+#include "ui/frmPropellerSizing.h"
 
 namespace varnel {
 namespace {
@@ -100,9 +107,9 @@ QToolBar* MakeToolbar(QWidget* parent, const char* name) {
 }  // namespace
 
 frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
-    : lifeCycle_(lifeCycle), factory_(std::move(factory)) {
+    : lifeCycle_(lifeCycle), entryTables_(std::make_unique<MainEntryTables>(lifeCycle, *this)),
+      factory_(std::move(factory)) {
   setObjectName(QStringLiteral("frmVarnel"));
-  SetTaskPriorityFunction([](TaskListTable& table, int16_t mode) { RecalcTaskPriority(table, mode); });
   if (!factory_) {
     factory_ = [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
       if (mode == 0) return MakeModeResistanceWindow(lifeCycle_);
@@ -128,13 +135,19 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
   CreateToolbars();
   ConnectProjectCommands();
   ConnectTaskAndOptionCommands();
-  ConnectGraphOptionsCommand();
+  ConnectReportCommands();
+  customGraphOptions_ = [this] { ShowCustomGraphOptionsWindow(); };
+  graphOverlayReader_ = [this](int32_t slot) { ReadGraphOverlay(slot); };
   SetMainWindowInterface(this);
+  SetTaskPriorityFunction(RecalcTaskPriority);
   lifeCycle_.SetCalculateImageObserver([this](const char* key) { SetCalculateImage(key); });
 }
 
 frmVarnel::~frmVarnel() {
   lifeCycle_.SetCalculateImageObserver({});
+  SetPropellerSizingReportHook({});
+  SetPropellerSizingWindow(nullptr);
+  SetTaskPriorityFunction({});
   if (&MainWindowInterface() == this) SetMainWindowInterface(nullptr);
   // The mode windows' widgets belong to their sub-windows; release the
   // windows' logic after the widgets are gone.
@@ -473,6 +486,48 @@ void frmVarnel::SetEditResultsEnabled(bool enabled) {
 }
 
 int32_t frmVarnel::CurrentMode() const { return lifeCycle_.CurrentMode(); }
+
+EntryTableDispatcher* frmVarnel::EntryDispatcher() { return &entryTables_->Dispatcher(); }
+
+ToolTipTables frmVarnel::DataTableToolTips() {
+  ToolTipTables tables;
+  if (modeResistance_) {
+    tables.resistanceParams = modeResistance_->ParamsTable();
+    tables.resistanceResults = modeResistance_->ResultsTable();
+  }
+  if (modePropulsion_) {
+    tables.propulsionParams = modePropulsion_->ParamsTable();
+    tables.propulsionResults = modePropulsion_->ResultsTable();
+  }
+  if (activeModeWindow_ != nullptr) tables.activeEntryTable = activeModeWindow_->EntryTable();
+  return tables;
+}
+
+// ---- IEntryTableShell ----
+
+void frmVarnel::EnableShowAsCoefs() { SetShowAsCoefsButton(ShowAsCoefs(), true); }
+
+void frmVarnel::EnableSensitivityButton(bool enabled) { Button(tlbMainProcess, "Sensitivity")->setEnabled(enabled); }
+
+void frmVarnel::EnableSensitivityMenuItem(bool enabled) { mnuAnalysisResistanceSensitivity->setEnabled(enabled); }
+
+DataGrid* frmVarnel::ActiveResultsTable() {
+  return activeModeWindow_ != nullptr ? activeModeWindow_->ResultsTable() : nullptr;
+}
+
+void frmVarnel::FillActiveResultsTable() {
+  DataGrid* table = ActiveResultsTable();
+  if (table == nullptr || !lifeCycle_.HasProject()) return;
+  if (std::string_view(activeModeWindow_->Name()) == "frmModePropulsion") {
+    FillPropulsionResultsTable(*table, lifeCycle_.Objects());
+  } else {
+    FillResistanceResultsTable(*table, lifeCycle_.Objects());
+  }
+}
+
+void frmVarnel::RefillResistanceParamsIfVisible() {
+  if (modeResistance_ && modeResistance_->Widget().isVisible()) modeResistance_->RefillParams();
+}
 
 void frmVarnel::closeEvent(QCloseEvent* event) {
   // MDIForm_QueryUnload: Cancel keeps the program open.

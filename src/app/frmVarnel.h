@@ -6,9 +6,9 @@
 // main-window interface. The project itself is the life cycle's.
 //
 // Import, export, Calculate, Clear results, Units, the propeller CAD export,
-// help and Save graph run here; the commands still to come (reports, the
-// graph kinds and their options, sensitivity, options, the task pop-up) are
-// actions that stay disabled until they exist.
+// help, sensitivity, the graph kinds, Save graph and the report commands run
+// here; the commands still to come (options, the task pop-up) are actions
+// that stay disabled until they exist.
 #pragma once
 
 #include <QMainWindow>
@@ -19,7 +19,9 @@
 #include <memory>
 #include <string>
 
+#include "app/ReportCommands.h"
 #include "shell/MainWindowInterface.h"
+#include "ui/entry/EntryTableShell.h"
 
 class QAction;
 class QActionGroup;
@@ -34,7 +36,10 @@ class QToolBar;
 namespace varnel {
 
 class GraphState;
+class MainEntryTables;
 class IModeWindow;
+class QtPropellerSizingWindow;
+struct ProjectGraphs;
 class ProjectLifeCycle;
 struct ProjectObjects;
 
@@ -42,7 +47,7 @@ struct ProjectObjects;
 // default makes the placeholders.
 using ModeWindowFactory = std::function<std::unique_ptr<IModeWindow>(int32_t mode)>;
 
-class frmVarnel final : public QMainWindow, public IMainWindow {
+class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTableShell {
  public:
   static constexpr int32_t kWindowWidth = 15360;   // twips, also the minimum
   static constexpr int32_t kWindowHeight = 10260;
@@ -57,7 +62,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   // by one blank.
   void MDIForm_Load(const std::string& commandLine);
 
-  // ---- File commands (11.103, 11.104) ----
+  // ---- File commands ----
   void mnuFileNew_Click();
   void mnuFileOpen_Click();
   // True when the whole project was saved.
@@ -69,7 +74,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   // whose save did not happen answers 2.
   int16_t QuerySave();
 
-  // ---- Modes and edit commands (11.109, 11.110) ----
+  // ---- Modes and edit commands ----
   void mnuViewResistance_Click();
   void mnuViewPropulsion_Click();
   void mnuAnalysisEditResultsMode_Click();
@@ -78,8 +83,31 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void tlbMainMode_ButtonClick(const QString& key);
   void tlbMainProcess_ButtonClick(const QString& key);
   void tlbMainProcess_ButtonDropDown(const QString& key);
-  // The standard graph of the active mode window; the graph commands fill it in.
-  void mnuToolsGraphSingle_Click();
+
+  // ---- Sensitivity, graph and report commands ----
+  void mnuAnalysisResistanceSensitivity_Click();
+  void mnuToolsGraphSingle_Click() { ChooseGraphKind(0); }
+  void mnuToolsGraphMultiple_Click() { ChooseGraphKind(1); }
+  void mnuToolsGraphOptions_Click();
+  void mnuGraphPopupOptions_Click() { mnuToolsGraphSingle_Click(); }
+  void mnuGraphPopUpMultiple_Click();
+  void mnuToolsReportShort_Click() { ChooseReportType(0); }
+  void mnuToolsReportLong_Click() { ChooseReportType(1); }
+  void mnuToolsReportGraph_Click() { ChooseReportType(2); }
+  // Builds the active mode window's report of its report type and shows it.
+  void ShowReport();
+  void mnuToolsReportSaveAs_Click();
+  // The report builders (the program's report assembly; tests give fakes).
+  // Until one is given, the stand-ins of ReportCommands.h report that none is.
+  void SetReportBuilder(ReportBuilder builder) { reportBuilder_ = std::move(builder); }
+  void SetSizingReportBuilder(SizingReportBuilder builder) { sizingReportBuilder_ = std::move(builder); }
+  // Shows the custom graph options window modally; its OK reads the compare
+  // files, marks the options confirmed and applies the graph kind again.
+  // Empty: no window opens.
+  void SetCustomGraphOptionsWindow(std::function<void()> show) { customGraphOptions_ = std::move(show); }
+  // Reads the compare file of custom graph slot 1 to 4 into its overlay set
+  // in the project's units. Empty: nothing is read.
+  void SetGraphOverlayReader(std::function<void(int32_t slot)> reader) { graphOverlayReader_ = std::move(reader); }
 
   // ---- Import, export, Calculate, results, units, CAD export, help ----
   void mnuFileImport_Click();
@@ -112,10 +140,14 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   // table on its right click).
   void ShowTaskListPopup(const QPoint& globalPosition);
   void mnuToolsOptions_Click();
-  void mnuToolsGraphOptions_Click();
   // While the current mode shows the custom graph: the compare files of
-  // slots 1 to 4 read again into it, in the project's present units.
+  // slots 1 to 4 read again into it, in the project's present units
+  // (through the overlay reader).
   void ReloadGraphOverlays();
+  // The program's custom graph options window and overlay reader, the
+  // defaults of SetCustomGraphOptionsWindow and SetGraphOverlayReader.
+  void ShowCustomGraphOptionsWindow();
+  void ReadGraphOverlay(int32_t slot);
 
   // ---- Layout and theme (11.102) ----
   void ResizeScreenElements();
@@ -152,6 +184,17 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void SetEditResultsEnabled(bool enabled) override;
   int32_t CurrentMode() const override;
   IModeWindow* ActiveModeWindow() override { return activeModeWindow_; }
+  EntryTableDispatcher* EntryDispatcher() override;
+  ToolTipTables DataTableToolTips() override;
+
+  // ---- IEntryTableShell (the caption, edit button and Calculate image are
+  // the IMainWindow members above) ----
+  void EnableShowAsCoefs() override;
+  void EnableSensitivityButton(bool enabled) override;
+  void EnableSensitivityMenuItem(bool enabled) override;
+  DataGrid* ActiveResultsTable() override;
+  void FillActiveResultsTable() override;
+  void RefillResistanceParamsIfVisible() override;
 
   // ---- Controls, by their names ----
   QWidget* picMainToolbar = nullptr;
@@ -227,11 +270,19 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   void CreateModeWindows();
   void ConnectProjectCommands();
   void ConnectTaskAndOptionCommands();
-  void ConnectGraphOptionsCommand();
+  void ConnectReportCommands();
   // Lets the windows repaint without letting the user start anything.
   static void PumpEvents();
+  void ChooseGraphKind(int32_t kind);
+  void ChooseReportType(int32_t reportType);
+  // Save report (true) or Save graph (false) is the save command on offer.
+  void OfferSaveCommands(bool report);
+  // The open project's graph objects (nullptr when none were made).
+  ProjectGraphs* CurrentProjectGraphs();
   // The active mode window shows its new results: rebuilt, graph view.
   void ShowCalculatedResults(int32_t mode);
+  // Before a Calculate: the mode's graph fades into its empty frame.
+  void FadeOutGraph(int32_t mode);
   void picMainToolbar_Resize();
   void SwitchMode(int32_t mode);
   // The save question of New, Open and a recent file: true when the command
@@ -247,6 +298,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   IModeWindow& ModeWindow(int32_t mode);
 
   ProjectLifeCycle& lifeCycle_;
+  std::unique_ptr<MainEntryTables> entryTables_;
   ModeWindowFactory factory_;
   std::unique_ptr<IModeWindow> modeResistance_;
   std::unique_ptr<IModeWindow> modePropulsion_;
@@ -262,6 +314,11 @@ class frmVarnel final : public QMainWindow, public IMainWindow {
   std::function<int32_t(ProjectObjects&)> resistanceDriver_;
   std::function<int32_t(ProjectObjects&)> propulsionDriver_;
   std::function<int32_t(ProjectObjects&, QWidget*)> unitsEditor_;
+  ReportBuilder reportBuilder_ = ReportBuilderNotInstalled;
+  SizingReportBuilder sizingReportBuilder_ = SizingReportBuilderNotInstalled;
+  std::function<void()> customGraphOptions_;
+  std::function<void(int32_t slot)> graphOverlayReader_;
+  std::unique_ptr<QtPropellerSizingWindow> sizingWindow_;
 };
 
 }  // namespace varnel

@@ -33,6 +33,7 @@
 #include "shell/ModeWindow.h"
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
 namespace {
@@ -395,8 +396,6 @@ void frmVarnel::EditKindCommand(int32_t entryKind) {
   for (const auto& [item, kind] : items) item->setChecked(kind == entryKind);
 }
 
-void frmVarnel::mnuToolsGraphSingle_Click() {}
-
 void frmVarnel::tlbMainEdit_ButtonClick(const QString& key) {
   if (activeModeWindow_ != nullptr) activeModeWindow_->SetEndEditAndLostFocus();
   if (key == "Units") {
@@ -433,9 +432,16 @@ void frmVarnel::tlbMainProcess_ButtonClick(const QString& key) {
     mnuAnalysisEditResultsMode_Click();
   }
   if (key == "Calculate") mnuAnalysisCalculate_Click();
-  if (key == "Help") mnuHelpContents_Click();
-  if (key == "SaveGraph") mnuToolsGraphSaveAs_Click();
+  if (key == "Sensitivity") mnuAnalysisResistanceSensitivity_Click();
+  if (key == "GraphType") GraphKind(CurrentMode()) == 1 ? mnuToolsGraphMultiple_Click() : mnuToolsGraphSingle_Click();
   if (key == "GraphOptions") mnuToolsGraphOptions_Click();
+  if (key == "SaveGraph") mnuToolsGraphSaveAs_Click();
+  if (key == "ReportType" && activeModeWindow_ != nullptr) {
+    const int32_t type = activeModeWindow_->enmReportType;
+    if (type >= 0 && type <= 2) ChooseReportType(type);
+  }
+  if (key == "SaveReport") mnuToolsReportSaveAs_Click();
+  if (key == "Help") mnuHelpContents_Click();
 }
 
 void frmVarnel::tlbMainProcess_ButtonDropDown(const QString& key) {

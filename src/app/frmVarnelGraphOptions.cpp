@@ -15,10 +15,6 @@
 
 namespace varnel {
 
-void frmVarnel::ConnectGraphOptionsCommand() {
-  connect(mnuToolsGraphOptions, &QAction::triggered, this, [this] { mnuToolsGraphOptions_Click(); });
-}
-
 namespace {
 
 // The open project's custom graph of `mode`; nullptr without graph objects.
@@ -32,15 +28,18 @@ clsMVCoordinateGraph* CustomGraphOf(ProjectLifeCycle& lifeCycle, int32_t mode) {
 }  // namespace
 
 void frmVarnel::ReloadGraphOverlays() {
-  const int32_t mode = CurrentMode() == 1 ? 1 : 0;
-  clsMVCoordinateGraph* graph = CustomGraphOf(lifeCycle_, mode);
-  if (graphState_ == nullptr || graph == nullptr || GraphKind(mode) != 1) return;
-  for (int16_t slot = 1; slot <= 4; ++slot) {
-    AddGraphOverlay(*graphState_, *graph, *lifeCycle_.Objects().units, mode, slot);
-  }
+  if (GraphKind(CurrentMode()) != 1 || !graphOverlayReader_) return;
+  for (int32_t slot = 1; slot <= 4; ++slot) graphOverlayReader_(slot);
 }
 
-void frmVarnel::mnuToolsGraphOptions_Click() {
+void frmVarnel::ReadGraphOverlay(int32_t slot) {
+  const int32_t mode = CurrentMode() == 1 ? 1 : 0;
+  clsMVCoordinateGraph* graph = CustomGraphOf(lifeCycle_, mode);
+  if (graphState_ == nullptr || graph == nullptr) return;
+  AddGraphOverlay(*graphState_, *graph, *lifeCycle_.Objects().units, mode, static_cast<int16_t>(slot));
+}
+
+void frmVarnel::ShowCustomGraphOptionsWindow() {
   const int32_t mode = CurrentMode() == 1 ? 1 : 0;
   clsMVCoordinateGraph* custom = CustomGraphOf(lifeCycle_, mode);
   if (graphState_ == nullptr || custom == nullptr) return;

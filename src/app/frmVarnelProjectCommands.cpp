@@ -9,13 +9,12 @@
 #include "app/ProjectCommands.h"
 #include "app/frmAbout.h"
 #include "app/frmVarnel.h"
-#include "app/ProgramGraphs.h"
-#include "graphs/results/qt/SaveGraphToFile.h"
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
 #include "core/modMVAllData.h"
 #include "files/modMVIGESPropeller.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/clsMVResistance.h"
 #include "platform/ProgramHelp.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/modMVWarningHandler.h"
@@ -133,6 +132,7 @@ void frmVarnel::mnuAnalysisCalculate_Click() {
     };
     hooks.switchToPropulsion = [this] { mnuViewPropulsion_Click(); };
     hooks.pumpEvents = [] { QCoreApplication::processEvents(); };
+    hooks.fadeOut = [this](int32_t mode) { FadeOutGraph(mode); };
     hooks.showResults = [this](int32_t mode) { ShowCalculatedResults(mode); };
     hooks.resistanceDriver = resistanceDriver_;
     hooks.propulsionDriver = propulsionDriver_;
@@ -147,6 +147,16 @@ void frmVarnel::ShowCalculatedResults(int32_t mode) {
   window.Rebuild();
   window.enmDisplayType = 0;
   window.ResizeResultsGraph(true, false);
+  // The sensitivity command after the run: by the resistance technique
+  // (prediction or aligned prediction); never from the propulsion window's
+  // toolbar button.
+  if (mode == 1) {
+    Button(tlbMainProcess, "Sensitivity")->setEnabled(false);
+  } else {
+    const int32_t technique = lifeCycle_.Objects().resistance->HullDragTechnique();
+    const bool predicted = technique == 0 || technique == 1;
+    SetSensitivityEnabled(predicted, predicted);
+  }
 }
 
 void frmVarnel::mnuAnalysisClearResults_Click() {
@@ -169,8 +179,10 @@ void frmVarnel::mnuAnalysisClearResults_Click() {
 void frmVarnel::mnuEditUnits_Click() {
   const int32_t answer = unitsEditor_ ? unitsEditor_(lifeCycle_.Objects(), this)
                                       : EditProjectUnits(lifeCycle_.Objects(), this);
-  if (answer != 1 || activeModeWindow_ == nullptr) return;
+  if (answer != 1) return;
+  // The compare files of a custom graph on show are read again in the new units.
   ReloadGraphOverlays();
+  if (activeModeWindow_ == nullptr) return;
   activeModeWindow_->Rebuild();
   activeModeWindow_->ResizeResultsGraph(false, false);
 }
@@ -194,18 +206,6 @@ void frmVarnel::mnuToolsUtilitiesExportRotavelShape_Click() {
   const IGESPropellerArguments& a = *check.arguments;
   RunStep("exporting propeller CAD shape",
           [&] { ExportIGESPropeller(path, a.propellerKind, a.bladeCount, a.unitsIndex, a.diameter); });
-}
-
-// ---- Graph --------------------------------------------------------------------------
-
-void frmVarnel::mnuToolsGraphSaveAs_Click() {
-  if (graphState_ == nullptr || !lifeCycle_.HasProject()) return;
-  auto* holder = dynamic_cast<ProjectGraphsHolder*>(lifeCycle_.Open().graphs.get());
-  if (holder == nullptr || !holder->graphs) return;
-  const int32_t mode = CurrentMode();
-  holder->graphs->SelectGraph(*graphState_, mode);
-  ResultsGraphContext context{lifeCycle_.Objects(), *graphState_, *holder->graphs->CoordinateGraph, mode};
-  SaveGraphToFile(context, this);
 }
 
 // ---- Help ------------------------------------------------------------------------------

@@ -64,6 +64,9 @@ class IReportControl {
   // Paginates the document and draws the preview in the window hosting the
   // control (the control knows its host).
   virtual void PL_UpdatePrintPreview() = 0;
+  // Writes the document to `path` in the format of `exportMenu` (PLExportMenu:
+  // 1 PDF, 2 CSV, 3 RTF). A control that cannot save raises error 438.
+  virtual void PL_SaveAs(int32_t exportMenu, const std::string& path);
 
  private:
   int64_t controlId_;

@@ -6,17 +6,6 @@
 
 namespace varnel {
 
-std::string BowFlowLabel(double value) {
-  if (value < -0.5) return "[BTK flow]";
-  if (value < 0.5) return "[AVG flow]";
-  return "[WL flow]";
-}
-
-std::string SternFlowLabel(double value) {
-  if (value < -1.5) return "[EX flat]";
-  return BowFlowLabel(value);
-}
-
 void BuildReportGroupHullData(ReportState& state) {
   using L = InputDataGroupLayout;
   const clsMVHull& h = *state.objects->hull;

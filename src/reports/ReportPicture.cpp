@@ -17,6 +17,8 @@ constexpr double kTwipsPerPixel = 15;
 
 IReportControl::IReportControl() : controlId_(nextControlId++) {}
 
+void IReportControl::PL_SaveAs(int32_t /*exportMenu*/, const std::string& /*path*/) { RaiseError(438); }
+
 std::string GetReportPicturePath(IReportControl& control) {
   const std::filesystem::path folder = std::filesystem::path(PrivateTempFolder()) /
                                        ("report" + std::to_string(control.ControlId()));

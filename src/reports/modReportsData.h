@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/HullFlowLabels.h"
 #include "reports/modReports.h"
 
 namespace varnel {
@@ -20,8 +21,6 @@ std::string ReportEngineText(const std::string& description);
 // "[P/D 0.7500]" for a diameter above 0; else a single blank.
 std::string PitchRatioText(double diameter, double pitchMean);
 
-// The flow class of a bow or stern shape factor, as its bracket text.
-std::string BowFlowLabel(double bowShapeFactor);
-std::string SternFlowLabel(double sternShapeFactor);
+// BowFlowLabel and SternFlowLabel: model/HullFlowLabels.h.
 
 }  // namespace varnel

@@ -24,18 +24,6 @@ IMainWindow* gMainWindow = nullptr;
 
 }  // namespace
 
-std::string EntryKindCaption(int32_t entryKind) {
-  switch (entryKind) {
-    case kEntryCondition: return "Edit: Condition";
-    case kEntryHull: return "Edit: Hull";
-    case kEntryAppendage: return "Edit: Appendage";
-    case kEntryEnvironment: return "Edit: Environment";
-    case kEntryMargin: return "Edit: Margin";
-    case kEntryPropulsor: return "Edit: Propulsor";
-    default: return "";
-  }
-}
-
 void SetMainWindowInterface(IMainWindow* window) { gMainWindow = window; }
 
 IMainWindow& MainWindowInterface() {

@@ -8,23 +8,13 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/entry/EntryKind.h"
+#include "ui/entry/modDataTableToolTips.h"
+
 namespace varnel {
 
+class EntryTableDispatcher;
 class IModeWindow;
-
-// The entry kinds of the entry table; also the positions of their buttons
-// on the edit toolbar.
-enum EntryKind : int32_t {
-  kEntryCondition = 6,
-  kEntryHull = 7,
-  kEntryAppendage = 8,
-  kEntryEnvironment = 9,
-  kEntryMargin = 10,
-  kEntryPropulsor = 11,
-};
-
-// "Edit: Condition" ... "Edit: Propulsor"; "" for any other kind.
-std::string EntryKindCaption(int32_t entryKind);
 
 class IMainWindow {
  public:
@@ -67,6 +57,13 @@ class IMainWindow {
   virtual void ShowTaskListPopupMenu(int32_t /*x*/, int32_t /*y*/) {}
   // The single-graph command of the graph menu.
   virtual void ShowSingleGraph() {}
+  // The entry tables' dispatcher both mode windows share (nullptr: none;
+  // a window then keeps its own).
+  virtual EntryTableDispatcher* EntryDispatcher() { return nullptr; }
+  // The tables the tool-tip routines (SetViewEditToolTip,
+  // SetEntryTableToolTip) name by index: both mode windows' parameter and
+  // results tables and the active window's entry table.
+  virtual ToolTipTables DataTableToolTips() { return {}; }
 };
 
 // The installed main window (not owned; nullptr removes it). Without one,

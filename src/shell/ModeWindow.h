@@ -7,10 +7,13 @@
 
 #include <cstdint>
 
+class QLabel;
 class QWidget;
 
 namespace varnel {
 
+class DataGrid;
+class IReportControl;
 class TaskListTable;
 
 class IModeWindow {
@@ -47,6 +50,18 @@ class IModeWindow {
   // The window became the active MDI child: the Calculate image and the
   // sensitivity command follow the stored need-calculate flags.
   virtual void Activated() = 0;
+  // Refills the parameter table from the open project.
+  virtual void RefillParams() {}
+  // The visible graph (picGraphShow); nullptr while it has none.
+  virtual QLabel* ShownGraph() { return nullptr; }
+  // The window's report control (MyReports); nullptr while it has none.
+  virtual IReportControl* MyReports() { return nullptr; }
+  // The per-speed results table, whose headings title the graph's axes;
+  // nullptr while it has none.
+  virtual DataGrid* ResultsTable() { return nullptr; }
+  // The parameter and entry tables; nullptr while the window has none.
+  virtual DataGrid* ParamsTable() { return nullptr; }
+  virtual DataGrid* EntryTable() { return nullptr; }
 
   bool blnViewEditModeEnabled = false;  // edit-results mode of the results table
   int32_t enmDisplayType = 0;           // 0 graph view, 1 report view

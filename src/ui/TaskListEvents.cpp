@@ -6,19 +6,10 @@
 #include "model/TaskList.h"
 #include "platform/DataGrid.h"
 #include "shell/TaskListTable.h"
+#include "shell/TaskPriorityFunction.h"
 #include "shell/modMVInterfaceTheme.h"
 
 namespace varnel {
-namespace {
-
-TaskPriorityFunction& InstalledTaskPriority() {
-  static TaskPriorityFunction function;
-  return function;
-}
-
-}  // namespace
-
-void SetTaskPriorityFunction(TaskPriorityFunction function) { InstalledTaskPriority() = std::move(function); }
 
 void TaskListEvents::GotFocus(DataGrid&) {
   if (setHelpContext) setHelpContext(kHelpContext);
@@ -35,7 +26,7 @@ void TaskListEvents::Click(DataGrid& grid, const GridClick& click, bool&) {
   if (click.area == GridArea::ColumnHeading) {
     if (click.column != T::kColType && click.column != T::kColTask) return;
     SetTaskSortMode(static_cast<int16_t>(click.column));
-    if (InstalledTaskPriority()) InstalledTaskPriority()(table_, static_cast<int16_t>(click.column));
+    RecalcTaskListPriority(table_, static_cast<int16_t>(click.column));
     if (grid.RowCount() > 0) grid.CurCell().LetRow(0);
     return;
   }

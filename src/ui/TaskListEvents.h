@@ -1,8 +1,8 @@
 // How a mode window answers its task table: help context, a right click's
 // task menu, marking a task done or to do by its status picture, the sort
 // mode by the Type and Task headings, and the task notes as tool tips. The
-// priorities of a new sort mode are computed by a function the program
-// installs (the task edit window's), so the table needs no window of it.
+// priorities of a new sort mode are computed by the routine the program
+// installs (shell/TaskPriorityFunction.h), so the table needs no window of it.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +14,6 @@ namespace varnel {
 
 class ProjectLifeCycle;
 class TaskListTable;
-
-// Recomputes every task row's priority for a sort mode (1 or 2).
-using TaskPriorityFunction = std::function<void(TaskListTable& table, int16_t sortMode)>;
-void SetTaskPriorityFunction(TaskPriorityFunction function);
 
 class TaskListEvents final : public DataGridEvents {
  public:

@@ -34,12 +34,11 @@
 #include "prediction/qt/frmMethodExpert.h"
 #include "reports/qt/PelloraReportControl.h"
 #include "shell/GraphBlend.h"
+#include "shell/MainWindowInterface.h"
 #include "shell/ProgramIcons.h"
 #include "shell/TaskListTable.h"
 #include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
-#include "ui/MainWindowCalls.h"
-#include "ui/MainWindowResultsCalls.h"
 #include "ui/ModeWindowWidgets.h"
 #include "ui/TaskListEvents.h"
 #include "ui/entry/EntryTableShell.h"
@@ -121,11 +120,11 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
     dispatcher_.FillDataEntryTables(dtbEntryTable_, dispatcher_.EntryDataType());
     SetupPropulsionResultsTable(dtbViewEdit_, life_.Objects());
     FillPropulsionResultsTable(dtbViewEdit_, life_.Objects());
-    if (life_.Objects().resistance->HullDragEnabled() == 1) main_window::SetSensitivityEnabled(false, false);
+    if (life_.Objects().resistance->HullDragEnabled() == 1) MainWindowInterface().SetSensitivityEnabled(false, false);
     const clsMVPropulsion& p = *life_.Objects().propulsion;
     const bool defined = p.PropulsionInteractionTechnique() == 3 || p.AnalysisTypeMethod() == 4;
     blnViewEditModeEnabled = defined;
-    main_window::SetEditResultsEnabled(defined);
+    MainWindowInterface().SetEditResultsEnabled(defined);
     SetViewEditColumns();
     const int32_t design = life_.Objects().speedPerformance->DesignSpeedIndex();
     if (design >= 0 && design < dtbViewEdit_.RowCount()) dtbViewEdit_.CurCell().LetRow(design);
@@ -139,13 +138,13 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
       return;
     }
     if (enmDisplayType != 0) return;
-    main_window::SetSaveGraphEnabled(true);
-    main_window::SetCustomGraphOptionsButtonEnabled();
+    MainWindowInterface().SetSaveGraphEnabled(true);
+    MainWindowInterface().SetCustomGraphOptionsButtonEnabled();
     report_->hide();
-    main_window::SetSaveReportEnabled(false);
+    MainWindowInterface().SetSaveReportEnabled(false);
     const QSize size = picGraphShow_->contentsRect().size();
     hidden_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    main_window::SetTransitionColor(CurrentDataTableTheme().headingBackColor);
+    MainWindowInterface().SetTransitionColor(CurrentDataTableTheme().headingBackColor);
     hidden_.fill(Qt::white);
     const int32_t kind = state_.GraphKind[kMode];
     if (kind != 0 && kind != 1) return;
@@ -232,16 +231,16 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
 
   void FillDataEntryTables(int32_t entryKind) override {
     dispatcher_.FillDataEntryTables(dtbEntryTable_, entryKind);
-    main_window::SetEntryDataType(entryKind);
+    MainWindowInterface().SetEntryDataType(entryKind);
   }
 
   void Activated() override {
     SetCurrentThemeIndex(ReadThemeIndexSetting(static_cast<int16_t>(CurrentThemeIndex())));
     if (state_.GraphKind[kMode] != 0) {
-      main_window::ShowGraphKind(1);
+      MainWindowInterface().ShowGraphKind(1);
       current_ = &multipleGraph_;
     } else {
-      main_window::ShowGraphKind(0);
+      MainWindowInterface().ShowGraphKind(0);
       singleGraph_.SetGraphConfiguration(false, 1);
       current_ = &singleGraph_;
     }
@@ -258,8 +257,13 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
   PropulsionResultsEditing& ResultsEditing() override { return editing_; }
   GraphState& Graphs() override { return state_; }
   Pellora& ReportViewer() override { return *report_; }
-  IReportControl& MyReports() override { return *reportControl_; }
-  const QImage& ShownGraph() const override { return shown_; }
+  IReportControl* MyReports() override { return reportControl_.get(); }
+  const QImage& ShownGraphImage() const override { return shown_; }
+  QLabel* ShownGraph() override { return picGraphShow_; }
+  DataGrid* ResultsTable() override { return &dtbViewEdit_; }
+  DataGrid* ParamsTable() override { return &dtbParams_; }
+  DataGrid* EntryTable() override { return &dtbEntryTable_; }
+  void RefillParams() override { params_.FillParamsTable(); }
 
   void RedrawSimpleShadows() override {
     RemoveSimpleShadows(*page_, intShadowCount_);
@@ -287,17 +291,17 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
   }
 
   // ---- IEntryTableShell ----
-  void SetEditCaption(const std::string& caption) override { main_window::SetEditCaption(caption); }
-  void PressEditButton(int32_t kind) override { main_window::PressEditButton(kind); }
-  void EnableShowAsCoefs() override { main_window::SetShowAsCoefsButton(ShowAsCoefs(), true); }
-  void SetCalculateImage(const std::string& key) override { main_window::SetCalculateImage(key); }
+  void SetEditCaption(const std::string& caption) override { MainWindowInterface().SetEditCaption(caption); }
+  void PressEditButton(int32_t kind) override { MainWindowInterface().PressEditButton(kind); }
+  void EnableShowAsCoefs() override { MainWindowInterface().SetShowAsCoefsButton(ShowAsCoefs(), true); }
+  void SetCalculateImage(const std::string& key) override { MainWindowInterface().SetCalculateImage(key); }
   void EnableSensitivityButton(bool enabled) override {
     sensitivityButton_ = enabled;
-    main_window::SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
+    MainWindowInterface().SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
   }
   void EnableSensitivityMenuItem(bool enabled) override {
     sensitivityMenu_ = enabled;
-    main_window::SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
+    MainWindowInterface().SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
   }
   DataGrid* ActiveResultsTable() override { return &dtbViewEdit_; }
   void FillActiveResultsTable() override { FillPropulsionResultsTable(dtbViewEdit_, life_.Objects()); }
@@ -321,7 +325,7 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
     auto* graph = Named(new GraphPicture(page_), "picGraphShow");
     graph->setFrameShape(QFrame::Box);
     graph->setAlignment(Qt::AlignCenter);
-    graph->onRightClick = [](QPoint at) { main_window::ShowGraphPopupMenu(at.x(), at.y()); };
+    graph->onRightClick = [](QPoint at) { MainWindowInterface().ShowGraphPopupMenu(at.x(), at.y()); };
     picGraphShow_ = graph;
     report_ = Named(new Pellora(picGraphShow_), "MyReports");
     report_->hide();
@@ -457,7 +461,7 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
     dtbParams_.AddEvents(&paramsEvents_);
     params_.SetWindow({
         [this](bool on) { blnViewEditModeEnabled = on; },
-        [](bool on) { main_window::SetEditResultsEnabled(on); },
+        [](bool on) { MainWindowInterface().SetEditResultsEnabled(on); },
         [this] { SetViewEditColumns(); },
         [this] { SetupPropulsionResultsTable(dtbViewEdit_, life_.Objects()); },
         [this](MethodExpertWindow& window) { ShowMethodExpert(window, page_); },
@@ -504,7 +508,7 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
     GraphSelection& selection = state_.SingleGraphSelection[kMode];
     if (click.column > 2) selection.YCode = static_cast<int16_t>(click.column);
     else selection.XCode = static_cast<int16_t>(click.column);
-    main_window::ShowSingleGraph();
+    MainWindowInterface().ShowSingleGraph();
     const QSize size = picGraphShow_->contentsRect().size();
     if (!life_.HasProject() || size.width() < 2 || size.height() < 2) return;
     shown_ = DrawGraph(size, selection.XCode, selection.YCode, false);
@@ -517,7 +521,7 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
       const GridScreenMetrics& m = CurrentGridScreenMetrics();
       const QPoint at = taskView_->mapToGlobal(QPoint(PagePixels(static_cast<int32_t>(x), m.twipsPerPixelX),
                                                       PagePixels(static_cast<int32_t>(y), m.twipsPerPixelY)));
-      main_window::ShowTaskListPopupMenu(at.x(), at.y());
+      MainWindowInterface().ShowTaskListPopupMenu(at.x(), at.y());
     };
     taskTable_.dtbTaskList.AddEvents(&taskEvents_);
   }

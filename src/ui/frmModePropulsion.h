@@ -36,11 +36,10 @@ class IModePropulsionWindow : public IModeWindow {
   virtual PropulsionResultsEditing& ResultsEditing() = 0;
   // The graph selections and kinds the window draws by.
   virtual GraphState& Graphs() = 0;
-  // The report area (MyReports) and its control.
+  // The report area's viewer control (its report control is MyReports).
   virtual Pellora& ReportViewer() = 0;
-  virtual IReportControl& MyReports() = 0;
   // The picture on show in the display area (picGraphShow).
-  virtual const QImage& ShownGraph() const = 0;
+  virtual const QImage& ShownGraphImage() const = 0;
   // Redraws the shadows behind the five framed areas.
   virtual void RedrawSimpleShadows() = 0;
   // The propulsion Calculate: the prediction (with the sizing window when

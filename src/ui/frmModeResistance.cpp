@@ -30,7 +30,7 @@
 #include "shell/ProgramIcons.h"
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
-#include "ui/MainWindowCalls.h"
+#include "shell/MainWindowInterface.h"
 #include "ui/ModeWindowWidgets.h"
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/ModePageLayout.h"
@@ -86,21 +86,21 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   void Rebuild() override {
     if (!life_.HasProject()) return;
     params_.FillParamsTable();
-    dispatcher_.FillDataEntryTables(dtbEntryTable_, dispatcher_.EntryDataType());
+    Entry().FillDataEntryTables(dtbEntryTable_, Entry().EntryDataType());
     SetupResistanceResultsTable(dtbViewEdit_, life_.Objects());
     FillResistanceResultsTable(dtbViewEdit_, life_.Objects());
     const clsMVResistance& r = *life_.Objects().resistance;
     if (r.HullDragEnabled() == 1 && (r.HullDragTechnique() == 0 || r.HullDragTechnique() == 1)) {
       const bool current = !life_.NeedCalcResistance();
-      main_window::SetSensitivityEnabled(current, current);
+      MainWindowInterface().SetSensitivityEnabled(current, current);
     } else {
-      main_window::SetSensitivityEnabled(false, false);
+      MainWindowInterface().SetSensitivityEnabled(false, false);
     }
     const bool entered = r.HullDragTechnique() == 3 || r.AppendageDragEnabled() == 3 ||
                          r.WindDragEnabled() == 3 || r.SeasDragEnabled() == 3 ||
                          r.ChannelDragEnabled() == 3 || r.MarginDragEnabled() == 3;
     blnViewEditModeEnabled = entered;
-    main_window::SetEditResultsEnabled(entered);
+    MainWindowInterface().SetEditResultsEnabled(entered);
     const int32_t design = life_.Objects().speedPerformance->DesignSpeedIndex();
     if (design >= 0 && design < dtbViewEdit_.RowCount()) dtbViewEdit_.CurCell().LetRow(design);
     ResizePageComponentHeights();
@@ -133,7 +133,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     dtbViewEdit_.LetHeadingsBackColor(colours.tableBackColor);
     if (life_.HasProject()) {
       params_.FillParamsTable();
-      dispatcher_.FillDataEntryTables(dtbEntryTable_, dispatcher_.EntryDataType());
+      Entry().FillDataEntryTables(dtbEntryTable_, Entry().EntryDataType());
     }
   }
 
@@ -175,14 +175,14 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   }
 
   void SetEndEditAndLostFocus() override {
-    dispatcher_.ProcessEntryTableLostFocus(dtbEntryTable_);
+    Entry().ProcessEntryTableLostFocus(dtbEntryTable_);
     if (dtbParams_.CurCell().Editing()) dtbParams_.CurCell().EndEdit();
     if (dtbViewEdit_.CurCell().Editing()) dtbViewEdit_.CurCell().EndEdit();
   }
 
   void FillDataEntryTables(int32_t entryKind) override {
-    dispatcher_.FillDataEntryTables(dtbEntryTable_, entryKind);
-    main_window::SetEntryDataType(entryKind);
+    Entry().FillDataEntryTables(dtbEntryTable_, entryKind);
+    MainWindowInterface().SetEntryDataType(entryKind);
   }
 
   void Activated() override {
@@ -191,6 +191,12 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     ResizeResultsGraph(false, false);
     life_.RefreshCalculateImage();
   }
+
+  DataGrid* ResultsTable() override { return &dtbViewEdit_; }
+  DataGrid* ParamsTable() override { return &dtbParams_; }
+  DataGrid* EntryTable() override { return &dtbEntryTable_; }
+  void RefillParams() override { params_.FillParamsTable(); }
+  QLabel* ShownGraph() override { return picGraphShow_; }
 
   // ---- IModeResistanceWindow ----
   DataGrid& ParamsGrid() override { return dtbParams_; }
@@ -208,23 +214,23 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     ResizeResultsGraph(true, false);
     const int32_t technique = life_.Objects().resistance->HullDragTechnique();
     const bool sensitivity = technique == 0 || technique == 1;
-    main_window::SetSensitivityEnabled(sensitivity, sensitivity);
+    MainWindowInterface().SetSensitivityEnabled(sensitivity, sensitivity);
     SetNeedCalculate(life_, *this, false, true);
     return success;
   }
 
   // ---- IEntryTableShell ----
-  void SetEditCaption(const std::string& caption) override { main_window::SetEditCaption(caption); }
-  void PressEditButton(int32_t kind) override { main_window::PressEditButton(kind); }
-  void EnableShowAsCoefs() override { main_window::SetShowAsCoefsButton(ShowAsCoefs(), true); }
-  void SetCalculateImage(const std::string& key) override { main_window::SetCalculateImage(key); }
+  void SetEditCaption(const std::string& caption) override { MainWindowInterface().SetEditCaption(caption); }
+  void PressEditButton(int32_t kind) override { MainWindowInterface().PressEditButton(kind); }
+  void EnableShowAsCoefs() override { MainWindowInterface().SetShowAsCoefsButton(ShowAsCoefs(), true); }
+  void SetCalculateImage(const std::string& key) override { MainWindowInterface().SetCalculateImage(key); }
   void EnableSensitivityButton(bool enabled) override {
     sensitivityButton_ = enabled;
-    main_window::SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
+    MainWindowInterface().SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
   }
   void EnableSensitivityMenuItem(bool enabled) override {
     sensitivityMenu_ = enabled;
-    main_window::SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
+    MainWindowInterface().SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
   }
   DataGrid* ActiveResultsTable() override { return &dtbViewEdit_; }
   void FillActiveResultsTable() override { FillResistanceResultsTable(dtbViewEdit_, life_.Objects()); }
@@ -253,7 +259,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     auto* graph = Named(new GraphPicture(page_), "picGraphShow");
     graph->setFrameShape(QFrame::Box);
     graph->setAlignment(Qt::AlignCenter);
-    graph->onRightClick = [](QPoint) { /* the main window's graph menu is installed by the commands */ };
+    graph->onRightClick = [](QPoint at) { MainWindowInterface().ShowGraphPopupMenu(at.x(), at.y()); };
     picGraphShow_ = graph;
     cmdViewEditSize_ = Named(new QPushButton(QStringLiteral("+"), page_), "cmdViewEditSize");
     cmdViewEditNext_ = Named(new QPushButton(QStringLiteral("Next"), page_), "cmdViewEditNext");
@@ -277,6 +283,8 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     };
   }
 
+  EntryTableDispatcher& Entry() { return shared_ != nullptr ? *shared_ : dispatcher_; }
+
   void WireParams() {
     paramsEvents_.onEndEdit = [this](DataGrid& grid, int32_t, int32_t, bool&) {
       params_.EndEdit(grid.CurCell().EditValue());
@@ -297,7 +305,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     dtbParams_.AddEvents(&paramsEvents_);
     params_.SetWindow({
         [this](bool on) { blnViewEditModeEnabled = on; },
-        [](bool on) { main_window::SetEditResultsEnabled(on); },
+        [](bool on) { MainWindowInterface().SetEditResultsEnabled(on); },
         [this] { SetViewEditColumns(); },
         [this] { FillResistanceResultsTable(dtbViewEdit_, life_.Objects()); },
         [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); },
@@ -309,8 +317,11 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   DataGrid dtbEntryTable_{"dtbEntryTable", 0, 3};
   DataGrid dtbViewEdit_{"dtbViewEdit", 0, kResistanceResultColumns};
   TaskListTable taskTable_;
+  // The main window's dispatcher when there is one, so both mode windows
+  // show the same entry kind; else the window's own.
+  EntryTableDispatcher* shared_ = MainWindowInterface().EntryDispatcher();
   EntryTableDispatcher dispatcher_;
-  EntryTableEvents entryEvents_{dispatcher_};
+  EntryTableEvents entryEvents_{Entry()};
   ConditionEntryTable condition_;
   HullEntryTable hull_{dispatcher_};
   MarginEntryTable margin_;

@@ -24,6 +24,7 @@
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/FileDialogService.h"
 #include "platform/qt/ScriptedModalRunner.h"
+#include "shell/GraphBlend.h"
 #include "shell/ModeWindow.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
@@ -284,7 +285,14 @@ TEST(MainWindowGraphCommands, SaveGraphAsJpeg) {
     window.SetGraphState(&state);
     window.MDIForm_Load("");
     ASSERT_TRUE(life.OpenProject(kFixture));
+    window.show();
+    // Calculate first fades the shown graph into its empty frame, with the slow pauses.
+    std::vector<int32_t> pauses;
+    SetGraphBlendSleeper([&pauses](int32_t ms) { pauses.push_back(ms); });
     window.mnuAnalysisCalculate->trigger();
+    SetGraphBlendSleeper(nullptr);
+    ASSERT_GE(pauses.size(), 15u);
+    EXPECT_EQ(std::vector<int32_t>(pauses.begin(), pauses.begin() + 15), std::vector<int32_t>(15, 20));
     const std::string path = (dir.path() / "graph.jpg").string();
     dialogs.Choose(path, 0);
     frmVarnel::Button(window.tlbMainProcess, "SaveGraph")->trigger();

@@ -176,4 +176,8 @@ void RecordingReportControl::PL_SetStartupView(PLTextAlignment alignment, Report
 
 void RecordingReportControl::PL_UpdatePrintPreview() { ++previewUpdates; }
 
+void RecordingReportControl::PL_SaveAs(int32_t exportMenu, const std::string& path) {
+  saves.emplace_back(exportMenu, path);
+}
+
 }  // namespace varnel::test

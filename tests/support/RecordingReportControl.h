@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/IReportControl.h"
@@ -84,6 +85,7 @@ class RecordingReportControl final : public IReportControl {
   void PL_SetStartupView(PLTextAlignment alignment, ReportPreviewZoom zoom,
                          ReportPreviewZoom maximumZoom) override;
   void PL_UpdatePrintPreview() override;
+  void PL_SaveAs(int32_t exportMenu, const std::string& path) override;
 
   const RecordedPage& Page(int32_t index) const { return pages.at(static_cast<size_t>(index)); }
 
@@ -97,6 +99,7 @@ class RecordingReportControl final : public IReportControl {
   ReportPreviewZoom startupZoom = kReportZoomNone;
   ReportPreviewZoom startupMaximumZoom = kReportZoomNone;
   int previewUpdates = 0;
+  std::vector<std::pair<int32_t, std::string>> saves;  // (export menu value, path) of each PL_SaveAs
 
  private:
   RecordedPage* PageFor(int32_t page);

@@ -38,6 +38,7 @@
 #include "shell/GraphBlend.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/TaskListTable.h"
+#include "shell/TaskPriorityFunction.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
 #include "ui/TaskListEvents.h"
@@ -174,7 +175,7 @@ TEST(ModePropulsionWindowTest, LoadSetsGraphReportAndToolbars) {
   EXPECT_EQ(editBar.actions()[2]->toolTip(), "Zero selected column");
   EXPECT_EQ(f.Child<QToolBar>("tlbEntryToolbar").actions().size(), 12);
   // The Single graph of speed against brake power is on show.
-  EXPECT_FALSE(f.window->ShownGraph().isNull());
+  EXPECT_FALSE(f.window->ShownGraphImage().isNull());
   const QImage shot = test::SaveScreenshot(f.window->Widget(), QStringLiteral("propulsion_mode_window.png"));
   EXPECT_EQ(shot.size(), QSize(1280, 800));
 }
@@ -220,14 +221,14 @@ TEST(ModePropulsionWindowTest, DisplayAreaShowsGraphOrReport) {
   QLabel& picture = f.Child<QLabel>("picGraphShow");
   f.window->Widget().show();
   // The report fills the display area exactly and leaves the graph alone.
-  const QImage before = f.window->ShownGraph();
+  const QImage before = f.window->ShownGraphImage();
   f.window->enmDisplayType = 1;
   f.main.log.clear();
   f.window->ResizeResultsGraph(false, false);
   EXPECT_TRUE(f.window->ReportViewer().isVisible());
   EXPECT_EQ(f.window->ReportViewer().geometry(), picture.contentsRect());
   EXPECT_TRUE(f.main.log.empty());
-  EXPECT_EQ(f.window->ShownGraph(), before);
+  EXPECT_EQ(f.window->ShownGraphImage(), before);
   // A message box closing over the report leaves it shown (no activation).
   ShowMessage("VarnelDesk", "A message");
   EXPECT_TRUE(f.window->ReportViewer().isVisible());
@@ -252,9 +253,9 @@ TEST(ModePropulsionWindowTest, DisplayAreaShowsGraphOrReport) {
   EXPECT_TRUE(f.main.Logged("graph menu"));
   // Another graph kind draws nothing: the picture stays.
   f.graphs.GraphKind[1] = 5;
-  const QImage kept = f.window->ShownGraph();
+  const QImage kept = f.window->ShownGraphImage();
   f.window->ResizeResultsGraph(true, false);
-  EXPECT_EQ(f.window->ShownGraph(), kept);
+  EXPECT_EQ(f.window->ShownGraphImage(), kept);
 }
 
 TEST(ModePropulsionWindowTest, HeadingClicksChooseTheSingleGraphAxes) {

@@ -69,4 +69,8 @@ void PelloraReportControl::PL_SetStartupView(PLTextAlignment alignment, ReportPr
 
 void PelloraReportControl::PL_UpdatePrintPreview() { control_.PL_UpdatePrintPreview(host_); }
 
+void PelloraReportControl::PL_SaveAs(int32_t exportMenu, const std::string& path) {
+  control_.PL_SaveAs(exportMenu, path);
+}
+
 }  // namespace varnel

@@ -40,6 +40,7 @@ class PelloraReportControl final : public IReportControl {
   void PL_SetStartupView(PLTextAlignment alignment, ReportPreviewZoom zoom,
                          ReportPreviewZoom maximumZoom) override;
   void PL_UpdatePrintPreview() override;
+  void PL_SaveAs(int32_t exportMenu, const std::string& path) override;
 
  private:
   Pellora& control_;

@@ -25,6 +25,11 @@ const EntryKindInfo* FindEntryKind(int32_t kind) {
   return &kKinds[kind - kEntryCondition];
 }
 
+std::string EntryKindCaption(int32_t kind) {
+  const EntryKindInfo* info = FindEntryKind(kind);
+  return info != nullptr ? info->caption : "";
+}
+
 EntryTableDispatcher::EntryTableDispatcher(ProjectLifeCycle& life, IEntryTableShell& shell)
     : life_(life), shell_(shell) {}
 

@@ -15,21 +15,12 @@
 
 #include "platform/DataGrid.h"
 #include "platform/modMVDataTable.h"
+#include "ui/entry/EntryKind.h"
 
 namespace varnel {
 
 class IEntryTableShell;
 class ProjectLifeCycle;
-
-// The entry kinds; 6 to 11 are also the edit toolbar's button indices.
-enum EntryKind : int32_t {
-  kEntryCondition = 6,
-  kEntryHull = 7,
-  kEntryAppendage = 8,
-  kEntryEnvironment = 9,
-  kEntryMargin = 10,
-  kEntryPropulsor = 11,
-};
 
 // The fixed properties of an entry kind.
 struct EntryKindInfo {
@@ -40,6 +31,8 @@ struct EntryKindInfo {
 };
 // nullptr for a value that is no entry kind.
 const EntryKindInfo* FindEntryKind(int32_t kind);
+// "Edit: Condition" ... "Edit: Propulsor"; "" for a value that is no entry kind.
+std::string EntryKindCaption(int32_t kind);
 
 // One entry kind's table: its fill and its event handlers. Every handler
 // but Fill has an empty default. The dispatcher calls a module only while

@@ -204,17 +204,6 @@ std::vector<std::string> Labels(int32_t count, const auto& label) {
 
 }  // namespace
 
-std::string BowFlowLabel(double f) {
-  if (f < -0.5) return "[BTK flow]";
-  if (f < 0.5) return "[AVG flow]";
-  return "[WL flow]";
-}
-
-std::string SternFlowLabel(double f) {
-  if (f < -1.5) return "[EX flat]";
-  return BowFlowLabel(f);
-}
-
 void CheckHullTransomData(const clsMVHull& hull) {
   if (hull.AreaSectAtTr(-1) <= 0 || hull.BeamWLAtTr(-1) <= 0 || hull.ImmersionDraftAtTr(-1) <= 0) return;
   // In the base units, so mixed unit systems give the same answer.

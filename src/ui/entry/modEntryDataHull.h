@@ -10,15 +10,14 @@
 #include <cstdint>
 #include <string>
 
+#include "model/HullFlowLabels.h"
 #include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
 
 class clsMVHull;
 
-// The flow label of a shape factor: the bow's three bands, the stern's four.
-std::string BowFlowLabel(double shapeFactor);
-std::string SternFlowLabel(double shapeFactor);
+// BowFlowLabel and SternFlowLabel: model/HullFlowLabels.h.
 
 // Warns ("Data warning") when the transom beam times its immersion, in the
 // base units, is less than the transom area; nothing when one is not above 0.

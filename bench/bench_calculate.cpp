@@ -1,0 +1,97 @@
+// Calculate on a 100-speed project through the main window's command (its
+// fade, rebuild and redraw included; the fade's pauses through the sleeper,
+// which does not wait) against the prediction drivers alone on the same set.
+// Target: the command at most 1.5 times the drivers, in each mode.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/ProgramGraphs.h"
+#include "app/frmVarnel.h"
+#include "core/modMVAllData.h"
+#include "graphs/GraphState.h"
+#include "model/ProjectLifeCycle.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "prediction/modMVPropulsion.h"
+#include "prediction/modMVResistance.h"
+#include "shell/GraphBlend.h"
+
+namespace {
+
+QApplication& OffscreenApplication() {
+  static std::unique_ptr<QApplication> app = [] {
+    const std::string root = (std::filesystem::temp_directory_path() / "varnel-bench-calculate").string();
+    std::filesystem::create_directories(root);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
+    static int argc = 1;
+    static char name[] = "bench_calculate";
+    static char* argv[] = {name, nullptr};
+    auto made = std::make_unique<QApplication>(argc, argv);
+    varnel::InitializeAllData(root + "/VarnelDesk", "VarnelDesk", varnel::NumberLocale{});
+    varnel::SetGraphBlendSleeper([](int32_t) {});
+    return made;
+  }();
+  return *app;
+}
+
+const std::string kFixture = std::string(VARNEL_BENCH_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
+
+// The fixture with 100 speeds from 8 to 17.9 knots.
+void UseHundredSpeeds(varnel::ProjectLifeCycle& life) {
+  varnel::clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+  speeds.LetCount(100);
+  for (int16_t i = 0; i < 100; ++i) speeds.LetSpeed(8 + 0.1 * i, i, -1);
+  speeds.LetDesignSpeedIndex(80);
+}
+
+void BM_DriversAlone(benchmark::State& state) {
+  OffscreenApplication();
+  varnel::SetGlobalConstants();
+  varnel::ProjectLifeCycle life;
+  if (!life.OpenProject(kFixture)) {
+    state.SkipWithError("the fixture did not open");
+    return;
+  }
+  UseHundredSpeeds(life);
+  const bool propulsion = state.range(0) == 1;
+  varnel::BuildResistancePrediction(life.Objects());
+  for (auto _ : state) {
+    const int32_t result = propulsion ? varnel::BuildPropulsionPrediction(life.Objects())
+                                      : varnel::BuildResistancePrediction(life.Objects());
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_DriversAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CalculateCommand(benchmark::State& state) {
+  OffscreenApplication();
+  varnel::ProjectLifeCycle life;
+  varnel::GraphState graphState;
+  varnel::ProgramGraphHook graphHook(graphState, life);
+  varnel::frmVarnel window(life);
+  window.SetGraphState(&graphState);
+  window.MDIForm_Load(kFixture);
+  window.show();
+  if (life.Objects().project->FileName() != "CoastalShipPropulsion.mvvl") {
+    state.SkipWithError("the fixture did not open");
+    return;
+  }
+  UseHundredSpeeds(life);
+  window.mnuAnalysisCalculate->trigger();  // resistance results for the propulsion runs
+  if (state.range(0) == 1) window.mnuViewPropulsion_Click();
+  for (auto _ : state) {
+    window.mnuAnalysisCalculate->trigger();
+    benchmark::DoNotOptimize(life.NeedCalcResistance());
+  }
+}
+BENCHMARK(BM_CalculateCommand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,271 @@
+// One session through the main window's commands on the propulsion fixture:
+// open, Calculate in both modes, the report saved as PDF, the graph saved as
+// JPEG, and the legacy and ship file round trips through Export and Import.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QToolBar>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+
+#include "app/ProgramGraphs.h"
+#include "app/ProjectCommands.h"
+#include "app/ModePlaceholder.h"
+#include "app/frmVarnel.h"
+#include "core/modMVAllData.h"
+#include "graphs/GraphState.h"
+#include "model/ProjectLifeCycle.h"
+#include "platform/ScopedPlatformEnvironment.h"
+#include "platform/qt/FileDialogService.h"
+#include "prediction/modMVPropulsion.h"
+#include "prediction/modMVResistance.h"
+#include "reports/modReports.h"
+#include "reports/ReportResultsTable.h"
+#include "reports/modReportsData.h"
+#include "reports/modReportsPropulsion.h"
+#include "reports/qt/PelloraReportControl.h"
+#include "shell/ModeWindow.h"
+#include "ui/frmModeResistance.h"
+#include "viewer/library/Pellora.h"
+#include "shell/modMVInterfaceTheme.h"
+#include "support/TestServices.h"
+
+namespace varnel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
+
+class QueuedFileDialogs final : public IFileDialogService {
+ public:
+  QueuedFileDialogs() { SetFileDialogService(this); }
+  ~QueuedFileDialogs() override { SetFileDialogService(nullptr); }
+  FileDialogAnswer ShowFileDialog(const FileDialogRequest&) override {
+    if (answers.empty()) return {};
+    FileDialogAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::string ShowFolderDialog(QWidget*, const std::string&) override { return ""; }
+  void Choose(const std::string& path, int filterIndex) { answers.push_back({true, path, filterIndex}); }
+  std::deque<FileDialogAnswer> answers;
+};
+
+struct HullAndSpeeds {
+  double lengthWL = 0;
+  double displacement = 0;
+  std::vector<double> speeds;
+  int32_t lengthUnit = 0;
+};
+
+HullAndSpeeds Snapshot(ProjectObjects& set) {
+  HullAndSpeeds s{set.hull->LengthWL(), set.hull->Displacement(), {}, set.units->LengthIndex()};
+  for (int16_t i = 0; i < set.speedPerformance->count(); ++i) s.speeds.push_back(set.speedPerformance->Speed(i));
+  return s;
+}
+
+// The program's mode window with a viewer control as its report control,
+// until the mode windows hold their own.
+class WithReportControl final : public IModeWindow {
+ public:
+  explicit WithReportControl(std::unique_ptr<IModeWindow> inner) : inner_(std::move(inner)) {
+    pellora = new Pellora(&inner_->Widget());
+    pellora->hide();
+    reports_ = std::make_unique<PelloraReportControl>(*pellora, &inner_->Widget());
+  }
+  const char* Name() const override { return inner_->Name(); }
+  QWidget& Widget() override { return inner_->Widget(); }
+  TaskListTable& TaskTable() override { return inner_->TaskTable(); }
+  void Rebuild() override { Synced([this] { inner_->Rebuild(); }); }
+  void ResizeResultsGraph(bool animate, bool flag) override {
+    Synced([&] { inner_->ResizeResultsGraph(animate, flag); });
+    pellora->setGeometry(inner_->Widget().rect());
+    pellora->setVisible(enmDisplayType == 1);
+  }
+  void RefreshTheme() override { inner_->RefreshTheme(); }
+  void ResizePageComponentHeights() override { inner_->ResizePageComponentHeights(); }
+  void SetViewEditColumns() override { Synced([this] { inner_->SetViewEditColumns(); }); }
+  void SetEndEditAndLostFocus() override { inner_->SetEndEditAndLostFocus(); }
+  void FillDataEntryTables(int32_t kind) override { inner_->FillDataEntryTables(kind); }
+  void Activated() override { Synced([this] { inner_->Activated(); }); }
+  void RefillParams() override { inner_->RefillParams(); }
+  QLabel* ShownGraph() override { return inner_->ShownGraph(); }
+  DataGrid* ResultsTable() override { return inner_->ResultsTable(); }
+  DataGrid* ParamsTable() override { return inner_->ParamsTable(); }
+  DataGrid* EntryTable() override { return inner_->EntryTable(); }
+  IReportControl* MyReports() override { return reports_.get(); }
+
+  Pellora* pellora = nullptr;
+
+ private:
+  // The window's public state is the inner window's while it runs.
+  template <class Call>
+  void Synced(Call&& call) {
+    inner_->blnViewEditModeEnabled = blnViewEditModeEnabled;
+    inner_->enmDisplayType = enmDisplayType;
+    inner_->enmReportType = enmReportType;
+    call();
+    blnViewEditModeEnabled = inner_->blnViewEditModeEnabled;
+    enmDisplayType = inner_->enmDisplayType;
+    enmReportType = inner_->enmReportType;
+  }
+  std::unique_ptr<IModeWindow> inner_;
+  std::unique_ptr<PelloraReportControl> reports_;
+};
+
+std::pair<std::string, int> RunTool(const std::string& command) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return {"", -1};
+  std::string output;
+  char buffer[4096];
+  size_t read;
+  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
+  return {output, pclose(pipe)};
+}
+
+class MainWindowEndToEnd : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
+    window = std::make_unique<frmVarnel>(life, [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
+      auto made = std::make_unique<WithReportControl>(mode == 0 ? MakeModeResistanceWindow(life)
+                                                                 : MakeModePlaceholder(mode, life));
+      if (mode == 1) propulsion = made.get();
+      return made;
+    });
+    window->SetGraphState(&graphState);
+    window->MDIForm_Load("");
+    window->show();
+  }
+  void TearDown() override {
+    window.reset();
+    SetThemeFontQueries({});
+  }
+  std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
+  std::vector<std::string> TakeMessageTitles() {
+    std::vector<std::string> titles;
+    for (const auto& message : services.messages.messages) titles.push_back(message.title);
+    services.messages.messages.clear();
+    return titles;
+  }
+
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  QueuedFileDialogs dialogs;
+  GraphState graphState;
+  ProjectLifeCycle life;
+  ProgramGraphHook graphHook{graphState, life};
+  std::unique_ptr<frmVarnel> window;
+  WithReportControl* propulsion = nullptr;
+};
+
+TEST_F(MainWindowEndToEnd, OpenCalculateBothModesSaveTheGraphAndRoundTripTheExports) {
+  fs::copy_file(kFixture, Path("coastal.mvvl"));
+  dialogs.Choose(Path("coastal.mvvl"), 0);
+  window->mnuFileOpen->trigger();
+  ASSERT_TRUE(window->windowTitle().endsWith("[coastal.mvvl]")) << window->windowTitle().toStdString();
+  services.messages.messages.clear();
+
+  window->mnuAnalysisCalculate->trigger();
+  EXPECT_TRUE(services.messages.warnings.empty());
+  EXPECT_FALSE(life.NeedCalcResistance());
+  EXPECT_TRUE(life.NeedCalcPropulsion());
+  QAction* sensitivity = frmVarnel::Button(window->tlbMainProcess, "Sensitivity");
+  EXPECT_TRUE(sensitivity->isEnabled());  // a predicted resistance
+  EXPECT_TRUE(window->mnuAnalysisResistanceSensitivity->isEnabled());
+
+  window->mnuViewPropulsion->trigger();
+  window->mnuAnalysisCalculate->trigger();
+  EXPECT_TRUE(services.messages.warnings.empty());
+  EXPECT_FALSE(life.NeedCalcResistance());
+  EXPECT_FALSE(life.NeedCalcPropulsion());
+  EXPECT_FALSE(sensitivity->isEnabled());
+
+  // The brake power at the design speed is the drivers' own on the same file.
+  ProjectLifeCycle direct;
+  ASSERT_TRUE(direct.OpenProject(kFixture));
+  ASSERT_EQ(BuildResistancePrediction(direct.Objects()), 1);
+  ASSERT_EQ(BuildPropulsionPrediction(direct.Objects()), 1);
+  const int16_t design = life.Objects().speedPerformance->DesignSpeedIndex();
+  ASSERT_EQ(design, 3);
+  const double brake = life.Objects().speedPerformance->PowerBrakeTotal(design);
+  EXPECT_GT(brake, 0);
+  EXPECT_DOUBLE_EQ(brake, direct.Objects().speedPerformance->PowerBrakeTotal(design));
+
+  // The data and results report (the program's report assembly connects its
+  // builder; here the pages that exist: header, hull data, the propulsor
+  // results at every speed, footer), saved as PDF.
+  window->SetReportBuilder([](int32_t mode, int32_t, IReportControl& control, const ProjectObjects& set) {
+    ReportState state(control, set);
+    InitializeReportDocument(state, control, set, mode == 1 ? "Propulsion" : "Resistance");
+    CreateReportPage(state, 10);
+    AddReportHeader(state);
+    BuildReportGroupHullData(state);
+    BuildReportGroupPropulsionResultsPropulsor(state);
+    AddReportFooter(state);
+  });
+  window->mnuToolsReportLong->trigger();
+  EXPECT_EQ(propulsion->enmDisplayType, 1);
+  EXPECT_GE(propulsion->pellora->PageCount(), 1);
+  dialogs.Choose(Path("report.pdf"), 0);
+  window->mnuToolsReportSaveAs->trigger();
+  const auto [check, checkStatus] = RunTool("qpdf --check '" + Path("report.pdf") + "'");
+  EXPECT_EQ(checkStatus, 0) << "qpdf (package qpdf): " << check;
+  const auto [text, textStatus] = RunTool("pdftotext -layout '" + Path("report.pdf") + "' -");
+  ASSERT_EQ(textStatus, 0) << "pdftotext (package poppler-utils): " << text;
+  const clsMVSpeedPerformance& results = *life.Objects().speedPerformance;
+  for (int16_t i = 0; i < results.count(); ++i)
+    EXPECT_NE(text.find(ReportSpeedCell(results, i)), std::string::npos) << ReportSpeedCell(results, i) << "\n" << text;
+  window->mnuToolsGraphSingle->trigger();  // back to the graph view
+
+  dialogs.Choose(Path("graph.jpg"), 0);
+  frmVarnel::Button(window->tlbMainProcess, "SaveGraph")->trigger();
+  ASSERT_TRUE(fs::exists(Path("graph.jpg")));
+  const std::string djpeg = "djpeg -pnm '" + Path("graph.jpg") + "' > '" + Path("graph.pnm") + "'";
+  ASSERT_EQ(std::system(djpeg.c_str()), 0) << "djpeg (package libjpeg-turbo-progs) could not decode the graph";
+
+  // Export, then Import of the export: a new untitled project in the export folder.
+  const HullAndSpeeds before = Snapshot(life.Objects());
+  fs::create_directory(Path("export"));
+  struct Case {
+    const char* name;
+    int exportFilter;
+    int importType;
+    bool speeds;  // the ship file holds no speeds
+  };
+  for (const Case& c : {Case{"export/coastal.vl5", 0, kImportLegacyProject, true},
+                        Case{"export/coastal.ship", 1, kImportShipObject, false}}) {
+    SCOPED_TRACE(c.name);
+    dialogs.Choose(Path(c.name), c.exportFilter);
+    window->mnuFileExport->trigger();
+    ASSERT_TRUE(fs::exists(Path(c.name)));
+    life.SetProjectChanged(true);
+    services.messages.answers = {MessageAnswer::No};
+    dialogs.Choose(Path(c.name), c.importType);
+    window->mnuFileImport->trigger();
+    // The save question, and for the legacy file the reader's note that the
+    // file is a subset of its latest layout (the legacy export's file reads
+    // back so); never an error.
+    std::vector<std::string> expected{"Warning"};
+    if (c.importType == kImportLegacyProject) expected.push_back("File Import Warning");
+    EXPECT_EQ(TakeMessageTitles(), expected);
+    EXPECT_TRUE(window->windowTitle().endsWith("untitled.mvvl]")) << window->windowTitle().toStdString();
+    EXPECT_EQ(life.Objects().project->FilePath(), (dir.path() / "export" / "untitled.mvvl").string());
+    const HullAndSpeeds after = Snapshot(life.Objects());
+    EXPECT_NEAR(after.lengthWL, before.lengthWL, 1e-3);
+    EXPECT_NEAR(after.displacement, before.displacement, 1e-2);
+    EXPECT_EQ(after.lengthUnit, before.lengthUnit);
+    if (!c.speeds) continue;
+    ASSERT_EQ(after.speeds.size(), before.speeds.size());
+    for (size_t i = 0; i < before.speeds.size(); ++i) EXPECT_NEAR(after.speeds[i], before.speeds[i], 1e-3) << i;
+  }
+}
+
+}  // namespace
+}  // namespace varnel
