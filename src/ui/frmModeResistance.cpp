@@ -1,6 +1,8 @@
 #include "ui/frmModeResistance.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QToolBar>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -27,14 +29,24 @@
 #include "platform/modMVDataTable.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
+#include "core/modMVAllData.h"
+#include "core/UserMessages.h"
+#include "shell/GraphBlend.h"
 #include "shell/ProgramIcons.h"
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "reports/IReportControl.h"
 #include "ui/MainWindowCalls.h"
+#include "ui/ModeReportArea.h"
+#include "viewer/library/Pellora.h"
+#include "ui/ModeTaskTable.h"
+#include "ui/ModeWindowHooks.h"
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/ModePageLayout.h"
 #include "ui/entry/NeedCalculate.h"
 #include "ui/entry/ResistanceParamsTable.h"
+#include "ui/entry/ResistanceResultsEdit.h"
+#include "ui/entry/modDataTableToolTips.h"
 #include "ui/entry/modEntryDataCommon.h"
 #include "ui/entry/modEntryDataCondition.h"
 #include "ui/entry/modEntryDataHull.h"
@@ -45,8 +57,13 @@ namespace varnel {
 namespace {
 
 constexpr int32_t kHelpContext = 1116;
-constexpr int32_t kSingleGraphX = 0;   // speed
-constexpr int32_t kSingleGraphY = 21;  // total resistance
+
+// The edit-results toolbar's buttons: key and tool tip.
+constexpr std::pair<const char*, const char*> kEditResultsButtons[] = {
+    {"BuildFrom", "Select data to recalc from "}, {"Percent", "Show as percent"},
+    {"Sensitivity", "Show sensitivity analysis"}, {"Fill", "Fill selected column"},
+    {"Zero", "Zero selected column"},           {"ClearAll", "Clear all results"},
+};
 
 // The window's page: lays itself out on every resize.
 class ModePage final : public QWidget {
@@ -62,7 +79,7 @@ class ModePage final : public QWidget {
 
 // The visible results area: shows the drawn graph; a right click opens the
 // main window's graph menu.
-class GraphPicture final : public QLabel {
+class GraphPictureBox final : public QLabel {
  public:
   using QLabel::QLabel;
   std::function<void(QPoint)> onRightClick;
@@ -80,24 +97,30 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
  public:
   explicit frmModeResistance(ProjectLifeCycle& life)
       : life_(life), dispatcher_(life, *this), condition_(dispatcher_), margin_(dispatcher_),
-        params_(dtbParams_, life, *this), page_(new ModePage) {
+        params_(dtbParams_, life, *this), viewEdit_(dtbViewEdit_, life, *this, graphState_),
+        taskEvents_(taskTable_), page_(new ModePage) {
     dispatcher_.SetEntryModule(kEntryCondition, &condition_);
     dispatcher_.SetEntryModule(kEntryHull, &hull_);
     dispatcher_.SetEntryModule(kEntryMargin, &margin_);
     dtbEntryTable_.AddEvents(&entryEvents_);
     BuildWidgets();
     WireParams();
+    WireResults();
+    WireTasks();
     graphState_.ResetForNewProject(0);
     enmDisplayType = 0;
     enmReportType = 0;
     dtbViewEdit_.LetColumnCount(kResistanceResultColumns);
-    for (int32_t c = 0; c < kResistanceResultColumns; ++c) dtbViewEdit_.Column(c).LetEditState(0);
+    for (int32_t c = 0; c < kResistanceResultColumns; ++c) dtbViewEdit_.Column(c).LetEditState(kEditStateReadOnly);
     RefreshTheme();
   }
 
   ~frmModeResistance() override {
     dtbEntryTable_.RemoveEvents(&entryEvents_);
     dtbParams_.RemoveEvents(&paramsEvents_);
+    dtbViewEdit_.RemoveEvents(&viewEdit_);
+    taskTable_.dtbTaskList.RemoveEvents(&taskEvents_);
+    reportArea_.reset();
     if (page_ != nullptr && page_->parent() == nullptr) delete page_.data();
   }
   frmModeResistance(const frmModeResistance&) = delete;
@@ -126,23 +149,44 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
                          r.ChannelDragEnabled() == 3 || r.MarginDragEnabled() == 3;
     blnViewEditModeEnabled = entered;
     main_window::SetEditResultsEnabled(entered);
+    viewEdit_.SetResistanceViewEditColumns();
     const int32_t design = life_.Objects().speedPerformance->DesignSpeedIndex();
     if (design >= 0 && design < dtbViewEdit_.RowCount()) dtbViewEdit_.CurCell().LetRow(design);
     ResizePageComponentHeights();
   }
 
-  void ResizeResultsGraph(bool /*animate*/, bool quiet) override {
-    if (enmDisplayType != 0 || !life_.HasProject()) return;
+  void ResizeResultsGraph(bool animate, bool quiet) override {
+    if (enmDisplayType == 1) {
+      reportArea_->Show();
+      return;
+    }
+    if (enmDisplayType != 0) return;
+    reportArea_->Hide();
+    if (!life_.HasProject()) return;
     const GridScreenMetrics& metrics = CurrentGridScreenMetrics();
-    const QSize size = picGraphShow_->size();
+    const QSize size = picGraphShow_->contentsRect().size();
     if (size.width() < 2 || size.height() < 2) return;
+    GraphState& graphs = Graphs();
+    const int32_t kind = graphs.GraphKind[0];
+    if (kind != 0 && kind != 1) return;
+    const GraphSelection& selection = kind == 0 ? graphs.SingleGraphSelection[0] : graphs.MultipleGraphSelection[0];
     QImageGraphSurface surface(size.width() * metrics.twipsPerPixelX, size.height() * metrics.twipsPerPixelY,
                                metrics.twipsPerPixelX);
     GridHeadingSource headings(dtbViewEdit_);
-    ResultsGraphContext context{.objects = life_.Objects(), .state = graphState_, .graph = graph_, .mode = 0,
+    ResultsGraphContext context{.objects = life_.Objects(), .state = graphs, .graph = graph_, .mode = 0,
                                 .headings = &headings};
-    PlotResistanceResultsGraph(context, surface, kSingleGraphX, kSingleGraphY, false, quiet);
-    picGraphShow_->setPixmap(QPixmap::fromImage(surface.Image()));
+    PlotResistanceResultsGraph(context, surface, selection.XCode, selection.YCode, false, quiet);
+    picGraphHidden_ = surface.Image();
+    if (animate && picGraphShown_.size() == picGraphHidden_.size()) {
+      // The fade starts from the theme's heading colour.
+      picGraphShown_.fill(ToQColor(InterfaceTheme().headingBackColor));
+      AnimateGraphBlend(picGraphShown_, picGraphHidden_, true, [this] {
+        picGraphShow_->setPixmap(QPixmap::fromImage(picGraphShown_));
+        picGraphShow_->repaint();
+      });
+    }
+    picGraphShown_ = picGraphHidden_;
+    picGraphShow_->setPixmap(QPixmap::fromImage(picGraphShown_));
   }
 
   void RefreshTheme() override {
@@ -152,10 +196,11 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     for (DataGrid* grid : {&dtbParams_, &dtbEntryTable_, &taskTable_.dtbTaskList, &dtbViewEdit_})
       SetDataTableAppearance(*grid);
     const DataTableTheme& colours = CurrentDataTableTheme();
-    dtbViewEdit_.LetEditBackColor(colours.editableBackColor);
-    dtbViewEdit_.LetEditForeColor(colours.editableTextColor);
-    dtbViewEdit_.LetHeadingsForeColor(colours.headingTextColor);
-    dtbViewEdit_.LetHeadingsBackColor(colours.tableBackColor);
+    for (DataGrid* grid : {&dtbViewEdit_, &taskTable_.dtbTaskList}) {
+      grid->LetHeadingsForeColor(colours.headingTextColor);
+      grid->LetHeadingsBackColor(colours.tableBackColor);
+    }
+    viewEdit_.SetResistanceViewEditColumns();
     if (life_.HasProject()) {
       params_.FillParamsTable();
       dispatcher_.FillDataEntryTables(dtbEntryTable_, dispatcher_.EntryDataType());
@@ -195,9 +240,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     laying_out_ = false;
   }
 
-  void SetViewEditColumns() override {
-    for (int32_t c = 0; c < dtbViewEdit_.ColumnCount(); ++c) dtbViewEdit_.Column(c).LetEditState(0);
-  }
+  void SetViewEditColumns() override { viewEdit_.SetResistanceViewEditColumns(); }
 
   void SetEndEditAndLostFocus() override {
     dispatcher_.ProcessEntryTableLostFocus(dtbEntryTable_);
@@ -222,6 +265,11 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   DataGrid& EntryGrid() override { return dtbEntryTable_; }
   DataGrid& ResultsGrid() override { return dtbViewEdit_; }
   ResistanceParamsTable& Params() override { return params_; }
+  ResistanceViewEditTable& ViewEdit() override { return viewEdit_; }
+  ModeTaskTableEvents& TaskEvents() override { return taskEvents_; }
+  IReportControl& MyReports() override { return reportArea_->Reports(); }
+  QWidget& ReportWidget() override;
+  const QImage& GraphPicture() const override { return picGraphShown_; }
 
   bool CalculateResistance() override {
     SetEndEditAndLostFocus();
@@ -275,17 +323,37 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     taskView_ = Named(new GridView(taskTable_.dtbTaskList, page_), "dtbTaskList");
     taskView_->SetImageList(TaskListImages());
     resultsView_ = Named(new GridView(dtbViewEdit_, page_), "dtbViewEdit");
-    auto* graph = Named(new GraphPicture(page_), "picGraphShow");
+    auto* graph = Named(new GraphPictureBox(page_), "picGraphShow");
     graph->setFrameShape(QFrame::Box);
     graph->setAlignment(Qt::AlignCenter);
-    graph->onRightClick = [](QPoint) { /* the main window's graph menu is installed by the commands */ };
+    graph->onRightClick = [](QPoint position) {
+      if (CurrentModeWindowHooks().showGraphMenu) CurrentModeWindowHooks().showGraphMenu(position);
+    };
     picGraphShow_ = graph;
+    reportArea_ = std::make_unique<ModeReportArea>(*graph);
+    tlbEditResults_ = Named(new QToolBar(page_), "tlbEditResults");
+    for (const auto& button : kEditResultsButtons) {
+      QAction* action = tlbEditResults_->addAction(QString::fromLatin1(button.first));
+      action->setObjectName(QString::fromLatin1(button.first));
+      action->setToolTip(QString::fromLatin1(button.second));
+      QObject::connect(action, &QAction::triggered, [] { ShowMessage(ProgramTitle(), "Manual edit of results"); });
+    }
+    tlbEditResults_->hide();
     cmdViewEditSize_ = Named(new QPushButton(QStringLiteral("+"), page_), "cmdViewEditSize");
     cmdViewEditNext_ = Named(new QPushButton(QStringLiteral("Next"), page_), "cmdViewEditNext");
     cmdViewEditPrevious_ = Named(new QPushButton(QStringLiteral("Previous"), page_), "cmdViewEditPrevious");
     QObject::connect(cmdViewEditSize_, &QPushButton::clicked, [this] {
       viewEditLarge_ = !viewEditLarge_;
       ResizePageComponentHeights();
+      if (viewEditLarge_) resultsView_->setFocus();
+    });
+    QObject::connect(cmdViewEditNext_, &QPushButton::clicked, [this] {
+      ShowNextViewEditGroup(dtbViewEdit_);
+      resultsView_->setFocus();
+    });
+    QObject::connect(cmdViewEditPrevious_, &QPushButton::clicked, [this] {
+      ShowPreviousViewEditGroup(dtbViewEdit_);
+      resultsView_->setFocus();
     });
     dtbParams_.LetColumnCount(3);
     const int32_t paramsWidths[] = {1900, 1200, 1700};
@@ -335,6 +403,61 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     });
   }
 
+  GraphState& Graphs() {
+    GraphState* program = ModeWindowGraphState();
+    return program != nullptr ? *program : graphState_;
+  }
+
+  ToolTipTables Tips() {
+    ToolTipTables tables;
+    tables.resistanceParams = &dtbParams_;
+    tables.resistanceResults = &dtbViewEdit_;
+    tables.activeEntryTable = &dtbEntryTable_;
+    return tables;
+  }
+
+  void WireResults() {
+    viewEdit_.SetGraphState(Graphs());
+    viewEdit_.SetWindow({
+        [this] { return blnViewEditModeEnabled; },
+        [this] {
+          params_.SetParamsMethodRows(1);
+          params_.SetParamsValueRows(2);
+        },
+        [this] { enmDisplayType = 0; },
+        [this] {
+          reportArea_->Hide();
+          if (CurrentModeWindowHooks().graphSingle) CurrentModeWindowHooks().graphSingle();
+          Graphs().GraphKind[0] = 0;
+          ResizeResultsGraph(false, false);
+        },
+        [this](int32_t row, int32_t column) {
+          if (column < 0)
+            SetEntryTableToolTip(Tips(), 1);
+          else
+            SetViewEditToolTip(Tips(), life_, 1, row, column);
+        },
+    });
+    resultsEvents_.onGotFocus = [this](DataGrid&) { page_->setWhatsThis(QString::number(kHelpContext)); };
+    dtbViewEdit_.AddEvents(&viewEdit_);
+    dtbViewEdit_.AddEvents(&resultsEvents_);
+  }
+
+  void WireTasks() {
+    taskEvents_.SetWindow({
+        [this] { life_.SetProjectChanged(true); },
+        [this](float x, float y) {
+          if (!CurrentModeWindowHooks().showTaskMenu) return;
+          const GridScreenMetrics& m = CurrentGridScreenMetrics();
+          const QPoint local(Pixels(static_cast<int32_t>(x), m.twipsPerPixelX),
+                             Pixels(static_cast<int32_t>(y), m.twipsPerPixelY));
+          CurrentModeWindowHooks().showTaskMenu(taskView_->mapToGlobal(local));
+        },
+        [this] { page_->setWhatsThis(QString::number(kTaskListHelpContext)); },
+    });
+    taskTable_.dtbTaskList.AddEvents(&taskEvents_);
+  }
+
   static void Place(QWidget& widget, const PageRect& r) {
     const GridScreenMetrics& m = CurrentGridScreenMetrics();
     widget.setGeometry(Pixels(r.left, m.twipsPerPixelX), Pixels(r.top, m.twipsPerPixelY),
@@ -361,6 +484,13 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   ResistanceParamsTable params_;
   DataGridCallbacks paramsEvents_;
   GraphState graphState_;
+  ResistanceViewEditTable viewEdit_;
+  DataGridCallbacks resultsEvents_;
+  ModeTaskTableEvents taskEvents_;
+  std::unique_ptr<ModeReportArea> reportArea_;
+  QToolBar* tlbEditResults_ = nullptr;
+  QImage picGraphHidden_;
+  QImage picGraphShown_;
   clsMVCoordinateGraph graph_;
   QPointer<ModePage> page_;
   GridView* paramsView_ = nullptr;
@@ -376,6 +506,8 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   bool sensitivityButton_ = false;
   bool sensitivityMenu_ = false;
 };
+
+QWidget& frmModeResistance::ReportWidget() { return reportArea_->Control(); }
 
 }  // namespace
 

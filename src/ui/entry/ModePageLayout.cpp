@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/DataGrid.h"
 
 namespace varnel {
 namespace {
@@ -53,5 +56,36 @@ int32_t ResultsRowsThatFit(const ModePageInput& input, int32_t wanted, const Gri
   }
   return rows;
 }
+
+namespace {
+
+void MakeCurrent(DataGrid& table, int32_t row, int32_t column) {
+  table.CurCell().LetColumn(column);
+  if (row >= 0 && row < table.RowCount()) table.Cell(row, column).MakeVisible();
+}
+
+void ShowViewEditGroup(DataGrid& table, int32_t step) {
+  const int32_t count = table.ColumnCount();
+  const int32_t column = table.CurCell().Column();
+  if (column < 0 || column >= count) return;
+  const std::string group = table.Column(column).Group();
+  int32_t target = -1;
+  for (int32_t c = column; c >= 0 && c < count; c += step) {
+    if (!table.Column(c).Hidden() && table.Column(c).Group() != group) {
+      target = c;
+      break;
+    }
+  }
+  if (target < 0) return;
+  const int32_t row = table.CurCell().Row();
+  const std::string next = table.Column(target).Group();
+  for (int32_t c = target; c >= 0 && c < count; c += step)
+    if (!table.Column(c).Hidden() && table.Column(c).Group() == next) MakeCurrent(table, row, c);
+}
+
+}  // namespace
+
+void ShowNextViewEditGroup(DataGrid& table) { ShowViewEditGroup(table, 1); }
+void ShowPreviousViewEditGroup(DataGrid& table) { ShowViewEditGroup(table, -1); }
 
 }  // namespace varnel

@@ -45,4 +45,13 @@ ModePageLayout ComputeModePageLayout(const ModePageInput& input,
 int32_t ResultsRowsThatFit(const ModePageInput& input, int32_t wanted,
                            const GridScreenMetrics& metrics = CurrentGridScreenMetrics());
 
+class DataGrid;
+
+// Group paging of a results table: the current cell walks over every
+// visible column of the next (previous) column group, scrolling each into
+// view, and ends on its last (first) one. At the last (first) group nothing
+// moves. The window gives the table the focus afterwards.
+void ShowNextViewEditGroup(DataGrid& table);
+void ShowPreviousViewEditGroup(DataGrid& table);
+
 }  // namespace varnel

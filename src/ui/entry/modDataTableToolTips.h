@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "ui/entry/modModePropulsion.h"
+#include "ui/entry/modModeResistance.h"
+
 namespace varnel {
 
 class DataGrid;
@@ -23,8 +26,6 @@ struct ToolTipTables {
   DataGrid* activeEntryTable = nullptr;
 };
 
-inline constexpr int32_t kResistanceResultColumns = 28;
-inline constexpr int32_t kPropulsionResultColumns = 49;
 
 // Clears the tip of the table that `index` names; any other index does nothing.
 void SetEntryTableToolTip(const ToolTipTables& tables, int32_t index);

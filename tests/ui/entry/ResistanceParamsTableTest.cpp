@@ -85,7 +85,9 @@ TEST(ResistanceParamsTableTest, RowsFollowTheSettings) {
     EXPECT_TRUE(f.Editable(16, 1));
     // The catamaran interference is open only for a catamaran.
     EXPECT_FALSE(f.Editable(14, 1));
-    if (c.E == 1 && c.X == 0 && c.hullType == 1) EXPECT_EQ(f.r().HullDragITTC78ExpansionEnabled(), 1);
+    if (c.E == 1 && c.X == 0 && c.hullType == 1) {
+      EXPECT_EQ(f.r().HullDragITTC78ExpansionEnabled(), 1);
+    }
   }
 }
 
