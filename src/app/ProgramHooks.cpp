@@ -1,5 +1,6 @@
 #include "app/ProgramHooks.h"
 
+#include "app/TaskPriority.h"
 #include "app/frmVarnel.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/qt/ThemeDecoration.h"
@@ -8,6 +9,8 @@
 #include "prediction/modMethodExpert.h"
 #include "shell/ModeWindow.h"
 #include "shell/ShellThemeDecoration.h"
+#include "ui/ModeTaskTable.h"
+#include "ui/ModeWindowHooks.h"
 
 namespace varnel {
 
@@ -26,6 +29,14 @@ void InstallProgramHooks(ProjectLifeCycle& lifeCycle, frmVarnel& window) {
     if (IModeWindow* active = window.ActiveModeWindow()) active->FillDataEntryTables(window.EntryDataType());
   };
   InstallOpenProjectPredictionHooks(lifeCycle, std::move(services));
+
+  // The mode windows' graph and task menus, the Single graph command and the task priorities.
+  ModeWindowHooks modeHooks;
+  modeHooks.showGraphMenu = [&window](QPoint position) { window.mnuGraphPopup->popup(position); };
+  modeHooks.showTaskMenu = [&window](QPoint position) { window.mnuTaskListPopup->popup(position); };
+  modeHooks.graphSingle = [&window] { window.mnuToolsGraphSingle_Click(); };
+  SetModeWindowHooks(std::move(modeHooks));
+  SetTaskPriorityRoutine(RecalcTaskPriority);
 }
 
 }  // namespace varnel

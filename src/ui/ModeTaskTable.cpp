@@ -41,6 +41,7 @@ void ModeTaskTableEvents::MouseUp(DataGrid& grid, int16_t button, int16_t, float
 }
 
 void ModeTaskTableEvents::Click(DataGrid& grid, const GridClick& click, bool&) {
+  if (click.button != kMouseLeft) return;  // a right click only opens the menu (on release)
   if (click.area == GridArea::ColumnHeading) {
     if (click.column != TaskListTable::kColType && click.column != TaskListTable::kColTask) return;
     SetTaskSortMode(static_cast<int16_t>(click.column));
@@ -48,7 +49,7 @@ void ModeTaskTableEvents::Click(DataGrid& grid, const GridClick& click, bool&) {
     if (grid.RowCount() > 0) grid.CurCell().LetRow(0);
     return;
   }
-  if (click.button == kMouseLeft && click.column == TaskListTable::kColStatus) ToggleTaskStatus(click.row);
+  if (click.column == TaskListTable::kColStatus) ToggleTaskStatus(click.row);
 }
 
 void ModeTaskTableEvents::ToggleTaskStatus(int32_t row) {

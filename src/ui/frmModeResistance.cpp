@@ -132,6 +132,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   TaskListTable& TaskTable() override { return taskTable_; }
 
   void Rebuild() override {
+    viewEdit_.SetGraphState(Graphs());
     if (!life_.HasProject()) return;
     params_.FillParamsTable();
     dispatcher_.FillDataEntryTables(dtbEntryTable_, dispatcher_.EntryDataType());
@@ -254,6 +255,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   }
 
   void Activated() override {
+    viewEdit_.SetGraphState(Graphs());
     SetCurrentThemeIndex(ReadThemeIndexSetting(static_cast<int16_t>(CurrentThemeIndex())));
     enmDisplayType = 0;
     ResizeResultsGraph(false, false);

@@ -18,6 +18,7 @@
 #include "prediction/modMVResistance.h"
 #include "support/TestServices.h"
 #include "ui/CargoShip.h"
+#include "ui/ModeResistanceFixture.h"
 #include "ui/UiTestSupport.h"
 #include "ui/entry/ModePageLayout.h"
 #include "ui/entry/ResistanceParamsTable.h"
@@ -27,26 +28,7 @@
 namespace varnel {
 namespace {
 
-struct WindowFixture {
-  test::ThemeLoaded theme;
-  test::ScopedTestServices services;
-  ProjectLifeCycle life;
-  std::unique_ptr<IModeResistanceWindow> window;
-
-  WindowFixture() {
-    SetGlobalConstants();
-    SetGridScreenMetrics(GridScreenMetrics{});
-    life.CreateNewProject();
-    window = MakeModeResistanceWindow(life);
-    window->Widget().resize(1280, 800);
-    window->Rebuild();
-  }
-  QWidget& Child(const char* name) {
-    QWidget* child = window->Widget().findChild<QWidget*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return *child;
-  }
-};
+using WindowFixture = test::ModeResistanceFixture;
 
 TEST(ModeResistanceWindowTest, AreasStandWhereTheLayoutPutsThem) {
   WindowFixture f;

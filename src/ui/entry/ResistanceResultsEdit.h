@@ -52,7 +52,9 @@ class ResistanceViewEditTable final : public DataGridEvents {
   ResistanceViewEditTable(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell, GraphState& graphs);
 
   void SetWindow(ViewEditWindow window) { window_ = std::move(window); }
+  // The graph selections a heading click changes.
   void SetGraphState(GraphState& graphs) { graphs_ = &graphs; }
+  GraphState& GraphStateInUse() { return *graphs_; }
 
   // The table's colours and the looks of the columns that take typed values.
   void SetResistanceViewEditColumns();
