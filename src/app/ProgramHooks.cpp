@@ -1,5 +1,7 @@
 #include "app/ProgramHooks.h"
 
+#include <QMenu>
+
 #include "app/TaskPriority.h"
 #include "app/frmVarnel.h"
 #include "model/ProjectLifeCycle.h"
