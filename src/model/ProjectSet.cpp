@@ -3,9 +3,7 @@
 #include "platform/ProgramVersion.h"
 
 namespace varnel {
-namespace {
 
-// A reference ship: linked like the open project's objects, no speed record.
 ReferenceShipSet MakeReferenceShipSet() {
   ReferenceShipSet set;
   set.project = std::make_shared<clsMVProject>(std::string());
@@ -26,8 +24,6 @@ ReferenceShipSet MakeReferenceShipSet() {
   set.speedPerformance->LetCount(0);
   return set;
 }
-
-}  // namespace
 
 std::string ProgramSourceStamp() { return "Varnel " + FormatProgramVersion(); }
 

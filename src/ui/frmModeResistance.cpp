@@ -29,6 +29,8 @@
 #include "platform/modMVDataTable.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/clsMVFileDialog.h"
+#include "prediction/qt/frmMethodExpert.h"
 #include "core/modMVAllData.h"
 #include "core/UserMessages.h"
 #include "shell/GraphBlend.h"
@@ -390,7 +392,12 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     paramsEvents_.onCurrentCellChange = [](DataGrid& grid, int32_t row, int32_t column) {
       if (!MovingToEditableCell()) MoveToNextEditableCell(grid, row, column);
     };
-    paramsEvents_.onAfterPaste = [this](DataGrid&) { params_.RefreshParamsRows(); };
+    paramsEvents_.onPaste = [this](DataGrid&, bool& cancel) { params_.Paste(cancel); };
+    paramsEvents_.onAfterPaste = [this](DataGrid&) { params_.AfterPaste(); };
+    paramsEvents_.onCellButtonClick = [this](DataGrid&, int32_t, int32_t) { params_.CellButtonClick(); };
+    paramsEvents_.onLostFocus = [](DataGrid& grid) {
+      if (grid.CurCell().Editing()) grid.CurCell().EndEdit();
+    };
     paramsEvents_.onMouseMove = [this](DataGrid& grid, int16_t, int16_t, float x, float y) {
       const GridHit hit = grid.HitTest(x, y);
       grid.LetToolTipText(params_.ToolTipAt(hit.row, hit.column));
@@ -402,6 +409,11 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
         [this] { SetViewEditColumns(); },
         [this] { FillResistanceResultsTable(dtbViewEdit_, life_.Objects()); },
         [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); },
+        [this](MethodExpertWindow& window) { ShowMethodExpert(window, page_); },
+        [this](std::string& path, const std::string& filter, const std::string& title, const std::string& folder) {
+          return clsMVFileDialog().ShowOpen(path, page_, filter, title, folder, 0);
+        },
+        [this] { Rebuild(); },
     });
   }
 

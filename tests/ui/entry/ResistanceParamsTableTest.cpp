@@ -134,7 +134,7 @@ TEST(ResistanceParamsTableTest, ListSelectionsAndCompletionSteps) {
   ParamsFixture f;
   int editResults = -1, viewEditMode = -1, columnRestyles = 0;
   f.table.SetWindow({[&](bool on) { viewEditMode = on; }, [&](bool on) { editResults = on; },
-                     [&] { ++columnRestyles; }, [] {}, [] {}});
+                     [&] { ++columnRestyles; }, [] {}, [] {}, {}, {}, {}});
   f.r().LetHullDragEnabled(1);
   f.r().LetHullDragMethod(40);
   f.table.FillParamsTable();
@@ -178,7 +178,7 @@ TEST(ResistanceParamsTableTest, ListSelectionsAndCompletionSteps) {
 TEST(ResistanceParamsTableTest, VesselDragOffPredictsAtOnceYetStaysStale) {
   ParamsFixture f;
   int fills = 0;
-  f.table.SetWindow({[](bool) {}, [](bool) {}, [] {}, [&] { ++fills; }, [] {}});
+  f.table.SetWindow({[](bool) {}, [](bool) {}, [] {}, [&] { ++fills; }, [] {}, {}, {}, {}});
   f.r().LetHullDragEnabled(1);
   f.table.FillParamsTable();
   f.Choose(0, 1, 0);
