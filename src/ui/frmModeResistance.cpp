@@ -196,13 +196,8 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     const InterfaceThemeState& theme = InterfaceTheme();
     page_->setStyleSheet(QStringLiteral("#frmModeResistance { background-color: %1; }")
                              .arg(ToQColor(theme.windowBackColor).name()));
-    for (DataGrid* grid : {&dtbParams_, &dtbEntryTable_, &taskTable_.dtbTaskList, &dtbViewEdit_})
-      SetDataTableAppearance(*grid);
-    const DataTableTheme& colours = CurrentDataTableTheme();
-    for (DataGrid* grid : {&dtbViewEdit_, &taskTable_.dtbTaskList}) {
-      grid->LetHeadingsForeColor(colours.headingTextColor);
-      grid->LetHeadingsBackColor(colours.tableBackColor);
-    }
+    SetViewEditAppearance(dtbViewEdit_);
+    ApplyThemeToTables();
     viewEdit_.SetResistanceViewEditColumns();
     if (life_.HasProject()) {
       params_.FillParamsTable();
@@ -415,6 +410,40 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
         },
         [this] { Rebuild(); },
     });
+  }
+
+  // Fonts and colours of the four tables; the parameter and entry tables'
+  // cells blank and plain until they are filled again, the results and task
+  // tables' cells keep their colours.
+  void ApplyThemeToTables() {
+    const DataTableTheme& theme = CurrentDataTableTheme();
+    const GridFont font{theme.interfaceFontName, theme.interfaceFontSize, false};
+    for (DataGrid* grid : {&dtbParams_, &dtbEntryTable_, &dtbViewEdit_, &taskTable_.dtbTaskList}) {
+      grid->LetFont(font);
+      grid->LetGridLineColor(theme.gridGrey);
+    }
+    for (DataGrid* grid : {&dtbParams_, &dtbEntryTable_}) {
+      grid->LetBackColor(theme.tableBackColor);
+      grid->LetOutsideBackColor(theme.tableBackColor);
+      for (int32_t r = 0; r < grid->RowCount(); ++r) {
+        for (int32_t c = 0; c < std::min<int32_t>(3, grid->ColumnCount()); ++c) {
+          DataGridCell cell = grid->Cell(r, c);
+          cell.LetText("");
+          cell.LetBackColor(theme.tableBackColor);
+          cell.LetForeColor(theme.headingTextColor);
+          cell.LetChoiceList("");
+          cell.LetFont(font);
+          cell.LetEditForeColor(theme.editableTextColor);
+          cell.LetEditBackColor(theme.editableBackColor);
+        }
+      }
+    }
+    for (DataGrid* grid : {&dtbViewEdit_, &taskTable_.dtbTaskList}) {
+      grid->LetHeadingsForeColor(theme.headingTextColor);
+      grid->LetHeadingsBackColor(theme.tableBackColor);
+      for (int32_t r = 0; r < grid->RowCount(); ++r)
+        for (int32_t c = 0; c < grid->ColumnCount(); ++c) grid->Cell(r, c).LetFont(font);
+    }
   }
 
   GraphState& Graphs() {

@@ -443,3 +443,45 @@ TEST(ModeResistanceResultsArea, RightClickOnTheGraphOpensTheGraphMenu) {
 
 }  // namespace
 }  // namespace varnel
+
+namespace varnel {
+namespace {
+
+TEST(ModeResistanceTheme, AnotherThemeRecoloursAllFourTablesAndRefillsTwo) {
+  ResultsFixture f;
+  f.window->FillDataEntryTables(7);
+  DataGrid& params = f.window->ParamsGrid();
+  DataGrid& entry = f.window->EntryGrid();
+  DataGrid& tasks = f.window->TaskTable().dtbTaskList;
+  const std::string paramsText = params.Cell(1, 0).Text();
+  const std::string entryText = entry.Cell(4, 1).Text();
+  const ColorRef resultsCell = f.grid().Cell(0, 0).ForeColor();
+  ASSERT_FALSE(paramsText.empty());
+  ASSERT_FALSE(entryText.empty());
+  const ColorRef firstHeading = CurrentDataTableTheme().headingBackColor;
+  for (const int32_t index : {3, 5}) {
+    SCOPED_TRACE(index);
+    LoadInterfaceTheme(index);
+    f.window->RefreshTheme();
+    const DataTableTheme& theme = CurrentDataTableTheme();
+    ASSERT_NE(theme.headingBackColor, firstHeading);
+    EXPECT_EQ(params.BackColor(), theme.tableBackColor);
+    EXPECT_EQ(params.Cell(0, 0).BackColor(), theme.headingBackColor);  // the group heading, filled again
+    EXPECT_EQ(entry.Cell(0, 0).BackColor(), theme.headingBackColor);
+    EXPECT_EQ(entry.BackColor(), theme.tableBackColor);
+    EXPECT_EQ(f.grid().BackColor(), theme.lockedBackColor);
+    EXPECT_EQ(f.grid().HeadingsBackColor(), theme.tableBackColor);
+    EXPECT_EQ(tasks.HeadingsBackColor(), theme.tableBackColor);
+    for (DataGrid* grid : {&params, &entry, &f.grid(), &tasks}) {
+      EXPECT_EQ(grid->GridLineColor(), theme.gridGrey);
+      EXPECT_EQ(grid->Font().name, theme.interfaceFontName);
+    }
+    EXPECT_EQ(params.Cell(1, 0).Text(), paramsText);  // filled again
+    EXPECT_EQ(entry.Cell(4, 1).Text(), entryText);
+    EXPECT_EQ(f.grid().Cell(0, 0).ForeColor(), resultsCell);
+  }
+  LoadInterfaceTheme(0);
+}
+
+}  // namespace
+}  // namespace varnel
