@@ -385,6 +385,8 @@ TEST(ModeResistanceResultsArea, ReportViewCoversTheGraphAreaAndTheGraphViewHides
   QWidget& report = f.window->ReportWidget();
   EXPECT_TRUE(report.isVisible());
   EXPECT_EQ(report.geometry(), f.Child("picGraphShow").contentsRect());
+  const QImage shot = test::SaveScreenshot(f.window->Widget(), "mode_resistance_report_view.png");
+  EXPECT_EQ(shot.size(), QSize(1280, 800));
   f.window->enmDisplayType = 7;  // no such view: nothing changes
   f.window->ResizeResultsGraph(false, true);
   EXPECT_TRUE(report.isVisible());
