@@ -2,25 +2,28 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QToolBar>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
+#include "core/UserMessages.h"
+#include "core/modMVAllData.h"
 #include "graphs/GraphState.h"
 #include "graphs/clsMVCoordinateGraph.h"
 #include "graphs/qt/QImageGraphSurface.h"
 #include "graphs/results/ResultsGraphContext.h"
 #include "graphs/results/modGraphs.h"
 #include "model/ProjectLifeCycle.h"
-#include "prediction/modEstimate.h"
 #include "model/ProjectSet.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
@@ -30,17 +33,15 @@
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/clsMVFileDialog.h"
+#include "prediction/modEstimate.h"
 #include "prediction/qt/frmMethodExpert.h"
-#include "core/modMVAllData.h"
-#include "core/UserMessages.h"
+#include "reports/IReportControl.h"
 #include "shell/GraphBlend.h"
 #include "shell/ProgramIcons.h"
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
-#include "reports/IReportControl.h"
 #include "ui/MainWindowCalls.h"
 #include "ui/ModeReportArea.h"
-#include "viewer/library/Pellora.h"
 #include "ui/ModeTaskTable.h"
 #include "ui/ModeWindowHooks.h"
 #include "ui/entry/EntryTableShell.h"
@@ -54,6 +55,7 @@
 #include "ui/entry/modEntryDataHull.h"
 #include "ui/entry/modEntryDataMargin.h"
 #include "ui/entry/modModeResistance.h"
+#include "viewer/library/Pellora.h"
 
 namespace varnel {
 namespace {

@@ -39,9 +39,8 @@ struct ViewEditWindow {
   std::function<void(int32_t row, int32_t column)> setToolTip;
 };
 
-// The columns that take typed values, with the style code their look
-// follows (3: the user enters them). Column 11 is styled only for planing
-// hulls, column 19 only for the others.
+// The dynamic trim's column: it takes typed values only for planing hulls,
+// where it stands in for the channel drag's column 19.
 inline constexpr int32_t kViewEditTrimColumn = 11;
 
 // The table-wide colours of a results table.
