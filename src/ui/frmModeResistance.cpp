@@ -155,8 +155,6 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     blnViewEditModeEnabled = entered;
     main_window::SetEditResultsEnabled(entered);
     viewEdit_.SetResistanceViewEditColumns();
-    const int32_t design = life_.Objects().speedPerformance->DesignSpeedIndex();
-    if (design >= 0 && design < dtbViewEdit_.RowCount()) dtbViewEdit_.CurCell().LetRow(design);
     ResizePageComponentHeights();
   }
 
@@ -215,28 +213,37 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     input.innerWidth = static_cast<int32_t>(std::lround(page_->width() * m.twipsPerPixelX));
     input.innerHeight = static_cast<int32_t>(std::lround(page_->height() * m.twipsPerPixelY));
     input.paramsRowHeight = dtbParams_.DefaultRowHeight();
+    input.taskRowHeight = taskTable_.dtbTaskList.DefaultRowHeight();
+    input.taskHeadingsHeight = taskTable_.dtbTaskList.HeadingsHeight();
     input.resultsRowHeight = dtbViewEdit_.DefaultRowHeight();
-    input.resultsHeadingsHeight = dtbViewEdit_.HeadingsHeight();
-    input.minimized = page_->isMinimized();
-    const int32_t speeds = life_.HasProject() ? dtbViewEdit_.RowCount() : 0;
-    const int32_t wanted = viewEditLarge_ ? std::min<int32_t>(3, speeds) : 1;
-    input.resultsRowsShown = ResultsRowsThatFit(input, wanted, m);
+    input.resultsFirstColumnWidth = dtbViewEdit_.ColumnCount() > 0 ? dtbViewEdit_.Column(0).Width() : 0;
+    input.speedCount = life_.HasProject() ? life_.Objects().speedPerformance->count() : 0;
+    input.enlarged = viewEditLarge_;
+    input.sizeButtonWidth = static_cast<int32_t>(std::lround(cmdViewEditSize_->width() * m.twipsPerPixelX));
+    input.minimized = page_->window()->isMinimized();
     const ModePageLayout layout = ComputeModePageLayout(input, m);
     if (layout.placed) {
+      viewEditLarge_ = layout.enlarged;
+      cmdViewEditSize_->setText(viewEditLarge_ ? QStringLiteral("-") : QStringLiteral("+"));
       PlaceGrid(*paramsView_, layout.params);
       PlaceGrid(*taskView_, layout.taskList);
       PlaceGrid(*entryView_, layout.entry);
       Place(*picGraphShow_, layout.graph);
       PlaceGrid(*resultsView_, layout.results);
-      const int x = Pixels(layout.results.Right(), m.twipsPerPixelX);
-      const int y = Pixels(layout.results.top, m.twipsPerPixelY);
-      cmdViewEditSize_->setGeometry(x - 24, y - 24, 24, 22);
-      cmdViewEditNext_->setGeometry(x - 24 - 64, y - 24, 62, 22);
-      cmdViewEditPrevious_->setGeometry(x - 24 - 128, y - 24, 62, 22);
-      SetPerformanceSummaryTableSpacing(dtbViewEdit_);
+      dtbViewEdit_.LetHeadingsHeight(kResultsHeadingsHeight);
+      Place(*cmdViewEditSize_, layout.sizeButton);
+      Place(*cmdViewEditNext_, layout.nextButton);
+      Place(*cmdViewEditPrevious_, layout.previousButton);
+      for (QWidget* button : {cmdViewEditSize_, cmdViewEditNext_, cmdViewEditPrevious_}) button->raise();
+      const int32_t design = life_.HasProject() ? life_.Objects().speedPerformance->DesignSpeedIndex() : -1;
+      if (design >= 0 && dtbViewEdit_.RowCount() > design && dtbViewEdit_.ColumnCount() > 0) {
+        dtbViewEdit_.Cell(0, 0).MakeVisible();
+        dtbViewEdit_.Cell(design, 0).MakeVisible();
+        dtbViewEdit_.CurCell().LetRow(design);
+      }
       ResizeResultsGraph(false, true);
+      SetPerformanceSummaryTableSpacing(dtbViewEdit_);
     }
-    cmdViewEditSize_->setText(viewEditLarge_ && speeds > 1 ? QStringLiteral("-") : QStringLiteral("+"));
     laying_out_ = false;
   }
 
@@ -341,13 +348,10 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     }
     tlbEditResults_->hide();
     cmdViewEditSize_ = Named(new QPushButton(QStringLiteral("+"), page_), "cmdViewEditSize");
+    cmdViewEditSize_->resize(24, 24);
     cmdViewEditNext_ = Named(new QPushButton(QStringLiteral("Next"), page_), "cmdViewEditNext");
     cmdViewEditPrevious_ = Named(new QPushButton(QStringLiteral("Previous"), page_), "cmdViewEditPrevious");
-    QObject::connect(cmdViewEditSize_, &QPushButton::clicked, [this] {
-      viewEditLarge_ = !viewEditLarge_;
-      ResizePageComponentHeights();
-      if (viewEditLarge_) resultsView_->setFocus();
-    });
+    QObject::connect(cmdViewEditSize_, &QPushButton::clicked, [this] { ToggleViewEditSize(); });
     QObject::connect(cmdViewEditNext_, &QPushButton::clicked, [this] {
       ShowNextViewEditGroup(dtbViewEdit_);
       resultsView_->setFocus();
@@ -364,7 +368,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     dtbEntryTable_.LetHeadingsVisible(false);
     dtbEntryTable_.LetRowHeadingsVisible(false);
     dtbViewEdit_.LetRowHeadingsVisible(false);
-    dtbViewEdit_.LetHeadingsHeight(900);
+    dtbViewEdit_.LetHeadingsHeight(kResultsHeadingsHeight);
     page_->resize(1280, 800);
     page_->onResize = [this] {
       if (life_.CurrentMode() == 0) ResizePageComponentHeights();
@@ -446,6 +450,14 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
       for (int32_t r = 0; r < grid->RowCount(); ++r)
         for (int32_t c = 0; c < grid->ColumnCount(); ++c) grid->Cell(r, c).LetFont(font);
     }
+  }
+
+  // The size button: back to the normal size, or enlarged while results exist.
+  void ToggleViewEditSize() {
+    const bool speeds = life_.HasProject() && life_.Objects().speedPerformance->count() > 0;
+    viewEditLarge_ = !viewEditLarge_ && speeds;
+    if (viewEditLarge_) resultsView_->setFocus();
+    ResizePageComponentHeights();
   }
 
   GraphState& Graphs() {
