@@ -302,13 +302,16 @@ void DataGridCell::MakeVisible() const {
 int32_t DataGridColumn::Width() const { return grid_->ColumnAt(column_).width; }
 
 void DataGridColumn::LetWidth(int32_t twips) const {
-  grid_->ColumnAt(column_).width = std::max(twips, 0);
+  int32_t& width = grid_->ColumnAt(column_).width;
+  if (width == std::max(twips, 0)) return;  // views relayout only on a change
+  width = std::max(twips, 0);
   grid_->Notify([](DataGridObserver& o) { o.LayoutChanged(); });
 }
 
 bool DataGridColumn::Hidden() const { return grid_->ColumnAt(column_).hidden; }
 
 void DataGridColumn::LetHidden(bool hidden) const {
+  if (grid_->ColumnAt(column_).hidden == hidden) return;
   grid_->ColumnAt(column_).hidden = hidden;
   grid_->Notify([](DataGridObserver& o) { o.LayoutChanged(); });
 }
@@ -316,6 +319,7 @@ void DataGridColumn::LetHidden(bool hidden) const {
 const std::string& DataGridColumn::Heading() const { return grid_->ColumnAt(column_).heading; }
 
 void DataGridColumn::LetHeading(std::string_view heading) const {
+  if (grid_->ColumnAt(column_).heading == heading) return;
   grid_->ColumnAt(column_).heading = std::string(heading);
   grid_->Notify([](DataGridObserver& o) { o.LayoutChanged(); });
 }
