@@ -1,7 +1,6 @@
 #include "ui/entry/ResistanceResultsEdit.h"
 
 #include <string>
-#include <vector>
 
 #include "core/ErrorTrap.h"
 #include "core/modMVBasicDataFunctions.h"
