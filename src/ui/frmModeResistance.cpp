@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "core/UserMessages.h"
@@ -39,6 +40,7 @@
 #include "shell/GraphBlend.h"
 #include "shell/ProgramIcons.h"
 #include "shell/TaskListTable.h"
+#include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/MainWindowCalls.h"
 #include "ui/ModeReportArea.h"
@@ -245,6 +247,15 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
       SetPerformanceSummaryTableSpacing(dtbViewEdit_);
     }
     laying_out_ = false;
+    if (layout.placed) RedrawSimpleShadows();
+  }
+
+  // The theme's flat shadows beneath the five panels, at their new places.
+  void RedrawSimpleShadows() {
+    RemoveSimpleShadows(*page_, shadowCount_);
+    for (QWidget* panel : std::initializer_list<QWidget*>{paramsView_, taskView_, entryView_, picGraphShow_,
+                                                          resultsView_})
+      CreateSimpleShadows(*page_, *panel, shadowCount_);
   }
 
   void SetViewEditColumns() override { viewEdit_.SetResistanceViewEditColumns(); }
@@ -559,6 +570,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   QPushButton* cmdViewEditNext_ = nullptr;
   QPushButton* cmdViewEditPrevious_ = nullptr;
   bool viewEditLarge_ = true;
+  int16_t shadowCount_ = 0;
   bool laying_out_ = false;
   bool sensitivityButton_ = false;
   bool sensitivityMenu_ = false;

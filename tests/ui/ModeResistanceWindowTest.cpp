@@ -73,6 +73,14 @@ TEST(ModeResistanceWindowTest, AreasStandWhereTheLayoutPutsThem) {
   EXPECT_NEAR(next.left(), previous.right() + 2, 1);
   EXPECT_NEAR(next.bottom() + 1, results.bottom() + 1, 1);
   EXPECT_EQ(next.height(), 17);
+  // The theme's shadows beneath the five panels, offset down and right.
+  for (int i = 0; i < 5; ++i) {
+    QWidget* shape = f.window->Widget().findChild<QWidget*>(QStringLiteral("MVThemeShape%1").arg(i));
+    ASSERT_NE(shape, nullptr) << i;
+    EXPECT_FALSE(shape->isHidden()) << i;
+  }
+  const QWidget* paramsShadow = f.window->Widget().findChild<QWidget*>(QStringLiteral("MVThemeShape0"));
+  EXPECT_EQ(paramsShadow->geometry().topLeft(), params.topLeft() + QPoint(4, 4));
 }
 
 TEST(ModeResistanceWindowTest, LayoutEdgeCases) {
