@@ -183,17 +183,19 @@ TEST(ModeResistanceResultsTable, HeadingClicksChooseTheSingleGraphVariables) {
   hooks.graphSingle = [&] { ++singleCommands; };
   SetModeWindowHooks(hooks);
   GraphState& graphs = f.window->ViewEdit().GraphStateInUse();
-  graphs.SingleGraphSelection[0] = {0, 0, 21};
+  graphs.SingleGraphSelection[0] = {0, 0, 14};
   f.window->enmDisplayType = 1;
   f.ClickHeading(2);
   EXPECT_EQ(graphs.SingleGraphSelection[0].XCode, 2);
-  EXPECT_EQ(graphs.SingleGraphSelection[0].YCode, 21);
+  EXPECT_EQ(graphs.SingleGraphSelection[0].YCode, 14);
   EXPECT_EQ(f.window->enmDisplayType, 0);
   EXPECT_FALSE(f.window->ReportWidget().isVisible());
-  f.ClickHeading(14);
+  const QImage before = f.window->GraphPicture();
+  f.ClickHeading(21);
   EXPECT_EQ(graphs.SingleGraphSelection[0].XCode, 2);
-  EXPECT_EQ(graphs.SingleGraphSelection[0].YCode, 14);
+  EXPECT_EQ(graphs.SingleGraphSelection[0].YCode, 21);
   EXPECT_EQ(singleCommands, 2);
+  EXPECT_NE(f.window->GraphPicture(), before);  // drawn again with the new variable
   // A click on a cell only returns the area to the graph.
   f.window->enmDisplayType = 1;
   const auto cell = f.grid().CellRect(1, f.grid().LeftColumn());
