@@ -11,7 +11,9 @@
 
 #include "core/modMVAllData.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/TaskList.h"
 #include "model/clsMVSpeedPerformance.h"
+#include "shell/TaskListTable.h"
 #include "platform/DataGrid.h"
 #include "ui/frmModeResistance.h"
 
@@ -41,10 +43,16 @@ void BM_LayoutAndRefillWithTenSpeeds(benchmark::State& state) {
   varnel::clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
   speeds.LetCount(10);
   for (int16_t i = 0; i < 10; ++i) speeds.LetSpeed(10 + i, i, 0);
+  varnel::TaskListData& tasks = life.TaskList();
+  const char* types[] = {"File", "Data", "Calc", "Report", "Other"};
+  for (int16_t i = 0; i < 5; ++i)
+    tasks.Items[static_cast<size_t>(tasks.Count++)] = {i % 2 ? "Done" : "ToDo", types[i], "Task", "Notes", 0};
   auto window = varnel::MakeModeResistanceWindow(life);
   window->Widget().resize(1280, 800);
+  window->TaskTable().InitializeTaskListTable(tasks);
   for (auto _ : state) {
-    window->Rebuild();  // the four tables refilled, then the layout
+    window->TaskTable().RefreshTaskListTable(tasks);
+    window->Rebuild();  // the other three tables refilled, then the layout
     benchmark::DoNotOptimize(window->ResultsGrid().RowCount());
   }
 }

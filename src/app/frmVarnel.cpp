@@ -19,7 +19,6 @@
 #include "app/MainEntryTables.h"
 #include "app/ModePlaceholder.h"
 #include "app/TaskPriority.h"
-#include "ui/TaskListEvents.h"
 #include "ui/frmModePropulsion.h"
 #include "ui/frmModeResistance.h"
 #include "graphs/GraphState.h"

@@ -136,9 +136,6 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   void mnuTaskListPopupAdd_Click();
   void mnuTaskListPopupEdit_Click();
   void mnuTaskListPopupDelete_Click();
-  // Opens the task pop-up menu at a screen position (a mode window's task
-  // table on its right click).
-  void ShowTaskListPopup(const QPoint& globalPosition);
   void mnuToolsOptions_Click();
   // While the current mode shows the custom graph: the compare files of
   // slots 1 to 4 read again into it, in the project's present units

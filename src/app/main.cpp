@@ -13,6 +13,7 @@
 #include "platform/modMVCriticalErrorHandler.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/qt/QtPlatformServices.h"
+#include "ui/ModeWindowHooks.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
     varnel::ProgramGraphHook graphHook(graphState, lifeCycle);
     varnel::frmVarnel window(lifeCycle);
     window.SetGraphState(&graphState);
+    varnel::SetModeWindowGraphState(&graphState);
     varnel::InstallProgramHooks(lifeCycle, window);
     lifeCycle.SetEndProgram([] { QApplication::exit(0); });
     window.MDIForm_Load(varnel::CommandLineText(argc, argv));

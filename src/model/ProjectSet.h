@@ -79,6 +79,8 @@ std::string ProgramSourceStamp();
 // reference ships linked with no speed record; the reference propeller
 // linked to its units. No template, no task list, no graphs.
 std::unique_ptr<ProjectSet> MakeUntitledProjectSet();
+// A reference ship: linked like the open project's objects, no speed record.
+ReferenceShipSet MakeReferenceShipSet();
 
 // Clears the error stacks of the set's water properties, hull, appendage,
 // environment, propeller, propulsion, propeller series, propeller sizing,

@@ -302,9 +302,9 @@ void DataGridCell::MakeVisible() const {
 int32_t DataGridColumn::Width() const { return grid_->ColumnAt(column_).width; }
 
 void DataGridColumn::LetWidth(int32_t twips) const {
-  // An unchanged layout is not announced: views would lay out every column again.
-  if (grid_->ColumnAt(column_).width == std::max(twips, 0)) return;
-  grid_->ColumnAt(column_).width = std::max(twips, 0);
+  int32_t& width = grid_->ColumnAt(column_).width;
+  if (width == std::max(twips, 0)) return;  // views relayout only on a change
+  width = std::max(twips, 0);
   grid_->Notify([](DataGridObserver& o) { o.LayoutChanged(); });
 }
 

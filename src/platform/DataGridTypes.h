@@ -77,6 +77,8 @@ struct GridScreenMetrics {
   int32_t borderHeight = 1;             // a window border, up and down
   int32_t verticalScrollWidth = 17;     // the width of a vertical scroll bar
   int32_t horizontalScrollHeight = 17;  // the height of a horizontal scroll bar
+  int32_t frameWidth = 4;               // a sizing window frame, across
+  int32_t frameHeight = 4;              // a sizing window frame, up and down
 };
 
 const GridScreenMetrics& CurrentGridScreenMetrics();

@@ -40,7 +40,7 @@
 #include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/ModeWindowWidgets.h"
-#include "ui/TaskListEvents.h"
+#include "ui/ModeTaskTable.h"
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/ModePageLayout.h"
 #include "ui/entry/ModeTableGuards.h"
@@ -82,7 +82,7 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
       : life_(life), state_(sharedState != nullptr ? *sharedState : ownState_), dispatcher_(life, *this),
         condition_(dispatcher_), hull_(dispatcher_), appendage_(dispatcher_), environment_(dispatcher_),
         margin_(dispatcher_), params_(dtbParams_, life, *this), editing_(dtbViewEdit_, life, *this),
-        paramsPaste_([this] { params_.RefreshParamsRows(); }), taskEvents_(taskTable_, life),
+        paramsPaste_([this] { params_.RefreshParamsRows(); }), taskEvents_(taskTable_),
         page_(new ModePage) {
     dispatcher_.SetEntryModule(kEntryCondition, &condition_);
     dispatcher_.SetEntryModule(kEntryHull, &hull_);
@@ -190,30 +190,33 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
     input.innerHeight = static_cast<int32_t>(std::lround(page_->height() * m.twipsPerPixelY));
     input.paramsRowHeight = dtbParams_.DefaultRowHeight();
     input.paramsRows = kPropulsionParamsRowCount;
+    input.taskRowHeight = taskTable_.dtbTaskList.DefaultRowHeight();
+    input.taskHeadingsHeight = taskTable_.dtbTaskList.HeadingsHeight();
     input.resultsRowHeight = dtbViewEdit_.DefaultRowHeight();
-    input.resultsHeadingsHeight = dtbViewEdit_.HeadingsHeight();
-    input.minimized = page_->isMinimized();
-    const int32_t speeds = life_.HasProject() ? dtbViewEdit_.RowCount() : 0;
-    const int32_t wanted = viewEditLarge_ ? std::min<int32_t>(3, speeds) : 1;
-    input.resultsRowsShown = ResultsRowsThatFit(input, wanted, m);
+    input.resultsFirstColumnWidth = dtbViewEdit_.ColumnCount() > 0 ? dtbViewEdit_.Column(0).Width() : 0;
+    input.speedCount = life_.HasProject() ? life_.Objects().speedPerformance->count() : 0;
+    input.enlarged = viewEditLarge_;
+    input.sizeButtonWidth = static_cast<int32_t>(std::lround(cmdViewEditSize_->width() * m.twipsPerPixelX));
+    input.minimized = page_->window()->isMinimized();
     const ModePageLayout layout = ComputeModePageLayout(input, m);
     if (layout.placed) {
+      viewEditLarge_ = layout.enlarged;
+      cmdViewEditSize_->setText(viewEditLarge_ ? QStringLiteral("-") : QStringLiteral("+"));
       PlaceGridView(*paramsView_, layout.params);
       PlaceGridView(*taskView_, layout.taskList);
       PlaceGridView(*entryView_, layout.entry);
       PlaceWidget(*picGraphShow_, layout.graph);
       PlaceGridView(*resultsView_, layout.results);
-      const int x = PagePixels(layout.results.Right(), m.twipsPerPixelX);
-      const int y = PagePixels(layout.results.top, m.twipsPerPixelY);
-      cmdViewEditSize_->setGeometry(x - 24, y - 24, 24, 22);
-      cmdViewEditNext_->setGeometry(x - 24 - 64, y - 24, 62, 22);
-      cmdViewEditPrevious_->setGeometry(x - 24 - 128, y - 24, 62, 22);
+      dtbViewEdit_.LetHeadingsHeight(kResultsHeadingsHeight);
+      PlaceWidget(*cmdViewEditSize_, layout.sizeButton);
+      PlaceWidget(*cmdViewEditNext_, layout.nextButton);
+      PlaceWidget(*cmdViewEditPrevious_, layout.previousButton);
+      for (QWidget* button : {cmdViewEditSize_, cmdViewEditNext_, cmdViewEditPrevious_}) button->raise();
       SetPerformanceSummaryTableSpacing(dtbViewEdit_);
       ResizeResultsGraph(false, true);
-      RedrawSimpleShadows();
     }
-    cmdViewEditSize_->setText(viewEditLarge_ && speeds > 1 ? QStringLiteral("-") : QStringLiteral("+"));
     laying_out_ = false;
+    if (layout.placed) RedrawSimpleShadows();
   }
 
   // SetPropulsionViewEditColumns.
@@ -516,13 +519,17 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
   }
 
   void WireTaskList() {
-    taskEvents_.setHelpContext = [this](int32_t id) { SetHelpContext(id); };
-    taskEvents_.showTaskMenu = [this](float x, float y) {
-      const GridScreenMetrics& m = CurrentGridScreenMetrics();
-      const QPoint at = taskView_->mapToGlobal(QPoint(PagePixels(static_cast<int32_t>(x), m.twipsPerPixelX),
-                                                      PagePixels(static_cast<int32_t>(y), m.twipsPerPixelY)));
-      MainWindowInterface().ShowTaskListPopupMenu(at.x(), at.y());
-    };
+    taskEvents_.SetWindow({
+        [this] { life_.SetProjectChanged(true); },
+        [this](float x, float y) {
+          const GridScreenMetrics& m = CurrentGridScreenMetrics();
+          const QPoint at = taskView_->mapToGlobal(QPoint(PagePixels(static_cast<int32_t>(x), m.twipsPerPixelX),
+                                                          PagePixels(static_cast<int32_t>(y), m.twipsPerPixelY)));
+          MainWindowInterface().ShowTaskListPopupMenu(at.x(), at.y());
+        },
+        [this] { SetHelpContext(kTaskListHelpContext); },
+        true,
+    });
     taskTable_.dtbTaskList.AddEvents(&taskEvents_);
   }
 
@@ -549,7 +556,7 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
   OneFieldPasteFilter paramsPaste_;
   DataGridCallbacks paramsEvents_;
   DataGridCallbacks resultsEvents_;
-  TaskListEvents taskEvents_;
+  ModeTaskTableEvents taskEvents_;
   QPointer<ModePage> page_;
   GridView* paramsView_ = nullptr;
   GridView* entryView_ = nullptr;

@@ -1,24 +1,30 @@
 #include "ui/frmModeResistance.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
+#include "core/UserMessages.h"
+#include "core/modMVAllData.h"
 #include "graphs/GraphState.h"
 #include "graphs/clsMVCoordinateGraph.h"
 #include "graphs/qt/QImageGraphSurface.h"
 #include "graphs/results/ResultsGraphContext.h"
 #include "graphs/results/modGraphs.h"
 #include "model/ProjectLifeCycle.h"
-#include "prediction/modEstimate.h"
 #include "model/ProjectSet.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
@@ -27,34 +33,53 @@
 #include "platform/modMVDataTable.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/clsMVFileDialog.h"
+#include "prediction/modEstimate.h"
+#include "prediction/qt/frmMethodExpert.h"
+#include "reports/IReportControl.h"
+#include "shell/GraphBlend.h"
 #include "shell/ProgramIcons.h"
-#include "shell/TaskListTable.h"
-#include "shell/modMVInterfaceTheme.h"
 #include "shell/MainWindowInterface.h"
+#include "shell/TaskListTable.h"
+#include "shell/ThemeShadows.h"
+#include "shell/modMVInterfaceTheme.h"
+#include "ui/ModeReportArea.h"
+#include "ui/ModeTaskTable.h"
+#include "ui/ModeWindowHooks.h"
 #include "ui/ModeWindowWidgets.h"
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/ModePageLayout.h"
 #include "ui/entry/NeedCalculate.h"
 #include "ui/entry/ResistanceParamsTable.h"
+#include "ui/entry/ResistanceResultsEdit.h"
+#include "ui/entry/modDataTableToolTips.h"
 #include "ui/entry/modEntryDataCommon.h"
 #include "ui/entry/modEntryDataCondition.h"
 #include "ui/entry/modEntryDataHull.h"
 #include "ui/entry/modEntryDataMargin.h"
 #include "ui/entry/modEntryDataPropulsor.h"
 #include "ui/entry/modModeResistance.h"
+#include "viewer/library/Pellora.h"
 
 namespace varnel {
 namespace {
 
 constexpr int32_t kHelpContext = 1116;
-constexpr int32_t kSingleGraphX = 0;   // speed
-constexpr int32_t kSingleGraphY = 21;  // total resistance
+
+// The edit-results toolbar's buttons: key and tool tip.
+constexpr std::pair<const char*, const char*> kEditResultsButtons[] = {
+    {"BuildFrom", "Select data to recalc from "}, {"Percent", "Show as percent"},
+    {"Sensitivity", "Show sensitivity analysis"}, {"Fill", "Fill selected column"},
+    {"Zero", "Zero selected column"},           {"ClearAll", "Clear all results"},
+};
+
 
 class frmModeResistance final : public IModeResistanceWindow, public IEntryTableShell {
  public:
   explicit frmModeResistance(ProjectLifeCycle& life)
       : life_(life), dispatcher_(life, *this), condition_(dispatcher_), margin_(dispatcher_),
-        params_(dtbParams_, life, *this), page_(new ModePage) {
+        params_(dtbParams_, life, *this), viewEdit_(dtbViewEdit_, life, *this, graphState_),
+        taskEvents_(taskTable_), page_(new ModePage) {
     dispatcher_.SetEntryModule(kEntryCondition, &condition_);
     dispatcher_.SetEntryModule(kEntryHull, &hull_);
     dispatcher_.SetEntryModule(kEntryMargin, &margin_);
@@ -62,17 +87,22 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     dtbEntryTable_.AddEvents(&entryEvents_);
     BuildWidgets();
     WireParams();
+    WireResults();
+    WireTasks();
     graphState_.ResetForNewProject(0);
     enmDisplayType = 0;
     enmReportType = 0;
     dtbViewEdit_.LetColumnCount(kResistanceResultColumns);
-    for (int32_t c = 0; c < kResistanceResultColumns; ++c) dtbViewEdit_.Column(c).LetEditState(0);
+    for (int32_t c = 0; c < kResistanceResultColumns; ++c) dtbViewEdit_.Column(c).LetEditState(kEditStateReadOnly);
     RefreshTheme();
   }
 
   ~frmModeResistance() override {
     dtbEntryTable_.RemoveEvents(&entryEvents_);
     dtbParams_.RemoveEvents(&paramsEvents_);
+    dtbViewEdit_.RemoveEvents(&viewEdit_);
+    taskTable_.dtbTaskList.RemoveEvents(&taskEvents_);
+    reportArea_.reset();
     if (page_ != nullptr && page_->parent() == nullptr) delete page_.data();
   }
   frmModeResistance(const frmModeResistance&) = delete;
@@ -84,6 +114,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   TaskListTable& TaskTable() override { return taskTable_; }
 
   void Rebuild() override {
+    viewEdit_.SetGraphState(Graphs());
     if (!life_.HasProject()) return;
     params_.FillParamsTable();
     Entry().FillDataEntryTables(dtbEntryTable_, Entry().EntryDataType());
@@ -101,36 +132,51 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
                          r.ChannelDragEnabled() == 3 || r.MarginDragEnabled() == 3;
     blnViewEditModeEnabled = entered;
     MainWindowInterface().SetEditResultsEnabled(entered);
-    const int32_t design = life_.Objects().speedPerformance->DesignSpeedIndex();
-    if (design >= 0 && design < dtbViewEdit_.RowCount()) dtbViewEdit_.CurCell().LetRow(design);
+    viewEdit_.SetResistanceViewEditColumns();
     ResizePageComponentHeights();
   }
 
-  void ResizeResultsGraph(bool /*animate*/, bool quiet) override {
-    if (enmDisplayType != 0 || !life_.HasProject()) return;
+  void ResizeResultsGraph(bool animate, bool quiet) override {
+    if (enmDisplayType == 1) {
+      reportArea_->Show();
+      return;
+    }
+    if (enmDisplayType != 0) return;
+    reportArea_->Hide();
+    if (!life_.HasProject()) return;
     const GridScreenMetrics& metrics = CurrentGridScreenMetrics();
-    const QSize size = picGraphShow_->size();
+    const QSize size = picGraphShow_->contentsRect().size();
     if (size.width() < 2 || size.height() < 2) return;
+    GraphState& graphs = Graphs();
+    const int32_t kind = graphs.GraphKind[0];
+    if (kind != 0 && kind != 1) return;
+    const GraphSelection& selection = kind == 0 ? graphs.SingleGraphSelection[0] : graphs.MultipleGraphSelection[0];
     QImageGraphSurface surface(size.width() * metrics.twipsPerPixelX, size.height() * metrics.twipsPerPixelY,
                                metrics.twipsPerPixelX);
     GridHeadingSource headings(dtbViewEdit_);
-    ResultsGraphContext context{.objects = life_.Objects(), .state = graphState_, .graph = graph_, .mode = 0,
+    ResultsGraphContext context{.objects = life_.Objects(), .state = graphs, .graph = graph_, .mode = 0,
                                 .headings = &headings};
-    PlotResistanceResultsGraph(context, surface, kSingleGraphX, kSingleGraphY, false, quiet);
-    picGraphShow_->setPixmap(QPixmap::fromImage(surface.Image()));
+    PlotResistanceResultsGraph(context, surface, selection.XCode, selection.YCode, false, quiet);
+    picGraphHidden_ = surface.Image();
+    if (animate && picGraphShown_.size() == picGraphHidden_.size()) {
+      // The fade starts from the theme's heading colour.
+      picGraphShown_.fill(ToQColor(InterfaceTheme().headingBackColor));
+      AnimateGraphBlend(picGraphShown_, picGraphHidden_, true, [this] {
+        picGraphShow_->setPixmap(QPixmap::fromImage(picGraphShown_));
+        picGraphShow_->repaint();
+      });
+    }
+    picGraphShown_ = picGraphHidden_;
+    picGraphShow_->setPixmap(QPixmap::fromImage(picGraphShown_));
   }
 
   void RefreshTheme() override {
     const InterfaceThemeState& theme = InterfaceTheme();
     page_->setStyleSheet(QStringLiteral("#frmModeResistance { background-color: %1; }")
                              .arg(ToQColor(theme.windowBackColor).name()));
-    for (DataGrid* grid : {&dtbParams_, &dtbEntryTable_, &taskTable_.dtbTaskList, &dtbViewEdit_})
-      SetDataTableAppearance(*grid);
-    const DataTableTheme& colours = CurrentDataTableTheme();
-    dtbViewEdit_.LetEditBackColor(colours.editableBackColor);
-    dtbViewEdit_.LetEditForeColor(colours.editableTextColor);
-    dtbViewEdit_.LetHeadingsForeColor(colours.headingTextColor);
-    dtbViewEdit_.LetHeadingsBackColor(colours.tableBackColor);
+    SetViewEditAppearance(dtbViewEdit_);
+    ApplyThemeToTables();
+    viewEdit_.SetResistanceViewEditColumns();
     if (life_.HasProject()) {
       params_.FillParamsTable();
       Entry().FillDataEntryTables(dtbEntryTable_, Entry().EntryDataType());
@@ -145,34 +191,50 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     input.innerWidth = static_cast<int32_t>(std::lround(page_->width() * m.twipsPerPixelX));
     input.innerHeight = static_cast<int32_t>(std::lround(page_->height() * m.twipsPerPixelY));
     input.paramsRowHeight = dtbParams_.DefaultRowHeight();
+    input.taskRowHeight = taskTable_.dtbTaskList.DefaultRowHeight();
+    input.taskHeadingsHeight = taskTable_.dtbTaskList.HeadingsHeight();
     input.resultsRowHeight = dtbViewEdit_.DefaultRowHeight();
-    input.resultsHeadingsHeight = dtbViewEdit_.HeadingsHeight();
-    input.minimized = page_->isMinimized();
-    const int32_t speeds = life_.HasProject() ? dtbViewEdit_.RowCount() : 0;
-    const int32_t wanted = viewEditLarge_ ? std::min<int32_t>(3, speeds) : 1;
-    input.resultsRowsShown = ResultsRowsThatFit(input, wanted, m);
+    input.resultsFirstColumnWidth = dtbViewEdit_.ColumnCount() > 0 ? dtbViewEdit_.Column(0).Width() : 0;
+    input.speedCount = life_.HasProject() ? life_.Objects().speedPerformance->count() : 0;
+    input.enlarged = viewEditLarge_;
+    input.sizeButtonWidth = static_cast<int32_t>(std::lround(cmdViewEditSize_->width() * m.twipsPerPixelX));
+    input.minimized = page_->window()->isMinimized();
     const ModePageLayout layout = ComputeModePageLayout(input, m);
     if (layout.placed) {
+      viewEditLarge_ = layout.enlarged;
+      cmdViewEditSize_->setText(viewEditLarge_ ? QStringLiteral("-") : QStringLiteral("+"));
       PlaceGridView(*paramsView_, layout.params);
       PlaceGridView(*taskView_, layout.taskList);
       PlaceGridView(*entryView_, layout.entry);
       PlaceWidget(*picGraphShow_, layout.graph);
       PlaceGridView(*resultsView_, layout.results);
-      const int x = PagePixels(layout.results.Right(), m.twipsPerPixelX);
-      const int y = PagePixels(layout.results.top, m.twipsPerPixelY);
-      cmdViewEditSize_->setGeometry(x - 24, y - 24, 24, 22);
-      cmdViewEditNext_->setGeometry(x - 24 - 64, y - 24, 62, 22);
-      cmdViewEditPrevious_->setGeometry(x - 24 - 128, y - 24, 62, 22);
-      SetPerformanceSummaryTableSpacing(dtbViewEdit_);
+      dtbViewEdit_.LetHeadingsHeight(kResultsHeadingsHeight);
+      PlaceWidget(*cmdViewEditSize_, layout.sizeButton);
+      PlaceWidget(*cmdViewEditNext_, layout.nextButton);
+      PlaceWidget(*cmdViewEditPrevious_, layout.previousButton);
+      for (QWidget* button : {cmdViewEditSize_, cmdViewEditNext_, cmdViewEditPrevious_}) button->raise();
+      const int32_t design = life_.HasProject() ? life_.Objects().speedPerformance->DesignSpeedIndex() : -1;
+      if (design >= 0 && dtbViewEdit_.RowCount() > design && dtbViewEdit_.ColumnCount() > 0) {
+        dtbViewEdit_.Cell(0, 0).MakeVisible();
+        dtbViewEdit_.Cell(design, 0).MakeVisible();
+        dtbViewEdit_.CurCell().LetRow(design);
+      }
       ResizeResultsGraph(false, true);
+      SetPerformanceSummaryTableSpacing(dtbViewEdit_);
     }
-    cmdViewEditSize_->setText(viewEditLarge_ && speeds > 1 ? QStringLiteral("-") : QStringLiteral("+"));
     laying_out_ = false;
+    if (layout.placed) RedrawSimpleShadows();
   }
 
-  void SetViewEditColumns() override {
-    for (int32_t c = 0; c < dtbViewEdit_.ColumnCount(); ++c) dtbViewEdit_.Column(c).LetEditState(0);
+  // The theme's flat shadows beneath the five panels, at their new places.
+  void RedrawSimpleShadows() {
+    RemoveSimpleShadows(*page_, shadowCount_);
+    for (QWidget* panel : std::initializer_list<QWidget*>{paramsView_, taskView_, entryView_, picGraphShow_,
+                                                          resultsView_})
+      CreateSimpleShadows(*page_, *panel, shadowCount_);
   }
+
+  void SetViewEditColumns() override { viewEdit_.SetResistanceViewEditColumns(); }
 
   void SetEndEditAndLostFocus() override {
     Entry().ProcessEntryTableLostFocus(dtbEntryTable_);
@@ -186,23 +248,28 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   }
 
   void Activated() override {
+    viewEdit_.SetGraphState(Graphs());
     SetCurrentThemeIndex(ReadThemeIndexSetting(static_cast<int16_t>(CurrentThemeIndex())));
     enmDisplayType = 0;
     ResizeResultsGraph(false, false);
     life_.RefreshCalculateImage();
   }
 
-  DataGrid* ResultsTable() override { return &dtbViewEdit_; }
-  DataGrid* ParamsTable() override { return &dtbParams_; }
-  DataGrid* EntryTable() override { return &dtbEntryTable_; }
-  void RefillParams() override { params_.FillParamsTable(); }
-  QLabel* ShownGraph() override { return picGraphShow_; }
-
   // ---- IModeResistanceWindow ----
   DataGrid& ParamsGrid() override { return dtbParams_; }
   DataGrid& EntryGrid() override { return dtbEntryTable_; }
   DataGrid& ResultsGrid() override { return dtbViewEdit_; }
   ResistanceParamsTable& Params() override { return params_; }
+  ResistanceViewEditTable& ViewEdit() override { return viewEdit_; }
+  ModeTaskTableEvents& TaskEvents() override { return taskEvents_; }
+  IReportControl* MyReports() override { return reportArea_ ? &reportArea_->Reports() : nullptr; }
+  DataGrid* ResultsTable() override { return &dtbViewEdit_; }
+  DataGrid* ParamsTable() override { return &dtbParams_; }
+  DataGrid* EntryTable() override { return &dtbEntryTable_; }
+  void RefillParams() override { params_.FillParamsTable(); }
+  QLabel* ShownGraph() override { return picGraphShow_; }
+  QWidget& ReportWidget() override;
+  const QImage& GraphPicture() const override { return picGraphShown_; }
 
   bool CalculateResistance() override {
     SetEndEditAndLostFocus();
@@ -256,17 +323,32 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     taskView_ = Named(new GridView(taskTable_.dtbTaskList, page_), "dtbTaskList");
     taskView_->SetImageList(TaskListImages());
     resultsView_ = Named(new GridView(dtbViewEdit_, page_), "dtbViewEdit");
-    auto* graph = Named(new GraphPicture(page_), "picGraphShow");
+    auto* graph = Named(new varnel::GraphPicture(page_), "picGraphShow");
     graph->setFrameShape(QFrame::Box);
     graph->setAlignment(Qt::AlignCenter);
     graph->onRightClick = [](QPoint at) { MainWindowInterface().ShowGraphPopupMenu(at.x(), at.y()); };
     picGraphShow_ = graph;
+    reportArea_ = std::make_unique<ModeReportArea>(*graph);
+    tlbEditResults_ = Named(new QToolBar(page_), "tlbEditResults");
+    for (const auto& button : kEditResultsButtons) {
+      QAction* action = tlbEditResults_->addAction(QString::fromLatin1(button.first));
+      action->setObjectName(QString::fromLatin1(button.first));
+      action->setToolTip(QString::fromLatin1(button.second));
+      QObject::connect(action, &QAction::triggered, [] { ShowMessage(ProgramTitle(), "Manual edit of results"); });
+    }
+    tlbEditResults_->hide();
     cmdViewEditSize_ = Named(new QPushButton(QStringLiteral("+"), page_), "cmdViewEditSize");
+    cmdViewEditSize_->resize(24, 24);
     cmdViewEditNext_ = Named(new QPushButton(QStringLiteral("Next"), page_), "cmdViewEditNext");
     cmdViewEditPrevious_ = Named(new QPushButton(QStringLiteral("Previous"), page_), "cmdViewEditPrevious");
-    QObject::connect(cmdViewEditSize_, &QPushButton::clicked, [this] {
-      viewEditLarge_ = !viewEditLarge_;
-      ResizePageComponentHeights();
+    QObject::connect(cmdViewEditSize_, &QPushButton::clicked, [this] { ToggleViewEditSize(); });
+    QObject::connect(cmdViewEditNext_, &QPushButton::clicked, [this] {
+      ShowNextViewEditGroup(dtbViewEdit_);
+      resultsView_->setFocus();
+    });
+    QObject::connect(cmdViewEditPrevious_, &QPushButton::clicked, [this] {
+      ShowPreviousViewEditGroup(dtbViewEdit_);
+      resultsView_->setFocus();
     });
     dtbParams_.LetColumnCount(3);
     const int32_t paramsWidths[] = {1900, 1200, 1700};
@@ -276,12 +358,13 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     dtbEntryTable_.LetHeadingsVisible(false);
     dtbEntryTable_.LetRowHeadingsVisible(false);
     dtbViewEdit_.LetRowHeadingsVisible(false);
-    dtbViewEdit_.LetHeadingsHeight(900);
+    dtbViewEdit_.LetHeadingsHeight(kResultsHeadingsHeight);
     page_->resize(1280, 800);
     page_->onResize = [this] {
       if (life_.CurrentMode() == 0) ResizePageComponentHeights();
     };
   }
+
 
   EntryTableDispatcher& Entry() { return shared_ != nullptr ? *shared_ : dispatcher_; }
 
@@ -297,7 +380,12 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     paramsEvents_.onCurrentCellChange = [](DataGrid& grid, int32_t row, int32_t column) {
       if (!MovingToEditableCell()) MoveToNextEditableCell(grid, row, column);
     };
-    paramsEvents_.onAfterPaste = [this](DataGrid&) { params_.RefreshParamsRows(); };
+    paramsEvents_.onPaste = [this](DataGrid&, bool& cancel) { params_.Paste(cancel); };
+    paramsEvents_.onAfterPaste = [this](DataGrid&) { params_.AfterPaste(); };
+    paramsEvents_.onCellButtonClick = [this](DataGrid&, int32_t, int32_t) { params_.CellButtonClick(); };
+    paramsEvents_.onLostFocus = [](DataGrid& grid) {
+      if (grid.CurCell().Editing()) grid.CurCell().EndEdit();
+    };
     paramsEvents_.onMouseMove = [this](DataGrid& grid, int16_t, int16_t, float x, float y) {
       const GridHit hit = grid.HitTest(x, y);
       grid.LetToolTipText(params_.ToolTipAt(hit.row, hit.column));
@@ -309,8 +397,111 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
         [this] { SetViewEditColumns(); },
         [this] { FillResistanceResultsTable(dtbViewEdit_, life_.Objects()); },
         [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); },
+        [this](MethodExpertWindow& window) { ShowMethodExpert(window, page_); },
+        [this](std::string& path, const std::string& filter, const std::string& title, const std::string& folder) {
+          return clsMVFileDialog().ShowOpen(path, page_, filter, title, folder, 0);
+        },
+        [this] { Rebuild(); },
     });
   }
+
+  // Fonts and colours of the four tables; the parameter and entry tables'
+  // cells blank and plain until they are filled again, the results and task
+  // tables' cells keep their colours.
+  void ApplyThemeToTables() {
+    const DataTableTheme& theme = CurrentDataTableTheme();
+    const GridFont font{theme.interfaceFontName, theme.interfaceFontSize, false};
+    for (DataGrid* grid : {&dtbParams_, &dtbEntryTable_, &dtbViewEdit_, &taskTable_.dtbTaskList}) {
+      grid->LetFont(font);
+      grid->LetGridLineColor(theme.gridGrey);
+    }
+    for (DataGrid* grid : {&dtbParams_, &dtbEntryTable_}) {
+      grid->LetBackColor(theme.tableBackColor);
+      grid->LetOutsideBackColor(theme.tableBackColor);
+      for (int32_t r = 0; r < grid->RowCount(); ++r) {
+        for (int32_t c = 0; c < std::min<int32_t>(3, grid->ColumnCount()); ++c) {
+          DataGridCell cell = grid->Cell(r, c);
+          cell.LetText("");
+          cell.LetBackColor(theme.tableBackColor);
+          cell.LetForeColor(theme.headingTextColor);
+          cell.LetChoiceList("");
+          cell.LetFont(font);
+          cell.LetEditForeColor(theme.editableTextColor);
+          cell.LetEditBackColor(theme.editableBackColor);
+        }
+      }
+    }
+    for (DataGrid* grid : {&dtbViewEdit_, &taskTable_.dtbTaskList}) {
+      grid->LetHeadingsForeColor(theme.headingTextColor);
+      grid->LetHeadingsBackColor(theme.tableBackColor);
+      for (int32_t r = 0; r < grid->RowCount(); ++r)
+        for (int32_t c = 0; c < grid->ColumnCount(); ++c) grid->Cell(r, c).LetFont(font);
+    }
+  }
+
+  // The size button: back to the normal size, or enlarged while results exist.
+  void ToggleViewEditSize() {
+    const bool speeds = life_.HasProject() && life_.Objects().speedPerformance->count() > 0;
+    viewEditLarge_ = !viewEditLarge_ && speeds;
+    if (viewEditLarge_) resultsView_->setFocus();
+    ResizePageComponentHeights();
+  }
+
+  GraphState& Graphs() {
+    GraphState* program = ModeWindowGraphState();
+    return program != nullptr ? *program : graphState_;
+  }
+
+  ToolTipTables Tips() {
+    ToolTipTables tables;
+    tables.resistanceParams = &dtbParams_;
+    tables.resistanceResults = &dtbViewEdit_;
+    tables.activeEntryTable = &dtbEntryTable_;
+    return tables;
+  }
+
+  void WireResults() {
+    viewEdit_.SetGraphState(Graphs());
+    viewEdit_.SetWindow({
+        [this] { return blnViewEditModeEnabled; },
+        [this] {
+          params_.SetParamsMethodRows(1);
+          params_.SetParamsValueRows(2);
+        },
+        [this] { enmDisplayType = 0; },
+        [this] {
+          reportArea_->Hide();
+          MainWindowInterface().ShowSingleGraph();
+          Graphs().GraphKind[0] = 0;
+          ResizeResultsGraph(false, false);
+        },
+        [this](int32_t row, int32_t column) {
+          if (column < 0)
+            SetEntryTableToolTip(Tips(), 1);
+          else
+            SetViewEditToolTip(Tips(), life_, 1, row, column);
+        },
+    });
+    resultsEvents_.onGotFocus = [this](DataGrid&) { page_->setWhatsThis(QString::number(kHelpContext)); };
+    dtbViewEdit_.AddEvents(&viewEdit_);
+    dtbViewEdit_.AddEvents(&resultsEvents_);
+  }
+
+  void WireTasks() {
+    taskEvents_.SetWindow({
+        [this] { life_.SetProjectChanged(true); },
+        [this](float x, float y) {
+          const GridScreenMetrics& m = CurrentGridScreenMetrics();
+          const QPoint local(PagePixels(static_cast<int32_t>(x), m.twipsPerPixelX),
+                             PagePixels(static_cast<int32_t>(y), m.twipsPerPixelY));
+          const QPoint at = taskView_->mapToGlobal(local);
+          MainWindowInterface().ShowTaskListPopupMenu(at.x(), at.y());
+        },
+        [this] { page_->setWhatsThis(QString::number(kTaskListHelpContext)); },
+    });
+    taskTable_.dtbTaskList.AddEvents(&taskEvents_);
+  }
+
 
   ProjectLifeCycle& life_;
   DataGrid dtbParams_{"dtbParams", 0, 3};
@@ -329,6 +520,13 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   ResistanceParamsTable params_;
   DataGridCallbacks paramsEvents_;
   GraphState graphState_;
+  ResistanceViewEditTable viewEdit_;
+  DataGridCallbacks resultsEvents_;
+  ModeTaskTableEvents taskEvents_;
+  std::unique_ptr<ModeReportArea> reportArea_;
+  QToolBar* tlbEditResults_ = nullptr;
+  QImage picGraphHidden_;
+  QImage picGraphShown_;
   clsMVCoordinateGraph graph_;
   QPointer<ModePage> page_;
   GridView* paramsView_ = nullptr;
@@ -340,10 +538,13 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   QPushButton* cmdViewEditNext_ = nullptr;
   QPushButton* cmdViewEditPrevious_ = nullptr;
   bool viewEditLarge_ = true;
+  int16_t shadowCount_ = 0;
   bool laying_out_ = false;
   bool sensitivityButton_ = false;
   bool sensitivityMenu_ = false;
 };
+
+QWidget& frmModeResistance::ReportWidget() { return reportArea_->Control(); }
 
 }  // namespace
 

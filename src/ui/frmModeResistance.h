@@ -11,13 +11,17 @@
 
 #include "shell/ModeWindow.h"
 
+class QImage;
 class QWidget;
 
 namespace varnel {
 
 class ProjectLifeCycle;
 class DataGrid;
+class IReportControl;
+class ModeTaskTableEvents;
 class ResistanceParamsTable;
+class ResistanceViewEditTable;
 
 // The window and what its tests reach; the widgets are named as the
 // window's controls (dtbParams, dtbEntryTable, dtbTaskList, dtbViewEdit,
@@ -28,6 +32,12 @@ class IModeResistanceWindow : public IModeWindow {
   virtual DataGrid& EntryGrid() = 0;
   virtual DataGrid& ResultsGrid() = 0;
   virtual ResistanceParamsTable& Params() = 0;
+  virtual ResistanceViewEditTable& ViewEdit() = 0;
+  virtual ModeTaskTableEvents& TaskEvents() = 0;
+  // The report view's widget (its report control is MyReports).
+  virtual QWidget& ReportWidget() = 0;
+  // The graph on show in the results area.
+  virtual const QImage& GraphPicture() const = 0;
   // The resistance Calculate: the prediction, then the window brought up to
   // date with its results, which become current. False when the prediction
   // reported a failure.

@@ -136,7 +136,10 @@ TEST_F(MainWindowTaskCommandsTest, ARightClickInTheTaskTableOpensThePopUp) {
   const QPoint at(20, 20);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)),
                     Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)),
+                      Qt::RightButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(view->viewport(), &press);
+  QApplication::sendEvent(view->viewport(), &release);
   EXPECT_TRUE(window->mnuTaskListPopup->isVisible());
   window->mnuTaskListPopup->hide();
   // A left click is the table's own.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/DataGrid.h"
+#include "platform/DataGridEvents.h"
 
 namespace varnel {
 namespace {
@@ -104,6 +105,32 @@ TEST(GridLayout, SortingKeepsRowsInTheOrderOfTheSortColumn) {
   grid.LetSortDescending(false);
   grid.LetSortEnabled(true);
   EXPECT_EQ(order(), "4 2 0 3 1 ");
+}
+
+// Views lay the table out again only when a column's width, visibility or
+// heading really changed: a table that rewrites its layout with the same
+// values costs its views nothing.
+TEST(GridLayout, ColumnSettersNotifyOnlyChanges) {
+  struct Counter final : DataGridObserver {
+    int layouts = 0;
+    void LayoutChanged() override { ++layouts; }
+  } counter;
+  DataGrid grid("grid", 1, 2);
+  grid.AddObserver(&counter);
+  DataGridColumn column = grid.Column(1);
+  column.LetWidth(900);
+  column.LetHidden(true);
+  column.LetHeading("RT\r\n[kN]");
+  EXPECT_EQ(counter.layouts, 3);
+  column.LetWidth(900);
+  column.LetHidden(true);
+  column.LetHeading("RT\r\n[kN]");
+  EXPECT_EQ(counter.layouts, 3);
+  column.LetWidth(-5);  // stored as 0: a change
+  column.LetWidth(0);
+  EXPECT_EQ(counter.layouts, 4);
+  EXPECT_EQ(column.Width(), 0);
+  grid.RemoveObserver(&counter);
 }
 
 }  // namespace

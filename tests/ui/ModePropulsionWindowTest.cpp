@@ -41,7 +41,7 @@
 #include "shell/TaskPriorityFunction.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
-#include "ui/TaskListEvents.h"
+#include "ui/ModeTaskTable.h"
 #include "ui/UiTestSupport.h"
 #include "ui/entry/PropellerSizingWindow.h"
 #include "ui/entry/PropulsionParamsTable.h"

@@ -18,8 +18,16 @@
 #include "prediction/modMVResistance.h"
 #include "support/TestServices.h"
 #include "ui/CargoShip.h"
+#include "ui/ModeResistanceFixture.h"
 #include "ui/UiTestSupport.h"
+#include "core/modMVBasicDataFunctions.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "platform/qt/GridView.h"
+#include "prediction/modMethodExpert.h"
+#include "prediction/qt/frmMethodExpert.h"
 #include "ui/entry/ModePageLayout.h"
+#include "ui/entry/modEntryDataCondition.h"
+#include "ui/entry/modEntryDataCommon.h"
 #include "ui/entry/ResistanceParamsTable.h"
 #include "ui/entry/modModeResistance.h"
 #include "ui/frmModeResistance.h"
@@ -27,29 +35,16 @@
 namespace varnel {
 namespace {
 
-struct WindowFixture {
-  test::ThemeLoaded theme;
-  test::ScopedTestServices services;
-  ProjectLifeCycle life;
-  std::unique_ptr<IModeResistanceWindow> window;
-
-  WindowFixture() {
-    SetGlobalConstants();
-    SetGridScreenMetrics(GridScreenMetrics{});
-    life.CreateNewProject();
-    window = MakeModeResistanceWindow(life);
-    window->Widget().resize(1280, 800);
-    window->Rebuild();
-  }
-  QWidget& Child(const char* name) {
-    QWidget* child = window->Widget().findChild<QWidget*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return *child;
-  }
-};
+using WindowFixture = test::ModeResistanceFixture;
 
 TEST(ModeResistanceWindowTest, AreasStandWhereTheLayoutPutsThem) {
   WindowFixture f;
+  auto& size = f.Child<QPushButton>("cmdViewEditSize");
+  // One speed in a new project: enlarged, the button offers "-"; back to
+  // the normal size with "+".
+  EXPECT_EQ(size.text(), "-");
+  size.click();
+  EXPECT_EQ(size.text(), "+");
   const QRect params = f.Child("dtbParams").geometry();
   EXPECT_EQ(params.topLeft(), QPoint(7, 7));  // 105 twips
   EXPECT_EQ(params.height(), (21 * f.window->ParamsGrid().DefaultRowHeight() + 30) / 15);
@@ -57,6 +52,8 @@ TEST(ModeResistanceWindowTest, AreasStandWhereTheLayoutPutsThem) {
   EXPECT_EQ(results.left(), 7);
   EXPECT_EQ(results.width(), 1280 - 14);
   EXPECT_NEAR(results.bottom() + 1, 800 - 7, 1);
+  // Headings, the scroll allowance (17 + 4 - 1 px) and one row.
+  EXPECT_NEAR(results.height(), (900 + 20 * 15 + f.window->ResultsGrid().DefaultRowHeight()) / 15.0, 1);
   const QRect tasks = f.Child("dtbTaskList").geometry();
   EXPECT_NEAR(tasks.bottom() + 1, results.top() - 7, 1);
   EXPECT_GE(tasks.height(), 550 / 15);
@@ -64,53 +61,163 @@ TEST(ModeResistanceWindowTest, AreasStandWhereTheLayoutPutsThem) {
   const QRect graph = f.Child("picGraphShow").geometry();
   EXPECT_EQ(entry.top(), graph.top());
   EXPECT_EQ(entry.height(), graph.height());
+  EXPECT_EQ(entry.left(), params.right() + 1 + 7);
   EXPECT_NEAR(graph.right() + 1, 1280 - 7, 1);
-  // One speed in a new project: the size button stays "+".
-  EXPECT_EQ(static_cast<QPushButton&>(f.Child("cmdViewEditSize")).text(), "+");
+  // The size button over the headings' right end, Next and Previous over
+  // the left end of the bottom edge.
+  EXPECT_NEAR(size.geometry().right() + 1, results.right() + 1 - 1, 1);
+  EXPECT_NEAR(size.geometry().top(), results.top() + 1, 1);
+  const QRect next = f.Child("cmdViewEditNext").geometry();
+  const QRect previous = f.Child("cmdViewEditPrevious").geometry();
+  EXPECT_EQ(previous.left(), results.left() + 1);
+  EXPECT_NEAR(next.left(), previous.right() + 2, 1);
+  EXPECT_NEAR(next.bottom() + 1, results.bottom() + 1, 1);
+  EXPECT_EQ(next.height(), 17);
+  // The theme's shadows beneath the five panels, offset down and right.
+  for (int i = 0; i < 5; ++i) {
+    QWidget* shape = f.window->Widget().findChild<QWidget*>(QStringLiteral("MVThemeShape%1").arg(i));
+    ASSERT_NE(shape, nullptr) << i;
+    EXPECT_FALSE(shape->isHidden()) << i;
+  }
+  const QWidget* paramsShadow = f.window->Widget().findChild<QWidget*>(QStringLiteral("MVThemeShape0"));
+  EXPECT_EQ(paramsShadow->geometry().topLeft(), params.topLeft() + QPoint(4, 4));
 }
 
 TEST(ModeResistanceWindowTest, LayoutEdgeCases) {
-  ModePageInput input;
-  input.innerWidth = 1280 * 15;
-  input.innerHeight = 800 * 15;
-  input.paramsRowHeight = 255;
-  input.resultsRowHeight = 255;
-  EXPECT_TRUE(ComputeModePageLayout(input).placed);
-  ModePageInput tooShort = input;
-  tooShort.innerHeight = 300 * 15;
-  EXPECT_FALSE(ComputeModePageLayout(tooShort).placed);
-  ModePageInput narrow = input;
-  narrow.innerWidth = 600 * 15;
-  EXPECT_FALSE(ComputeModePageLayout(narrow).placed);
-  ModePageInput noRows = input;
-  noRows.paramsRowHeight = 0;
-  EXPECT_FALSE(ComputeModePageLayout(noRows).placed);
-  ModePageInput minimized = input;
-  minimized.minimized = true;
-  EXPECT_FALSE(ComputeModePageLayout(minimized).placed);
-  // Three speeds fit at 800 px; a shorter window takes fewer rows.
-  EXPECT_EQ(ResultsRowsThatFit(input, 3), 3);
-  ModePageInput shorter = input;
-  shorter.innerHeight = 21 * 255 + 30 + 105 * 4 + 550 + 900 + 30 + 255 + 2 * 255;
-  EXPECT_EQ(ResultsRowsThatFit(shorter, 3), 2);
+  ModePageInput base;
+  base.innerWidth = 1280 * 15;
+  base.innerHeight = 800 * 15;
+  base.paramsRowHeight = 255;
+  base.taskRowHeight = 255;
+  base.taskHeadingsHeight = 255;
+  base.resultsRowHeight = 255;
+  base.resultsFirstColumnWidth = 960;
+  base.sizeButtonWidth = 360;
+  base.speedCount = 3;
+  constexpr int32_t kScroll = 20 * 15;  // 17 px scroll bar + 4 px frame - 1
+  const int32_t taskTop = 105 + 21 * 255 + 30 + 105;
+  struct Case {
+    const char* what;
+    std::function<void(ModePageInput&)> change;
+    std::function<void(const ModePageLayout&)> check;
+  };
+  const Case cases[] = {
+      {"normal size", [](ModePageInput&) {},
+       [&](const ModePageLayout& l) {
+         EXPECT_FALSE(l.enlarged);
+         EXPECT_EQ(l.results.height, 900 + kScroll + 255);
+         EXPECT_EQ(l.results.Bottom(), 800 * 15 - 105);
+         EXPECT_EQ(l.taskList.Bottom(), l.results.top - 105);
+         EXPECT_EQ(l.nextButton.width, 1440);
+         EXPECT_EQ(l.sizeButton.Right(), l.results.Right() - 15);
+       }},
+      {"enlarged, three speeds fit", [](ModePageInput& i) { i.enlarged = true; },
+       [&](const ModePageLayout& l) {
+         EXPECT_TRUE(l.enlarged);
+         EXPECT_EQ(l.results.height, 900 + kScroll + 3 * 255);
+       }},
+      {"enlarged, more speeds than fit",
+       [](ModePageInput& i) {
+         i.enlarged = true;
+         i.speedCount = 40;
+       },
+       [&](const ModePageLayout& l) {
+         EXPECT_EQ(l.results.top, taskTop + 255 + 255 + 105);
+         EXPECT_EQ(l.taskList.height, 550);  // headings and one row would be less
+       }},
+      {"enlarged without speeds", [](ModePageInput& i) { i.enlarged = true; i.speedCount = 0; },
+       [&](const ModePageLayout& l) {
+         EXPECT_FALSE(l.enlarged);
+         EXPECT_EQ(l.results.height, 900 + kScroll + 255);
+       }},
+      {"short window", [](ModePageInput& i) { i.innerHeight = 80 * 15; },
+       [&](const ModePageLayout& l) {
+         EXPECT_TRUE(l.placed);
+         EXPECT_EQ(l.taskList.height, 550);
+         EXPECT_EQ(l.graph.height, 1);
+       }},
+      {"narrow window", [](ModePageInput& i) { i.innerWidth = 600 * 15; },
+       [&](const ModePageLayout& l) { EXPECT_EQ(l.graph.width, 100); }},
+      {"row height 0", [](ModePageInput& i) { i.resultsRowHeight = 0; i.enlarged = true; },
+       [&](const ModePageLayout& l) { EXPECT_EQ(l.results.height, 900 + kScroll + 207); }},
+      {"main window minimised", [](ModePageInput& i) { i.minimized = true; },
+       [&](const ModePageLayout& l) { EXPECT_FALSE(l.placed); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModePageInput input = base;
+    c.change(input);
+    c.check(ComputeModePageLayout(input, GridScreenMetrics{}));
+  }
+}
+
+// Types `text` into cell (row, column) key by key and commits it with Enter.
+void Type(DataGrid& grid, int32_t row, int32_t column, const std::string& text) {
+  grid.CurCell().LetColumn(column);
+  grid.CurCell().LetRow(row);
+  ASSERT_EQ(grid.CurCell().Row(), row) << "row " << row << " cannot be entered";
+  ASSERT_EQ(grid.CurCell().Column(), column);
+  for (char c : text) grid.UserKeyPress(static_cast<int16_t>(c));
+  grid.UserKeyPress(13);
+}
+
+// Chooses the entry `label` of the list in cell (row, column).
+void Choose(DataGrid& grid, int32_t row, int32_t column, const std::string& label) {
+  grid.CurCell().LetColumn(column);
+  grid.CurCell().LetRow(row);
+  const std::string& choices = grid.Cell(row, column).ChoiceList();
+  int32_t index = 0;
+  for (size_t start = 0;; ++index) {
+    const size_t end = choices.find('\t', start);
+    if (choices.substr(start, end - start) == label) break;
+    ASSERT_NE(end, std::string::npos) << label << " is not offered in row " << row << ": " << choices;
+    start = end + 1;
+  }
+  grid.UserSelectListItem(index);
 }
 
 TEST(ModeResistanceWindowTest, CalculateMatchesThePredictionRunDirectly) {
   WindowFixture f;
-  test::SetCargoShip(f.life.Objects());
-  f.window->Rebuild();
-  // Technique "Prediction" and standard expansion through the parameter table.
-  ResistanceParamsTable& params = f.window->Params();
-  const auto choose = [&](int32_t row, int32_t column, int32_t index) {
-    f.window->ParamsGrid().CurCell().LetColumn(column);
-    f.window->ParamsGrid().CurCell().LetRow(row);
-    ASSERT_EQ(f.window->ParamsGrid().CurCell().Row(), row);
-    ASSERT_EQ(f.window->ParamsGrid().CurCell().Column(), column);
-    params.ListSelection(index);
-  };
-  choose(1, 2, 0);
-  choose(6, 2, 1);
-  choose(8, 1, 1);
+  ScriptedModalRunner runner;
+  // Everything through the window's tables: the condition table ...
+  f.window->FillDataEntryTables(kEntryCondition);
+  DataGrid& entry = f.window->EntryGrid();
+  Choose(entry, ConditionEntryTable::kRowScope, 1, "ITTC-78 (CT)");
+  const char* knots[] = {"12", "14", "16"};
+  for (int32_t i = 0; i < 3; ++i) Type(entry, ConditionEntryTable::kRowFirstSpeed + i, 1, knots[i]);
+  Choose(entry, ConditionEntryTable::kRowDesignSpeed, 1, "14.00");
+  // ... the hull table ...
+  f.window->FillDataEntryTables(kEntryHull);
+  const std::pair<int32_t, std::string> hullRows[] = {
+      {4, "672.57"}, {5, "104.99"}, {6, "32.81"}, {7, "37800"}, {8, "79453"},
+      {11, FormatNumberDecimalPoint(0.5 * 672.57 - 0.0075 * 672.57, "General Number")},
+      {12, FormatNumberDecimalPoint(0.5 * 672.57 - 0.02 * 672.57, "General Number")},
+      {13, FormatNumberDecimalPoint(0.98 * 104.99 * 32.81, "General Number")},
+      {14, FormatNumberDecimalPoint(0.75 * 672.57 * 104.99, "General Number")},
+      {18, "16"}, {21, "12"}, {23, "1"}};
+  for (const auto& row : hullRows) Type(entry, row.first, 1, row.second);
+  // ... and the parameter table: Holtrop through the Method Expert, the
+  // technique, standard expansion and the form factor.
+  DataGrid& params = f.window->ParamsGrid();
+  Choose(params, 0, 1, "Calc");
+  Choose(params, 1, 2, "Prediction");
+  int expertShown = 0;
+  runner.Then([&](QDialog& dialog) {
+    ++expertShown;
+    auto& expert = static_cast<frmMethodExpert&>(dialog);
+    DataGrid& methods = expert.Methods().Grid();
+    for (int32_t row = 0; row < methods.RowCount(); ++row)
+      if (methods.Cell(row, 0).Text() == "Holtrop") methods.CurCell().LetRow(row);
+    expert.PanelButton(MethodExpertWindow::kPanelOK)->click();
+  });
+  f.window->Params().Table().CurCell().LetRow(2);
+  f.window->Params().Table().CurCell().LetColumn(2);
+  params.UserClickCellButton();
+  EXPECT_EQ(expertShown, 1);
+  EXPECT_EQ(f.life.Objects().resistance->HullDragMethod(), 0);
+  Choose(params, 6, 2, f.life.Objects().resistance->HullDragExpansionDetailLabel(1));
+  Choose(params, 8, 1, "On");
+  Type(params, 8, 2, "1.18");
   ASSERT_TRUE(f.life.NeedCalcResistance());
 
   ProjectObjects direct = MakeUntitledProjectSet()->objects;
@@ -136,8 +243,19 @@ TEST(ModeResistanceWindowTest, CalculateMatchesThePredictionRunDirectly) {
     for (int32_t column = 0; column < kResistanceResultColumns; ++column)
       EXPECT_EQ(shown.Cell(row, column).Text(), expected.Cell(row, column).Text()) << row << "," << column;
   EXPECT_FALSE(shown.Cell(0, 21).Text().empty());
+  // The stored results are the same numbers, not only the same texts.
+  const clsMVSpeedPerformance& mine = *f.life.Objects().speedPerformance;
+  const clsMVSpeedPerformance& theirs = *direct.speedPerformance;
+  for (int16_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(mine.DragTotal(i), theirs.DragTotal(i)) << i;
+    EXPECT_EQ(mine.DragBareHull(i), theirs.DragBareHull(i)) << i;
+    EXPECT_EQ(mine.CoefDragBareHull(i), theirs.CoefDragBareHull(i)) << i;
+    EXPECT_EQ(mine.CoefFroudeLength(i), theirs.CoefFroudeLength(i)) << i;
+  }
   EXPECT_EQ(shown.CurCell().Row(), 1);  // the design speed
-  EXPECT_EQ(static_cast<QPushButton&>(f.Child("cmdViewEditSize")).text(), "-");
+  EXPECT_EQ(f.Child<QPushButton>("cmdViewEditSize").text(), "-");
+  // Three rows on show: headings, the scroll allowance and every speed.
+  EXPECT_NEAR(f.Child("dtbViewEdit").height(), (900 + 300 + 3 * shown.DefaultRowHeight()) / 15.0, 1);
 
   const QImage shot = test::SaveScreenshot(f.window->Widget(), "mode_resistance_window.png");
   EXPECT_EQ(shot.size(), QSize(1280, 800));

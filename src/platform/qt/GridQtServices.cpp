@@ -23,6 +23,9 @@ GridScreenMetrics QtGridScreenMetrics() {
   metrics.horizontalScrollHeight = scrollBar;
   metrics.borderWidth = 1;
   metrics.borderHeight = 1;
+  const int frame = QApplication::style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+  metrics.frameWidth = frame;
+  metrics.frameHeight = frame;
   return metrics;
 }
 

@@ -20,6 +20,7 @@
 namespace varnel {
 
 class IEntryTableShell;
+class MethodExpertWindow;
 class ProjectLifeCycle;
 struct ProjectObjects;
 struct ProjectSet;
@@ -49,6 +50,26 @@ struct ParamsTableWindow {
   // Lets pending window events run once (repaints only: the handler holds
   // the calculation guard meanwhile).
   std::function<void()> pumpEvents;
+  // Shows a filled Method Expert modally; without it the window counts as
+  // cancelled.
+  std::function<void(MethodExpertWindow&)> showMethodExpert;
+  // The open-file dialog: the chosen path in `path` and the 0-based filter
+  // chosen, or "" and -1 when cancelled (without it: cancelled).
+  std::function<int16_t(std::string& path, const std::string& filter, const std::string& title,
+                        const std::string& initialFolder)>
+      showOpen;
+  // Rebuilds the window's tables from the data (the hull type changed).
+  std::function<void()> rebuild;
+};
+
+// The roughness presets of row 12, in millimetres, with their labels.
+struct RoughnessPreset {
+  double millimetres;
+  const char* label;
+};
+inline constexpr RoughnessPreset kRoughnessPresets[] = {
+    {0.15, "Std new ship"}, {0.35, "Rough 2 yr"}, {0.30, "Clean 2 yr"}, {0.50, "Rough 5 yr"},
+    {0.40, "Clean 5 yr"},   {0.65, "Rough 10 yr"}, {0.55, "Clean 10 yr"},
 };
 
 class ResistanceParamsTable {
@@ -83,6 +104,17 @@ class ResistanceParamsTable {
   void FilterKey(int16_t& key);
   // The reference ship's full path over row 3, column 2; else empty.
   std::string ToolTipAt(int32_t row, int32_t column) const;
+  // The "..." button of the current cell: the Method Expert (rows 2, 16 to
+  // 19), the reference ship (3), the form factor and correlation allowance
+  // estimates (8, 11), the roughness presets (12). The results go stale
+  // whatever the user chose, except after a cancelled file dialog.
+  void CellButtonClick();
+  // Before a paste: only the first field of the clipboard's first line is
+  // pasted, into the cell editor; list cells refuse it.
+  void Paste(bool& cancel);
+  // After a paste: the pasted value is committed, then every row is
+  // refilled from the data.
+  void AfterPaste();
 
   // True while a handler runs the prediction: nested handlers are turned away.
   bool Busy() const { return busy_; }
@@ -90,6 +122,11 @@ class ResistanceParamsTable {
  private:
   ProjectObjects& Objects();
   void CompletionSteps();
+  void MethodExpertButton(int32_t row);
+  // False when the dialog was cancelled.
+  bool ReferenceShipButton();
+  void EstimateButton(int32_t row);
+  void RoughnessButton();
 
   DataGrid& table_;
   ProjectLifeCycle& life_;

@@ -147,11 +147,10 @@ void FillResistanceResultsTable(DataGrid& table, ProjectObjects& project) {
   }
   table.RemoveAllRows();
   if (table.ColumnCount() < kResistanceResultColumns) table.LetColumnCount(kResistanceResultColumns);
-  for (int16_t i = 0; i < sp.count(); ++i) {
-    const int32_t row = table.AppendRow();
+  table.LetRowCount(sp.count());  // fresh rows, one layout for all of them
+  for (int16_t i = 0; i < sp.count(); ++i)
     for (int32_t c = 0; c < kResistanceResultColumns; ++c)
-      table.Cell(row, c).LetText(Columns()[static_cast<size_t>(c)].text(sp, i));
-  }
+      table.Cell(i, c).LetText(Columns()[static_cast<size_t>(c)].text(sp, i));
   const int16_t design = sp.DesignSpeedIndex();
   GridFont font = table.Font();
   font.bold = false;

@@ -85,7 +85,9 @@ TEST(ResistanceParamsTableTest, RowsFollowTheSettings) {
     EXPECT_TRUE(f.Editable(16, 1));
     // The catamaran interference is open only for a catamaran.
     EXPECT_FALSE(f.Editable(14, 1));
-    if (c.E == 1 && c.X == 0 && c.hullType == 1) EXPECT_EQ(f.r().HullDragITTC78ExpansionEnabled(), 1);
+    if (c.E == 1 && c.X == 0 && c.hullType == 1) {
+      EXPECT_EQ(f.r().HullDragITTC78ExpansionEnabled(), 1);
+    }
   }
 }
 
@@ -132,7 +134,7 @@ TEST(ResistanceParamsTableTest, ListSelectionsAndCompletionSteps) {
   ParamsFixture f;
   int editResults = -1, viewEditMode = -1, columnRestyles = 0;
   f.table.SetWindow({[&](bool on) { viewEditMode = on; }, [&](bool on) { editResults = on; },
-                     [&] { ++columnRestyles; }, [] {}, [] {}});
+                     [&] { ++columnRestyles; }, [] {}, [] {}, {}, {}, {}});
   f.r().LetHullDragEnabled(1);
   f.r().LetHullDragMethod(40);
   f.table.FillParamsTable();
@@ -176,7 +178,7 @@ TEST(ResistanceParamsTableTest, ListSelectionsAndCompletionSteps) {
 TEST(ResistanceParamsTableTest, VesselDragOffPredictsAtOnceYetStaysStale) {
   ParamsFixture f;
   int fills = 0;
-  f.table.SetWindow({[](bool) {}, [](bool) {}, [] {}, [&] { ++fills; }, [] {}});
+  f.table.SetWindow({[](bool) {}, [](bool) {}, [] {}, [&] { ++fills; }, [] {}, {}, {}, {}});
   f.r().LetHullDragEnabled(1);
   f.table.FillParamsTable();
   f.Choose(0, 1, 0);

@@ -1,0 +1,175 @@
+#include "ui/entry/ResistanceResultsEdit.h"
+
+#include <string>
+
+#include "core/ErrorTrap.h"
+#include "core/modMVBasicDataFunctions.h"
+#include "graphs/GraphState.h"
+#include "model/ProjectLifeCycle.h"
+#include "model/clsMVITTC78Expansion.h"
+#include "model/clsMVResistance.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "platform/DataGridClipboard.h"
+#include "platform/modMVKeyPress.h"
+#include "ui/entry/NeedCalculate.h"
+#include "ui/entry/modEntryDataCommon.h"
+
+namespace varnel {
+namespace {
+
+constexpr int32_t kPlaningHull = 2;
+constexpr int32_t kStyleEntered = 3;
+constexpr int16_t kEnter = 13;
+
+// Every line of `text` cut to its first tab field, the lines joined again
+// with line feeds: the results table takes one column at a time.
+std::string FirstFieldOfEachLine(const std::string& text) {
+  std::string result;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    result += line.substr(0, line.find('\t'));
+    if (end == std::string::npos) break;
+    result += '\n';
+    start = end + 1;
+  }
+  return result;
+}
+
+}  // namespace
+
+void SetViewEditAppearance(DataGrid& table, const DataTableTheme& theme) {
+  table.LetBackColor(theme.lockedBackColor);
+  table.LetOutsideBackColor(theme.lockedBackColor);
+  table.LetEditBackColor(theme.editableBackColor);
+  table.LetEditForeColor(theme.editableTextColor);
+  table.LetForeColor(theme.lockedTextColor);
+}
+
+ResistanceViewEditTable::ResistanceViewEditTable(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell,
+                                                 GraphState& graphs)
+    : table_(table), life_(life), shell_(shell), graphs_(&graphs) {}
+
+void ResistanceViewEditTable::SetResistanceViewEditColumns() {
+  SetViewEditAppearance(table_);
+  if (!life_.HasProject()) return;
+  const clsMVResistance& r = *life_.Objects().resistance;
+  const bool mode = window_.editModeEnabled && window_.editModeEnabled();
+  const int32_t vessel = r.HullDragEnabled() == 1 && r.HullDragTechnique() == 3 ? kStyleEntered : 0;
+  SetViewEditColumnStyle(table_, 14, mode, vessel);
+  SetViewEditColumnStyle(table_, 15, mode, r.AppendageDragEnabled());
+  SetViewEditColumnStyle(table_, 16, mode, r.WindDragEnabled());
+  SetViewEditColumnStyle(table_, 18, mode, r.SeasDragEnabled());
+  SetViewEditColumnStyle(table_, 20, mode, r.MarginDragEnabled());
+  if (life_.Objects().ittc78Expansion->HullHydrodynamicType() == kPlaningHull)
+    SetViewEditColumnStyle(table_, kViewEditTrimColumn, mode, vessel);
+  else
+    SetViewEditColumnStyle(table_, 19, mode, r.ChannelDragEnabled());
+}
+
+void ResistanceViewEditTable::StoreManualResults(int32_t speedIndex, int16_t column, double value) {
+  StoreResult(speedIndex, column, &value);
+}
+
+void ResistanceViewEditTable::StoreResult(int32_t speedIndex, int16_t column, const double* newValue) {
+  ProjectObjects& objects = life_.Objects();
+  clsMVSpeedPerformance& results = *objects.speedPerformance;
+  const auto speed = static_cast<int16_t>(speedIndex);
+  ErrorTrap trap("getting data from spreadsheet cell");
+  const bool drag = column >= 14 && column <= 20 && column != 17;
+  if (!trap.Run([&] {
+        if (newValue == nullptr) return;
+        const double value = *newValue;
+        switch (column) {
+          case kViewEditTrimColumn: results.LetDynamicTrimDeg(value, speed); break;
+          case 14: results.LetDragBareHull(value, speed, -1); break;
+          case 15: results.LetDragAppendages(value, speed, -1); break;
+          case 16: results.LetDragWind(value, speed, -1); break;
+          case 18: results.LetDragSeas(value, speed, -1); break;
+          case 19: results.LetDragChannel(value, speed, -1); break;
+          case 20: results.LetDragMargin(value, speed, -1); break;
+          default: break;  // another column stores nothing
+        }
+      }))
+    return;
+  if (drag) {
+    if (!trap.Run([&] { objects.resistance->LetHullDragDefinedSource("Manual"); })) return;
+    if (!trap.Run([&] {
+          if (window_.refreshDefinedSource) window_.refreshDefinedSource();
+        }))
+      return;
+  }
+  trap.Run([&] { SetNeedCalculate(life_, shell_, true, false); });
+}
+
+void ResistanceViewEditTable::EndEdit(DataGrid& grid, int32_t row, int32_t column, bool&) {
+  RunStep("processing Resistance spreadsheet end edit", [&] {
+    const double value = GetDoubleFromString(grid.CurCell().EditValue());
+    StoreManualResults(row, static_cast<int16_t>(column), value);
+  });
+}
+
+void ResistanceViewEditTable::Paste(DataGrid&, bool&) {
+  SetClipboardText(FirstFieldOfEachLine(ClipboardText()));
+  pasting_ = true;
+  pastedRows_.clear();
+}
+
+void ResistanceViewEditTable::CellChange(DataGrid&, int32_t row, int32_t) {
+  if (pasting_) pastedRows_.insert(row);
+}
+
+// Every row of the pasted column is stored again; a row the paste did not
+// change keeps its stored value, not the rounded text on show. A column
+// that takes no typing stores nothing.
+void ResistanceViewEditTable::AfterPaste(DataGrid& grid) {
+  pasting_ = false;
+  const std::set<int32_t> changed = std::move(pastedRows_);
+  pastedRows_.clear();
+  if (!life_.HasProject()) return;
+  const int32_t column = grid.CurCell().Column();
+  if (column < 0 || column >= grid.ColumnCount() || grid.Column(column).EditState() != kEditStateEditable) return;
+  const int32_t count = life_.Objects().speedPerformance->count();
+  for (int32_t i = 0; i < count && i < grid.RowCount(); ++i) {
+    if (changed.count(i) != 0) {
+      StoreManualResults(i, static_cast<int16_t>(column), GetDoubleFromString(grid.Cell(i, column).Text()));
+    } else {
+      StoreResult(i, static_cast<int16_t>(column), nullptr);
+    }
+  }
+}
+
+void ResistanceViewEditTable::Click(DataGrid&, const GridClick& click, bool&) {
+  if (window_.showGraphView) window_.showGraphView();
+  if (click.area != GridArea::ColumnHeading || click.column < 0) return;
+  GraphSelection& single = graphs_->SingleGraphSelection[0];
+  if (click.column > 2)
+    single.YCode = static_cast<int16_t>(click.column);
+  else
+    single.XCode = static_cast<int16_t>(click.column);
+  if (window_.redrawSingleGraph) window_.redrawSingleGraph();
+}
+
+void ResistanceViewEditTable::MouseMove(DataGrid& grid, int16_t, int16_t, float x, float y) {
+  if (!window_.setToolTip) return;
+  const GridHit hit = grid.HitTest(x, y);
+  if (hit.area == GridArea::ColumnHeading)
+    window_.setToolTip(hit.row, hit.column);
+  else
+    window_.setToolTip(-1, -1);
+}
+
+void ResistanceViewEditTable::KeyPress(DataGrid& grid, int16_t& key) {
+  if (key != kEnter) FilterNumericKeyPress(&grid, key);
+}
+
+void ResistanceViewEditTable::EditKeyPress(DataGrid& grid, int16_t& key) {
+  if (key != kEnter) FilterNumericKeyPress(&grid, key);
+}
+
+void ResistanceViewEditTable::LostFocus(DataGrid& grid) {
+  if (grid.CurCell().Editing()) grid.CurCell().EndEdit();
+}
+
+}  // namespace varnel
