@@ -8,6 +8,7 @@ MainEntryTables::MainEntryTables(ProjectLifeCycle& life, IEntryTableShell& shell
   dispatcher_.SetEntryModule(kEntryAppendage, &appendage_);
   dispatcher_.SetEntryModule(kEntryEnvironment, &environment_);
   dispatcher_.SetEntryModule(kEntryMargin, &margin_);
+  dispatcher_.SetEntryModule(kEntryPropulsor, &propulsor_);
 }
 
 }  // namespace varnel

@@ -1,8 +1,7 @@
 // The entry tables both mode windows share: one dispatcher, so the entry
 // kind chosen in one mode is the kind shown in the other, with the module of
-// every kind the program has (condition, hull, appendage, environment and
-// margin; the propulsor table plugs in the same way). The main window owns
-// it and is the tables' shell.
+// every kind the program has (condition, hull, appendage, environment,
+// margin and propulsor). The main window owns it and is the tables' shell.
 #pragma once
 
 #include "ui/entry/modEntryDataAppendage.h"
@@ -11,6 +10,7 @@
 #include "ui/entry/modEntryDataEnvironment.h"
 #include "ui/entry/modEntryDataHull.h"
 #include "ui/entry/modEntryDataMargin.h"
+#include "ui/entry/modEntryDataPropulsor.h"
 
 namespace varnel {
 
@@ -29,6 +29,7 @@ class MainEntryTables {
   AppendageEntryTable appendage_{dispatcher_};
   EnvironmentEntryTable environment_{dispatcher_};
   MarginEntryTable margin_{dispatcher_};
+  PropulsorEntryTable propulsor_{dispatcher_};
 };
 
 }  // namespace varnel

@@ -8,7 +8,13 @@
 #include "prediction/modMethodExpert.h"
 #include "shell/ModeWindow.h"
 #include "shell/ShellThemeDecoration.h"
+#include "reports/ReportAssembly.h"
+#include "reports/modMVPellora.h"
+#include "ui/OptionsWindow.h"
 #include "ui/PropulsorTablePresenter.h"
+#include "ui/entry/EntryWindowPresenter.h"
+#include "ui/qt/frmReference.h"
+#include "viewer/library/Pellora.h"
 #include "ui/frmPropellerSizing.h"
 
 namespace varnel {
@@ -35,6 +41,31 @@ void InstallProgramHooks(ProjectLifeCycle& lifeCycle, frmVarnel& window) {
   // A propulsion Calculate with a sizing task shows the sizing window.
   static QtPropellerSizingWindow sizingWindow;
   SetPropellerSizingWindow(&sizingWindow);
+
+  // The reference windows of the entry tables (hub immersion, shaft angle, ...).
+  static QtEntryWindowPresenter entryWindows;
+  SetEntryWindowPresenter(&entryWindows);
+
+  // Reports: the assembly of every report, the sizing window's report, and the
+  // page setup the options window edits (through a viewer control of its own).
+  window.SetReportBuilder(BuildReportForMode);
+  window.SetSizingReportBuilder([](IReportControl& control, const ProjectObjects& objects, const std::string&) {
+    BuildPropellerSizingReport(control, objects);
+  });
+  OptionsPageSetupStore pageSetup;
+  pageSetup.read = [](int32_t messagingIndex, bool resolveName) {
+    PLPageLayoutGroup layout;
+    GetPageSetupSettings(layout, 1, messagingIndex, resolveName);
+    return layout;
+  };
+  pageSetup.save = [](const PLPageLayoutGroup& layout, const PLPageLayoutGroup& asRead) {
+    SavePageSetupSettings(layout, &asRead);
+  };
+  SetOptionsPageSetupStore(std::move(pageSetup));
+  SetPageSetupLauncher([](PLPageLayoutGroup& layout) {
+    Pellora control;
+    control.PL_LaunchPageSetup(layout);
+  });
 }
 
 }  // namespace varnel

@@ -6,6 +6,7 @@
 
 #include "app/frmVarnel.h"
 #include "model/ProjectLifeCycle.h"
+#include "reports/modMVPellora.h"
 #include "shell/ModeWindow.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/TaskListCommands.h"
@@ -49,6 +50,8 @@ void frmVarnel::mnuTaskListPopupDelete_Click() {
 
 void frmVarnel::mnuToolsOptions_Click() {
   ShowOptions(lifeCycle_, this);
+  // Reports start from the page layout the options stored.
+  LoadReportPageLayout();
   // OK stored the chosen theme; Cancel undoes the preview here.
   SetInterfaceTheme(CurrentThemeIndex());
 }

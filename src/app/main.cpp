@@ -14,6 +14,8 @@
 #include "platform/modMVSystemUtilities.h"
 #include "platform/qt/QtPlatformServices.h"
 #include "ui/ModeWindowHooks.h"
+#include "reports/qt/ReportGraphSurfaces.h"
+#include "app/ProgramGraphs.h"
 
 namespace {
 
@@ -49,6 +51,14 @@ int main(int argc, char* argv[]) {
     varnel::frmVarnel window(lifeCycle);
     window.SetGraphState(&graphState);
     varnel::SetModeWindowGraphState(&graphState);
+    // Graph reports draw the open project's graph of the mode, selected as the window shows it.
+    varnel::InstallQtReportGraphEnvironment(graphState, [&](int32_t mode) -> varnel::clsMVCoordinateGraph* {
+      if (!lifeCycle.HasProject()) return nullptr;
+      auto* holder = dynamic_cast<varnel::ProjectGraphsHolder*>(lifeCycle.Open().graphs.get());
+      if (holder == nullptr || !holder->graphs) return nullptr;
+      holder->graphs->SelectGraph(graphState, mode);
+      return holder->graphs->CoordinateGraph.get();
+    });
     varnel::InstallProgramHooks(lifeCycle, window);
     lifeCycle.SetEndProgram([] { QApplication::exit(0); });
     window.MDIForm_Load(varnel::CommandLineText(argc, argv));

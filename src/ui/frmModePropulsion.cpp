@@ -53,6 +53,8 @@
 #include "ui/entry/modEntryDataEnvironment.h"
 #include "ui/entry/modEntryDataHull.h"
 #include "ui/entry/modEntryDataMargin.h"
+#include "ui/entry/modEntryDataPropulsor.h"
+#include "ui/entry/PropulsorTableLinks.h"
 #include "ui/entry/modModePropulsion.h"
 #include "ui/entry/modModeResistance.h"
 #include "viewer/library/Pellora.h"
@@ -76,7 +78,9 @@ struct ToolDesign {
 const ToolDesign kEditResultsButtons[] = {
     {"SolveFor", "Select data to solve for"}, {"Fill", "Fill selected column"}, {"Zero", "Zero selected column"}};
 
-class frmModePropulsion final : public IModePropulsionWindow, public IEntryTableShell {
+class frmModePropulsion final : public IModePropulsionWindow,
+                                public IEntryTableShell,
+                                public IPropulsionWindowLink {
  public:
   frmModePropulsion(ProjectLifeCycle& life, GraphState* sharedState)
       : life_(life), state_(sharedState != nullptr ? *sharedState : ownState_), dispatcher_(life, *this),
@@ -89,6 +93,9 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
     dispatcher_.SetEntryModule(kEntryAppendage, &appendage_);
     dispatcher_.SetEntryModule(kEntryEnvironment, &environment_);
     dispatcher_.SetEntryModule(kEntryMargin, &margin_);
+    dispatcher_.SetEntryModule(kEntryPropulsor, &propulsor_);
+    // The propulsor table re-lays this window's results out after a change of type.
+    SetPropulsionWindowLink(this);
     BuildWidgets();
     WireEntryTable();
     WireParams();
@@ -98,6 +105,7 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
   }
 
   ~frmModePropulsion() override {
+    if (PropulsionWindowLink() == this) SetPropulsionWindowLink(nullptr);
     dtbEntryTable_.RemoveEvents(&entryGuard_);
     dtbEntryTable_.RemoveEvents(&entryEvents_);
     dtbParams_.RemoveEvents(&paramsEvents_);
@@ -108,6 +116,16 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
   frmModePropulsion(const frmModePropulsion&) = delete;
   frmModePropulsion& operator=(const frmModePropulsion&) = delete;
 
+  // ---- IPropulsionWindowLink ----
+  bool PropulsionWindowExists() override { return true; }
+  void FillParamsTable() override { params_.FillParamsTable(); }
+  void SetupResultsTable() override {
+    if (!life_.HasProject()) return;
+    SetupPropulsionResultsTable(dtbViewEdit_, life_.Objects());
+    FillPropulsionResultsTable(dtbViewEdit_, life_.Objects());
+    SetViewEditColumns();
+  }
+
   // ---- IModeWindow ----
   const char* Name() const override { return "frmModePropulsion"; }
   QWidget& Widget() override { return *page_; }
@@ -117,7 +135,7 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
   void Rebuild() override {
     if (!life_.HasProject()) return;
     params_.FillParamsTable();
-    dispatcher_.FillDataEntryTables(dtbEntryTable_, dispatcher_.EntryDataType());
+    Entry().FillDataEntryTables(dtbEntryTable_, Entry().EntryDataType());
     SetupPropulsionResultsTable(dtbViewEdit_, life_.Objects());
     FillPropulsionResultsTable(dtbViewEdit_, life_.Objects());
     if (life_.Objects().resistance->HullDragEnabled() == 1) MainWindowInterface().SetSensitivityEnabled(false, false);
@@ -175,7 +193,7 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
     SetViewEditColumns();
     if (life_.HasProject()) {
       params_.FillParamsTable();
-      dispatcher_.FillDataEntryTables(dtbEntryTable_, dispatcher_.EntryDataType());
+      Entry().FillDataEntryTables(dtbEntryTable_, Entry().EntryDataType());
     }
     paramsView_->SetImageList({QIcon(), EntryHeadingIcon()});
     entryView_->SetImageList({QIcon(), EntryHeadingIcon()});
@@ -227,13 +245,13 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
 
   // SetPropulsionEndEditAndLostFocus: entry, parameters, results, in this order.
   void SetEndEditAndLostFocus() override {
-    dispatcher_.ProcessEntryTableLostFocus(dtbEntryTable_);
+    Entry().ProcessEntryTableLostFocus(dtbEntryTable_);
     if (dtbParams_.CurCell().Editing()) dtbParams_.CurCell().EndEdit();
     if (dtbViewEdit_.CurCell().Editing()) dtbViewEdit_.CurCell().EndEdit();
   }
 
   void FillDataEntryTables(int32_t entryKind) override {
-    dispatcher_.FillDataEntryTables(dtbEntryTable_, entryKind);
+    Entry().FillDataEntryTables(dtbEntryTable_, entryKind);
     MainWindowInterface().SetEntryDataType(entryKind);
   }
 
@@ -426,6 +444,8 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
   void ShowPicture() { picGraphShow_->setPixmap(QPixmap::fromImage(shown_)); }
 
   // ---- The tables' notifications ----
+  EntryTableDispatcher& Entry() { return shared_ != nullptr ? *shared_ : dispatcher_; }
+
   void WireEntryTable() {
     entryGuard_.onClick = [](DataGrid& grid, const GridClick& click, bool& cancel) {
       if (ClickRefused(grid, click.row, click.column)) cancel = true;
@@ -543,14 +563,18 @@ class frmModePropulsion final : public IModePropulsionWindow, public IEntryTable
   DataGrid dtbEntryTable_{"dtbEntryTable", 0, 3};
   DataGrid dtbViewEdit_{"dtbViewEdit", 0, kPropulsionResultColumns};
   TaskListTable taskTable_;
+  // The main window's dispatcher when there is one, so both mode windows
+  // show the same entry kind; else the window's own.
+  EntryTableDispatcher* shared_ = MainWindowInterface().EntryDispatcher();
   EntryTableDispatcher dispatcher_;
-  EntryTableEvents entryEvents_{dispatcher_};
+  EntryTableEvents entryEvents_{Entry()};
   DataGridCallbacks entryGuard_;
   ConditionEntryTable condition_;
   HullEntryTable hull_;
   AppendageEntryTable appendage_;
   EnvironmentEntryTable environment_;
   MarginEntryTable margin_;
+  PropulsorEntryTable propulsor_{dispatcher_};
   PropulsionParamsTable params_;
   PropulsionResultsEditing editing_;
   OneFieldPasteFilter paramsPaste_;
