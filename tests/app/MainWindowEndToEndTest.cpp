@@ -14,7 +14,6 @@
 
 #include "app/ProgramGraphs.h"
 #include "app/ProjectCommands.h"
-#include "app/ModePlaceholder.h"
 #include "app/frmVarnel.h"
 #include "core/modMVAllData.h"
 #include "graphs/GraphState.h"
@@ -23,12 +22,10 @@
 #include "platform/qt/FileDialogService.h"
 #include "prediction/modMVPropulsion.h"
 #include "prediction/modMVResistance.h"
-#include "reports/modReports.h"
+#include "reports/ReportAssembly.h"
 #include "reports/ReportResultsTable.h"
-#include "reports/modReportsData.h"
-#include "reports/modReportsPropulsion.h"
-#include "reports/qt/PelloraReportControl.h"
 #include "shell/ModeWindow.h"
+#include "ui/frmModePropulsion.h"
 #include "ui/frmModeResistance.h"
 #include "viewer/library/Pellora.h"
 #include "shell/modMVInterfaceTheme.h"
@@ -69,55 +66,6 @@ HullAndSpeeds Snapshot(ProjectObjects& set) {
   return s;
 }
 
-// The program's mode window with a viewer control as its report control,
-// until the mode windows hold their own.
-class WithReportControl final : public IModeWindow {
- public:
-  explicit WithReportControl(std::unique_ptr<IModeWindow> inner) : inner_(std::move(inner)) {
-    pellora = new Pellora(&inner_->Widget());
-    pellora->hide();
-    reports_ = std::make_unique<PelloraReportControl>(*pellora, &inner_->Widget());
-  }
-  const char* Name() const override { return inner_->Name(); }
-  QWidget& Widget() override { return inner_->Widget(); }
-  TaskListTable& TaskTable() override { return inner_->TaskTable(); }
-  void Rebuild() override { Synced([this] { inner_->Rebuild(); }); }
-  void ResizeResultsGraph(bool animate, bool flag) override {
-    Synced([&] { inner_->ResizeResultsGraph(animate, flag); });
-    pellora->setGeometry(inner_->Widget().rect());
-    pellora->setVisible(enmDisplayType == 1);
-  }
-  void RefreshTheme() override { inner_->RefreshTheme(); }
-  void ResizePageComponentHeights() override { inner_->ResizePageComponentHeights(); }
-  void SetViewEditColumns() override { Synced([this] { inner_->SetViewEditColumns(); }); }
-  void SetEndEditAndLostFocus() override { inner_->SetEndEditAndLostFocus(); }
-  void FillDataEntryTables(int32_t kind) override { inner_->FillDataEntryTables(kind); }
-  void Activated() override { Synced([this] { inner_->Activated(); }); }
-  void RefillParams() override { inner_->RefillParams(); }
-  QLabel* ShownGraph() override { return inner_->ShownGraph(); }
-  DataGrid* ResultsTable() override { return inner_->ResultsTable(); }
-  DataGrid* ParamsTable() override { return inner_->ParamsTable(); }
-  DataGrid* EntryTable() override { return inner_->EntryTable(); }
-  IReportControl* MyReports() override { return reports_.get(); }
-
-  Pellora* pellora = nullptr;
-
- private:
-  // The window's public state is the inner window's while it runs.
-  template <class Call>
-  void Synced(Call&& call) {
-    inner_->blnViewEditModeEnabled = blnViewEditModeEnabled;
-    inner_->enmDisplayType = enmDisplayType;
-    inner_->enmReportType = enmReportType;
-    call();
-    blnViewEditModeEnabled = inner_->blnViewEditModeEnabled;
-    enmDisplayType = inner_->enmDisplayType;
-    enmReportType = inner_->enmReportType;
-  }
-  std::unique_ptr<IModeWindow> inner_;
-  std::unique_ptr<PelloraReportControl> reports_;
-};
-
 std::pair<std::string, int> RunTool(const std::string& command) {
   FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (pipe == nullptr) return {"", -1};
@@ -133,12 +81,13 @@ class MainWindowEndToEnd : public testing::Test {
   void SetUp() override {
     SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
     window = std::make_unique<frmVarnel>(life, [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
-      auto made = std::make_unique<WithReportControl>(mode == 0 ? MakeModeResistanceWindow(life)
-                                                                 : MakeModePlaceholder(mode, life));
-      if (mode == 1) propulsion = made.get();
+      if (mode == 0) return MakeModeResistanceWindow(life);
+      auto made = MakeModePropulsionWindow(life, &graphState);
+      propulsion = made.get();
       return made;
     });
     window->SetGraphState(&graphState);
+    window->SetReportBuilder(BuildReportForMode);
     window->MDIForm_Load("");
     window->show();
   }
@@ -162,7 +111,7 @@ class MainWindowEndToEnd : public testing::Test {
   ProjectLifeCycle life;
   ProgramGraphHook graphHook{graphState, life};
   std::unique_ptr<frmVarnel> window;
-  WithReportControl* propulsion = nullptr;
+  IModePropulsionWindow* propulsion = nullptr;
 };
 
 TEST_F(MainWindowEndToEnd, OpenCalculateBothModesSaveTheGraphAndRoundTripTheExports) {
@@ -198,21 +147,10 @@ TEST_F(MainWindowEndToEnd, OpenCalculateBothModesSaveTheGraphAndRoundTripTheExpo
   EXPECT_GT(brake, 0);
   EXPECT_DOUBLE_EQ(brake, direct.Objects().speedPerformance->PowerBrakeTotal(design));
 
-  // The data and results report (the program's report assembly connects its
-  // builder; here the pages that exist: header, hull data, the propulsor
-  // results at every speed, footer), saved as PDF.
-  window->SetReportBuilder([](int32_t mode, int32_t, IReportControl& control, const ProjectObjects& set) {
-    ReportState state(control, set);
-    InitializeReportDocument(state, control, set, mode == 1 ? "Propulsion" : "Resistance");
-    CreateReportPage(state, 10);
-    AddReportHeader(state);
-    BuildReportGroupHullData(state);
-    BuildReportGroupPropulsionResultsPropulsor(state);
-    AddReportFooter(state);
-  });
+  // The data and results report of the program's report assembly, saved as PDF.
   window->mnuToolsReportLong->trigger();
   EXPECT_EQ(propulsion->enmDisplayType, 1);
-  EXPECT_GE(propulsion->pellora->PageCount(), 1);
+  EXPECT_GE(propulsion->ReportViewer().PageCount(), 1);
   dialogs.Choose(Path("report.pdf"), 0);
   window->mnuToolsReportSaveAs->trigger();
   const auto [check, checkStatus] = RunTool("qpdf --check '" + Path("report.pdf") + "'");
@@ -222,6 +160,8 @@ TEST_F(MainWindowEndToEnd, OpenCalculateBothModesSaveTheGraphAndRoundTripTheExpo
   const clsMVSpeedPerformance& results = *life.Objects().speedPerformance;
   for (int16_t i = 0; i < results.count(); ++i)
     EXPECT_NE(text.find(ReportSpeedCell(results, i)), std::string::npos) << ReportSpeedCell(results, i) << "\n" << text;
+  EXPECT_NE(text.find(results.PowerBrakeTotalFormatted(design)), std::string::npos)
+      << results.PowerBrakeTotalFormatted(design) << "\n" << text;
   window->mnuToolsGraphSingle->trigger();  // back to the graph view
 
   dialogs.Choose(Path("graph.jpg"), 0);
