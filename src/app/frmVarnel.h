@@ -154,6 +154,10 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   void ShowGraphPopupMenu(int32_t x, int32_t y) override;
   void ShowTaskListPopupMenu(int32_t x, int32_t y) override;
   void ShowSingleGraph() override { mnuToolsGraphSingle_Click(); }
+  // The save commands and the graph kind's look, as the mode windows' results pane asks.
+  void SetSaveGraphEnabled(bool enabled) override;
+  void SetSaveReportEnabled(bool enabled) override;
+  void ShowGraphKind(int32_t kind) override;
 
   // ---- State ----
   ProjectLifeCycle& LifeCycle() { return lifeCycle_; }

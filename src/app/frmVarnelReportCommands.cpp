@@ -127,6 +127,20 @@ void frmVarnel::OfferSaveCommands(bool report) {
   mnuToolsGraphSaveAs->setEnabled(!report);
 }
 
+void frmVarnel::SetSaveGraphEnabled(bool enabled) {
+  Button(tlbMainProcess, "SaveGraph")->setEnabled(enabled);
+  mnuToolsGraphSaveAs->setEnabled(enabled);
+}
+
+void frmVarnel::SetSaveReportEnabled(bool enabled) {
+  Button(tlbMainProcess, "SaveReport")->setEnabled(enabled);
+  mnuToolsReportSaveAs->setEnabled(enabled);
+}
+
+void frmVarnel::ShowGraphKind(int32_t kind) {
+  ShowLook(Button(tlbMainProcess, "GraphType"), mnuToolsGraph, kGraphKinds[kind == 1 ? 1 : 0]);
+}
+
 void frmVarnel::ChooseGraphKind(int32_t kind) {
   IModeWindow* window = activeModeWindow_;
   if (window == nullptr || graphState_ == nullptr) return;

@@ -143,6 +143,9 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
     }
     if (enmDisplayType != 0) return;
     reportArea_->Hide();
+    MainWindowInterface().SetSaveGraphEnabled(true);
+    MainWindowInterface().SetCustomGraphOptionsButtonEnabled();
+    MainWindowInterface().SetSaveReportEnabled(false);
     if (!life_.HasProject()) return;
     const GridScreenMetrics& metrics = CurrentGridScreenMetrics();
     const QSize size = picGraphShow_->contentsRect().size();
@@ -250,6 +253,7 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   void Activated() override {
     viewEdit_.SetGraphState(Graphs());
     SetCurrentThemeIndex(ReadThemeIndexSetting(static_cast<int16_t>(CurrentThemeIndex())));
+    MainWindowInterface().ShowGraphKind(Graphs().GraphKind[0] != 0 ? 1 : 0);
     enmDisplayType = 0;
     ResizeResultsGraph(false, false);
     life_.RefreshCalculateImage();
