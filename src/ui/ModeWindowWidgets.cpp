@@ -1,5 +1,6 @@
 #include "ui/ModeWindowWidgets.h"
 
+#include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -10,6 +11,7 @@
 #include "platform/modMVDataTable.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
+#include "shell/TaskListTable.h"
 
 namespace varnel {
 
@@ -37,6 +39,41 @@ void PlaceGridView(GridView& view, const PageRect& r) {
   view.Grid().LetWidth(r.width);
   view.Grid().LetHeight(r.height);
   PlaceWidget(view, r);
+}
+
+ModePageLayout LayOutModePage(const ModePagePanels& panels, const TaskListTable& tasks, int32_t paramsRows,
+                              int32_t speedCount, bool& enlarged) {
+  const GridScreenMetrics& m = CurrentGridScreenMetrics();
+  DataGrid& results = panels.results->Grid();
+  ModePageInput input;
+  input.innerWidth = static_cast<int32_t>(std::lround(panels.page->width() * m.twipsPerPixelX));
+  input.innerHeight = static_cast<int32_t>(std::lround(panels.page->height() * m.twipsPerPixelY));
+  input.paramsRowHeight = panels.params->Grid().DefaultRowHeight();
+  input.paramsRows = paramsRows;
+  input.taskRowHeight = tasks.dtbTaskList.DefaultRowHeight();
+  input.taskHeadingsHeight = tasks.dtbTaskList.HeadingsHeight();
+  input.resultsRowHeight = results.DefaultRowHeight();
+  input.resultsFirstColumnWidth = results.ColumnCount() > 0 ? results.Column(0).Width() : 0;
+  input.speedCount = speedCount;
+  input.enlarged = enlarged;
+  input.sizeButtonWidth = static_cast<int32_t>(std::lround(panels.sizeButton->width() * m.twipsPerPixelX));
+  input.minimized = panels.page->window()->isMinimized();
+  const ModePageLayout layout = ComputeModePageLayout(input, m);
+  if (!layout.placed) return layout;
+  enlarged = layout.enlarged;
+  if (auto* button = qobject_cast<QAbstractButton*>(panels.sizeButton))
+    button->setText(enlarged ? QStringLiteral("-") : QStringLiteral("+"));
+  PlaceGridView(*panels.params, layout.params);
+  PlaceGridView(*panels.taskList, layout.taskList);
+  PlaceGridView(*panels.entry, layout.entry);
+  PlaceWidget(*panels.graph, layout.graph);
+  PlaceGridView(*panels.results, layout.results);
+  results.LetHeadingsHeight(kResultsHeadingsHeight);
+  PlaceWidget(*panels.sizeButton, layout.sizeButton);
+  PlaceWidget(*panels.nextButton, layout.nextButton);
+  PlaceWidget(*panels.previousButton, layout.previousButton);
+  for (QWidget* button : {panels.sizeButton, panels.nextButton, panels.previousButton}) button->raise();
+  return layout;
 }
 
 QIcon EntryHeadingIcon() {

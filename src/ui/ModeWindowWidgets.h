@@ -18,7 +18,9 @@ class QResizeEvent;
 
 namespace varnel {
 
+class DataGrid;
 class GridView;
+class TaskListTable;
 
 // A mode window's page: lays itself out on every resize.
 class ModePage final : public QWidget {
@@ -48,5 +50,25 @@ void PlaceWidget(QWidget& widget, const PageRect& rect);
 void PlaceGridView(GridView& view, const PageRect& rect);
 // The theme's heading picture of the parameter and entry tables.
 QIcon EntryHeadingIcon();
+
+// The panels of a mode window's page and the results table's buttons.
+struct ModePagePanels {
+  QWidget* page = nullptr;
+  GridView* params = nullptr;
+  GridView* taskList = nullptr;
+  GridView* entry = nullptr;
+  QWidget* graph = nullptr;
+  GridView* results = nullptr;  // its grid is the results table
+  QWidget* sizeButton = nullptr;
+  QWidget* nextButton = nullptr;
+  QWidget* previousButton = nullptr;
+};
+
+// Lays a mode window's page out for its size: measures the tables, computes
+// the places and, unless the main window is minimised, moves every panel
+// and button there. `enlarged` is the size button's state, updated (with
+// its caption) after a layout.
+ModePageLayout LayOutModePage(const ModePagePanels& panels, const TaskListTable& tasks, int32_t paramsRows,
+                              int32_t speedCount, bool& enlarged);
 
 }  // namespace varnel

@@ -199,37 +199,18 @@ class frmModePropulsion final : public IModePropulsionWindow,
     entryView_->SetImageList({QIcon(), EntryHeadingIcon()});
   }
 
+  ModePagePanels Panels() const {
+    return {page_, paramsView_, taskView_, entryView_, picGraphShow_, resultsView_,
+            cmdViewEditSize_, cmdViewEditNext_, cmdViewEditPrevious_};
+  }
+
   void ResizePageComponentHeights() override {
     if (laying_out_) return;  // nested layouts are turned away
     laying_out_ = true;
-    const GridScreenMetrics& m = CurrentGridScreenMetrics();
-    ModePageInput input;
-    input.innerWidth = static_cast<int32_t>(std::lround(page_->width() * m.twipsPerPixelX));
-    input.innerHeight = static_cast<int32_t>(std::lround(page_->height() * m.twipsPerPixelY));
-    input.paramsRowHeight = dtbParams_.DefaultRowHeight();
-    input.paramsRows = kPropulsionParamsRowCount;
-    input.taskRowHeight = taskTable_.dtbTaskList.DefaultRowHeight();
-    input.taskHeadingsHeight = taskTable_.dtbTaskList.HeadingsHeight();
-    input.resultsRowHeight = dtbViewEdit_.DefaultRowHeight();
-    input.resultsFirstColumnWidth = dtbViewEdit_.ColumnCount() > 0 ? dtbViewEdit_.Column(0).Width() : 0;
-    input.speedCount = life_.HasProject() ? life_.Objects().speedPerformance->count() : 0;
-    input.enlarged = viewEditLarge_;
-    input.sizeButtonWidth = static_cast<int32_t>(std::lround(cmdViewEditSize_->width() * m.twipsPerPixelX));
-    input.minimized = page_->window()->isMinimized();
-    const ModePageLayout layout = ComputeModePageLayout(input, m);
+    const int32_t speeds = life_.HasProject() ? life_.Objects().speedPerformance->count() : 0;
+    const ModePageLayout layout =
+        LayOutModePage(Panels(), taskTable_, kPropulsionParamsRowCount, speeds, viewEditLarge_);
     if (layout.placed) {
-      viewEditLarge_ = layout.enlarged;
-      cmdViewEditSize_->setText(viewEditLarge_ ? QStringLiteral("-") : QStringLiteral("+"));
-      PlaceGridView(*paramsView_, layout.params);
-      PlaceGridView(*taskView_, layout.taskList);
-      PlaceGridView(*entryView_, layout.entry);
-      PlaceWidget(*picGraphShow_, layout.graph);
-      PlaceGridView(*resultsView_, layout.results);
-      dtbViewEdit_.LetHeadingsHeight(kResultsHeadingsHeight);
-      PlaceWidget(*cmdViewEditSize_, layout.sizeButton);
-      PlaceWidget(*cmdViewEditNext_, layout.nextButton);
-      PlaceWidget(*cmdViewEditPrevious_, layout.previousButton);
-      for (QWidget* button : {cmdViewEditSize_, cmdViewEditNext_, cmdViewEditPrevious_}) button->raise();
       SetPerformanceSummaryTableSpacing(dtbViewEdit_);
       ResizeResultsGraph(false, true);
     }
