@@ -39,6 +39,7 @@
 #include "shell/TaskListTable.h"
 #include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "ui/MainWindowEntryShell.h"
 #include "ui/ModeWindowWidgets.h"
 #include "ui/ModeTaskTable.h"
 #include "ui/entry/EntryTableShell.h"
@@ -79,7 +80,7 @@ const ToolDesign kEditResultsButtons[] = {
     {"SolveFor", "Select data to solve for"}, {"Fill", "Fill selected column"}, {"Zero", "Zero selected column"}};
 
 class frmModePropulsion final : public IModePropulsionWindow,
-                                public IEntryTableShell,
+                                public MainWindowEntryShell,
                                 public IPropulsionWindowLink {
  public:
   frmModePropulsion(ProjectLifeCycle& life, GraphState* sharedState)
@@ -293,18 +294,6 @@ class frmModePropulsion final : public IModePropulsionWindow,
   }
 
   // ---- IEntryTableShell ----
-  void SetEditCaption(const std::string& caption) override { MainWindowInterface().SetEditCaption(caption); }
-  void PressEditButton(int32_t kind) override { MainWindowInterface().PressEditButton(kind); }
-  void EnableShowAsCoefs() override { MainWindowInterface().SetShowAsCoefsButton(ShowAsCoefs(), true); }
-  void SetCalculateImage(const std::string& key) override { MainWindowInterface().SetCalculateImage(key); }
-  void EnableSensitivityButton(bool enabled) override {
-    sensitivityButton_ = enabled;
-    MainWindowInterface().SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
-  }
-  void EnableSensitivityMenuItem(bool enabled) override {
-    sensitivityMenu_ = enabled;
-    MainWindowInterface().SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
-  }
   DataGrid* ActiveResultsTable() override { return &dtbViewEdit_; }
   void FillActiveResultsTable() override { FillPropulsionResultsTable(dtbViewEdit_, life_.Objects()); }
   void RefillResistanceParamsIfVisible() override {}
@@ -578,8 +567,6 @@ class frmModePropulsion final : public IModePropulsionWindow,
   int16_t intShadowCount_ = 0;
   bool viewEditLarge_ = true;
   bool laying_out_ = false;
-  bool sensitivityButton_ = false;
-  bool sensitivityMenu_ = false;
 };
 
 }  // namespace

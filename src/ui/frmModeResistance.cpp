@@ -46,6 +46,7 @@
 #include "ui/ModeReportArea.h"
 #include "ui/ModeTaskTable.h"
 #include "ui/ModeWindowHooks.h"
+#include "ui/MainWindowEntryShell.h"
 #include "ui/ModeWindowWidgets.h"
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/ModePageLayout.h"
@@ -74,7 +75,7 @@ constexpr std::pair<const char*, const char*> kEditResultsButtons[] = {
 };
 
 
-class frmModeResistance final : public IModeResistanceWindow, public IEntryTableShell {
+class frmModeResistance final : public IModeResistanceWindow, public MainWindowEntryShell {
  public:
   explicit frmModeResistance(ProjectLifeCycle& life)
       : life_(life), dispatcher_(life, *this), condition_(dispatcher_), margin_(dispatcher_),
@@ -273,18 +274,6 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   }
 
   // ---- IEntryTableShell ----
-  void SetEditCaption(const std::string& caption) override { MainWindowInterface().SetEditCaption(caption); }
-  void PressEditButton(int32_t kind) override { MainWindowInterface().PressEditButton(kind); }
-  void EnableShowAsCoefs() override { MainWindowInterface().SetShowAsCoefsButton(ShowAsCoefs(), true); }
-  void SetCalculateImage(const std::string& key) override { MainWindowInterface().SetCalculateImage(key); }
-  void EnableSensitivityButton(bool enabled) override {
-    sensitivityButton_ = enabled;
-    MainWindowInterface().SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
-  }
-  void EnableSensitivityMenuItem(bool enabled) override {
-    sensitivityMenu_ = enabled;
-    MainWindowInterface().SetSensitivityEnabled(sensitivityButton_, sensitivityMenu_);
-  }
   DataGrid* ActiveResultsTable() override { return &dtbViewEdit_; }
   void FillActiveResultsTable() override { FillResistanceResultsTable(dtbViewEdit_, life_.Objects()); }
   void RefillResistanceParamsIfVisible() override {
@@ -526,8 +515,6 @@ class frmModeResistance final : public IModeResistanceWindow, public IEntryTable
   bool viewEditLarge_ = true;
   int16_t shadowCount_ = 0;
   bool laying_out_ = false;
-  bool sensitivityButton_ = false;
-  bool sensitivityMenu_ = false;
 };
 
 QWidget& frmModeResistance::ReportWidget() { return reportArea_->Control(); }
