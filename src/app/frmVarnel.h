@@ -5,10 +5,9 @@
 // edit-results toggle, and gives the windows inside it the small
 // main-window interface. The project itself is the life cycle's.
 //
-// Import, export, Calculate, Clear results, Units, the propeller CAD export,
-// help, sensitivity, the graph kinds, Save graph and the report commands run
-// here; the commands still to come (options, the task pop-up) are actions
-// that stay disabled until they exist.
+// Import, export, Calculate, Clear results, Units, Options, the propeller
+// CAD export, help, sensitivity, the graph kinds and custom graph options,
+// Save graph, the report commands and the task pop-up commands run here.
 #pragma once
 
 #include <QMainWindow>
