@@ -194,7 +194,8 @@ void GridView::ApplyAppearance() {
   setPalette(colours);
   // A style sheet set again repolishes the view and its children even when
   // it is the same text.
-  const QString sheet = QStringLiteral("QTableView { gridline-color: %1; }").arg(ToQColor(grid_.GridLineColor()).name());
+  const QString sheet =
+      QStringLiteral("QTableView { gridline-color: %1; }").arg(ToQColor(grid_.GridLineColor()).name());
   if (styleSheet() != sheet) setStyleSheet(sheet);
   const auto policy = [](int16_t setting) {
     return setting == kScrollBarsNever    ? Qt::ScrollBarAlwaysOff
