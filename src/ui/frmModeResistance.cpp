@@ -163,7 +163,10 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     PlotResistanceResultsGraph(context, surface, selection.XCode, selection.YCode, false, quiet);
     picGraphHidden_ = surface.Image();
     if (animate && picGraphShown_.size() == picGraphHidden_.size()) {
-      // The fade starts from the theme's heading colour.
+      // The fade starts from the theme's heading colour. Every frame is
+      // opaque: an opaque format spares the screen copy its search for
+      // transparent pixels.
+      picGraphShown_ = QImage(picGraphHidden_.size(), QImage::Format_RGB32);
       picGraphShown_.fill(ToQColor(InterfaceTheme().headingBackColor));
       AnimateGraphBlend(picGraphShown_, picGraphHidden_, true, [this] {
         picGraphShow_->setPixmap(QPixmap::fromImage(picGraphShown_));

@@ -21,7 +21,6 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   const bool showButton = (cell.HasButton() || cell.HasList()) && !cell.Locked();
 
   QStyleOptionViewItem opt(option);
-  initStyleOption(&opt, index);
   // The cells keep their own colours; the current cell gets a frame instead.
   opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
   painter->fillRect(opt.rect, index.data(Qt::BackgroundRole).value<QBrush>());
@@ -32,8 +31,13 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     buttonRect = QRect(opt.rect.right() - width + 1, opt.rect.top(), width, opt.rect.height());
     opt.rect.setRight(buttonRect.left() - 1);
   }
+  // The base class reads the cell's text, font and colours into its own copy.
   QStyledItemDelegate::paint(painter, opt, index);
 
+  const bool current = index.row() == grid.CurCell().Row() && index.column() == grid.CurCell().Column();
+  if (!showButton && !current) return;
+  // The button, the arrow and the frame take the cell's font and colours.
+  initStyleOption(&opt, index);
   QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
   if (showButton && cell.HasButton()) {
     QStyleOptionButton button;
@@ -50,7 +54,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, opt.widget);
   }
 
-  if (index.row() == grid.CurCell().Row() && index.column() == grid.CurCell().Column()) {
+  if (current) {
     painter->save();
     painter->setPen(QPen(opt.palette.color(QPalette::Text), 1));
     painter->drawRect(option.rect.adjusted(0, 0, -1, -1));

@@ -180,6 +180,9 @@ void GridView::ApplyLayout() {
   }
   for (int r = 0; r < rowCount_; ++r) setRowHeight(r, Px(grid_.Row(r).Height(), false));
   updateGeometries();
+  // The item layout a model reset puts off would otherwise run in the next
+  // paint and ask for a second, identical one.
+  executeDelayedItemsLayout();
 }
 
 void GridView::ApplyAppearance() {
@@ -189,7 +192,11 @@ void GridView::ApplyAppearance() {
   colours.setColor(QPalette::Base, ToQColor(grid_.OutsideBackColor()));
   colours.setColor(QPalette::Text, ToQColor(grid_.ForeColor()));
   setPalette(colours);
-  setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(ToQColor(grid_.GridLineColor()).name()));
+  // A style sheet set again repolishes the view and its children even when
+  // it is the same text.
+  const QString sheet =
+      QStringLiteral("QTableView { gridline-color: %1; }").arg(ToQColor(grid_.GridLineColor()).name());
+  if (styleSheet() != sheet) setStyleSheet(sheet);
   const auto policy = [](int16_t setting) {
     return setting == kScrollBarsNever    ? Qt::ScrollBarAlwaysOff
            : setting == kScrollBarsAlways ? Qt::ScrollBarAlwaysOn

@@ -226,10 +226,9 @@ void FillPropulsionResultsTable(DataGrid& table, ProjectObjects& project) {
   }
   table.RemoveAllRows();
   if (table.ColumnCount() < kPropulsionResultColumns) table.LetColumnCount(kPropulsionResultColumns);
-  for (int16_t i = 0; i < sp.count(); ++i) {
-    const int32_t row = table.AppendRow();
-    for (int32_t c : kFillOrder) table.Cell(row, c).LetText(Columns()[static_cast<size_t>(c)].text(sp, i));
-  }
+  table.LetRowCount(sp.count());  // fresh rows, one layout for all of them
+  for (int16_t i = 0; i < sp.count(); ++i)
+    for (int32_t c : kFillOrder) table.Cell(i, c).LetText(Columns()[static_cast<size_t>(c)].text(sp, i));
   const int16_t design = sp.DesignSpeedIndex();
   GridFont font = table.Font();
   font.bold = false;
