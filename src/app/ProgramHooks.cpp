@@ -6,16 +6,16 @@
 #include "prediction/OpenProjectHooks.h"
 #include "prediction/modEstimate.h"
 #include "prediction/modMethodExpert.h"
-#include "shell/ModeWindow.h"
-#include "shell/ShellThemeDecoration.h"
 #include "reports/ReportAssembly.h"
 #include "reports/modMVPellora.h"
+#include "shell/ModeWindow.h"
+#include "shell/ShellThemeDecoration.h"
 #include "ui/OptionsWindow.h"
 #include "ui/PropulsorTablePresenter.h"
 #include "ui/entry/EntryWindowPresenter.h"
+#include "ui/frmPropellerSizing.h"
 #include "ui/qt/frmReference.h"
 #include "viewer/library/Pellora.h"
-#include "ui/frmPropellerSizing.h"
 
 namespace varnel {
 
