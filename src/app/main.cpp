@@ -13,9 +13,8 @@
 #include "platform/modMVCriticalErrorHandler.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/qt/QtPlatformServices.h"
-#include "ui/ModeWindowHooks.h"
 #include "reports/qt/ReportGraphSurfaces.h"
-#include "app/ProgramGraphs.h"
+#include "ui/ModeWindowHooks.h"
 
 namespace {
 
