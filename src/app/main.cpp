@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <string>
+
 #include "app/CommandLine.h"
 #include "app/ProgramGraphs.h"
 #include "app/ProgramHooks.h"
@@ -23,9 +25,9 @@ namespace {
 varnel::NumberLocale UserNumberLocale() {
   const QLocale locale;
   varnel::NumberLocale numbers;
-  numbers.decimalSeparator = QString(locale.decimalPoint()).toStdString();
-  numbers.groupSeparator = QString(locale.groupSeparator()).toStdString();
-  if (numbers.decimalSeparator.empty()) numbers.decimalSeparator = ".";
+  const std::string decimal = locale.decimalPoint().toStdString();
+  numbers.decimalSeparator = decimal.empty() ? std::string(1, '.') : decimal;
+  numbers.groupSeparator = locale.groupSeparator().toStdString();
   return numbers;
 }
 
