@@ -218,32 +218,9 @@ void SetupPropulsionResultsTable(DataGrid& table, const ProjectObjects& project)
 
 void FillPropulsionResultsTable(DataGrid& table, ProjectObjects& project) {
   Sp& sp = *project.speedPerformance;
-  const int32_t previousRow = table.CurCell().Row();
-  const int32_t previousTop = table.TopRow();
-  if (sp.count() < 1) {
-    table.RemoveAllRows();
-    sp.LetCount(1);
-  }
-  table.RemoveAllRows();
-  if (table.ColumnCount() < kPropulsionResultColumns) table.LetColumnCount(kPropulsionResultColumns);
-  table.LetRowCount(sp.count());  // fresh rows, one layout for all of them
-  for (int16_t i = 0; i < sp.count(); ++i)
+  FillPerformanceSummaryRows(table, sp, kPropulsionResultColumns, [&](int16_t i) {
     for (int32_t c : kFillOrder) table.Cell(i, c).LetText(Columns()[static_cast<size_t>(c)].text(sp, i));
-  const int16_t design = sp.DesignSpeedIndex();
-  GridFont font = table.Font();
-  font.bold = false;
-  table.LetFont(font);
-  if (design >= 0 && design < table.RowCount()) {
-    const DataTableTheme& theme = CurrentDataTableTheme();
-    table.Cell(design, 0).LetFont(GridFont{theme.interfaceFontName, theme.interfaceFontSize, true});
-    table.Cell(design, 0).MakeVisible();
-    table.CurCell().LetRow(design);
-  } else {
-    // Rebuilding the rows moved the current cell and the scroll: put them back.
-    if (previousRow >= 0 && previousRow < table.RowCount()) table.CurCell().LetRow(previousRow);
-    if (previousTop >= 0 && previousTop < table.RowCount()) table.LetTopRow(previousTop);
-  }
-  table.Refresh();
+  });
 }
 
 }  // namespace varnel

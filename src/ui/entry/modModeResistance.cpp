@@ -137,8 +137,8 @@ void SetupResistanceResultsTable(DataGrid& table, const ProjectObjects& project)
   SetPerformanceSummaryTableSpacing(table);
 }
 
-void FillResistanceResultsTable(DataGrid& table, ProjectObjects& project) {
-  Sp& sp = *project.speedPerformance;
+void FillPerformanceSummaryRows(DataGrid& table, Sp& sp, int32_t columnCount,
+                                const std::function<void(int16_t row)>& fillRow) {
   const int32_t previousRow = table.CurCell().Row();
   const int32_t previousTop = table.TopRow();
   if (sp.count() < 1) {
@@ -146,11 +146,9 @@ void FillResistanceResultsTable(DataGrid& table, ProjectObjects& project) {
     sp.LetCount(1);
   }
   table.RemoveAllRows();
-  if (table.ColumnCount() < kResistanceResultColumns) table.LetColumnCount(kResistanceResultColumns);
+  if (table.ColumnCount() < columnCount) table.LetColumnCount(columnCount);
   table.LetRowCount(sp.count());  // fresh rows, one layout for all of them
-  for (int16_t i = 0; i < sp.count(); ++i)
-    for (int32_t c = 0; c < kResistanceResultColumns; ++c)
-      table.Cell(i, c).LetText(Columns()[static_cast<size_t>(c)].text(sp, i));
+  for (int16_t i = 0; i < sp.count(); ++i) fillRow(i);
   const int16_t design = sp.DesignSpeedIndex();
   GridFont font = table.Font();
   font.bold = false;
@@ -166,6 +164,14 @@ void FillResistanceResultsTable(DataGrid& table, ProjectObjects& project) {
     if (previousTop >= 0 && previousTop < table.RowCount()) table.LetTopRow(previousTop);
   }
   table.Refresh();
+}
+
+void FillResistanceResultsTable(DataGrid& table, ProjectObjects& project) {
+  Sp& sp = *project.speedPerformance;
+  FillPerformanceSummaryRows(table, sp, kResistanceResultColumns, [&](int16_t i) {
+    for (int32_t c = 0; c < kResistanceResultColumns; ++c)
+      table.Cell(i, c).LetText(Columns()[static_cast<size_t>(c)].text(sp, i));
+  });
 }
 
 void SetPerformanceSummaryTableSpacing(DataGrid& table) {

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/DataGrid.h"
 
 namespace varnel {
 
+class clsMVSpeedPerformance;
 struct ProjectObjects;
 
 inline constexpr int32_t kResistanceResultColumns = 28;
@@ -26,6 +28,14 @@ void SetupResistanceResultsTable(DataGrid& table, const ProjectObjects& project)
 // zeros) and the design speed's cell in bold. A design speed index outside
 // the rows marks nothing and leaves the scroll and the current cell alone.
 void FillResistanceResultsTable(DataGrid& table, ProjectObjects& project);
+
+// What both results tables' fills share: one fresh row per speed (an empty
+// results object first gets one record of zeros), `fillRow` writing each
+// row's cells, then the design speed's first cell in bold and made current;
+// without a design speed in the rows the current cell and the scroll are
+// put back where they were.
+void FillPerformanceSummaryRows(DataGrid& table, clsMVSpeedPerformance& results, int32_t columnCount,
+                                const std::function<void(int16_t row)>& fillRow);
 
 // Shares the table's width among its visible columns, each at least 960
 // twips; the last column takes what is left (at least 960) less 50.
