@@ -17,7 +17,6 @@
 #include <cmath>
 
 #include "app/MainEntryTables.h"
-#include "app/ModePlaceholder.h"
 #include "app/TaskPriority.h"
 #include "ui/frmModePropulsion.h"
 #include "ui/frmModeResistance.h"
@@ -112,8 +111,7 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
   if (!factory_) {
     factory_ = [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
       if (mode == 0) return MakeModeResistanceWindow(lifeCycle_);
-      if (mode == 1) return MakeModePropulsionWindow(lifeCycle_, graphState_);
-      return MakeModePlaceholder(mode, lifeCycle_);
+      return MakeModePropulsionWindow(lifeCycle_, graphState_);
     };
   }
   auto* central = new QWidget(this);
