@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/qt/GlyphCache.h"
 #include "viewer/DrawingSurface.h"
 #include "viewer/ViewerState.h"
 #include "viewer/modDXF.h"
@@ -29,6 +30,7 @@ PLDocument& DrawingDocument() {
   static int argc = 1;
   static char name[] = "bench_drawspaces";
   static char* argv[] = {name, nullptr};
+  CacheLargeGlyphs();  // as the program does
   // Never destroyed: the viewer's program-wide state holds Qt objects that
   // outlive it at exit.
   new QApplication(argc, argv);

@@ -14,6 +14,7 @@
 #include "platform/ProgramVersion.h"
 #include "platform/modMVCriticalErrorHandler.h"
 #include "platform/modMVSystemUtilities.h"
+#include "platform/qt/GlyphCache.h"
 #include "platform/qt/QtPlatformServices.h"
 #include "reports/qt/ReportGraphSurfaces.h"
 #include "ui/ModeWindowHooks.h"
@@ -34,6 +35,7 @@ varnel::NumberLocale UserNumberLocale() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  varnel::CacheLargeGlyphs();
   QApplication app(argc, argv);
   QApplication::setApplicationName("VarnelDesk");
 

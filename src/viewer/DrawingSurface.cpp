@@ -14,25 +14,52 @@ QColor ColorOf(int32_t color) {
 
 }  // namespace
 
-QPainter& DrawingSurface::Painter() {
+QPaintDevice* DrawingSurface::MetricsDevice() {
   QPainter* painter = ActivePainter();
-  if (painter == nullptr)
-    throw VbError(kErrCannotCreatePersistentImage, "Pellora2010", "Can't create AutoRedraw image");
-  return *painter;
+  return painter != nullptr ? painter->device() : nullptr;
 }
 
-QFont DrawingSurface::DeviceFont(const PLFontGroup& font, QPaintDevice& device) const {
-  QFont f(QString::fromStdString(font.Name));
-  f.setBold(font.Bold != 0);
-  f.setItalic(font.Italic != 0);
-  f.setUnderline(font.Underline != 0);
-  f.setHintingPreference(QFont::PreferNoHinting);
+RecordedDrawing& DrawingSurface::Drawing() {
+  if (RecordedDrawing* recording = ActiveRecording()) return *recording;
+  if (ActivePainter() == nullptr)
+    throw VbError(kErrCannotCreatePersistentImage, "Pellora2010", "Can't create AutoRedraw image");
+  return atOnce_;
+}
+
+void DrawingSurface::Commit(RecordedDrawing& drawing) {
+  if (&drawing != &atOnce_) return;
+  if (QPainter* painter = ActivePainter()) atOnce_.Paint(*painter);
+  atOnce_.Clear();
+}
+
+void DrawingSurface::FlushLines() { Commit(atOnce_); }
+
+void DrawingSurface::AddStep(DrawingStep step) {
+  RecordedDrawing& drawing = Drawing();
+  drawing.Steps().push_back(std::move(step));
+  Commit(drawing);
+}
+
+QPaintDevice& DrawingSurface::RequireMetricsDevice() {
+  Drawing();
+  QPaintDevice* device = MetricsDevice();
+  if (device == nullptr)
+    throw VbError(kErrCannotCreatePersistentImage, "Pellora2010", "Can't create AutoRedraw image");
+  return *device;
+}
+
+DrawingFace DrawingSurface::DeviceFace(const PLFontGroup& font, QPaintDevice& device) const {
+  DrawingFace face;
+  face.family = QString::fromStdString(font.Name);
+  face.bold = font.Bold != 0;
+  face.italic = font.Italic != 0;
+  face.underline = font.Underline != 0;
   // Points on this device: the size in document units, then in pixels, then
   // back in points at the device's own resolution.
   const double pixels = font.Size * (2540.0 / 72.0) * pixelsPerUnit_;
   const double points = pixels * 72.0 / device.logicalDpiY();
-  f.setPointSizeF(points > 0 ? points : 0.01);
-  return f;
+  face.points = points > 0 ? points : 0.01;
+  return face;
 }
 
 void DrawingSurface::DrawText(double x, double y, const std::string& text,
@@ -42,57 +69,74 @@ void DrawingSurface::DrawText(double x, double y, const std::string& text,
 
 void DrawingSurface::DrawTextInColor(double x, double y, const std::string& text,
                                      const PLFontGroup& font, int32_t color) {
-  QPainter& painter = Painter();
-  const QFont f = DeviceFont(font, *painter.device());
-  painter.setFont(f);
-  painter.setPen(ColorOf(color));
-  const QFontMetricsF metrics(f, painter.device());
-  painter.drawText(QPointF(x * pixelsPerUnit_, y * pixelsPerUnit_ + metrics.ascent()),
-                   QString::fromStdString(text));
+  QPaintDevice& device = RequireMetricsDevice();
+  DrawingStep step;
+  step.kind = DrawingStep::Kind::Text;
+  step.face = DeviceFace(font, device);
+  step.color = ColorOf(color);
+  step.text = QString::fromStdString(text);
+  const QFontMetricsF metrics(FontOfFace(step.face), &device);
+  const double top = y * pixelsPerUnit_;
+  step.at = QPointF(x * pixelsPerUnit_, top + metrics.ascent());
+  // Rows only, and generously: slanted, underlined and tall glyphs stay inside.
+  const double height = metrics.height();
+  step.area = QRectF(0, top - height, 1, 3 * height);
+  AddStep(std::move(step));
 }
 
 double DrawingSurface::DeviceTextWidth(const std::string& text, const PLFontGroup& font) {
-  QPainter& painter = Painter();
-  const QFontMetricsF metrics(DeviceFont(font, *painter.device()), painter.device());
+  QPaintDevice& device = RequireMetricsDevice();
+  const QFontMetricsF metrics(FontOfFace(DeviceFace(font, device)), &device);
   return metrics.horizontalAdvance(QString::fromStdString(text)) / pixelsPerUnit_;
 }
 
 void DrawingSurface::DrawPicture(double x, double y, double width, double height,
                                  const QImage& picture) {
-  QPainter& painter = Painter();
-  painter.drawImage(QRectF(x * pixelsPerUnit_, y * pixelsPerUnit_, width * pixelsPerUnit_,
-                           height * pixelsPerUnit_),
-                    picture);
+  DrawingStep step;
+  step.kind = DrawingStep::Kind::Picture;
+  step.area = QRectF(x * pixelsPerUnit_, y * pixelsPerUnit_, width * pixelsPerUnit_,
+                     height * pixelsPerUnit_);
+  step.picture = picture;
+  AddStep(std::move(step));
 }
 
 void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2, double penPixels,
                               int32_t color) {
-  QPainter& painter = Painter();
-  // Lines come in runs of one pen (the segments of a polyline, the dashes
-  // of a dashed one): the painter's pen is changed only when it differs.
-  const QPen& current = painter.pen();
-  if (current.style() != Qt::SolidLine || current.capStyle() != Qt::FlatCap ||
-      current.joinStyle() != Qt::BevelJoin || current.isCosmetic() ||
-      current.widthF() != penPixels || current.color() != ColorOf(color))
-    painter.setPen(QPen(ColorOf(color), penPixels, Qt::SolidLine, Qt::FlatCap));
-  painter.drawLine(QPointF(x1 * pixelsPerUnit_, y1 * pixelsPerUnit_),
-                   QPointF(x2 * pixelsPerUnit_, y2 * pixelsPerUnit_));
+  RecordedDrawing& drawing = Drawing();
+  const QColor penColor = ColorOf(color);
+  std::vector<DrawingStep>& steps = drawing.Steps();
+  if (steps.empty() || steps.back().kind != DrawingStep::Kind::Lines ||
+      steps.back().penPixels != penPixels || steps.back().color != penColor) {
+    DrawingStep step;
+    step.kind = DrawingStep::Kind::Lines;
+    step.penPixels = penPixels;
+    step.color = penColor;
+    step.firstLine = drawing.Lines().size();
+    steps.push_back(std::move(step));
+  }
+  drawing.Lines().emplace_back(QPointF(x1 * pixelsPerUnit_, y1 * pixelsPerUnit_),
+                               QPointF(x2 * pixelsPerUnit_, y2 * pixelsPerUnit_));
+  ++steps.back().lineCount;
 }
 
 void DrawingSurface::FillRect(double left, double top, double right, double bottom, int32_t color) {
-  QPainter& painter = Painter();
-  painter.fillRect(QRectF(QPointF(left * pixelsPerUnit_, top * pixelsPerUnit_),
-                          QPointF(right * pixelsPerUnit_, bottom * pixelsPerUnit_)),
-                   ColorOf(color));
+  DrawingStep step;
+  step.kind = DrawingStep::Kind::Fill;
+  step.color = ColorOf(color);
+  step.area = QRectF(QPointF(left * pixelsPerUnit_, top * pixelsPerUnit_),
+                     QPointF(right * pixelsPerUnit_, bottom * pixelsPerUnit_));
+  AddStep(std::move(step));
 }
 
 void DrawingSurface::DrawRectOutline(double left, double top, double right, double bottom,
                                      double penPixels, int32_t color) {
-  QPainter& painter = Painter();
-  painter.setPen(QPen(ColorOf(color), penPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(QPointF(left * pixelsPerUnit_, top * pixelsPerUnit_),
-                          QPointF(right * pixelsPerUnit_, bottom * pixelsPerUnit_)));
+  DrawingStep step;
+  step.kind = DrawingStep::Kind::RectOutline;
+  step.color = ColorOf(color);
+  step.penPixels = penPixels;
+  step.area = QRectF(QPointF(left * pixelsPerUnit_, top * pixelsPerUnit_),
+                     QPointF(right * pixelsPerUnit_, bottom * pixelsPerUnit_));
+  AddStep(std::move(step));
 }
 
 PreviewSurface::~PreviewSurface() { End(); }
@@ -130,10 +174,8 @@ bool PreviewSurface::Begin(double pageWidth, double pageHeight, double zoom) {
   // 96 DPI, so a point size on the image means what it means on the screen.
   image_.setDotsPerMeterX(qRound(96 / 0.0254));
   image_.setDotsPerMeterY(qRound(96 / 0.0254));
-  image_.fill(Qt::white);
-  painter_ = std::make_unique<QPainter>(&image_);
-  painter_->setRenderHint(QPainter::Antialiasing);
-  painter_->setRenderHint(QPainter::TextAntialiasing);
+  recorded_.Clear();
+  recording_ = true;
   return true;
 }
 
@@ -153,11 +195,23 @@ bool PreviewSurface::BeginDirect(double zoom) {
 }
 
 void PreviewSurface::End() {
+  if (recording_) {
+    recording_ = false;
+    recorded_.PaintInBands(image_, Qt::white);
+    recorded_.Clear();
+  }
+  FlushLines();
   if (painter_) painter_->end();
   painter_.reset();
 }
 
 QPainter* PreviewSurface::ActivePainter() { return painter_ ? painter_.get() : nullptr; }
+
+RecordedDrawing* PreviewSurface::ActiveRecording() { return recording_ ? &recorded_ : nullptr; }
+
+QPaintDevice* PreviewSurface::MetricsDevice() {
+  return recording_ ? &image_ : DrawingSurface::MetricsDevice();
+}
 
 PrinterSurface::PrinterSurface(QPrinter& printer)
     : DrawingSurface(kPrinterResolution / 2540.0), printer_(printer) {
@@ -178,9 +232,13 @@ bool PrinterSurface::Begin() {
   return true;
 }
 
-bool PrinterSurface::NewPage() { return painter_ && printer_.newPage(); }
+bool PrinterSurface::NewPage() {
+  FlushLines();
+  return painter_ && printer_.newPage();
+}
 
 void PrinterSurface::End() {
+  FlushLines();
   if (painter_) painter_->end();
   painter_.reset();
 }

@@ -4,11 +4,15 @@
 // transform ever scales a font a second time. Pens are device pixels.
 //
 //  - PreviewSurface: a QImage of the zoomed page at 96 DPI (the preview's
-//    persistent image). An image that cannot be made (null, or more pixels
-//    than kMaxPreviewPixels) leaves the surface without one: every drawing
-//    call then raises run-time error 480.
+//    persistent image). The page's drawing is recorded and painted onto the
+//    image at End, in bands on several threads. An image that cannot be
+//    made (null, or more pixels than kMaxPreviewPixels) leaves the surface
+//    without one: every drawing call then raises run-time error 480.
 //  - PrinterSurface: a QPrinter at 600 dpi in full-page mode, so positions
 //    count from the paper's edge.
+//
+// Consecutive lines of one pen (the segments of a polyline, the pieces of a
+// dashed line) are stroked together.
 #pragma once
 
 #include <QImage>
@@ -18,6 +22,7 @@
 #include <string>
 
 #include "viewer/PelloraTypes.h"
+#include "viewer/RecordedDrawing.h"
 
 class QPrinter;
 
@@ -55,14 +60,28 @@ class DrawingSurface {
  protected:
   explicit DrawingSurface(double pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit) {}
   void SetPixelsPerUnit(double value) { pixelsPerUnit_ = value; }
-  // The painter to draw with; nullptr when there is nothing to draw on.
+  // The painter drawing at once; nullptr when there is none.
   virtual QPainter* ActivePainter() = 0;
-  // Raises 480 without a painter.
-  QPainter& Painter();
-  QFont DeviceFont(const PLFontGroup& font, QPaintDevice& device) const;
+  // The recording drawn later; nullptr when the drawing is not recorded.
+  virtual RecordedDrawing* ActiveRecording() { return nullptr; }
+  // The device whose resolution fonts are sized for.
+  virtual QPaintDevice* MetricsDevice();
+  // Paints the lines still held back; the surfaces call it before they end
+  // a page.
+  void FlushLines();
 
  private:
+  // Where a step goes: the recording, or the steps painted at once; raises
+  // 480 when there is nothing to draw on.
+  RecordedDrawing& Drawing();
+  // Paints the steps held for painting at once.
+  void Commit(RecordedDrawing& drawing);
+  void AddStep(DrawingStep step);
+  QPaintDevice& RequireMetricsDevice();
+  DrawingFace DeviceFace(const PLFontGroup& font, QPaintDevice& device) const;
+
   double pixelsPerUnit_;
+  RecordedDrawing atOnce_;
 };
 
 class PreviewSurface final : public DrawingSurface {
@@ -70,13 +89,17 @@ class PreviewSurface final : public DrawingSurface {
   PreviewSurface() : DrawingSurface(96.0 / 2540.0) {}
   ~PreviewSurface() override;
 
-  // Makes a white image of the page at the zoom; false (and no image) when
-  // it cannot be made.
+  // Makes an image of the page at the zoom and starts recording the page's
+  // drawing; false (and no image) when it cannot be made. The image is
+  // white with the drawing on it from End on.
   bool Begin(double pageWidth, double pageHeight, double zoom);
-  // Finishes the drawing; the image stays.
+  // Paints the recorded drawing (or finishes drawing on the direct target);
+  // the image stays.
   void End();
   const QImage& Image() const { return image_; }
-  bool HasImage() const { return painter_ != nullptr; }
+  // True while there is something to draw on (the image or the direct
+  // target).
+  bool HasImage() const { return recording_ || painter_ != nullptr; }
   // Drawing without the persistent image: the device the page is then drawn
   // on directly (the visible part of the preview, page origin at its
   // top-left corner); not owned.
@@ -86,11 +109,15 @@ class PreviewSurface final : public DrawingSurface {
 
  protected:
   QPainter* ActivePainter() override;
+  RecordedDrawing* ActiveRecording() override;
+  QPaintDevice* MetricsDevice() override;
 
  private:
   QImage image_;
   QImage spare_;  // the image before, drawn on again once no viewer shows it
-  std::unique_ptr<QPainter> painter_;
+  RecordedDrawing recorded_;
+  bool recording_ = false;
+  std::unique_ptr<QPainter> painter_;  // the direct target's
   QPaintDevice* direct_ = nullptr;
 };
 

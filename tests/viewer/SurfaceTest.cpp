@@ -87,12 +87,15 @@ TEST_F(SurfaceTest, APreviewNeverDrawsOnTheImageAViewerShows) {
   for (int turn = 0; turn < 4; ++turn) {
     const QImage before = shown.copy();
     ASSERT_TRUE(preview.Begin(doc.PageWidth, doc.PageHeight, 1));
-    EXPECT_EQ(preview.Image().pixel(0, 0), qRgb(255, 255, 255));
-    EXPECT_EQ(InkOrigin(preview.Image()), QPoint(-1, -1)) << turn;  // blank before drawing
-    // Each turn draws the capitals elsewhere.
+    // Each turn draws the capitals further down and right.
     preview.DrawText(turn * 1000, turn * 1000, "HH", Arial(idPLFontSize16));
     preview.End();
     EXPECT_EQ(shown, before) << turn;  // the image shown is untouched
+    // The new image holds this turn's capitals only: none of an earlier turn.
+    EXPECT_EQ(preview.Image().pixel(0, 0), qRgb(255, 255, 255));
+    const QPoint ink = InkOrigin(preview.Image());
+    EXPECT_GE(ink.x(), turn * 1000 * 96 / 2540 - 1) << turn;
+    EXPECT_GE(ink.y(), turn * 1000 * 96 / 2540) << turn;
     shown = preview.Image();
   }
   surfaces.picPage = nullptr;

@@ -1,0 +1,130 @@
+#include "viewer/RecordedDrawing.h"
+
+#include <QFont>
+#include <QPen>
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+namespace varnel {
+namespace {
+
+// False only when the rows [first, last] lie wholly outside [top, bottom);
+// unordered values (NaN) count as inside.
+bool ReachesRows(double first, double last, double top, double bottom) {
+  return !(std::max(first, last) < top || std::min(first, last) >= bottom);
+}
+
+}  // namespace
+
+QFont FontOfFace(const DrawingFace& face) {
+  QFont font(face.family);
+  font.setBold(face.bold);
+  font.setItalic(face.italic);
+  font.setUnderline(face.underline);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setPointSizeF(face.points);
+  return font;
+}
+
+void RecordedDrawing::Clear() {
+  steps_.clear();
+  lines_.clear();
+}
+
+void RecordedDrawing::Paint(QPainter& painter) const {
+  PaintRows(painter, -std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::infinity());
+}
+
+void RecordedDrawing::PaintRows(QPainter& painter, double top, double bottom) const {
+  std::vector<QLineF> culled;
+  for (const DrawingStep& step : steps_) PaintStep(painter, step, top, bottom, culled);
+}
+
+void RecordedDrawing::PaintStep(QPainter& painter, const DrawingStep& step, double top,
+                                double bottom, std::vector<QLineF>& culled) const {
+  switch (step.kind) {
+    case DrawingStep::Kind::Lines: {
+      // A line reaches half its pen beyond its ends and sides, and the
+      // antialiasing a pixel more.
+      const double reach = step.penPixels / 2 + 2;
+      culled.clear();
+      for (std::size_t i = step.firstLine; i < step.firstLine + step.lineCount; ++i) {
+        const QLineF& line = lines_[i];
+        if (ReachesRows(line.y1(), line.y2(), top - reach, bottom + reach)) culled.push_back(line);
+      }
+      if (culled.empty()) return;
+      painter.setPen(QPen(step.color, step.penPixels, Qt::SolidLine, Qt::FlatCap));
+      for (const QLineF& line : culled) painter.drawLine(line);
+      return;
+    }
+    case DrawingStep::Kind::Text:
+      if (!ReachesRows(step.area.top(), step.area.bottom(), top, bottom)) return;
+      painter.setFont(FontOfFace(step.face));
+      painter.setPen(step.color);
+      painter.drawText(step.at, step.text);
+      return;
+    case DrawingStep::Kind::Picture:
+      if (!ReachesRows(step.area.top(), step.area.bottom(), top, bottom)) return;
+      painter.drawImage(step.area, step.picture);
+      return;
+    case DrawingStep::Kind::Fill:
+      if (!ReachesRows(step.area.top(), step.area.bottom(), top - 1, bottom + 1)) return;
+      painter.fillRect(step.area, step.color);
+      return;
+    case DrawingStep::Kind::RectOutline: {
+      const double reach = step.penPixels + 2;
+      if (!ReachesRows(step.area.top(), step.area.bottom(), top - reach, bottom + reach)) return;
+      painter.setPen(QPen(step.color, step.penPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(step.area);
+      return;
+    }
+  }
+}
+
+void RecordedDrawing::PaintInBands(QImage& image, const QColor& paper) const {
+  if (image.isNull()) return;
+  const int bands = (image.height() + kDrawingBandRows - 1) / kDrawingBandRows;
+  uchar* const bits = image.bits();
+  const qsizetype bytesPerLine = image.bytesPerLine();
+  std::atomic<int> nextBand{0};
+  const auto paintBands = [&] {
+    for (int band = nextBand++; band < bands; band = nextBand++) {
+      const int top = band * kDrawingBandRows;
+      const int rows = std::min(kDrawingBandRows, image.height() - top);
+      QImage rowsImage(bits + top * bytesPerLine, image.width(), rows, bytesPerLine,
+                       image.format());
+      rowsImage.setDotsPerMeterX(image.dotsPerMeterX());
+      rowsImage.setDotsPerMeterY(image.dotsPerMeterY());
+      rowsImage.fill(paper);
+      if (steps_.empty()) continue;
+      QPainter painter(&rowsImage);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setRenderHint(QPainter::TextAntialiasing);
+      painter.translate(0, -top);
+      PaintRows(painter, top, top + rows);
+    }
+  };
+  // The pool's threads outlive the page; this thread paints bands as well.
+  static QThreadPool pool;
+  const int helpers = std::min(bands - 1, std::max(0, QThread::idealThreadCount() - 1));
+  pool.setMaxThreadCount(std::max(1, helpers));
+  QSemaphore finished;
+  int started = 0;
+  for (; started < helpers; ++started) {
+    if (!pool.tryStart([&] {
+          paintBands();
+          finished.release();
+        }))
+      break;  // no thread to be had: those started and this one paint the rest
+  }
+  paintBands();
+  finished.acquire(started);
+}
+
+}  // namespace varnel
