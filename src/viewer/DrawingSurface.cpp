@@ -8,9 +8,6 @@
 namespace varnel {
 namespace {
 
-QColor ColorOf(int32_t color) {
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 }  // namespace
 
@@ -73,7 +70,7 @@ void DrawingSurface::DrawTextInColor(double x, double y, const std::string& text
   DrawingStep step;
   step.kind = DrawingStep::Kind::Text;
   step.face = DeviceFace(font, device);
-  step.color = ColorOf(color);
+  step.color = color;
   step.text = QString::fromStdString(text);
   const QFontMetricsF metrics(FontOfFace(step.face), &device);
   const double top = y * pixelsPerUnit_;
@@ -103,14 +100,13 @@ void DrawingSurface::DrawPicture(double x, double y, double width, double height
 void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2, double penPixels,
                               int32_t color) {
   RecordedDrawing& drawing = Drawing();
-  const QColor penColor = ColorOf(color);
   std::vector<DrawingStep>& steps = drawing.Steps();
   if (steps.empty() || steps.back().kind != DrawingStep::Kind::Lines ||
-      steps.back().penPixels != penPixels || steps.back().color != penColor) {
+      steps.back().penPixels != penPixels || steps.back().color != color) {
     DrawingStep step;
     step.kind = DrawingStep::Kind::Lines;
     step.penPixels = penPixels;
-    step.color = penColor;
+    step.color = color;
     step.firstLine = drawing.Lines().size();
     steps.push_back(std::move(step));
   }
@@ -122,7 +118,7 @@ void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2, double
 void DrawingSurface::FillRect(double left, double top, double right, double bottom, int32_t color) {
   DrawingStep step;
   step.kind = DrawingStep::Kind::Fill;
-  step.color = ColorOf(color);
+  step.color = color;
   step.area = QRectF(QPointF(left * pixelsPerUnit_, top * pixelsPerUnit_),
                      QPointF(right * pixelsPerUnit_, bottom * pixelsPerUnit_));
   AddStep(std::move(step));
@@ -132,7 +128,7 @@ void DrawingSurface::DrawRectOutline(double left, double top, double right, doub
                                      double penPixels, int32_t color) {
   DrawingStep step;
   step.kind = DrawingStep::Kind::RectOutline;
-  step.color = ColorOf(color);
+  step.color = color;
   step.penPixels = penPixels;
   step.area = QRectF(QPointF(left * pixelsPerUnit_, top * pixelsPerUnit_),
                      QPointF(right * pixelsPerUnit_, bottom * pixelsPerUnit_));

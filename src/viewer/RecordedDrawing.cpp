@@ -18,6 +18,10 @@ bool ReachesRows(double first, double last, double top, double bottom) {
   return !(std::max(first, last) < top || std::min(first, last) >= bottom);
 }
 
+QColor ColorOf(int32_t color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
 }  // namespace
 
 QFont FontOfFace(const DrawingFace& face) {
@@ -58,14 +62,14 @@ void RecordedDrawing::PaintStep(QPainter& painter, const DrawingStep& step, doub
         if (ReachesRows(line.y1(), line.y2(), top - reach, bottom + reach)) culled.push_back(line);
       }
       if (culled.empty()) return;
-      painter.setPen(QPen(step.color, step.penPixels, Qt::SolidLine, Qt::FlatCap));
+      painter.setPen(QPen(ColorOf(step.color), step.penPixels, Qt::SolidLine, Qt::FlatCap));
       for (const QLineF& line : culled) painter.drawLine(line);
       return;
     }
     case DrawingStep::Kind::Text:
       if (!ReachesRows(step.area.top(), step.area.bottom(), top, bottom)) return;
       painter.setFont(FontOfFace(step.face));
-      painter.setPen(step.color);
+      painter.setPen(ColorOf(step.color));
       painter.drawText(step.at, step.text);
       return;
     case DrawingStep::Kind::Picture:
@@ -74,12 +78,12 @@ void RecordedDrawing::PaintStep(QPainter& painter, const DrawingStep& step, doub
       return;
     case DrawingStep::Kind::Fill:
       if (!ReachesRows(step.area.top(), step.area.bottom(), top - 1, bottom + 1)) return;
-      painter.fillRect(step.area, step.color);
+      painter.fillRect(step.area, ColorOf(step.color));
       return;
     case DrawingStep::Kind::RectOutline: {
       const double reach = step.penPixels + 2;
       if (!ReachesRows(step.area.top(), step.area.bottom(), top - reach, bottom + reach)) return;
-      painter.setPen(QPen(step.color, step.penPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+      painter.setPen(QPen(ColorOf(step.color), step.penPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
       painter.setBrush(Qt::NoBrush);
       painter.drawRect(step.area);
       return;
@@ -112,19 +116,19 @@ void RecordedDrawing::PaintInBands(QImage& image, const QColor& paper) const {
   };
   // The pool's threads outlive the page; this thread paints bands as well.
   static QThreadPool pool;
-  const int helpers = std::min(bands - 1, std::max(0, QThread::idealThreadCount() - 1));
-  pool.setMaxThreadCount(std::max(1, helpers));
+  static const int poolThreads = [] {
+    pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    return pool.maxThreadCount();
+  }();
+  const int helpers = std::min(bands - 1, QThread::idealThreadCount() > 1 ? poolThreads : 0);
   QSemaphore finished;
-  int started = 0;
-  for (; started < helpers; ++started) {
-    if (!pool.tryStart([&] {
-          paintBands();
-          finished.release();
-        }))
-      break;  // no thread to be had: those started and this one paint the rest
-  }
+  for (int i = 0; i < helpers; ++i)
+    pool.start([&] {
+      paintBands();
+      finished.release();
+    });
   paintBands();
-  finished.acquire(started);
+  finished.acquire(helpers);
 }
 
 }  // namespace varnel

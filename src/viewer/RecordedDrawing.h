@@ -33,7 +33,7 @@ QFont FontOfFace(const DrawingFace& face);
 struct DrawingStep {
   enum class Kind : uint8_t { Lines, Text, Picture, Fill, RectOutline };
   Kind kind = Kind::Lines;
-  QColor color;
+  int32_t color = 0;  // red in the lowest byte
   double penPixels = 0;
   // Lines: a run of the drawing's lines, all of one pen.
   std::size_t firstLine = 0;

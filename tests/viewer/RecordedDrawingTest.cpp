@@ -12,8 +12,15 @@
 namespace varnel::test {
 namespace {
 
+// Document colours, red in the lowest byte.
+constexpr int32_t kBlack = 0x000000;
+constexpr int32_t kRed = 0x0000FF;
+constexpr int32_t kGreen = 0x008000;
+constexpr int32_t kBlue = 0xFF0000;
+constexpr int32_t kYellow = 0x00FFFF;
+
 void AddLines(RecordedDrawing& drawing, const std::vector<QLineF>& lines, double pen,
-              QColor color) {
+              int32_t color) {
   DrawingStep step;
   step.kind = DrawingStep::Kind::Lines;
   step.penPixels = pen;
@@ -24,7 +31,7 @@ void AddLines(RecordedDrawing& drawing, const std::vector<QLineF>& lines, double
   drawing.Steps().push_back(step);
 }
 
-void AddStep(RecordedDrawing& drawing, DrawingStep::Kind kind, QRectF area, QColor color,
+void AddStep(RecordedDrawing& drawing, DrawingStep::Kind kind, QRectF area, int32_t color,
              double pen = 0) {
   DrawingStep step;
   step.kind = kind;
@@ -41,7 +48,7 @@ void AddText(RecordedDrawing& drawing, QPointF baseline, const QString& text, do
   step.face.points = points;
   step.at = baseline;
   step.text = text;
-  step.color = Qt::black;
+  step.color = kBlack;
   const double height = points * 96 / 72 * 1.2;
   step.area = QRectF(0, baseline.y() - 2 * height, 1, 3 * height);
   drawing.Steps().push_back(step);
@@ -55,7 +62,7 @@ RecordedDrawing Sample() {
   std::vector<QLineF> lines;
   for (int i = 0; i < 20; ++i) lines.emplace_back(20 + 15 * i, 5, 20 + 15 * i, 590);
   for (int i = 0; i < 10; ++i) lines.emplace_back(0, 40 * i, 400, 40 * i + 300);
-  AddLines(drawing, lines, 3, Qt::blue);
+  AddLines(drawing, lines, 3, kBlue);
   std::vector<QLineF> wave;
   QPointF last(10, 300);
   for (int k = 1; k < 200; ++k) {
@@ -63,10 +70,10 @@ RecordedDrawing Sample() {
     wave.emplace_back(last, next);
     last = next;
   }
-  AddLines(drawing, wave, 5, Qt::darkGreen);
-  AddStep(drawing, DrawingStep::Kind::Fill, QRectF(250, 100, 120, 100), Qt::yellow);
-  AddLines(drawing, {QLineF(240, 150, 380, 150)}, 1, Qt::red);  // over the fill
-  AddStep(drawing, DrawingStep::Kind::RectOutline, QRectF(30, 110.5, 200, 37), Qt::black, 2);
+  AddLines(drawing, wave, 5, kGreen);
+  AddStep(drawing, DrawingStep::Kind::Fill, QRectF(250, 100, 120, 100), kYellow);
+  AddLines(drawing, {QLineF(240, 150, 380, 150)}, 1, kRed);  // over the fill
+  AddStep(drawing, DrawingStep::Kind::RectOutline, QRectF(30, 110.5, 200, 37), kBlack, 2);
   DrawingStep picture;
   picture.kind = DrawingStep::Kind::Picture;
   picture.area = QRectF(300, 230, 80, 80);
