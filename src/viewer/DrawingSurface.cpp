@@ -6,10 +6,6 @@
 #include "core/VbError.h"
 
 namespace varnel {
-namespace {
-
-
-}  // namespace
 
 QPaintDevice* DrawingSurface::MetricsDevice() {
   QPainter* painter = ActivePainter();

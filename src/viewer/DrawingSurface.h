@@ -12,7 +12,7 @@
 //    count from the paper's edge.
 //
 // Consecutive lines of one pen (the segments of a polyline, the pieces of a
-// dashed line) are stroked together.
+// dashed line) make one step of the drawing, painted with one pen.
 #pragma once
 
 #include <QImage>
