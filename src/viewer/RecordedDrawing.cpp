@@ -2,12 +2,12 @@
 
 #include <QFont>
 #include <QPen>
-#include <algorithm>
-#include <atomic>
-#include <limits>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <limits>
 
 namespace varnel {
 namespace {
@@ -45,25 +45,21 @@ void RecordedDrawing::Paint(QPainter& painter) const {
 }
 
 void RecordedDrawing::PaintRows(QPainter& painter, double top, double bottom) const {
-  std::vector<QLineF> culled;
-  for (const DrawingStep& step : steps_) PaintStep(painter, step, top, bottom, culled);
+  for (const DrawingStep& step : steps_) PaintStep(painter, step, top, bottom);
 }
 
 void RecordedDrawing::PaintStep(QPainter& painter, const DrawingStep& step, double top,
-                                double bottom, std::vector<QLineF>& culled) const {
+                                double bottom) const {
   switch (step.kind) {
     case DrawingStep::Kind::Lines: {
       // A line reaches half its pen beyond its ends and sides, and the
       // antialiasing a pixel more.
       const double reach = step.penPixels / 2 + 2;
-      culled.clear();
+      painter.setPen(QPen(ColorOf(step.color), step.penPixels, Qt::SolidLine, Qt::FlatCap));
       for (std::size_t i = step.firstLine; i < step.firstLine + step.lineCount; ++i) {
         const QLineF& line = lines_[i];
-        if (ReachesRows(line.y1(), line.y2(), top - reach, bottom + reach)) culled.push_back(line);
+        if (ReachesRows(line.y1(), line.y2(), top - reach, bottom + reach)) painter.drawLine(line);
       }
-      if (culled.empty()) return;
-      painter.setPen(QPen(ColorOf(step.color), step.penPixels, Qt::SolidLine, Qt::FlatCap));
-      for (const QLineF& line : culled) painter.drawLine(line);
       return;
     }
     case DrawingStep::Kind::Text:
@@ -83,7 +79,8 @@ void RecordedDrawing::PaintStep(QPainter& painter, const DrawingStep& step, doub
     case DrawingStep::Kind::RectOutline: {
       const double reach = step.penPixels + 2;
       if (!ReachesRows(step.area.top(), step.area.bottom(), top - reach, bottom + reach)) return;
-      painter.setPen(QPen(ColorOf(step.color), step.penPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+      painter.setPen(
+          QPen(ColorOf(step.color), step.penPixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
       painter.setBrush(Qt::NoBrush);
       painter.drawRect(step.area);
       return;

@@ -64,8 +64,7 @@ class RecordedDrawing {
   // Paints the steps reaching the rows [top, bottom) of the page; the
   // painter's origin is the page's.
   void PaintRows(QPainter& painter, double top, double bottom) const;
-  void PaintStep(QPainter& painter, const DrawingStep& step, double top, double bottom,
-                 std::vector<QLineF>& culled) const;
+  void PaintStep(QPainter& painter, const DrawingStep& step, double top, double bottom) const;
 
   std::vector<DrawingStep> steps_;
   std::vector<QLineF> lines_;
