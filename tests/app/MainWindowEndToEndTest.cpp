@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QToolBar>
 
@@ -151,6 +152,9 @@ TEST_F(MainWindowEndToEnd, OpenCalculateBothModesSaveTheGraphAndRoundTripTheExpo
   window->mnuToolsReportLong->trigger();
   EXPECT_EQ(propulsion->enmDisplayType, 1);
   EXPECT_GE(propulsion->ReportViewer().PageCount(), 1);
+  window->resize(1280, 860);
+  QApplication::processEvents();
+  EXPECT_TRUE(window->grab().save(QStringLiteral("MainWindowDataAndResultsReport.png")));
   dialogs.Choose(Path("report.pdf"), 0);
   window->mnuToolsReportSaveAs->trigger();
   const auto [check, checkStatus] = RunTool("qpdf --check '" + Path("report.pdf") + "'");
