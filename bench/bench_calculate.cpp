@@ -13,10 +13,9 @@
 #include <QAction>
 #include <QApplication>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <string>
 
+#include "BenchProgramApplication.h"
 #include "app/ProgramGraphs.h"
 #include "app/ProjectCommands.h"
 #include "app/frmVarnel.h"
@@ -31,22 +30,12 @@
 namespace {
 
 QApplication& OffscreenApplication() {
-  static std::unique_ptr<QApplication> app = [] {
-    const std::string root = (std::filesystem::temp_directory_path() / "varnel-bench-calculate").string();
-    std::filesystem::create_directories(root);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
-    static int argc = 1;
-    static char name[] = "bench_calculate";
-    static char* argv[] = {name, nullptr};
-    auto made = std::make_unique<QApplication>(argc, argv);
-    varnel::InitializeAllData(root + "/VarnelDesk", "VarnelDesk", varnel::NumberLocale{});
+  static QApplication& app = [] () -> QApplication& {
+    QApplication& made = varnel::bench::ProgramApplication("bench-calculate");
     varnel::SetGraphBlendSleeper([](int32_t) {});
     return made;
   }();
-  return *app;
+  return app;
 }
 
 const std::string kFixture = std::string(VARNEL_BENCH_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
@@ -59,17 +48,25 @@ void UseHundredSpeeds(varnel::ProjectLifeCycle& life) {
   speeds.LetDesignSpeedIndex(80);
 }
 
-void BM_DriversAlone(benchmark::State& state) {
+// The fixture opened headless with 100 speeds and its resistance results
+// computed (the propulsion driver needs them); false, and the benchmark
+// skipped, when it does not open.
+bool OpenCalculatedFixture(benchmark::State& state, varnel::ProjectLifeCycle& life) {
   OffscreenApplication();
   varnel::SetGlobalConstants();
-  varnel::ProjectLifeCycle life;
   if (!life.OpenProject(kFixture)) {
     state.SkipWithError("the fixture did not open");
-    return;
+    return false;
   }
   UseHundredSpeeds(life);
-  const bool propulsion = state.range(0) == 1;
   varnel::BuildResistancePrediction(life.Objects());
+  return true;
+}
+
+void BM_DriversAlone(benchmark::State& state) {
+  varnel::ProjectLifeCycle life;
+  if (!OpenCalculatedFixture(state, life)) return;
+  const bool propulsion = state.range(0) == 1;
   for (auto _ : state) {
     const int32_t result = propulsion ? varnel::BuildPropulsionPrediction(life.Objects())
                                       : varnel::BuildResistancePrediction(life.Objects());
@@ -79,15 +76,8 @@ void BM_DriversAlone(benchmark::State& state) {
 BENCHMARK(BM_DriversAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CalculateCore(benchmark::State& state) {
-  OffscreenApplication();
-  varnel::SetGlobalConstants();
   varnel::ProjectLifeCycle life;
-  if (!life.OpenProject(kFixture)) {
-    state.SkipWithError("the fixture did not open");
-    return;
-  }
-  UseHundredSpeeds(life);
-  varnel::BuildResistancePrediction(life.Objects());
+  if (!OpenCalculatedFixture(state, life)) return;
   life.SetCurrentMode(static_cast<int32_t>(state.range(0)));
   const varnel::CalculateHooks noWindow;
   for (auto _ : state) {

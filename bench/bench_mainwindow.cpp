@@ -6,33 +6,15 @@
 
 #include <QApplication>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <string>
 
+#include "BenchProgramApplication.h"
 #include "app/frmVarnel.h"
-#include "core/modMVAllData.h"
 #include "model/ProjectLifeCycle.h"
 
 namespace {
 
-QApplication& OffscreenApplication() {
-  static std::unique_ptr<QApplication> app = [] {
-    const std::string root = (std::filesystem::temp_directory_path() / "varnel-bench-mainwindow").string();
-    std::filesystem::create_directories(root);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
-    static int argc = 1;
-    static char name[] = "bench_mainwindow";
-    static char* argv[] = {name, nullptr};
-    auto made = std::make_unique<QApplication>(argc, argv);
-    varnel::InitializeAllData(root + "/VarnelDesk", "VarnelDesk", varnel::NumberLocale{});
-    return made;
-  }();
-  return *app;
-}
+QApplication& OffscreenApplication() { return varnel::bench::ProgramApplication("bench-mainwindow"); }
 
 void BM_StartUpToMainWindowShown(benchmark::State& state) {
   OffscreenApplication();

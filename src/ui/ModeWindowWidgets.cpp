@@ -12,6 +12,7 @@
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
 #include "shell/TaskListTable.h"
+#include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
 
@@ -80,6 +81,13 @@ QIcon EntryHeadingIcon() {
   QPixmap pixmap(16, 16);
   pixmap.fill(ToQColor(CurrentDataTableTheme().headingBackColor));
   return QIcon(pixmap);
+}
+
+void EndModeTableEdits(EntryTableDispatcher& entry, DataGrid& entryTable, DataGrid& params,
+                       DataGrid& results) {
+  entry.ProcessEntryTableLostFocus(entryTable);
+  if (params.CurCell().Editing()) params.CurCell().EndEdit();
+  if (results.CurCell().Editing()) results.CurCell().EndEdit();
 }
 
 }  // namespace varnel

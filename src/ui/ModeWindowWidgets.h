@@ -19,8 +19,16 @@ class QResizeEvent;
 namespace varnel {
 
 class DataGrid;
+class EntryTableDispatcher;
 class GridView;
 class TaskListTable;
+
+// The widget, named for lookups and style sheets.
+template <typename W>
+W* Named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
 
 // A mode window's page: lays itself out on every resize.
 class ModePage final : public QWidget {
@@ -63,6 +71,12 @@ struct ModePagePanels {
   QWidget* nextButton = nullptr;
   QWidget* previousButton = nullptr;
 };
+
+// Ends a mode window's pending edits: the entry table's (through the
+// dispatcher, which stores the value), then the parameter and results
+// tables' current cells, in this order.
+void EndModeTableEdits(EntryTableDispatcher& entry, DataGrid& entryTable, DataGrid& params,
+                       DataGrid& results);
 
 // Lays a mode window's page out for its size: measures the tables, computes
 // the places and, unless the main window is minimised, moves every panel

@@ -227,9 +227,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
 
   // SetPropulsionEndEditAndLostFocus: entry, parameters, results, in this order.
   void SetEndEditAndLostFocus() override {
-    Entry().ProcessEntryTableLostFocus(dtbEntryTable_);
-    if (dtbParams_.CurCell().Editing()) dtbParams_.CurCell().EndEdit();
-    if (dtbViewEdit_.CurCell().Editing()) dtbViewEdit_.CurCell().EndEdit();
+    EndModeTableEdits(Entry(), dtbEntryTable_, dtbParams_, dtbViewEdit_);
   }
 
   void FillDataEntryTables(int32_t entryKind) override {
@@ -299,12 +297,6 @@ class frmModePropulsion final : public IModePropulsionWindow,
   void RefillResistanceParamsIfVisible() override {}
 
  private:
-  template <typename W>
-  static W* Named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-  }
-
   void BuildWidgets() {
     page_->setObjectName(QStringLiteral("frmModePropulsion"));
     page_->setWindowTitle(QStringLiteral("Propulsion"));

@@ -226,9 +226,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
   void SetViewEditColumns() override { viewEdit_.SetResistanceViewEditColumns(); }
 
   void SetEndEditAndLostFocus() override {
-    Entry().ProcessEntryTableLostFocus(dtbEntryTable_);
-    if (dtbParams_.CurCell().Editing()) dtbParams_.CurCell().EndEdit();
-    if (dtbViewEdit_.CurCell().Editing()) dtbViewEdit_.CurCell().EndEdit();
+    EndModeTableEdits(Entry(), dtbEntryTable_, dtbParams_, dtbViewEdit_);
   }
 
   void FillDataEntryTables(int32_t entryKind) override {
@@ -284,12 +282,6 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
   }
 
  private:
-  template <typename W>
-  static W* Named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-  }
-
   void BuildWidgets() {
     page_->setObjectName(QStringLiteral("frmModeResistance"));
     page_->setWindowTitle(QStringLiteral("Resistance"));

@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 
 #include "app/ProgramGraphs.h"
@@ -25,7 +24,9 @@
 #include "prediction/modMVResistance.h"
 #include "reports/ReportAssembly.h"
 #include "reports/ReportResultsTable.h"
+#include "reports/ReportTools.h"
 #include "shell/ModeWindow.h"
+#include "ui/UiTestSupport.h"
 #include "ui/frmModePropulsion.h"
 #include "ui/frmModeResistance.h"
 #include "viewer/library/Pellora.h"
@@ -39,21 +40,6 @@ namespace fs = std::filesystem;
 
 const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
 
-class QueuedFileDialogs final : public IFileDialogService {
- public:
-  QueuedFileDialogs() { SetFileDialogService(this); }
-  ~QueuedFileDialogs() override { SetFileDialogService(nullptr); }
-  FileDialogAnswer ShowFileDialog(const FileDialogRequest&) override {
-    if (answers.empty()) return {};
-    FileDialogAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  std::string ShowFolderDialog(QWidget*, const std::string&) override { return ""; }
-  void Choose(const std::string& path, int filterIndex) { answers.push_back({true, path, filterIndex}); }
-  std::deque<FileDialogAnswer> answers;
-};
-
 struct HullAndSpeeds {
   double lengthWL = 0;
   double displacement = 0;
@@ -65,16 +51,6 @@ HullAndSpeeds Snapshot(ProjectObjects& set) {
   HullAndSpeeds s{set.hull->LengthWL(), set.hull->Displacement(), {}, set.units->LengthIndex()};
   for (int16_t i = 0; i < set.speedPerformance->count(); ++i) s.speeds.push_back(set.speedPerformance->Speed(i));
   return s;
-}
-
-std::pair<std::string, int> RunTool(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {"", -1};
-  std::string output;
-  char buffer[4096];
-  size_t read;
-  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
-  return {output, pclose(pipe)};
 }
 
 class MainWindowEndToEnd : public testing::Test {
@@ -107,7 +83,7 @@ class MainWindowEndToEnd : public testing::Test {
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
   test::TempDir dir;
-  QueuedFileDialogs dialogs;
+  test::ScriptedFileDialogs dialogs;
   GraphState graphState;
   ProjectLifeCycle life;
   ProgramGraphHook graphHook{graphState, life};
@@ -157,9 +133,9 @@ TEST_F(MainWindowEndToEnd, OpenCalculateBothModesSaveTheGraphAndRoundTripTheExpo
   EXPECT_TRUE(window->grab().save(QStringLiteral("MainWindowDataAndResultsReport.png")));
   dialogs.Choose(Path("report.pdf"), 0);
   window->mnuToolsReportSaveAs->trigger();
-  const auto [check, checkStatus] = RunTool("qpdf --check '" + Path("report.pdf") + "'");
+  const auto [check, checkStatus] = test::RunTool("qpdf --check '" + Path("report.pdf") + "'");
   EXPECT_EQ(checkStatus, 0) << "qpdf (package qpdf): " << check;
-  const auto [text, textStatus] = RunTool("pdftotext -layout '" + Path("report.pdf") + "' -");
+  const auto [text, textStatus] = test::RunTool("pdftotext -layout '" + Path("report.pdf") + "' -");
   ASSERT_EQ(textStatus, 0) << "pdftotext (package poppler-utils): " << text;
   const clsMVSpeedPerformance& results = *life.Objects().speedPerformance;
   for (int16_t i = 0; i < results.count(); ++i)

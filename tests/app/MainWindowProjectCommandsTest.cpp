@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QToolBar>
 
-#include <deque>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +27,7 @@
 #include "shell/ModeWindow.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
+#include "ui/UiTestSupport.h"
 
 namespace varnel {
 namespace {
@@ -35,25 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/CoastalShip.mvvl";
-
-// Answers the file dialogs as a test queues them (cancel when none).
-class QueuedFileDialogs final : public IFileDialogService {
- public:
-  QueuedFileDialogs() { SetFileDialogService(this); }
-  ~QueuedFileDialogs() override { SetFileDialogService(nullptr); }
-  FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) override {
-    requests.push_back(request);
-    if (answers.empty()) return {};
-    FileDialogAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  std::string ShowFolderDialog(QWidget*, const std::string&) override { return ""; }
-  void Choose(const std::string& path, int filterIndex = 0) { answers.push_back({true, path, filterIndex}); }
-
-  std::deque<FileDialogAnswer> answers;
-  std::vector<FileDialogRequest> requests;
-};
 
 class MainWindowProjectCommandsTest : public testing::Test {
  protected:
@@ -85,7 +66,7 @@ class MainWindowProjectCommandsTest : public testing::Test {
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
   test::TempDir dir;
-  QueuedFileDialogs dialogs;
+  test::ScriptedFileDialogs dialogs;
   ProjectLifeCycle life;
   std::unique_ptr<frmVarnel> window;
 };
@@ -276,7 +257,7 @@ TEST(MainWindowGraphCommands, SaveGraphAsJpeg) {
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
   test::TempDir dir;
-  QueuedFileDialogs dialogs;
+  test::ScriptedFileDialogs dialogs;
   GraphState state;
   ProjectLifeCycle life;
   ProgramGraphHook hook(state, life);

@@ -13,7 +13,6 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +28,7 @@
 #include "platform/qt/FileDialogService.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "prediction/modMVPropellerSizingWindow.h"
+#include "reports/ReportTools.h"
 #include "reports/modReports.h"
 #include "reports/qt/PelloraReportControl.h"
 #include "shell/ModeWindow.h"
@@ -36,27 +36,13 @@
 #include "shell/modMVInterfaceTheme.h"
 #include "support/RecordingReportControl.h"
 #include "support/TestServices.h"
+#include "ui/UiTestSupport.h"
 #include "viewer/library/Pellora.h"
 
 namespace varnel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::pair<std::string, int> RunTool(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {"", -1};
-  std::string output;
-  char buffer[4096];
-  size_t read;
-  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
-  return {output, pclose(pipe)};
-}
-
-void ExpectTool(const char* tool, const char* package) {
-  ASSERT_EQ(RunTool(std::string("command -v ") + tool).second, 0)
-      << tool << " is missing: install the package " << package << " (scripts/install-deps.sh)";
-}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -112,23 +98,6 @@ class ReportModeWindow final : public IModeWindow {
   TaskListTable tasks_;
 };
 
-class QueuedFileDialogs final : public IFileDialogService {
- public:
-  QueuedFileDialogs() { SetFileDialogService(this); }
-  ~QueuedFileDialogs() override { SetFileDialogService(nullptr); }
-  FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) override {
-    requests.push_back(request);
-    if (answers.empty()) return {};
-    FileDialogAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  std::string ShowFolderDialog(QWidget*, const std::string&) override { return ""; }
-  void Choose(const std::string& path, int filterIndex) { answers.push_back({true, path, filterIndex}); }
-  std::deque<FileDialogAnswer> answers;
-  std::vector<FileDialogRequest> requests;
-};
-
 // A report of one page: the mode, the type and the project's speeds.
 void SpeedsReport(int32_t mode, int32_t type, IReportControl& control, const ProjectObjects& objects) {
   ReportState state(control, objects);
@@ -172,7 +141,7 @@ class MainWindowReportCommandsTest : public testing::Test {
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
   test::TempDir dir;
-  QueuedFileDialogs dialogs;
+  test::ScriptedFileDialogs dialogs;
   ProjectLifeCycle life;
   GraphState graphState;
   ProgramGraphHook graphHook{graphState, life};
@@ -305,10 +274,10 @@ class MainWindowReportFilesTest : public MainWindowReportCommandsTest {
 };
 
 TEST_F(MainWindowReportFilesTest, TheSavedFilesOpenInTheirClients) {
-  ExpectTool("qpdf", "qpdf");
-  ExpectTool("pdftotext", "poppler-utils");
-  ExpectTool("python3", "python3");
-  ExpectTool("soffice", "libreoffice-writer-nogui");
+  test::ExpectTool("qpdf", "qpdf");
+  test::ExpectTool("pdftotext", "poppler-utils");
+  test::ExpectTool("python3", "python3");
+  test::ExpectTool("soffice", "libreoffice-writer-nogui");
   window->resize(1280, 860);
   window->mnuToolsReportLong->trigger();
   QApplication::processEvents();
@@ -320,24 +289,24 @@ TEST_F(MainWindowReportFilesTest, TheSavedFilesOpenInTheirClients) {
   dialogs.Choose(Path("report.rtf"), 2);
   for (int i = 0; i < 3; ++i) window->mnuToolsReportSaveAs->trigger();
 
-  const auto [check, checkStatus] = RunTool("qpdf --check '" + Path("report.pdf") + "'");
+  const auto [check, checkStatus] = test::RunTool("qpdf --check '" + Path("report.pdf") + "'");
   EXPECT_EQ(checkStatus, 0) << check;
-  const auto [text, textStatus] = RunTool("pdftotext '" + Path("report.pdf") + "' -");
+  const auto [text, textStatus] = test::RunTool("pdftotext '" + Path("report.pdf") + "' -");
   EXPECT_NE(text.find("Speed 11"), std::string::npos) << text;
 
   const std::string csv = ReadFile(Path("table.pdf"));
   EXPECT_NE(csv.rfind("%PDF", 0), 0u);
-  const auto [rows, csvStatus] = RunTool("python3 -c \"import csv,sys; r=list(csv.reader(open(sys.argv[1], "
+  const auto [rows, csvStatus] = test::RunTool("python3 -c \"import csv,sys; r=list(csv.reader(open(sys.argv[1], "
                                          "encoding='cp1252'))); print(sum(1 for row in r if 'Speed 12' in row))\" '" +
                                          Path("table.pdf") + "'");
   EXPECT_EQ(csvStatus, 0) << rows;
   EXPECT_EQ(rows, "1\n") << csv;
 
   const auto [converted, convertStatus] =
-      RunTool("cd '" + dir.path().string() + "' && HOME='" + dir.path().string() +
+      test::RunTool("cd '" + dir.path().string() + "' && HOME='" + dir.path().string() +
               "' soffice --headless --convert-to pdf --outdir converted report.rtf");
   ASSERT_EQ(convertStatus, 0) << converted;
-  const auto [rtfText, rtfStatus] = RunTool("pdftotext '" + Path("converted/report.pdf") + "' -");
+  const auto [rtfText, rtfStatus] = test::RunTool("pdftotext '" + Path("converted/report.pdf") + "' -");
   EXPECT_NE(rtfText.find("Speed 10"), std::string::npos) << rtfText;
 }
 
@@ -363,8 +332,8 @@ TEST_F(MainWindowReportFilesTest, AReadOnlyTargetAndAFolderThatIsAFileWriteNothi
 }
 
 TEST_F(MainWindowReportFilesTest, TheSizingWindowsReportButtonSavesTheSizingReport) {
-  ExpectTool("qpdf", "qpdf");
-  ExpectTool("pdftotext", "poppler-utils");
+  test::ExpectTool("qpdf", "qpdf");
+  test::ExpectTool("pdftotext", "poppler-utils");
   window->mnuViewPropulsion_Click();
   std::vector<std::string> titles;
   window->SetSizingReportBuilder([&titles](IReportControl& control, const ProjectObjects& set,
@@ -382,11 +351,11 @@ TEST_F(MainWindowReportFilesTest, TheSizingWindowsReportButtonSavesTheSizingRepo
   ShowPropellerSizingWindow(life.Objects());
   EXPECT_EQ(titles, (std::vector<std::string>{"Propeller sizing analysis"}));
   EXPECT_EQ(propulsion->pellora->PageCount(), 1);
-  const auto [check, checkStatus] = RunTool("qpdf --check '" + Path("sizing.pdf") + "'");
+  const auto [check, checkStatus] = test::RunTool("qpdf --check '" + Path("sizing.pdf") + "'");
   EXPECT_EQ(checkStatus, 0) << check;
-  const auto [pages, pagesStatus] = RunTool("qpdf --show-npages '" + Path("sizing.pdf") + "'");
+  const auto [pages, pagesStatus] = test::RunTool("qpdf --show-npages '" + Path("sizing.pdf") + "'");
   EXPECT_EQ(pages, "1\n");
-  const auto [text, textStatus] = RunTool("pdftotext '" + Path("sizing.pdf") + "' -");
+  const auto [text, textStatus] = test::RunTool("pdftotext '" + Path("sizing.pdf") + "' -");
   EXPECT_NE(text.find("Report ID"), std::string::npos) << text;
 }
 

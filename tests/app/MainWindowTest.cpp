@@ -8,7 +8,6 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 
-#include <deque>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -21,6 +20,7 @@
 #include "shell/ModeWindow.h"
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "ui/UiTestSupport.h"
 
 namespace varnel {
 namespace {
@@ -28,25 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/CoastalShip.mvvl";
-
-// Answers the open and save dialogs as a test queues them (cancel when none).
-class ScriptedFileDialogs final : public IFileDialogService {
- public:
-  ScriptedFileDialogs() { SetFileDialogService(this); }
-  ~ScriptedFileDialogs() override { SetFileDialogService(nullptr); }
-  FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) override {
-    requests.push_back(request);
-    if (answers.empty()) return {};
-    FileDialogAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  std::string ShowFolderDialog(QWidget*, const std::string&) override { return ""; }
-  void Choose(const std::string& path) { answers.push_back({true, path, 0}); }
-
-  std::deque<FileDialogAnswer> answers;
-  std::vector<FileDialogRequest> requests;
-};
 
 class MainWindowTest : public testing::Test {
  protected:
@@ -92,7 +73,7 @@ class MainWindowTest : public testing::Test {
 
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
-  ScriptedFileDialogs dialogs;
+  test::ScriptedFileDialogs dialogs;
   ProjectLifeCycle life;
   std::unique_ptr<frmVarnel> window;
 };
