@@ -15,21 +15,8 @@ namespace {
 TEST(PropulsionEndToEnd, ResistanceThenPropulsion) {
   test::ScopedTestServices services;
   ProjectObjects p = test::MakeShipProject();
-  // Holtrop's CT-based resistance with the ITTC-57 line and his form factor.
-  p.hull->LetAngleHalfEntDeg(12);
-  p.hull->LetAreaSectAtTr(16);
-  p.ittc78Expansion->LetHullHydrodynamicType(clsMVITTC78Expansion::kITTC78CT);
-  p.ittc78Expansion->LetHullFrictionLine(0);
-  p.ittc78Expansion->LetHullFormFactor(1.18);
-  p.resistance->LetHullDragEnabled(clsMVResistance::kCalc);
-  p.resistance->LetHullDragTechnique(0);
-  p.resistance->LetHullDragMethod(0);
-  p.resistance->LetHullDragITTC78ExpansionEnabled(1);
-  // A propeller of the size the ship takes.
-  p.propeller->LetDiameter(24);
-  p.propeller->LetPitchMean(20);
-  p.propeller->LetExpAreaRatio(0.7);
-  p.propeller->LetHubImmersion(18);
+  test::UseHoltropResistance(p);
+  test::UseShipSizedPropeller(p);
   test::SetSpeedsKnots(*p.speedPerformance, {10, 13, 16});
 
   ASSERT_EQ(BuildResistancePrediction(p), 1) << test::CalcErrorReport();

@@ -59,6 +59,29 @@ inline ProjectObjects MakeShipProject() {
 // A 1000 hp, 2000 RPM engine without a defined-load curve, selected for
 // the project: maximum power 1000, 800, 500 hp at 2000, 1500, 1000 RPM with
 // 50, 40, 25 gal/h.
+// Holtrop's CT-based resistance of the ship: the ITTC-57 line, his form
+// factor 1.18 and the hull inputs his method needs beyond the ship's.
+inline void UseHoltropResistance(ProjectObjects& p) {
+  p.hull->LetAngleHalfEntDeg(12);
+  p.hull->LetAreaSectAtTr(16);
+  p.ittc78Expansion->LetHullHydrodynamicType(clsMVITTC78Expansion::kITTC78CT);
+  p.ittc78Expansion->LetHullFrictionLine(0);
+  p.ittc78Expansion->LetHullFormFactor(1.18);
+  p.resistance->LetHullDragEnabled(clsMVResistance::kCalc);
+  p.resistance->LetHullDragTechnique(0);
+  p.resistance->LetHullDragMethod(0);
+  p.resistance->LetHullDragITTC78ExpansionEnabled(1);
+}
+
+// A propeller of the size the ship takes: 24 ft diameter, 20 ft pitch,
+// AE/A0 0.7, hub 18 ft deep.
+inline void UseShipSizedPropeller(ProjectObjects& p) {
+  p.propeller->LetDiameter(24);
+  p.propeller->LetPitchMean(20);
+  p.propeller->LetExpAreaRatio(0.7);
+  p.propeller->LetHubImmersion(18);
+}
+
 inline void InstallEngine(ProjectObjects& p) {
   clsMVEngine& e = *p.engine;
   e.LetDescription("Test engine");

@@ -333,15 +333,7 @@ TEST_F(PropulsorTableWindows, WaterjetFileFromRowSix) {
 
 // The ship of the prediction tests with resistance inputs and no propulsor.
 void ShipWithoutPropulsor(ProjectObjects& p) {
-  p.hull->LetAngleHalfEntDeg(12);
-  p.hull->LetAreaSectAtTr(16);
-  p.ittc78Expansion->LetHullHydrodynamicType(clsMVITTC78Expansion::kITTC78CT);
-  p.ittc78Expansion->LetHullFrictionLine(0);
-  p.ittc78Expansion->LetHullFormFactor(1.18);
-  p.resistance->LetHullDragEnabled(clsMVResistance::kCalc);
-  p.resistance->LetHullDragTechnique(0);
-  p.resistance->LetHullDragMethod(0);
-  p.resistance->LetHullDragITTC78ExpansionEnabled(1);
+  test::UseHoltropResistance(p);
   test::SetSpeedsKnots(*p.speedPerformance, {4, 5, 6});
 }
 

@@ -17,19 +17,8 @@ namespace varnel::test {
 inline ProjectObjects MakeShipWithEngine(const std::vector<double>& knots) {
   ProjectObjects p = MakeShipProject();
   p.project->LetFileName("Cargo ship.mvvl");
-  p.hull->LetAngleHalfEntDeg(12);
-  p.hull->LetAreaSectAtTr(16);
-  p.ittc78Expansion->LetHullHydrodynamicType(clsMVITTC78Expansion::kITTC78CT);
-  p.ittc78Expansion->LetHullFrictionLine(0);
-  p.ittc78Expansion->LetHullFormFactor(1.18);
-  p.resistance->LetHullDragEnabled(clsMVResistance::kCalc);
-  p.resistance->LetHullDragTechnique(0);
-  p.resistance->LetHullDragMethod(0);
-  p.resistance->LetHullDragITTC78ExpansionEnabled(1);
-  p.propeller->LetDiameter(24);
-  p.propeller->LetPitchMean(20);
-  p.propeller->LetExpAreaRatio(0.7);
-  p.propeller->LetHubImmersion(18);
+  UseHoltropResistance(p);
+  UseShipSizedPropeller(p);
   clsMVEngine& e = *p.engine;
   e.LetDescription("/engines/Slow speed diesel.engn");
   e.LetMaxRatedPower(30000);
