@@ -27,6 +27,14 @@ inline constexpr const char* kEstimateButton = "...";
 // The choices joined by tab characters, index 0 first.
 std::string JoinChoices(const std::vector<std::string>& choices);
 
+// The labels of indices 0 to count - 1, joined as choices.
+template <typename LabelOf>
+std::string Choices(int32_t count, LabelOf labelOf) {
+  std::vector<std::string> labels;
+  for (int32_t i = 0; i < count; ++i) labels.push_back(labelOf(i));
+  return JoinChoices(labels);
+}
+
 // The dispatcher's preparation of every row the table has: empty texts, the
 // table back colour, the label fore colour and the theme font (not bold) on
 // all three cells, no choice list in the value cell, every cell locked.

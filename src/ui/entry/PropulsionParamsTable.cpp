@@ -40,13 +40,6 @@ constexpr int32_t kTechniqueDefined = 3;
 constexpr int32_t kAnalysisDefined = 4;
 const char* const kIndent = "  ";
 
-template <typename LabelOf>
-std::string Choices(int32_t count, LabelOf labelOf) {
-  std::vector<std::string> labels;
-  for (int32_t i = 0; i < count; ++i) labels.push_back(labelOf(i));
-  return JoinChoices(labels);
-}
-
 GridFont InterfaceFont(bool bold) {
   const DataTableTheme& theme = CurrentDataTableTheme();
   return GridFont{theme.interfaceFontName, theme.interfaceFontSize, bold};

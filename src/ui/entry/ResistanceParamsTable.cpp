@@ -31,13 +31,6 @@ constexpr int32_t kLastMethod = 35;
 constexpr int32_t kFirstPlaningMethod = 32;
 const char* const kIndent = "  ";
 
-template <typename LabelOf>
-std::string Choices(int32_t count, LabelOf labelOf) {
-  std::vector<std::string> labels;
-  for (int32_t i = 0; i < count; ++i) labels.push_back(labelOf(i));
-  return JoinChoices(labels);
-}
-
 const std::string& OffOnChoices() {
   static const std::string choices = JoinChoices({"Off", "On"});
   return choices;

@@ -143,7 +143,9 @@ TEST_F(PropulsorTableTest, LayoutGroupsAndPictures) {
     for (int32_t c = 0; c < 3; ++c) {
       const bool heading = r == 0 || r == 12 || r == 19;
       EXPECT_EQ(f.table.Cell(r, c).Picture(), heading ? kEntryHeadingPicture : kNoPicture) << r << "," << c;
-      if (c == 0) EXPECT_EQ(f.table.Cell(r, c).Bold(), heading) << r;
+      if (c == 0) {
+        EXPECT_EQ(f.table.Cell(r, c).Bold(), heading) << r;
+      }
     }
 
   // Another entry kind current: the fill leaves the grid alone.
