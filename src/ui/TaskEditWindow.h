@@ -38,7 +38,6 @@ class TaskEditWindow final : private DataGridEvents {
   int32_t TableRow() const { return row_; }
   int16_t StatusIndex() const { return statusIndex_; }
   int16_t TypeIndex() const { return typeIndex_; }
-  const std::string& TaskText() const { return taskText_; }
   const std::string& Notes() const { return notes_; }
 
   // Activation: the Status value cell becomes current.

@@ -47,7 +47,6 @@ class TaskPromptWindow final : private DataGridEvents {
   const std::string& TaskListName(int32_t index) const { return taskListNames_[static_cast<size_t>(index)]; }
   int32_t SelectedListIndex() const { return selectedListIndex_; }
   void LetSelectedListIndex(int32_t index) { selectedListIndex_ = index; }
-  const TaskListData& ShownTaskList() const { return shownTaskList_; }
   const TaskListData& ImportedTaskList() const { return importedTaskList_; }
   // True once OK replaced the project's task list.
   bool ListReplaced() const { return listReplaced_; }

@@ -22,7 +22,6 @@ class frmKTKQData final : public QDialog {
   GridView& PropertiesTable() const { return *properties_; }
   GridView& PointsTable() const { return *points_; }
   QPushButton* OKButton() const { return ok_; }
-  QPushButton* CancelButton() const { return cancel_; }
 
  public slots:
   void reject() override;
