@@ -30,8 +30,19 @@ function(varnel_qt_library name folder)
 endfunction()
 
 # One test executable per folder of tests/.
+# PLATFORM names the Qt platform the tests run on: offscreen unless given
+# (xcb for the tier that needs a real X server; the platform is also the
+# tests' label).
 function(varnel_test name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PLATFORM" "DEPS" ${ARGN})
+  if(NOT ARG_PLATFORM)
+    set(ARG_PLATFORM offscreen)
+  endif()
+  # Tests on the one X server take turns: each moves focus and activates windows.
+  set(serial "")
+  if(ARG_PLATFORM STREQUAL "xcb")
+    set(serial RESOURCE_LOCK x_display)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
@@ -43,6 +54,7 @@ function(varnel_test name folder)
     VARNEL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM};QT_FONT_DPI=96"
+               LABELS "${ARG_PLATFORM}" ${serial}
     DISCOVERY_TIMEOUT 60)
 endfunction()
