@@ -63,15 +63,18 @@ double RoundHalfUp(double b) {
   return r;
 }
 
-// 10 to a power. The whole powers up to 22 are exact doubles, which pow
-// gives as well; they come from a table (the rounding to significant digits
-// asks for one at every unit conversion).
+// The whole powers of ten up to 22 are exact doubles, which pow gives as
+// well; they come from a table (the rounding to significant digits asks for
+// one at every unit conversion).
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPowerOfTen = 22;
+
+// 10 to a power.
 double PowerOfTen(double exponent) {
-  static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  if (exponent >= 0 && exponent <= 22 && exponent == std::floor(exponent)) {
-    return kExact[static_cast<int>(exponent)];
+  if (exponent >= 0 && exponent <= kLargestExactPowerOfTen && exponent == std::floor(exponent)) {
+    return kExactPowersOfTen[static_cast<int>(exponent)];
   }
   return CheckedFinite(std::pow(10.0, exponent));
 }
@@ -224,9 +227,81 @@ int32_t ShiftBitsLeft(int32_t value, int16_t shift) {
 
 namespace {
 
+void SetSignificantDigitsPattern(double sigDigits, double n, std::string* formatText) {
+  if (!formatText) return;
+  if (sigDigits > n) {
+    static constexpr std::string_view kPattern = "#########0.0000000000";
+    const double count = sigDigits + 11 - n;
+    *formatText = std::string(count >= static_cast<double>(kPattern.size())
+                                  ? kPattern
+                                  : kPattern.substr(0, static_cast<size_t>(count)));
+  } else {
+    *formatText = "#########0";
+  }
+}
+
+// Powers of ten from 1e-30 to 1e30 as the compiler reads them: bounds of
+// the decades in which the digit count is known without a logarithm.
+constexpr int kDecadeLimit = 30;
+constexpr double kDecadeBounds[2 * kDecadeLimit + 1] = {
+    1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20,
+    1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,
+    1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,
+    1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+    1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,
+    1e25,  1e26,  1e27,  1e28,  1e29,  1e30};
+
+// Int(Log10(a)) + 1 for a positive finite a. Log10 is off the true
+// logarithm by far less than a millionth of a decade, so a value more than
+// a millionth inside a decade lies in that decade by either reckoning;
+// near a power of ten (where Log10 can fall just below the integer) and
+// outside the table Log10 itself decides.
+double DigitsBeforePoint(double a) {
+  int binaryExponent = 0;
+  std::frexp(a, &binaryExponent);  // a in [2^(e-1), 2^e)
+  // floor((e - 1) log10(2)) is the decade of 2^(e-1) or the one below it.
+  const int estimate =
+      static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521));
+  for (int decade = estimate; decade <= estimate + 1; ++decade) {
+    if (decade < -kDecadeLimit || decade >= kDecadeLimit) break;
+    const double low = kDecadeBounds[decade + kDecadeLimit];
+    const double high = kDecadeBounds[decade + kDecadeLimit + 1];
+    if (a >= low * (1 + 1e-6) && a <= high * (1 - 1e-6)) return decade + 1;
+    if (a < high) break;
+  }
+  return IntPart(Log10(a)) + 1;
+}
+
+// The rounding where every power of ten it needs is an exact double from
+// the table: nothing there can overflow, so it runs without the error trap.
+// Same arithmetic as the trapped form below. False when the value is not of
+// that kind.
+bool RoundWithExactPower(double value, int16_t sigDigits, std::string* formatText,
+                         double& result) {
+  if (!std::isfinite(value)) return false;
+  const double a = std::fabs(value);
+  const double n = DigitsBeforePoint(a);
+  const double shift = sigDigits - n;
+  if (shift > kLargestExactPowerOfTen || -shift > kLargestExactPowerOfTen) return false;
+  double r = 0;
+  if (shift > 0) {
+    const double scale = kExactPowersOfTen[static_cast<int>(shift)];
+    r = RoundHalfUp(a * scale) / scale;
+  } else if (shift == 0) {
+    r = RoundHalfUp(a);
+  } else {
+    const double scale = kExactPowersOfTen[static_cast<int>(-shift)];
+    r = RoundHalfUp(a / scale) * scale;
+  }
+  SetSignificantDigitsPattern(sigDigits, n, formatText);
+  result = (value < 0 ? -1.0 : 1.0) * r;
+  return true;
+}
+
 double RoundToSignificantDigits(double value, int16_t sigDigits, std::string* formatText) {
   if (value == 0 || sigDigits < 1) return 0;
   double result = 0;
+  if (RoundWithExactPower(value, sigDigits, formatText, result)) return result;
   RunStep("setting significant digits", [&] {
     const double sign = value < 0 ? -1.0 : 1.0;
     const double a = std::fabs(value);
@@ -235,21 +310,13 @@ double RoundToSignificantDigits(double value, int16_t sigDigits, std::string* fo
     if (sigDigits > n) {
       const double scale = PowerOfTen(sigDigits - n);
       r = RoundHalfUp(CheckedFinite(a * scale)) / scale;
-      static constexpr std::string_view kPattern = "#########0.0000000000";
-      const double count = sigDigits + 11 - n;
-      if (formatText) {
-        *formatText = std::string(count >= static_cast<double>(kPattern.size())
-                                      ? kPattern
-                                      : kPattern.substr(0, static_cast<size_t>(count)));
-      }
     } else if (sigDigits == n) {
       r = RoundHalfUp(a);
-      if (formatText) *formatText = "#########0";
     } else {
       const double scale = PowerOfTen(n - sigDigits);
       r = CheckedFinite(RoundHalfUp(a / scale) * scale);
-      if (formatText) *formatText = "#########0";
     }
+    SetSignificantDigitsPattern(sigDigits, n, formatText);
     result = sign * r;
   });
   return result;

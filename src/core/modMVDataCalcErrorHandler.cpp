@@ -31,7 +31,7 @@ CalcErrorContext& Context() {
 
 void SetCalcTask(std::string_view taskText) {
   CalcErrorContext& c = Context();
-  c.calcTaskText = std::string(taskText);
+  c.calcTaskText.assign(taskText);  // keeps its buffer: set at every speed
   c.calcErrorText.clear();
   c.calcErrorFlag = false;
   c.calcErrorAtSpeedFlag = false;

@@ -74,7 +74,7 @@ double GetSonarDomeFormFactor() { return 2.7; }
 int32_t CalcAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVHull& /*hull*/,
                           clsMVAppendage& appendage, clsMVITTC78Expansion& /*ittc78*/,
                           clsMVResistance& resistance, clsMVSpeedPerformance& results,
-                          int16_t intSpeedIndex) {
+                          int16_t intSpeedIndex, HoltropAppendageInputs* inputs) {
   SetCalcTask("calculating appendage drag");
   dblDrag = 0;
   return RunPredictionStep("calculating appendage drag", [&]() -> int32_t {
@@ -83,7 +83,7 @@ int32_t CalcAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVHul
       case kAppendagePercentage:
         return CalcPercentageAppendageDrag(dblDrag, appendage, results, intSpeedIndex);
       case kAppendageHoltropComponent:
-        return CalcHoltropAppendageDrag(dblDrag, water, appendage, results, intSpeedIndex);
+        return CalcHoltropAppendageDrag(dblDrag, water, appendage, results, intSpeedIndex, inputs);
       default:
         AddCalcError(NotAvailableText("Appendage method",
                                       LabelOrIndex(AppendageMethodCatalogue().labels, method)));
@@ -106,115 +106,151 @@ int32_t CalcPercentageAppendageDrag(double& dblDrag, clsMVAppendage& appendage,
   });
 }
 
+namespace {
+
+// The terms of the appendages present, checked; false when a present kind
+// has a value that would lower its drag or leave it out (recorded).
+bool ReadHoltropAppendageTerms(clsMVAppendage& a, std::vector<HoltropAppendageInputs::Term>& terms) {
+  using Kind = HoltropAppendageInputs::Kind;
+  terms.clear();
+  // One friction-based component: form factor f, total wetted surface s.
+  const auto addComponent = [&](double f, double s) { terms.push_back({Kind::Friction, f, s}); };
+  PresentKindCheck check;
+
+  const int16_t propulsors = a.PropulsorCountPerHull();
+  if (propulsors > 0) {
+    const double shaft = a.ShaftWettedSurface(0);
+    const double strutBossing = a.ShaftStrutBossingWettedSurface(0);
+    const double hullBossing = a.ShaftHullBossingWettedSurface(0);
+    // A propulsor need not have a shaft or bossings (a waterjet), so only a
+    // negative surface is wrong here.
+    check.NonNegative(shaft, "Appendage shaft wetted surface");
+    check.NonNegative(strutBossing, "Appendage shaft strut bossing wetted surface");
+    check.NonNegative(hullBossing, "Appendage shaft hull bossing wetted surface");
+    addComponent(GetShaftFormFactor(a.AngleShaftDeg()), propulsors * shaft);
+    addComponent(GetStrutBossingFormFactor(), propulsors * strutBossing);
+    addComponent(GetHullBossingFormFactor(), propulsors * hullBossing);
+  }
+
+  const int16_t struts = a.StrutCount();
+  if (struts > 0 && propulsors > 0) {
+    const double surface = a.StrutWettedSurface(0);
+    const double palmWidth = a.StrutPalmWidth(0);
+    const double palmDepth = a.StrutPalmDepth(0);
+    check.Positive(surface, "Appendage strut wetted surface");
+    check.NonNegative(palmWidth, "Appendage strut palm width");
+    check.NonNegative(palmDepth, "Appendage strut palm depth");
+    const int16_t strutTotal =
+        CheckedInt16(static_cast<int64_t>(struts) * static_cast<int64_t>(propulsors));
+    addComponent(GetShaftBracketFormFactor(), (surface + palmWidth * palmDepth) * strutTotal);
+  }
+
+  const int16_t rudders = a.RudderCount();
+  if (rudders > 0) {
+    const int32_t type = a.RudderType();
+    const double surface = a.RudderWettedSurface(0);
+    check.Require(type >= clsMVAppendage::kBalancedFoil && type <= clsMVAppendage::kAftOfStern,
+                  "Appendage rudder type");
+    check.Positive(surface, "Appendage rudder wetted surface");
+    addComponent(GetRudderFormFactor(type), rudders * surface);
+  }
+
+  const int16_t skegs = a.SkegKeelCount();
+  if (skegs > 0) {
+    const double surface = a.SkegKeelWettedSurface(0);
+    check.Positive(surface, "Appendage skeg/keel wetted surface");
+    addComponent(GetSkegFormFactor(a.SkegKeelType()), skegs * surface);
+  }
+
+  const int16_t stabilizers = a.StabilizerCount();
+  if (stabilizers > 0) {
+    const double surface = a.StabilizerWettedSurface(0);
+    check.Positive(surface, "Appendage stabilizer wetted surface");
+    double f = GetStabilizerFinFormFactor();
+    const double multiplier = a.StabilizerDynamicMultiplier();
+    if (multiplier > 1) f *= multiplier;
+    addComponent(f, stabilizers * surface);
+  }
+
+  const int16_t bilgeKeels = a.BilgeKeelCount();
+  if (bilgeKeels > 0) {
+    const double surface = a.BilgeKeelWettedSurface(0);
+    check.Positive(surface, "Appendage bilge keel wetted surface");
+    addComponent(GetBilgeKeelFormFactor(), bilgeKeels * surface);
+  }
+
+  const int16_t thrusters = a.TunnelThrusterCount();
+  if (thrusters > 0) {
+    const double diameter = a.TunnelThrusterDiameter(0);
+    check.Positive(diameter, "Appendage tunnel thruster diameter");
+    terms.push_back({Kind::TunnelThruster, static_cast<double>(thrusters), diameter});
+  }
+
+  const int16_t domes = a.SonarDomeCount();
+  if (domes > 0) {
+    const double surface = a.SonarDomeWettedSurface(0);
+    check.Positive(surface, "Appendage sonar dome wetted surface");
+    addComponent(GetSonarDomeFormFactor(), domes * surface);
+  }
+
+  const int16_t miscellaneous = a.MiscAppendageCount();
+  if (miscellaneous > 0) {
+    const double coef = a.MiscAppendageDragCoef();
+    const double area = a.MiscAppendageDragArea(0);
+    check.Positive(coef, "Misc appendage drag coef");
+    check.Positive(area, "Misc appendage drag area");
+    terms.push_back({Kind::DragArea, coef, miscellaneous * area});
+  }
+
+  // What the getters recorded is not passed on; the values that matter
+  // were checked above.
+  a.ClearErrorStack();
+  return !check.Failed();
+}
+
+}  // namespace
+
 int32_t CalcHoltropAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVAppendage& a,
-                                 clsMVSpeedPerformance& results, int16_t intSpeedIndex) {
+                                 clsMVSpeedPerformance& results, int16_t intSpeedIndex,
+                                 HoltropAppendageInputs* inputs) {
   SetCalcTask("Holtrop Form Factor appendage drag prediction");
   dblDrag = 0;
   return RunPredictionStep("calculating Holtrop Form Factor appendage drag", [&]() -> int32_t {
-    const double rho = water.Density(0);
-    if (TakeObjectErrors(water)) return 0;
+    HoltropAppendageInputs local;
+    HoltropAppendageInputs& in = inputs ? *inputs : local;
+    if (!in.densityRead) {
+      in.density = water.Density(0);
+      if (TakeObjectErrors(water)) return 0;
+      in.densityRead = true;
+    }
+    const double rho = in.density;
     const double v = results.Speed(intSpeedIndex, 3);
     const double rn = results.CoefReynoldsLength(intSpeedIndex);
     const double ca = results.CoefDragBareHullCorrAllowance(intSpeedIndex);
     if (TakeObjectErrors(results)) return 0;
+    if (!in.appendagesRead) {
+      if (!ReadHoltropAppendageTerms(a, in.terms)) return 0;
+      in.appendagesRead = true;
+    }
 
     const double cf = CalcFrictionITTC57(rn);
     const double q = 0.5 * rho * v * v;
     double r = 0;
-    // One friction-based component: form factor f, total wetted surface s.
-    const auto addComponent = [&](double f, double s) { r += q * s * (f * cf + ca); };
-    PresentKindCheck check;
-
-    const int16_t propulsors = a.PropulsorCountPerHull();
-    if (propulsors > 0) {
-      const double shaft = a.ShaftWettedSurface(0);
-      const double strutBossing = a.ShaftStrutBossingWettedSurface(0);
-      const double hullBossing = a.ShaftHullBossingWettedSurface(0);
-      // A propulsor need not have a shaft or bossings (a waterjet), so only a
-      // negative surface is wrong here.
-      check.NonNegative(shaft, "Appendage shaft wetted surface");
-      check.NonNegative(strutBossing, "Appendage shaft strut bossing wetted surface");
-      check.NonNegative(hullBossing, "Appendage shaft hull bossing wetted surface");
-      addComponent(GetShaftFormFactor(a.AngleShaftDeg()), propulsors * shaft);
-      addComponent(GetStrutBossingFormFactor(), propulsors * strutBossing);
-      addComponent(GetHullBossingFormFactor(), propulsors * hullBossing);
+    for (const HoltropAppendageInputs::Term& term : in.terms) {
+      switch (term.kind) {
+        case HoltropAppendageInputs::Kind::Friction:
+          r += q * term.size * (term.factor * cf + ca);
+          break;
+        case HoltropAppendageInputs::Kind::TunnelThruster: {
+          double opening = 0;
+          if (CalcTunnelThrusterDrag(opening, v, rho, term.size) == 1) r += term.factor * opening;
+          break;
+        }
+        case HoltropAppendageInputs::Kind::DragArea:
+          r += q * term.factor * term.size;
+          break;
+      }
     }
-
-    const int16_t struts = a.StrutCount();
-    if (struts > 0 && propulsors > 0) {
-      const double surface = a.StrutWettedSurface(0);
-      const double palmWidth = a.StrutPalmWidth(0);
-      const double palmDepth = a.StrutPalmDepth(0);
-      check.Positive(surface, "Appendage strut wetted surface");
-      check.NonNegative(palmWidth, "Appendage strut palm width");
-      check.NonNegative(palmDepth, "Appendage strut palm depth");
-      const int16_t strutTotal =
-          CheckedInt16(static_cast<int64_t>(struts) * static_cast<int64_t>(propulsors));
-      addComponent(GetShaftBracketFormFactor(), (surface + palmWidth * palmDepth) * strutTotal);
-    }
-
-    const int16_t rudders = a.RudderCount();
-    if (rudders > 0) {
-      const int32_t type = a.RudderType();
-      const double surface = a.RudderWettedSurface(0);
-      check.Require(type >= clsMVAppendage::kBalancedFoil && type <= clsMVAppendage::kAftOfStern,
-                    "Appendage rudder type");
-      check.Positive(surface, "Appendage rudder wetted surface");
-      addComponent(GetRudderFormFactor(type), rudders * surface);
-    }
-
-    const int16_t skegs = a.SkegKeelCount();
-    if (skegs > 0) {
-      const double surface = a.SkegKeelWettedSurface(0);
-      check.Positive(surface, "Appendage skeg/keel wetted surface");
-      addComponent(GetSkegFormFactor(a.SkegKeelType()), skegs * surface);
-    }
-
-    const int16_t stabilizers = a.StabilizerCount();
-    if (stabilizers > 0) {
-      const double surface = a.StabilizerWettedSurface(0);
-      check.Positive(surface, "Appendage stabilizer wetted surface");
-      double f = GetStabilizerFinFormFactor();
-      const double multiplier = a.StabilizerDynamicMultiplier();
-      if (multiplier > 1) f *= multiplier;
-      addComponent(f, stabilizers * surface);
-    }
-
-    const int16_t bilgeKeels = a.BilgeKeelCount();
-    if (bilgeKeels > 0) {
-      const double surface = a.BilgeKeelWettedSurface(0);
-      check.Positive(surface, "Appendage bilge keel wetted surface");
-      addComponent(GetBilgeKeelFormFactor(), bilgeKeels * surface);
-    }
-
-    const int16_t thrusters = a.TunnelThrusterCount();
-    if (thrusters > 0) {
-      const double diameter = a.TunnelThrusterDiameter(0);
-      check.Positive(diameter, "Appendage tunnel thruster diameter");
-      double opening = 0;
-      if (CalcTunnelThrusterDrag(opening, v, rho, diameter) == 1) r += thrusters * opening;
-    }
-
-    const int16_t domes = a.SonarDomeCount();
-    if (domes > 0) {
-      const double surface = a.SonarDomeWettedSurface(0);
-      check.Positive(surface, "Appendage sonar dome wetted surface");
-      addComponent(GetSonarDomeFormFactor(), domes * surface);
-    }
-
-    const int16_t miscellaneous = a.MiscAppendageCount();
-    if (miscellaneous > 0) {
-      const double coef = a.MiscAppendageDragCoef();
-      const double area = a.MiscAppendageDragArea(0);
-      check.Positive(coef, "Misc appendage drag coef");
-      check.Positive(area, "Misc appendage drag area");
-      r += q * coef * (miscellaneous * area);
-    }
-
-    // What the getters recorded is not passed on; the values that matter
-    // were checked above.
-    a.ClearErrorStack();
-    if (check.Failed()) return 0;
     dblDrag = r;
     return 1;
   });

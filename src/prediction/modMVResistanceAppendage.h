@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace varnel {
 
@@ -25,6 +26,22 @@ enum AppendageDragMethods : int32_t {
   kAppendageHoltropComponent = 5,
 };
 
+// What the component method reads of the water and the appendages. None of
+// it depends on the speed, so a prediction over many speeds reads it at its
+// first speed and keeps it: the terms in the order they are summed.
+struct HoltropAppendageInputs {
+  enum class Kind : uint8_t { Friction, TunnelThruster, DragArea };
+  struct Term {
+    Kind kind;
+    double factor;  // form factor 1+k2, thruster count, or drag coefficient
+    double size;    // total wetted surface, thruster diameter, or total drag area
+  };
+  bool densityRead = false;
+  bool appendagesRead = false;
+  double density = 0;  // slug/ft3
+  std::vector<Term> terms;
+};
+
 // The drag of one hull, lbf, by the settings' appendage method, from the
 // Reynolds number, correlation allowance and bare-hull drag already written
 // for the speed. A method the system lists but does not compute is refused
@@ -33,7 +50,7 @@ enum AppendageDragMethods : int32_t {
 int32_t CalcAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVHull& hull,
                           clsMVAppendage& appendage, clsMVITTC78Expansion& ittc78,
                           clsMVResistance& resistance, clsMVSpeedPerformance& results,
-                          int16_t intSpeedIndex);
+                          int16_t intSpeedIndex, HoltropAppendageInputs* inputs = nullptr);
 
 // PercentageHullDrag per cent of the bare-hull drag of one hull; 0 for a
 // percentage of 0 or less.
@@ -43,10 +60,11 @@ int32_t CalcPercentageAppendageDrag(double& dblDrag, clsMVAppendage& appendage,
 // The component sum. An appendage kind that is present (its count above 0)
 // with a wetted surface, size or drag coefficient of 0 or less, or a rudder
 // type outside its list, is reported as a calculation error and fails the
-// method, so such data never lowers the drag unnoticed.
+// method, so such data never lowers the drag unnoticed. With `inputs`, what
+// an earlier speed read there is used instead of reading it again.
 int32_t CalcHoltropAppendageDrag(double& dblDrag, clsMVWaterProperties& water,
                                  clsMVAppendage& appendage, clsMVSpeedPerformance& results,
-                                 int16_t intSpeedIndex);
+                                 int16_t intSpeedIndex, HoltropAppendageInputs* inputs = nullptr);
 
 // The drag of one tunnel thruster opening of diameter D (ft) at V (ft/s) in
 // water of density rho (slug/ft3).

@@ -210,6 +210,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
         {resistance.MarginDragEnabled(), &clsMVSpeedPerformance::LetDragMargin}};
 
     ModelPredictionCache cache;
+    HoltropAppendageInputs appendageInputs;
     const int16_t count = results.count();
     for (int16_t i = 0; i < count; ++i) {
       // The inner procedures of the last speed opened tasks of their own; a
@@ -353,7 +354,8 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
         results.LetDragAppendages(0, i, 0);
       } else if (appendageDrag == clsMVResistance::kCalc) {
         double drag = 0;
-        if (CalcAppendageDrag(drag, water, hull, appendage, ittc78, resistance, results, i) == 0 ||
+        if (CalcAppendageDrag(drag, water, hull, appendage, ittc78, resistance, results, i,
+                              &appendageInputs) == 0 ||
             !row.Store(&R::LetDragAppendages, drag * hullCount, "Appendage drag")) {
           return 0;
         }

@@ -57,5 +57,40 @@ TEST(SignificantDigitsFastPath, SameResultsAsThePowerFormOverAGrid) {
   EXPECT_GT(compared, 100000);
 }
 
+
+// Where Log10 decides the digit count: at and a few steps beside every power
+// of ten, and far outside the decades the routine knows without it.
+TEST(SignificantDigitsFastPath, SameResultsAtThePowersOfTenAndBeyond) {
+  for (int decade = -40; decade <= 40; ++decade) {
+    const double power = std::pow(10.0, decade);
+    double below = power;
+    double above = power;
+    for (int step = 0; step < 4; ++step) {
+      for (const double value : {below, above, -below, -above}) {
+        for (int16_t digits = 1; digits <= 17; ++digits) {
+          ASSERT_EQ(SetSignificantDigits(value, digits), ReferenceSignificantDigits(value, digits))
+              << value << " " << digits;
+        }
+      }
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, 1e300);
+    }
+  }
+}
+
+// The pattern follows the digit count as Log10 gives it, also at a power
+// of ten where Log10 falls just below the integer.
+TEST(SignificantDigitsFastPath, PatternCountsTheDigitsAsLog10Does) {
+  std::string pattern;
+  EXPECT_EQ(SetSignificantDigits(1000, 5, pattern), 1000);
+  EXPECT_EQ(pattern, "#########0.00");
+  EXPECT_EQ(SetSignificantDigits(1234.5, 5, pattern), 1234.5);
+  EXPECT_EQ(pattern, "#########0.0");
+  EXPECT_EQ(SetSignificantDigits(0.0012345, 3, pattern), 0.00123);
+  EXPECT_EQ(pattern, "#########0.00000");
+  EXPECT_EQ(SetSignificantDigits(98765, 2, pattern), 99000);
+  EXPECT_EQ(pattern, "#########0");
+}
+
 }  // namespace
 }  // namespace varnel

@@ -240,5 +240,59 @@ TEST_F(AppendageDrag, StrutCountOverflowGoesToTheErrorHandler) {
   EXPECT_EQ(services.errors.errors[0].number, kErrOverflow);
 }
 
+
+// A prediction over many speeds reads the appendages once: every speed gives
+// what reading them afresh gives, to the last bit.
+TEST_F(AppendageDrag, InputsReadOnceGiveTheSameDragAtEverySpeed) {
+  clsMVAppendage& a = *p.appendage;
+  a.LetPropulsorCountPerHull(2);
+  a.LetAngleShaftDeg(10);
+  a.LetShaftWettedSurface(30, 0);
+  a.LetStrutCount(1);
+  a.LetStrutWettedSurface(20, 0);
+  a.LetRudderCount(2);
+  a.LetRudderWettedSurface(50, 0);
+  a.LetTunnelThrusterCount(2);
+  a.LetTunnelThrusterDiameter(2, 0);
+  a.LetSonarDomeCount(1);
+  a.LetSonarDomeWettedSurface(40, 0);
+  a.LetMiscAppendageCount(3);
+  a.LetMiscAppendageDragCoef(0.8);
+  a.LetMiscAppendageDragArea(1.5, 0);
+  clsMVSpeedPerformance& r = *p.speedPerformance;
+  test::SetSpeeds(r, {3.0, 7.5, 12.0, 20.0});
+  for (int16_t i = 0; i < r.count(); ++i) {
+    r.LetCoefReynoldsLength(rn * (i + 1), i);
+    r.LetCoefDragBareHullCorrAllowance(ca * (i + 1), i);
+  }
+  HoltropAppendageInputs kept;
+  for (int16_t i = 0; i < r.count(); ++i) {
+    double fresh = -1;
+    double withKept = -2;
+    ASSERT_EQ(CalcHoltropAppendageDrag(fresh, *p.waterProperties, a, r, i), 1);
+    ASSERT_EQ(CalcHoltropAppendageDrag(withKept, *p.waterProperties, a, r, i, &kept), 1);
+    EXPECT_EQ(withKept, fresh) << "speed " << i;
+    EXPECT_GT(fresh, 0.0);
+  }
+  EXPECT_TRUE(kept.appendagesRead);
+  EXPECT_EQ(kept.terms.size(), 8u);  // shaft and two bossings, strut, rudder, thruster, dome, misc
+}
+
+// A read that fails is not kept: the next speed reads and fails again.
+TEST_F(AppendageDrag, FailedReadIsNotKept) {
+  p.appendage->LetRudderCount(1);
+  HoltropAppendageInputs kept;
+  for (int pass = 0; pass < 2; ++pass) {
+    double drag = -1;
+    EXPECT_EQ(CalcHoltropAppendageDrag(drag, *p.waterProperties, *p.appendage,
+                                       *p.speedPerformance, 0, &kept),
+              0);
+    EXPECT_EQ(drag, 0.0);
+    EXPECT_FALSE(kept.appendagesRead);
+    EXPECT_NE(Report().find("Appendage rudder wetted surface"), std::string::npos);
+    SetCalcTask("test");
+  }
+}
+
 }  // namespace
 }  // namespace varnel
