@@ -1,6 +1,7 @@
 #include "core/modMVAllData.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/ErrorTrap.h"
 #include "core/Utf8.h"
@@ -240,34 +241,47 @@ void SetSignificantDigitsPattern(double sigDigits, double n, std::string* format
   }
 }
 
-// Powers of ten from 1e-30 to 1e30 as the compiler reads them: bounds of
-// the decades in which the digit count is known without a logarithm.
-constexpr int kDecadeLimit = 30;
-constexpr double kDecadeBounds[2 * kDecadeLimit + 1] = {
-    1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20,
-    1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,
-    1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,
-    1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
-    1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,
-    1e25,  1e26,  1e27,  1e28,  1e29,  1e30};
-
-// Int(Log10(a)) + 1 for a positive finite a. Log10 is off the true
-// logarithm by far less than a millionth of a decade, so a value more than
-// a millionth inside a decade lies in that decade by either reckoning;
+// The decades from 1e-30 to 1e30 shrunk by a millionth at either end: a
+// value inside one has the digit count of that decade by any reckoning.
+// Log10 is off the true logarithm by far less than a millionth of a decade;
 // near a power of ten (where Log10 can fall just below the integer) and
 // outside the table Log10 itself decides.
+constexpr int kDecadeLimit = 30;
+struct DecadeInside {
+  double low;
+  double high;
+};
+constexpr std::array<DecadeInside, 2 * kDecadeLimit> InsideDecades() {
+  constexpr double kBounds[2 * kDecadeLimit + 1] = {
+      1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20,
+      1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,
+      1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,
+      1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+      1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,
+      1e25,  1e26,  1e27,  1e28,  1e29,  1e30};
+  std::array<DecadeInside, 2 * kDecadeLimit> inside{};
+  for (int i = 0; i < 2 * kDecadeLimit; ++i) {
+    inside[i] = {kBounds[i] * (1 + 1e-6), kBounds[i + 1] * (1 - 1e-6)};
+  }
+  return inside;
+}
+constexpr std::array<DecadeInside, 2 * kDecadeLimit> kInsideDecades = InsideDecades();
+
+// Int(Log10(a)) + 1 for a positive finite a.
 double DigitsBeforePoint(double a) {
-  int binaryExponent = 0;
-  std::frexp(a, &binaryExponent);  // a in [2^(e-1), 2^e)
-  // floor((e - 1) log10(2)) is the decade of 2^(e-1) or the one below it.
-  const int estimate =
-      static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521));
+  uint64_t bits = 0;
+  std::memcpy(&bits, &a, sizeof bits);
+  // a >= 2^e with e its unbiased binary exponent (subnormals count as the
+  // smallest normal exponent and go to Log10 below).
+  const int e = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  // floor(e log10(2)) (78913 / 2^18 is log10(2) closely enough for these
+  // exponents): the decade of 2^e, which is a's decade or the one below it.
+  const int estimate = (e * 78913) >> 18;
   for (int decade = estimate; decade <= estimate + 1; ++decade) {
     if (decade < -kDecadeLimit || decade >= kDecadeLimit) break;
-    const double low = kDecadeBounds[decade + kDecadeLimit];
-    const double high = kDecadeBounds[decade + kDecadeLimit + 1];
-    if (a >= low * (1 + 1e-6) && a <= high * (1 - 1e-6)) return decade + 1;
-    if (a < high) break;
+    const DecadeInside& inside = kInsideDecades[static_cast<size_t>(decade + kDecadeLimit)];
+    if (a >= inside.low && a <= inside.high) return decade + 1;
+    if (a < inside.high) break;
   }
   return IntPart(Log10(a)) + 1;
 }
@@ -298,10 +312,11 @@ bool RoundWithExactPower(double value, int16_t sigDigits, std::string* formatTex
   return true;
 }
 
-double RoundToSignificantDigits(double value, int16_t sigDigits, std::string* formatText) {
-  if (value == 0 || sigDigits < 1) return 0;
+// The general form, for what the table of exact powers does not cover: the
+// powers computed, and an overflow or other run-time error goes to the
+// critical error handler.
+[[gnu::noinline]] double RoundTrapped(double value, int16_t sigDigits, std::string* formatText) {
   double result = 0;
-  if (RoundWithExactPower(value, sigDigits, formatText, result)) return result;
   RunStep("setting significant digits", [&] {
     const double sign = value < 0 ? -1.0 : 1.0;
     const double a = std::fabs(value);
@@ -320,6 +335,13 @@ double RoundToSignificantDigits(double value, int16_t sigDigits, std::string* fo
     result = sign * r;
   });
   return result;
+}
+
+double RoundToSignificantDigits(double value, int16_t sigDigits, std::string* formatText) {
+  if (value == 0 || sigDigits < 1) return 0;
+  double result = 0;
+  if (RoundWithExactPower(value, sigDigits, formatText, result)) return result;
+  return RoundTrapped(value, sigDigits, formatText);
 }
 
 }  // namespace

@@ -10,19 +10,43 @@ namespace varnel {
 
 namespace {
 
+// The number of each fixed unit in one base unit, index 0 first, and whether
+// the quantity has a CUSTOM unit after them. Plain constants: the
+// conversions run for every dimensional value a prediction reads or writes.
+// Temperature has no factors.
+struct FactorList {
+  int32_t count;  // fixed units
+  bool hasCustomUnit;
+  std::array<double, 5> factors;
+};
+constexpr std::array<FactorList, kUnitQuantityCount> kFactorLists{{
+    {4, true, {1, 0.3048, 12, 1000 * 0.3048}},                                    // Length
+    {4, true, {1, 0.3048 * 0.3048, 144, (1000 * 0.3048) * (1000 * 0.3048)}},      // Area
+    {4, true, {1, 1.0160469088, 2240, 1016.0469088}},                             // Weight
+    {4, true, {1, 1.15077944802, 1852.0 / 3600.0, 1.6878098571}},                 // Speed
+    {4, true, {1, 4.44822161526, 0.001, 0.00444822161526}},                       // Force
+    {3, true, {1, 0.745699871582, 0.745699871582 * 1000}},                        // Power
+    {2, true, {1, 3.785}},                                                        // FuelRate
+    {5, true, {1, 0.3048 * 4.44822161526, 0.001, 0.3048 * 0.00444822161526, 16 * 12}},  // Torque
+    {2, true, {1, 6.89475729317}},                                                // Pressure
+    {2, true, {1, 515.3788}},                                                     // Density
+    {2, true, {1, 0.3048 * 0.3048}},                                              // Viscosity
+    {4, true, {1, 0.3048, 12, 1000 * 0.3048}},                                    // PropLength
+    {4, true, {1, 0.3048, 12, 1000 * 0.3048}},                                    // TipSpeed
+    {0, false, {}},                                                               // Temperature
+}};
+
 // One quantity of the unit system.
 struct QuantityInfo {
   std::string_view name;
-  // The fixed units, index 0 first: their labels and the number of each unit
-  // in one base unit. Temperature has labels but no factors.
+  // The labels of the fixed units, index 0 first (their factors are in
+  // kFactorLists).
   std::vector<std::string> labels;
-  std::vector<double> factors;
   // The default display format by current unit index, the CUSTOM unit
   // included where it has one; an index beyond the list has no default.
   std::vector<std::string> defaultFormats;
   // Power shows "0" whatever its index.
   bool defaultForAnyIndex = false;
-  bool hasCustomUnit = true;
 };
 
 // The middle dot and the degree sign in UTF-8.
@@ -33,51 +57,41 @@ const std::array<QuantityInfo, kUnitQuantityCount>& Quantities() {
   static const std::array<QuantityInfo, kUnitQuantityCount> table{{
       {"Length",
        {"ft", "m", "in", "mm"},
-       {1, 0.3048, 12, 1000 * 0.3048},
        {"0.00", "0.000", "0.0", "0", "0.000"}},
       {"Area",
        {"ft2", "m2", "in2", "mm2"},
-       {1, 0.3048 * 0.3048, 144, (1000 * 0.3048) * (1000 * 0.3048)},
        {"0.000", "0.000", "0.000", "0.000", "0.000"}},
       {"Weight",
        {"LT", "t", "lb", "kg"},
-       {1, 1.0160469088, 2240, 1016.0469088},
        {"0.00", "0.00", "0", "0", "0.00"}},
       {"Speed",
        {"kt", "mi/h", "m/s", "ft/s"},
-       {1, 1.15077944802, 1852.0 / 3600.0, 1.6878098571},
        {"0.00", "0.00", "0.000", "0.00", "0.000"}},
       {"Force",
        {"lbf", "N", "kip", "kN"},
-       {1, 4.44822161526, 0.001, 0.00444822161526},
        {"0", "0", "0", "0", "0"}},
       {"Power",
        {"hp", "kW", "W"},
-       {1, 0.745699871582, 0.745699871582 * 1000},
        {"0"},
        true},
-      {"FuelRate", {"gal/h", "L/h"}, {1, 3.785}, {"0.0", "0.0", "0.0"}},
+      {"FuelRate", {"gal/h", "L/h"}, {"0.0", "0.0", "0.0"}},
       {"Torque",
        {"lbf" VARNEL_MIDDLE_DOT "ft", "N" VARNEL_MIDDLE_DOT "m", "kip" VARNEL_MIDDLE_DOT "ft",
         "kN" VARNEL_MIDDLE_DOT "m", "oz" VARNEL_MIDDLE_DOT "in"},
-       {1, 0.3048 * 4.44822161526, 0.001, 0.3048 * 0.00444822161526, 16 * 12},
        {"0.0", "0.0", "0", "0", "0.0", "0.0"}},
-      {"Pressure", {"lbf/in2", "kPa"}, {1, 6.89475729317}, {"0.0", "0.0", "0.00"}},
+      {"Pressure", {"lbf/in2", "kPa"}, {"0.0", "0.0", "0.00"}},
       // No default for the CUSTOM density unit: it shows the general form.
-      {"Density", {"slug/ft3", "kg/m3"}, {1, 515.3788}, {"0.0000", "0.00"}},
+      {"Density", {"slug/ft3", "kg/m3"}, {"0.0000", "0.00"}},
       {"Viscosity",
        {"ft2/s", "m2/s"},
-       {1, 0.3048 * 0.3048},
        {"0.00000e+0", "0.00000e+0", "0.00000e+0"}},
       {"PropLength",
        {"ft", "m", "in", "mm"},
-       {1, 0.3048, 12, 1000 * 0.3048},
        {"0.0000", "0.00000", "0.000", "0.00", "0.00000"}},
       {"TipSpeed",
        {"ft/s", "m/s", "in/s", "mm/s"},
-       {1, 0.3048, 12, 1000 * 0.3048},
        {"0.0", "0.0", "0", "0", "0.00"}},
-      {"Temperature", {VARNEL_DEGREE "F", VARNEL_DEGREE "C"}, {}, {"0", "0"}, false, false},
+      {"Temperature", {VARNEL_DEGREE "F", VARNEL_DEGREE "C"}, {"0", "0"}},
   }};
   return table;
 }
@@ -86,6 +100,7 @@ const std::array<QuantityInfo, kUnitQuantityCount>& Quantities() {
 #undef VARNEL_DEGREE
 
 const QuantityInfo& Info(UnitQuantity q) { return Quantities()[static_cast<size_t>(q)]; }
+
 
 constexpr std::string_view kCustomLabel = "CUSTOM";
 constexpr std::string_view kBlockName = "Units";
@@ -132,12 +147,10 @@ int32_t clsMVUnits::ResolveIndex(UnitQuantity q, int32_t index) const {
 }
 
 double clsMVUnits::Factor(UnitQuantity q, int32_t index) const {
-  const QuantityInfo& info = Info(q);
-  const auto fixedCount = static_cast<int32_t>(info.factors.size());
-  if (index < 0 || index > fixedCount || (index == fixedCount && !info.hasCustomUnit)) {
-    RaiseError(kErrSubscriptOutOfRange);
-  }
-  return index == fixedCount ? customFactors_[Slot(q)] : info.factors[static_cast<size_t>(index)];
+  const FactorList& list = kFactorLists[Slot(q)];
+  if (index >= 0 && index < list.count) return list.factors[static_cast<size_t>(index)];
+  if (index != list.count || !list.hasCustomUnit) RaiseError(kErrSubscriptOutOfRange);
+  return customFactors_[Slot(q)];
 }
 
 double clsMVUnits::RoundToSigDigits(double value) const {
@@ -160,13 +173,19 @@ double clsMVUnits::Convert(UnitQuantity q, double dblValue, int32_t intToIndex,
 
 double clsMVUnits::ConvertPower(UnitQuantity q, int power, double dblValue, int32_t intToIndex,
                                 int32_t intFromIndex) const {
-  if (!Info(q).hasCustomUnit) RaiseError(kErrInvalidProcedureCall);  // Temperature has no factors
+  if (!kFactorLists[Slot(q)].hasCustomUnit) RaiseError(kErrInvalidProcedureCall);  // Temperature has no factors
   const auto raised = [power](double factor) {
     return power == 1 ? factor : std::pow(factor, power);
   };
   const double to = raised(Factor(q, ResolveIndex(q, intToIndex)));
   const double from = raised(Factor(q, ResolveIndex(q, intFromIndex)));
-  return RoundToSigDigits(CheckedDivide(CheckedFinite(dblValue * to), from));
+  const double product = dblValue * to;
+  const double quotient = product / from;
+  // The checked forms only where they would raise.
+  if (!std::isfinite(product) || from == 0.0 || !std::isfinite(quotient)) {
+    return RoundToSigDigits(CheckedDivide(CheckedFinite(product), from));
+  }
+  return RoundToSigDigits(quotient);
 }
 
 std::string clsMVUnits::GetUnitLabel(UnitQuantity q, int32_t intUnitIndex) const {
@@ -174,12 +193,12 @@ std::string clsMVUnits::GetUnitLabel(UnitQuantity q, int32_t intUnitIndex) const
   const int32_t index = ResolveIndex(q, intUnitIndex);
   const auto fixedCount = static_cast<int32_t>(info.labels.size());
   if (index >= 0 && index < fixedCount) return info.labels[static_cast<size_t>(index)];
-  if (index == fixedCount && info.hasCustomUnit) return customLabels_[Slot(q)];
+  if (index == fixedCount && kFactorLists[Slot(q)].hasCustomUnit) return customLabels_[Slot(q)];
   RaiseError(kErrSubscriptOutOfRange);
 }
 
 void clsMVUnits::SetUnitCustomData(UnitQuantity q, std::string strLabel, double dblUnitPerBase) {
-  if (!Info(q).hasCustomUnit) RaiseError(kErrInvalidProcedureCall);
+  if (!kFactorLists[Slot(q)].hasCustomUnit) RaiseError(kErrInvalidProcedureCall);
   customLabels_[Slot(q)] = std::move(strLabel);
   customFactors_[Slot(q)] = dblUnitPerBase;
 }

@@ -50,100 +50,102 @@ Lanes LoadLanes(const double* p) {
   return lanes;
 }
 
-// The terms folded over AE/A0 and Z: the coefficient of J^s (P/D)^t with its
-// first and second derivatives in AE/A0. They depend on AE/A0 and Z only, so
-// the last fold of each table is kept: a solver varies J and P/D at a fixed
-// area ratio and blade count.
+constexpr int kA = kBSeriesMaxAreaRatioPower + 1;
+// By P/D column, power of AE/A0 and power of J.
+using Cells = std::array<std::array<std::array<double, kJ>, kA>, kP>;
+
+// The terms folded over Z: the coefficient of J^s (P/D)^t (AE/A0)^u. They
+// depend on the blade count only, so the last fold of each table is kept: a
+// propeller's evaluations share it whatever their J, P/D and AE/A0.
 struct FoldedTerms {
   const BSeriesTerm* table = nullptr;
-  double areaRatio = 0.0;
   int16_t bladeCount = 0;
-  Grid g{};
-  Grid gA{};
-  Grid gAA{};
+  Cells h{};
 };
 
-const FoldedTerms& Fold(std::span<const BSeriesTerm> terms, double areaRatio, int16_t bladeCount) {
+const FoldedTerms& Fold(std::span<const BSeriesTerm> terms, int16_t bladeCount) {
   thread_local std::array<FoldedTerms, 2> folds;  // the KT and the KQ table
   FoldedTerms& f = folds[terms.size() == kBSeriesKTTerms.size() ? 0 : 1];
-  if (f.table == terms.data() && f.bladeCount == bladeCount &&
-      std::memcmp(&f.areaRatio, &areaRatio, sizeof areaRatio) == 0) {
-    return f;
-  }
-  const Powers<kBSeriesMaxAreaRatioPower> pa(areaRatio);
+  if (f.table == terms.data() && f.bladeCount == bladeCount) return f;
   std::array<double, kBSeriesMaxBladeCountPower + 1> pz{};
   pz[0] = 1.0;
   for (int v = 1; v <= kBSeriesMaxBladeCountPower; ++v) pz[v] = pz[v - 1] * bladeCount;
-  f.g = f.gA = f.gAA = Grid{};
+  f.h = Cells{};
   for (const BSeriesTerm& term : terms) {
-    const double cz = term.c * pz[term.bladeCount];
-    const int t = kPitchRatioColumn[term.pitchRatio];
-    f.g[t][term.j] += cz * pa.value[term.areaRatio];
-    f.gA[t][term.j] += cz * pa.first[term.areaRatio];
-    f.gAA[t][term.j] += cz * pa.second[term.areaRatio];
+    f.h[kPitchRatioColumn[term.pitchRatio]][term.areaRatio][term.j] += term.c * pz[term.bladeCount];
   }
   f.table = terms.data();
-  f.areaRatio = areaRatio;
   f.bladeCount = bladeCount;
   return f;
 }
 
-// The sum of terms C J^s (P/D)^t (AE/A0)^u Z^v in three steps: the terms
-// folded over AE/A0 and Z into a coefficient per pair (s, t) (one pass over
-// the terms, above), the columns summed over P/D into one coefficient per
+// The sum of terms C J^s (P/D)^t (AE/A0)^u Z^v in steps: the terms folded
+// over Z into a coefficient per (s, t, u) (once per blade count, above),
+// the powers of AE/A0 summed into one coefficient per pair (s, t) with its
+// AE/A0 derivatives, the columns summed over P/D into one coefficient per
 // power of J, and those over J. The value and all nine derivative slots
-// come out of the same sums.
+// come out of the same sums. Two powers of J at a time (one pair of lanes).
 void EvaluateBSeries(std::span<const BSeriesTerm> terms, double& result, double J, double pitchRatio,
                      double areaRatio, int16_t bladeCount, DerivativeArray* derivatives) {
-  const FoldedTerms& f = Fold(terms, areaRatio, bladeCount);
+  static_assert(kJ % 2 == 0);
+  static_assert(kA == 3);
+  const FoldedTerms& f = Fold(terms, bladeCount);
   const Powers<kBSeriesMaxJPower> pj(J);
   const Powers<kBSeriesMaxPitchRatioPower> pp(pitchRatio);
+  const double a = areaRatio;
+  const double a2 = areaRatio * areaRatio;
+  const double twoA = 2.0 * areaRatio;
+  // The coefficient of J^s (P/D)^t for the pair of s at sJ.
+  const auto cell = [&](int t, int sJ) {
+    return LoadLanes(&f.h[t][0][sJ]) + LoadLanes(&f.h[t][1][sJ]) * a +
+           LoadLanes(&f.h[t][2][sJ]) * a2;
+  };
 
   if (derivatives == nullptr) {
-    Row u{};
-    for (int t = 0; t < kP; ++t) {
-      const double pv = pp.value[kPitchRatioExponents[t]];
-      for (int sJ = 0; sJ < kJ; ++sJ) u[sJ] += f.g[t][sJ] * pv;
+    Lanes value2{};
+    for (int sJ = 0; sJ < kJ; sJ += 2) {
+      Lanes u{};
+      for (int t = 0; t < kP; ++t) u += cell(t, sJ) * pp.value[kPitchRatioExponents[t]];
+      value2 += LoadLanes(&pj.value[sJ]) * u;
     }
-    double sum = 0.0;
-    for (int sJ = 0; sJ < kJ; ++sJ) sum += pj.value[sJ] * u[sJ];
-    result = sum;
+    result = value2[0] + value2[1];
     return;
   }
 
-  // Two powers of J at a time (one pair of lanes): per power the coefficient
-  // and its P/D derivatives, and its AE/A0 ones; then the sums over J.
-  static_assert(kJ % 2 == 0);
+  // Per power of J the coefficient and its P/D derivatives, and its AE/A0
+  // ones; then the sums over J.
   Lanes value2{}, dJ{}, dP{}, dA{}, dJJ{}, dPP{}, dAA{}, dJP{}, dJA{}, dPA{};
   for (int sJ = 0; sJ < kJ; sJ += 2) {
-    Lanes u{}, uP{}, uPP{}, a{}, aP{}, aa{};
+    Lanes u{}, uP{}, uPP{}, aFirst{}, aP{}, aSecond{};
     for (int t = 0; t < kP; ++t) {
       const double pv = pp.value[kPitchRatioExponents[t]];
       const double pd = pp.first[kPitchRatioExponents[t]];
       const double pdd = pp.second[kPitchRatioExponents[t]];
-      const Lanes g = LoadLanes(&f.g[t][sJ]);
-      const Lanes gA = LoadLanes(&f.gA[t][sJ]);
+      const Lanes h1 = LoadLanes(&f.h[t][1][sJ]);
+      const Lanes h2 = LoadLanes(&f.h[t][2][sJ]);
+      const Lanes g = LoadLanes(&f.h[t][0][sJ]) + h1 * a + h2 * a2;
+      const Lanes gA = h1 + h2 * twoA;
+      const Lanes gAA = h2 * 2.0;
       u += g * pv;
       uP += g * pd;
       uPP += g * pdd;
-      a += gA * pv;
+      aFirst += gA * pv;
       aP += gA * pd;
-      aa += LoadLanes(&f.gAA[t][sJ]) * pv;
+      aSecond += gAA * pv;
     }
     const Lanes vj = LoadLanes(&pj.value[sJ]);
     const Lanes dj = LoadLanes(&pj.first[sJ]);
     value2 += vj * u;
     dJ += dj * u;
     dP += vj * uP;
-    dA += vj * a;
+    dA += vj * aFirst;
     dJJ += LoadLanes(&pj.second[sJ]) * u;
     dPP += vj * uPP;
-    dAA += vj * aa;
+    dAA += vj * aSecond;
     dJP += dj * uP;
-    dJA += dj * a;
+    dJA += dj * aFirst;
     dPA += vj * aP;
   }
-  const double value = value2[0] + value2[1];
   DerivativeArray d;
   d[kDerivJ] = dJ[0] + dJ[1];
   d[kDerivPitchRatio] = dP[0] + dP[1];
@@ -154,7 +156,7 @@ void EvaluateBSeries(std::span<const BSeriesTerm> terms, double& result, double 
   d[kDerivJPitchRatio] = dJP[0] + dJP[1];
   d[kDerivJAreaRatio] = dJA[0] + dJA[1];
   d[kDerivPitchRatioAreaRatio] = dPA[0] + dPA[1];
-  result = value;
+  result = value2[0] + value2[1];
   *derivatives = d;
 }
 
