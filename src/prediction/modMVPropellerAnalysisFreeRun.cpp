@@ -5,6 +5,7 @@
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "prediction/modMVPropellerAnalysisSpeed.h"
+#include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropulsionChecks.h"
 #include "prediction/PredictionStep.h"
 
@@ -91,6 +92,8 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
     if (TakeObjectErrors(propulsion)) return 0;
     if (propulsorCount < 1) propulsorCount = 1;
 
+    // Nothing in the rows changes the water, propeller or series.
+    const ScopedSeriesInputs keepSeriesInputs;
     double rpm = 0, pitch = 0;
     for (int16_t i = 0; i < speeds.count(); ++i) {
       if (!FreeRunRow(i, hullCount, propulsorCount, displacementLb, calcType, rpm, pitch, water,

@@ -54,6 +54,26 @@ inline constexpr int32_t kSeriesFailed = 0;     // recorded in the calculation e
 inline constexpr int32_t kSeriesSuccess = 1;
 inline constexpr int32_t kSeriesBreakdown = 6;  // coefficients reduced for cavitation breakdown
 
+// While one lives, the performance routines below read what they need of
+// the water, propulsion, propeller and series once, at their first
+// evaluation that reads them without an error, and keep it for the next
+// evaluations of the same objects: a solver that evaluates one propeller
+// many times holds one. The objects must not change while it lives.
+// Scopes nest; the innermost counts.
+class ScopedSeriesInputs {
+ public:
+  ScopedSeriesInputs();
+  ~ScopedSeriesInputs();
+  ScopedSeriesInputs(const ScopedSeriesInputs&) = delete;
+  ScopedSeriesInputs& operator=(const ScopedSeriesInputs&) = delete;
+
+  struct Kept;
+
+ private:
+  std::unique_ptr<Kept> kept_;
+  Kept* outer_;
+};
+
 // KT and KQ of the propulsor by propulsor type, for the RPM solution and the
 // propeller analysis: the series performance for propellers, a recorded
 // error for waterjets. Arguments as CalcPropellerSeriesPerformance.

@@ -2,6 +2,8 @@
 // through which the RPM solution, the propeller analysis, the optimum
 // propeller solver and the coefficient graph reach the propeller series.
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,12 +37,15 @@ constexpr double kContraRotatingFactor = 0.85;
 // ends the routine early with Finish.
 class Steps {
  public:
-  explicit Steps(std::string location) : trap_(std::move(location)) {}
+  // The location text is made only when an error reaches the handler.
+  explicit Steps(std::string_view location) : location_(location) {}
 
   template <class Step>
   void Run(Step&& step) {
     if (done_) return;
-    if (!trap_.Run(std::forward<Step>(step))) Finish(kSeriesFailed);
+    if (!RunTrapped(location_, std::nullopt, std::nullopt, std::forward<Step>(step))) {
+      Finish(kSeriesFailed);
+    }
   }
   void Finish(int32_t result) {
     result_ = result;
@@ -50,7 +55,7 @@ class Steps {
   int32_t Result() const { return result_; }
 
  private:
-  ErrorTrap trap_;
+  std::string_view location_;
   int32_t result_ = kSeriesSuccess;
   bool done_ = false;
 };
@@ -75,12 +80,66 @@ bool IsPropellerSeriesType(int32_t calcType) {
 }
 bool IsDuctedKaplanSeries(int32_t series) { return (series >= 3 && series <= 7) || series == 10; }
 
+// What the axial routine reads of the objects when the caller gives the
+// diameter, area ratio and pitch itself.
+struct AxialInputs {
+  double density = 0, viscosity = 0;
+  int16_t bladeCount = 0;
+  double cup = 0, hubImmersion = 0, thicknessChord = 0, roughnessMM = 0;
+  int32_t seriesIndex = 0, scaleCorrection = 0, breakdown = 0;
+  double KTMultiplier = 1, KQMultiplier = 1;
+  int32_t propellerType = 0;
+};
+
+// What the performance routine reads of the objects for a shaft without
+// oblique flow.
+struct PerformanceInputs {
+  double density = 0, hubImmersion = 0, shaftAngle = 0, riseAngle = 0;
+  int32_t calcType = 0, seriesIndex = 0;
+  int16_t bladeCount = 0;
+  bool oblique = false;
+};
+
+// Inputs kept with the objects they were read from.
+template <class Inputs, size_t N>
+struct KeptInputs {
+  std::array<const void*, N> objects{};
+  std::optional<Inputs> inputs;
+
+  // What was kept of these objects; anything kept of others is forgotten.
+  std::optional<Inputs>& For(const std::array<const void*, N>& of) {
+    if (of != objects) {
+      objects = of;
+      inputs.reset();
+    }
+    return inputs;
+  }
+};
+
+}  // namespace
+
+struct ScopedSeriesInputs::Kept {
+  KeptInputs<AxialInputs, 3> axial;             // water, propeller, series
+  KeptInputs<PerformanceInputs, 4> performance;  // and propulsion
+};
+
+namespace {
+
+thread_local ScopedSeriesInputs::Kept* activeSeriesInputs = nullptr;
+
 void Scale(DerivativeArray* derivatives, double factor) {
   if (derivatives == nullptr) return;
   for (double& slot : *derivatives) slot *= factor;
 }
 
 }  // namespace
+
+ScopedSeriesInputs::ScopedSeriesInputs()
+    : kept_(std::make_unique<Kept>()), outer_(activeSeriesInputs) {
+  activeSeriesInputs = kept_.get();
+}
+
+ScopedSeriesInputs::~ScopedSeriesInputs() { activeSeriesInputs = outer_; }
 
 int32_t CalcPropulsorKTKQ(double& KT, double& KQ, clsMVWaterProperties& water,
                           clsMVPropulsion& propulsion, clsMVPropeller& propeller,
@@ -122,38 +181,64 @@ int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterPr
   double cup = 0, hubImmersion = 0, thicknessChord = 0, roughnessMM = 0;
   int32_t seriesIndex = 0, scaleCorrection = 0, breakdown = 0;
   double KTMultiplier = 1, KQMultiplier = 1;
+  int32_t propellerType = 0;
   double contraFactor = 1;
   double KTN = 0;
 
   steps.Run([&] {
-    density = water.Density(0);
-    viscosity = water.Viscosity(0);
-    if (TakeObjectErrors(water)) return steps.Finish(kSeriesFailed);
+    // The caller's own diameter, area ratio and pitch leave the reads the
+    // same at every evaluation: those can be kept.
+    std::optional<AxialInputs>* kept =
+        activeSeriesInputs && diameter != 0 && areaRatio != 0 && pitch != 0
+            ? &activeSeriesInputs->axial.For({&water, &propeller, &series})
+            : nullptr;
+    AxialInputs in;
+    if (kept && *kept) {
+      in = **kept;
+    } else {
+      in.density = water.Density(0);
+      in.viscosity = water.Viscosity(0);
+      if (TakeObjectErrors(water)) return steps.Finish(kSeriesFailed);
 
-    bladeCount = propeller.BladeCount();
-    cup = propeller.CupDrop(0);
-    hubImmersion = propeller.HubImmersion(0);
-    thicknessChord = propeller.TCRatio07R();
-    roughnessMM = propeller.BladeRoughnessMM();
-    if (diameter == 0) diameter = propeller.Diameter(0);
-    if (areaRatio == 0) areaRatio = propeller.ExpAreaRatio();
-    if (pitch == 0) pitch = propeller.PitchMean(0);
-    if (TakeObjectErrors(propeller)) return steps.Finish(kSeriesFailed);
+      in.bladeCount = propeller.BladeCount();
+      in.cup = propeller.CupDrop(0);
+      in.hubImmersion = propeller.HubImmersion(0);
+      in.thicknessChord = propeller.TCRatio07R();
+      in.roughnessMM = propeller.BladeRoughnessMM();
+      if (diameter == 0) diameter = propeller.Diameter(0);
+      if (areaRatio == 0) areaRatio = propeller.ExpAreaRatio();
+      if (pitch == 0) pitch = propeller.PitchMean(0);
+      if (TakeObjectErrors(propeller)) return steps.Finish(kSeriesFailed);
 
-    seriesIndex = series.Series();
-    scaleCorrection = series.ScaleCorrection();
-    breakdown = series.CavBreakdownEnabled();
-    KTMultiplier = series.KTMultiplier();
-    KQMultiplier = series.KQMultiplier();
-    if (TakeObjectErrors(series)) return steps.Finish(kSeriesFailed);
+      in.seriesIndex = series.Series();
+      in.scaleCorrection = series.ScaleCorrection();
+      in.breakdown = series.CavBreakdownEnabled();
+      in.KTMultiplier = series.KTMultiplier();
+      in.KQMultiplier = series.KQMultiplier();
+      if (TakeObjectErrors(series)) return steps.Finish(kSeriesFailed);
+      in.propellerType = propeller.PropellerType();
+      if (kept) *kept = in;
+    }
+    density = in.density;
+    viscosity = in.viscosity;
+    bladeCount = in.bladeCount;
+    cup = in.cup;
+    hubImmersion = in.hubImmersion;
+    thicknessChord = in.thicknessChord;
+    roughnessMM = in.roughnessMM;
+    seriesIndex = in.seriesIndex;
+    scaleCorrection = in.scaleCorrection;
+    breakdown = in.breakdown;
+    KTMultiplier = in.KTMultiplier;
+    KQMultiplier = in.KQMultiplier;
+    propellerType = in.propellerType;
 
     if (!(advanceSpeed > 0)) advanceSpeed = kLeastAdvanceSpeed;
     if (J == -1) J = CheckedDivide(advanceSpeed, n * diameter);
     if (pitchRatio == -1) pitchRatio = CheckedDivide(pitch, diameter);
     if (!(KTMultiplier > 0)) KTMultiplier = 1;
     if (!(KQMultiplier > 0)) KQMultiplier = 1;
-    contraFactor =
-        propeller.PropellerType() == clsMVPropeller::kCRPSimple ? kContraRotatingFactor : 1.0;
+    contraFactor = propellerType == clsMVPropeller::kCRPSimple ? kContraRotatingFactor : 1.0;
   });
 
   // Coefficients by calculation type.
@@ -242,7 +327,7 @@ int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterPr
 
   // Contra-rotating interaction of the pair, then the pair's coefficients.
   steps.Run([&] {
-    if (propeller.PropellerType() != clsMVPropeller::kCRPSimple) return;
+    if (propellerType != clsMVPropeller::kCRPSimple) return;
     const double tau = CheckedDivide(KT, J * J);
     KQ = KQ * (1 + 1.85 * tau) / (1.07 + 1.7 * tau);
     if (series.CRPRudderLocation() == clsMVPropellerSeries::kBehindPropeller) {
@@ -279,6 +364,22 @@ int32_t CalcPropellerSeriesPerformance(double& KT, double& KQ, clsMVWaterPropert
   bool oblique = false;
 
   steps.Run([&] {
+    std::optional<PerformanceInputs>* kept =
+        activeSeriesInputs
+            ? &activeSeriesInputs->performance.For({&water, &propeller, &series, &propulsion})
+            : nullptr;
+    if (kept && *kept) {
+      const PerformanceInputs& in = **kept;
+      density = in.density;
+      calcType = in.calcType;
+      shaftAngle = in.shaftAngle;
+      riseAngle = in.riseAngle;
+      bladeCount = in.bladeCount;
+      hubImmersion = in.hubImmersion;
+      seriesIndex = in.seriesIndex;
+      oblique = in.oblique;
+      return;
+    }
     density = water.Density(0);
     if (TakeObjectErrors(water)) return steps.Finish(kSeriesFailed);
     calcType = propulsion.PropulsorCalcType();
@@ -299,6 +400,9 @@ int32_t CalcPropellerSeriesPerformance(double& KT, double& KQ, clsMVWaterPropert
       if (areaRatio == 0) areaRatio = propeller.ExpAreaRatio();
       if (pitch == 0) pitch = propeller.PitchMean(0);
       if (TakeObjectErrors(propeller)) return steps.Finish(kSeriesFailed);
+    } else if (kept) {
+      *kept = PerformanceInputs{density,  hubImmersion, shaftAngle, riseAngle,
+                                            calcType, seriesIndex,  bladeCount, oblique};
     }
   });
 
