@@ -7,30 +7,26 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "BenchQtApplication.h"
 #include "core/modMVAllData.h"
 
 namespace varnel::bench {
 
 inline QApplication& ProgramApplication(const char* benchmarkName) {
-  static std::unique_ptr<QApplication> app = [benchmarkName] {
+  static QApplication& app = [benchmarkName]() -> QApplication& {
     const std::string root =
         (std::filesystem::temp_directory_path() / ("varnel-" + std::string(benchmarkName))).string();
     std::filesystem::create_directories(root);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
     setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
-    static int argc = 1;
-    static std::string name = benchmarkName;
-    static char* argv[] = {name.data(), nullptr};
-    auto made = std::make_unique<QApplication>(argc, argv);
+    QApplication& made = QtApplication(benchmarkName);
     InitializeAllData(root + "/VarnelDesk", "VarnelDesk", NumberLocale{});
     return made;
   }();
-  return *app;
+  return app;
 }
 
 }  // namespace varnel::bench

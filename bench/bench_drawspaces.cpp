@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include "BenchQtApplication.h"
 #include <cmath>
 #include <cstdlib>
 
@@ -26,14 +28,8 @@ using namespace varnel;
 PLDocument& DrawingDocument() {
   static PLDocument document;
   if (document.PageCount > 0) return document;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "bench_drawspaces";
-  static char* argv[] = {name, nullptr};
   CacheLargeGlyphs();  // as the program does
-  // Never destroyed: the viewer's program-wide state holds Qt objects that
-  // outlive it at exit.
-  new QApplication(argc, argv);
+  varnel::bench::QtApplication("bench_drawspaces");
   InitUnitFactors();
   InitializeFonts();
   CreateNewDocument(document, idPLOrientationPortrait, idPLPapersizeLetter, idPLUnitsInch, 1, 1, 1,

@@ -6,8 +6,9 @@
 // half its time).
 #include <benchmark/benchmark.h>
 
+#include "BenchRatio.h"
+
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "files/dialect/clsMVFileJSON.h"
@@ -114,39 +115,13 @@ void BM_WriteLibrary(benchmark::State& state) {
 BENCHMARK(BM_WriteLibrary)->Unit(benchmark::kMillisecond);
 #endif
 
-// The console report, remembering the time per iteration of each benchmark.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        seconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> seconds;
-};
-
 }  // namespace
 }  // namespace varnel
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  varnel::RatioReporter reporter;
   std::printf("Document: %zu bytes\n", varnel::ProjectDocument().size());
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto ratio = [&](const char* ours, const char* library, double target) {
-    const auto a = reporter.seconds.find(ours);
-    const auto b = reporter.seconds.find(library);
-    if (a == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0) return;
-    const double r = a->second / b->second;
-    std::printf("%s / %s = %.2f (below 1: ours is faster; target at most %.2f: %s)\n", ours,
-                library, r, target, r <= target ? "met" : "missed");
-  };
-  ratio("BM_ReadOurs", "BM_ReadLibrary", 0.5);
-  ratio("BM_WriteOurs", "BM_WriteLibrary", 1.0);
-  benchmark::Shutdown();
-  return 0;
+  // Below 1 ours is faster.
+  return varnel::bench::RunWithRatios(argc, argv,
+                                      {{"BM_ReadOurs", "BM_ReadLibrary", 0.5},
+                                       {"BM_WriteOurs", "BM_WriteLibrary", 1.0}});
 }

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include "BenchProgramApplication.h"
 #include <QWidget>
 
 #include <cstdlib>
@@ -19,21 +21,7 @@
 
 namespace {
 
-QApplication& OffscreenApplication() {
-  static std::unique_ptr<QApplication> app = [] {
-    const std::string root = (std::filesystem::temp_directory_path() / "varnel-bench-modewindow").string();
-    std::filesystem::create_directories(root);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    static int argc = 1;
-    static char name[] = "bench_mode_window";
-    static char* argv[] = {name, nullptr};
-    auto made = std::make_unique<QApplication>(argc, argv);
-    varnel::InitializeAllData(root + "/VarnelDesk", "VarnelDesk", varnel::NumberLocale{});
-    return made;
-  }();
-  return *app;
-}
+QApplication& OffscreenApplication() { return varnel::bench::ProgramApplication("bench-modewindow"); }
 
 void BM_LayoutAndRefillWithTenSpeeds(benchmark::State& state) {
   OffscreenApplication();

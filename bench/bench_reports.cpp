@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include "BenchQtApplication.h"
 #include <cstdlib>
 #include <memory>
 
@@ -19,13 +21,8 @@ namespace {
 using namespace varnel;
 
 void EnsureApplication() {
-  static std::unique_ptr<QApplication> app;
   if (QApplication::instance()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "bench_reports";
-  static char* argv[] = {name, nullptr};
-  app = std::make_unique<QApplication>(argc, argv);
+  varnel::bench::QtApplication("bench_reports");
 }
 
 // The test ship with 50 speeds from 5 to 17.25 knots, calculated.

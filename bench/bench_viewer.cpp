@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include "BenchQtApplication.h"
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
@@ -27,13 +29,8 @@ using namespace varnel;
 constexpr int kPages = 50;
 
 void EnsureApplication() {
-  static std::unique_ptr<QApplication> app;
   if (QApplication::instance()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "bench_viewer";
-  static char* argv[] = {name, nullptr};
-  app = std::make_unique<QApplication>(argc, argv);
+  varnel::bench::QtApplication("bench_viewer");
   InitUnitFactors();
   InitializeFonts();
 }

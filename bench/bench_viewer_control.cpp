@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include "BenchQtApplication.h"
 #include <QDialog>
 #include <QMessageBox>
 #include <cstdlib>
@@ -23,15 +25,10 @@ constexpr int kPages = 50;
 constexpr int kRowsPerPage = 40;
 
 void EnsureApplication() {
-  // Never destroyed: a QApplication destroyed among the exit handlers
-  // crashes in its destructor.
-  static QApplication* app = nullptr;
-  if (app != nullptr) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "bench_viewer_control";
-  static char* argv[] = {name, nullptr};
-  app = new QApplication(argc, argv);
+  static bool made = false;
+  if (made) return;
+  made = true;
+  varnel::bench::QtApplication("bench_viewer_control");
   // A bench answers every box the library shows at once.
   Pellora::SetModalRunner([](QDialog&) { return int(QMessageBox::Ok); });
 }

@@ -6,9 +6,14 @@
 // although the double is slightly below 1.005.
 #include "core/VbFormat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string_view>
 #include <vector>
 
 namespace varnel {
@@ -40,22 +45,75 @@ void StripTrailingZeros(DecimalDigits& d) {
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
-// The value's decimal form of 15 significant digits (correctly rounded from the double).
+// The text of std::to_chars in scientific form, d[.ddd]e+XX: its digits
+// (at most 17 for the shortest form, 15 for the printed one) and the
+// decimal exponent of the first.
+struct ScientificText {
+  char digits[20];
+  int count = 0;
+  int exponent = 0;
+
+  explicit ScientificText(std::string_view text) {
+    const size_t e = text.find('e');
+    digits[0] = text[0];
+    const size_t more = e > 2 ? std::min<size_t>(e - 2, sizeof digits - 1) : 0;
+    std::memcpy(digits + 1, text.data() + 2, more);
+    count = 1 + static_cast<int>(more);
+    size_t i = e + 1;
+    const bool negative = text[i] == '-';
+    if (text[i] == '+' || text[i] == '-') ++i;
+    for (; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
+    if (negative) exponent = -exponent;
+  }
+
+  // Into d without trailing zeros.
+  void Into(DecimalDigits& d) const {
+    int kept = count;
+    while (kept > 0 && digits[kept - 1] == '0') --kept;
+    d.digits.assign(digits, static_cast<size_t>(kept));
+    d.pointPosition = exponent + 1;
+  }
+};
+
+// The value's decimal form of 15 significant digits correctly rounded from
+// the double: printed to 15 digits.
+DecimalDigits PrintedDecimalDigits15(double magnitude) {
+  DecimalDigits d;
+  char buf[40];
+  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+  ScientificText(std::string_view(buf, static_cast<size_t>(r.ptr - buf))).Into(d);
+  return d;
+}
+
+// The same from the shortest digits that read back as the value, which are
+// much quicker to find. A normal double is within 2^-53 of itself from them,
+// less than 12 units of a seventeenth digit: shortest digits of up to 15
+// are its 15-digit form (nothing else of 15 digits lies that close), and
+// longer ones round to it unless their digits after the fifteenth lie
+// within those 12 units of a half, where the printed form decides.
 DecimalDigits ToDecimalDigits15(double magnitude) {
   DecimalDigits d;
   if (magnitude == 0) return d;
+  if (!(magnitude >= std::numeric_limits<double>::min())) return PrintedDecimalDigits15(magnitude);
   char buf[40];
-  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-  const std::string_view text(buf, static_cast<size_t>(r.ptr - buf));  // d.dddddddddddddde+XX
-  const size_t e = text.find('e');
-  d.digits += text[0];
-  d.digits.append(text.substr(2, e - 2));
-  const char* exponentStart = text.data() + e + 1;
-  if (*exponentStart == '+') ++exponentStart;
-  int exponent = 0;
-  std::from_chars(exponentStart, text.data() + text.size(), exponent);
-  d.pointPosition = exponent + 1;
-  StripTrailingZeros(d);
+  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  ScientificText t(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+  if (t.count > 15) {
+    const int beyond = (t.digits[15] - '0') * 10 + (t.count > 16 ? t.digits[16] - '0' : 0);
+    if (std::abs(beyond - 50) <= 12) return PrintedDecimalDigits15(magnitude);
+    t.count = 15;
+    if (beyond > 50) {
+      int i = 14;
+      while (i >= 0 && t.digits[i] == '9') t.digits[i--] = '0';
+      if (i >= 0) {
+        ++t.digits[i];
+      } else {  // 999...9 became 1000...0
+        t.digits[0] = '1';
+        ++t.exponent;
+      }
+    }
+  }
+  t.Into(d);
   return d;
 }
 

@@ -1,0 +1,56 @@
+// A benchmark's figure beside a reference run in the same process: the
+// console report remembers each benchmark's processor time per iteration,
+// and after the run each pair's ratio is printed beside its target.
+//
+//   int main(int argc, char** argv) {
+//     return varnel::bench::RunWithRatios(argc, argv, {{"BM_Ours", "BM_Reference", 1.0}});
+//   }
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace varnel::bench {
+
+struct Ratio {
+  const char* ours;
+  const char* reference;
+  double target;  // the most the ratio may be
+};
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+        seconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> seconds;
+};
+
+inline int RunWithRatios(int argc, char** argv, std::initializer_list<Ratio> ratios) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const Ratio& ratio : ratios) {
+    const auto a = reporter.seconds.find(ratio.ours);
+    const auto b = reporter.seconds.find(ratio.reference);
+    if (a == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0) continue;
+    const double r = a->second / b->second;
+    std::printf("%s / %s = %.2f (target at most %.2f: %s)\n", ratio.ours, ratio.reference, r,
+                ratio.target, r <= ratio.target ? "met" : "missed");
+  }
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace varnel::bench
