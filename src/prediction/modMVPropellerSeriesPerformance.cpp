@@ -176,12 +176,7 @@ int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterPr
   if (calcType == clsMVPropulsion::kWaterjetData) return kSeriesFailed;
 
   Steps steps("calculating propeller axial performance");
-  double density = 0, viscosity = 0;
-  int16_t bladeCount = 0;
-  double cup = 0, hubImmersion = 0, thicknessChord = 0, roughnessMM = 0;
-  int32_t seriesIndex = 0, scaleCorrection = 0, breakdown = 0;
-  double KTMultiplier = 1, KQMultiplier = 1;
-  int32_t propellerType = 0;
+  AxialInputs in;
   double contraFactor = 1;
   double KTN = 0;
 
@@ -192,7 +187,6 @@ int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterPr
         activeSeriesInputs && diameter != 0 && areaRatio != 0 && pitch != 0
             ? &activeSeriesInputs->axial.For({&water, &propeller, &series})
             : nullptr;
-    AxialInputs in;
     if (kept && *kept) {
       in = **kept;
     } else {
@@ -219,40 +213,27 @@ int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterPr
       in.propellerType = propeller.PropellerType();
       if (kept) *kept = in;
     }
-    density = in.density;
-    viscosity = in.viscosity;
-    bladeCount = in.bladeCount;
-    cup = in.cup;
-    hubImmersion = in.hubImmersion;
-    thicknessChord = in.thicknessChord;
-    roughnessMM = in.roughnessMM;
-    seriesIndex = in.seriesIndex;
-    scaleCorrection = in.scaleCorrection;
-    breakdown = in.breakdown;
-    KTMultiplier = in.KTMultiplier;
-    KQMultiplier = in.KQMultiplier;
-    propellerType = in.propellerType;
 
     if (!(advanceSpeed > 0)) advanceSpeed = kLeastAdvanceSpeed;
     if (J == -1) J = CheckedDivide(advanceSpeed, n * diameter);
     if (pitchRatio == -1) pitchRatio = CheckedDivide(pitch, diameter);
-    if (!(KTMultiplier > 0)) KTMultiplier = 1;
-    if (!(KQMultiplier > 0)) KQMultiplier = 1;
-    contraFactor = propellerType == clsMVPropeller::kCRPSimple ? kContraRotatingFactor : 1.0;
+    if (!(in.KTMultiplier > 0)) in.KTMultiplier = 1;
+    if (!(in.KQMultiplier > 0)) in.KQMultiplier = 1;
+    contraFactor = in.propellerType == clsMVPropeller::kCRPSimple ? kContraRotatingFactor : 1.0;
   });
 
   // Coefficients by calculation type.
   steps.Run([&] {
     if (IsPropellerSeriesType(calcType)) {
-      if (seriesIndex == clsMVPropellerSeries::kBSeries) {
-        CalcBSeriesKT(KT, J, pitchRatio, areaRatio, bladeCount, KTDerivatives);
-        CalcBSeriesKQ(KQ, J, pitchRatio, areaRatio, bladeCount, KQDerivatives);
+      if (in.seriesIndex == clsMVPropellerSeries::kBSeries) {
+        CalcBSeriesKT(KT, J, pitchRatio, areaRatio, in.bladeCount, KTDerivatives);
+        CalcBSeriesKQ(KQ, J, pitchRatio, areaRatio, in.bladeCount, KQDerivatives);
         KTN = 0;
       } else {
         // The Gawn, Kaplan, SP, cycloidal and Kaplan cylinder series have
         // no open-water data in this system (nor, with them, a use for the
         // nozzle length of the ducted ones).
-        RecordNotAvailable(SeriesText(series, seriesIndex));
+        RecordNotAvailable(SeriesText(series, in.seriesIndex));
         return steps.Finish(kSeriesFailed);
       }
       if (calcType == clsMVPropulsion::kAlignedSeries) {
@@ -274,37 +255,40 @@ int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterPr
   // with the coefficients here, before the scale correction adds its own
   // (unscaled) derivatives, so they stay the derivatives of KT and KQ.
   steps.Run([&] {
-    KT = KTMultiplier * KT * contraFactor;
-    KQ = KQMultiplier * KQ * contraFactor;
-    Scale(KTDerivatives, KTMultiplier * contraFactor);
-    Scale(KQDerivatives, KQMultiplier * contraFactor);
+    KT = in.KTMultiplier * KT * contraFactor;
+    KQ = in.KQMultiplier * KQ * contraFactor;
+    Scale(KTDerivatives, in.KTMultiplier * contraFactor);
+    Scale(KQDerivatives, in.KQMultiplier * contraFactor);
   });
 
   steps.Run([&] {
-    if (scaleCorrection == 0) return;
-    if (!(IsOpenSeries(seriesIndex) || seriesIndex == clsMVPropellerSeries::kSPSeries)) return;
-    if (CalcSeriesRoutine12(KT, KQ, J, pitchRatio, areaRatio, bladeCount, viscosity, advanceSpeed,
-                            diameter, thicknessChord, roughnessMM, seriesIndex, scaleCorrection,
-                            calcType, KTDerivatives, KQDerivatives) == 0) {
+    if (in.scaleCorrection == 0) return;
+    if (!(IsOpenSeries(in.seriesIndex) || in.seriesIndex == clsMVPropellerSeries::kSPSeries)) {
+      return;
+    }
+    if (CalcSeriesRoutine12(KT, KQ, J, pitchRatio, areaRatio, in.bladeCount, in.viscosity,
+                            advanceSpeed, diameter, in.thicknessChord, in.roughnessMM,
+                            in.seriesIndex, in.scaleCorrection, calcType, KTDerivatives,
+                            KQDerivatives) == 0) {
       steps.Finish(kSeriesFailed);
     }
   });
 
   steps.Run([&] {
-    sigma07R = CalcSigma07R(density, advanceSpeed, n, diameter, hubImmersion);
-    sigmaV = CalcSigmaV(density, advanceSpeed, hubImmersion);
+    sigma07R = CalcSigma07R(in.density, advanceSpeed, n, diameter, in.hubImmersion);
+    sigmaV = CalcSigmaV(in.density, advanceSpeed, in.hubImmersion);
     // A ducted propeller is loaded with its own share of the thrust.
     thrustLoading =
-        CalcThrustLoadingCoef(KT - KTN, advanceSpeed, n, bladeCount, areaRatio, diameter, pitch);
+        CalcThrustLoadingCoef(KT - KTN, advanceSpeed, n, in.bladeCount, areaRatio, diameter, pitch);
   });
 
   // Cavitation breakdown: B Series, Gawn, Kaplan 19A and SP Series have a
   // correction, none of which this system computes.
   steps.Run([&] {
-    if (breakdown != 1) return;
-    if (IsOpenSeries(seriesIndex) || seriesIndex == clsMVPropellerSeries::kKaplan19A ||
-        seriesIndex == clsMVPropellerSeries::kSPSeries) {
-      RecordNotAvailable(series.SeriesLabel(seriesIndex) + " cavitation breakdown correction");
+    if (in.breakdown != 1) return;
+    if (IsOpenSeries(in.seriesIndex) || in.seriesIndex == clsMVPropellerSeries::kKaplan19A ||
+        in.seriesIndex == clsMVPropellerSeries::kSPSeries) {
+      RecordNotAvailable(series.SeriesLabel(in.seriesIndex) + " cavitation breakdown correction");
       steps.Finish(kSeriesFailed);
     }
   });
@@ -312,22 +296,22 @@ int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterPr
   // Cup: the increments of KT and KQ at the nominal pitch ratio as advance
   // coefficient when the pitch ratio grows by 21 cup / D.
   steps.Run([&] {
-    if (!(cup > 0) || cupSwitch != 1 || !(pitch > 0)) return;
-    if (seriesIndex != clsMVPropellerSeries::kBSeries) return;  // no increments otherwise
+    if (!(in.cup > 0) || cupSwitch != 1 || !(pitch > 0)) return;
+    if (in.seriesIndex != clsMVPropellerSeries::kBSeries) return;  // no increments otherwise
     const double JNominal = pitchRatio;
-    const double pitchRatioCup = pitchRatio * (pitch + 21.0 * cup) / pitch;
+    const double pitchRatioCup = pitchRatio * (pitch + 21.0 * in.cup) / pitch;
     double KT0 = 0, KQ0 = 0, KTc = 0, KQc = 0;
-    CalcBSeriesKT(KT0, JNominal, pitchRatio, areaRatio, bladeCount);
-    CalcBSeriesKQ(KQ0, JNominal, pitchRatio, areaRatio, bladeCount);
-    CalcBSeriesKT(KTc, JNominal, pitchRatioCup, areaRatio, bladeCount);
-    CalcBSeriesKQ(KQc, JNominal, pitchRatioCup, areaRatio, bladeCount);
-    KT += (KTc - KT0) * KTMultiplier * contraFactor;
-    KQ += (KQc - KQ0) * KQMultiplier * contraFactor;
+    CalcBSeriesKT(KT0, JNominal, pitchRatio, areaRatio, in.bladeCount);
+    CalcBSeriesKQ(KQ0, JNominal, pitchRatio, areaRatio, in.bladeCount);
+    CalcBSeriesKT(KTc, JNominal, pitchRatioCup, areaRatio, in.bladeCount);
+    CalcBSeriesKQ(KQc, JNominal, pitchRatioCup, areaRatio, in.bladeCount);
+    KT += (KTc - KT0) * in.KTMultiplier * contraFactor;
+    KQ += (KQc - KQ0) * in.KQMultiplier * contraFactor;
   });
 
   // Contra-rotating interaction of the pair, then the pair's coefficients.
   steps.Run([&] {
-    if (propellerType != clsMVPropeller::kCRPSimple) return;
+    if (in.propellerType != clsMVPropeller::kCRPSimple) return;
     const double tau = CheckedDivide(KT, J * J);
     KQ = KQ * (1 + 1.85 * tau) / (1.07 + 1.7 * tau);
     if (series.CRPRudderLocation() == clsMVPropellerSeries::kBehindPropeller) {

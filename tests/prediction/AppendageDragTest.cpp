@@ -30,6 +30,38 @@ class AppendageDrag : public ::testing::Test {
     return CalcAppendageDrag(drag, *p.waterProperties, *p.hull, *p.appendage, *p.ittc78Expansion,
                              *p.resistance, *p.speedPerformance, 0);
   }
+  // Two propulsors with shafts, bossings and struts, and some of every
+  // other kind.
+  void FitEveryKind() {
+    clsMVAppendage& a = *p.appendage;
+    a.LetPropulsorCountPerHull(2);
+    a.LetAngleShaftDeg(10);
+    a.LetShaftWettedSurface(30, 0);
+    a.LetShaftStrutBossingWettedSurface(4, 0);
+    a.LetShaftHullBossingWettedSurface(6, 0);
+    a.LetStrutCount(2);
+    a.LetStrutWettedSurface(20, 0);
+    a.LetStrutPalmWidth(1.5, 0);
+    a.LetStrutPalmDepth(2, 0);
+    a.LetRudderCount(2);
+    a.LetRudderType(clsMVAppendage::kAftOfSkeg);
+    a.LetRudderWettedSurface(50, 0);
+    a.LetSkegKeelCount(1);
+    a.LetSkegKeelType(clsMVAppendage::kKeel);
+    a.LetSkegKeelWettedSurface(200, 0);
+    a.LetStabilizerCount(2);
+    a.LetStabilizerDynamicMultiplier(1.5);
+    a.LetStabilizerWettedSurface(25, 0);
+    a.LetBilgeKeelCount(2);
+    a.LetBilgeKeelWettedSurface(150, 0);
+    a.LetTunnelThrusterCount(2);
+    a.LetTunnelThrusterDiameter(2, 0);
+    a.LetSonarDomeCount(1);
+    a.LetSonarDomeWettedSurface(40, 0);
+    a.LetMiscAppendageCount(3);
+    a.LetMiscAppendageDragCoef(0.8);
+    a.LetMiscAppendageDragArea(1.5, 0);
+  }
   std::string Report() {
     EXPECT_TRUE(CompileCalcErrorMessage());
     return GetCalcErrorMessage();
@@ -89,34 +121,7 @@ TEST_F(AppendageDrag, TunnelThrusterOpening) {
 }
 
 TEST_F(AppendageDrag, ComponentSumOfEveryKind) {
-  clsMVAppendage& a = *p.appendage;
-  a.LetPropulsorCountPerHull(2);
-  a.LetAngleShaftDeg(10);
-  a.LetShaftWettedSurface(30, 0);
-  a.LetShaftStrutBossingWettedSurface(4, 0);
-  a.LetShaftHullBossingWettedSurface(6, 0);
-  a.LetStrutCount(2);
-  a.LetStrutWettedSurface(20, 0);
-  a.LetStrutPalmWidth(1.5, 0);
-  a.LetStrutPalmDepth(2, 0);
-  a.LetRudderCount(2);
-  a.LetRudderType(clsMVAppendage::kAftOfSkeg);
-  a.LetRudderWettedSurface(50, 0);
-  a.LetSkegKeelCount(1);
-  a.LetSkegKeelType(clsMVAppendage::kKeel);
-  a.LetSkegKeelWettedSurface(200, 0);
-  a.LetStabilizerCount(2);
-  a.LetStabilizerDynamicMultiplier(1.5);
-  a.LetStabilizerWettedSurface(25, 0);
-  a.LetBilgeKeelCount(2);
-  a.LetBilgeKeelWettedSurface(150, 0);
-  a.LetTunnelThrusterCount(2);
-  a.LetTunnelThrusterDiameter(2, 0);
-  a.LetSonarDomeCount(1);
-  a.LetSonarDomeWettedSurface(40, 0);
-  a.LetMiscAppendageCount(3);
-  a.LetMiscAppendageDragCoef(0.8);
-  a.LetMiscAppendageDragArea(1.5, 0);
+  FitEveryKind();
 
   const double cf = test::Ittc57(rn);
   const auto term = [&](double f, double s) { return q * s * (f * cf + ca); };
@@ -244,21 +249,7 @@ TEST_F(AppendageDrag, StrutCountOverflowGoesToTheErrorHandler) {
 // A prediction over many speeds reads the appendages once: every speed gives
 // what reading them afresh gives, to the last bit.
 TEST_F(AppendageDrag, InputsReadOnceGiveTheSameDragAtEverySpeed) {
-  clsMVAppendage& a = *p.appendage;
-  a.LetPropulsorCountPerHull(2);
-  a.LetAngleShaftDeg(10);
-  a.LetShaftWettedSurface(30, 0);
-  a.LetStrutCount(1);
-  a.LetStrutWettedSurface(20, 0);
-  a.LetRudderCount(2);
-  a.LetRudderWettedSurface(50, 0);
-  a.LetTunnelThrusterCount(2);
-  a.LetTunnelThrusterDiameter(2, 0);
-  a.LetSonarDomeCount(1);
-  a.LetSonarDomeWettedSurface(40, 0);
-  a.LetMiscAppendageCount(3);
-  a.LetMiscAppendageDragCoef(0.8);
-  a.LetMiscAppendageDragArea(1.5, 0);
+  FitEveryKind();
   clsMVSpeedPerformance& r = *p.speedPerformance;
   test::SetSpeeds(r, {3.0, 7.5, 12.0, 20.0});
   for (int16_t i = 0; i < r.count(); ++i) {
@@ -269,13 +260,16 @@ TEST_F(AppendageDrag, InputsReadOnceGiveTheSameDragAtEverySpeed) {
   for (int16_t i = 0; i < r.count(); ++i) {
     double fresh = -1;
     double withKept = -2;
-    ASSERT_EQ(CalcHoltropAppendageDrag(fresh, *p.waterProperties, a, r, i), 1);
-    ASSERT_EQ(CalcHoltropAppendageDrag(withKept, *p.waterProperties, a, r, i, &kept), 1);
+    ASSERT_EQ(CalcHoltropAppendageDrag(fresh, *p.waterProperties, *p.appendage, r, i), 1);
+    ASSERT_EQ(CalcHoltropAppendageDrag(withKept, *p.waterProperties, *p.appendage, r, i, &kept),
+              1);
     EXPECT_EQ(withKept, fresh) << "speed " << i;
     EXPECT_GT(fresh, 0.0);
   }
   EXPECT_TRUE(kept.appendagesRead);
-  EXPECT_EQ(kept.terms.size(), 8u);  // shaft and two bossings, strut, rudder, thruster, dome, misc
+  // Shaft and two bossings, strut, rudder, skeg, stabilizer, bilge keel,
+  // thruster, dome, misc.
+  EXPECT_EQ(kept.terms.size(), 11u);
 }
 
 // A read that fails is not kept: the next speed reads and fails again.
