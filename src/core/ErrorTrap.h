@@ -21,22 +21,33 @@
 
 namespace varnel {
 
-// Runs a step under the critical error handler (see ErrorTrap::Run); the
-// location text is made only when an error reaches the handler.
-template <class Step>
-bool RunTrapped(std::string_view location, std::optional<bool> allowEmail,
-                std::optional<bool> allowAbort, Step&& step) {
+// Runs a step under the critical error handler (see ErrorTrap::Run).
+// `location()` is asked for the text only when an error reaches the
+// handler, and its answer is copied before the handler runs, so a step may
+// change the location it runs under.
+template <class Location, class Step>
+bool RunTrappedAt(const Location& location, std::optional<bool> allowEmail,
+                  std::optional<bool> allowAbort, Step&& step) {
   for (;;) {
     try {
       step();
       return true;
     } catch (...) {
-      const int16_t answer = HandleCriticalError(std::string(location), CurrentExceptionAsVbError(),
-                                                 allowEmail, allowAbort);
+      const std::string where(location());
+      const int16_t answer =
+          HandleCriticalError(where, CurrentExceptionAsVbError(), allowEmail, allowAbort);
       if (answer == kHandlerRetry) continue;
       return answer == kHandlerContinue;
     }
   }
+}
+
+// The same with a fixed location text, which must outlive the call.
+template <class Step>
+bool RunTrapped(std::string_view location, std::optional<bool> allowEmail,
+                std::optional<bool> allowAbort, Step&& step) {
+  return RunTrappedAt([location] { return location; }, allowEmail, allowAbort,
+                      std::forward<Step>(step));
 }
 
 class ErrorTrap {
@@ -48,10 +59,13 @@ class ErrorTrap {
   void SetLocation(std::string location) { location_ = std::move(location); }
   const std::string& Location() const { return location_; }
 
-  // True when the step ran to its end or the handler said go on.
+  // True when the step ran to its end or the handler said go on. The
+  // handler is given the location as it stands when the error arrives: a
+  // SetLocation inside the step counts.
   template <class Step>
   bool Run(Step&& step) {
-    return RunTrapped(location_, allowEmail_, allowAbort_, std::forward<Step>(step));
+    return RunTrappedAt([this]() -> const std::string& { return location_; }, allowEmail_,
+                        allowAbort_, std::forward<Step>(step));
   }
 
  private:

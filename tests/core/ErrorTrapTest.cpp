@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/ErrorTrap.h"
 #include "support/ErrorNumber.h"
 #include "support/TestServices.h"
@@ -22,6 +24,26 @@ TEST(ErrorTrap, RetryRunsTheStepAgainAndContinueGoesOn) {
   EXPECT_EQ(services.errors.errors[0].location, "testing the trap");
   EXPECT_EQ(services.errors.errors[0].number, 11);
   EXPECT_EQ(services.errors.errors[0].description, "Division by zero");
+}
+
+TEST(ErrorTrap, TheHandlerSeesTheLocationSetInsideTheStep) {
+  test::ScopedTestServices services;
+  services.errors.answers = {kHandlerRetry, kHandlerRetry, kHandlerContinue};
+  // Texts long enough to live outside the string object, so a replaced one
+  // is freed.
+  const std::string stem(48, 'x');
+  ErrorTrap trap("before the step " + stem);
+  int attempts = 0;
+  EXPECT_TRUE(trap.Run([&] {
+    ++attempts;
+    trap.SetLocation("attempt " + std::to_string(attempts) + " " + stem);
+    RaiseError(kErrOverflow);
+  }));
+  ASSERT_EQ(services.errors.errors.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(services.errors.errors[i].location, "attempt " + std::to_string(i + 1) + " " + stem);
+  }
+  EXPECT_EQ(trap.Location(), "attempt 3 " + stem);
 }
 
 TEST(ErrorTrap, OtherAnswersLeaveTheProcedure) {

@@ -265,5 +265,39 @@ TEST_F(WaterjetLegacy, ImpellerNumbersIgnoreTheUsersDecimalComma) {
   EXPECT_EQ(jet.ImpellerSpeed(0), 1.234);
 }
 
+// Two blocks in turn bring up the error window: each shows its own block's
+// reading text. The fuzzed file is the one the location of the second error
+// was read from freed memory on.
+TEST_F(WaterjetLegacy, EachErrorWindowNamesTheBlockItCameFrom) {
+  struct Case {
+    const char* file;
+    int16_t answer;
+    std::vector<std::string> locations;
+  };
+  const Case cases[] = {
+      {"WaterjetTrapLocation.wjt", kHandlerContinue,
+       {"Reading [JetLib] block", "Reading [JetPerf] block"}},
+      {"WaterjetTrapLocation.wjt", 0, {"Reading [JetLib] block"}},
+      {"WaterjetTrapLocationFuzzed.wjt", kHandlerContinue,
+       {"Reading [JetLib] block", "Reading [JetPerf] block"}},
+  };
+  for (const Case& c : cases) {
+    services.errors.errors.clear();
+    services.errors.fallback = c.answer;
+    clsMVWaterjet imported;
+    imported.SetLinkedClasses(set.units);
+    EXPECT_EQ(imported.ImportLegacyWaterjetFile(std::string(VARNEL_TEST_DATA_DIR) + "/model/" +
+                                                c.file),
+              0);
+    ASSERT_EQ(services.errors.errors.size(), c.locations.size()) << c.file;
+    for (size_t i = 0; i < c.locations.size(); ++i) {
+      // The block's reading text, then the reader's notes on missing tags.
+      EXPECT_EQ(services.errors.errors[i].location.rfind(c.locations[i], 0), 0u)
+          << c.file << ": " << services.errors.errors[i].location;
+      EXPECT_EQ(services.errors.errors[i].number, 6) << c.file;  // overflow
+    }
+  }
+}
+
 }  // namespace
 }  // namespace varnel

@@ -17,48 +17,20 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::string_view TrimLeft(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   return text;
 }
 
-// The lines of a text (CR LF, LF or CR end a line); no empty last line for
-// a text that ends with a line end.
+// The lines of a text; no empty last line for a text that ends with a line end.
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
+  ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 
-// The block name of a header line "[Name]", or false for any other line.
-bool HeaderName(std::string_view line, std::string_view& name) {
-  line = Trim(line);
-  if (line.empty() || line.front() != '[') return false;
-  const size_t close = line.find(']');
-  if (close == std::string_view::npos) return false;
-  name = Trim(line.substr(1, close - 1));
-  return true;
-}
-
-bool SameName(std::string_view a, std::string_view b) { return UpperCaseKey(a) == UpperCaseKey(b); }
-
 // The value as a 16-bit whole number: its leading number, halves to even.
-int16_t IntegerOf(std::string_view text) { return CheckedInt16(LeadingNumber(Trim(text))); }
+int16_t IntegerOf(std::string_view text) { return CheckedInt16(LeadingNumber(TrimBlanks(text))); }
 
 void Fail(bool& error, std::string& errorText, std::string_view message) {
   error = true;
@@ -94,26 +66,24 @@ std::string JoinValues(int32_t count, std::span<const T> values, Format format) 
 
 }  // namespace
 
-void clsMVFileINI::ResetArrayIndex() { lines_.clear(); }
+void clsMVFileINI::ResetArrayIndex() {
+  read_.Reset();
+  written_.clear();
+}
+
+std::vector<std::string> clsMVFileINI::BlockLines() const {
+  std::vector<std::string> lines = read_.Lines();
+  lines.insert(lines.end(), written_.begin(), written_.end());
+  return lines;
+}
 
 int16_t clsMVFileINI::ReadBlock(std::string_view block, const std::filesystem::path& path) {
-  lines_.clear();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return 0;
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return 0;
-  const std::string text = Cp1252ToUtf8(bytes);
-  bool inBlock = false;
-  for (const std::string_view line : SplitLines(text)) {
-    std::string_view name;
-    if (HeaderName(line, name)) {
-      if (inBlock) break;
-      inBlock = SameName(name, block);
-    } else if (inBlock && !Trim(line).empty()) {
-      lines_.emplace_back(line);
-    }
-  }
-  return lines_.empty() ? 0 : 1;
+  ResetArrayIndex();
+  if (!file_.Load(path)) return 0;
+  const std::optional<std::string_view> body = file_.BlockBody(block);
+  if (!body) return 0;
+  read_.Reset(*body);
+  return read_.HasLines() ? 1 : 0;
 }
 
 int16_t clsMVFileINI::WriteBlock(std::string_view block, const std::filesystem::path& path) {
@@ -125,13 +95,13 @@ int16_t clsMVFileINI::WriteBlock(std::string_view block, const std::filesystem::
   }
   std::string text = Cp1252ToUtf8(old);
   WriteBlockToText(block, text);
+  file_.Clear();  // the next read sees the file as written
   return WriteFileAtomically(path, Utf8ToCp1252(text)) ? 1 : 0;
 }
 
 void clsMVFileINI::WriteBlockToText(std::string_view block, std::string& text) {
-  std::vector<std::string> blockLines;
-  blockLines.push_back("[" + LineBreaksToBlanks(block) + "]");
-  for (std::string& line : lines_) blockLines.push_back(std::move(line));
+  std::vector<std::string> blockLines{"[" + LineBreaksToBlanks(block) + "]"};
+  for (std::string& line : BlockLines()) blockLines.push_back(std::move(line));
   ResetArrayIndex();
 
   const std::vector<std::string_view> oldLines = SplitLines(text);
@@ -142,16 +112,16 @@ void clsMVFileINI::WriteBlockToText(std::string_view block, std::string& text) {
   size_t end = oldLines.size();
   for (size_t i = 0; i < oldLines.size(); ++i) {
     std::string_view name;
-    if (!HeaderName(oldLines[i], name)) continue;
+    if (!BlockHeaderName(oldLines[i], name)) continue;
     if (begin == oldLines.size()) {
-      if (SameName(name, block)) begin = i;
+      if (CompareFoldedKeys(name, block) == 0) begin = i;
     } else {
       end = i;
       break;
     }
   }
   if (begin < oldLines.size()) {
-    while (end > begin + 1 && Trim(oldLines[end - 1]).empty()) --end;
+    while (end > begin + 1 && TrimBlanks(oldLines[end - 1]).empty()) --end;
   }
 
   std::string written;
@@ -167,20 +137,18 @@ void clsMVFileINI::WriteBlockToText(std::string_view block, std::string& text) {
 }
 
 std::string_view clsMVFileINI::TagValue(std::string_view tag) const {
-  const std::string wanted = UpperCaseKey(Trim(tag));
-  for (const std::string& line : lines_) {
-    const std::string_view trimmed = Trim(line);
-    const size_t equals = trimmed.find('=');
-    if (equals == std::string_view::npos) continue;  // a comment or a stray line
-    if (UpperCaseKey(Trim(trimmed.substr(0, equals))) == wanted) {
-      return Trim(trimmed.substr(equals + 1));
-    }
+  if (const std::optional<std::string_view> value = read_.Value(tag)) return *value;
+  // Lines added after a read come after it.
+  const std::string_view wanted = TrimBlanks(tag);
+  for (const std::string& line : written_) {
+    std::string_view name, value;
+    if (SplitTagLine(line, name, value) && CompareFoldedKeys(name, wanted) == 0) return value;
   }
   return {};
 }
 
 void clsMVFileINI::SetTagLine(std::string_view tag, std::string_view value) {
-  lines_.push_back(LineBreaksToBlanks(tag) + "=" + LineBreaksToBlanks(value));
+  written_.push_back(LineBreaksToBlanks(tag) + "=" + LineBreaksToBlanks(value));
 }
 
 // --- Reading -------------------------------------------------------------------------

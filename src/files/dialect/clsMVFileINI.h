@@ -8,6 +8,9 @@
 //   Length=Foot
 //   Speed=Knot
 //
+// The file is read once per engine and indexed (BlockTagText): the blocks
+// read after the first come from the index while the file is unchanged.
+//
 // Every accessor ends with an error flag and an error text that the caller
 // keeps over a whole block or file: a reading accessor that fails sets the
 // flag and appends CR LF and one message; nothing else touches them.
@@ -20,11 +23,13 @@
 #include <string_view>
 #include <vector>
 
+#include "files/dialect/BlockTagText.h"
+
 namespace varnel {
 
 class clsMVFileINI {
  public:
-  // Forgets the lines in hand.
+  // Forgets the lines in hand (the file read stays held).
   void ResetArrayIndex();
   // Takes the lines of the block from the file: 1 when the block holds a
   // line, 0 when the file or the block is missing or the block is empty.
@@ -88,9 +93,11 @@ class clsMVFileINI {
   void SetMultiStringToBlockTag(std::string_view tag, std::string_view value, bool& error,
                                 std::string& errorText);
 
-  // The lines in hand (UTF-8), for tests and callers that list a block.
-  const std::vector<std::string>& BlockLines() const { return lines_; }
-  int32_t LineCount() const { return static_cast<int32_t>(lines_.size()); }
+  // The lines in hand (UTF-8): those read, then those added, for tests and
+  // callers that list a block.
+  std::vector<std::string> BlockLines() const;
+  // The number of lines added by the writing accessors since the last reset.
+  int32_t LineCount() const { return static_cast<int32_t>(written_.size()); }
 
   // The text forms of the dialect.
   static std::string FloatText(double value);              // .5, -.25, 1E-05
@@ -103,7 +110,9 @@ class clsMVFileINI {
   std::string_view TagValue(std::string_view tag) const;
   void SetTagLine(std::string_view tag, std::string_view value);
 
-  std::vector<std::string> lines_;
+  BlockTagText file_;                 // the file read last
+  BlockTagKeys read_;                 // the block read, in file_
+  std::vector<std::string> written_;  // the lines added since, in order
 };
 
 }  // namespace varnel
