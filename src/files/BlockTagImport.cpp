@@ -92,26 +92,37 @@ std::string BlockTagImport::Text(std::string_view tag) {
   return ini_.GetStringFromBlockTag(tag, failed_, location_);
 }
 
-std::vector<double> BlockTagImport::NumberList(std::string_view tag) {
-  std::vector<std::string> fields;
-  if (!TextList(tag, ",", fields)) return {};
-  std::vector<double> values;
-  values.reserve(fields.size());
-  bool bad = false;
-  for (const std::string& field : fields) {
-    double value = 0;
-    try {
-      value = LeadingNumber(field);
-    } catch (const VbError&) {
-      value = 0;
-      bad = true;
-    }
-    if (!std::isfinite(value)) {
-      value = 0;
-      bad = true;
-    }
-    values.push_back(value);
+namespace {
+
+// Calls `field(text)` for each piece of the value cut at every separator.
+template <class Field>
+void ForEachField(std::string_view value, std::string_view separator, Field&& field) {
+  size_t start = 0;
+  for (size_t found = value.find(separator); found != std::string_view::npos;
+       found = value.find(separator, start)) {
+    field(value.substr(start, found - start));
+    start = found + separator.size();
   }
+  field(value.substr(start));
+}
+
+}  // namespace
+
+std::vector<double> BlockTagImport::NumberList(std::string_view tag) {
+  const std::string value = RequiredValue(tag);
+  if (value.empty()) return {};
+  std::vector<double> values;
+  bool bad = false;
+  ForEachField(value, ",", [&](std::string_view field) {
+    double number = 0;
+    try {
+      number = LeadingNumber(field);
+    } catch (const VbError&) {
+      bad = true;
+    }
+    if (!std::isfinite(number)) bad = true;
+    if (values.size() < kMostListFields) values.push_back(std::isfinite(number) ? number : 0);
+  });
   if (bad) Unrecognised(tag);
   return values;
 }
@@ -121,22 +132,23 @@ bool BlockTagImport::TextList(std::string_view tag, std::string_view separator,
   // Split here rather than by the dialect, which stops at 32767 fields: a
   // longer list is cut by the caller with a mark, never an error window.
   fields.clear();
-  const std::string value = ini_.GetStringFromBlockTag(tag, failed_, location_);
+  const std::string value = RequiredValue(tag);
+  if (value.empty()) return false;
+  ForEachField(value, separator, [&](std::string_view field) {
+    if (fields.size() < kMostListFields) fields.emplace_back(field);
+  });
+  return true;
+}
+
+std::string BlockTagImport::RequiredValue(std::string_view tag) {
+  std::string value = ini_.GetStringFromBlockTag(tag, failed_, location_);
   if (value.empty()) {
     failed_ = true;
     location_ += "\r\n";
     location_ += tag;
     location_ += " tag required but not found.";
-    return false;
   }
-  size_t start = 0;
-  for (size_t found = value.find(separator); found != std::string::npos;
-       found = value.find(separator, start)) {
-    fields.push_back(value.substr(start, found - start));
-    start = found + separator.size();
-  }
-  fields.push_back(value.substr(start));
-  return true;
+  return value;
 }
 
 bool BlockTagImport::Decimals(std::string_view tag, std::string& format) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -24,6 +25,11 @@
 namespace varnel {
 
 using ImportWords = std::vector<std::string>;
+
+// The most fields a list keeps: one more than the largest table a list
+// fills, so a caller still sees that a list was too long while a flood of
+// separators costs no more than this.
+inline constexpr size_t kMostListFields = 32768;
 
 // What the readers of one import share: whether the critical error handler
 // said "leave", and how many blocks of the file were found at all.
@@ -83,8 +89,10 @@ class BlockTagImport {
   int16_t Integer(std::string_view tag);
   int16_t Word(std::string_view tag, const ImportWords& words);
   std::string Text(std::string_view tag);
+  // (at most kMostListFields values; a bad one anywhere marks the list)
   std::vector<double> NumberList(std::string_view tag);
-  // The value cut at every `separator`; false (with the mark) when missing.
+  // The value cut at every `separator` (at most kMostListFields fields);
+  // false (with the mark) when missing.
   bool TextList(std::string_view tag, std::string_view separator, std::vector<std::string>& fields);
   // A count of decimals as a display format: -1 the empty format, 0 to 6
   // "0" to "0.000000"; a missing key reads -1 (with the mark). False, with
@@ -114,6 +122,8 @@ class BlockTagImport {
  private:
   enum class IntegerRead { Found, Missing, Unrecognised };
   IntegerRead ReadInteger(std::string_view tag, int16_t& value);
+  // The value; "" with the mark and its line when missing or empty.
+  std::string RequiredValue(std::string_view tag);
 
   std::filesystem::path path_;
   ImportRun& run_;

@@ -17,6 +17,19 @@ constexpr bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Orders texts as their lower-case forms would be: negative, 0 (equal
+// without regard to case) or positive.
+constexpr int CompareIgnoreAsciiCase(std::string_view a, std::string_view b) {
+  const size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
+    const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
 // The text without the given characters at its ends.
 inline std::string_view TrimCharacters(std::string_view text, std::string_view characters) {
   const size_t first = text.find_first_not_of(characters);

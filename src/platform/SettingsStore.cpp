@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -195,10 +196,30 @@ void SetSettingsValue(SettingsContent& content, std::string_view key, std::strin
   }
 }
 
+namespace {
+
+// The positions 0 to n - 1 ordered by `less`, equal ones in their order.
+template <class Less>
+std::vector<size_t> SortedPositions(size_t n, Less&& less) {
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(a, b) || (!less(b, a) && a < b); });
+  return order;
+}
+
+}  // namespace
+
+// Lines are gathered first and matched by sorting, so a file of many keys
+// or values costs no more than sorting their names.
 std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) return std::nullopt;
-  SettingsContent content;
-  SettingsKey* current = nullptr;
+  struct ValueLine {
+    size_t header;
+    std::string_view name;
+    std::string value;
+  };
+  std::vector<std::string_view> headers;
+  std::vector<ValueLine> lines;
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
@@ -213,16 +234,12 @@ std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
       if (line.back() != ']') return std::nullopt;
       const std::string_view name = TrimCharacters(line.substr(1, line.size() - 2), kLayoutBlanks);
       if (!IsStorableKeyName(name)) return std::nullopt;
-      current = FindKey(content, name);
-      if (current == nullptr) {
-        content.push_back(SettingsKey{std::string(name), {}});
-        current = &content.back();
-      }
+      headers.push_back(name);
       continue;
     }
 
     const size_t equals = line.find('=');
-    if (current == nullptr || equals == std::string_view::npos) return std::nullopt;
+    if (headers.empty() || equals == std::string_view::npos) return std::nullopt;
     const std::string_view name = TrimCharacters(line.substr(0, equals), kLayoutBlanks);
     if (!IsStorableValueName(name)) return std::nullopt;
     const std::string_view raw = TrimCharacters(line.substr(equals + 1), kLayoutBlanks);
@@ -234,8 +251,45 @@ std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
     } else {
       value = std::string(raw);
     }
-    // The first line of a name counts, as in a profile file.
-    if (FindValue(*current, name) == nullptr) current->values.emplace_back(std::string(name), value);
+    lines.push_back(ValueLine{headers.size() - 1, name, std::move(value)});
+  }
+
+  // A key named again goes on with the key first named so.
+  std::vector<size_t> keyOf(headers.size());
+  std::vector<size_t> first(headers.size());
+  const std::vector<size_t> byName = SortedPositions(headers.size(), [&](size_t a, size_t b) {
+    return CompareIgnoreAsciiCase(headers[a], headers[b]) < 0;
+  });
+  for (size_t k = 0; k < byName.size(); ++k) {
+    const bool sameAsBefore =
+        k > 0 && CompareIgnoreAsciiCase(headers[byName[k]], headers[byName[k - 1]]) == 0;
+    first[byName[k]] = sameAsBefore ? first[byName[k - 1]] : byName[k];
+  }
+  SettingsContent content;
+  for (size_t h = 0; h < headers.size(); ++h) {
+    if (first[h] == h) {
+      keyOf[h] = content.size();
+      content.push_back(SettingsKey{std::string(headers[h]), {}});
+    } else {
+      keyOf[h] = keyOf[first[h]];
+    }
+  }
+  // The first line of a name counts, as in a profile file.
+  std::vector<bool> kept(lines.size(), true);
+  const auto lineLess = [&](size_t a, size_t b) {
+    if (keyOf[lines[a].header] != keyOf[lines[b].header]) {
+      return keyOf[lines[a].header] < keyOf[lines[b].header];
+    }
+    return CompareIgnoreAsciiCase(lines[a].name, lines[b].name) < 0;
+  };
+  const std::vector<size_t> byValue = SortedPositions(lines.size(), lineLess);
+  for (size_t k = 1; k < byValue.size(); ++k) {
+    if (!lineLess(byValue[k - 1], byValue[k])) kept[byValue[k]] = false;
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!kept[i]) continue;
+    content[keyOf[lines[i].header]].values.emplace_back(std::string(lines[i].name),
+                                                        std::move(lines[i].value));
   }
   return content;
 }

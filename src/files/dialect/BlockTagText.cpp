@@ -55,27 +55,27 @@ int CompareFoldedKeys(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view TrimSpacesAndTabs(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
 bool BlockHeaderName(std::string_view line, std::string_view& name) {
-  line = TrimBlanks(line);
+  line = TrimSpacesAndTabs(line);
   if (line.empty() || line.front() != '[') return false;
   const size_t close = line.find(']');
   if (close == std::string_view::npos) return false;
-  name = TrimBlanks(line.substr(1, close - 1));
+  name = TrimSpacesAndTabs(line.substr(1, close - 1));
   return true;
 }
 
 bool SplitTagLine(std::string_view line, std::string_view& name, std::string_view& value) {
-  const std::string_view trimmed = TrimBlanks(line);
+  const std::string_view trimmed = TrimSpacesAndTabs(line);
   const size_t equals = trimmed.find('=');
   if (equals == std::string_view::npos) return false;  // a comment or a stray line
-  name = TrimBlanks(trimmed.substr(0, equals));
-  value = TrimBlanks(trimmed.substr(equals + 1));
+  name = TrimSpacesAndTabs(trimmed.substr(0, equals));
+  value = TrimSpacesAndTabs(trimmed.substr(equals + 1));
   return true;
 }
 
@@ -156,19 +156,19 @@ std::optional<std::string_view> BlockTagKeys::Value(std::string_view tag) const 
     std::sort(names_.begin(), names_.end(), InNameOrder);
     indexed_ = true;
   }
-  const std::string_view wanted = TrimBlanks(tag);
+  const std::string_view wanted = TrimSpacesAndTabs(tag);
   const auto found = std::lower_bound(names_.begin(), names_.end(), wanted, NameBefore);
   if (found == names_.end() || CompareFoldedKeys(*found, wanted) != 0) return std::nullopt;
   // Only blanks stand between the name and its "=".
   std::string_view rest = body_.substr(static_cast<size_t>(found->data() - body_.data()) + found->size());
   rest.remove_prefix(rest.find('=') + 1);
-  return TrimBlanks(rest.substr(0, rest.find_first_of("\r\n")));
+  return TrimSpacesAndTabs(rest.substr(0, rest.find_first_of("\r\n")));
 }
 
 std::vector<std::string> BlockTagKeys::Lines() const {
   std::vector<std::string> lines;
   ForEachLine(body_, [&](std::string_view line) {
-    if (!TrimBlanks(line).empty()) lines.emplace_back(line);
+    if (!TrimSpacesAndTabs(line).empty()) lines.emplace_back(line);
   });
   return lines;
 }

@@ -33,7 +33,7 @@ void ForEachLine(std::string_view text, Line&& line) {
 }
 
 // Blanks and tabs off both ends.
-std::string_view TrimBlanks(std::string_view text);
+std::string_view TrimSpacesAndTabs(std::string_view text);
 
 // The block name of a header line "[Name]" (trimmed, up to the first "]"),
 // or false for any other line.

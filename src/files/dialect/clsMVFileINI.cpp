@@ -30,7 +30,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 // The value as a 16-bit whole number: its leading number, halves to even.
-int16_t IntegerOf(std::string_view text) { return CheckedInt16(LeadingNumber(TrimBlanks(text))); }
+int16_t IntegerOf(std::string_view text) { return CheckedInt16(LeadingNumber(TrimSpacesAndTabs(text))); }
 
 void Fail(bool& error, std::string& errorText, std::string_view message) {
   error = true;
@@ -121,7 +121,7 @@ void clsMVFileINI::WriteBlockToText(std::string_view block, std::string& text) {
     }
   }
   if (begin < oldLines.size()) {
-    while (end > begin + 1 && TrimBlanks(oldLines[end - 1]).empty()) --end;
+    while (end > begin + 1 && TrimSpacesAndTabs(oldLines[end - 1]).empty()) --end;
   }
 
   std::string written;
@@ -139,7 +139,7 @@ void clsMVFileINI::WriteBlockToText(std::string_view block, std::string& text) {
 std::string_view clsMVFileINI::TagValue(std::string_view tag) const {
   if (const std::optional<std::string_view> value = read_.Value(tag)) return *value;
   // Lines added after a read come after it.
-  const std::string_view wanted = TrimBlanks(tag);
+  const std::string_view wanted = TrimSpacesAndTabs(tag);
   for (const std::string& line : written_) {
     std::string_view name, value;
     if (SplitTagLine(line, name, value) && CompareFoldedKeys(name, wanted) == 0) return value;
