@@ -71,6 +71,10 @@ bool TryParseLocaleNumber(std::string_view text, double& out,
 // too large for a double raises the overflow error. Locale-independent.
 double LeadingNumber(std::string_view text);
 
+// The leading number as LeadingNumber reads it once blanks, tabs and line
+// breaks anywhere in the text are dropped, so a hand-edited " 0 . 7" is 0.7.
+double LeadingNumberSkippingBlanks(std::string_view text);
+
 // The same, also taking `otherDecimalSeparator` (the locale's) as the decimal
 // point, so that user text such as "12,5 m" under a "," locale reads 12.5.
 double LeadingNumber(std::string_view text, std::string_view otherDecimalSeparator);

@@ -114,6 +114,15 @@ bool TryParseLocaleNumber(std::string_view text, double& out, const NumberLocale
 
 double LeadingNumber(std::string_view text) { return LeadingNumber(text, "."); }
 
+double LeadingNumberSkippingBlanks(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (const char c : text) {
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') kept += c;
+  }
+  return LeadingNumber(kept);
+}
+
 double LeadingNumber(std::string_view text, std::string_view otherDecimalSeparator) {
   size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;

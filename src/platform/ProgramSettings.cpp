@@ -43,7 +43,7 @@ double ReadMargin(const char* valueName, int16_t unitsIndex) {
   if (text.empty()) return DefaultMarginForUnit(unitsIndex);
   double value = 0;
   try {
-    value = LeadingNumber(text);
+    value = LeadingNumberSkippingBlanks(text);
   } catch (const VbError&) {
     return DefaultMarginForUnit(unitsIndex);  // a number beyond a double ("1e999")
   }
@@ -66,11 +66,18 @@ std::optional<int16_t> ParseStoredWholeNumber(std::string_view text) {
     negative = text[0] == '-';
     text.remove_prefix(1);
   }
-  if (text.empty() || text.size() > 6) return std::nullopt;
+  // A fraction of zeros still makes a whole number ("6.0", "6.").
+  const size_t point = text.find('.');
+  if (point != std::string_view::npos) {
+    if (text.find_first_not_of('0', point + 1) != std::string_view::npos) return std::nullopt;
+    text = text.substr(0, point);
+  }
+  if (text.empty()) return std::nullopt;
   int32_t value = 0;
   for (const char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
+    if (value > 32768) return std::nullopt;
   }
   if (negative) value = -value;
   if (value < -32768 || value > 32767) return std::nullopt;

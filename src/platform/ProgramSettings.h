@@ -19,7 +19,8 @@ namespace varnel {
 std::string ProgramSettingsKey(std::string_view subkey);  // "Software\Marivolta\Varnel\" + subkey
 
 // A stored whole number: optional sign and decimal digits with blanks around
-// them, within 16 bits; nullopt for anything else.
+// them, within 16 bits, perhaps with a fraction of zeros ("6.0"); nullopt for
+// anything else.
 std::optional<int16_t> ParseStoredWholeNumber(std::string_view text);
 
 // Theme\ThemeIndex: 0 to 6; anything else gives `defaultIndex`.

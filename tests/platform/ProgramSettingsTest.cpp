@@ -177,6 +177,40 @@ TEST(ProgramSettings, MarginsTakeTheirUnitsDefaultOrTheirLeadingNumber) {
   }
 }
 
+// Texts a user may leave after editing the settings file by hand.
+TEST(ProgramSettings, HandEditedNumbersRead) {
+  struct Case {
+    const char* name;
+    const char* stored;
+    double expected;
+  };
+  const Case cases[] = {
+      {"MarginTop", " 0 . 7", 0.7},         {"MarginTop", "0 .7 in", 0.7},
+      {"MarginTop", "\t1 2.5\t", 12.5},     {"MarginTop", "- 0.25", -0.25},
+      {"MarginTop", "2 e 1", 20},           {"MarginTop", ". 5", 0.5},
+      {"PaperSizeIndex", "9.0", 9},         {"PaperSizeIndex", " 5.000 ", 5},
+      {"PaperSizeIndex", "+9.", 9},         {"PaperSizeIndex", "9.5", 1},
+      {"PaperSizeIndex", "9.0.0", 1},       {"PaperSizeIndex", ".0", 1},
+      {"UnitsIndex", "6.0", 6},             {"UnitsIndex", "-6.0", 5},
+      {"PaperOrientationIndex", "2.00", 2}, {"PaperOrientationIndex", "2.01", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + "=" + c.stored);
+    test::ScopedPlatformEnvironment env;
+    Store("Report", c.name, c.stored);
+    const PageSetupValues page = ReadPageSetupValues(2);
+    const std::string name = c.name;
+    double read = page.marginTop;
+    if (name == "PaperSizeIndex") read = page.paperSizeIndex;
+    if (name == "UnitsIndex") read = page.unitsIndex;
+    if (name == "PaperOrientationIndex") read = page.paperOrientationIndex;
+    EXPECT_DOUBLE_EQ(read, c.expected);
+  }
+  test::ScopedPlatformEnvironment env;
+  Store("Theme", "ThemeIndex", "6.0");
+  EXPECT_EQ(ReadThemeIndexSetting(1), 6);
+}
+
 TEST(ProgramSettings, StoredValuesNeverFailTheReader) {
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
