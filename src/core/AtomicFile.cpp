@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <mutex>
 
 namespace varnel {
 namespace {
@@ -51,7 +52,58 @@ std::string NameStem(const std::string& name) {
   return name.substr(0, end);
 }
 
+// The name of the temporary of a file, up to its unique suffix.
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+  return "." + NameStem(path.filename().string()) + ".";
+}
+
+constexpr size_t kUniqueSuffix = 6;  // the XXXXXX of mkstemp
+
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+  if (name.size() != prefix.size() + kUniqueSuffix || name.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  for (size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  }
+  return true;
+}
+
+// When this process started; a child made by fork starts anew.
+std::filesystem::file_time_type ProcessStart() {
+  static std::mutex mutex;
+  static pid_t owner = 0;
+  static std::filesystem::file_time_type start;
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (owner != ::getpid()) {
+    owner = ::getpid();
+    start = std::filesystem::file_time_type::clock::now();
+  }
+  return start;
+}
+[[maybe_unused]] const std::filesystem::file_time_type kStartRecorded = ProcessStart();
+
+// File times come from a coarser clock than now(): a temporary made just
+// after the start may carry a time a little before it.
+constexpr std::chrono::milliseconds kFileClockSlack{50};
+
 }  // namespace
+
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+  if (!path.has_filename()) return;
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const std::string prefix = TemporaryPrefix(path);
+  const std::filesystem::file_time_type started = ProcessStart() - kFileClockSlack;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!IsTemporaryName(it->path().filename().string(), prefix)) continue;
+    std::error_code fileEc;
+    if (it->symlink_status(fileEc).type() != std::filesystem::file_type::regular) continue;
+    const std::filesystem::file_time_type modified = it->last_write_time(fileEc);
+    if (!fileEc && modified < started) std::filesystem::remove(it->path(), fileEc);
+  }
+}
 
 bool WriteFileAtomically(const std::filesystem::path& linkOrPath, std::string_view bytes,
                          std::string* error) {
@@ -69,8 +121,9 @@ bool WriteFileAtomically(const std::filesystem::path& linkOrPath, std::string_vi
     return false;
   }
 
+  RemoveStaleTemporaries(path);
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::string pattern = (folder / ("." + NameStem(path.filename().string()) + ".XXXXXX")).string();
+  std::string pattern = (folder / (TemporaryPrefix(path) + "XXXXXX")).string();
   const int fd = mkstemp(pattern.data());
   if (fd < 0) return Fail(error, "cannot create a temporary file in " + folder.string());
 
@@ -129,10 +182,17 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return Fail(error, "cannot open " + path.string());
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
+  // Straight into the string: one copy of the file in memory, however large.
+  std::string read;
+  char buffer[1 << 16];
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec) read.reserve(static_cast<size_t>(size));
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    read.append(buffer, static_cast<size_t>(in.gcount()));
+  }
   if (in.bad()) return Fail(error, "cannot read " + path.string());
-  bytes = buffer.str();
+  bytes = std::move(read);
   return true;
 }
 

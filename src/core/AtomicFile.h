@@ -11,9 +11,16 @@
 
 namespace varnel {
 
-// True on success; on failure `error` (when given) holds the reason.
+// True on success; on failure `error` (when given) holds the reason. Removes
+// the stale temporaries of the path first (RemoveStaleTemporaries).
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
+
+// Removes what writes of `path` left behind when a program was killed during
+// them: files beside it named as WriteFileAtomically names its temporary
+// (".name.XXXXXX") and last changed before this process started. A write in
+// progress keeps changing its temporary, so it is never that old.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 // Appends the bytes in one write where the system allows (the file is
 // created when missing), so that programs sharing a log never interleave

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/AtomicFile.h"
 #include "core/CriticalError.h"
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
@@ -180,6 +181,8 @@ bool ParseVersion(std::string_view text, int32_t numbers[3]) {
 
 OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set) {
   OpenProjectResult result;
+  // A save killed half-way leaves its temporary: it goes when the file is next opened.
+  RemoveStaleTemporaries(path);
   clsMVFileJSON file;
   const std::string whyNot = WhyNotAProject(path, file);
   if (!whyNot.empty()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -105,6 +106,42 @@ TEST(AtomicFile, ASymbolicLinkIsFollowedAndItsTargetReplaced) {
   fs::create_symlink("loop-a", dir.path() / "links" / "loop-b");
   EXPECT_FALSE(WriteFileAtomically(dir.path() / "links" / "loop-a", "x", &error));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path() / "links" / "loop-a")));
+}
+
+// What a save killed half-way leaves beside the file goes at the next save;
+// everything else stays: other names, other files' temporaries, folders,
+// links, and a temporary changed since this process started (another
+// program's save in progress).
+TEST(AtomicFile, ASaveRemovesOnlyStaleTemporariesOfItsFile) {
+  test::TempDir dir;
+  const fs::path path = dir.path() / "proj.mvvl";
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  struct Entry {
+    const char* name;
+    bool stale;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {".proj.mvvl.Ab12cD", true, true},   {".proj.mvvl.zzzzzz", true, true},
+      {".proj.mvvl.Zz99yy", false, false}, {".proj.mvvl.bak", true, false},
+      {".proj.mvvl.Ab_2cD", true, false},  {".proj.mvvl.Ab12cDe", true, false},
+      {".other.mvvl.Ab12cD", true, false}, {"proj.mvvl.Ab12cD", true, false},
+  };
+  for (const Entry& e : entries) {
+    ASSERT_TRUE(WriteFileAtomically(dir.path() / e.name, "left over"));
+    if (e.stale) fs::last_write_time(dir.path() / e.name, old);
+  }
+  fs::create_directory(dir.path() / ".proj.mvvl.Dir123");
+  fs::last_write_time(dir.path() / ".proj.mvvl.Dir123", old);
+  fs::create_symlink(dir.path() / ".other.mvvl.Ab12cD", dir.path() / ".proj.mvvl.Lnk123");
+
+  ASSERT_TRUE(WriteFileAtomically(path, "saved"));
+  for (const Entry& e : entries) {
+    EXPECT_EQ(fs::exists(dir.path() / e.name), !e.removed) << e.name;
+  }
+  EXPECT_TRUE(fs::is_directory(dir.path() / ".proj.mvvl.Dir123"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / ".proj.mvvl.Lnk123"));
+  EXPECT_EQ(Contents(path), "saved");
 }
 
 }  // namespace

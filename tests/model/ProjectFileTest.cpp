@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 
 #include <cstdio>
 #include <filesystem>
@@ -340,6 +346,68 @@ TEST_F(ProjectFileTest, ReadOnlyMeansNoWriteBitOnTheFileOrItsFolder) {
   chmod((env.Root() + "locked").c_str(), 0555);
   EXPECT_TRUE(ProjectFileIsReadOnly(env.Root() + "locked/New.mvvl"));
   chmod((env.Root() + "locked").c_str(), 0755);
+}
+
+// The temporaries of the saves a kill cut short beside the file.
+size_t TemporariesOf(const fs::path& path) {
+  const std::string prefix = "." + path.filename().string() + ".";
+  size_t count = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.rfind(prefix, 0) == 0) ++count;
+  }
+  return count;
+}
+
+// A program killed while it saves leaves at most its temporary, never a
+// broken project; the next program that saves the file clears the litter.
+TEST_F(ProjectFileTest, SavesKilledHalfWayLeaveNoTemporaryAfterTheNextSave) {
+  ProjectLifeCycle life;
+  life.CreateNewProject();
+  const std::string description(4 << 20, 'd');  // a save takes a while
+  life.Objects().project->LetDescription(description);
+  const fs::path path = env.Root() + "Killed.mvvl";
+  ASSERT_TRUE(life.SaveProjectAs(path.string(), "14-Dec-26 09:30").Saved());
+
+  // A child saving in a loop, killed after a short random time, a few times.
+  const auto saveInChild = [&](bool loop) {
+    const pid_t child = fork();
+    if (child == 0) {
+      bool saved = true;
+      do {
+        saved = life.SaveProjectAs(path.string(), "14-Dec-26 09:30").Saved();
+      } while (loop && saved);
+      _exit(saved ? 0 : 1);
+    }
+    return child;
+  };
+  std::srand(static_cast<unsigned>(::getpid()));
+  for (int kill = 0; kill < 8; ++kill) {
+    const pid_t child = saveInChild(true);
+    ASSERT_GT(child, 0);
+    ::usleep(static_cast<useconds_t>(5000 + std::rand() % 60000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+  }
+  // One stale temporary at least, whatever the kills hit.
+  WriteFileText((path.parent_path() / ".Killed.mvvl.Stale1").string(), "{");
+  fs::last_write_time(path.parent_path() / ".Killed.mvvl.Stale1",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_GE(TemporariesOf(path), 1u);
+
+  // The next program to save it: a process started after the kills.
+  ::usleep(200000);
+  const pid_t next = saveInChild(false);
+  ASSERT_GT(next, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(next, &status, 0), next);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(TemporariesOf(path), 0u);
+
+  ProjectLifeCycle reopened;
+  ASSERT_TRUE(reopened.OpenProject(path.string()));
+  EXPECT_EQ(reopened.Objects().project->Description(), description);
 }
 
 }  // namespace
