@@ -15,10 +15,12 @@ cd "$(dirname "$0")/.."
 
 runs="${FUZZ_RUNS:-20000}"
 limits=(-max_len=4096 -timeout=10)
+import_limits=(-max_len=16384 -timeout=10)
 if [ "${1:-}" = "--nightly" ]; then
   runs=-1
   limits=(-max_len=4194304 -timeout=60 -max_total_time="${FUZZ_SECONDS:-3600}"
           -rss_limit_mb="${FUZZ_RSS_MB:-1024}" -malloc_limit_mb="${FUZZ_RSS_MB:-1024}")
+  import_limits=("${limits[@]}")
 elif [ -n "${1:-}" ]; then
   echo "usage: $0 [--nightly]" >&2
   exit 2
@@ -29,7 +31,8 @@ if [ -n "${VARNEL_JOBS:-}" ]; then jobs=(-j "$VARNEL_JOBS"); fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVARNEL_BUILD_FUZZ=ON -DVARNEL_BUILD_GUI=OFF -DVARNEL_BUILD_TESTS=OFF -DVARNEL_BUILD_BENCH=OFF
 cmake --build build-fuzz "${jobs[@]}" --target fuzz_json fuzz_ini fuzz_project
-cmake --build build-fuzz "${jobs[@]}" --target fuzz_legacy_import fuzz_foreign_import fuzz_ship_import
+cmake --build build-fuzz "${jobs[@]}" --target fuzz_legacy_import fuzz_foreign_import fuzz_ship_import \
+  fuzz_waterjet fuzz_engine fuzz_task_list
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -44,13 +47,15 @@ for target in json ini project; do
     || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
          cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* . 2>/dev/null || true; exit 1; }
 done
-# The import readers take whole project files: longer inputs; a legacy
-# import reads the file once per block, so it gets a quarter of the runs.
-for target in legacy_import foreign_import ship_import; do
+# The import readers take whole files: longer inputs; a legacy project
+# import runs four readers over its file, so it gets a quarter of the runs.
+# The seeds run first, so the files that once broke a reader are checked
+# under the sanitizers on every run.
+for target in legacy_import foreign_import ship_import waterjet engine task_list; do
   mkdir -p "$work/$target"
   import_runs="$runs"
-  if [ "$target" = legacy_import ]; then import_runs=$((runs / 4)); fi
-  ./build-fuzz/fuzz/fuzz_$target -runs="$import_runs" -max_len=16384 -timeout=10 \
+  if [ "$target" = legacy_import ] && [ "$runs" -gt 0 ]; then import_runs=$((runs / 4)); fi
+  ./build-fuzz/fuzz/fuzz_$target -runs="$import_runs" "${import_limits[@]}" \
     -artifact_prefix="$work/" "$work/$target" "fuzz/corpus/$target" \
     || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
          cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* . 2>/dev/null || true; exit 1; }
