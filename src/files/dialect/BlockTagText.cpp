@@ -9,11 +9,15 @@
 namespace varnel {
 namespace {
 
+unsigned char AsciiUpper(unsigned char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
 // Byte `i` of UpperCaseKey(text), which keeps the length of the text: ASCII
 // letters, and the two-byte letters of the code page led by 0xC3 or 0xC5.
 unsigned char FoldedByte(std::string_view text, size_t i) {
   const auto c = static_cast<unsigned char>(text[i]);
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+  if (c < 0x80) return AsciiUpper(c);
   if (c == 0xC3 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF) {
     return 0xC5;  // the lead byte of ÿ -> Ÿ
   }
@@ -47,8 +51,12 @@ bool NameBefore(std::string_view name, std::string_view wanted) {
 int CompareFoldedKeys(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    const unsigned char x = FoldedByte(a, i);
-    const unsigned char y = FoldedByte(b, i);
+    const auto p = static_cast<unsigned char>(a[i]);
+    const auto q = static_cast<unsigned char>(b[i]);
+    if (p == q && p < 0x80) continue;  // the same ASCII character folds alike
+    const bool ascii = p < 0x80 && q < 0x80;
+    const unsigned char x = ascii ? AsciiUpper(p) : FoldedByte(a, i);
+    const unsigned char y = ascii ? AsciiUpper(q) : FoldedByte(b, i);
     if (x != y) return x < y ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;

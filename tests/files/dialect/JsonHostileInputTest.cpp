@@ -1,72 +1,17 @@
 // Files built to hurt the reader: tens of megabytes of commas, a flood of
 // empty keys. The inputs are generated here; memory is measured by counting
-// what this test binary allocates (operator new is replaced below).
+// what this test binary allocates (support/AllocationCounter.h).
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <new>
 #include <string>
 
 #include "files/dialect/clsMVFileJSON.h"
+#include "support/AllocationCounter.h"
 #include "support/TestServices.h"
-
-namespace {
-
-std::atomic<size_t> gLiveBytes{0};
-std::atomic<size_t> gPeakBytes{0};
-
-void* CountedAllocate(size_t size) {
-  void* p = std::malloc(size == 0 ? 1 : size);
-  if (!p) throw std::bad_alloc();
-  const size_t live = gLiveBytes += malloc_usable_size(p);
-  size_t peak = gPeakBytes.load();
-  while (live > peak && !gPeakBytes.compare_exchange_weak(peak, live)) {
-  }
-  return p;
-}
-
-void CountedFree(void* p) {
-  if (!p) return;
-  gLiveBytes -= malloc_usable_size(p);
-  std::free(p);
-}
-
-// The most the heap grew above what it held when the measurement started.
-class PeakMemory {
- public:
-  PeakMemory() : start_(gLiveBytes.load()) { gPeakBytes = start_; }
-  size_t Growth() const { return gPeakBytes.load() - start_; }
-
- private:
-  size_t start_;
-};
-
-}  // namespace
-
-void* operator new(size_t size) { return CountedAllocate(size); }
-void* operator new[](size_t size) { return CountedAllocate(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return CountedAllocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
-void operator delete(void* p) noexcept { CountedFree(p); }
-void operator delete[](void* p) noexcept { CountedFree(p); }
-void operator delete(void* p, size_t) noexcept { CountedFree(p); }
-void operator delete[](void* p, size_t) noexcept { CountedFree(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { CountedFree(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { CountedFree(p); }
 
 namespace varnel {
 namespace {
@@ -75,7 +20,7 @@ namespace {
 // most the heap grew while reading; the bytes themselves (as large again)
 // are outside the measurement.
 size_t ReadAndMeasure(clsMVFileJSON& file, const std::string& text) {
-  const PeakMemory peak;
+  const test::PeakMemory peak;
   file.ParseDocument(text);
   const size_t growth = peak.Growth();
   std::printf("%zu MB read in %zu MB\n", text.size() >> 20, growth >> 20);
