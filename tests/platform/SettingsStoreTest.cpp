@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -163,6 +165,37 @@ TEST(SettingsStore, AnUnwritableFolderLosesTheWriteSilently) {
   EXPECT_EQ(GetRegistryString(kEmailKey, "EmailMessaging"), "");
   EXPECT_TRUE(services.messages.messages.empty());
   EXPECT_TRUE(services.messages.warnings.empty());
+}
+
+// A key of many values parses in one pass: distinct names cost about what
+// the same count of one repeated name costs (a text of the same size), where
+// a search of the values read so far for each line costs their square.
+TEST(SettingsStore, ManyValuesParseInOnePass) {
+  const auto text = [](bool distinct) {
+    std::string t = "[Report]\n";
+    for (int i = 0; i < 40000; ++i) {
+      const std::string number = std::to_string(100000 + (distinct ? i : 0));
+      t += "Value" + number + "=" + number + "\n";
+    }
+    return t;
+  };
+  const auto seconds = [](const std::string& t, size_t expectedValues) {
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+      const auto start = std::chrono::steady_clock::now();
+      const std::optional<SettingsContent> content = ParseSettingsText(t);
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      EXPECT_EQ(content->at(0).values.size(), expectedValues);
+    }
+    return best;
+  };
+  const std::string distinct = text(true), repeated = text(false);
+  ASSERT_EQ(distinct.size(), repeated.size());
+  const double many = seconds(distinct, 40000);
+  const double one = seconds(repeated, 1);
+  EXPECT_LT(many, 10 * one + 0.01) << many << " s against " << one << " s";
+  const SettingsContent content = *ParseSettingsText(distinct);
+  EXPECT_EQ(SettingsValue(content, "report", "VALUE139999"), "139999");
 }
 
 }  // namespace
