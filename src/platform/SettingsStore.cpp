@@ -198,12 +198,16 @@ void SetSettingsValue(SettingsContent& content, std::string_view key, std::strin
 
 namespace {
 
-// The positions 0 to n - 1 ordered by `less`, equal ones in their order.
-template <class Less>
-std::vector<size_t> SortedPositions(size_t n, Less&& less) {
+// The positions 0 to n - 1 ordered by `compare` (negative, 0 or positive),
+// equal ones in their order.
+template <class Compare>
+std::vector<size_t> SortedPositions(size_t n, Compare&& compare) {
   std::vector<size_t> order(n);
   for (size_t i = 0; i < n; ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(a, b) || (!less(b, a) && a < b); });
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const int c = compare(a, b);
+    return c != 0 ? c < 0 : a < b;
+  });
   return order;
 }
 
@@ -220,6 +224,7 @@ std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
   };
   std::vector<std::string_view> headers;
   std::vector<ValueLine> lines;
+  lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
@@ -258,7 +263,7 @@ std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
   std::vector<size_t> keyOf(headers.size());
   std::vector<size_t> first(headers.size());
   const std::vector<size_t> byName = SortedPositions(headers.size(), [&](size_t a, size_t b) {
-    return CompareIgnoreAsciiCase(headers[a], headers[b]) < 0;
+    return CompareIgnoreAsciiCase(headers[a], headers[b]);
   });
   for (size_t k = 0; k < byName.size(); ++k) {
     const bool sameAsBefore =
@@ -276,15 +281,14 @@ std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
   }
   // The first line of a name counts, as in a profile file.
   std::vector<bool> kept(lines.size(), true);
-  const auto lineLess = [&](size_t a, size_t b) {
-    if (keyOf[lines[a].header] != keyOf[lines[b].header]) {
-      return keyOf[lines[a].header] < keyOf[lines[b].header];
-    }
-    return CompareIgnoreAsciiCase(lines[a].name, lines[b].name) < 0;
+  const auto compareLines = [&](size_t a, size_t b) {
+    const size_t x = keyOf[lines[a].header], y = keyOf[lines[b].header];
+    if (x != y) return x < y ? -1 : 1;
+    return CompareIgnoreAsciiCase(lines[a].name, lines[b].name);
   };
-  const std::vector<size_t> byValue = SortedPositions(lines.size(), lineLess);
+  const std::vector<size_t> byValue = SortedPositions(lines.size(), compareLines);
   for (size_t k = 1; k < byValue.size(); ++k) {
-    if (!lineLess(byValue[k - 1], byValue[k])) kept[byValue[k]] = false;
+    if (compareLines(byValue[k - 1], byValue[k]) == 0) kept[byValue[k]] = false;
   }
   for (size_t i = 0; i < lines.size(); ++i) {
     if (!kept[i]) continue;
