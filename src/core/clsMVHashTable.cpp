@@ -1,48 +1,14 @@
 #include "core/clsMVHashTable.h"
 
+#include "core/KeyedHash.h"
 #include "core/VbError.h"
 
 namespace varnel {
 
-// --- JsonValue ---------------------------------------------------------------
-
-JsonValue JsonValue::MakeList() { return JsonValue(std::make_shared<JsonList>()); }
-
-JsonValue JsonValue::MakeTable() { return JsonValue(std::make_shared<clsMVHashTable>()); }
-
-namespace {
-
-// The alternative T of a value; any other kind is a type mismatch.
-template <class T, class Variant>
-const T& Stored(const Variant& value) {
-  if (const T* v = std::get_if<T>(&value)) return *v;
-  RaiseError(kErrTypeMismatch);
-}
-
-}  // namespace
-
-bool JsonValue::AsBoolean() const { return Stored<bool>(value_); }
-int16_t JsonValue::AsWhole16() const { return Stored<int16_t>(value_); }
-int32_t JsonValue::AsWhole32() const { return Stored<int32_t>(value_); }
-double JsonValue::AsReal() const { return Stored<double>(value_); }
-const std::string& JsonValue::AsText() const { return Stored<std::string>(value_); }
-const JsonListPtr& JsonValue::AsList() const { return Stored<JsonListPtr>(value_); }
-const JsonTablePtr& JsonValue::AsTable() const { return Stored<JsonTablePtr>(value_); }
-
-JsonList* JsonValue::ListIf() const {
-  const JsonListPtr* v = std::get_if<JsonListPtr>(&value_);
-  return v ? v->get() : nullptr;
-}
-
-clsMVHashTable* JsonValue::TableIf() const {
-  const JsonTablePtr* v = std::get_if<JsonTablePtr>(&value_);
-  return v ? v->get() : nullptr;
-}
-
 // --- Case folding --------------------------------------------------------------
 
-std::string UpperCaseKey(std::string_view text) {
-  std::string out(text);
+void UpperCaseKeyInto(std::string_view text, std::string& out) {
+  out.assign(text);
   for (size_t i = 0; i < out.size(); ++i) {
     const auto c = static_cast<unsigned char>(out[i]);
     if (c >= 'a' && c <= 'z') {
@@ -62,6 +28,11 @@ std::string UpperCaseKey(std::string_view text) {
       if ((next & 0xC0) == 0x80) ++i;
     }
   }
+}
+
+std::string UpperCaseKey(std::string_view text) {
+  std::string out;
+  UpperCaseKeyInto(text, out);
   return out;
 }
 
@@ -81,41 +52,35 @@ void clsMVHashTable::SetSize(int32_t /*hashSize*/, int32_t listSize, int32_t /*c
   if (listSize >= 1) members_.reserve(static_cast<size_t>(listSize));
 }
 
-std::string clsMVHashTable::FoldKey(std::string_view key) const {
-  return ignoreCase_ ? UpperCaseKey(key) : std::string(key);
+clsMVHashTable::Located clsMVHashTable::Locate(std::string_view key) const {
+  if (!ignoreCase_) {
+    const auto hash = static_cast<uint32_t>(KeyedHash(key));
+    return {hash, index_.Find(hash, [&](size_t i) { return members_[i].key == key; })};
+  }
+  // Scratch texts of this thread: keys are folded without an allocation
+  // once the texts have grown to the longest key.
+  thread_local std::string folded;
+  thread_local std::string stored;
+  UpperCaseKeyInto(key, folded);
+  const auto hash = static_cast<uint32_t>(KeyedHash(folded));
+  return {hash, index_.Find(hash, [&](size_t i) {
+            if (members_[i].key.size() != folded.size()) return false;
+            UpperCaseKeyInto(members_[i].key, stored);
+            return stored == folded;
+          })};
 }
 
 size_t clsMVHashTable::IndexOf(std::string_view key) const {
-  if (key.empty()) return kNoIndex;
-  const std::string folded = FoldKey(key);
-  if (!index_.empty()) {
-    const auto it = index_.find(folded);
-    return it == index_.end() ? kNoIndex : it->second;
-  }
-  for (size_t i = 0; i < foldedKeys_.size(); ++i) {
-    if (foldedKeys_[i] == folded) return i;
-  }
-  return kNoIndex;
+  return key.empty() ? kNoIndex : Locate(key).position;
 }
 
-void clsMVHashTable::RebuildIndex() {
-  index_.clear();
-  if (members_.size() <= kLinearLimit) return;
-  index_.reserve(members_.size() * 2);
-  for (size_t i = 0; i < foldedKeys_.size(); ++i) {
-    if (!foldedKeys_[i].empty()) index_.emplace(foldedKeys_[i], i);
-  }
-}
-
-clsMVHashTable::Member& clsMVHashTable::Append(std::string_view key, JsonValue value,
-                                                std::string comment) {
+clsMVHashTable::Member& clsMVHashTable::Append(std::string_view key, uint32_t hash,
+                                                JsonValue value, std::string comment) {
   members_.push_back(Member{std::string(key), std::move(value), std::move(comment)});
-  foldedKeys_.push_back(FoldKey(key));
-  if (key.empty()) ++emptyKeys_;
-  if (!index_.empty()) {
-    if (!foldedKeys_.back().empty()) index_.emplace(foldedKeys_.back(), members_.size() - 1);
-  } else if (members_.size() > kLinearLimit) {
-    RebuildIndex();
+  if (key.empty()) {
+    ++emptyKeys_;
+  } else {
+    index_.Insert(hash, members_.size() - 1);
   }
   return members_.back();
 }
@@ -123,12 +88,14 @@ clsMVHashTable::Member& clsMVHashTable::Append(std::string_view key, JsonValue v
 bool clsMVHashTable::Exists(std::string_view key) const { return IndexOf(key) != kNoIndex; }
 
 void clsMVHashTable::Add(std::string_view key, JsonValue value, std::string comment) {
-  const bool present = key.empty() ? emptyKeys_ > 0 : IndexOf(key) != kNoIndex;
+  Located found{0, kNoIndex};
+  if (!key.empty()) found = Locate(key);
+  const bool present = key.empty() ? emptyKeys_ > 0 : found.position != kNoIndex;
   if (present) {
     throw VbError(kErrKeyAlreadyExists, "clsMVHashTable",
                   "This key is already associated with an element of this collection");
   }
-  Append(key, std::move(value), std::move(comment));
+  Append(key, found.hash, std::move(value), std::move(comment));
 }
 
 JsonValue clsMVHashTable::Item(std::string_view key) const {
@@ -142,11 +109,11 @@ JsonValue clsMVHashTable::Item(std::string_view key) const {
 
 void clsMVHashTable::LetItem(JsonValue value, std::string_view key) {
   if (key.empty()) return;
-  const size_t i = IndexOf(key);
-  if (i == kNoIndex) {
-    Append(key, std::move(value), {});
+  const Located found = Locate(key);
+  if (found.position == kNoIndex) {
+    Append(key, found.hash, std::move(value), {});
   } else {
-    members_[i].value = std::move(value);
+    members_[found.position].value = std::move(value);
   }
 }
 
@@ -154,14 +121,12 @@ void clsMVHashTable::Remove(std::string_view key) {
   const size_t i = IndexOf(key);
   if (i == kNoIndex) RaiseError(kErrInvalidProcedureCall, "clsMVHashTable");
   members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
-  foldedKeys_.erase(foldedKeys_.begin() + static_cast<std::ptrdiff_t>(i));
-  RebuildIndex();
+  index_.RemovePosition(i);
 }
 
 void clsMVHashTable::RemoveAll() {
   members_.clear();
-  foldedKeys_.clear();
-  index_.clear();
+  index_.Clear();
   emptyKeys_ = 0;
 }
 
@@ -179,11 +144,11 @@ std::string clsMVHashTable::Comment(std::string_view key) const {
 
 void clsMVHashTable::LetComment(std::string comment, std::string_view key) {
   if (key.empty()) return;
-  const size_t i = IndexOf(key);
-  if (i == kNoIndex) {
-    Append(key, JsonValue(), std::move(comment));
+  const Located found = Locate(key);
+  if (found.position == kNoIndex) {
+    Append(key, found.hash, JsonValue(), std::move(comment));
   } else {
-    members_[i].comment = std::move(comment);
+    members_[found.position].comment = std::move(comment);
   }
 }
 
@@ -205,6 +170,13 @@ JsonValue* clsMVHashTable::Find(std::string_view key) {
 const JsonValue* clsMVHashTable::Find(std::string_view key) const {
   const Member* m = FindMember(key);
   return m ? &m->value : nullptr;
+}
+
+size_t clsMVHashTable::StorageBytes() const {
+  const auto heapText = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };
+  size_t bytes = sizeof(*this) + members_.capacity() * sizeof(Member) + index_.Bytes();
+  for (const Member& m : members_) bytes += heapText(m.key) + heapText(m.comment);
+  return bytes;
 }
 
 }  // namespace varnel

@@ -3,9 +3,8 @@
 // a document is one table; the data classes find, add and change their file
 // blocks through it.
 //
-// JsonValue is the value a member (or a list element) holds: one of the
-// kinds of the JSON dialect. Tables and lists are held by reference, so a
-// block taken out of a document and changed is changed in the document.
+// Lookups go through an index placed by a keyed hash (core/KeyedHash.h), so
+// no file can choose keys that make them slow.
 #pragma once
 
 #include <cstddef>
@@ -13,81 +12,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
-#include <variant>
 #include <vector>
 
+#include "core/JsonValue.h"
+#include "core/KeyIndex.h"
+
 namespace varnel {
-
-class clsMVHashTable;
-class JsonValue;
-
-using JsonList = std::vector<JsonValue>;
-using JsonListPtr = std::shared_ptr<JsonList>;
-using JsonTablePtr = std::shared_ptr<clsMVHashTable>;
 
 // Error numbers of the table.
 inline constexpr int32_t kErrKeyAlreadyExists = 457;
 inline constexpr int32_t kErrHashTableNotEmpty = 1001;
-
-class JsonValue {
- public:
-  // The order is the order of the alternatives below.
-  enum class Kind : uint8_t { Empty, Null, Boolean, Whole16, Whole32, Real, Text, List, Table };
-
-  JsonValue() = default;  // the empty value
-  // A table or a list converts freely; a null pointer gives the empty value.
-  JsonValue(JsonTablePtr table) {  // NOLINT(google-explicit-constructor)
-    if (table) value_ = std::move(table);
-  }
-  JsonValue(JsonListPtr list) {  // NOLINT(google-explicit-constructor)
-    if (list) value_ = std::move(list);
-  }
-
-  static JsonValue MakeNull() { return JsonValue(std::nullptr_t{}); }
-  static JsonValue MakeBoolean(bool v) { return JsonValue(v); }
-  static JsonValue MakeWhole16(int16_t v) { return JsonValue(v); }
-  static JsonValue MakeWhole32(int32_t v) { return JsonValue(v); }
-  static JsonValue MakeReal(double v) { return JsonValue(v); }
-  static JsonValue MakeText(std::string v) { return JsonValue(std::move(v)); }
-  // A new empty list or table (the table compares keys exactly).
-  static JsonValue MakeList();
-  static JsonValue MakeTable();
-
-  Kind kind() const { return static_cast<Kind>(value_.index()); }
-  bool IsEmpty() const { return kind() == Kind::Empty; }
-  bool IsNull() const { return kind() == Kind::Null; }
-  bool IsTable() const { return kind() == Kind::Table; }
-  bool IsList() const { return kind() == Kind::List; }
-  bool IsText() const { return kind() == Kind::Text; }
-  bool IsNumber() const {
-    return kind() == Kind::Whole16 || kind() == Kind::Whole32 || kind() == Kind::Real;
-  }
-
-  // The stored value of the kind asked for; any other kind raises the
-  // type-mismatch run-time error (13).
-  bool AsBoolean() const;
-  int16_t AsWhole16() const;
-  int32_t AsWhole32() const;
-  double AsReal() const;
-  const std::string& AsText() const;
-  const JsonListPtr& AsList() const;
-  const JsonTablePtr& AsTable() const;
-
-  // Without a check: nullptr when the value is of another kind.
-  const std::string* TextIf() const { return std::get_if<std::string>(&value_); }
-  JsonList* ListIf() const;
-  clsMVHashTable* TableIf() const;
-
- private:
-  template <class T>
-  explicit JsonValue(T v) : value_(std::move(v)) {}
-
-  std::variant<std::monostate, std::nullptr_t, bool, int16_t, int32_t, double, std::string,
-               JsonListPtr, JsonTablePtr>
-      value_;
-};
 
 // Make tables with std::make_shared (JsonValue::MakeTable does): `Item` of
 // the empty key answers the table itself, which needs the shared owner.
@@ -152,27 +86,34 @@ class clsMVHashTable : public std::enable_shared_from_this<clsMVHashTable> {
   JsonValue* Find(std::string_view key);
   const JsonValue* Find(std::string_view key) const;
 
- private:
-  std::string FoldKey(std::string_view key) const;
-  // The position of the member in `members_`, or npos.
-  size_t IndexOf(std::string_view key) const;
-  void RebuildIndex();
-  Member& Append(std::string_view key, JsonValue value, std::string comment);
+  // Slots of the index visited by lookups and additions so far: the work
+  // the keys have cost.
+  uint64_t IndexProbes() const { return index_.Probes(); }
+  // The heap memory of the table's own storage (members, keys, comments,
+  // index), without what its values own.
+  size_t StorageBytes() const;
 
-  static constexpr size_t kNoIndex = static_cast<size_t>(-1);
-  // Below this many members a lookup walks the members; above it a map of
-  // the folded keys serves.
-  static constexpr size_t kLinearLimit = 12;
+ private:
+  static constexpr size_t kNoIndex = KeyIndex::kNone;
+  struct Located {
+    uint32_t hash;
+    size_t position;  // or kNoIndex
+  };
+  // The hash of the key as compared, and the member that has it.
+  Located Locate(std::string_view key) const;
+  size_t IndexOf(std::string_view key) const;
+  Member& Append(std::string_view key, uint32_t hash, JsonValue value, std::string comment);
 
   bool ignoreCase_ = false;
   std::vector<Member> members_;
-  std::vector<std::string> foldedKeys_;  // per member: the key as compared
-  std::unordered_map<std::string, size_t> index_;  // folded key -> position, when large
+  KeyIndex index_;        // every member but those of the empty key
   size_t emptyKeys_ = 0;  // members under the empty key (never found by a lookup)
 };
 
 // The upper-case form used to compare keys without regard to case: ASCII and
-// the Latin letters of Windows-1252 (UTF-8 in, UTF-8 out).
+// the Latin letters of Windows-1252 (UTF-8 in, UTF-8 out, of the same length).
 std::string UpperCaseKey(std::string_view text);
+// The same into `out` (its room is reused).
+void UpperCaseKeyInto(std::string_view text, std::string& out);
 
 }  // namespace varnel
