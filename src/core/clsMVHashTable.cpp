@@ -173,10 +173,7 @@ const JsonValue* clsMVHashTable::Find(std::string_view key) const {
 }
 
 size_t clsMVHashTable::StorageBytes() const {
-  const auto heapText = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };
-  size_t bytes = sizeof(*this) + members_.capacity() * sizeof(Member) + index_.Bytes();
-  for (const Member& m : members_) bytes += heapText(m.key) + heapText(m.comment);
-  return bytes;
+  return sizeof(*this) + members_.capacity() * sizeof(Member) + index_.Bytes();
 }
 
 }  // namespace varnel

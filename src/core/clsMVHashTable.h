@@ -89,8 +89,8 @@ class clsMVHashTable : public std::enable_shared_from_this<clsMVHashTable> {
   // Slots of the index visited by lookups and additions so far: the work
   // the keys have cost.
   uint64_t IndexProbes() const { return index_.Probes(); }
-  // The heap memory of the table's own storage (members, keys, comments,
-  // index), without what its values own.
+  // The memory of the table, its member array and its index (the keys' and
+  // comments' own characters and what the values own aside).
   size_t StorageBytes() const;
 
  private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,16 +31,18 @@ constexpr size_t kMaxMessages = 100;
 // Positions listed in the one "Loss of data" message.
 constexpr size_t kMaxLossPositions = 20;
 // What the document may take in memory while it is built: this many times
-// the text, and never less than the floor. A text of tiny values (a list of
-// 50 MB of commas) would otherwise build a tree dozens of times its size.
-constexpr size_t kMemoryPerTextByte = 8;
+// the text, and never less than the floor. Lists of numbers take about four
+// times their text at the most ("0," is two bytes, its value eight), the
+// blocks of a project far less; a text of tiny values that would build a
+// tree many times its size (a list of 50 MB of commas) is refused instead.
+constexpr size_t kMemoryPerTextByte = 6;
 constexpr size_t kMemoryFloor = size_t{32} << 20;
-// What one table member, table and list take beside their key and value,
-// counted generously: the member in the table's vector while it grows, the
-// compared key, the lookup entry; the shared table or list and its owner.
-constexpr size_t kMemberCost = 4 * sizeof(clsMVHashTable::Member) + 4 * sizeof(std::string) + 96;
-constexpr size_t kTableCost = 2 * sizeof(clsMVHashTable) + 64;
-constexpr size_t kListCost = sizeof(JsonList) + 64;
+// What the allocator adds to a block, counted generously.
+constexpr size_t kBlockOverhead = 16;
+// A table or list beyond its members or elements: the shared holder in its
+// value, the shared object itself.
+constexpr size_t kListCost = sizeof(JsonListPtr) + sizeof(JsonList) + 16 + 2 * kBlockOverhead;
+constexpr size_t kTableCost = sizeof(JsonTablePtr) + 16 + 2 * kBlockOverhead;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -67,13 +70,27 @@ class Parser {
   // The root at the position after the leading blanks and comments.
   bool AtRoot(bool& isTable) {
     Skip(nullptr);
-    if (AtEnd()) return false;
+    if (AtEnd() || (Cur() != '{' && Cur() != '[')) {
+      Break("it does not begin with a table or a list");
+      return false;
+    }
     isTable = Cur() == '{';
-    return Cur() == '{' || Cur() == '[';
+    return true;
   }
+  // The root, and what follows it: nothing but blanks and comments.
   JsonValue ParseRoot(bool isTable) {
-    return isTable ? JsonValue(ParseObject(0)) : JsonValue(ParseArray(0));
+    JsonValue root = isTable ? JsonValue(ParseObject(0)) : JsonValue(ParseArray(0));
+    if (!stop_) {
+      Skip(nullptr);
+      if (!AtEnd()) Break("more text follows the end of the document");
+    }
+    return root;
   }
+
+  // Where the text stops being one whole document, when it does.
+  const std::optional<TextBreak>& BreakFound() const { return break_; }
+  // Running out of memory at the current position.
+  void OutOfMemory() { Break("there is not enough memory to read it"); }
 
   // The first positions of values missing between commas, and how many there were.
   const std::vector<size_t>& LossPositions() const { return lossPositions_; }
@@ -98,12 +115,29 @@ class Parser {
     errors_.append(kCrLf);
   }
 
-  // The text ended inside a table or a list (a truncated file).
-  void Truncated() {
+  // The text is not one whole document from the current position on; the
+  // first place found is kept.
+  void Break(std::string reason) {
+    if (break_) return;
+    TextBreak b;
+    b.byte = pos_ + 1;
+    b.line = 1 + static_cast<size_t>(std::count(text_.begin(), text_.begin() + pos_, '\n'));
+    const size_t lineStart = text_.rfind('\n', pos_ == 0 ? 0 : pos_ - 1);
+    b.column = pos_ == 0 || lineStart == std::string_view::npos ? pos_ + 1 : pos_ - lineStart;
+    b.reason = std::move(reason);
+    break_ = std::move(b);
+  }
+
+  // The reading ends here with what was built.
+  void Stop(std::string_view message, std::string reason) {
     if (stop_) return;
-    AddMessage("Unexpected end of text at position " + Position());
+    AddMessage(std::string(message) + Position());
+    Break(std::move(reason));
     stop_ = true;
   }
+
+  // The text ended inside a table or a list (a truncated file).
+  void Truncated() { Stop("Unexpected end of text at position ", "the text ends inside a table or a list"); }
 
   // Blanks, line ends, parentheses and comments before a token; the comment
   // text met (without blanks, "/" and "*") goes to `comment` when given.
@@ -163,20 +197,47 @@ class Parser {
   bool Charge(size_t bytes) {
     used_ += bytes;
     if (used_ <= budget_) return true;
-    if (!stop_) AddMessage("Too many values to read at position " + Position());
-    stop_ = true;
+    Stop("Too many values to read at position ", "it holds more values than can be read");
     return false;
+  }
+  // Memory the document gave back.
+  void Refund(size_t bytes) { used_ -= std::min(used_, bytes); }
+
+  // Room for `count` elements in the list, charged while the old room is still held.
+  bool Reserve(JsonList& list, size_t count) {
+    const size_t old = list.capacity();
+    if (count <= old) return true;
+    if (!Charge(count * sizeof(JsonValue))) return false;
+    list.reserve(count);
+    Refund(old * sizeof(JsonValue));
+    return true;
   }
 
   // Appends to a list, its growth charged before it is allocated.
   bool Push(JsonList& list, JsonValue value) {
-    if (list.size() == list.capacity()) {
-      const size_t grown = std::max<size_t>(4, list.capacity() * 2);
-      if (!Charge(grown * sizeof(JsonValue))) return false;
-      list.reserve(grown);
+    if (list.size() == list.capacity() && !Reserve(list, std::max<size_t>(4, list.capacity() * 2))) {
+      return false;
     }
     list.push_back(std::move(value));
     return true;
+  }
+
+  // The number of elements of the list that begins after the position,
+  // as far as a quick look can tell: the commas up to its "]", or up to the
+  // first text, table, list or comment in it (then a lower bound).
+  size_t ElementsAhead() const {
+    size_t commas = 0;
+    bool anything = false;
+    for (size_t i = pos_; i < text_.size(); ++i) {
+      switch (text_[i]) {
+        case ']': return commas + (anything ? 1 : 0);
+        case ',': ++commas; break;
+        case '[': case '{': case '"': case '/': case '*': return commas;
+        case ' ': case '\t': case '\r': case '\n': break;
+        default: anything = true; break;
+      }
+    }
+    return commas;
   }
 
   void NoteLoss() {
@@ -186,8 +247,7 @@ class Parser {
 
   bool TooDeep(int depth) {
     if (depth <= kMaxDepth) return false;
-    if (!stop_) AddMessage("Nesting too deep at position " + Position());
-    stop_ = true;
+    Stop("Nesting too deep at position ", "tables and lists are nested too deeply");
     return true;
   }
 
@@ -219,9 +279,10 @@ class Parser {
   }
 
   JsonTablePtr ParseObject(int depth) {
-    Charge(kTableCost);
     auto table = std::make_shared<clsMVHashTable>();
     table->LetIgnoreCase(true);
+    size_t charged = table->StorageBytes();
+    Charge(kTableCost + charged);
     Skip(nullptr);
     if (AtEnd() || Cur() != '{') {
       if (!AtEnd()) AddMessage("Invalid Object at position " + Position() + " : " + Excerpt());
@@ -243,7 +304,7 @@ class Parser {
           ++pos_;
           Skip(&comment);
         }
-        if (!Charge(comment.size())) return table;
+        if (!Charge(HeapBytes(comment))) return table;
         if (last < static_cast<size_t>(table->count())) table->MemberAt(last).comment = std::move(comment);
         if (AtEnd()) {
           Truncated();
@@ -260,8 +321,8 @@ class Parser {
         ++pos_;
         return table;
       }
-      const std::string key = ParseKey();
-      if (!Charge(kMemberCost + 3 * key.size())) return table;
+      std::string key = ParseKey();
+      if (!Charge(HeapBytes(key))) return table;
       JsonValue value;
       try {
         value = ParseValue(depth + 1);
@@ -270,8 +331,18 @@ class Parser {
         AddMessage(e.Description() + ": " + key);
       }
       AddMember(*table, key, std::move(value), last);
+      const size_t storage = table->StorageBytes();
+      if (storage > charged) {
+        Charge(storage - charged);
+        charged = storage;
+      }
       if (stop_) return table;
     }
+  }
+
+  // The heap memory of a key, comment or text beside its string object.
+  static size_t HeapBytes(const std::string& text) {
+    return text.capacity() > 15 ? text.capacity() + 1 + kBlockOverhead : 0;
   }
 
   void AddMember(clsMVHashTable& table, const std::string& key, JsonValue value, size_t& last) {
@@ -325,7 +396,6 @@ class Parser {
   JsonValue ParseString() {
     Skip(nullptr);
     if (AtEnd()) return JsonValue::MakeText({});
-    const size_t begin = pos_;
     const bool quoted = Cur() == '"';
     if (quoted) ++pos_;
     std::string out;
@@ -344,9 +414,7 @@ class Parser {
       const char c = Cur();
       if (c == '"') {
         ++pos_;
-        // Beyond the short-text room of the value, the text takes memory of its own.
-        if (out.size() > 15) Charge(pos_ - begin + out.capacity());
-        return JsonValue::MakeText(quoted ? std::move(out) : TrimEnd(std::move(out)));
+        return MakeText(quoted ? std::move(out) : TrimEnd(std::move(out)));
       }
       if (c == '\\') {
         ReadEscape(out);
@@ -359,12 +427,17 @@ class Parser {
         // The end of an unquoted text: a comma is consumed, a line end or a
         // bracket stays for what follows.
         if (c == ',') ++pos_;
-        if (out.size() > 15) Charge(pos_ - begin + out.capacity());
-        return JsonValue::MakeText(TrimEnd(std::move(out)));
+        return MakeText(TrimEnd(std::move(out)));
       }
     }
     // The text ended inside the text: what was read is dropped.
     return JsonValue::MakeText({});
+  }
+
+  // A text value, its memory charged (the empty text owns none).
+  JsonValue MakeText(std::string text) {
+    if (!text.empty()) Charge(sizeof(std::string) + kBlockOverhead + HeapBytes(text));
+    return JsonValue::MakeText(std::move(text));
   }
 
   static std::string TrimEnd(std::string text) {
@@ -474,6 +547,10 @@ class Parser {
       return list;
     }
     ++pos_;
+    // Most lists are of numbers: their room is made once. A list too large
+    // for the budget grows as it is read, up to where the budget ends.
+    const size_t ahead = ElementsAhead();
+    if (used_ + ahead * sizeof(JsonValue) <= budget_) Reserve(*list, ahead);
     size_t commas = 0;
     for (;;) {
       Skip(nullptr);
@@ -544,8 +621,9 @@ class Parser {
   size_t messages_ = 0;
   std::vector<size_t> lossPositions_;  // the first kMaxLossPositions
   size_t lossCount_ = 0;
-  size_t used_ = 0;  // memory the document has taken, counted generously
+  size_t used_ = 0;  // memory the document takes, counted generously
   size_t budget_;
+  std::optional<TextBreak> break_;
 };
 
 // The one message for all values missing between commas of lists.
@@ -572,6 +650,7 @@ void clsMVFileJSON::ParseDocument(std::string_view bytes) {
   bool isTable = false;
   if (!parser.AtRoot(isTable)) {
     errors_ = "Invalid JSON";
+    break_ = parser.BreakFound();
     return;
   }
   try {
@@ -579,7 +658,9 @@ void clsMVFileJSON::ParseDocument(std::string_view bytes) {
   } catch (...) {
     // Only running out of memory gets here; the earlier document stays.
     AddError(CurrentExceptionAsVbError().Description());
+    parser.OutOfMemory();
   }
+  break_ = parser.BreakFound();
   ReportLossOfData(parser.LossPositions(), parser.LossCount());
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@
 #include "core/clsMVHashTable.h"
 
 namespace varnel {
+
+// The place where a text stops being one whole document, and why.
+struct TextBreak {
+  size_t byte = 0;    // from 1
+  size_t line = 0;    // from 1
+  size_t column = 0;  // bytes from the start of the line, from 1
+  std::string reason;
+};
 
 class clsMVFileJSON {
  public:
@@ -61,6 +70,12 @@ class clsMVFileJSON {
   // list and replaces `Parsed` when the root is a table or a list, else the
   // error list becomes "Invalid JSON" and the document stays.
   void ParseDocument(std::string_view bytes);
+  // Where the last text read stopped being one whole document: it does not
+  // begin with a table or a list, ends inside one, nests too deep, holds
+  // more than can be read, or goes on after the root's end. Empty when the
+  // text was whole (and before any text was read). A document with a break
+  // holds only what was read before it.
+  const std::optional<TextBreak>& DocumentBreak() const { return break_; }
   // The text of a value as the file holds it (Windows-1252 bytes). `escape`
   // sends texts through ConvertUnicodeEscapes.
   std::string SerializeValue(const JsonValue& value, bool escape = true) const;
@@ -155,6 +170,7 @@ class clsMVFileJSON {
                                std::string_view kindWord);
 
   std::string errors_;
+  std::optional<TextBreak> break_;
   std::string group_;
   bool hideError_ = false;
 };
