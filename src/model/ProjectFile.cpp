@@ -1,6 +1,8 @@
 #include "model/ProjectFile.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -84,6 +86,13 @@ std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
   if (std::filesystem::file_size(path, ec) == 0 && !ec) return "The file is empty.";
   file.ReadFile(path);
   if (file.GetParserErrors().starts_with("Parsing file ")) return "The file cannot be read.";
+  // A file cut short or broken would open as a part of the project under
+  // the file's own name, and the next save would write that part over it.
+  if (const std::optional<TextBreak>& at = file.DocumentBreak()) {
+    return "The file is not a whole project document: " + at->reason + " at line " +
+           std::to_string(at->line) + ", column " + std::to_string(at->column) + " (byte " +
+           std::to_string(at->byte) + ").";
+  }
   const clsMVHashTable* root = file.Parsed.TableIf();
   if (root) {
     for (const std::string_view block : kProjectFileBlocks) {

@@ -24,8 +24,10 @@ inline constexpr std::array<std::string_view, 15> kProjectFileBlocks = {
     "PropellerSeries", "PropellerSizing", "Engine",    "SpeedPerformance", "TaskList"};
 
 struct OpenProjectResult {
-  // False when the file could not be read, was empty or held none of the
-  // project blocks: the set was left untouched and one message was shown.
+  // False when the file could not be read, was empty, was not one whole
+  // document (cut short, broken, of another format: the message names the
+  // place) or held none of the project blocks: the set was left untouched
+  // and one message was shown.
   bool opened = false;
   // True when every block and tag was found (no format question was asked).
   bool complete = false;

@@ -1,5 +1,6 @@
 #include "files/dialect/clsMVFileJSON.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/AtomicFile.h"
@@ -25,6 +26,20 @@ double ToDouble(const JsonValue& v) {
     case JsonValue::Kind::Null: RaiseError(kErrInvalidUseOfNull);
     default: RaiseError(kErrTypeMismatch);
   }
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// True when a stored text reads as a number: it begins with one (blanks
+// and a sign before it allowed; "12.5 m" reads 12.5). The empty text is the
+// stored form of "no value" and reads 0 as well.
+bool ReadsAsNumber(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  if (i == text.size()) return true;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '.') ++i;
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
 int16_t ToInteger(const JsonValue& v) {
@@ -142,6 +157,14 @@ void clsMVFileJSON::AddMissingTag(std::string_view tag, std::string_view kindWor
   AddError(line);
 }
 
+void clsMVFileJSON::CheckNumberText(const JsonValue& value, std::string_view tag,
+                                    std::string_view kindWord) {
+  const std::string* text = value.TextIf();
+  if (!text || ReadsAsNumber(*text)) return;
+  AddError(group_ + " \"" + std::string(tag) + "\" [" + std::string(kindWord) +
+           ": not a number: " + *text + "]");
+}
+
 void clsMVFileJSON::StoreValue(clsMVHashTable& block, std::string_view tag, JsonValue value,
                                bool add, std::string_view kindWord) {
   if (JsonValue* stored = block.Find(tag)) {
@@ -173,8 +196,12 @@ void clsMVFileJSON::SetStringToBlockTag(clsMVHashTable& block, std::string_view 
 
 double clsMVFileJSON::GetFloatFromBlockTag(clsMVHashTable& block, std::string_view tag,
                                            bool report, std::string_view alternativeTag) {
-  if (const JsonValue* v = block.Find(tag)) return ToDouble(*v);
+  if (const JsonValue* v = block.Find(tag)) {
+    CheckNumberText(*v, tag, "Float");
+    return ToDouble(*v);
+  }
   const JsonValue* alternative = block.Find(alternativeTag);
+  if (alternative) CheckNumberText(*alternative, alternativeTag, "Float");
   const double value = alternative ? ToDouble(*alternative) : 0.0;
   if (report) AddMissingTag(tag, "Float", alternative != nullptr);
   return value;
@@ -188,6 +215,7 @@ void clsMVFileJSON::SetFloatToBlockTag(clsMVHashTable& block, std::string_view t
 int16_t clsMVFileJSON::GetIntegerFromBlockTag(clsMVHashTable& block, std::string_view tag,
                                               bool report) {
   if (const JsonValue* v = block.Find(tag)) {
+    CheckNumberText(*v, tag, "Integer");
     try {
       return ToInteger(*v);
     } catch (const VbError& error) {
@@ -253,6 +281,14 @@ void clsMVFileJSON::CheckArrayCount(std::string_view tag, int16_t expected, cons
 int16_t clsMVFileJSON::GetFloatArrayFromBlockTag(clsMVHashTable& block, std::string_view tag,
                                                  std::vector<double>& values, int16_t expected) {
   const JsonList* list = ListForArray(block, tag, "FloatArray");
+  if (list) {
+    // One line for the list: its first value that is not a number.
+    const auto bad = std::find_if(list->begin(), list->end(), [](const JsonValue& v) {
+      const std::string* text = v.TextIf();
+      return text && !ReadsAsNumber(*text);
+    });
+    if (bad != list->end()) CheckNumberText(*bad, tag, "FloatArray");
+  }
   const int16_t n = ReadList(list, values, ToDouble);
   CheckArrayCount(tag, expected, list);
   return n;

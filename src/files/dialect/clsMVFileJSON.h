@@ -95,6 +95,9 @@ class clsMVFileJSON {
 
   // The stored value as a double (text read by its leading number, "." as
   // the point); a missing tag gives the alternative tag's number, else 0.
+  // A text that does not begin with a number ("abc", read as 0) adds the
+  // line of CheckNumberText, and so does one in the integer and float-list
+  // accessors: a value the file meant is never taken as 0 unnoticed.
   double GetFloatFromBlockTag(clsMVHashTable& block, std::string_view tag, bool report = false,
                               std::string_view alternativeTag = {});
   void SetFloatToBlockTag(clsMVHashTable& block, std::string_view tag, double value,
@@ -161,6 +164,10 @@ class clsMVFileJSON {
   void StoreValue(clsMVHashTable& block, std::string_view tag, JsonValue value, bool add,
                   std::string_view kindWord);
   void AddMissingTag(std::string_view tag, std::string_view kindWord, bool found);
+  // A stored text read where a number belongs that does not begin with one
+  // (it reads as 0): the line group, blank, the tag in double quotes, blank,
+  // "[" kind ": not a number: " the text "]".
+  void CheckNumberText(const JsonValue& value, std::string_view tag, std::string_view kindWord);
   // Tells the user when `expected` is not -1 and differs from the number of
   // elements of the stored list (or of the one default element of a missing tag).
   void CheckArrayCount(std::string_view tag, int16_t expected, const JsonList* list);
