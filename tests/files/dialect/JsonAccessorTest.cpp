@@ -106,6 +106,34 @@ TEST_F(JsonAccessors, ConversionsOfStoredValues) {
   EXPECT_EQ(ErrorNumberOf([&] { file.GetFloatArrayFromBlockTag(b, "r", values); }), kErrTypeMismatch);
 }
 
+// A text where a number belongs that does not begin with one reads as 0 and
+// is listed with its tag; texts that begin with a number, and the empty
+// text (a value the file left out), read as before without a line.
+TEST_F(JsonAccessors, TextsThatAreNoNumberAreListed) {
+  auto& b = Load(R"({"B": {"len": "abc", "beam": " 12.5 m", "draft": "", "cnt": "n/a",
+                    "alt": "-x", "list": [1, "2", "", "x1", "y"], "ok": [1, "-.5"]}})");
+  file.SetErrorMessageGroupString("Hull");
+  EXPECT_EQ(file.GetFloatFromBlockTag(b, "len"), 0.0);
+  EXPECT_EQ(file.GetFloatFromBlockTag(b, "beam"), 12.5);
+  EXPECT_EQ(file.GetFloatFromBlockTag(b, "draft"), 0.0);
+  EXPECT_EQ(file.GetIntegerFromBlockTag(b, "cnt"), 0);
+  EXPECT_EQ(file.GetFloatFromBlockTag(b, "missing", false, "alt"), 0.0);
+  std::vector<double> values;
+  EXPECT_EQ(file.GetFloatArrayFromBlockTag(b, "list", values), 5);
+  EXPECT_EQ(values, (std::vector<double>{1, 2, 0, 0, 0}));
+  EXPECT_EQ(file.GetFloatArrayFromBlockTag(b, "ok", values), 2);
+  EXPECT_EQ(file.GetParserErrors(),
+            "Hull \"len\" [Float: not a number: abc]\r\n"
+            "Hull \"cnt\" [Integer: not a number: n/a]\r\n"
+            "Hull \"alt\" [Float: not a number: -x]\r\n"
+            "Hull \"list\" [FloatArray: not a number: x1]");
+  // Hidden missing tags hide no values that are there.
+  file.ClearParserErrors();
+  file.LetHideError(true);
+  EXPECT_EQ(file.GetFloatFromBlockTag(b, "len"), 0.0);
+  EXPECT_EQ(file.GetParserErrors(), "Hull \"len\" [Float: not a number: abc]");
+}
+
 TEST_F(JsonAccessors, NumbersInFilesDoNotFollowTheUsersLocale) {
   NumberLocale comma;
   comma.decimalSeparator = ",";

@@ -264,6 +264,49 @@ TEST(JsonReader, TruncatedTextsAndDeepNestingStop) {
   EXPECT_EQ(file.GetParserErrors(), "Nesting too deep at position 3079\r\n");
 }
 
+// Where a text stops being one whole document: the first such place, as
+// byte, line and column; none for a whole document, comments and blanks
+// after its end included.
+TEST(JsonReader, TheBreakOfATextThatIsNoWholeDocument) {
+  test::ScopedTestServices services;
+  struct Case {
+    std::string text;
+    size_t byte, line, column;  // 0: whole
+    std::string reason;
+  };
+  const std::string cut = "the text ends inside a table or a list";
+  const Case cases[] = {
+      {"{\"a\": 1}", 0, 0, 0, ""},
+      {"{\"a\": 1}\r\n  /* saved */\r\n", 0, 0, 0, ""},
+      {"{a: {b: 1,\r\n c: [1,", 20, 2, 8, cut},
+      {"{a: {b: 1}\r\n", 13, 2, 1, cut},
+      {"{\"a\": \"x", 9, 1, 9, cut},
+      {"{\"a\": 1}\r\n}", 11, 2, 1, "more text follows the end of the document"},
+      {"{\"a\": x}, \"b\": 2}", 9, 1, 9, "more text follows the end of the document"},
+      {"\r\n  12", 5, 2, 3, "it does not begin with a table or a list"},
+      {std::string(600, '['), 514, 1, 514, "tables and lists are nested too deeply"},
+  };
+  for (const Case& c : cases) {
+    clsMVFileJSON file;
+    file.ParseDocument(c.text);
+    const std::optional<TextBreak>& at = file.DocumentBreak();
+    if (c.byte == 0) {
+      EXPECT_FALSE(at) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(at) << c.text;
+    EXPECT_EQ(at->byte, c.byte) << c.text;
+    EXPECT_EQ(at->line, c.line) << c.text;
+    EXPECT_EQ(at->column, c.column) << c.text;
+    EXPECT_EQ(at->reason, c.reason) << c.text;
+  }
+  // A whole text read after a broken one has no break.
+  clsMVFileJSON file;
+  file.ParseDocument("{");
+  file.ParseDocument("{}");
+  EXPECT_FALSE(file.DocumentBreak());
+}
+
 TEST(JsonReader, AFloodOfFaultsGivesAReadableList) {
   clsMVFileJSON file;
   std::string text = "[";
