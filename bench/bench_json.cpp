@@ -1,15 +1,16 @@
 // Reading and writing a project-sized JSON document (about 1 MB: the blocks
 // of a project with a results table of 90 result lists over 700 speeds and a
-// task list of tables). The same text is read and written by a widely used
-// JSON library for comparison; after the run the ratios are printed beside
-// the targets (our writer no slower than the library, our reader at most
-// half its time).
+// task list of tables), and reading the results table of a large project.
+// The same texts are read and written by a widely used JSON library for
+// comparison; after the run the ratios are printed beside the targets (our
+// writer no slower than the library, our reader at most half its time).
 #include <benchmark/benchmark.h>
 
 #include "BenchRatio.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "files/dialect/clsMVFileJSON.h"
 
@@ -73,8 +74,33 @@ const std::string& ProjectDocument() {
   return text;
 }
 
-void BM_ReadOurs(benchmark::State& state) {
-  const std::string& text = ProjectDocument();
+// A project's results table of 8000 speeds: 96 lists of numbers written to 6
+// significant digits, a third of them zeros (results a mode did not fill),
+// about 5 MB.
+const std::string& LargeResultsDocument() {
+  static const std::string text = [] {
+    clsMVFileJSON file;
+    auto root = file.ParsedTable();
+    root->Add("SpeedPerformance", JsonValue::MakeTable());
+    auto speeds = root->Item("SpeedPerformance").AsTable();
+    uint32_t seed = 54321;
+    std::vector<double> values(8000);
+    for (int r = 0; r < 96; ++r) {
+      for (double& v : values) {
+        seed = seed * 1664525u + 1013904223u;
+        v = r % 3 == 2 ? 0.0 : static_cast<double>(seed >> 12) / 1000.0;
+      }
+      file.SetFloatArrayToBlockTag(*speeds, "Result" + std::to_string(r), values, true);
+    }
+    return file.SerializeValue(file.Parsed) + "\r\n";
+  }();
+  return text;
+}
+
+using Document = const std::string& (*)();
+
+void BM_ReadOurs(benchmark::State& state, Document document) {
+  const std::string& text = document();
   for (auto _ : state) {
     clsMVFileJSON file;
     file.ParseDocument(text);
@@ -82,7 +108,8 @@ void BM_ReadOurs(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ReadOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadOurs, Project, ProjectDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadOurs, Speeds8000, LargeResultsDocument)->Unit(benchmark::kMillisecond);
 
 void BM_WriteOurs(benchmark::State& state) {
   clsMVFileJSON file;
@@ -95,15 +122,16 @@ void BM_WriteOurs(benchmark::State& state) {
 BENCHMARK(BM_WriteOurs)->Unit(benchmark::kMillisecond);
 
 #ifdef VARNEL_BENCH_NLOHMANN
-void BM_ReadLibrary(benchmark::State& state) {
-  const std::string& text = ProjectDocument();
+void BM_ReadLibrary(benchmark::State& state, Document document) {
+  const std::string& text = document();
   for (auto _ : state) {
-    nlohmann::json document = nlohmann::json::parse(text);
-    benchmark::DoNotOptimize(document);
+    nlohmann::json parsed = nlohmann::json::parse(text);
+    benchmark::DoNotOptimize(parsed);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ReadLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadLibrary, Project, ProjectDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadLibrary, Speeds8000, LargeResultsDocument)->Unit(benchmark::kMillisecond);
 
 void BM_WriteLibrary(benchmark::State& state) {
   const nlohmann::json document = nlohmann::json::parse(ProjectDocument());
@@ -119,9 +147,12 @@ BENCHMARK(BM_WriteLibrary)->Unit(benchmark::kMillisecond);
 }  // namespace varnel
 
 int main(int argc, char** argv) {
-  std::printf("Document: %zu bytes\n", varnel::ProjectDocument().size());
+  std::printf("Documents: %zu bytes (project), %zu bytes (8000 speeds)\n",
+              varnel::ProjectDocument().size(), varnel::LargeResultsDocument().size());
   // Below 1 ours is faster.
-  return varnel::bench::RunWithRatios(argc, argv,
-                                      {{"BM_ReadOurs", "BM_ReadLibrary", 0.5},
-                                       {"BM_WriteOurs", "BM_WriteLibrary", 1.0}});
+  return varnel::bench::RunWithRatios(
+      argc, argv,
+      {{"BM_ReadOurs/Project", "BM_ReadLibrary/Project", 0.5},
+       {"BM_ReadOurs/Speeds8000", "BM_ReadLibrary/Speeds8000", 0.5},
+       {"BM_WriteOurs", "BM_WriteLibrary", 1.0}});
 }

@@ -1,6 +1,7 @@
 // Any text read as a JSON document: no crash, no hang, no read past the end;
-// what was read is written as a text that reads back to the same text; the
-// typed accessors on every block either answer or raise a run-time error.
+// what was read is written as one whole document that reads back to the same
+// text; the typed accessors on every block either answer or raise a run-time
+// error.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   clsMVFileJSON again;
   again.ParseDocument(written);
-  if (!again.GetParserErrors().empty()) __builtin_trap();
+  if (!again.GetParserErrors().empty() || again.DocumentBreak()) __builtin_trap();
   if (again.SerializeValue(again.Parsed) != written) __builtin_trap();
 
   if (const clsMVHashTable* root = file.Parsed.TableIf()) {

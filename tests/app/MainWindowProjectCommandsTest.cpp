@@ -251,6 +251,40 @@ TEST_F(MainWindowProjectCommandsTest, HelpAboutAndStationDistribution) {
   EXPECT_EQ(services.messages.messages[0].text, "Not yet released for distribution.");
 }
 
+// File > Open of a project file cut short: never a part of the project under
+// the file's name (a save would write the part over what was left of the
+// file); one message names the file and where it breaks, and the project
+// that was open stays.
+TEST_F(MainWindowProjectCommandsTest, AFileCutAnywhereIsRefusedAndTheOpenProjectStays) {
+  OpenFixture();
+  const std::string whole = test::ReadFileText(kFixture);
+  const size_t end = whole.rfind('}');  // the document's last byte
+  const std::string path = Path("Cut.mvvl");
+  const QString caption = window->windowTitle();
+  const int16_t speeds = life.Objects().speedPerformance->count();
+  for (int n = 1; n <= 50; ++n) {
+    const std::string cut = whole.substr(0, end * n / 51);
+    SCOPED_TRACE(cut.size());
+    test::WriteFileText(path, cut);
+    services.messages.messages.clear();
+    services.messages.answers = {MessageAnswer::Yes};  // a format question would be answered
+    const ProjectSet* before = &life.Open();
+    dialogs.Choose(path);
+    window->mnuFileOpen->trigger();
+
+    EXPECT_EQ(&life.Open(), before);
+    EXPECT_EQ(life.Objects().project->FileName(), "CoastalShip.mvvl");
+    EXPECT_EQ(life.Objects().speedPerformance->count(), speeds);
+    EXPECT_EQ(window->windowTitle(), caption);
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    const test::RecordedMessage& shown = services.messages.messages[0];
+    EXPECT_EQ(shown.title, "File Open Error");
+    EXPECT_NE(shown.text.find(path), std::string::npos) << shown.text;
+    EXPECT_NE(shown.text.find(" at line "), std::string::npos) << shown.text;
+    EXPECT_EQ(test::ReadFileText(path), cut) << "the file is left as it was";
+  }
+}
+
 // The graph of the calculated results as a JPEG file that djpeg decodes.
 TEST(MainWindowGraphCommands, SaveGraphAsJpeg) {
   SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
