@@ -11,6 +11,7 @@
 #include "files/dialect/clsMVFileJSON.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ScopedPlatformEnvironment.h"
+#include "prediction/PropulsionTestProject.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -35,6 +36,8 @@ TEST(LargeProject, EightThousandSpeedsComeBackWhole) {
   ProjectLifeCycle life;
   ASSERT_TRUE(life.OpenProject(kFixture));
 
+  test::UseShipSizedPropeller(life.Objects());
+  test::InstallEngine(life.Objects());
   constexpr int16_t kSpeeds = 8000;
   clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
   const double low = speeds.Speed(0);
