@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -334,6 +335,54 @@ TEST_F(ProjectFileTest, HostileDocumentsNeverReachTheErrorWindow) {
   EXPECT_NE(local.messages.warnings[2].location.find("Reading [Hull] block: Type mismatch"),
             std::string::npos);
   EXPECT_TRUE(local.errors.errors.empty());
+}
+
+// A text where a number belongs reads as 0 and is listed with the items the
+// format question offers, never silently.
+TEST_F(ProjectFileTest, ATextWhereANumberBelongsIsListedWhenTheFileOpens) {
+  std::string text = Cp1252ToUtf8(ReadFileText((kData / "WaterjetProject.mvvl").string()));
+  text.replace(text.find("\"LengthWL\": 80"), 14, "\"LengthWL\": \"abc\"");
+  services.messages.answers = {MessageAnswer::Yes};
+  ProjectLifeCycle life;
+  ASSERT_TRUE(life.OpenProject(Write("Text.mvvl", Utf8ToCp1252(text))));
+  EXPECT_EQ(life.Objects().hull->LengthWL(), 0);
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "File specification warning");
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_NE(services.messages.warnings[0].location.find("\"LengthWL\" [Float: not a number: abc]"),
+            std::string::npos)
+      << services.messages.warnings[0].location;
+}
+
+// A file cut short or with text after its end is refused by name and place.
+TEST_F(ProjectFileTest, ABrokenFileIsRefusedNamingWhereItBreaks) {
+  const std::string full = ReadFileText((kData / "WaterjetProject.mvvl").string());
+  const std::string part = full.substr(0, full.size() / 3);
+  const auto lines = [](const std::string& text) {
+    return std::to_string(std::count(text.begin(), text.end(), '\n') + 1);
+  };
+  struct Case {
+    std::string path, where;
+  } const cases[] = {
+      {Write("Cut.mvvl", part),
+       "the text ends inside a table or a list at line " + lines(part) + ", column " +
+           std::to_string(part.size() - part.rfind('\n')) + " (byte " +
+           std::to_string(part.size() + 1) + ")."},
+      {Write("Extra.mvvl", full + "}\r\n"),
+       "more text follows the end of the document at line " + lines(full) + ", column 1 (byte " +
+           std::to_string(full.size() + 1) + ")."},
+  };
+  for (const Case& c : cases) {
+    test::ScopedTestServices local;
+    ProjectLifeCycle life;
+    life.CreateNewProject();
+    EXPECT_FALSE(life.OpenProject(c.path));
+    EXPECT_EQ(life.Objects().project->FileName(), "untitled.mvvl");
+    ASSERT_EQ(local.messages.messages.size(), 1u);
+    EXPECT_EQ(local.messages.messages[0].text,
+              "The project file could not be opened:\r\n" + c.path +
+                  "\r\n\r\nThe file is not a whole project document: " + c.where);
+  }
 }
 
 TEST_F(ProjectFileTest, ReadOnlyMeansNoWriteBitOnTheFileOrItsFolder) {
