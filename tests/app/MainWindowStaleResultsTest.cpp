@@ -7,84 +7,41 @@
 
 #include <filesystem>
 
-#include "app/ProgramGraphs.h"
-#include "app/frmVarnel.h"
-#include "graphs/GraphState.h"
-#include "model/ProjectLifeCycle.h"
+#include "ProgramWindowFixture.h"
 #include "platform/DataGrid.h"
-#include "platform/ScopedPlatformEnvironment.h"
-#include "platform/qt/FileDialogService.h"
-#include "prediction/modMethodExpert.h"
 #include "prediction/modMVResistanceCtBased.h"
-#include "reports/ReportAssembly.h"
+#include "prediction/modMethodExpert.h"
 #include "reports/ReportTools.h"
 #include "reports/modReports.h"
-#include "shell/ModeWindow.h"
-#include "shell/modMVInterfaceTheme.h"
-#include "support/TestServices.h"
-#include "ui/UiTestSupport.h"
-#include "ui/frmModePropulsion.h"
-#include "ui/frmModeResistance.h"
 
 namespace varnel {
 namespace {
 
-namespace fs = std::filesystem;
-
 const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
 
-class MainWindowStaleResultsTest : public testing::Test {
+class MainWindowStaleResultsTest : public test::ProgramWindowTest {
  protected:
   void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-    window = std::make_unique<frmVarnel>(life, [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
-      if (mode == 0) {
-        auto made = MakeModeResistanceWindow(life);
-        resistance = made.get();
-        return made;
-      }
-      return MakeModePropulsionWindow(life, &graphState);
-    });
-    window->SetGraphState(&graphState);
-    window->SetReportBuilder(BuildReportForMode);
-    window->MDIForm_Load("");
-    window->show();
-    dialogs.Choose(kFixture);
-    window->mnuFileOpen->trigger();
-    services.messages.messages.clear();
-  }
-  void TearDown() override {
-    window.reset();
-    SetThemeFontQueries({});
+    ProgramWindowTest::SetUp();
+    OpenProject(kFixture);
   }
   // The shown report saved as PDF, as pdftotext reads its first page.
   std::string FirstPageText(const std::string& name) {
-    const std::string path = (dir.path() / name).string();
-    dialogs.Choose(path, 0);
+    dialogs.Choose(Path(name), 0);
     window->mnuToolsReportSaveAs->trigger();
-    const auto [text, status] = test::RunTool("pdftotext -layout -f 1 -l 1 '" + path + "' -");
+    const auto [text, status] = test::RunTool("pdftotext -layout -f 1 -l 1 '" + Path(name) + "' -");
     EXPECT_EQ(status, 0) << "pdftotext (package poppler-utils): " << text;
     return text;
   }
   // Types into the resistance window's entry table and ends the edit.
   void TypeIntoEntryTable(int32_t row, const std::string& text) {
-    DataGrid& table = dynamic_cast<IModeResistanceWindow&>(*resistance).EntryGrid();
+    DataGrid& table = resistance->EntryGrid();
     table.CurCell().LetRow(row);
     table.CurCell().LetColumn(1);
     table.CurCell().BeginEdit();
     table.CurCell().LetEditValue(text);
     table.CurCell().EndEdit();
   }
-
-  test::ScopedPlatformEnvironment env;
-  test::ScopedTestServices services;
-  test::TempDir dir;
-  test::ScriptedFileDialogs dialogs;
-  GraphState graphState;
-  ProjectLifeCycle life;
-  ProgramGraphHook graphHook{graphState, life};
-  std::unique_ptr<frmVarnel> window;
-  IModeWindow* resistance = nullptr;
 };
 
 TEST_F(MainWindowStaleResultsTest, AReportAfterAFailedCalculateSaysItsResultsAreNotCalculated) {
@@ -104,9 +61,11 @@ TEST_F(MainWindowStaleResultsTest, AReportAfterAFailedCalculateSaysItsResultsAre
   window->mnuToolsReportLong->trigger();
   const std::string stale = FirstPageText("stale.pdf");
   EXPECT_NE(stale.find(kResultsNotCalculatedText), std::string::npos) << stale;
+  std::filesystem::copy_file(Path("stale.pdf"), "StaleResultsReport.pdf",
+                             std::filesystem::copy_options::overwrite_existing);
 
   // Only the first page carries the line.
-  const auto [all, status] = test::RunTool("pdftotext '" + (dir.path() / "stale.pdf").string() + "' -");
+  const auto [all, status] = test::RunTool("pdftotext '" + Path("stale.pdf") + "' -");
   ASSERT_EQ(status, 0);
   EXPECT_EQ(all.find(kResultsNotCalculatedText), all.rfind(kResultsNotCalculatedText));
 

@@ -17,22 +17,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ProgramGraphs.h"
-#include "app/ProjectCommands.h"
-#include "app/frmVarnel.h"
+#include "ProgramWindowFixture.h"
 #include "core/FileWriteCheck.h"
-#include "graphs/GraphState.h"
-#include "model/ProjectLifeCycle.h"
-#include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/FileDialogService.h"
 #include "platform/qt/ScriptedModalRunner.h"
-#include "reports/ReportAssembly.h"
-#include "shell/ModeWindow.h"
-#include "shell/modMVInterfaceTheme.h"
-#include "support/TestServices.h"
-#include "ui/UiTestSupport.h"
-#include "ui/frmModePropulsion.h"
-#include "ui/frmModeResistance.h"
 
 namespace varnel {
 namespace {
@@ -70,20 +58,11 @@ class FullDisk {
   bool mounted_ = false;
 };
 
-class MainWindowUnwritableTargetsTest : public testing::Test {
+class MainWindowUnwritableTargetsTest : public test::ProgramWindowTest {
  protected:
   void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-    window = std::make_unique<frmVarnel>(life, [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
-      if (mode == 0) return MakeModeResistanceWindow(life);
-      return MakeModePropulsionWindow(life, &graphState);
-    });
-    window->SetGraphState(&graphState);
-    window->SetReportBuilder(BuildReportForMode);
-    window->MDIForm_Load("");
-    window->show();
-    dialogs.Choose(kFixture);
-    window->mnuFileOpen->trigger();
+    ProgramWindowTest::SetUp();
+    OpenProject(kFixture);
     window->mnuAnalysisCalculate->trigger();
     // A propeller the CAD export can draw.
     life.Objects().propulsion->LetPropulsorCalcType(clsMVPropulsion::kPropellerSeries);
@@ -94,11 +73,6 @@ class MainWindowUnwritableTargetsTest : public testing::Test {
     services.messages.warnings.clear();
     std::ofstream(Path("plain.txt")) << "a file, not a folder";
   }
-  void TearDown() override {
-    window.reset();
-    SetThemeFontQueries({});
-  }
-  std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
 
   // Each save and export, run to the chosen path.
   struct Command {
@@ -146,15 +120,6 @@ class MainWindowUnwritableTargetsTest : public testing::Test {
       EXPECT_TRUE(services.errors.errors.empty());
     }
   }
-
-  test::ScopedPlatformEnvironment env;
-  test::ScopedTestServices services;
-  test::TempDir dir;
-  test::ScriptedFileDialogs dialogs;
-  GraphState graphState;
-  ProjectLifeCycle life;
-  ProgramGraphHook graphHook{graphState, life};
-  std::unique_ptr<frmVarnel> window;
 };
 
 TEST_F(MainWindowUnwritableTargetsTest, EveryCommandWritesIntoAWritableFolder) {
