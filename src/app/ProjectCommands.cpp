@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "files/modFileExport.h"
@@ -275,13 +276,17 @@ ImportCommandResult ImportProjectFile(ProjectLifeCycle& lifeCycle, const std::st
 }
 
 bool ExportProjectFile(ProjectLifeCycle& lifeCycle, const std::string& path, int32_t exportType) {
-  if (ProjectFileIsReadOnly(path)) {
-    ShowMessage("Read-Only Error", "The project could not be exported. The selected file is Read-only.",
-                MessageButtons::Ok, MessageIcon::Information);
+  if (RefuseUnwritableFile("exported file", path,
+                           "The project could not be exported. The selected file is Read-only.")) {
     return false;
   }
+  FileWriteWatch watch;
   const int32_t result = exportType == 1 ? ExportShipObjectFile(path, lifeCycle.Objects())
                                          : ExportLegacyVL5File(path, lifeCycle.Objects());
+  if (watch.Failed()) {
+    ShowFileNotWritten("exported file", path, watch.Problem());
+    return false;
+  }
   if (result == 0) {
     ShowMessage("File Export Error",
                 "A data error has occurred writing the file. The entire file was processed, but some data "

@@ -1,9 +1,9 @@
 #include "app/ReportCommands.h"
 
 #include "core/ErrorTrap.h"
+#include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "core/modMVDataCalcErrorHandler.h"
-#include "model/ProjectFile.h"
 #include "reports/IReportControl.h"
 #include "reports/modReports.h"
 
@@ -24,7 +24,7 @@ void ReportNotBuilt(IReportControl& control, const ProjectObjects& objects, cons
 }  // namespace
 
 void ReportBuilderNotInstalled(int32_t mode, int32_t /*reportType*/, IReportControl& control,
-                               const ProjectObjects& objects) {
+                               const ProjectObjects& objects, bool /*resultsCurrent*/) {
   ReportNotBuilt(control, objects, mode == 1 ? "Propulsion" : "Resistance", "The report builder");
 }
 
@@ -34,10 +34,10 @@ void SizingReportBuilderNotInstalled(IReportControl& control, const ProjectObjec
 }
 
 void BuildAndShowReport(int32_t mode, int32_t reportType, IReportControl& control,
-                        const ProjectObjects& objects, const ReportBuilder& builder) {
+                        const ProjectObjects& objects, bool resultsCurrent, const ReportBuilder& builder) {
   ErrorTrap trap("showing report");
   if (!trap.Run([&] {
-        if (builder) builder(mode, reportType, control, objects);
+        if (builder) builder(mode, reportType, control, objects, resultsCurrent);
       }))
     return;
   trap.Run([&] {
@@ -63,9 +63,7 @@ int32_t ReportExportMenuForFilter(int32_t filterIndex) {
 bool SaveReportAs(IReportControl& control, const std::string& path, int32_t filterIndex) {
   const int32_t format = ReportExportMenuForFilter(filterIndex);
   if (path.empty() || format == 0) return false;
-  if (ProjectFileIsReadOnly(path)) {
-    ShowMessage("Read-Only Error", "The report could not be saved. The selected file is Read-only.",
-                MessageButtons::Ok, MessageIcon::Information);
+  if (RefuseUnwritableFile("report", path, "The report could not be saved. The selected file is Read-only.")) {
     return false;
   }
   control.PL_SaveAs(format, path);

@@ -15,9 +15,10 @@ class IReportControl;
 
 // Builds report type `reportType` (0 results, 1 data and results, 2 graph)
 // of mode `mode` (0 resistance, 1 propulsion) into the control: starts the
-// document afresh and adds the pages.
-using ReportBuilder =
-    std::function<void(int32_t mode, int32_t reportType, IReportControl& control, const ProjectObjects& objects)>;
+// document afresh and adds the pages; `resultsCurrent` false: the mode's
+// results need calculating, and the report says so.
+using ReportBuilder = std::function<void(int32_t mode, int32_t reportType, IReportControl& control,
+                                         const ProjectObjects& objects, bool resultsCurrent)>;
 // Builds the propeller sizing report into the control under `title`.
 using SizingReportBuilder =
     std::function<void(IReportControl& control, const ProjectObjects& objects, const std::string& title)>;
@@ -26,7 +27,7 @@ using SizingReportBuilder =
 // each starts an empty document and records a calculation error that names
 // the missing builder, shown once in the "Warning!" box.
 void ReportBuilderNotInstalled(int32_t mode, int32_t reportType, IReportControl& control,
-                               const ProjectObjects& objects);
+                               const ProjectObjects& objects, bool resultsCurrent);
 void SizingReportBuilderNotInstalled(IReportControl& control, const ProjectObjects& objects,
                                      const std::string& title);
 
@@ -34,7 +35,7 @@ void SizingReportBuilderNotInstalled(IReportControl& control, const ProjectObjec
 // next: a retry runs the whole builder again, which starts from an empty
 // document, so no page is added twice.
 void BuildAndShowReport(int32_t mode, int32_t reportType, IReportControl& control,
-                        const ProjectObjects& objects, const ReportBuilder& builder);
+                        const ProjectObjects& objects, bool resultsCurrent, const ReportBuilder& builder);
 
 // The save dialog's three filters (PDF, CSV, RTF), in the dialog's form.
 std::string ReportSaveFilter();
@@ -42,10 +43,11 @@ std::string ReportSaveFilter();
 // 0 for any other index.
 int32_t ReportExportMenuForFilter(int32_t filterIndex);
 
-// Saves the report at `path` in the format of the chosen filter, whatever
-// the name's extension. A target without write permission gets the
-// "Read-Only Error" message and nothing is written. False when nothing was
-// handed to the control.
+// Saves the report at `path` in the format of the filter the save dialog
+// settled on (it follows a typed extension of one of the filters). An
+// existing read-only file gets the "Read-Only Error" message, any other
+// target that cannot be written the "File Write Error" message, and nothing
+// is written. False when nothing was handed to the control.
 bool SaveReportAs(IReportControl& control, const std::string& path, int32_t filterIndex);
 
 }  // namespace varnel

@@ -285,9 +285,10 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   void FadeOutGraph(int32_t mode);
   void picMainToolbar_Resize();
   void SwitchMode(int32_t mode);
-  // The save question of New, Open and a recent file: true when the command
-  // goes on (unchanged, No, or Yes with the project saved).
-  bool SaveChangesBeforeReplacing();
+  // The save question of New, Open, Import and a recent file: true when the
+  // command goes on (unchanged, No, or Yes with the project saved).
+  bool SaveChangesBeforeReplacing(
+      const std::string& question = "Do you want to save changes before closing this file?");
   // After a new or opened project was installed: caption, both task tables
   // from the project's list, resistance mode, the standard graph, the
   // condition entry table.

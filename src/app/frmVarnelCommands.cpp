@@ -14,6 +14,7 @@
 #include "app/frmVarnel.h"
 #include "core/Clock.h"
 #include "core/ErrorTrap.h"
+#include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
@@ -39,6 +40,7 @@ namespace varnel {
 namespace {
 
 constexpr const char* kUntitled = "untitled.mvvl";
+constexpr const char* kProjectReadOnlyText = "The project could not be saved. The selected file is Read-only.";
 
 std::string ProjectFilter() { return std::string(frmVarnel::kProjectFilter) + '\0' + "*.mvvl" + '\0'; }
 
@@ -175,10 +177,9 @@ IModeWindow& frmVarnel::ModeWindow(int32_t mode) { return mode == 1 ? *modePropu
 
 // ---- File commands --------------------------------------------------------------
 
-bool frmVarnel::SaveChangesBeforeReplacing() {
+bool frmVarnel::SaveChangesBeforeReplacing(const std::string& question) {
   if (!lifeCycle_.ProjectChanged()) return true;
-  switch (ShowMessage("Warning", "Do you want to save changes before closing this file?",
-                      MessageButtons::YesNoCancel, MessageIcon::Question)) {
+  switch (ShowMessage("Warning", question, MessageButtons::YesNoCancel, MessageIcon::Question)) {
     case MessageAnswer::Yes:
       // A Yes whose save did not happen ends the command as Cancel does.
       return mnuFileSave_Click();
@@ -234,11 +235,7 @@ bool frmVarnel::mnuFileSave_Click() {
   const std::string& fileName = lifeCycle_.Objects().project->FileName();
   if (fileName == kUntitled || fileName.empty()) return mnuFileSaveAs_Click();
   const std::string path = lifeCycle_.Objects().project->FilePath();
-  if (ProjectFileIsReadOnly(path)) {
-    ShowMessage("Read-Only Error", "The project could not be saved. The selected file is Read-only.",
-                MessageButtons::Ok, MessageIcon::Information);
-    return false;
-  }
+  if (RefuseUnwritableFile("project", path, kProjectReadOnlyText)) return false;
   if (activeModeWindow_ != nullptr) activeModeWindow_->TaskTable().UpdateTaskListFromTable(lifeCycle_.TaskList());
   const SaveProjectResult result = lifeCycle_.SaveProject();
   lifeCycle_.Objects().project->WriteProjectTrackerLog();
@@ -250,11 +247,7 @@ bool frmVarnel::mnuFileSaveAs_Click() {
   clsMVFileDialog dialog;
   dialog.ShowSave(path, this, ProjectFilter(), "mvvl", "Save file...", "", "", 0);
   if (path.empty()) return false;
-  if (ProjectFileIsReadOnly(path)) {
-    ShowMessage("Read-Only Error", "The project could not be saved. The selected file is Read-only.",
-                MessageButtons::Ok, MessageIcon::Information);
-    return false;
-  }
+  if (RefuseUnwritableFile("project", path, kProjectReadOnlyText)) return false;
   lifeCycle_.Objects().project->WriteProjectTrackerLog();
   const DateTime now = Now();
   const std::string lastModified = FormatDateTime(now, "Medium Date") + " " + FormatDateTime(now, "Short Time");
@@ -265,6 +258,10 @@ bool frmVarnel::mnuFileSaveAs_Click() {
   if (!result.Saved()) return false;
   UpdateCaption();
   UpdateRecentFileList(path);
+  // A compare file may be the file just written: its curves are read again.
+  if (graphOverlayReader_) {
+    for (int32_t slot = 1; slot <= 4; ++slot) graphOverlayReader_(slot);
+  }
   if (activeModeWindow_ != nullptr) activeModeWindow_->ResizeResultsGraph(false, true);
   lifeCycle_.Objects().project->WriteProjectTrackerLog();
   return true;

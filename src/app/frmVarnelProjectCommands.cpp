@@ -6,10 +6,13 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include <optional>
+
 #include "app/ProjectCommands.h"
 #include "app/frmAbout.h"
 #include "app/frmVarnel.h"
 #include "core/ErrorTrap.h"
+#include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "core/modMVAllData.h"
 #include "files/modMVIGESPropeller.h"
@@ -84,17 +87,7 @@ void frmVarnel::mnuFileImport_Click() {
   const int16_t type = dialog.ShowOpen(path, this, ImportFilter(), "Open file...", "", 0);
   if (path.empty() || type < kImportLegacyProject || type > kImportOstrana) return;
   PumpEvents();
-  if (lifeCycle_.ProjectChanged()) {
-    switch (ShowMessage("Warning", ImportSaveQuestion(type), MessageButtons::YesNoCancel, MessageIcon::Question)) {
-      case MessageAnswer::Yes:
-        mnuFileSave_Click();
-        break;
-      case MessageAnswer::No:
-        break;
-      default:
-        return;
-    }
-  }
+  if (!SaveChangesBeforeReplacing(ImportSaveQuestion(type))) return;
   PumpEvents();
   const ImportCommandResult result = ImportProjectFile(lifeCycle_, path, type);
   if (result == ImportCommandResult::Failed) return;  // the open project stays as it was
@@ -180,6 +173,8 @@ void frmVarnel::mnuEditUnits_Click() {
   const int32_t answer = unitsEditor_ ? unitsEditor_(lifeCycle_.Objects(), this)
                                       : EditProjectUnits(lifeCycle_.Objects(), this);
   if (answer != 1) return;
+  // The converted project differs from the file on disk.
+  lifeCycle_.SetProjectChanged(true);
   // The compare files of a custom graph on show are read again in the new units.
   ReloadGraphOverlays();
   if (activeModeWindow_ == nullptr) return;
@@ -201,11 +196,13 @@ void frmVarnel::mnuToolsUtilitiesExportRotavelShape_Click() {
   clsMVFileDialog dialog;
   dialog.ShowSave(path, this, std::string("IGES (*.igs)") + '\0' + "*.igs" + '\0', "igs",
                   "Export propeller CAD shape", fileName, "", 0);
-  if (path.empty()) return;
+  if (path.empty() || RefuseUnwritableFile("propeller shape", path)) return;
   WaitCursor wait;
   const IGESPropellerArguments& a = *check.arguments;
+  std::optional<std::string> bytes;
   RunStep("exporting propeller CAD shape",
-          [&] { ExportIGESPropeller(path, a.propellerKind, a.bladeCount, a.unitsIndex, a.diameter); });
+          [&] { bytes = BuildIGESPropellerFile(path, a.propellerKind, a.bladeCount, a.unitsIndex, a.diameter); });
+  if (bytes) WriteWholeFileOrTell("propeller shape", path, *bytes);
 }
 
 // ---- Help ------------------------------------------------------------------------------

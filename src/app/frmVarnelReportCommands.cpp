@@ -241,7 +241,10 @@ void frmVarnel::ChooseReportType(int32_t reportType) {
 void frmVarnel::ShowReport() {
   IReportControl* control = activeModeWindow_ != nullptr ? activeModeWindow_->MyReports() : nullptr;
   if (control == nullptr || !lifeCycle_.HasProject()) return;
-  BuildAndShowReport(CurrentMode(), activeModeWindow_->enmReportType, *control, lifeCycle_.Objects(), reportBuilder_);
+  const int32_t mode = CurrentMode();
+  // The results the mode window marks for calculating are never shown as current.
+  const bool current = !ResultsNeedCalculating(lifeCycle_.NeedCalcResistance(), lifeCycle_.NeedCalcPropulsion(), mode);
+  BuildAndShowReport(mode, activeModeWindow_->enmReportType, *control, lifeCycle_.Objects(), current, reportBuilder_);
 }
 
 void frmVarnel::mnuToolsReportSaveAs_Click() {

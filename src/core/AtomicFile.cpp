@@ -11,12 +11,20 @@
 #include <fstream>
 #include <mutex>
 
+#include "core/FileWriteCheck.h"
+
 namespace varnel {
 namespace {
 
 bool Fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
   return false;
+}
+
+// A failed whole-file write: its cause goes to the command watching too.
+bool FailWrite(std::string* error, const std::string& what) {
+  NoteFileWriteFailure(errno);
+  return Fail(error, what);
 }
 
 // Links a symbolic link may pass through before it counts as a loop.
@@ -117,6 +125,7 @@ bool WriteFileAtomically(const std::filesystem::path& linkOrPath, std::string_vi
   const bool replacing = ::stat(path.c_str(), &old) == 0;
   if (replacing && ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) {
     errno = EACCES;
+    NoteFileWriteFailure(errno);
     if (error) *error = "cannot replace " + path.string() + ": the file is read-only";
     return false;
   }
@@ -125,7 +134,7 @@ bool WriteFileAtomically(const std::filesystem::path& linkOrPath, std::string_vi
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::string pattern = (folder / (TemporaryPrefix(path) + "XXXXXX")).string();
   const int fd = mkstemp(pattern.data());
-  if (fd < 0) return Fail(error, "cannot create a temporary file in " + folder.string());
+  if (fd < 0) return FailWrite(error, "cannot create a temporary file in " + folder.string());
 
   const char* data = bytes.data();
   size_t left = bytes.size();
@@ -133,7 +142,7 @@ bool WriteFileAtomically(const std::filesystem::path& linkOrPath, std::string_vi
     const ssize_t written = ::write(fd, data, left);
     if (written < 0) {
       if (errno == EINTR) continue;
-      Fail(error, "cannot write " + pattern);
+      FailWrite(error, "cannot write " + pattern);
       ::close(fd);
       ::unlink(pattern.c_str());
       return false;
@@ -146,14 +155,14 @@ bool WriteFileAtomically(const std::filesystem::path& linkOrPath, std::string_vi
   // The descriptor is closed whatever happens; the reason is taken before
   // close can change errno.
   bool ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  if (!ok) Fail(error, "cannot write " + pattern);
-  if (::close(fd) != 0 && ok) ok = Fail(error, "cannot write " + pattern);
+  if (!ok) FailWrite(error, "cannot write " + pattern);
+  if (::close(fd) != 0 && ok) ok = FailWrite(error, "cannot write " + pattern);
   if (!ok) {
     ::unlink(pattern.c_str());
     return false;
   }
   if (std::rename(pattern.c_str(), path.c_str()) != 0) {
-    Fail(error, "cannot replace " + path.string());
+    FailWrite(error, "cannot replace " + path.string());
     ::unlink(pattern.c_str());
     return false;
   }

@@ -83,9 +83,8 @@ double LegacyCupInMillimetres(const clsMVUnits& units, double cupDrop) {
 }
 
 std::optional<int16_t> LegacyDesignSpeedRecord(const clsMVSpeedPerformance& results) {
-  const int16_t index = results.DesignSpeedIndex();
-  if (index < 0 || index >= results.count()) return std::nullopt;
-  return index;
+  if (!results.HasDesignSpeed()) return std::nullopt;
+  return results.DesignSpeedIndex();
 }
 
 }  // namespace varnel

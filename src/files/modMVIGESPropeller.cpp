@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <optional>
 
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
@@ -55,8 +56,8 @@ struct HeaderEntity {
 
 }  // namespace
 
-void ExportIGESPropeller(const std::string& FilePath, int32_t PropellerKind, int16_t BladeCount,
-                         int32_t UnitsIndex, double Diameter) {
+std::optional<std::string> BuildIGESPropellerFile(const std::string& FilePath, int32_t PropellerKind,
+                                                  int16_t BladeCount, int32_t UnitsIndex, double Diameter) {
   ErrorTrap trap{std::string(kIGESPropellerErrorLocation)};
   // Only the four standard units have Global units parameters: anything else
   // ends the export before a line is built, whatever the handler answers.
@@ -65,9 +66,9 @@ void ExportIGESPropeller(const std::string& FilePath, int32_t PropellerKind, int
           RaiseError(kErrInvalidProcedureCall, "ExportIGESPropeller");
         }
       })) {
-    return;
+    return std::nullopt;
   }
-  if (UnitsIndex < 0 || UnitsIndex > 3) return;
+  if (UnitsIndex < 0 || UnitsIndex > 3) return std::nullopt;
 
   const std::string startText = FormatIGESStartLine("S", 1);
   const std::string fileName = Utf8ToCp1252(GetFileNameFromPath(FilePath));
@@ -78,17 +79,17 @@ void ExportIGESPropeller(const std::string& FilePath, int32_t PropellerKind, int
     return trap.Run([&] { globalText += SectionLine(text(), "G", globalCounter); });
   };
   const auto fixed = [](std::string_view text) { return [text] { return std::string(text); }; };
-  if (!global(fixed("1H,,1H;,,"))) return;
-  if (!global([&] { return Hollerith(fileName) + ","; })) return;
-  if (!global(fixed("9HMarivolta,21HIGES Simple Propeller,"))) return;
-  if (!global(fixed("32,38,6,308,15,"))) return;
-  if (!global(fixed(","))) return;
-  if (!global([&] { return "1.0D0," + FormatIGESUnitsParameters(UnitsIndex); })) return;
-  if (!global(fixed("0.001D0,"))) return;
-  if (!global(fixed("1.574206D0,"))) return;
-  if (!global(fixed(","))) return;
-  if (!global(fixed(","))) return;
-  if (!global([] { return "10,0,13H" + IGESDateStamp() + ";"; })) return;
+  if (!global(fixed("1H,,1H;,,"))) return std::nullopt;
+  if (!global([&] { return Hollerith(fileName) + ","; })) return std::nullopt;
+  if (!global(fixed("9HMarivolta,21HIGES Simple Propeller,"))) return std::nullopt;
+  if (!global(fixed("32,38,6,308,15,"))) return std::nullopt;
+  if (!global(fixed(","))) return std::nullopt;
+  if (!global([&] { return "1.0D0," + FormatIGESUnitsParameters(UnitsIndex); })) return std::nullopt;
+  if (!global(fixed("0.001D0,"))) return std::nullopt;
+  if (!global(fixed("1.574206D0,"))) return std::nullopt;
+  if (!global(fixed(","))) return std::nullopt;
+  if (!global(fixed(","))) return std::nullopt;
+  if (!global([] { return "10,0,13H" + IGESDateStamp() + ";"; })) return std::nullopt;
 
   IGESWriterState state;
 
@@ -119,29 +120,29 @@ void ExportIGESPropeller(const std::string& FilePath, int32_t PropellerKind, int
   };
   if (!header({314, 0, "00000200", 1, 0, "COLOR", 0},
               fixed("314,0.0,0.0,0.0,20HRGB(   0,   0,   0 );"))) {
-    return;
+    return std::nullopt;
   }
   if (!header({406, 2, "00000300", -1, 3, "LEVELDEF", 0},
               [&] { return "406,2,1," + Hollerith(fileName) + ";"; })) {
-    return;
+    return std::nullopt;
   }
   pointName = CurrentIGESEntity(state);
-  if (!header(name, fixed("406,1,8H3d point;"))) return;
-  if (!header(point, pointRecord("0.0D0"))) return;
+  if (!header(name, fixed("406,1,8H3d point;"))) return std::nullopt;
+  if (!header(point, pointRecord("0.0D0"))) return std::nullopt;
   pointName = CurrentIGESEntity(state);
-  if (!header(name, fixed("406,1,8H3d point;"))) return;
-  if (!header(point, pointRecord(ShaftPointX(-0.135 * Diameter)))) return;
+  if (!header(name, fixed("406,1,8H3d point;"))) return std::nullopt;
+  if (!header(point, pointRecord(ShaftPointX(-0.135 * Diameter)))) return std::nullopt;
 
   // The geometry, each writer's call one step.
   const auto entities = [&](auto&& writer) { return trap.Run([&] { writer(); }); };
-  if (!entities([&] { WriteIGESHubBody(Diameter, PropellerKind, state); })) return;
-  if (!entities([&] { WriteIGESHubLargeEndFace(Diameter, PropellerKind, state); })) return;
-  if (!entities([&] { WriteIGESHubSmallEndFace(Diameter, PropellerKind, state); })) return;
+  if (!entities([&] { WriteIGESHubBody(Diameter, PropellerKind, state); })) return std::nullopt;
+  if (!entities([&] { WriteIGESHubLargeEndFace(Diameter, PropellerKind, state); })) return std::nullopt;
+  if (!entities([&] { WriteIGESHubSmallEndFace(Diameter, PropellerKind, state); })) return std::nullopt;
   for (int16_t k = 0; k < BladeCount; ++k) {
     const double angle = (static_cast<double>(k) / BladeCount) * (2 * Pi());
-    if (!entities([&] { WriteIGESBladeSurface(Diameter, PropellerKind, angle, state); })) return;
+    if (!entities([&] { WriteIGESBladeSurface(Diameter, PropellerKind, angle, state); })) return std::nullopt;
   }
-  if (!entities([&] { WriteIGESNozzle(Diameter, PropellerKind, state); })) return;
+  if (!entities([&] { WriteIGESNozzle(Diameter, PropellerKind, state); })) return std::nullopt;
 
   std::string terminateText;
   int16_t terminateCounter = 1;
@@ -151,14 +152,20 @@ void ExportIGESPropeller(const std::string& FilePath, int32_t PropellerKind, int
                                         SevenDigits(state.PSequenceNumber - 1),
                                     "T", terminateCounter);
       })) {
-    return;
+    return std::nullopt;
   }
 
-  const std::string bytes =
-      startText + globalText + state.DSectionText + state.PSectionText + terminateText + "\r\n";
-  trap.Run([&] {
+  return startText + globalText + state.DSectionText + state.PSectionText + terminateText + "\r\n";
+}
+
+void ExportIGESPropeller(const std::string& FilePath, int32_t PropellerKind, int16_t BladeCount,
+                         int32_t UnitsIndex, double Diameter) {
+  const std::optional<std::string> bytes =
+      BuildIGESPropellerFile(FilePath, PropellerKind, BladeCount, UnitsIndex, Diameter);
+  if (!bytes) return;
+  RunStep(kIGESPropellerErrorLocation, [&] {
     std::string error;
-    if (!WriteFileAtomically(std::filesystem::path(FilePath), bytes, &error)) {
+    if (!WriteFileAtomically(std::filesystem::path(FilePath), *bytes, &error)) {
       throw VbError(kErrPathFileAccess, "ExportIGESPropeller", error);
     }
   });

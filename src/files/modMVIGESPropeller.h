@@ -42,6 +42,10 @@ inline constexpr std::string_view kIGESPropellerErrorLocation = "building IGES p
 // one write, so a failed write leaves it as it was.
 void ExportIGESPropeller(const std::string& FilePath, int32_t PropellerKind, int16_t BladeCount,
                          int32_t UnitsIndex, double Diameter);
+// The same file's bytes without writing them (the name of `FilePath` goes
+// into the header); nothing when the handler's answer ended the build.
+std::optional<std::string> BuildIGESPropellerFile(const std::string& FilePath, int32_t PropellerKind,
+                                                  int16_t BladeCount, int32_t UnitsIndex, double Diameter);
 
 // ---- The checks of the export command ------------------------------------------
 

@@ -9,9 +9,13 @@
 
 namespace varnel {
 
+bool ResultsNeedCalculating(bool needCalcResistance, bool needCalcPropulsion, int32_t mode) {
+  return mode == 1 ? (needCalcResistance || needCalcPropulsion) : needCalcResistance;
+}
+
 const char* CalculateImageKey(bool needCalcResistance, bool needCalcPropulsion, int32_t mode) {
-  const bool stale = mode == 1 ? (needCalcResistance || needCalcPropulsion) : needCalcResistance;
-  return stale ? kNeedCalculateImage : kCalculateImage;
+  return ResultsNeedCalculating(needCalcResistance, needCalcPropulsion, mode) ? kNeedCalculateImage
+                                                                              : kCalculateImage;
 }
 
 namespace {

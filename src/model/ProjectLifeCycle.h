@@ -47,6 +47,8 @@ class IProjectGraphHook {
 inline constexpr const char* kNeedCalculateImage = "NeedCalculate";
 inline constexpr const char* kCalculateImage = "Calculate";
 const char* CalculateImageKey(bool needCalcResistance, bool needCalcPropulsion, int32_t mode);
+// Whether the mode's results need calculating by the same rule.
+bool ResultsNeedCalculating(bool needCalcResistance, bool needCalcPropulsion, int32_t mode);
 
 class ProjectLifeCycle {
  public:

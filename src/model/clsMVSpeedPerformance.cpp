@@ -65,6 +65,13 @@ void clsMVSpeedPerformance::ResizeRecords(int16_t intCount) {
   records_.resize(static_cast<size_t>(intCount));
 }
 
+int16_t clsMVSpeedPerformance::DesignSpeedIndexWithin(int16_t index, int16_t count) {
+  if (count < 1) return -1;
+  if (index >= count) return static_cast<int16_t>(count - 1);
+  if (index < -1) return 0;
+  return index;
+}
+
 void clsMVSpeedPerformance::LetCount(int16_t intCount) {
   if (intCount >= 1) {
     ResizeRecords(intCount);

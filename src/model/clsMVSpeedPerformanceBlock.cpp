@@ -186,14 +186,7 @@ void ReadArray(BlockReader& block, const BlockKey& key, std::span<SpeedPerforman
 
 void clsMVSpeedPerformance::ReadCountAndDesignSpeed(BlockReader& block) {
   const int16_t count = block.Integer("Count");
-  int16_t design = block.Integer("DesignSpeedIndex");
-  if (count < 1) {
-    design = -1;
-  } else if (design >= count) {
-    design = static_cast<int16_t>(count - 1);
-  } else if (design < -1) {
-    design = 0;  // -1 keeps its meaning; other negative indices name no speed
-  }
+  const int16_t design = DesignSpeedIndexWithin(block.Integer("DesignSpeedIndex"), count);
   // A count below 1 leaves the records' storage alone (nothing reaches it).
   if (count >= 1) ResizeRecords(count);
   count_ = count;

@@ -80,10 +80,11 @@ bool AnalysisGroupLayout::Close() {
          trap_.Run([&] { AddReportRow(state_, 100); });
 }
 
-std::string ReportShortFileName(const std::string& path) {
-  std::string name = GetFileNameFromPath(path);
-  if (name.size() > kShortFileNameLength) name = name.substr(0, kShortFileNameLength) + "...";
-  return name;
+std::string ReportShortText(const std::string& text) {
+  if (text.size() <= kShortFileNameLength) return text;
+  return text.substr(0, kShortFileNameLength) + "...";
 }
+
+std::string ReportShortFileName(const std::string& path) { return ReportShortText(GetFileNameFromPath(path)); }
 
 }  // namespace varnel

@@ -45,8 +45,9 @@ class AnalysisGroupLayout {
   int32_t boxRows_ = 0;
 };
 
-// The file name of a path (after its last "\" or "/"), its first 20
-// characters and "..." when longer.
+// The text's first 20 characters and "..." when longer.
+std::string ReportShortText(const std::string& text);
+// The file name of a path (after its last "\" or "/"), shortened as above.
 std::string ReportShortFileName(const std::string& path);
 
 }  // namespace varnel

@@ -148,10 +148,11 @@ void CreateReportPropellerSizing(ReportState& state) {
 }
 
 void BuildReportForMode(int32_t mode, int32_t reportType, IReportControl& control,
-                        const ProjectObjects& objects) {
+                        const ProjectObjects& objects, bool resultsCurrent) {
   if (mode != 0 && mode != 1) return;
   ReportState state(control, objects);
   InitializeReportDocument(state, control, objects, mode == 0 ? "Resistance" : "Propulsion");
+  state.resultsNotCalculated = !resultsCurrent;
   using Builder = void (*)(ReportState&);
   static constexpr Builder kResistance[] = {CreateReportResistanceShort, CreateReportResistanceLong,
                                             CreateReportResistanceGraph};

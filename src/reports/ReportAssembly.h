@@ -50,9 +50,10 @@ bool PropulsionShortReportTakesTwoPages(int16_t speedCount, int32_t propulsorCal
 // builder together, so that a retry starts again from an empty document
 // instead of appending a second copy of the pages; going on keeps the
 // pages built so far. The caller then shows the preview
-// (`ShowReportPreview`).
+// (`ShowReportPreview`). Results that are not calculated for the current
+// data (`resultsCurrent` false) are printed under a line saying so.
 void BuildReportForMode(int32_t mode, int32_t reportType, IReportControl& control,
-                        const ProjectObjects& objects);
+                        const ProjectObjects& objects, bool resultsCurrent = true);
 
 // The propeller sizing report ("Propeller sizing analysis"): one page with
 // the header and the footer only, shown without a preview (the sizing

@@ -1,6 +1,7 @@
 // The "Propulsor data" group: the propulsor (propeller or waterjet) and,
 // for the long report, engine and gearing on the left; the propeller options
 // and, for the long report, the sizing task's design condition on the right.
+#include <cctype>
 #include <string>
 
 #include "core/VbFormat.h"
@@ -18,10 +19,19 @@ constexpr int16_t kPropulsorBodyRows = 20;
 
 bool IsNozzleSeries(int32_t series) { return series >= 3 && series <= 7; }
 
+// A description that is a whole file path ("C:\engines\x.engn",
+// "/engines/x.engn"): only such a text is cut to its file name.
+bool IsAbsoluteFilePath(const std::string& text) {
+  if (!text.empty() && (text[0] == '/' || text[0] == '\\')) return true;
+  return text.size() >= 3 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
+         (text[2] == '\\' || text[2] == '/');
+}
+
 }  // namespace
 
 std::string ReportEngineText(const std::string& description) {
-  return ReportShortFileName(description);
+  // Free text ("MAN 6L32/44CR 3600 kW") keeps its slashes.
+  return IsAbsoluteFilePath(description) ? ReportShortFileName(description) : ReportShortText(description);
 }
 
 std::string PitchRatioText(double diameter, double pitchMean) {
@@ -180,7 +190,10 @@ void BuildReportGroupPropulsorData(ReportState& state, bool graphReport) {
       // read "1,250" as 1250 under a "," locale.
       const std::string designValues[] = {
           propLength(propulsion.PropellerDiameterMaxFormatted()),
-          WithUnit(results.SpeedFormatted(results.DesignSpeedIndex()), u.GetUnitSpeedLabel(-1)),
+          // Without a design speed the row stays empty.
+          results.HasDesignSpeed()
+              ? WithUnit(results.SpeedFormatted(results.DesignSpeedIndex()), u.GetUnitSpeedLabel(-1))
+              : std::string(),
           power(sizing.ReferencePowerBrakePerPropellerFormatted(-1)),
           FormatNumber(sizing.ReferencePowerDesignPoint(), "0.000"),
           sizing.ReferenceEngineRPMFormatted(),

@@ -51,6 +51,13 @@ void AddReportHeader(ReportState& state) {
                        idPLTextAlignmentBottom);
   }
   AddReportRow(state, 100);
+  if (state.resultsNotCalculated && !state.notCalculatedShown) {
+    state.notCalculatedShown = true;
+    const int32_t row = c.PL_AddRowToPage(page);
+    c.PL_AddTextToPage(page, row, 0, kResultsNotCalculatedText, f.font10Bold, state.columnCount, false,
+                       idPLTextJustifyLeft);
+    AddReportRow(state, 100);
+  }
 }
 
 void AddReportFooter(ReportState& state) {

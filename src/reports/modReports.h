@@ -47,7 +47,16 @@ struct ReportState {
   int32_t columnCount = 0;
   std::string title;
   ReportFontGroups fonts;
+  // The results printed are not those of the current data (they need
+  // calculating): the first page's header says so.
+  bool resultsNotCalculated = false;
+  bool notCalculatedShown = false;
 };
+
+// The line the first page shows above results that are not calculated for
+// the current data.
+inline constexpr const char* kResultsNotCalculatedText =
+    "The results below are not calculated for the current data.";
 
 // The page layout every new document takes (program-wide): inch margins of
 // 0.6, portrait Letter until the report settings are read.
@@ -71,7 +80,9 @@ void AddReportParameterRow(const ReportState& state, int32_t row, int32_t labelC
 void ShowReportPreview(ReportState& state);
 void ShowReportPreview(IReportControl& control);
 
-// The header block (five rows) and the footer row of the current page.
+// The header block (five rows) and the footer row of the current page; the
+// first header of a report whose results are not calculated adds the line
+// that says so.
 void AddReportHeader(ReportState& state);
 void AddReportFooter(ReportState& state);
 // "Report ID" + yyyymmdd + "-" + hhmm.

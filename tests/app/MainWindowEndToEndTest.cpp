@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/ProgramGraphs.h"
+#include "ProgramWindowFixture.h"
 #include "app/ProjectCommands.h"
 #include "app/frmVarnel.h"
 #include "core/modMVAllData.h"
@@ -53,42 +53,14 @@ HullAndSpeeds Snapshot(ProjectObjects& set) {
   return s;
 }
 
-class MainWindowEndToEnd : public testing::Test {
+class MainWindowEndToEnd : public test::ProgramWindowTest {
  protected:
-  void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-    window = std::make_unique<frmVarnel>(life, [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
-      if (mode == 0) return MakeModeResistanceWindow(life);
-      auto made = MakeModePropulsionWindow(life, &graphState);
-      propulsion = made.get();
-      return made;
-    });
-    window->SetGraphState(&graphState);
-    window->SetReportBuilder(BuildReportForMode);
-    window->MDIForm_Load("");
-    window->show();
-  }
-  void TearDown() override {
-    window.reset();
-    SetThemeFontQueries({});
-  }
-  std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
   std::vector<std::string> TakeMessageTitles() {
     std::vector<std::string> titles;
     for (const auto& message : services.messages.messages) titles.push_back(message.title);
     services.messages.messages.clear();
     return titles;
   }
-
-  test::ScopedPlatformEnvironment env;
-  test::ScopedTestServices services;
-  test::TempDir dir;
-  test::ScriptedFileDialogs dialogs;
-  GraphState graphState;
-  ProjectLifeCycle life;
-  ProgramGraphHook graphHook{graphState, life};
-  std::unique_ptr<frmVarnel> window;
-  IModePropulsionWindow* propulsion = nullptr;
 };
 
 TEST_F(MainWindowEndToEnd, OpenCalculateBothModesSaveTheGraphAndRoundTripTheExports) {

@@ -124,7 +124,7 @@ class MainWindowReportCommandsTest : public testing::Test {
     window->SetGraphState(&graphState);
     window->MDIForm_Load("");
     window->show();
-    window->SetReportBuilder([this](int32_t mode, int32_t type, IReportControl& control, const ProjectObjects& set) {
+    window->SetReportBuilder([this](int32_t mode, int32_t type, IReportControl& control, const ProjectObjects& set, bool) {
       built.emplace_back(mode, type);
       SpeedsReport(mode, type, control, set);
     });
@@ -201,7 +201,7 @@ TEST_F(MainWindowReportCommandsTest, PropulsionModeBuildsThePropulsionReportInIt
 
 TEST_F(MainWindowReportCommandsTest, ABuilderFailingOnceUnderRetryEndsWithTheCleanBuildsPages) {
   int calls = 0;
-  window->SetReportBuilder([&calls](int32_t mode, int32_t type, IReportControl& control, const ProjectObjects& set) {
+  window->SetReportBuilder([&calls](int32_t mode, int32_t type, IReportControl& control, const ProjectObjects& set, bool) {
     SpeedsReport(mode, type, control, set);
     if (++calls == 1) RaiseError(11);  // after the page was added
   });
@@ -326,7 +326,10 @@ TEST_F(MainWindowReportFilesTest, AReadOnlyTargetAndAFolderThatIsAFileWriteNothi
   const std::string inside = Path("plain") + "/report.pdf";
   dialogs.Choose(inside, 0);
   window->mnuToolsReportSaveAs->trigger();
-  EXPECT_EQ(services.messages.messages.size(), 1u);  // the writer's own error, not ours
+  // Refused before the writer runs, with the reason.
+  ASSERT_EQ(services.messages.messages.size(), 2u);
+  EXPECT_EQ(services.messages.messages[1].title, "File Write Error");
+  EXPECT_NE(services.messages.messages[1].text.find("The folder does not exist."), std::string::npos);
   EXPECT_FALSE(fs::exists(inside));
   EXPECT_EQ(ReadFile(Path("plain")), "a file");
 }

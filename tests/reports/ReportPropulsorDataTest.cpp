@@ -48,6 +48,10 @@ TEST_F(ReportPropulsorDataTest, PitchRatioAndEngineText) {
   EXPECT_EQ(ReportEngineText("/engines/short.eng"), "short.eng");
   EXPECT_EQ(ReportEngineText("exactly twenty chars"), "exactly twenty chars");
   EXPECT_EQ(ReportEngineText(""), "");
+  // A description is free text: its slashes are no folders.
+  EXPECT_EQ(ReportEngineText("6L32/44CR 3600 kW"), "6L32/44CR 3600 kW");
+  EXPECT_EQ(ReportEngineText("MAN 6L32/44CR 3600 kW"), "MAN 6L32/44CR 3600 k...");
+  EXPECT_EQ(ReportEngineText("Twin 2x1200\\CPP"), "Twin 2x1200\\CPP");
 
   objects.propeller->LetDiameter(4);
   objects.propeller->LetPitchMean(3);
@@ -56,6 +60,9 @@ TEST_F(ReportPropulsorDataTest, PitchRatioAndEngineText) {
   EXPECT_EQ(p.TextAt(S + 10, 2)->text, "[P/D 0.7500]");
   EXPECT_EQ(p.TextAt(S + 10, 2)->justify, idPLTextJustifyRight);
   EXPECT_EQ(p.TextAt(S + 13, 3)->text, "abcdefghijklmnopqrst...");
+
+  objects.engine->LetDescription("6L32/44CR 3600 kW");
+  EXPECT_EQ(Build(false).TextAt(S + 13, 3)->text, "6L32/44CR 3600 kW");
 }
 
 TEST_F(ReportPropulsorDataTest, KindsSizingNozzleAndGraphFlag) {

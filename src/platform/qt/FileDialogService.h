@@ -24,6 +24,20 @@ std::vector<FileFilter> ParseFileFilter(std::string_view filter);
 // brackets, blank-separated ("*.*" matches every file: "*").
 std::string QtNameFilter(const FileFilter& filter);
 
+// The first extension a filter names ("engn" for "*.engn"); "" for a filter
+// of every file.
+std::string FilterExtension(const FileFilter& filter);
+
+// What a save dialog's chosen name and filter become: a name the chosen
+// filter does not take but another filter does is saved as that filter's
+// type ("report.rtf" under the PDF filter is RTF); a name no filter takes
+// gets the chosen filter's extension ("report" under RTF is "report.rtf").
+struct SaveChoice {
+  std::string path;
+  int filterIndex = -1;
+};
+SaveChoice ResolveSaveChoice(const std::string& path, const std::vector<FileFilter>& filters, int filterIndex);
+
 enum class FileDialogKind { Open, Save };
 
 struct FileDialogRequest {

@@ -33,8 +33,7 @@ void MarkResultsStale(ProjectLifeCycle& life, IEntryTableShell& shell, bool resi
 
 void RefreshCalculateButtons(ProjectLifeCycle& life, IEntryTableShell& shell) {
   const bool resistanceMode = life.CurrentMode() == 0;
-  const bool stale = resistanceMode ? life.NeedCalcResistance()
-                                    : (life.NeedCalcResistance() || life.NeedCalcPropulsion());
+  const bool stale = ResultsNeedCalculating(life.NeedCalcResistance(), life.NeedCalcPropulsion(), resistanceMode ? 0 : 1);
   shell.SetCalculateImage(CalculateImageKey(life.NeedCalcResistance(), life.NeedCalcPropulsion(),
                                             resistanceMode ? 0 : 1));
   if (stale) {

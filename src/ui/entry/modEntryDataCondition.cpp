@@ -203,7 +203,8 @@ void ConditionEntryTable::SetConditionListRow(DataGrid& table, int32_t row) {
         std::vector<std::string> choices;
         for (int16_t i = 0; i < speeds.count(); ++i) choices.push_back(speeds.SpeedFormatted(i));
         const int16_t design = speeds.DesignSpeedIndex();
-        WriteEntryListRow(table, row, caption, choices, speeds.SpeedFormatted(design), kRowStyleEditable);
+        WriteEntryListRow(table, row, caption, choices, speeds.HasDesignSpeed() ? speeds.SpeedFormatted(design) : "",
+                          kRowStyleEditable);
         DataGrid* results = dispatcher_.Shell().ActiveResultsTable();
         if (results && results->RowCount() > design && design >= 0) results->Cell(design, 0).MakeVisible();
       } else {
@@ -235,9 +236,10 @@ void ConditionEntryTable::FillSpeedEntryTableRows(DataGrid& table) {
   ErrorTrap trap(kSpeedFillLocation);
   if (!trap.Run([&] { WriteSpeedRows(table); })) return;
   if (!trap.Run([&] {
+        // The design speed follows the list: none while it is empty.
         clsMVSpeedPerformance& speeds = *Objects().speedPerformance;
-        if (speeds.count() >= 1 && speeds.DesignSpeedIndex() >= speeds.count())
-          speeds.LetDesignSpeedIndex(static_cast<int16_t>(speeds.count() - 1));
+        speeds.LetDesignSpeedIndex(
+            clsMVSpeedPerformance::DesignSpeedIndexWithin(speeds.DesignSpeedIndex(), speeds.count()));
       }))
     return;
   trap.Run([&] { SetConditionListRow(table, kRowDesignSpeed); });
@@ -340,7 +342,11 @@ void ConditionEntryTable::EndEdit(DataGrid& table, bool&) {
         if (IsSpeedRow(row)) {
           clsMVSpeedPerformance& speeds = *o.speedPerformance;
           const int16_t k = static_cast<int16_t>(row - kRowFirstSpeed);
-          if (k >= speeds.count()) speeds.LetCount(static_cast<int16_t>(k + 1));
+          if (k >= speeds.count()) {
+            // The first speed of an empty list is its design speed.
+            if (speeds.count() < 1 && speeds.DesignSpeedIndex() == -1) speeds.LetDesignSpeedIndex(0);
+            speeds.LetCount(static_cast<int16_t>(k + 1));
+          }
           speeds.LetSpeed(ShowAsCoefs() ? SpeedFromCoefficient(o, ReadFroudeBasis(o), x) : x, k, -1);
         }
         break;

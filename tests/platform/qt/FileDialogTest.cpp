@@ -28,6 +28,28 @@ TEST(FileFilter, PairsBecomeQtNameFilters) {
   EXPECT_EQ(ParseFileFilter("A\0*.a\0B"s).size(), 1u);  // an unpaired entry is dropped
 }
 
+TEST(FileFilter, ASaveTakesTheTypedExtensionOrTheFiltersOwn) {
+  const std::vector<FileFilter> filters = ParseFileFilter(
+      "Adobe Portable Document (*.pdf)\0*.pdf\0Comma Separated Values (*.csv)\0*.csv\0Rich Text Format "
+      "(*.rtf)\0*.rtf\0All files\0*.*\0"s);
+  struct Case {
+    const char* typed;
+    int chosen;
+    const char* path;
+    int index;
+  };
+  for (const Case& c : {Case{"/r/report.rtf", 0, "/r/report.rtf", 2}, Case{"/r/report.RTF", 0, "/r/report.RTF", 2},
+                        Case{"/r/report.pdf", 0, "/r/report.pdf", 0}, Case{"/r/report", 2, "/r/report.rtf", 2},
+                        Case{"/r/v2.5 knots", 0, "/r/v2.5 knots.pdf", 0}, Case{"/r.d/report", 1, "/r.d/report.csv", 1},
+                        Case{"/r/report.rtf", 3, "/r/report.rtf", 3}, Case{"/r/report", -1, "/r/report", -1}}) {
+    const SaveChoice choice = ResolveSaveChoice(c.typed, filters, c.chosen);
+    EXPECT_EQ(choice.path, c.path) << c.typed;
+    EXPECT_EQ(choice.filterIndex, c.index) << c.typed;
+  }
+  EXPECT_EQ(FilterExtension(filters[1]), "csv");
+  EXPECT_EQ(FilterExtension(filters[3]), "");
+}
+
 class FakeDialogs final : public IFileDialogService {
  public:
   FakeDialogs() { SetFileDialogService(this); }

@@ -163,6 +163,27 @@ TEST_F(ConditionTableTest, DesignSpeedRowFollowsTheSpeeds) {
   EXPECT_EQ(f.table.Cell(27, 0).ForeColor(), CurrentDataTableTheme().lockedTextColor);
 }
 
+TEST_F(ConditionTableTest, ClearingEverySpeedLeavesNoDesignSpeedUntilOneIsTyped) {
+  TypeInto(f.table, 16, "12");
+  TypeInto(f.table, 17, "8");
+  f.table.CurCell().LetRow(27);
+  f.table.UserSelectListItem(1);
+  ASSERT_EQ(speeds().DesignSpeedIndex(), 1);
+  TypeInto(f.table, 16, "");
+  EXPECT_EQ(speeds().DesignSpeedIndex(), 0);  // the list shrank under it
+  TypeInto(f.table, 16, "");
+  ASSERT_EQ(speeds().count(), 0);
+  EXPECT_EQ(speeds().DesignSpeedIndex(), -1);
+  EXPECT_FALSE(speeds().HasDesignSpeed());
+  EXPECT_EQ(Value(27), "0");
+
+  TypeInto(f.table, 17, "9");
+  ASSERT_EQ(speeds().count(), 1);
+  EXPECT_EQ(speeds().DesignSpeedIndex(), 0);
+  EXPECT_EQ(Value(27), "9.00");
+  EXPECT_TRUE(f.services.errors.errors.empty());
+}
+
 TEST_F(ConditionTableTest, DesignSpeedChoiceRefillsTheResultsTableOnlyInsideIt) {
   DataGrid results("dtbViewEdit", 3, 2);
   f.shell.resultsTable = &results;

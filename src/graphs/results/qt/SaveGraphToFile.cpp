@@ -7,6 +7,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/ErrorTrap.h"
+#include "core/FileWriteCheck.h"
 #include "core/VbError.h"
 #include "graphs/image/qt/QImageDeviceContext.h"
 #include "graphs/qt/QImageGraphSurface.h"
@@ -61,6 +62,7 @@ void SaveGraphToFile(ResultsGraphContext& context, QWidget* owner) {
       }))
     return;
   if (path.empty() || type == -1) return;
+  if (RefuseUnwritableFile("graph", path)) return;
 
   WaitCursor waitCursor;
   QtGraphPictureReader qtReader;
@@ -89,10 +91,20 @@ void SaveGraphToFile(ResultsGraphContext& context, QWidget* owner) {
     return;
   // A graph without data has been reported; no file holds a blank picture.
   if (drawn == 0) return;
+  // A file the system refused to take is told as that, never as a fault of
+  // the program: the picture writers raise it, the watch knows its cause.
+  FileWriteProblem refused = FileWriteProblem::None;
   trap.Run([&] {
-    if (type == kJpegType) SaveGraphPictureAsJPEG(exportContext, *picture, path);
-    else if (type == kBitmapType) SaveAsBitmapFile(picture->Image(), path);
+    FileWriteWatch watch;
+    try {
+      if (type == kJpegType) SaveGraphPictureAsJPEG(exportContext, *picture, path);
+      else if (type == kBitmapType) SaveAsBitmapFile(picture->Image(), path);
+    } catch (const VbError&) {
+      if (!watch.Failed()) throw;
+    }
+    refused = watch.Problem();
   });
+  if (refused != FileWriteProblem::None) ShowFileNotWritten("graph", path, refused);
 }
 
 }  // namespace varnel

@@ -203,7 +203,7 @@ TEST(SaveGraphToFile, AThirdTypeWritesNothing) {
   EXPECT_GT(f.graph.Series(0).MarkerPointCount, 0);  // drawn all the same
 }
 
-TEST(SaveGraphToFile, AnUnwritableTargetReachesTheHandlerAndLeavesNoFile) {
+TEST(SaveGraphToFile, AnUnwritableTargetIsToldPlainlyAndLeavesNoFile) {
   for (int type : {0, 1}) {
     SCOPED_TRACE(type);
     SaveFixture f;
@@ -213,8 +213,11 @@ TEST(SaveGraphToFile, AnUnwritableTargetReachesTheHandlerAndLeavesNoFile) {
     }
     f.Answer(notAFolder / "graph.jpg", type);
     SaveGraphToFile(f.context);
-    ASSERT_EQ(f.services.errors.errors.size(), 1u);
-    EXPECT_EQ(f.services.errors.errors[0].location, "saving graph to file");
+    // One plain message, never the error window.
+    EXPECT_TRUE(f.services.errors.errors.empty());
+    ASSERT_EQ(f.services.messages.messages.size(), 1u);
+    EXPECT_EQ(f.services.messages.messages[0].title, "File Write Error");
+    EXPECT_NE(f.services.messages.messages[0].text.find("The folder does not exist."), std::string::npos);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.dir.path()),
                             std::filesystem::directory_iterator()),
               1);

@@ -1,0 +1,71 @@
+// Whether a whole file can be written at a path, found out before anything
+// is drawn or written, and the one message every save and export shows when
+// its file could not be written: which file, and why, in plain words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace varnel {
+
+enum class FileWriteProblem {
+  None,
+  NoName,         // no file name was given
+  FolderMissing,  // the folder does not exist (or part of the path is a file)
+  NotAFile,       // the name is that of a folder or a device
+  ReadOnlyFile,   // an existing file without write permission
+  NoPermission,   // no permission to make a file in the folder
+  ReadOnlyDisk,   // the file system is mounted read-only
+  DiskFull,       // no room left (or the quota is used up)
+  Other,          // any other refusal of the system
+};
+
+// Looks at the path as the whole-file writer will use it (a symbolic link is
+// followed) and makes a small trial file in its folder, which is removed at
+// once; an existing file at the path is never opened for writing.
+FileWriteProblem FindFileWriteProblem(const std::string& path);
+
+// The problem a system error number (errno) stands for.
+FileWriteProblem FileWriteProblemOfError(int systemError);
+
+// One sentence: "The disk is full.", "The folder does not exist.", ...
+std::string FileWriteProblemText(FileWriteProblem problem);
+
+// The message "File Write Error": the file named by `what` ("report",
+// "graph", ...) could not be written to `path`, the reason, and that nothing
+// was written.
+void ShowFileNotWritten(const std::string& what, const std::string& path, FileWriteProblem problem);
+
+// The check before a save or export: true, after the message, when the file
+// cannot be written. A command whose existing read-only file has a text of
+// its own passes it as `readOnlyText` (shown under "Read-Only Error").
+bool RefuseUnwritableFile(const std::string& what, const std::string& path,
+                          const std::string& readOnlyText = "");
+
+// Replaces the file with `bytes` in one write; when the system refuses, the
+// message above says why. True when written.
+bool WriteWholeFileOrTell(const std::string& what, const std::string& path, std::string_view bytes);
+
+// Collects, while it lives, the failures of whole-file writes made on this
+// thread (the innermost watch gets them), so that a command learns why a
+// writer that only answers "not written" did not write its file.
+class FileWriteWatch {
+ public:
+  FileWriteWatch();
+  ~FileWriteWatch();
+  FileWriteWatch(const FileWriteWatch&) = delete;
+  FileWriteWatch& operator=(const FileWriteWatch&) = delete;
+
+  bool Failed() const { return problem_ != FileWriteProblem::None; }
+  FileWriteProblem Problem() const { return problem_; }
+
+ private:
+  friend void NoteFileWriteFailure(int systemError);
+  FileWriteProblem problem_ = FileWriteProblem::None;
+  FileWriteWatch* outer_ = nullptr;
+};
+
+// Called by the whole-file writer when it fails, with the system error.
+void NoteFileWriteFailure(int systemError);
+
+}  // namespace varnel

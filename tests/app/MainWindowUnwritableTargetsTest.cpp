@@ -1,0 +1,243 @@
+// Every save and export of the main window into a target the system will not
+// take: one plain message that says why, nothing written, never the error
+// window. And the save dialog's typed extension choosing the format.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolBar>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "ProgramWindowFixture.h"
+#include "core/FileWriteCheck.h"
+#include "platform/qt/FileDialogService.h"
+#include "platform/qt/ScriptedModalRunner.h"
+
+namespace varnel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
+
+// A small file system of its own, filled up; only where the test may mount
+// one (root with the right to mount).
+class FullDisk {
+ public:
+  explicit FullDisk(fs::path folder) : folder_(std::move(folder)) {
+    fs::create_directories(folder_);
+    if (::geteuid() != 0) return;
+    const std::string mount = "mount -t tmpfs -o size=256k tmpfs '" + folder_.string() + "' 2>/dev/null";
+    mounted_ = std::system(mount.c_str()) == 0;
+    if (!mounted_) return;
+    std::ofstream filler(folder_ / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  ~FullDisk() {
+    if (mounted_) std::system(("umount '" + folder_.string() + "'").c_str());
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  bool Mounted() const { return mounted_; }
+  // Frees `bytes` at the end of the filler.
+  void Free(uintmax_t bytes) { fs::resize_file(folder_ / "filler", fs::file_size(folder_ / "filler") - bytes); }
+
+ private:
+  fs::path folder_;
+  bool mounted_ = false;
+};
+
+class MainWindowUnwritableTargetsTest : public test::ProgramWindowTest {
+ protected:
+  void SetUp() override {
+    ProgramWindowTest::SetUp();
+    OpenProject(kFixture);
+    window->mnuAnalysisCalculate->trigger();
+    // A propeller the CAD export can draw.
+    life.Objects().propulsion->LetPropulsorCalcType(clsMVPropulsion::kPropellerSeries);
+    life.Objects().propellerSeries->LetSeries(clsMVPropellerSeries::kKaplan37);
+    life.Objects().propeller->LetDiameter(1.2);
+    life.Objects().propeller->LetBladeCount(4);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    std::ofstream(Path("plain.txt")) << "a file, not a folder";
+  }
+
+  // Each save and export, run to the chosen path.
+  struct Command {
+    const char* name;
+    const char* extension;
+    std::function<void(const std::string& path)> run;
+  };
+  std::vector<Command> Commands() {
+    const auto viaDialog = [this](QAction* action, int filter) {
+      return [this, action, filter](const std::string& path) {
+        dialogs.Choose(path, filter);
+        action->trigger();
+      };
+    };
+    return {
+        {"project Save As", "mvvl", viaDialog(window->mnuFileSaveAs, 0)},
+        {"legacy export", "vl5", viaDialog(window->mnuFileExport, 0)},
+        {"ship export", "ship", viaDialog(window->mnuFileExport, 1)},
+        {"propeller CAD export", "igs", viaDialog(window->mnuToolsUtilitiesExportRotavelShape, 0)},
+        {"graph", "jpg", viaDialog(window->mnuToolsGraphSaveAs, 0)},
+        {"report", "pdf",
+         [this](const std::string& path) {
+           window->mnuToolsReportShort->trigger();
+           dialogs.Choose(path, 0);
+           window->mnuToolsReportSaveAs->trigger();
+           window->mnuToolsGraphSingle->trigger();  // the graph view again
+         }},
+    };
+  }
+
+  // Runs every command into `folder`: one "File Write Error" naming the
+  // reason, no file, no error window.
+  void ExpectEveryCommandRefused(const fs::path& folder, const std::string& reason) {
+    for (const Command& command : Commands()) {
+      SCOPED_TRACE(command.name);
+      const std::string path = (folder / (std::string("out.") + command.extension)).string();
+      services.messages.messages.clear();
+      command.run(path);
+      ASSERT_EQ(services.messages.messages.size(), 1u);
+      EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+      EXPECT_NE(services.messages.messages[0].text.find(path), std::string::npos);
+      EXPECT_NE(services.messages.messages[0].text.find(reason), std::string::npos)
+          << services.messages.messages[0].text;
+      EXPECT_FALSE(fs::exists(path));
+      EXPECT_TRUE(services.errors.errors.empty());
+    }
+  }
+};
+
+TEST_F(MainWindowUnwritableTargetsTest, EveryCommandWritesIntoAWritableFolder) {
+  for (const Command& command : Commands()) {
+    SCOPED_TRACE(command.name);
+    const std::string path = Path(std::string("ok.") + command.extension);
+    services.messages.messages.clear();
+    command.run(path);
+    EXPECT_TRUE(fs::exists(path));
+    for (const auto& message : services.messages.messages) EXPECT_NE(message.title, "File Write Error");
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+TEST_F(MainWindowUnwritableTargetsTest, AFolderThatIsAFileOrMissing) {
+  ExpectEveryCommandRefused(dir.path() / "plain.txt", "The folder does not exist.");
+  ExpectEveryCommandRefused(dir.path() / "missing", "The folder does not exist.");
+}
+
+TEST_F(MainWindowUnwritableTargetsTest, AReadOnlyFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder without write permission";
+  fs::create_directory(Path("locked"));
+  fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+  ExpectEveryCommandRefused(dir.path() / "locked", "You have no permission to write in that folder.");
+  fs::permissions(Path("locked"), fs::perms::owner_all);
+}
+
+TEST_F(MainWindowUnwritableTargetsTest, ADeviceIsNeverReplaced) {
+  for (const Command& command : Commands()) {
+    SCOPED_TRACE(command.name);
+    services.messages.messages.clear();
+    command.run("/dev/full");
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_NE(services.messages.messages[0].text.find("a folder or a device"), std::string::npos);
+    struct stat info {};
+    ASSERT_EQ(::stat("/dev/full", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+  }
+}
+
+TEST_F(MainWindowUnwritableTargetsTest, AFullDisk) {
+  FullDisk disk(dir.path() / "disk");
+  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+  ExpectEveryCommandRefused(dir.path() / "disk", "The disk is full.");
+
+  // Room for the trial (one block) but not for the file: the write itself
+  // fails, nothing is left.
+  disk.Free(4096);
+  for (const Command& command : Commands()) {
+    if (std::string(command.extension) != "vl5" && std::string(command.extension) != "jpg") continue;
+    SCOPED_TRACE(command.name);
+    const std::string path = Path(std::string("disk/big.") + command.extension);
+    services.messages.messages.clear();
+    command.run(path);
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+    EXPECT_NE(services.messages.messages[0].text.find("The disk is full."), std::string::npos);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(services.errors.errors.empty());
+  }
+}
+
+TEST_F(MainWindowUnwritableTargetsTest, AnExistingReadOnlyFileKeepsItsOwnMessage) {
+  std::ofstream(Path("kept.pdf")) << "old";
+  fs::permissions(Path("kept.pdf"), fs::perms::owner_read);
+  window->mnuToolsReportShort->trigger();
+  services.messages.messages.clear();
+  dialogs.Choose(Path("kept.pdf"), 0);
+  window->mnuToolsReportSaveAs->trigger();
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "Read-Only Error");
+  EXPECT_EQ(services.messages.messages[0].text, "The report could not be saved. The selected file is Read-only.");
+  std::ifstream in(Path("kept.pdf"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+}
+
+// The report saved through the program's own save dialog: the typed
+// extension decides the format, a name without one gets the filter's.
+TEST_F(MainWindowUnwritableTargetsTest, TheTypedExtensionDecidesTheReportFormat) {
+  SetFileDialogService(nullptr);  // Qt's dialogs, driven as the user would
+  window->mnuToolsReportShort->trigger();
+  struct Case {
+    const char* typed;
+    const char* filter;  // the filter selected in the dialog
+    const char* written;
+    const char* start;  // the written file's first bytes ("": neither PDF nor RTF)
+  };
+  for (const Case& c : {Case{"report.rtf", "Adobe Portable Document (*.pdf)", "report.rtf", "{\\rtf"},
+                        Case{"data.CSV", "Rich Text Format (*.rtf)", "data.CSV", ""},
+                        Case{"plain", "Rich Text Format (*.rtf)", "plain.rtf", "{\\rtf"},
+                        Case{"speeds 2.5 knots", "Adobe Portable Document (*.pdf)", "speeds 2.5 knots.pdf", "%PDF"}}) {
+    SCOPED_TRACE(c.typed);
+    ScriptedModalRunner runner;
+    runner.Then([&](QDialog& d) {
+      auto& dialog = dynamic_cast<QFileDialog&>(d);
+      dialog.setDirectory(QString::fromStdString(dir.path().string()));
+      dialog.selectNameFilter(QString::fromLatin1(c.filter));
+      emit dialog.filterSelected(QString::fromLatin1(c.filter));
+      auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(edit, nullptr);
+      edit->clear();
+      QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+      d.accept();
+    });
+    window->mnuToolsReportSaveAs->trigger();
+    ASSERT_TRUE(fs::exists(Path(c.written)));
+    std::ifstream in(Path(c.written), std::ios::binary);
+    std::string start(5, '\0');
+    in.read(start.data(), 5);
+    if (*c.start != '\0') {
+      EXPECT_EQ(start.substr(0, std::string(c.start).size()), c.start);
+    } else {
+      EXPECT_NE(start.substr(0, 4), "%PDF");
+      EXPECT_NE(start, "{\\rtf");
+    }
+  }
+  SetFileDialogService(&dialogs);
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,100 @@
+// The check before a save or export, the watch of the whole-file writer and
+// the one message.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "core/AtomicFile.h"
+#include "core/FileWriteCheck.h"
+#include "support/TestServices.h"
+
+namespace varnel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FileWriteCheck, TheProblemOfEachTarget) {
+  test::TempDir dir;
+  std::ofstream(dir.path() / "plain.txt") << "x";
+  std::ofstream(dir.path() / "locked.txt") << "x";
+  fs::permissions(dir.path() / "locked.txt", fs::perms::owner_read);
+  fs::create_symlink(dir.path() / "locked.txt", dir.path() / "link.txt");
+  struct Case {
+    std::string path;
+    FileWriteProblem expected;
+  };
+  for (const Case& c : {Case{"", FileWriteProblem::NoName}, Case{(dir.path() / "").string(), FileWriteProblem::NoName},
+                        Case{(dir.path() / "new.pdf").string(), FileWriteProblem::None},
+                        Case{(dir.path() / "plain.txt").string(), FileWriteProblem::None},
+                        Case{(dir.path() / "missing" / "new.pdf").string(), FileWriteProblem::FolderMissing},
+                        Case{(dir.path() / "plain.txt" / "new.pdf").string(), FileWriteProblem::FolderMissing},
+                        Case{dir.path().string(), FileWriteProblem::NotAFile},
+                        Case{"/dev/full", FileWriteProblem::NotAFile},
+                        Case{(dir.path() / "locked.txt").string(), FileWriteProblem::ReadOnlyFile},
+                        Case{(dir.path() / "link.txt").string(), FileWriteProblem::ReadOnlyFile}}) {
+    EXPECT_EQ(FindFileWriteProblem(c.path), c.expected) << c.path;
+  }
+  // The trial file is gone again.
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 3u);
+}
+
+TEST(FileWriteCheck, AFolderWithoutWritePermission) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder without write permission";
+  test::TempDir dir;
+  fs::create_directory(dir.path() / "locked");
+  fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(FindFileWriteProblem((dir.path() / "locked" / "new.pdf").string()), FileWriteProblem::NoPermission);
+  fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+}
+
+TEST(FileWriteCheck, SystemErrorsAndTheirWords) {
+  struct Case {
+    int error;
+    FileWriteProblem problem;
+    const char* text;
+  };
+  for (const Case& c : {Case{EACCES, FileWriteProblem::NoPermission, "You have no permission to write in that folder."},
+                        Case{EROFS, FileWriteProblem::ReadOnlyDisk, "The disk is read-only."},
+                        Case{ENOSPC, FileWriteProblem::DiskFull, "The disk is full."},
+                        Case{EDQUOT, FileWriteProblem::DiskFull, "The disk is full."},
+                        Case{ENOTDIR, FileWriteProblem::FolderMissing, "The folder does not exist."},
+                        Case{EIO, FileWriteProblem::Other, "The system refused to write it."}}) {
+    EXPECT_EQ(FileWriteProblemOfError(c.error), c.problem) << c.error;
+    EXPECT_EQ(FileWriteProblemText(c.problem), c.text);
+  }
+}
+
+TEST(FileWriteCheck, TheWatchLearnsWhyTheWriterFailedAndTheMessageSaysIt) {
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  const std::string path = (dir.path() / "missing" / "out.vl5").string();
+  {
+    FileWriteWatch outer;
+    {
+      FileWriteWatch inner;
+      EXPECT_FALSE(WriteFileAtomically(path, "data"));
+      EXPECT_EQ(inner.Problem(), FileWriteProblem::FolderMissing);
+    }
+    EXPECT_FALSE(outer.Failed());  // the innermost watch took it
+    EXPECT_TRUE(WriteFileAtomically(dir.path() / "fine.txt", "data"));
+    EXPECT_FALSE(outer.Failed());
+  }
+  EXPECT_FALSE(WriteFileAtomically(path, "data"));  // no watch: nothing to note
+
+  EXPECT_FALSE(WriteWholeFileOrTell("propeller shape", path, "data"));
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+  EXPECT_EQ(services.messages.messages[0].text, "The propeller shape could not be written to:\r\n" + path +
+                                                    "\r\n\r\nThe folder does not exist. Nothing was written.");
+  EXPECT_TRUE(WriteWholeFileOrTell("propeller shape", (dir.path() / "p.igs").string(), "data"));
+  EXPECT_EQ(services.messages.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace varnel
