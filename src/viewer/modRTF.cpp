@@ -187,6 +187,8 @@ std::string BuildRTFTableRow(int32_t rowIndex, int32_t gap) {
     definitions += cell.VerticalAlignment == 1   ? "\\clvertalc"
                    : cell.VerticalAlignment == 2 ? "\\clvertalb"
                                                  : "\\clvertalt";
+    if (cell.VerticalMerge == RTFVerticalMerge::First) definitions += "\\clvmgf";
+    if (cell.VerticalMerge == RTFVerticalMerge::Continued) definitions += "\\clvmrg";
     if (cell.Wrap == 0) definitions += "\\clNoWrap";
     double factor = cell.Column + cell.CellsToSpan;
     if (factor == 0 && row.ColumnCount == 1) factor = 1;

@@ -20,6 +20,8 @@ struct RTFRow {
   int32_t TableWidth = 0;  // 1/100 mm
 };
 
+enum class RTFVerticalMerge : int16_t { None, First, Continued };
+
 struct RTFCell {
   int32_t Column = 0;
   int32_t Row = 0;
@@ -32,6 +34,9 @@ struct RTFCell {
   int16_t VerticalAlignment = 0;
   int16_t Justification = 0;
   int32_t CellsToSpan = 1;
+  // A draw space's picture covers its rows: the cell of its first row opens
+  // a vertical merge, the cells below it continue it.
+  RTFVerticalMerge VerticalMerge = RTFVerticalMerge::None;
 };
 
 struct RtfWriterState {

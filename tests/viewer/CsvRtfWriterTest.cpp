@@ -127,6 +127,8 @@ TEST_F(CsvRtfWriterTest, RtfPictures) {
   doc.Pages[0].Columns[1].X = doc.Pages[0].Columns[0].X + 5000;
   doc.Pages[0].Columns[0].Width = doc.Pages[0].Columns[1].Width = 5000;
   AddDrawSpaceToPage(doc, 0, 0, 0, 0, 1, plidFit, 1, 0, idPLUnitsMillimeter, 0, 0, kFalse);
+  // A draw space over two rows: its picture's cell is merged with the one below.
+  AddDrawSpaceToPage(doc, 0, 1, 2, 2, 3, plidFit, 1, 0, idPLUnitsMillimeter, 0, 0, kFalse);
   ExportDocumentToRTF(doc, surfaces, Path("p.rtf"), kFalse);
   const std::string rtf = Read(Path("p.rtf"));
   EXPECT_NE(rtf.find("\\picwgoal5669\\pichgoal1440\\picw10000\\pich2540\\wmetafile8"),
@@ -141,7 +143,16 @@ TEST_F(CsvRtfWriterTest, RtfPictures) {
     EXPECT_EQ(rtf.substr(end - 2, 2), "00");
     ++groups;
   }
-  EXPECT_EQ(groups, 2u);
+  EXPECT_EQ(groups, 3u);
+  const size_t second = rtf.find("\\row", rtf.find("\\row") + 1);
+  const size_t first = rtf.find("\\clvmgf");
+  const size_t continued = rtf.find("\\clvmrg");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(continued, std::string::npos);
+  EXPECT_LT(first, second);  // in row 1
+  EXPECT_GT(continued, second);  // in row 2
+  EXPECT_EQ(rtf.find("\\clvmgf", first + 1), std::string::npos);
+  EXPECT_EQ(rtf.find("\\clvmrg", continued + 1), std::string::npos);
 }
 
 }  // namespace
