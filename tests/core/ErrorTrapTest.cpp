@@ -8,6 +8,7 @@
 #include "core/ErrorTrap.h"
 #include "core/modMVAllData.h"
 #include "support/ErrorNumber.h"
+#include "support/SourceRecordingHandler.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -39,8 +40,6 @@ TEST(ErrorTrap, OtherAnswersLeaveTheProcedure) {
 }
 
 TEST(ErrorTrap, ForeignExceptionsBecomeRunTimeErrors) {
-  test::ScopedTestServices services;
-  services.errors.fallback = kHandlerContinue;
   struct Case {
     std::function<void()> raise;
     int32_t number;
@@ -57,13 +56,13 @@ TEST(ErrorTrap, ForeignExceptionsBecomeRunTimeErrors) {
   };
   InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{});
   for (const Case& c : cases) {
-    services.errors.errors.clear();
+    test::SourceRecordingHandler recorder;
     EXPECT_TRUE(RunStep("x", c.raise));
-    ASSERT_EQ(services.errors.errors.size(), 1u);
-    EXPECT_EQ(services.errors.errors[0].number, c.number);
+    ASSERT_EQ(recorder.errors.size(), 1u);
+    EXPECT_EQ(recorder.errors[0].number, c.number);
     // The program's own words and name, never the standard library's.
-    EXPECT_EQ(services.errors.errors[0].description, c.description);
-    EXPECT_EQ(services.errors.errors[0].source, "VarnelDesk");
+    EXPECT_EQ(recorder.errors[0].description, c.description);
+    EXPECT_EQ(recorder.errors[0].source, "VarnelDesk");
   }
 }
 

@@ -31,7 +31,7 @@ MessageAnswer RecordingMessages::ShowMessage(const std::string& title, const std
 
 int16_t ScriptedErrorHandler::Handle(const std::string& location, const VbError& error,
                                      std::optional<bool>, std::optional<bool>) {
-  errors.push_back({location, error.Number(), error.Description(), error.Source()});
+  errors.push_back({location, error.Number(), error.Description()});
   if (!answers.empty()) {
     const int16_t a = answers.front();
     answers.pop_front();

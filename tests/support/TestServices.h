@@ -47,7 +47,6 @@ struct RecordedCriticalError {
   std::string location;
   int32_t number;
   std::string description;
-  std::string source;
 };
 
 // Records each error; answers with the next scripted answer, else `fallback`.

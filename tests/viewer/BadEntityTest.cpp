@@ -4,6 +4,7 @@
 
 #include "ViewerTestSupport.h"
 #include "core/modMVAllData.h"
+#include "support/SourceRecordingHandler.h"
 #include "viewer/DrawingSurface.h"
 #include "viewer/LibrarySupport.h"
 #include "viewer/modDXF.h"
@@ -37,14 +38,13 @@ TEST_F(BadEntityTest, EveryWriterReportsTheSameErrorInTheLibrarysWords) {
                         {kTargetDXF, "bad.dxf"}};
   PreviewSurface preview;
   surfaces.picPage = &preview;
-  services.errors.fallback = kHandlerContinue;
   for (const Case& c : cases) {
-    services.errors.errors.clear();
+    SourceRecordingHandler recorder;
     std::string path = *c.file ? (dir.path() / c.file).string() : "";
     int32_t first = -1, last = -1;
     RenderDocument(doc, surfaces, c.target, path, kFalse, first, last, kFalse);
-    ASSERT_FALSE(services.errors.errors.empty()) << c.target;
-    for (const RecordedCriticalError& error : services.errors.errors) {
+    ASSERT_FALSE(recorder.errors.empty()) << c.target;
+    for (const SourceRecordingHandler::Recorded& error : recorder.errors) {
       EXPECT_EQ(error.number, kErrSubscriptOutOfRange) << c.target << " " << error.location;
       EXPECT_EQ(error.description, "Subscript out of range") << c.target;
       EXPECT_EQ(error.source, kPelloraTitle) << c.target;
