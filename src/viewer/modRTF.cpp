@@ -10,6 +10,7 @@
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "viewer/ExportTarget.h"
+#include "viewer/TextMeasure.h"
 #include "viewer/ViewerState.h"
 #include "viewer/ViewerUtil.h"
 
@@ -68,6 +69,7 @@ void ApplyRTFCellBorders(const PLPage& page) {
 void SetRTFRowHeights(const PLPage& page) {
   for (size_t i = 0; i < tRtf.Rows.size(); ++i) {
     tRtf.Rows[i].Height = CheckedInt32(page.Rows.at(i).Height * -1 * 1440 / 2540 + 13);
+    if (tRtf.Rows[i].GrowsToFit) tRtf.Rows[i].Height = -tRtf.Rows[i].Height;
     tRtf.Rows[i].TableWidth = CheckedInt32(page.PrintableWidth);
   }
 }
@@ -227,9 +229,16 @@ void WriteRTFPage(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIn
     cell.Justification = text.HorizontalJustify;
     cell.VerticalAlignment = text.VerticalAlignment;
     cell.CellsToSpan = text.CellsToSpan;
+    if (text.TextWrap == 0) {
+      PLFontGroup font = text.Font;
+      cell.TextWidth = GetDisplayTextWidth(document, surfaces, WithoutTrailingReturn(text.Text),
+                                           font, kTargetPDF, kTrue);
+    }
   }
   ApplyRTFCellBorders(page);
   PlaceRTFImagesAndDrawSpaces(document, surfaces, pageIndex);
+  for (int32_t r = 0; r < page.RowCount; ++r)
+    FitRTFNoWrapTexts(r, page.PrintableWidth / page.ColumnCount);
   SetRTFRowHeights(page);
   if (pageIndex > 0)
     tRtf.PageText += std::string("\\pard  {") + kCrLf + "\\par  \\page" + kCrLf + "\\par}" + kCrLf;

@@ -155,5 +155,46 @@ TEST_F(CsvRtfWriterTest, RtfPictures) {
   EXPECT_EQ(rtf.find("\\clvmrg", continued + 1), std::string::npos);
 }
 
+// A text that may not wrap runs over the empty cells on its side, as the
+// other writers draw it; where none is free its row grows instead of
+// cutting it.
+TEST_F(CsvRtfWriterTest, RtfTextsThatMayNotWrapTakeTheCellsTheyNeed) {
+  CreatePage(doc, 8);  // columns of 20.6 mm
+  for (int r = 0; r < 4; ++r) AddRowToPage(doc, 0);
+  const std::string wide = "Configuration of the vessel";  // about 45 mm in 10 points
+  AddTextToPage(doc, 0, 0, 0, wide, Arial());
+  AddTextToPage(doc, 0, 1, 7, wide, Arial(), 1, kFalse, idPLTextJustifyRight);
+  AddTextToPage(doc, 0, 2, 0, wide, Arial());
+  AddTextToPage(doc, 0, 2, 1, "taken", Arial());
+  AddTextToPage(doc, 0, 3, 0, "short", Arial());
+  AddTextToPage(doc, 0, 3, 3, wide, Arial(), 1, kTrue);  // may wrap: stays
+  ExportDocumentToRTF(doc, surfaces, Path("fit.rtf"), kFalse);
+  const std::string rtf = Read(Path("fit.rtf"));
+  std::vector<std::string> rows;
+  for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1))
+    rows.push_back(rtf.substr(at, rtf.find("\\row", at) - at));
+  ASSERT_EQ(rows.size(), 4u);
+  const auto cells = [](const std::string& row) {
+    size_t n = 0;
+    for (size_t at = row.find("\\cellx"); at != std::string::npos; at = row.find("\\cellx", at + 1)) ++n;
+    return n;
+  };
+  // Left: the text's cell spans the next ones; right: it starts further left.
+  EXPECT_EQ(cells(rows[0]), 6u) << rows[0];
+  EXPECT_EQ(cells(rows[1]), 6u) << rows[1];
+  const std::string before = rows[1].substr(0, rows[1].find("Configuration"));
+  size_t cellsBefore = 0;
+  for (size_t at = before.find("\\cell\r\n"); at != std::string::npos;
+       at = before.find("\\cell\r\n", at + 1))
+    ++cellsBefore;
+  EXPECT_EQ(cellsBefore, 5u);  // the last cell, now three columns wide
+  EXPECT_NE(rows[1].find("\\qr"), std::string::npos);
+  for (int r : {0, 1, 3}) EXPECT_NE(rows[r].find("\\trrh-"), std::string::npos) << r;
+  // Its neighbour is taken: the row's height is a least height.
+  EXPECT_EQ(cells(rows[2]), 8u);
+  EXPECT_EQ(rows[2].find("\\trrh-"), std::string::npos) << rows[2];
+  EXPECT_EQ(cells(rows[3]), 8u);
+}
+
 }  // namespace
 }  // namespace varnel::test
