@@ -1,6 +1,7 @@
 #include "viewer/modRTF.h"
 
 #include <QClipboard>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <cmath>
@@ -106,6 +107,13 @@ std::string EscapeRTFText(const std::string& text) {
       case '"':
         out += "\\'22";
         break;
+      // A text of several lines keeps its lines: a line end alone is no
+      // more than a blank to a reader.
+      case '\r':
+        break;
+      case '\n':
+        out += "\\line ";
+        break;
       default:
         out += c;
     }
@@ -170,8 +178,11 @@ std::string BuildRTFTableRow(int32_t rowIndex, int32_t gap) {
     }
     RTFCell& cell = GetRTFCell(rowIndex, c);
     if (cell.CellsToSpan > 1) {
-      for (int32_t k = cell.CellsToSpan - 1; k >= 1; --k) {
+      // The covered cells' texts follow in their order, a blank apart, as
+      // the page shows them side by side.
+      for (int32_t k = 1; k < cell.CellsToSpan; ++k) {
         const RTFCell& covered = GetRTFCell(rowIndex, c + k);
+        if (!cell.Text.empty() && !covered.Text.empty()) cell.Text += ' ';
         cell.Text += covered.Text;
         cell.LeftBorder = std::max(cell.LeftBorder, covered.LeftBorder);
         cell.RightBorder = std::max(cell.RightBorder, covered.RightBorder);
@@ -230,9 +241,16 @@ void WriteRTFPage(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIn
     cell.VerticalAlignment = text.VerticalAlignment;
     cell.CellsToSpan = text.CellsToSpan;
     if (text.TextWrap == 0) {
+      // The widest of its lines, as the PDF draws them.
       PLFontGroup font = text.Font;
-      cell.TextWidth = GetDisplayTextWidth(document, surfaces, WithoutTrailingReturn(text.Text),
-                                           font, kTargetPDF, kTrue);
+      size_t start = 0;
+      while (start <= text.Text.size()) {
+        const size_t end = std::min(text.Text.find('\n', start), text.Text.size());
+        const std::string line = WithoutTrailingReturn(text.Text.substr(start, end - start));
+        cell.TextWidth = std::max(
+            cell.TextWidth, GetDisplayTextWidth(document, surfaces, line, font, kTargetPDF, kTrue));
+        start = end + 1;
+      }
     }
   }
   ApplyRTFCellBorders(page);

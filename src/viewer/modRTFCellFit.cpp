@@ -8,10 +8,12 @@
 namespace varnel {
 namespace {
 
-// The cell margins of every row (\trpaddl50, \trpaddr50) in 1/100 mm, and a
-// little room for a reader's own rounding of glyph widths.
-constexpr double kCellMargins = 100 * 2540.0 / 1440;
-constexpr double kReaderSlack = 1.03;
+// The cell margins of every row (\trpaddl50, \trpaddr50) in 1/100 mm, twice
+// over for the spacing a reader may add, and room for a reader's own glyph
+// widths.
+constexpr double kCellMargins = 2 * 100 * 2540.0 / 1440;
+constexpr double kReaderSlack = 1.1;
+constexpr double kBlankWidth = 100;  // a blank of a report's font, at most
 
 // A cell a text may run into: empty, alone, and without a border the text
 // would cross or a top or bottom border the text's cell does not have.
@@ -37,7 +39,13 @@ void FitRTFNoWrapTexts(int32_t rowIndex, double columnWidth) {
     if (covered[c]) continue;
     const RTFCell& placed = GetRTFCell(rowIndex, c);
     if (placed.Wrap != 0 || placed.TextWidth <= 0) continue;
-    const double needed = placed.TextWidth * kReaderSlack + kCellMargins;
+    // The texts of the cells it covers follow it in the cell, a blank apart.
+    double textWidth = placed.TextWidth;
+    for (int32_t k = 1; k < placed.CellsToSpan && c + k < columns; ++k) {
+      const RTFCell& covered = GetRTFCell(rowIndex, c + k);
+      if (!covered.Text.empty()) textWidth += kBlankWidth + covered.TextWidth;
+    }
+    const double needed = textWidth * kReaderSlack + kCellMargins;
     int32_t first = c;
     int32_t last = c + placed.CellsToSpan - 1;
     const auto wide = [&] { return (last - first + 1) * columnWidth >= needed; };

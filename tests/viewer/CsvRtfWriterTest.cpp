@@ -98,7 +98,7 @@ TEST_F(CsvRtfWriterTest, RtfStrings) {
   for (const char* expected :
        {"{\\f0\\fnil\\fcharset0 Arial;}\r\n{\\f1\\fnil\\fcharset0 Arial;}\r\n",
         "\\paperw12600\\paperh16272",
-        "{a\\\\b\\{c\\}\\'22dtwoone}",  // the covered cells' texts, the third column's first
+        "{a\\\\b\\{c\\}\\'22d one two}",  // the covered cells' texts in their order
         "\\trrh13\\trleft100",
         "\\clbrdrt\\brdrw15\\brdrs\\clbrdrl\\brdrw15\\brdrs\\clvertalc\\clNoWrap",
         "\\ql\\intbl \\f0\\fs14{}\\cell",  // the empty cell
@@ -157,7 +157,7 @@ TEST_F(CsvRtfWriterTest, RtfPictures) {
 
 // A text that may not wrap runs over the empty cells on its side, as the
 // other writers draw it; where none is free its row grows instead of
-// cutting it.
+// cutting it. A text of several lines keeps its lines.
 TEST_F(CsvRtfWriterTest, RtfTextsThatMayNotWrapTakeTheCellsTheyNeed) {
   CreatePage(doc, 8);  // columns of 20.6 mm
   for (int r = 0; r < 4; ++r) AddRowToPage(doc, 0);
@@ -166,7 +166,7 @@ TEST_F(CsvRtfWriterTest, RtfTextsThatMayNotWrapTakeTheCellsTheyNeed) {
   AddTextToPage(doc, 0, 1, 7, wide, Arial(), 1, kFalse, idPLTextJustifyRight);
   AddTextToPage(doc, 0, 2, 0, wide, Arial());
   AddTextToPage(doc, 0, 2, 1, "taken", Arial());
-  AddTextToPage(doc, 0, 3, 0, "short", Arial());
+  AddTextToPage(doc, 0, 3, 0, "two\r\nlines", Arial());
   AddTextToPage(doc, 0, 3, 3, wide, Arial(), 1, kTrue);  // may wrap: stays
   ExportDocumentToRTF(doc, surfaces, Path("fit.rtf"), kFalse);
   const std::string rtf = Read(Path("fit.rtf"));
@@ -194,6 +194,8 @@ TEST_F(CsvRtfWriterTest, RtfTextsThatMayNotWrapTakeTheCellsTheyNeed) {
   EXPECT_EQ(cells(rows[2]), 8u);
   EXPECT_EQ(rows[2].find("\\trrh-"), std::string::npos) << rows[2];
   EXPECT_EQ(cells(rows[3]), 8u);
+  // A text of two lines keeps them.
+  EXPECT_NE(rows[3].find("{two\\line lines}"), std::string::npos) << rows[3];
 }
 
 }  // namespace
