@@ -4,7 +4,10 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <utility>
+
+#include "core/modMVAllData.h"
 
 namespace varnel {
 
@@ -71,11 +74,15 @@ VbError CurrentExceptionAsVbError() {
   } catch (const VbError& e) {
     return e;
   } catch (const std::bad_alloc&) {
-    return VbError(kErrOutOfMemory);
-  } catch (const std::exception& e) {
-    return VbError(kErrInvalidProcedureCall, {}, e.what());
+    return VbError(kErrOutOfMemory, ProgramTitle());
+  } catch (const std::length_error&) {
+    return VbError(kErrOutOfMemory, ProgramTitle());
+  } catch (const std::out_of_range&) {
+    return VbError(kErrSubscriptOutOfRange, ProgramTitle());
   } catch (...) {
-    return VbError(kErrInvalidProcedureCall);
+    // The library's own words ("vector::_M_range_check...") mean nothing
+    // to a user: the error number's standard description stands instead.
+    return VbError(kErrInvalidProcedureCall, ProgramTitle());
   }
 }
 

@@ -57,7 +57,9 @@ class VbError : public std::runtime_error {
 [[noreturn]] void RaiseSystemError(int32_t number, std::string source, int systemError);
 
 // Turns any exception caught in a `catch (...)` block into the program's
-// run-time error (bad_alloc becomes 7, anything else keeps its text under 5).
+// run-time error with its standard description and the program's title as
+// source: an index outside a container becomes 9, running out of memory 7,
+// anything else 5. No text of the standard library reaches a user.
 VbError CurrentExceptionAsVbError();
 
 // Checked arithmetic for the routines whose description names the error they raise.

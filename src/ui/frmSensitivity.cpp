@@ -11,6 +11,7 @@
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "shell/modMVInterfaceTheme.h"
 #include "ui/entry/ResistanceSensitivity.h"
 
 namespace varnel {
@@ -28,9 +29,11 @@ void ShowSensitivityWindow(ProjectSet& set, QWidget* parent) {
   const SensitivityAnalysis analysis = RunSensitivityAnalysis(set);
   DataGrid table("dtbEntryTable");
   FillSensitivityTable(table, analysis);
-  // The window asks for its face by name; the system substitutes one it has.
-  const QFont font(QStringLiteral("Segoe UI"), 9);
-  table.LetFont(GridFont{"Segoe UI", 9, false});
+  // The program's interface font, as every other window has.
+  const InterfaceThemeState& theme = InterfaceTheme();
+  QFont font(QString::fromStdString(theme.interfaceFontName));
+  font.setPointSizeF(theme.interfaceFontSize);
+  table.LetFont(GridFont{theme.interfaceFontName, theme.interfaceFontSize, false});
   table.LetHeadingsVisible(false);
   table.LetRowHeadingsVisible(false);
   table.Column(0).LetWidth(2200);
@@ -51,6 +54,8 @@ void ShowSensitivityWindow(ProjectSet& set, QWidget* parent) {
   table.LetWidth(3375);
   view->setFixedSize(Px(3375), Px(rowsHeight));
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A table to read: the keys go to the buttons, Return to OK.
+  view->setFocusPolicy(Qt::NoFocus);
   layout->addWidget(view);
   auto* notes = new QLabel(QStringLiteral("The influence is the proportional change in bare-hull resistance "
                                           "for a change in the hull parameter (basis=1)."),
@@ -74,10 +79,12 @@ void ShowSensitivityWindow(ProjectSet& set, QWidget* parent) {
   buttons->addStretch(1);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
   ok->setObjectName(QStringLiteral("OK"));
+  ok->setDefault(true);  // Return closes the window
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   // There is no help file: Help does nothing.
   auto* help = new QPushButton(QStringLiteral("Help"), &dialog);
   help->setObjectName(QStringLiteral("Help"));
+  help->setAutoDefault(false);
   buttons->addWidget(ok);
   buttons->addWidget(help);
   layout->addLayout(buttons);

@@ -13,6 +13,24 @@
 
 namespace varnel {
 
+namespace {
+
+thread_local int32_t tSingleDrawSpace = -1;
+
+}  // namespace
+
+DrawSpaceIndexRange DrawnDrawSpaces(const PLPage& page) {
+  if (tSingleDrawSpace < 0) return {0, page.DrawSpaceCount};
+  if (tSingleDrawSpace >= page.DrawSpaceCount) return {};
+  return {tSingleDrawSpace, tSingleDrawSpace + 1};
+}
+
+ScopedSingleDrawSpace::ScopedSingleDrawSpace(int32_t drawSpaceIndex)
+    : previous_(tSingleDrawSpace) {
+  tSingleDrawSpace = drawSpaceIndex;
+}
+ScopedSingleDrawSpace::~ScopedSingleDrawSpace() { tSingleDrawSpace = previous_; }
+
 bool IsDrawSpaceTarget(int16_t target) {
   return target == kTargetPreview || target == kTargetPrinter || target == kTargetPDF ||
          target == kTargetMetafile || target == kTargetDXF;

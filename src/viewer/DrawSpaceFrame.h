@@ -41,14 +41,37 @@ bool IsDrawSpaceTarget(int16_t target);
 DrawSpaceFrame PrepareDrawSpace(PLDocument& document, int32_t pageIndex, int32_t drawSpaceIndex,
                                 int16_t target);
 
-// Prepares every draw space of the page for the target and hands its frame
-// to the drawer of one kind; nothing for a target the drawers do not draw on.
+// The indexes [First, End) of the draw spaces the drawers draw on a page:
+// all of them, or the one a ScopedSingleDrawSpace names.
+struct DrawSpaceIndexRange {
+  int32_t First = 0;
+  int32_t End = 0;
+};
+DrawSpaceIndexRange DrawnDrawSpaces(const PLPage& page);
+
+// While the object lives the drawers draw only the draw space of that index
+// (the picture of one draw space).
+class ScopedSingleDrawSpace {
+ public:
+  explicit ScopedSingleDrawSpace(int32_t drawSpaceIndex);
+  ~ScopedSingleDrawSpace();
+  ScopedSingleDrawSpace(const ScopedSingleDrawSpace&) = delete;
+  ScopedSingleDrawSpace& operator=(const ScopedSingleDrawSpace&) = delete;
+
+ private:
+  int32_t previous_;
+};
+
+// Prepares every drawn draw space of the page for the target and hands its
+// frame to the drawer of one kind; nothing for a target the drawers do not
+// draw on.
 template <class DrawSpaceEntities>
 void ForEachDrawSpace(PLDocument& document, int32_t pageIndex, int16_t target,
                       DrawSpaceEntities&& draw) {
   if (!IsDrawSpaceTarget(target)) return;
-  const int32_t count = document.Pages.at(pageIndex).DrawSpaceCount;
-  for (int32_t d = 0; d < count; ++d) draw(PrepareDrawSpace(document, pageIndex, d, target));
+  const DrawSpaceIndexRange drawn = DrawnDrawSpaces(document.Pages.at(pageIndex));
+  for (int32_t d = drawn.First; d < drawn.End; ++d)
+    draw(PrepareDrawSpace(document, pageIndex, d, target));
 }
 
 // Page coordinates of a world point (y down).

@@ -21,6 +21,7 @@ enum : uint16_t {
   kCreatePenIndirect = 0x02FA,
   kCreateFontIndirect = 0x02FB,
   kExtTextOut = 0x0A32,
+  kIntersectClipRect = 0x0416,
   kStretchDib = 0x0F43,
 };
 
@@ -111,6 +112,9 @@ void MetafileRecorder::SetWindowExt(double x, double y) {
 }
 void MetafileRecorder::SetViewportExt(double x, double y) {
   Record(kSetViewportExt, {Coordinate(y), Coordinate(x)});
+}
+void MetafileRecorder::IntersectClipRect(double left, double top, double right, double bottom) {
+  Record(kIntersectClipRect, {Coordinate(bottom), Coordinate(right), Coordinate(top), Coordinate(left)});
 }
 void MetafileRecorder::SetBkMode(int16_t mode) {
   Record(kSetBkMode, {static_cast<uint16_t>(mode), 0});

@@ -14,6 +14,7 @@ namespace varnel {
 
 inline constexpr int16_t kMapModeText = 1;      // MM_TEXT: device pixels, Y down
 inline constexpr int16_t kMapModeHimetric = 3;  // MM_HIMETRIC: 1/100 mm, Y up
+inline constexpr int16_t kMapModeAnisotropic = 8;  // MM_ANISOTROPIC: the window maps to the frame
 inline constexpr int16_t kBackgroundTransparent = 1;
 inline constexpr uint32_t kRasterSourceCopy = 0x00CC0020;
 
@@ -35,6 +36,8 @@ class MetafileRecorder {
   void SetWindowOrg(double x, double y);
   void SetWindowExt(double x, double y);
   void SetViewportExt(double x, double y);
+  // Only what is drawn inside the rectangle (logical units) shows.
+  void IntersectClipRect(double left, double top, double right, double bottom);
   void SetBkMode(int16_t mode);
   void SetTextColor(int32_t color);
   // The object's index in the table: the lowest free slot.

@@ -109,9 +109,9 @@ void DrawDrawSpaceLines(PLDocument& document, PLViewSurfaces& surfaces, int32_t 
     });
   };
   if (!IsDrawSpaceTarget(target)) return;
-  int32_t count = 0;
-  if (!step([&] { count = document.Pages.at(pageIndex).DrawSpaceCount; })) return;
-  for (int32_t d = 0; d < count && !previewLost; ++d) {
+  DrawSpaceIndexRange drawn;
+  if (!step([&] { drawn = DrawnDrawSpaces(document.Pages.at(pageIndex)); })) return;
+  for (int32_t d = drawn.First; d < drawn.End && !previewLost; ++d) {
     DrawSpaceFrame frame;
     if (!step([&] { frame = PrepareDrawSpace(document, pageIndex, d, target); })) return;
     if (frame.Space == nullptr) continue;

@@ -33,6 +33,19 @@ ScopedMetafileDeviceContext::ScopedMetafileDeviceContext(MetafileRecorder& recor
 }
 ScopedMetafileDeviceContext::~ScopedMetafileDeviceContext() { tMetafile = previous_; }
 
+void SetMetafileWindow(MetafileRecorder& recorder, double left, double top, double width,
+                       double height) {
+  recorder.SetMapMode(kMapModeAnisotropic);
+  recorder.SetWindowOrg(left, top);
+  recorder.SetWindowExt(width, height);
+}
+
+void FrameMetafilePageRegion(MetafileRecorder& recorder, double left, double top, double width,
+                             double height) {
+  SetMetafileWindow(recorder, left, -top, width, -height);
+  recorder.IntersectClipRect(left, -top, left + width, -(top + height));
+}
+
 MetafileFont CreateMetafileFont(const SurfaceFont& font) {
   MetafileFont result;
   LibraryTrap("getting standard font for metafile").Run([&] {
@@ -107,8 +120,8 @@ std::string ConvertPictureToMetaFile(const std::string& path) {
   PictureHolder picture;
   picture.Load(path);
   MetafileRecorder recorder;
-  recorder.SetMapMode(kMapModeText);
   const QImage& image = picture.Image();
+  SetMetafileWindow(recorder, 0, 0, image.width(), image.height());
   recorder.StretchDib(0, 0, image.width(), image.height(), image);
   return recorder.Close();
 }

@@ -28,6 +28,18 @@ class ScopedMetafileDeviceContext {
   MetafileRecorder* previous_;
 };
 
+// Opens a picture: the window (origin and extent in logical units; a
+// negative height puts Y upwards) is what a reader maps onto the picture's
+// frame, whatever size it was given. Without it a reader takes the logical
+// units for 1/100 mm and shows the picture at a size of its own.
+void SetMetafileWindow(MetafileRecorder& recorder, double left, double top, double width,
+                       double height);
+// A picture of a region of the page (1/100 mm from the paper's top-left
+// corner) drawn in page units with Y upwards: its window is the region and
+// nothing drawn outside it shows.
+void FrameMetafilePageRegion(MetafileRecorder& recorder, double left, double top, double width,
+                             double height);
+
 // The logical font of a surface font: height -(size x 2540 / 72) in 1/100 mm,
 // weight 700 when bold else 0, quality 5.
 MetafileFont CreateMetafileFont(const SurfaceFont& font);
@@ -48,7 +60,8 @@ void DrawMetafilePicture(PLDocument& document, PLViewSurfaces& surfaces,
 // The page drawn into a new metafile in 1/100 mm, Y upwards.
 std::string RecordPageMetafile(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex);
 
-// A metafile that copies the picture file's bitmap at (0, 0) in device pixels.
+// A metafile that copies the picture file's bitmap at (0, 0), its window the
+// bitmap's size in pixels.
 std::string ConvertPictureToMetaFile(const std::string& path);
 
 // The bytes as lower-case hexadecimal digit pairs.

@@ -1,5 +1,6 @@
 #include "viewer/modPaginate.h"
 
+#include "viewer/PaginateDrawSpaces.h"
 #include "viewer/ViewerUtil.h"
 #include "viewer/modPage.h"
 
@@ -7,7 +8,8 @@ namespace varnel {
 namespace {
 
 // The split row of a page: the first row reaching past the limit (else the
-// last row), moved up above an image that reaches below it.
+// last row), moved up above an image that reaches below it and above a draw
+// space that would straddle it.
 int32_t SplitRow(const PLDocument& document, PLViewSurfaces& surfaces, PLPage& page) {
   const double limit = document.PageHeight - document.MarginBottom;
   int32_t s = page.RowCount - 1;
@@ -26,7 +28,7 @@ int32_t SplitRow(const PLDocument& document, PLViewSurfaces& surfaces, PLPage& p
       break;
     }
   }
-  return s;
+  return SplitRowAboveDrawSpaces(page, s);
 }
 
 // Moves the rows from s on and the entities below s onto a new page; true
@@ -90,20 +92,7 @@ bool SplitPage(PLDocument& document, int32_t pageIndex, int32_t s) {
     }
   }
   page.Images = std::move(keptImages);
-  // A draw space starting below the split row moves like a text; the
-  // others stay. None is on both pages.
-  std::vector<PLDrawSpace> keptSpaces;
-  for (PLDrawSpace& space : page.DrawSpaces) {
-    if (space.StartRowIndex > s) {
-      space.StartRowIndex -= s;
-      space.EndRowIndex -= s;
-      next.DrawSpaces.push_back(space);
-      moved = true;
-    } else {
-      keptSpaces.push_back(space);
-    }
-  }
-  page.DrawSpaces = std::move(keptSpaces);
+  if (MoveDrawSpacesBelowSplit(page, next, s)) moved = true;
   // The fitted row follows its row.
   if (page.FitRowIndex > s) {
     next.FitRowIndex = page.FitRowIndex - s;

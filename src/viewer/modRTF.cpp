@@ -1,6 +1,7 @@
 #include "viewer/modRTF.h"
 
 #include <QClipboard>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "viewer/ExportTarget.h"
+#include "viewer/TextMeasure.h"
 #include "viewer/ViewerState.h"
 #include "viewer/ViewerUtil.h"
 
@@ -68,6 +70,7 @@ void ApplyRTFCellBorders(const PLPage& page) {
 void SetRTFRowHeights(const PLPage& page) {
   for (size_t i = 0; i < tRtf.Rows.size(); ++i) {
     tRtf.Rows[i].Height = CheckedInt32(page.Rows.at(i).Height * -1 * 1440 / 2540 + 13);
+    if (tRtf.Rows[i].GrowsToFit) tRtf.Rows[i].Height = -tRtf.Rows[i].Height;
     tRtf.Rows[i].TableWidth = CheckedInt32(page.PrintableWidth);
   }
 }
@@ -103,6 +106,13 @@ std::string EscapeRTFText(const std::string& text) {
         break;
       case '"':
         out += "\\'22";
+        break;
+      // A text of several lines keeps its lines: a line end alone is no
+      // more than a blank to a reader.
+      case '\r':
+        break;
+      case '\n':
+        out += "\\line ";
         break;
       default:
         out += c;
@@ -168,8 +178,11 @@ std::string BuildRTFTableRow(int32_t rowIndex, int32_t gap) {
     }
     RTFCell& cell = GetRTFCell(rowIndex, c);
     if (cell.CellsToSpan > 1) {
-      for (int32_t k = cell.CellsToSpan - 1; k >= 1; --k) {
+      // The covered cells' texts follow in their order, a blank apart, as
+      // the page shows them side by side.
+      for (int32_t k = 1; k < cell.CellsToSpan; ++k) {
         const RTFCell& covered = GetRTFCell(rowIndex, c + k);
+        if (!cell.Text.empty() && !covered.Text.empty()) cell.Text += ' ';
         cell.Text += covered.Text;
         cell.LeftBorder = std::max(cell.LeftBorder, covered.LeftBorder);
         cell.RightBorder = std::max(cell.RightBorder, covered.RightBorder);
@@ -187,6 +200,8 @@ std::string BuildRTFTableRow(int32_t rowIndex, int32_t gap) {
     definitions += cell.VerticalAlignment == 1   ? "\\clvertalc"
                    : cell.VerticalAlignment == 2 ? "\\clvertalb"
                                                  : "\\clvertalt";
+    if (cell.VerticalMerge == RTFVerticalMerge::First) definitions += "\\clvmgf";
+    if (cell.VerticalMerge == RTFVerticalMerge::Continued) definitions += "\\clvmrg";
     if (cell.Wrap == 0) definitions += "\\clNoWrap";
     double factor = cell.Column + cell.CellsToSpan;
     if (factor == 0 && row.ColumnCount == 1) factor = 1;
@@ -225,9 +240,23 @@ void WriteRTFPage(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIn
     cell.Justification = text.HorizontalJustify;
     cell.VerticalAlignment = text.VerticalAlignment;
     cell.CellsToSpan = text.CellsToSpan;
+    if (text.TextWrap == 0) {
+      // The widest of its lines, as the PDF draws them.
+      PLFontGroup font = text.Font;
+      size_t start = 0;
+      while (start <= text.Text.size()) {
+        const size_t end = std::min(text.Text.find('\n', start), text.Text.size());
+        const std::string line = WithoutTrailingReturn(text.Text.substr(start, end - start));
+        cell.TextWidth = std::max(
+            cell.TextWidth, GetDisplayTextWidth(document, surfaces, line, font, kTargetPDF, kTrue));
+        start = end + 1;
+      }
+    }
   }
   ApplyRTFCellBorders(page);
   PlaceRTFImagesAndDrawSpaces(document, surfaces, pageIndex);
+  for (int32_t r = 0; r < page.RowCount; ++r)
+    FitRTFNoWrapTexts(r, page.PrintableWidth / page.ColumnCount);
   SetRTFRowHeights(page);
   if (pageIndex > 0)
     tRtf.PageText += std::string("\\pard  {") + kCrLf + "\\par  \\page" + kCrLf + "\\par}" + kCrLf;

@@ -18,7 +18,12 @@ struct RTFRow {
   int32_t ColumnCount = 0;
   int32_t Left = 100;
   int32_t TableWidth = 0;  // 1/100 mm
+  // A text that may not wrap is wider than the cells it can take: the row's
+  // height is at least, not exactly, its height, so the wrapped text shows.
+  bool GrowsToFit = false;
 };
+
+enum class RTFVerticalMerge : int16_t { None, First, Continued };
 
 struct RTFCell {
   int32_t Column = 0;
@@ -32,6 +37,10 @@ struct RTFCell {
   int16_t VerticalAlignment = 0;
   int16_t Justification = 0;
   int32_t CellsToSpan = 1;
+  double TextWidth = 0;  // the text's width as the PDF shows it, 1/100 mm
+  // A draw space's picture covers its rows: the cell of its first row opens
+  // a vertical merge, the cells below it continue it.
+  RTFVerticalMerge VerticalMerge = RTFVerticalMerge::None;
 };
 
 struct RtfWriterState {
@@ -61,6 +70,9 @@ std::string FormatRTFNumber(double value);
 std::string EscapeRTFText(const std::string& text);
 const PLFontGroup& GetRTFFontIndex(const PLFontGroup& font);
 std::string BuildRTFTableRow(int32_t rowIndex, int32_t gap);
+// Lets each text of the row that may not wrap take in the free cells beside
+// it until it fits; a row where one cannot fit grows to show it wrapped.
+void FitRTFNoWrapTexts(int32_t rowIndex, double columnWidth);
 std::string GetRTFFontStyleCodes(const std::string& text, int16_t bold, int16_t underline,
                                  int16_t italic);
 std::string BuildRTFFontTable();

@@ -2,6 +2,7 @@
 // metafiles in hexadecimal digits.
 #include <cmath>
 
+#include "viewer/DrawSpaceFrame.h"
 #include "viewer/MetafileRecorder.h"
 #include "viewer/PictureHolder.h"
 #include "viewer/ViewerState.h"
@@ -50,10 +51,9 @@ std::string BuildRTFDrawSpacePicture(PLDocument& document, PLViewSurfaces& surfa
   {
     ScopedMetafileDeviceContext context(recorder);
     ProcessPendingRepaints();
-    recorder.SetMapMode(kMapModeHimetric);
-    recorder.SetWindowExt(width, height);
-    recorder.SetViewportExt(width, height);
-    recorder.SetWindowOrg(left, -top);
+    FrameMetafilePageRegion(recorder, left, top, width, height);
+    // The picture of this draw space holds this one alone.
+    ScopedSingleDrawSpace only(drawSpaceIndex);
     if (DrawingHooks().DrawDrawSpaces)
       DrawingHooks().DrawDrawSpaces(document, surfaces, pageIndex, kTargetMetafile);
     ProcessPendingRepaints();
@@ -80,6 +80,14 @@ void PlaceRTFImagesAndDrawSpaces(PLDocument& document, PLViewSurfaces& surfaces,
     RTFCell& cell = GetRTFCell(space.StartRowIndex, space.StartColumnIndex);
     cell.CellsToSpan = span;
     cell.Text += picture;
+    // The picture is as tall as the draw space's rows: merged into one cell
+    // with them, so that a row of exact height does not cut it off.
+    if (space.EndRowIndex > space.StartRowIndex) cell.VerticalMerge = RTFVerticalMerge::First;
+    for (int32_t r = space.StartRowIndex + 1; r <= space.EndRowIndex; ++r) {
+      RTFCell& below = GetRTFCell(r, space.StartColumnIndex);
+      below.CellsToSpan = span;
+      below.VerticalMerge = RTFVerticalMerge::Continued;
+    }
   }
 }
 

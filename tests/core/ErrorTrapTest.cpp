@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/ErrorTrap.h"
+#include "core/modMVAllData.h"
 #include "support/ErrorNumber.h"
+#include "support/SourceRecordingHandler.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -55,11 +60,30 @@ TEST(ErrorTrap, OtherAnswersLeaveTheProcedure) {
 }
 
 TEST(ErrorTrap, ForeignExceptionsBecomeRunTimeErrors) {
-  test::ScopedTestServices services;
-  services.errors.fallback = kHandlerContinue;
-  EXPECT_TRUE(RunStep("x", [] { throw std::bad_alloc(); }));
-  ASSERT_EQ(services.errors.errors.size(), 1u);
-  EXPECT_EQ(services.errors.errors[0].number, 7);
+  struct Case {
+    std::function<void()> raise;
+    int32_t number;
+    const char* description;
+  };
+  const std::vector<int> ten(10);
+  const Case cases[] = {
+      {[] { throw std::bad_alloc(); }, 7, "Out of memory"},
+      {[&] { (void)ten.at(12); }, 9, "Subscript out of range"},
+      {[] { std::string().reserve(std::string().max_size() + 1); }, 7, "Out of memory"},
+      {[] { throw std::runtime_error("basic_string::_M_create"); }, 5,
+       "Invalid procedure call or argument"},
+      {[] { throw 42; }, 5, "Invalid procedure call or argument"},
+  };
+  InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{});
+  for (const Case& c : cases) {
+    test::SourceRecordingHandler recorder;
+    EXPECT_TRUE(RunStep("x", c.raise));
+    ASSERT_EQ(recorder.errors.size(), 1u);
+    EXPECT_EQ(recorder.errors[0].number, c.number);
+    // The program's own words and name, never the standard library's.
+    EXPECT_EQ(recorder.errors[0].description, c.description);
+    EXPECT_EQ(recorder.errors[0].source, "VarnelDesk");
+  }
 }
 
 TEST(CheckedArithmetic, RaisesTheNamedErrors) {

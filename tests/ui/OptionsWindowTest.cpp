@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QTest>
 
 #include <cstdlib>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "platform/ProgramSettings.h"
 #include "platform/ReportSettings.h"
 #include "platform/modMVSystemUtilities.h"
+#include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "support/TestServices.h"
 #include "ui/OptionsWindow.h"
@@ -224,6 +226,34 @@ TEST_F(OptionsTest, OnScreenCancelWritesNothing) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_GT(shot.width(), 300);
   EXPECT_GT(shot.height(), 150);
+}
+
+TEST_F(OptionsTest, EscIsCancelOnceNoCellIsBeingEdited) {
+  ScriptedModalRunner runner;
+  bool stayedWhileEditing = false;
+  bool closed = false;
+  runner.Then([&](QDialog& dialog) {
+    auto& window = dynamic_cast<frmOptions&>(dialog);
+    auto* view = window.findChild<GridView*>("dtbEntryTable");
+    ASSERT_NE(view, nullptr);
+    Choose(window.Window(), 1, 1, 2);
+    // Typing into Prepared by opens the cell's edit: the first Esc ends it.
+    DataGrid& grid = window.Window().dtbEntryTable;
+    grid.CurCell().LetRow(3);
+    grid.CurCell().LetColumn(1);
+    grid.UserKeyPress('J');
+    ASSERT_TRUE(grid.CurCell().Editing());
+    QTest::keyClick(view, Qt::Key_Escape);
+    stayedWhileEditing = dialog.isVisible() && !grid.CurCell().Editing();
+    QTest::keyClick(view, Qt::Key_Escape);
+    closed = !dialog.isVisible();
+  });
+  ShowOptions(life);
+  ASSERT_EQ(runner.shown.size(), 1u);
+  EXPECT_TRUE(stayedWhileEditing);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Stored("Theme", "ThemeIndex"), "");
+  EXPECT_EQ(Stored("Report", "PreparedBy"), "");
 }
 
 }  // namespace

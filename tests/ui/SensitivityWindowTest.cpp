@@ -3,11 +3,13 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QTest>
 
 #include "model/ProjectLifeCycle.h"
 #include "model/ProjectSet.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
+#include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
 #include "ui/CargoShip.h"
 #include "ui/UiTestSupport.h"
@@ -41,7 +43,22 @@ TEST(SensitivityWindowTest, ShowsTheInfluencesReadOnlyAndLeavesTheProjectAlone) 
     shot = test::SaveScreenshot(dialog, "sensitivity_window.png");
     dialog.accept();
   };
-  runner.Then(look).Then(look);
+  // The program's font throughout, and Return closes the window as OK.
+  const auto keys = [&](QDialog& dialog) {
+    const QString family = QString::fromStdString(InterfaceTheme().interfaceFontName);
+    EXPECT_EQ(dialog.font().family(), family);
+    EXPECT_EQ(dialog.findChild<GridView*>("dtbEntryTable")->font().family(), family);
+    EXPECT_EQ(dialog.findChild<QLabel*>("lblNotes")->font().family(), family);
+    EXPECT_DOUBLE_EQ(dialog.font().pointSizeF(), InterfaceTheme().interfaceFontSize);
+    // Return where the keyboard is, as a user presses it.
+    QWidget* focused = dialog.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(qobject_cast<GridView*>(focused), nullptr);
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+  };
+  runner.Then(look).Then(keys);
   ShowSensitivityWindow(life.Open());
   EXPECT_EQ(rows, 14);
   EXPECT_NE(displacement, "---");

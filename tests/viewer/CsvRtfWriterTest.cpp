@@ -98,7 +98,7 @@ TEST_F(CsvRtfWriterTest, RtfStrings) {
   for (const char* expected :
        {"{\\f0\\fnil\\fcharset0 Arial;}\r\n{\\f1\\fnil\\fcharset0 Arial;}\r\n",
         "\\paperw12600\\paperh16272",
-        "{a\\\\b\\{c\\}\\'22dtwoone}",  // the covered cells' texts, the third column's first
+        "{a\\\\b\\{c\\}\\'22d one two}",  // the covered cells' texts in their order
         "\\trrh13\\trleft100",
         "\\clbrdrt\\brdrw15\\brdrs\\clbrdrl\\brdrw15\\brdrs\\clvertalc\\clNoWrap",
         "\\ql\\intbl \\f0\\fs14{}\\cell",  // the empty cell
@@ -127,6 +127,8 @@ TEST_F(CsvRtfWriterTest, RtfPictures) {
   doc.Pages[0].Columns[1].X = doc.Pages[0].Columns[0].X + 5000;
   doc.Pages[0].Columns[0].Width = doc.Pages[0].Columns[1].Width = 5000;
   AddDrawSpaceToPage(doc, 0, 0, 0, 0, 1, plidFit, 1, 0, idPLUnitsMillimeter, 0, 0, kFalse);
+  // A draw space over two rows: its picture's cell is merged with the one below.
+  AddDrawSpaceToPage(doc, 0, 1, 2, 2, 3, plidFit, 1, 0, idPLUnitsMillimeter, 0, 0, kFalse);
   ExportDocumentToRTF(doc, surfaces, Path("p.rtf"), kFalse);
   const std::string rtf = Read(Path("p.rtf"));
   EXPECT_NE(rtf.find("\\picwgoal5669\\pichgoal1440\\picw10000\\pich2540\\wmetafile8"),
@@ -141,7 +143,59 @@ TEST_F(CsvRtfWriterTest, RtfPictures) {
     EXPECT_EQ(rtf.substr(end - 2, 2), "00");
     ++groups;
   }
-  EXPECT_EQ(groups, 2u);
+  EXPECT_EQ(groups, 3u);
+  const size_t second = rtf.find("\\row", rtf.find("\\row") + 1);
+  const size_t first = rtf.find("\\clvmgf");
+  const size_t continued = rtf.find("\\clvmrg");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(continued, std::string::npos);
+  EXPECT_LT(first, second);  // in row 1
+  EXPECT_GT(continued, second);  // in row 2
+  EXPECT_EQ(rtf.find("\\clvmgf", first + 1), std::string::npos);
+  EXPECT_EQ(rtf.find("\\clvmrg", continued + 1), std::string::npos);
+}
+
+// A text that may not wrap runs over the empty cells on its side, as the
+// other writers draw it; where none is free its row grows instead of
+// cutting it. A text of several lines keeps its lines.
+TEST_F(CsvRtfWriterTest, RtfTextsThatMayNotWrapTakeTheCellsTheyNeed) {
+  CreatePage(doc, 8);  // columns of 20.6 mm
+  for (int r = 0; r < 4; ++r) AddRowToPage(doc, 0);
+  const std::string wide = "Configuration of the vessel";  // about 45 mm in 10 points
+  AddTextToPage(doc, 0, 0, 0, wide, Arial());
+  AddTextToPage(doc, 0, 1, 7, wide, Arial(), 1, kFalse, idPLTextJustifyRight);
+  AddTextToPage(doc, 0, 2, 0, wide, Arial());
+  AddTextToPage(doc, 0, 2, 1, "taken", Arial());
+  AddTextToPage(doc, 0, 3, 0, "two\r\nlines", Arial());
+  AddTextToPage(doc, 0, 3, 3, wide, Arial(), 1, kTrue);  // may wrap: stays
+  ExportDocumentToRTF(doc, surfaces, Path("fit.rtf"), kFalse);
+  const std::string rtf = Read(Path("fit.rtf"));
+  std::vector<std::string> rows;
+  for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1))
+    rows.push_back(rtf.substr(at, rtf.find("\\row", at) - at));
+  ASSERT_EQ(rows.size(), 4u);
+  const auto cells = [](const std::string& row) {
+    size_t n = 0;
+    for (size_t at = row.find("\\cellx"); at != std::string::npos; at = row.find("\\cellx", at + 1)) ++n;
+    return n;
+  };
+  // Left: the text's cell spans the next ones; right: it starts further left.
+  EXPECT_EQ(cells(rows[0]), 6u) << rows[0];
+  EXPECT_EQ(cells(rows[1]), 6u) << rows[1];
+  const std::string before = rows[1].substr(0, rows[1].find("Configuration"));
+  size_t cellsBefore = 0;
+  for (size_t at = before.find("\\cell\r\n"); at != std::string::npos;
+       at = before.find("\\cell\r\n", at + 1))
+    ++cellsBefore;
+  EXPECT_EQ(cellsBefore, 5u);  // the last cell, now three columns wide
+  EXPECT_NE(rows[1].find("\\qr"), std::string::npos);
+  for (int r : {0, 1, 3}) EXPECT_NE(rows[r].find("\\trrh-"), std::string::npos) << r;
+  // Its neighbour is taken: the row's height is a least height.
+  EXPECT_EQ(cells(rows[2]), 8u);
+  EXPECT_EQ(rows[2].find("\\trrh-"), std::string::npos) << rows[2];
+  EXPECT_EQ(cells(rows[3]), 8u);
+  // A text of two lines keeps them.
+  EXPECT_NE(rows[3].find("{two\\line lines}"), std::string::npos) << rows[3];
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -338,16 +339,42 @@ TEST_F(ExportClientsTest, LibreOfficeTurnsTheRtfIntoPdf) {
   InstallDocumentDrawingHooks();
   const std::string drawingRtf = (dir.path() / "drawing.rtf").string();
   ExportDocumentToRTF(drawing, surfaces, drawingRtf, kFalse);
+  // A fourth file whose pictures have sizes to measure: two draw spaces on
+  // one page, each a line of a known length at scale 1 inch, and a bitmap.
+  PLDocument sized;
+  CreateNewDocument(sized, idPLOrientationPortrait, idPLPapersizeLetter, idPLUnitsInch, 1, 1, 1, 1);
+  sized.Initialized = kTrue;
+  CreatePage(sized, 4);
+  for (int r = 0; r < 6; ++r) {
+    AddRowToPage(sized, 0);
+    SetRowHeight(sized, 0, r, 1, idPLUnitsInch);
+  }
+  const struct {
+    int32_t row;
+    double inches;
+    int32_t color;
+  } lines[] = {{0, 2, 0x0000FF}, {2, 1, 0xFF0000}};
+  for (const auto& line : lines) {
+    const int32_t d = AddDrawSpaceToPage(sized, 0, line.row, 0, line.row + 1, 3, plidScale, 1, 0,
+                                         idPLUnitsInch, 0, 0, kFalse);
+    AddLineToDrawSpace(sized, 0, d, {0, 0}, {line.inches, 0}, 3, plidsolid, line.color);
+  }
+  const std::string graph = (dir.path() / "graph.bmp").string();
+  WritePicture(graph, 192, 96);
+  AddImageToPage(sized, 0, 4, 0, graph, 0, 3);
+  const std::string sizedRtf = (dir.path() / "sized.rtf").string();
+  ExportDocumentToRTF(sized, surfaces, sizedRtf, kFalse);
   EXPECT_TRUE(services.errors.errors.empty());
 
-  // One LibreOffice start converts the three files.
+  // One LibreOffice start converts the four files.
   const QString profile = "file://" + QString::fromStdString((dir.path() / "profile").string());
   int code = 0;
   const std::string log =
       RunTool(soffice,
               {"-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf", "--outdir",
                QString::fromStdString(dir.path().string()), QString::fromStdString(rtf),
-               QString::fromStdString(metafileRtf), QString::fromStdString(drawingRtf)},
+               QString::fromStdString(metafileRtf), QString::fromStdString(drawingRtf),
+               QString::fromStdString(sizedRtf)},
               &code, 300000);
   const std::string pdf = (dir.path() / "report.pdf").string();
   ASSERT_TRUE(std::filesystem::exists(pdf)) << log;
@@ -390,6 +417,54 @@ TEST_F(ExportClientsTest, LibreOfficeTurnsTheRtfIntoPdf) {
   const std::string drawn = RunTool(pdftotext, {QString::fromStdString(drawingPdf), "-"});
   for (const char* expected : {"Fitted", "Scaled", "3.00", "90.00\xC2\xB0"})
     EXPECT_NE(drawn.find(expected), std::string::npos) << expected << "\n" << drawn;
+  // Each draw space's picture holds its own drawing alone.
+  for (const std::string word : {"Fitted", "Scaled"}) {
+    size_t count = 0;
+    for (size_t at = drawn.find(word); at != std::string::npos; at = drawn.find(word, at + 1))
+      ++count;
+    EXPECT_EQ(count, 1u) << word << "\n" << drawn;
+  }
+
+  // The pictures come out at the sizes the document declares: the bitmap
+  // as wide as its \picwgoal, each line as long as on the page.
+  const std::string sizedPdf = (dir.path() / "sized.pdf").string();
+  ASSERT_TRUE(std::filesystem::exists(sizedPdf)) << log;
+  const std::string list =
+      RunTool(Tool("pdfimages", "poppler-utils"), {"-list", QString::fromStdString(sizedPdf)});
+  int width = 0, height = 0;
+  double ppiX = 0, ppiY = 0;
+  std::istringstream listed(list);
+  for (std::string line; std::getline(listed, line);) {
+    char type[16] = {};
+    int page = 0, number = 0;
+    if (std::sscanf(line.c_str(), "%d %d %15s %d %d %*s %*d %*d %*s %*s %*d %*d %lf %lf", &page,
+                    &number, type, &width, &height, &ppiX, &ppiY) == 7)
+      break;
+  }
+  ASSERT_GT(ppiX, 0) << list;
+  const double declaredInches = 192 * 15 / 1440.0;
+  EXPECT_NEAR(width / ppiX, declaredInches, declaredInches * 0.03) << list;
+  EXPECT_NEAR(height / ppiY, declaredInches / 2, declaredInches / 2 * 0.03) << list;
+  const QString pagePicture = QString::fromStdString((dir.path() / "sized").string());
+  RunTool(Tool("pdftoppm", "poppler-utils"),
+          {"-r", "100", "-png", "-singlefile", QString::fromStdString(sizedPdf), pagePicture});
+  const QImage rendered(pagePicture + ".png");
+  ASSERT_FALSE(rendered.isNull());
+  rendered.save(QString::fromStdString(BuildTreeFile("rtf_pictures_in_libreoffice.png")));
+  std::filesystem::copy_file(sizedRtf, BuildTreeFile("rtf_pictures.rtf"),
+                             std::filesystem::copy_options::overwrite_existing);
+  const auto inkWidth = [&](bool red) {
+    int left = rendered.width(), right = -1;
+    for (int y = 0; y < 100 * 4.7; ++y)  // the draw spaces' rows, above the bitmap
+      for (int x = 0; x < rendered.width(); ++x) {
+        const QColor c = rendered.pixelColor(x, y);
+        const int ink = red ? c.red() - c.blue() : c.blue() - c.red();
+        if (ink > 120 && c.green() < 100) left = std::min(left, x), right = std::max(right, x);
+      }
+    return right - left + 1;
+  };
+  EXPECT_NEAR(inkWidth(true), 200, 6);  // 2 inches at 100 dots per inch
+  EXPECT_NEAR(inkWidth(false), 100, 3);
 }
 
 }  // namespace

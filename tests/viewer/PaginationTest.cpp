@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "ViewerTestSupport.h"
+#include "viewer/DrawSpaceFrame.h"
+#include "viewer/DrawingSurface.h"
+#include "viewer/modDrawSpace.h"
 #include "viewer/modImage.h"
 #include "viewer/modPaginate.h"
+#include "viewer/modRender.h"
 #include "viewer/modText.h"
 
 namespace varnel::test {
@@ -103,7 +107,7 @@ TEST_F(PaginationTest, DrawSpacesBelowTheSplitMove) {
   Rows(13, 22);
   PLDrawSpace above;
   above.StartRowIndex = 2;
-  above.EndRowIndex = 11;
+  above.EndRowIndex = 10;
   PLDrawSpace below;
   below.StartRowIndex = 11;
   below.EndRowIndex = 12;
@@ -116,6 +120,52 @@ TEST_F(PaginationTest, DrawSpacesBelowTheSplitMove) {
   ASSERT_EQ(doc.Pages[1].DrawSpaceCount, 1);
   EXPECT_EQ(doc.Pages[1].DrawSpaces[0].StartRowIndex, 1);
   EXPECT_EQ(doc.Pages[1].DrawSpaces[0].EndRowIndex, 2);
+}
+
+TEST_F(PaginationTest, ADrawSpaceAcrossTheSplitMovesWholeAndIsDrawn) {
+  Rows(13, 22);  // row 10 is the first to overflow
+  Text(3);
+  const int32_t d =
+      AddDrawSpaceToPage(doc, 0, 8, 0, 11, 1, plidFit, 1, 0, idPLUnitsInch, 0, 0, kFalse);
+  AddLineToDrawSpace(doc, 0, d, {0, 0}, {4, 4}, 3, plidsolid, 0x0000FF);
+  PreviewSurface preview;
+  surfaces.picPage = &preview;
+  PaginateDocument(doc, surfaces);
+  ASSERT_EQ(doc.PageCount, 2);
+  EXPECT_EQ(doc.Pages[0].RowCount, 8);
+  EXPECT_EQ(doc.Pages[0].DrawSpaceCount, 0);
+  ASSERT_EQ(doc.Pages[1].DrawSpaceCount, 1);
+  const PLDrawSpace& moved = doc.Pages[1].DrawSpaces[0];
+  EXPECT_EQ(moved.StartRowIndex, 1);
+  EXPECT_EQ(moved.EndRowIndex, 4);
+
+  doc.CurrentPage = 1;
+  std::string path;
+  int32_t first = -1, last = -1;
+  RenderDocument(doc, surfaces, kTargetPreview, path, kFalse, first, last, kTrue);
+  EXPECT_TRUE(services.errors.errors.empty());
+  const QImage image = preview.Image();
+  ASSERT_FALSE(image.isNull());
+  ASSERT_TRUE(image.save(QString::fromStdString(BuildTreeFile("split_drawspace_page2.png"))));
+  // The red diagonal runs through the middle of the drawing's block.
+  const PLPoint2D mid = PagePoint(PrepareDrawSpace(doc, 1, 0, kTargetPreview), 2, 2);
+  const QColor c = image.pixelColor(int(mid.X * 96 / 2540), int(mid.y * 96 / 2540));
+  EXPECT_GT(c.red(), 200);
+  EXPECT_LT(c.green(), 120);
+}
+
+TEST_F(PaginationTest, ADrawSpaceThatCannotMoveKeepsOnlyThePagesRows) {
+  Rows(13, 22);
+  Text(12);
+  AddDrawSpaceToPage(doc, 0, 1, 0, 12, 1, plidFit, 1, 0, idPLUnitsInch, 0, 0, kFalse);
+  Paginate();
+  ASSERT_EQ(doc.PageCount, 2);
+  ASSERT_EQ(doc.Pages[0].DrawSpaceCount, 1);
+  EXPECT_EQ(doc.Pages[0].DrawSpaces[0].StartRowIndex, 1);
+  EXPECT_EQ(doc.Pages[0].DrawSpaces[0].EndRowIndex, 10);
+  EXPECT_EQ(doc.Pages[0].RowCount, 11);
+  EXPECT_EQ(doc.Pages[1].DrawSpaceCount, 0);
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 TEST_F(PaginationTest, ATallPictureMovesTheSplitAboveItsRow) {

@@ -211,7 +211,9 @@ void AppendageEntryTable::SetAppendageListRow(DataGrid& table, int32_t row) {
       break;
     case kRowRudderCount: count(a.RudderCountFieldName(), a.RudderCount(), 4, component); break;
     case kRowRudderLocation:
-      WriteEntryListRow(table, row, a.RudderLocationFieldName(),
+      // The field name carries no indent of its own; the row takes the one
+      // every other caption of the table has.
+      WriteEntryListRow(table, row, FieldNameIndent() + a.RudderLocationFieldName(),
                         labels(2, [&](int32_t i) { return a.RudderLocationLabel(i); }),
                         a.RudderLocationLabel(a.RudderLocation()),
                         component && a.RudderCount() != 0 ? kRowStyleEditable : kRowStyleNotApplicable);

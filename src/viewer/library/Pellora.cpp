@@ -24,6 +24,7 @@
 #include "platform/qt/ModalRunner.h"
 #include "viewer/DrawingSurface.h"
 #include "viewer/LibrarySupport.h"
+#include "viewer/PrinterIcon.h"
 #include "viewer/TextMeasure.h"
 #include "viewer/ViewerUtil.h"
 #include "viewer/ViewerState.h"
@@ -102,21 +103,25 @@ void PelloraControlState::BuildWidgets() {
   toolbar = new QToolBar(&self);
   toolbar->setObjectName("tlbPreview");
   toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  auto command = [this](const char* key, const char* tip, QStyle::StandardPixmap icon) {
-    QAction* action = toolbar->addAction(self.style()->standardIcon(icon), tip);
+  auto standard = [this](QStyle::StandardPixmap picture) {
+    return self.style()->standardIcon(picture);
+  };
+  auto command = [this](const char* key, const char* tip, const QIcon& icon) {
+    QAction* action = toolbar->addAction(icon, tip);
     action->setObjectName(key);
     action->setToolTip(tip);
     QObject::connect(action, &QAction::triggered, &self, [this, key] { RunToolbarButton(key); });
     return action;
   };
-  pageSetupAction = command("PageSetup", "Page setup", QStyle::SP_FileDialogDetailedView);
-  printAction = command("Print", "Print document", QStyle::SP_DialogSaveButton);
+  pageSetupAction = command("PageSetup", "Page setup", standard(QStyle::SP_FileDialogDetailedView));
+  printAction = command("Print", "Print document", PrinterIcon());
   toolbar->addSeparator();
   BuildExportButtons();
   toolbar->addSeparator();
-  navigateFirst = command("NavigateFirst", "Go to first page", QStyle::SP_MediaSkipBackward);
+  navigateFirst =
+      command("NavigateFirst", "Go to first page", standard(QStyle::SP_MediaSkipBackward));
   navigatePrevious =
-      command("NavigatePrevious", "Go to previous page", QStyle::SP_MediaSeekBackward);
+      command("NavigatePrevious", "Go to previous page", standard(QStyle::SP_MediaSeekBackward));
   cboCurrentPage = new QComboBox(toolbar);
   cboCurrentPage->setObjectName("cboCurrentPage");
   cboCurrentPage->setMinimumContentsLength(3);
@@ -124,8 +129,8 @@ void PelloraControlState::BuildWidgets() {
   txtPageCount = new QLabel("of 0", toolbar);
   txtPageCount->setObjectName("txtPageCount");
   toolbar->addWidget(txtPageCount);
-  navigateNext = command("NavigateNext", "Go to next page", QStyle::SP_MediaSeekForward);
-  navigateLast = command("NavigateLast", "Go to last page", QStyle::SP_MediaSkipForward);
+  navigateNext = command("NavigateNext", "Go to next page", standard(QStyle::SP_MediaSeekForward));
+  navigateLast = command("NavigateLast", "Go to last page", standard(QStyle::SP_MediaSkipForward));
   toolbar->addSeparator();
   cboZoom = new QComboBox(toolbar);
   cboZoom->setObjectName("cboZoom");
@@ -136,10 +141,12 @@ void PelloraControlState::BuildWidgets() {
       {"Page width", idPLZoomPageWidth}, {"Whole page", idPLZoomWholePage}};
   for (const auto& entry : entries) cboZoom->addItem(entry.first, entry.second);
   zoomAction = toolbar->addWidget(cboZoom);
-  auto* spring = new QWidget(toolbar);
-  spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  toolbar->addWidget(spring);
-  helpAction = command("Help", "Help", QStyle::SP_DialogHelpButton);
+  toolbarRight = new QToolBar(&self);
+  toolbarRight->setObjectName("tlbPreviewRight");
+  toolbarRight->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  helpAction = command("Help", "Help", standard(QStyle::SP_DialogHelpButton));
+  toolbar->removeAction(helpAction);
+  toolbarRight->addAction(helpAction);
   // The about logo sits in the square between the ends of the scroll bars.
   imgAbout = new AboutPicture(&self, [this] { self.ShowAbout(); });
   picViewPort = new QFrame(&self);
@@ -256,8 +263,10 @@ void PelloraControlState::RunExportItem(int command, int format) {
 void PelloraControlState::LayoutViewPort() {
   const int bar = hsbHorizontal->sizeHint().height();
   const int edge = static_cast<int>(std::lround(30 / TwipsPerPixel()));
-  const int top = toolbar->sizeHint().height();
-  toolbar->setGeometry(0, 0, self.width(), top);
+  const int top = std::max(toolbar->sizeHint().height(), toolbarRight->sizeHint().height());
+  const int rightWidth = toolbarRight->sizeHint().width();
+  toolbar->setGeometry(0, 0, std::max(1, self.width() - rightWidth), top);
+  toolbarRight->setGeometry(self.width() - rightWidth, 0, rightWidth, top);
   picViewPort->setGeometry(edge, top + edge, std::max(1, self.width() - 2 * edge - bar),
                            std::max(1, self.height() - top - bar - 2 * edge));
   const QRect view = picViewPort->geometry();

@@ -96,6 +96,9 @@ class PelloraControlState {
   std::array<std::array<QAction*, 4>, 4> exportItems{};
   std::array<QAction*, 4> exportButtonActions{};
   QToolBar* toolbar = nullptr;
+  // The help button's own toolbar at the right edge: it never goes into the
+  // main toolbar's overflow, however narrow the control.
+  QToolBar* toolbarRight = nullptr;
   QComboBox* cboZoom = nullptr;
   QComboBox* cboCurrentPage = nullptr;  // the page numbers from 1
   QLabel* txtPageCount = nullptr;        // "of n"

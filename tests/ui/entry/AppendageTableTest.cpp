@@ -122,6 +122,7 @@ TEST_F(AppendageTableTest, TypesCaptionsAndNotes) {
   EXPECT_EQ(f.table.Cell(36, 1).ChoiceList(), "");
   EXPECT_EQ(Text(55, 0), "  Keel projected area:");
   EXPECT_EQ(Text(56, 0), "  Keel wetted surface:");
+  EXPECT_EQ(Text(T::kRowRudderLocation, 0), "  Rudder location:");
   EXPECT_TRUE(Open(48));
   EXPECT_FALSE(Open(43));
   for (int32_t h : kHeadingRows) EXPECT_EQ(Text(h), h == 3 ? "" : "(per demi-hull)") << h;

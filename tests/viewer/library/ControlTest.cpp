@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <tuple>
@@ -342,6 +343,51 @@ TEST_F(ToolbarTest, TheModeWindowsSetUp) {
   Pellora another;  // every control starts asking for the DXF unit
   EXPECT_EQ(control.DefaultDXFUnit(), -1);
   EXPECT_THROW(control.PL_SetDefaultSaveAsDocument(70000), PelloraCallError);
+}
+
+TEST_F(ToolbarTest, EveryButtonShowsAPictureOfItsOwn) {
+  // The pictures as the toolbar shows them; the print command's is not the
+  // floppy disk of saving, nor any other button's.
+  const auto picture = [](const QIcon& icon) { return icon.pixmap(24, 24).toImage(); };
+  const QImage print = picture(control.Toolbar()->findChild<QAction*>("Print")->icon());
+  ASSERT_FALSE(print.isNull());
+  EXPECT_NE(print, picture(control.style()->standardIcon(QStyle::SP_DialogSaveButton)));
+  for (const char* key : {"PageSetup", "NavigateFirst", "NavigatePrevious", "NavigateNext",
+                          "NavigateLast", "Help"})
+    EXPECT_NE(print, picture(control.Toolbar()->findChild<QAction*>(key)->icon())) << key;
+  for (const char* key : {"SaveAs", "OpenWith", "SendToEmail", "CopyTo"})
+    EXPECT_NE(print, picture(control.Toolbar()->findChild<QToolButton*>(key)->icon())) << key;
+  ASSERT_TRUE(control.Toolbar()->grab().save("viewer_toolbar.png"));
+}
+
+TEST_F(ToolbarTest, InAModeWindowsReportAreaEveryButtonShows) {
+  // The mode windows' set-up, in a report area as narrow as theirs at the
+  // program's first start: nothing goes into an overflow, Help keeps its place
+  // at the right edge.
+  control.PL_DisableSaveAsMenu(kTrue);
+  control.PL_DisableSendToEmailMenu(kTrue);
+  control.PL_DisableOpenWithMenu(kTrue);
+  control.PL_DisableCopyToClipboardMenu(kTrue);
+  control.PL_DisableFirstLastNavigation(kTrue);
+  control.PL_UpdateToolbar();
+  control.resize(480, 400);
+  QApplication::processEvents();
+  const QToolBar* main = control.Toolbar();
+  for (const QAction* action : main->actions()) {
+    if (!action->isVisible() || action->isSeparator()) continue;
+    const QWidget* shown = main->widgetForAction(const_cast<QAction*>(action));
+    ASSERT_NE(shown, nullptr) << action->objectName().toStdString();
+    EXPECT_TRUE(shown->isVisible()) << action->objectName().toStdString();
+    EXPECT_LE(shown->geometry().right(), main->width()) << action->objectName().toStdString();
+  }
+  const auto* help = control.findChild<QToolBar*>("tlbPreviewRight");
+  ASSERT_NE(help, nullptr);
+  const QWidget* helpButton = help->widgetForAction(main->findChild<QAction*>("Help"));
+  ASSERT_NE(helpButton, nullptr);
+  EXPECT_TRUE(helpButton->isVisible());
+  EXPECT_EQ(help->geometry().right(), control.width() - 1);
+  EXPECT_LE(main->geometry().right(), help->geometry().left());
+  ASSERT_TRUE(control.grab().save("viewer_in_report_area.png"));
 }
 
 TEST_F(ToolbarTest, SaveAsThroughTheToolbarAsksForTheFile) {
