@@ -147,7 +147,7 @@ bool ChooseFromOpenList(GridView& view, const QString& text, ListChoosing how) {
     QCoreApplication::processEvents();
     // The pop-up takes a release only a moment after it opened.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QPoint centre = list.visualRect(item).center();
+    const QPoint centre = list.visualRect(item).intersected(list.viewport()->rect()).center();
     QWindow* popup = list.window()->windowHandle();
     const QPoint inPopup = popup->mapFromGlobal(list.viewport()->mapToGlobal(centre));
     QTest::mouseMove(popup, inPopup);

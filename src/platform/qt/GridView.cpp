@@ -111,8 +111,11 @@ GridView::GridView(DataGrid& grid, QWidget* parent)
   horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
   connect(delegate_, &GridDelegate::ListItemChosen, this, [this](int index) {
+    // The combo box reporting the choice is still inside its signal.
+    delegate_->HoldClosedEditors();
     CloseList();
     Guarded(grid_, [&] { grid_.UserSelectListItem(index); });
+    delegate_->ReleaseClosedEditors();
   });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PushScroll(); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PushScroll(); });
