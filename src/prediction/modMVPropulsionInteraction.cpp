@@ -5,6 +5,7 @@
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "prediction/ComputedMethods.h"
 #include "prediction/PredictionStep.h"
 #include "prediction/modMVPropulsionChecks.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int32_t kTechniquePrediction = 0;
 constexpr int32_t kTechniqueDefined = 3;
-constexpr int32_t kMethodHoltrop = 6;
 
 std::string TechniqueName(const clsMVPropulsion& propulsion, int32_t technique) {
   return ChoiceName(technique,
@@ -63,7 +63,7 @@ bool InteractionCoefficientsOfRow(int16_t row, double froudeLength, double froud
   speeds.LetHullPropulsorInteractionSpeedCheck(speedCheck, row);
 
   if (propulsion.ViscousScaleCorrEnabled() == 1 &&
-      propulsion.PropulsionInteractionMethod() != kMethodHoltrop) {
+      propulsion.PropulsionInteractionMethod() != kInteractionHoltrop) {
     if (CalcWakeFractionScaleCorrection(w, t, referenceLength, reynoldsLength, froudeLength,
                                         ittc78.CorrelationAllowance(), formFactor,
                                         ittc78.RudderLocation()) == 0) {
@@ -148,14 +148,15 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
 
     const int32_t method = propulsion.PropulsionInteractionMethod();
     int32_t computed = 0;
-    if (method == kMethodHoltrop) {
+    const bool available = MethodComputed(MethodCatalogue::Interaction, method);
+    if (available) {
       computed = CalcHoltropPropulsionInteraction(wakeFraction, thrustDeduction, relRotEfficiency,
                                                   referenceLength, speedCheck, hull, propeller,
                                                   froudeLength, reynoldsLength);
     }
     if (!(relRotEfficiency >= 0)) relRotEfficiency = 1.0;
     if (computed == 0) {
-      if (method != kMethodHoltrop) {
+      if (!available) {
         AddCalcErrorAtSpeed("Propulsion interaction method " + MethodName(propulsion, method) +
                             " has no computation");
       }

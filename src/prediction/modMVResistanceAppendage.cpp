@@ -9,6 +9,7 @@
 #include "model/clsMVAppendage.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
+#include "prediction/ComputedMethods.h"
 #include "prediction/modMVResistanceFriction.h"
 #include "prediction/modMVResistanceMethodNames.h"
 #include "prediction/PredictionStep.h"
@@ -79,16 +80,12 @@ int32_t CalcAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVHul
   dblDrag = 0;
   return RunPredictionStep("calculating appendage drag", [&]() -> int32_t {
     const int32_t method = resistance.AppendageDragMethod();
-    switch (method) {
-      case kAppendagePercentage:
-        return CalcPercentageAppendageDrag(dblDrag, appendage, results, intSpeedIndex);
-      case kAppendageHoltropComponent:
-        return CalcHoltropAppendageDrag(dblDrag, water, appendage, results, intSpeedIndex, inputs);
-      default:
-        AddCalcError(NotAvailableText("Appendage method",
-                                      LabelOrIndex(AppendageMethodCatalogue().labels, method)));
-        return 0;
+    if (!MethodComputed(MethodCatalogue::Appendage, method)) {
+      AddCalcError(NotAvailableText("Appendage method", LabelOrIndex(AppendageMethodCatalogue().labels, method)));
+      return 0;
     }
+    if (method == kAppendagePercentage) return CalcPercentageAppendageDrag(dblDrag, appendage, results, intSpeedIndex);
+    return CalcHoltropAppendageDrag(dblDrag, water, appendage, results, intSpeedIndex, inputs);
   });
 }
 

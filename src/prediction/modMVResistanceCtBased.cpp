@@ -16,6 +16,7 @@
 #include "model/clsMVSpeedPerformance.h"
 #include "prediction/modMVResistanceAppendage.h"
 #include "prediction/modMVResistanceFriction.h"
+#include "prediction/ComputedMethods.h"
 #include "prediction/modMVResistanceMethodNames.h"
 #include "prediction/PredictionStep.h"
 #include "prediction/ResultRow.h"
@@ -116,7 +117,7 @@ int32_t CalcModelCtCr(double& dblCTm, double& dblCR, int32_t& intSpeedCheck, dou
     const int32_t method = resistance.HullDragMethod();
     double ctm = 0;
     double lm = 0;
-    if (method != kBareHullHoltrop) {
+    if (!MethodComputed(MethodCatalogue::BareHull, method)) {
       AddCalcError(NotAvailableText("Bare-hull method",
                                     LabelOrIndex(BareHullMethodCatalogue().labels, method)));
       return 0;
@@ -385,12 +386,16 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       const auto note = [](int32_t state, std::string_view what, std::string_view label) {
         if (state == clsMVResistance::kCalc) AddCalcError(TakenAsZeroText(what, label));
       };
-      note(resistance.WindDragEnabled(), "Wind drag",
-           LabelOrIndex(WindMethodCatalogue().labels, resistance.WindDragMethod()));
-      note(resistance.SeasDragEnabled(), "Seas drag",
-           LabelOrIndex(SeasMethodCatalogue().labels, resistance.SeasDragMethod()));
-      note(resistance.ChannelDragEnabled(), "Channel drag",
-           LabelOrIndex(ChannelMethodCatalogue().labels, resistance.ChannelDragMethod()));
+      const auto noteMethod = [&](int32_t state, std::string_view what, MethodCatalogue catalogue,
+                                  const std::vector<std::string>& labels, int32_t method) {
+        if (!MethodComputed(catalogue, method)) note(state, what, LabelOrIndex(labels, method));
+      };
+      noteMethod(resistance.WindDragEnabled(), "Wind drag", MethodCatalogue::Wind, WindMethodCatalogue().labels,
+                 resistance.WindDragMethod());
+      noteMethod(resistance.SeasDragEnabled(), "Seas drag", MethodCatalogue::Seas, SeasMethodCatalogue().labels,
+                 resistance.SeasDragMethod());
+      noteMethod(resistance.ChannelDragEnabled(), "Channel drag", MethodCatalogue::Channel,
+                 ChannelMethodCatalogue().labels, resistance.ChannelDragMethod());
       note(resistance.MarginDragEnabled(), "Margin drag", "");
     }
     return 1;

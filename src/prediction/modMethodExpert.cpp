@@ -6,6 +6,7 @@
 #include "model/ProjectObjects.h"
 #include "model/ResistanceMethodCatalogues.h"
 #include "platform/ProgramHelp.h"
+#include "prediction/ComputedMethods.h"
 
 namespace varnel {
 
@@ -122,6 +123,7 @@ void MethodExpertWindow::SetMethodCount(int16_t Count) {
   EnsureLoaded();
   if (Count < 0) RaiseError(kErrInvalidProcedureCall, "frmMethodExpert");
   dtbMethods.LetRowCount(Count);
+  notAvailable_.assign(static_cast<size_t>(Count), false);
 }
 
 void MethodExpertWindow::SetMethodRow(int16_t Row, std::string_view label, std::string_view speedStatus,
@@ -135,6 +137,17 @@ void MethodExpertWindow::SetMethodRow(int16_t Row, std::string_view label, std::
   dtbMethods.Cell(Row, kColHelpId).LetText(std::to_string(helpContextId));
   dtbMethods.Cell(Row, kColCheckId).LetText(std::to_string(methodCheckId));
   dtbMethods.Cell(Row, kColPosition).LetText(std::to_string(position));
+}
+
+void MethodExpertWindow::MarkMethodNotAvailable(int16_t Row) {
+  EnsureLoaded();
+  dtbMethods.Cell(Row, kColDetails).LetText(kNotAvailableStatus);
+  dtbMethods.Cell(Row, kColMethod).LetForeColor(kNotAvailableColor);
+  if (static_cast<size_t>(Row) < notAvailable_.size()) notAvailable_[static_cast<size_t>(Row)] = true;
+}
+
+bool MethodExpertWindow::MethodNotAvailable(int32_t row) const {
+  return row >= 0 && static_cast<size_t>(row) < notAvailable_.size() && notAvailable_[static_cast<size_t>(row)];
 }
 
 void MethodExpertWindow::SetParameterCount(int16_t Count) {
@@ -189,7 +202,10 @@ void MethodExpertWindow::RowChange() {
     CheckMethodParameters(set_, mode_, checkId, rows, speed, params, notesStatus, notes, true);
   });
   FillParameterCheckTable(rows, dtbParams);
-  notes_ = notes.empty() ? std::string(kDefaultNotes) : notes;
+  if (MethodNotAvailable(row))
+    notes_ = notes.empty() ? std::string(kNotAvailableNotes) : std::string(kNotAvailableNotes) + " " + notes;
+  else
+    notes_ = notes.empty() ? std::string(kDefaultNotes) : notes;
   selectedRow_ = row;
   Notify();
 }
@@ -247,9 +263,10 @@ namespace {
 
 // Rates every position of a catalogue (each check its own step of the error
 // trap) and lists the methods best first, keeping the catalogue's order
-// among equals.
-void EvaluateCatalogue(MethodExpertWindow& window, const char* location, const std::vector<std::string>& labels,
-                       int32_t (*checkIdOf)(int32_t position)) {
+// among equals. The methods the program computes come first; the others
+// follow in the same order, marked not available.
+void EvaluateCatalogue(MethodExpertWindow& window, const char* location, MethodCatalogue catalogue,
+                       const std::vector<std::string>& labels, int32_t (*checkIdOf)(int32_t position)) {
   ErrorTrap trap(location);
   const auto count = static_cast<int16_t>(labels.size());
   if (!trap.Run([&] { window.SetMethodCount(count); })) return;
@@ -269,17 +286,20 @@ void EvaluateCatalogue(MethodExpertWindow& window, const char* location, const s
       return;
   }
   int16_t row = 0;
-  for (int16_t k = 6; k >= 0; --k) {
-    for (int16_t p = 0; p < count; ++p) {
-      if (rating[p] != k) continue;
-      const int32_t id = checkIdOf(p);
-      if (!trap.Run([&] {
-            window.SetMethodRow(row, labels[p], GetCheckStatusText(speed[p]), GetCheckStatusText(params[p]),
-                                GetCheckStatusText(notesStatus[p]), GetMethodHelpContextID(id), id, p);
-            window.dtbMethods.Cell(row, MethodExpertWindow::kColMethod).LetForeColor(RatingColor(k));
-          }))
-        return;
-      ++row;
+  for (const bool computed : {true, false}) {
+    for (int16_t k = 6; k >= 0; --k) {
+      for (int16_t p = 0; p < count; ++p) {
+        if (rating[p] != k || MethodComputed(catalogue, p) != computed) continue;
+        const int32_t id = checkIdOf(p);
+        if (!trap.Run([&] {
+              window.SetMethodRow(row, labels[p], GetCheckStatusText(speed[p]), GetCheckStatusText(params[p]),
+                                  GetCheckStatusText(notesStatus[p]), GetMethodHelpContextID(id), id, p);
+              window.dtbMethods.Cell(row, MethodExpertWindow::kColMethod).LetForeColor(RatingColor(k));
+              if (!computed) window.MarkMethodNotAvailable(row);
+            }))
+          return;
+        ++row;
+      }
     }
   }
 }
@@ -292,26 +312,28 @@ int32_t ChannelId(int32_t position) { return ChannelMethodCheckIDs()[static_cast
 }  // namespace
 
 void EvaluateHullMethods(MethodExpertWindow& window) {
-  EvaluateCatalogue(window, "evaluating hull methods for Method Expert", BareHullMethodCatalogue().labels,
-                    GetHullMethodCheckID);
+  EvaluateCatalogue(window, "evaluating hull methods for Method Expert", MethodCatalogue::BareHull,
+                    BareHullMethodCatalogue().labels, GetHullMethodCheckID);
 }
 
 void EvaluateAppendageMethods(MethodExpertWindow& window) {
-  EvaluateCatalogue(window, "evaluating appendage methods for Method Expert", AppendageMethodCatalogue().labels,
-                    AppendageId);
+  EvaluateCatalogue(window, "evaluating appendage methods for Method Expert", MethodCatalogue::Appendage,
+                    AppendageMethodCatalogue().labels, AppendageId);
 }
 
 void EvaluateWindMethods(MethodExpertWindow& window) {
-  EvaluateCatalogue(window, "evaluating wind methods for Method Expert", WindMethodCatalogue().labels, WindId);
+  EvaluateCatalogue(window, "evaluating wind methods for Method Expert", MethodCatalogue::Wind,
+                    WindMethodCatalogue().labels, WindId);
 }
 
 void EvaluateSeasMethods(MethodExpertWindow& window) {
-  EvaluateCatalogue(window, "evaluating seas methods for Method Expert", SeasMethodCatalogue().labels, SeasId);
+  EvaluateCatalogue(window, "evaluating seas methods for Method Expert", MethodCatalogue::Seas,
+                    SeasMethodCatalogue().labels, SeasId);
 }
 
 void EvaluateChannelMethods(MethodExpertWindow& window) {
-  EvaluateCatalogue(window, "evaluating channel methods for Method Expert", ChannelMethodCatalogue().labels,
-                    ChannelId);
+  EvaluateCatalogue(window, "evaluating channel methods for Method Expert", MethodCatalogue::Channel,
+                    ChannelMethodCatalogue().labels, ChannelId);
 }
 
 void EvaluateInteractionMethods(MethodExpertWindow& window) {
@@ -322,7 +344,7 @@ void EvaluateInteractionMethods(MethodExpertWindow& window) {
           labels.push_back(window.Set().propulsion->PropulsionInteractionMethodLabel(i));
       }))
     return;
-  EvaluateCatalogue(window, location, labels, GetInteractionMethodCheckID);
+  EvaluateCatalogue(window, location, MethodCatalogue::Interaction, labels, GetInteractionMethodCheckID);
 }
 
 std::function<std::string(int32_t, DataGrid&)> MakeEstimateMethodCheck(ProjectObjects& set,

@@ -36,6 +36,8 @@ inline constexpr ColorRef kRatingGoodColor = 0x00FF00FF;  // 5, magenta
 inline constexpr ColorRef kRatingFairColor = 0x00000000;  // 4, black
 inline constexpr ColorRef kRatingPoorColor = 0x000000FF;  // 3 and below, red
 ColorRef RatingColor(int16_t rating);
+// A method the program does not compute: grey, whatever its rating.
+inline constexpr ColorRef kNotAvailableColor = 0x00808080;
 
 // Where the window's parts go, twips from the top-left of its inner area.
 struct MethodExpertRect {
@@ -77,6 +79,8 @@ class MethodExpertWindow final : private DataGridEvents {
 
   static constexpr const char* kTitle = "Method Expert ranking";
   static constexpr const char* kDefaultNotes = "Watch for notes here...";
+  static constexpr const char* kNotAvailableStatus = "N/A";
+  static constexpr const char* kNotAvailableNotes = "Not available: this program does not compute this method.";
 
   // A window for the methods of `set` in `mode`; `presetIndex` is the
   // catalogue position in use, whose row the window selects when shown.
@@ -101,6 +105,10 @@ class MethodExpertWindow final : private DataGridEvents {
   void SetMethodRow(int16_t Row, std::string_view label, std::string_view speedStatus,
                     std::string_view hullStatus, std::string_view detailsStatus, int32_t helpContextId,
                     int32_t methodCheckId, int16_t position);
+  // The method of `Row` has no computation here: its details status and
+  // colour say so, and so do its notes when it is the current row.
+  void MarkMethodNotAvailable(int16_t Row);
+  bool MethodNotAvailable(int32_t row) const;
   void SetParameterCount(int16_t Count);
   void SetParameterLabelOnly(int16_t Row, std::string_view Text);
 
@@ -149,6 +157,7 @@ class MethodExpertWindow final : private DataGridEvents {
   int16_t methodIndex_;
   std::string notes_ = kDefaultNotes;
   int32_t selectedRow_ = -1;
+  std::vector<bool> notAvailable_;
   int32_t helpContextId_ = 0;
   bool loaded_ = false;
   bool unloaded_ = false;

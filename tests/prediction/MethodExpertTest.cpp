@@ -39,24 +39,27 @@ struct MethodExpertTest : ::testing::Test {
   }
 };
 
-TEST_F(MethodExpertTest, WindMethodsAllRankBest) {
+TEST_F(MethodExpertTest, WindMethodsAllRankBestButNoneIsComputed) {
   W w(p, kCheckModeResistance, 0);
   EvaluateWindMethods(w);
   EXPECT_EQ(Column(w, W::kColMethod), (std::vector<std::string>{"Taylor", "Hughes", "Iwai"}));
-  EXPECT_EQ(Colours(w), (std::vector<ColorRef>(3, 0x00FF0000)));
+  EXPECT_EQ(Colours(w), (std::vector<ColorRef>(3, kNotAvailableColor)));
   EXPECT_EQ(Column(w, W::kColSpeed), (std::vector<std::string>(3, "OK")));
+  EXPECT_EQ(Column(w, W::kColHull), (std::vector<std::string>(3, "OK")));
+  EXPECT_EQ(Column(w, W::kColDetails), (std::vector<std::string>(3, "N/A")));
   EXPECT_EQ(Column(w, W::kColHelpId), (std::vector<std::string>{"1197", "1093", "1104"}));
   EXPECT_EQ(Column(w, W::kColCheckId), (std::vector<std::string>{"50", "51", "52"}));
 }
 
-TEST_F(MethodExpertTest, AertssenIsGoodInMagenta) {
+TEST_F(MethodExpertTest, AertssenIsGoodButNotAvailable) {
   W w(p, kCheckModeResistance, 0);
   EvaluateSeasMethods(w);
   const auto labels = Column(w, W::kColMethod);
   const auto at = std::find(labels.begin(), labels.end(), "Aertssen") - labels.begin();
   ASSERT_LT(at, 5);
-  EXPECT_EQ(w.dtbMethods.Cell(static_cast<int32_t>(at), 0).ForeColor(), 0x00FF00FFu);
+  EXPECT_EQ(w.dtbMethods.Cell(static_cast<int32_t>(at), 0).ForeColor(), kNotAvailableColor);
   EXPECT_EQ(w.dtbMethods.Cell(static_cast<int32_t>(at), W::kColHull).Text(), "Uncertain");
+  EXPECT_EQ(w.dtbMethods.Cell(static_cast<int32_t>(at), W::kColDetails).Text(), "N/A");
   EXPECT_EQ(w.dtbMethods.Cell(static_cast<int32_t>(at), W::kColPosition).Text(), "1");
 }
 
@@ -65,8 +68,15 @@ TEST_F(MethodExpertTest, WithoutDesignSpeedEveryMethodIsPoorInCatalogueOrder) {
   W w(p, kCheckModeResistance, 0);
   EvaluateHullMethods(w);
   ASSERT_EQ(w.dtbMethods.RowCount(), 36);
-  EXPECT_EQ(Colours(w), (std::vector<ColorRef>(36, 0x000000FF)));
-  EXPECT_EQ(Column(w, W::kColDetails), (std::vector<std::string>(36, "OK")));
+  // Holtrop, the one computed method, is also the first of the catalogue;
+  // every other row is shown as not available.
+  std::vector<ColorRef> colours(36, kNotAvailableColor);
+  colours[0] = 0x000000FF;
+  EXPECT_EQ(Colours(w), colours);
+  std::vector<std::string> details(36, "N/A");
+  details[0] = "OK";
+  EXPECT_EQ(Column(w, W::kColDetails), details);
+  EXPECT_EQ(Column(w, W::kColHull), (std::vector<std::string>(36, "OK")));
   for (int32_t r = 0; r < 36; ++r) EXPECT_EQ(w.dtbMethods.Cell(r, W::kColPosition).Text(), std::to_string(r));
 }
 
@@ -78,12 +88,67 @@ TEST_F(MethodExpertTest, EqualRatingsKeepTheCatalogueOrder) {
   q.appendage->LetPropellerDiameterMax(2);
   W w(q, kCheckModeResistance, 0);
   EvaluateAppendageMethods(w);
-  EXPECT_EQ(Column(w, W::kColPosition)[0], "1");
-  EXPECT_EQ(Column(w, W::kColPosition)[1], "3");
-  EXPECT_EQ(Column(w, W::kColPosition)[2], "4");
-  EXPECT_EQ(Colours(w)[0], 0x00FF0000u);
-  EXPECT_EQ(Colours(w)[2], 0x00FF0000u);
-  EXPECT_NE(Colours(w)[3], 0x00FF0000u);
+  // The computed Percentage (0) and Holtrop component (5) methods come
+  // first, in the colours of their ratings; the three best-rated but not
+  // computed methods follow them in catalogue order.
+  const auto positions = Column(w, W::kColPosition);
+  ASSERT_EQ(positions.size(), 9u);
+  std::vector<std::string> computed(positions.begin(), positions.begin() + 2);
+  std::sort(computed.begin(), computed.end());
+  EXPECT_EQ(computed, (std::vector<std::string>{"0", "5"}));
+  EXPECT_EQ(std::vector<std::string>(positions.begin() + 2, positions.begin() + 5),
+            (std::vector<std::string>{"1", "3", "4"}));
+  for (int32_t r = 0; r < 2; ++r) {
+    EXPECT_NE(Colours(w)[r], kNotAvailableColor) << r;
+    EXPECT_NE(w.dtbMethods.Cell(r, W::kColDetails).Text(), "N/A") << r;
+    EXPECT_FALSE(w.MethodNotAvailable(r)) << r;
+  }
+  for (int32_t r = 2; r < 9; ++r) {
+    EXPECT_EQ(Colours(w)[r], kNotAvailableColor) << r;
+    EXPECT_EQ(w.dtbMethods.Cell(r, W::kColDetails).Text(), "N/A") << r;
+    EXPECT_TRUE(w.MethodNotAvailable(r)) << r;
+  }
+  // The ratings stay: the three not computed ones pass every check.
+  for (int32_t r = 2; r < 5; ++r) {
+    EXPECT_EQ(w.dtbMethods.Cell(r, W::kColSpeed).Text(), "OK") << r;
+    EXPECT_EQ(w.dtbMethods.Cell(r, W::kColHull).Text(), "OK") << r;
+  }
+}
+
+TEST_F(MethodExpertTest, MethodsRatedAboveHoltropButNotComputedAreListedAfterIt) {
+  // At FN 0.4 Holtrop is "Good" while several methods the program does not
+  // compute pass every check.
+  ProjectObjects q = test::MakeCheckProject({.fn = 0.4});
+  W w(q, kCheckModeResistance, 5);
+  EvaluateHullMethods(w);
+  ASSERT_EQ(w.dtbMethods.RowCount(), 36);
+  EXPECT_EQ(w.dtbMethods.Cell(0, W::kColMethod).Text(), "Holtrop");
+  const int16_t holtrop = test::RunCheck(q, GetHullMethodCheckID(0)).rating;
+  EXPECT_EQ(holtrop, 5);
+  EXPECT_EQ(w.dtbMethods.Cell(0, W::kColMethod).ForeColor(), RatingColor(holtrop));
+  // The others follow it, best first, each shown as not available.
+  int16_t previous = 6;
+  int32_t betterThanHoltrop = 0;
+  for (int32_t r = 1; r < 36; ++r) {
+    const int32_t id = std::stoi(w.dtbMethods.Cell(r, W::kColCheckId).Text());
+    const int16_t rating = test::RunCheck(q, id).rating;
+    EXPECT_LE(rating, previous) << r;
+    previous = rating;
+    if (rating > holtrop) ++betterThanHoltrop;
+    EXPECT_TRUE(w.MethodNotAvailable(r)) << r;
+    EXPECT_EQ(w.dtbMethods.Cell(r, W::kColDetails).Text(), "N/A") << r;
+    EXPECT_EQ(w.dtbMethods.Cell(r, W::kColMethod).ForeColor(), kNotAvailableColor) << r;
+  }
+  EXPECT_GT(betterThanHoltrop, 0);
+
+  // The preset (position 5) is found and its notes say it is not available.
+  w.Activate();
+  const int32_t row = w.dtbMethods.CurCell().Row();
+  EXPECT_EQ(w.dtbMethods.Cell(row, W::kColPosition).Text(), "5");
+  EXPECT_EQ(w.NotesCaption().rfind(W::kNotAvailableNotes, 0), 0u) << w.NotesCaption();
+  // The user may still choose it.
+  w.PanelClick(W::kPanelOK);
+  EXPECT_EQ(w.MethodExpertMethodIndex(), 5);
 }
 
 TEST_F(MethodExpertTest, FaultInOneCheckGoesToTheErrorHandler) {
@@ -114,7 +179,11 @@ TEST_F(MethodExpertTest, ActivationChecksThePresetMethod) {
   const int32_t nextId = std::stoi(w.dtbMethods.Cell(next, W::kColCheckId).Text());
   test::CheckOutcome expected = test::RunCheck(p, nextId);
   EXPECT_EQ(w.dtbParams.RowCount(), static_cast<int32_t>(expected.rows.size()));
-  EXPECT_EQ(w.NotesCaption(), expected.notes.empty() ? W::kDefaultNotes : expected.notes);
+  // Holtrop is the one hull method computed: the next row's is not, and its
+  // notes begin by saying so.
+  ASSERT_TRUE(w.MethodNotAvailable(next));
+  EXPECT_EQ(w.NotesCaption(), expected.notes.empty() ? std::string(W::kNotAvailableNotes)
+                                                     : std::string(W::kNotAvailableNotes) + " " + expected.notes);
 
   // Nothing typed edits a cell.
   const std::string before = w.dtbMethods.Cell(next, 0).Text();

@@ -8,6 +8,8 @@
 
 #include "ResistanceTestSupport.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "model/ResistanceMethodCatalogues.h"
+#include "prediction/ComputedMethods.h"
 #include "prediction/modMVResistance.h"
 #include "prediction/modMVResistanceAppendage.h"
 #include "prediction/modMVResistanceCtBased.h"
@@ -187,6 +189,55 @@ TEST_F(ResistancePrediction, ChoicesWithoutComputationFailNamingThem) {
     EXPECT_EQ(p.speedPerformance->SpeedIndex(), 0);
     EXPECT_EQ(p.speedPerformance->DragTotal(1), 0.0);  // the later speed is not reached
   }
+}
+
+// The one rule of what is computed, which the Method Expert shows too: the
+// prediction refuses exactly the positions it names as not computed.
+TEST_F(ResistancePrediction, EveryCataloguePositionIsRefusedExactlyWhenNotComputed) {
+  struct Case {
+    MethodCatalogue catalogue;
+    size_t count;
+    void (*choose)(clsMVResistance&, int32_t);
+  };
+  const Case cases[] = {
+      {MethodCatalogue::BareHull, BareHullMethodCatalogue().labels.size(),
+       [](clsMVResistance& r, int32_t m) { r.LetHullDragMethod(m); }},
+      {MethodCatalogue::Appendage, AppendageMethodCatalogue().labels.size(),
+       [](clsMVResistance& r, int32_t m) {
+         r.LetAppendageDragEnabled(clsMVResistance::kCalc);
+         r.LetAppendageDragMethod(m);
+       }},
+      {MethodCatalogue::Wind, WindMethodCatalogue().labels.size(),
+       [](clsMVResistance& r, int32_t m) {
+         r.LetWindDragEnabled(clsMVResistance::kCalc);
+         r.LetWindDragMethod(m);
+       }},
+      {MethodCatalogue::Seas, SeasMethodCatalogue().labels.size(),
+       [](clsMVResistance& r, int32_t m) {
+         r.LetSeasDragEnabled(clsMVResistance::kCalc);
+         r.LetSeasDragMethod(m);
+       }},
+      {MethodCatalogue::Channel, ChannelMethodCatalogue().labels.size(),
+       [](clsMVResistance& r, int32_t m) {
+         r.LetChannelDragEnabled(clsMVResistance::kCalc);
+         r.LetChannelDragMethod(m);
+       }},
+  };
+  int32_t computed = 0;
+  for (const Case& c : cases) {
+    for (int32_t position = 0; position < static_cast<int32_t>(c.count); ++position) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(c.catalogue)) + " position " + std::to_string(position));
+      p = test::MakeResistanceProject();
+      test::SetSpeeds(*p.speedPerformance, SpeedsAt({0.2}));
+      c.choose(*p.resistance, position);
+      SetCalcTask("test");
+      Run();
+      const bool refused = Report().find("is not available") != std::string::npos;
+      EXPECT_EQ(refused, !MethodComputed(c.catalogue, position)) << Report();
+      if (!refused) ++computed;
+    }
+  }
+  EXPECT_EQ(computed, 3);  // Holtrop, and the Percentage and Holtrop component appendage methods
 }
 
 TEST_F(ResistancePrediction, FrictionLineIsNotNeededWithoutTheBareHull) {

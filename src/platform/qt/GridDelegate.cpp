@@ -94,6 +94,23 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
   editor->setGeometry(option.rect);
 }
 
+void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  if (holds_ == 0) {
+    QStyledItemDelegate::destroyEditor(editor, index);
+    return;
+  }
+  editor->hide();
+  held_.emplace_back(editor);
+}
+
+void GridDelegate::ReleaseClosedEditors() {
+  if (holds_ > 0) --holds_;
+  if (holds_ > 0) return;
+  for (const QPointer<QWidget>& editor : held_)
+    if (editor) editor->deleteLater();
+  held_.clear();
+}
+
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
   // The grid decides what keys and focus changes do to its editor.
   return view_.FilterEditorEvent(object, event);

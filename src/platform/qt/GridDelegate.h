@@ -5,7 +5,10 @@
 // hands them to the grid.
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
+
+#include <vector>
 
 namespace varnel {
 
@@ -24,6 +27,13 @@ class GridDelegate final : public QStyledItemDelegate {
   void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const override;
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
+  // While held, the editors the view closes are hidden but kept until the
+  // last hold ends: a list's combo box reporting a choice must outlive the
+  // grid's handling of the choice, which may run a modal window.
+  void HoldClosedEditors() { ++holds_; }
+  void ReleaseClosedEditors();
 
  signals:
   void ListItemChosen(int index);
@@ -33,6 +43,8 @@ class GridDelegate final : public QStyledItemDelegate {
 
  private:
   GridView& view_;
+  int holds_ = 0;
+  mutable std::vector<QPointer<QWidget>> held_;
 };
 
 }  // namespace varnel

@@ -111,8 +111,11 @@ GridView::GridView(DataGrid& grid, QWidget* parent)
   horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
   connect(delegate_, &GridDelegate::ListItemChosen, this, [this](int index) {
+    // The combo box reporting the choice is still inside its signal.
+    delegate_->HoldClosedEditors();
     CloseList();
     Guarded(grid_, [&] { grid_.UserSelectListItem(index); });
+    delegate_->ReleaseClosedEditors();
   });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PushScroll(); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PushScroll(); });
@@ -159,6 +162,7 @@ void GridView::ApplyLayout() {
     if (editorIndex_.isValid()) closePersistentEditor(editorIndex_);
     editorIndex_ = QPersistentModelIndex();
     listOpen_ = false;
+    listPopup_ = nullptr;
     rowCount_ = grid_.RowCount();
     columnCount_ = grid_.ColumnCount();
     model_->Reset();
@@ -343,25 +347,49 @@ void GridView::OpenList() {
   listOpen_ = true;
   editorIndex_ = model_->index(row, column);
   openPersistentEditor(editorIndex_);
-  if (auto* combo = qobject_cast<QComboBox*>(indexWidget(editorIndex_))) {
+  if (QComboBox* combo = ListBox()) {
+    // The pop-up is a window of its own: the focus goes into it while the
+    // list is open, and its closing (a choice, Escape, a click elsewhere)
+    // ends the list.
+    listPopup_ = combo->view()->window();
+    listPopup_->installEventFilter(this);
     combo->setFocus();
     combo->showPopup();
   }
 }
 
+QComboBox* GridView::ListBox() const {
+  return listOpen_ && editorIndex_.isValid() ? qobject_cast<QComboBox*>(indexWidget(editorIndex_)) : nullptr;
+}
+
 void GridView::CloseList() {
   if (!listOpen_) return;
-  listOpen_ = false;
   const bool hadFocus = IsOwnWidget(QApplication::focusWidget());
+  listOpen_ = false;
+  if (listPopup_) listPopup_->removeEventFilter(this);
+  listPopup_ = nullptr;
   if (editorIndex_.isValid()) closePersistentEditor(editorIndex_);
   editorIndex_ = QPersistentModelIndex();
   if (hadFocus) setFocus();
 }
 
+void GridView::ListPopupHidden() {
+  // A choice hides the pop-up before the combo box reports it: the list is
+  // closed after that report, so the choice reaches the grid first.
+  QMetaObject::invokeMethod(
+      this,
+      [this, popup = listPopup_] {
+        if (listOpen_ && popup && popup == listPopup_ && !popup->isVisible()) CloseList();
+      },
+      Qt::QueuedConnection);
+}
+
 // ---- Input -------------------------------------------------------------------------
 
 bool GridView::IsOwnWidget(const QWidget* widget) const {
-  return widget && (widget == this || isAncestorOf(widget));
+  if (!widget) return false;
+  if (widget == this || isAncestorOf(widget)) return true;
+  return listOpen_ && listPopup_ && widget->window() == listPopup_;
 }
 
 bool GridView::HandleKey(QKeyEvent* event) {
@@ -541,6 +569,10 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool GridView::eventFilter(QObject* object, QEvent* event) {
+  if (object == listPopup_) {
+    if (event->type() == QEvent::Hide) ListPopupHidden();
+    return false;
+  }
   const bool columnHeader = object == horizontalHeader()->viewport();
   const bool rowHeader = object == verticalHeader()->viewport();
   if (!columnHeader && !rowHeader) return QTableView::eventFilter(object, event);

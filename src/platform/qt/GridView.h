@@ -7,12 +7,14 @@
 
 #include <QIcon>
 #include <QList>
-#include <QPersistentModelIndex>
 #include <QEvent>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableView>
 
 #include "platform/DataGrid.h"
 
+class QComboBox;
 class QLineEdit;
 
 namespace varnel {
@@ -36,10 +38,13 @@ class GridView final : public QTableView, private DataGridObserver {
   QPointF PixelsToGrid(const QPointF& pixels) const;
   int ButtonWidthPixels(int row, int column) const;
 
-  // The choice list of the current cell, shown as a drop-down.
+  // The choice list of the current cell, shown as a drop-down. The list
+  // stays open while the focus is in its pop-up and closes with the pop-up.
   bool ListOpen() const { return listOpen_; }
   void OpenList();
   void CloseList();
+  // The combo box of the open list; nullptr when no list is open.
+  QComboBox* ListBox() const;
 
   // Used by the delegate.
   void ShowEditValue(QLineEdit& edit);
@@ -80,13 +85,16 @@ class GridView final : public QTableView, private DataGridObserver {
   bool HandleKey(QKeyEvent* event);
   void HandleMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                    Qt::KeyboardModifiers modifiers, const QPointF& twips);
+  // The view, its editors and the pop-up of its open list.
   bool IsOwnWidget(const QWidget* widget) const;
+  void ListPopupHidden();
   QLineEdit* LineEditor() const;
 
   DataGrid& grid_;
   GridTableModel* model_;
   GridDelegate* delegate_;
   QPersistentModelIndex editorIndex_;
+  QPointer<QWidget> listPopup_;
   bool listOpen_ = false;
   int syncing_ = 0;
   int rowCount_ = 0;

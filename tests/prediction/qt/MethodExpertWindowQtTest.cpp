@@ -80,18 +80,27 @@ TEST_F(MethodExpertOnScreen, PresetMethodIsCheckedAndTheLayoutFollowsTheTwipRule
     EXPECT_EQ(Text(w.Params(), 0, 0), "FN [design]");
     EXPECT_EQ(w.Notes().text(), QString::fromStdString(window.NotesCaption()));
 
-    // Method texts in the rating colours, RGB on screen; the legend alike.
-    const QColor blue(0, 0, 255), magenta(255, 0, 255), black(0, 0, 0), red(255, 0, 0);
+    // Method texts in the rating colours, or grey when not computed, RGB on
+    // screen; the legend alike.
+    const QColor blue(0, 0, 255), magenta(255, 0, 255), black(0, 0, 0), red(255, 0, 0), grey(128, 128, 128);
+    int greyRows = 0;
     for (int r = 0; r < w.Methods().model()->rowCount(); ++r) {
       const QColor shown = w.Methods().model()->data(w.Methods().model()->index(r, 0), Qt::ForegroundRole)
                                .value<QColor>();
       const ColorRef stored = window.dtbMethods.Cell(r, 0).ForeColor();
-      const QColor expected = stored == kRatingBestColor   ? blue
+      const QColor expected = stored == kNotAvailableColor ? grey
+                              : stored == kRatingBestColor ? blue
                               : stored == kRatingGoodColor ? magenta
                               : stored == kRatingFairColor ? black
                                                            : red;
       EXPECT_EQ(shown, expected) << r;
+      if (window.MethodNotAvailable(r)) {
+        ++greyRows;
+        EXPECT_EQ(shown, grey) << r;
+        EXPECT_EQ(Text(w.Methods(), r, W::kColDetails), "N/A") << r;
+      }
     }
+    EXPECT_EQ(greyRows, w.Methods().model()->rowCount() - 1);  // all but Holtrop
     const QColor legend[] = {blue, magenta, black, red};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(w.LegendSquare(i).palette().color(QPalette::Window), legend[i]);
     EXPECT_EQ(w.Legend().palette().color(QPalette::Window), QColor(0xEE, 0xDD, 0xCC));
@@ -150,7 +159,9 @@ TEST_F(MethodExpertOnScreen, RowsAreReadOnlyAndOkTakesTheCurrentRow) {
     const test::CheckOutcome expected =
         test::RunCheck(p, std::stoi(window.dtbMethods.Cell(2, W::kColCheckId).Text()));
     EXPECT_EQ(Text(w.Params(), 0, 0), QString::fromStdString(expected.rows[0].Name));
-    EXPECT_EQ(w.Notes().text().toStdString(), expected.notes.empty() ? W::kDefaultNotes : expected.notes);
+    // No seas method is computed: the notes say so before the check's own.
+    ASSERT_FALSE(expected.notes.empty());
+    EXPECT_EQ(w.Notes().text().toStdString(), std::string(W::kNotAvailableNotes) + " " + expected.notes);
 
     const QString before = Text(w.Methods(), 2, 0);
     QTest::keyClicks(&w.Methods(), "xyz");

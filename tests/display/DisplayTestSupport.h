@@ -1,0 +1,123 @@
+// What the tests on the real X server share: the assembled main window with
+// a fixture project, shown and activated; real mouse clicks and keys (through
+// the window system, so pop-ups, grabs and focus behave as for a user) on a
+// grid's cells and list arrows; waiting for pop-ups and windows; screenshots
+// into the build tree (<build>/display-screenshots/).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ProgramGraphs.h"
+#include "app/frmVarnel.h"
+#include "graphs/GraphState.h"
+#include "model/ProjectLifeCycle.h"
+#include "platform/ScopedPlatformEnvironment.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "shell/ModeWindow.h"
+#include "support/TestServices.h"
+#include "ui/UiTestSupport.h"
+
+namespace varnel::test {
+
+// ---- Waiting -------------------------------------------------------------------------
+
+// Processes events until `done` holds or `timeoutMs` has passed.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+// Shows the window, raises and activates it, and waits until the window
+// manager has made it the active window.
+bool ShowAndActivate(QWidget& window);
+// The pop-up window open now (a list's drop-down, a menu), after waiting for one.
+QWidget* WaitForPopup(int timeoutMs = 5000);
+// Waits until no pop-up is open.
+bool WaitForNoPopup(int timeoutMs = 5000);
+
+// ---- Real input ----------------------------------------------------------------------
+
+// A click of the left button at `point` of `widget`, sent to its window
+// through the window system.
+void Click(QWidget& widget, QPoint point);
+// A key stroke sent to the window that has the keyboard focus (the pop-up
+// while one is open), through the window system.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// ---- Grids ---------------------------------------------------------------------------
+
+// A cell's rectangle in the view's viewport; the cell is scrolled into view.
+QRect CellRect(GridView& view, int row, int column);
+void ClickCell(GridView& view, int row, int column);
+// A click on the list arrow at the right end of a list cell.
+void ClickListArrow(GridView& view, int row, int column);
+// The current cell set by a click, then the list opened by `how`.
+enum class ListOpening { ArrowClick, F4, AltDown };
+const char* ListOpeningName(ListOpening how);
+void OpenListBy(GridView& view, int row, int column, ListOpening how);
+// The open list's combo box once its pop-up is shown; nullptr when the list
+// did not open and stay open.
+QComboBox* WaitForOpenList(GridView& view, int timeoutMs = 5000);
+// Chooses the entry `text` of the open list by a click on it, or by the
+// arrow keys and Enter.
+enum class ListChoosing { Mouse, Keys };
+const char* ListChoosingName(ListChoosing how);
+bool ChooseFromOpenList(GridView& view, const QString& text, ListChoosing how);
+
+// ---- Screenshots ---------------------------------------------------------------------
+
+// <build>/display-screenshots/<name>; the folder is made on first use.
+QString ScreenshotPath(const QString& name);
+// The widget as it paints itself (QWidget::grab).
+QString SaveWidgetShot(QWidget& widget, const QString& name);
+// What the X server shows over the window's frame, pop-ups included.
+QString SaveScreenShot(QWidget& window, const QString& name);
+
+// ---- The assembled main window -------------------------------------------------------
+
+// The program's main window built as the program builds it (its hooks
+// installed, the graph state and the report assembly), with recording
+// message boxes, scripted file dialogs and, on request, scripted modal
+// windows (Modals()). Open() copies a fixture of tests/data/app into a
+// temporary folder and opens it through File, Open.
+class DisplayMainWindow : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Opens tests/data/app/<fixture> (copied) and activates the window.
+  void Open(const std::string& fixture = "CoastalShipPropulsion.mvvl");
+  // Dialogs from now on are shown without exec() and handed to the actions
+  // queued here.
+  ScriptedModalRunner& Modals();
+
+  IModeWindow& Resistance() { return window->ModeResistance(); }
+  IModeWindow& Propulsion() { return window->ModePropulsion(); }
+  // A grid view of a mode window by its name ("dtbParams", "dtbEntryTable", ...).
+  GridView& ModeGrid(IModeWindow& mode, const char* name);
+  std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
+
+  ScopedPlatformEnvironment env;
+  ScopedTestServices services;
+  TempDir dir;
+  ScriptedFileDialogs dialogs;
+  GraphState graphState;
+  ProjectLifeCycle life;
+  std::unique_ptr<ProgramGraphHook> graphHook;
+  std::unique_ptr<frmVarnel> window;
+
+ private:
+  std::unique_ptr<ScriptedModalRunner> modals_;
+};
+
+// The grid view of a dialog by its object name, else its first grid view.
+GridView* DialogGrid(QDialog& dialog, const char* name = nullptr);
+
+}  // namespace varnel::test
