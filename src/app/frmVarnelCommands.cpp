@@ -160,6 +160,19 @@ void frmVarnel::CreateModeWindows() {
   activeModeWindow_ = modeResistance_.get();
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
     if (window == nullptr) return;
+    // The area also activates a child of its own accord (the first one made,
+    // when the main window gets the focus back from a modal box). The active
+    // mode window follows the mode only: the mode's window is put back.
+    QMdiSubWindow* modeWindow = CurrentMode() == 1 ? subPropulsion_ : subResistance_;
+    if (window != modeWindow) {
+      restoringModeWindow_ = true;
+      modeWindow->raise();
+      mdiArea->setActiveSubWindow(modeWindow);
+      restoringModeWindow_ = false;
+      return;
+    }
+    // Back as it was: nothing of the window changed.
+    if (restoringModeWindow_) return;
     IModeWindow* activated = window == subResistance_ ? modeResistance_.get() : modePropulsion_.get();
     activeModeWindow_ = activated;
     activationSeen_ = true;
