@@ -163,12 +163,20 @@ void frmVarnel::CreateModeWindows() {
     // The area also activates a child of its own accord (the first one made,
     // when the main window gets the focus back from a modal box). The active
     // mode window follows the mode only: the mode's window is put back.
-    QMdiSubWindow* modeWindow = CurrentMode() == 1 ? subPropulsion_ : subResistance_;
-    if (window != modeWindow) {
-      restoringModeWindow_ = true;
-      modeWindow->raise();
-      mdiArea->setActiveSubWindow(modeWindow);
-      restoringModeWindow_ = false;
+    // The area finishes its activation first, so the mode's window is put
+    // back once it has.
+    if (window != (CurrentMode() == 1 ? subPropulsion_ : subResistance_)) {
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            QMdiSubWindow* modeWindow = CurrentMode() == 1 ? subPropulsion_ : subResistance_;
+            modeWindow->raise();
+            if (mdiArea->activeSubWindow() == modeWindow) return;
+            restoringModeWindow_ = true;
+            mdiArea->setActiveSubWindow(modeWindow);
+            restoringModeWindow_ = false;
+          },
+          Qt::QueuedConnection);
       return;
     }
     // Back as it was: nothing of the window changed.

@@ -11,6 +11,8 @@
 #include "graphs/results/ProjectGraphsHolder.h"
 #include "graphs/results/ResultsGraphContext.h"
 #include "graphs/results/modGraphs.h"
+#include "model/ProjectFile.h"
+#include "model/clsMVHull.h"
 #include "model/clsMVProject.h"
 #include "platform/modMVDataTable.h"
 #include "ui/frmModeResistance.h"
@@ -41,11 +43,17 @@ TEST_F(ModeWindowCustomGraph, ShowsTheCompareFileAndTheLegend) {
   ASSERT_NE(graphs, nullptr);
   clsMVCoordinateGraph& custom = *graphs->MultipleGraphs[0];
 
+  // The compare file: the project as it is; then a heavier ship is predicted.
+  const std::string compare = Path("lighter.mvvl");
+  ASSERT_TRUE(SaveProjectFile(compare, life.Open(), life.TaskList()).Saved());
+  life.Objects().hull->LetDisplacement(life.Objects().hull->Displacement() * 1.4);
+  window->mnuAnalysisCalculate->trigger();
+
   // What the custom graph options window leaves after a compare file was
   // chosen for slot 1 and the legend switched on, and its OK's reading of
   // the compare file.
-  const std::string compare = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/CoastalShip.mvvl";
   CustomGraphSlotSettings& compareSlots = graphState.CustomGraphSlots[0];
+  compareSlots.SlotOn[0] = compareSlots.SlotLineOn[0] = compareSlots.SlotMarkersOn[0] = 1;
   compareSlots.CompareFilesOn = 1;
   compareSlots.SlotFile[1] = compare;
   compareSlots.SlotOn[1] = 1;
@@ -54,7 +62,7 @@ TEST_F(ModeWindowCustomGraph, ShowsTheCompareFileAndTheLegend) {
   compareSlots.SlotMarkersOn[1] = 1;
   custom.SetGraphConfiguration(1, 2);
   custom.SetLegendData(0, "[" + life.Objects().project->FileName() + "]", "", -1, -1);
-  custom.SetLegendData(1, "CoastalShip.mvvl", "", -1, -1);
+  custom.SetLegendData(1, "lighter.mvvl", "", -1, -1);
   graphState.OverlaysLoaded = true;
   window->ReadGraphOverlay(1);
   window->mnuToolsGraphMultiple->trigger();

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "reports/ReportAssembly.h"
@@ -64,11 +65,14 @@ ModalAction::ModalAction(std::function<void(QWidget& box)> action) : poll_(std::
 
 ModalAction::~ModalAction() = default;
 
+void PressKeyThroughServer(Qt::Key key) {
+  const char* name = key == Qt::Key_Escape ? "Escape" : key == Qt::Key_Tab ? "Tab" : "Return";
+  const std::string command = std::string("xdotool key --clearmodifiers ") + name;
+  ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool (package xdotool) is needed by the display tests";
+}
+
 std::function<void(QWidget& box)> PressKeyIn(Qt::Key key) {
-  return [key](QWidget& box) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr && focus->window() == &box ? focus : &box, key);
-  };
+  return [key](QWidget&) { PressKeyThroughServer(key); };
 }
 
 void ModeWindowDisplayTest::SetUp() {

@@ -2,8 +2,9 @@
 // tests: built as the program builds it (graph state, graph hook, report
 // assembly), the desktop clipboard, recording message boxes and scripted
 // file dialogs; a fixture project opened through File, Open. Key strokes
-// and clicks go through QTest to the widget that has the focus, so the
-// window manager's activation and focus are those a user gets.
+// and clicks go through QTest to the widget that has the focus; the keys
+// that answer modal boxes go through the X server, since the window
+// manager's handing back of the focus after a box depends on them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -57,7 +58,10 @@ class ModalAction {
   QString title_;
 };
 
-// A key pressed in the next modal window (on its focus widget).
+// A key pressed as a user presses it: through the X server (xdotool), so it
+// reaches the window that has the focus the way a real key does.
+void PressKeyThroughServer(Qt::Key key);
+// A key pressed through the X server in the next modal window.
 std::function<void(QWidget& box)> PressKeyIn(Qt::Key key);
 
 class ModeWindowDisplayTest : public testing::Test {
