@@ -162,9 +162,8 @@ void frmVarnel::CreateModeWindows() {
     if (window == nullptr) return;
     // The area also activates a child of its own accord (the first one made,
     // when the main window gets the focus back from a modal box). The active
-    // mode window follows the mode only: the mode's window is put back.
-    // The area finishes its activation first, so the mode's window is put
-    // back once it has.
+    // mode window follows the mode only: once the area has finished that
+    // activation, the mode's window is put back.
     if (window != (CurrentMode() == 1 ? subPropulsion_ : subResistance_)) {
       QMetaObject::invokeMethod(
           this,
