@@ -115,8 +115,4 @@ GridView& ModeWindowDisplayTest::ModeGrid(IModeWindow& mode, const char* name) {
   return *view;
 }
 
-QWidget* ModeWindowDisplayTest::WidgetOnTopOf(QWidget& widget) {
-  return QApplication::widgetAt(widget.mapToGlobal(widget.rect().center()));
-}
-
 }  // namespace varnel::test

@@ -74,8 +74,6 @@ class ModeWindowDisplayTest : public testing::Test {
   GridView& ModeGrid(IModeWindow& mode, const char* name);
   IModeWindow& Resistance() { return window->ModeResistance(); }
   IModeWindow& Propulsion() { return window->ModePropulsion(); }
-  // The widget the user sees at the centre of `widget` (the one on top).
-  QWidget* WidgetOnTopOf(QWidget& widget);
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
 
   ScopedPlatformEnvironment env;

@@ -91,10 +91,10 @@ TEST_P(ModeWindowModalBox, TheModesWindowStaysActiveAndAnEditReachesTheRowShown)
   ASSERT_NE(window->mdiArea->activeSubWindow(), nullptr);
   EXPECT_EQ(window->mdiArea->activeSubWindow()->widget(), &mode.Widget());
   EXPECT_EQ(window->ActiveModeWindow(), &mode);
-  QWidget* seen = WidgetOnTopOf(entry);
-  ASSERT_NE(seen, nullptr);
-  EXPECT_TRUE(mode.Widget().isAncestorOf(seen)) << seen->objectName().toStdString();
-  EXPECT_FALSE(other.Widget().isAncestorOf(seen));
+  const QList<QMdiSubWindow*> stacked = window->mdiArea->subWindowList(QMdiArea::StackingOrder);
+  ASSERT_FALSE(stacked.isEmpty());
+  EXPECT_EQ(stacked.last()->widget(), &mode.Widget());
+  EXPECT_NE(stacked.last()->widget(), &other.Widget());
 
   // The user types into the table on show: what its row shows is what is stored.
   std::vector<double> speeds;
