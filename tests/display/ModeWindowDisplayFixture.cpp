@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -51,11 +52,20 @@ ModalAction::ModalAction(std::function<void(QWidget& box)> action) : poll_(std::
   poll_->timer.setInterval(20);
   QObject::connect(&poll_->timer, &QTimer::timeout, [this, action = std::move(action)] {
     QWidget* box = QApplication::activeModalWidget();
+    if (done_) {
+      // A box the action did not close (its key went elsewhere) is closed
+      // here after a while, so that the test fails instead of waiting for ever.
+      if (box == nullptr || ++poll_->waits < 250) return;
+      poll_->timer.stop();
+      forced_ = true;
+      if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+      return;
+    }
     if (box == nullptr || !box->isVisible()) return;
     // The box is played once it is the active window (or after a while, so
     // that a window manager that never activates it cannot hang the test).
-    if (!box->isActiveWindow() && ++poll_->waits < 100) return;
-    poll_->timer.stop();
+    if (!box->isActiveWindow() && ++poll_->waits < 500) return;
+    poll_->waits = 0;
     title_ = box->windowTitle();
     done_ = true;
     action(*box);

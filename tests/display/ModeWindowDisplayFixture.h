@@ -49,12 +49,15 @@ class ModalAction {
   ModalAction(const ModalAction&) = delete;
   ModalAction& operator=(const ModalAction&) = delete;
   bool Done() const { return done_; }
+  // The action left the box open; it was closed without it.
+  bool Forced() const { return forced_; }
   const QString& Title() const { return title_; }
 
  private:
   struct Poll;
   std::unique_ptr<Poll> poll_;
   bool done_ = false;
+  bool forced_ = false;
   QString title_;
 };
 

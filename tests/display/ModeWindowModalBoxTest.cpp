@@ -78,6 +78,7 @@ TEST_P(ModeWindowModalBox, TheModesWindowStaysActiveAndAnEditReachesTheRowShown)
       EXPECT_DOUBLE_EQ(objects.propeller->ExpAreaRatio(), 1.3);
     }
     ASSERT_TRUE(answer.Done());
+    ASSERT_FALSE(answer.Forced()) << "the key did not reach the box";
     if (c.box == Box::RangeWarning) {
       EXPECT_EQ(answer.Title(), QStringLiteral("Warning!"));
     }
