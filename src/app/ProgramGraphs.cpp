@@ -14,9 +14,7 @@ std::shared_ptr<ProjectGraphObjects> ProgramGraphHook::MakeProjectGraphs() {
 }
 
 void ProgramGraphHook::ProjectInstalled(ProjectSet& set) {
-  auto* holder = dynamic_cast<ProjectGraphsHolder*>(set.graphs.get());
-  if (holder == nullptr || holder->graphs == nullptr) return;
-  hook_.ProjectInstalled(*holder->graphs, lifeCycle_.CurrentMode());
+  if (ProjectGraphs* graphs = GraphsOf(set)) hook_.ProjectInstalled(*graphs, lifeCycle_.CurrentMode());
 }
 
 void ProgramGraphHook::SetDefaultGraphSelections() { hook_.SetDefaultGraphSelections(); }

@@ -6,16 +6,10 @@
 #include <memory>
 
 #include "graphs/GraphState.h"
+#include "graphs/results/ProjectGraphsHolder.h"
 #include "model/ProjectLifeCycle.h"
 
 namespace varnel {
-
-// A project set's graph objects as the life cycle carries them.
-class ProjectGraphsHolder final : public ProjectGraphObjects {
- public:
-  explicit ProjectGraphsHolder(std::shared_ptr<ProjectGraphs> graphs) : graphs(std::move(graphs)) {}
-  std::shared_ptr<ProjectGraphs> graphs;
-};
 
 class ProgramGraphHook final : public IProjectGraphHook {
  public:

@@ -312,6 +312,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   GraphState* graphState_ = nullptr;
   bool programClosing_ = false;
   bool activationSeen_ = false;
+  bool restoringModeWindow_ = false;  // the mode's window is being activated again
   std::function<int32_t(ProjectObjects&)> resistanceDriver_;
   std::function<int32_t(ProjectObjects&)> propulsionDriver_;
   std::function<int32_t(ProjectObjects&, QWidget*)> unitsEditor_;

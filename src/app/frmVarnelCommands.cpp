@@ -162,6 +162,26 @@ void frmVarnel::CreateModeWindows() {
   activeModeWindow_ = modeResistance_.get();
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
     if (window == nullptr) return;
+    // The area also activates a child of its own accord (the first one made,
+    // when the main window gets the focus back from a modal box). The active
+    // mode window follows the mode only: once the area has finished that
+    // activation, the mode's window is put back.
+    if (window != (CurrentMode() == 1 ? subPropulsion_ : subResistance_)) {
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            QMdiSubWindow* modeWindow = CurrentMode() == 1 ? subPropulsion_ : subResistance_;
+            modeWindow->raise();
+            if (mdiArea->activeSubWindow() == modeWindow) return;
+            restoringModeWindow_ = true;
+            mdiArea->setActiveSubWindow(modeWindow);
+            restoringModeWindow_ = false;
+          },
+          Qt::QueuedConnection);
+      return;
+    }
+    // Back as it was: nothing of the window changed.
+    if (restoringModeWindow_) return;
     IModeWindow* activated = window == subResistance_ ? modeResistance_.get() : modePropulsion_.get();
     activeModeWindow_ = activated;
     activationSeen_ = true;

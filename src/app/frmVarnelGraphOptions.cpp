@@ -19,10 +19,8 @@ namespace {
 
 // The open project's custom graph of `mode`; nullptr without graph objects.
 clsMVCoordinateGraph* CustomGraphOf(ProjectLifeCycle& lifeCycle, int32_t mode) {
-  if (!lifeCycle.HasProject()) return nullptr;
-  auto* holder = dynamic_cast<ProjectGraphsHolder*>(lifeCycle.Open().graphs.get());
-  if (holder == nullptr || !holder->graphs) return nullptr;
-  return holder->graphs->MultipleGraphs[static_cast<size_t>(mode)].get();
+  ProjectGraphs* graphs = OpenProjectGraphs(lifeCycle);
+  return graphs != nullptr ? graphs->MultipleGraphs[static_cast<size_t>(mode)].get() : nullptr;
 }
 
 }  // namespace

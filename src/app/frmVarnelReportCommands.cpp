@@ -114,11 +114,7 @@ void frmVarnel::mnuAnalysisResistanceSensitivity_Click() {
 
 // ---- Graph kinds ---------------------------------------------------------------------
 
-ProjectGraphs* frmVarnel::CurrentProjectGraphs() {
-  if (!lifeCycle_.HasProject()) return nullptr;
-  auto* holder = dynamic_cast<ProjectGraphsHolder*>(lifeCycle_.Open().graphs.get());
-  return holder != nullptr ? holder->graphs.get() : nullptr;
-}
+ProjectGraphs* frmVarnel::CurrentProjectGraphs() { return OpenProjectGraphs(lifeCycle_); }
 
 void frmVarnel::OfferSaveCommands(bool report) {
   Button(tlbMainProcess, "SaveReport")->setEnabled(report);

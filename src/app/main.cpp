@@ -56,11 +56,10 @@ int main(int argc, char* argv[]) {
     varnel::SetModeWindowGraphState(&graphState);
     // Graph reports draw the open project's graph of the mode, selected as the window shows it.
     varnel::InstallQtReportGraphEnvironment(graphState, [&](int32_t mode) -> varnel::clsMVCoordinateGraph* {
-      if (!lifeCycle.HasProject()) return nullptr;
-      auto* holder = dynamic_cast<varnel::ProjectGraphsHolder*>(lifeCycle.Open().graphs.get());
-      if (holder == nullptr || !holder->graphs) return nullptr;
-      holder->graphs->SelectGraph(graphState, mode);
-      return holder->graphs->CoordinateGraph.get();
+      varnel::ProjectGraphs* graphs = varnel::OpenProjectGraphs(lifeCycle);
+      if (graphs == nullptr) return nullptr;
+      graphs->SelectGraph(graphState, mode);
+      return graphs->CoordinateGraph.get();
     });
     varnel::InstallProgramHooks(lifeCycle, window);
     lifeCycle.SetEndProgram([] { QApplication::exit(0); });

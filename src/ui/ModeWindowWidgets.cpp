@@ -3,10 +3,13 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QResizeEvent>
 
 #include <cmath>
 
+#include "model/ProjectLifeCycle.h"
+#include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGrid.h"
 #include "platform/modMVDataTable.h"
 #include "platform/qt/GridTableModel.h"
@@ -75,6 +78,35 @@ ModePageLayout LayOutModePage(const ModePagePanels& panels, const TaskListTable&
   PlaceWidget(*panels.previousButton, layout.previousButton);
   for (QWidget* button : {panels.sizeButton, panels.nextButton, panels.previousButton}) button->raise();
   return layout;
+}
+
+int32_t ProjectSpeedCount(ProjectLifeCycle& life) {
+  return life.HasProject() ? life.Objects().speedPerformance->count() : 0;
+}
+
+ViewEditButtons MakeViewEditButtons(QWidget& page, GridView& results, bool& enlarged,
+                                    std::function<int32_t()> speedCount, std::function<void()> layOut) {
+  ViewEditButtons buttons;
+  buttons.size = Named(new QPushButton(QStringLiteral("+"), &page), "cmdViewEditSize");
+  // The layout keeps the button's width; it sits over the headings' corner.
+  buttons.size->resize(24, 24);
+  buttons.next = Named(new QPushButton(QStringLiteral("Next"), &page), "cmdViewEditNext");
+  buttons.previous = Named(new QPushButton(QStringLiteral("Previous"), &page), "cmdViewEditPrevious");
+  QObject::connect(buttons.size, &QPushButton::clicked, &page,
+                   [&results, &enlarged, speedCount = std::move(speedCount), layOut] {
+                     enlarged = !enlarged && speedCount() > 0;
+                     if (enlarged) results.setFocus();
+                     layOut();
+                   });
+  QObject::connect(buttons.next, &QPushButton::clicked, &page, [&results] {
+    ShowNextViewEditGroup(results.Grid());
+    results.setFocus();
+  });
+  QObject::connect(buttons.previous, &QPushButton::clicked, &page, [&results] {
+    ShowPreviousViewEditGroup(results.Grid());
+    results.setFocus();
+  });
+  return buttons;
 }
 
 QIcon EntryHeadingIcon() {

@@ -14,6 +14,7 @@
 #include "ui/entry/ModePageLayout.h"
 
 class QMouseEvent;
+class QPushButton;
 class QResizeEvent;
 
 namespace varnel {
@@ -21,6 +22,7 @@ namespace varnel {
 class DataGrid;
 class EntryTableDispatcher;
 class GridView;
+class ProjectLifeCycle;
 class TaskListTable;
 
 // The widget, named for lookups and style sheets.
@@ -71,6 +73,22 @@ struct ModePagePanels {
   QWidget* nextButton = nullptr;
   QWidget* previousButton = nullptr;
 };
+
+// The speeds of the open project's results (0 without a project).
+int32_t ProjectSpeedCount(ProjectLifeCycle& life);
+
+// The results table's buttons of a mode window: the small size button
+// ("+" normal, "-" enlarged) at the table's top right corner and Next and
+// Previous, which page the table by its column groups. Each gives the
+// table the focus; the size button enlarges the table only while there are
+// speeds (`speedCount`), and `layOut` places the page for the new size.
+struct ViewEditButtons {
+  QPushButton* size = nullptr;
+  QPushButton* next = nullptr;
+  QPushButton* previous = nullptr;
+};
+ViewEditButtons MakeViewEditButtons(QWidget& page, GridView& results, bool& enlarged,
+                                    std::function<int32_t()> speedCount, std::function<void()> layOut);
 
 // Ends a mode window's pending edits: the entry table's (through the
 // dispatcher, which stores the value), then the parameter and results

@@ -14,7 +14,6 @@
 
 #include "core/modMVDataCalcErrorHandler.h"
 #include "graphs/GraphState.h"
-#include "graphs/clsMVCoordinateGraph.h"
 #include "graphs/qt/QImageGraphSurface.h"
 #include "graphs/results/ResultsGraphContext.h"
 #include "graphs/results/modGraphs.h"
@@ -40,6 +39,7 @@
 #include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/MainWindowEntryShell.h"
+#include "ui/ModeGraphObjects.h"
 #include "ui/ModeWindowWidgets.h"
 #include "ui/ModeTaskTable.h"
 #include "ui/entry/EntryTableShell.h"
@@ -208,7 +208,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
   void ResizePageComponentHeights() override {
     if (laying_out_) return;  // nested layouts are turned away
     laying_out_ = true;
-    const int32_t speeds = life_.HasProject() ? life_.Objects().speedPerformance->count() : 0;
+    const int32_t speeds = ProjectSpeedCount(life_);
     const ModePageLayout layout =
         LayOutModePage(Panels(), taskTable_, kPropulsionParamsRowCount, speeds, viewEditLarge_);
     if (layout.placed) {
@@ -237,14 +237,8 @@ class frmModePropulsion final : public IModePropulsionWindow,
 
   void Activated() override {
     SetCurrentThemeIndex(ReadThemeIndexSetting(static_cast<int16_t>(CurrentThemeIndex())));
-    if (state_.GraphKind[kMode] != 0) {
-      MainWindowInterface().ShowGraphKind(1);
-      current_ = &multipleGraph_;
-    } else {
-      MainWindowInterface().ShowGraphKind(0);
-      singleGraph_.SetGraphConfiguration(false, 1);
-      current_ = &singleGraph_;
-    }
+    MainWindowInterface().ShowGraphKind(state_.GraphKind[kMode] != 0 ? 1 : 0);
+    graphs_.Activate(life_, state_);
     enmDisplayType = 0;
     ResizeResultsGraph(false, false);
     life_.RefreshCalculateImage();
@@ -313,13 +307,12 @@ class frmModePropulsion final : public IModePropulsionWindow,
     report_ = Named(new Pellora(picGraphShow_), "MyReports");
     report_->hide();
     reportControl_ = std::make_unique<PelloraReportControl>(*report_, page_);
-    cmdViewEditSize_ = Named(new QPushButton(QStringLiteral("+"), page_), "cmdViewEditSize");
-    cmdViewEditNext_ = Named(new QPushButton(QStringLiteral("Next"), page_), "cmdViewEditNext");
-    cmdViewEditPrevious_ = Named(new QPushButton(QStringLiteral("Previous"), page_), "cmdViewEditPrevious");
-    QObject::connect(cmdViewEditSize_, &QPushButton::clicked, [this] {
-      viewEditLarge_ = !viewEditLarge_;
-      ResizePageComponentHeights();
-    });
+    const ViewEditButtons buttons = MakeViewEditButtons(
+        *page_, *resultsView_, viewEditLarge_, [this] { return ProjectSpeedCount(life_); },
+        [this] { ResizePageComponentHeights(); });
+    cmdViewEditSize_ = buttons.size;
+    cmdViewEditNext_ = buttons.next;
+    cmdViewEditPrevious_ = buttons.previous;
     auto* entryBar = Named(new QToolBar(page_), "tlbEntryToolbar");
     for (const char* key : kEntryButtons) Named(entryBar->addAction(QString::fromLatin1(key)), key);
     entryBar->hide();
@@ -355,7 +348,6 @@ class frmModePropulsion final : public IModePropulsionWindow,
     state_.GraphKind[kMode] = 0;
     state_.SetCustomGraphType(kMode, 0, -1);  // the Single graph's line and markers
     enmReportType = 0;
-    current_ = &singleGraph_;
     dtbViewEdit_.LetColumnCount(kPropulsionResultColumns);
     for (int32_t c = 0; c < kPropulsionResultColumns; ++c) dtbViewEdit_.Column(c).LetEditState(kEditStateReadOnly);
     RefreshTheme();
@@ -397,8 +389,8 @@ class frmModePropulsion final : public IModePropulsionWindow,
     QImageGraphSurface surface(size.width() * metrics.twipsPerPixelX, size.height() * metrics.twipsPerPixelY,
                                metrics.twipsPerPixelX);
     GridHeadingSource headings(dtbViewEdit_);
-    ResultsGraphContext context{.objects = life_.Objects(), .state = state_, .graph = *current_, .mode = kMode,
-                                .headings = &headings};
+    ResultsGraphContext context{.objects = life_.Objects(), .state = state_,
+                                .graph = graphs_.InUse(life_, state_), .mode = kMode, .headings = &headings};
     PlotPropulsionResultsGraph(context, surface, x, y, false, errorHidden);
     return surface.Image().copy();
   }
@@ -518,9 +510,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
   ProjectLifeCycle& life_;
   GraphState ownState_;
   GraphState& state_;
-  clsMVCoordinateGraph singleGraph_;
-  clsMVCoordinateGraph multipleGraph_;
-  clsMVCoordinateGraph* current_ = &singleGraph_;
+  ModeGraphObjects graphs_{kMode};
   DataGrid dtbParams_{"dtbParams", 0, 3};
   DataGrid dtbEntryTable_{"dtbEntryTable", 0, 3};
   DataGrid dtbViewEdit_{"dtbViewEdit", 0, kPropulsionResultColumns};

@@ -20,7 +20,6 @@
 #include "core/UserMessages.h"
 #include "core/modMVAllData.h"
 #include "graphs/GraphState.h"
-#include "graphs/clsMVCoordinateGraph.h"
 #include "graphs/qt/QImageGraphSurface.h"
 #include "graphs/results/ResultsGraphContext.h"
 #include "graphs/results/modGraphs.h"
@@ -47,6 +46,7 @@
 #include "ui/ModeTaskTable.h"
 #include "ui/ModeWindowHooks.h"
 #include "ui/MainWindowEntryShell.h"
+#include "ui/ModeGraphObjects.h"
 #include "ui/ModeWindowWidgets.h"
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/ModePageLayout.h"
@@ -158,8 +158,8 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     QImageGraphSurface surface(size.width() * metrics.twipsPerPixelX, size.height() * metrics.twipsPerPixelY,
                                metrics.twipsPerPixelX);
     GridHeadingSource headings(dtbViewEdit_);
-    ResultsGraphContext context{.objects = life_.Objects(), .state = graphs, .graph = graph_, .mode = 0,
-                                .headings = &headings};
+    ResultsGraphContext context{.objects = life_.Objects(), .state = graphs,
+                                .graph = graphs_.InUse(life_, graphs), .mode = 0, .headings = &headings};
     PlotResistanceResultsGraph(context, surface, selection.XCode, selection.YCode, false, quiet);
     picGraphHidden_ = surface.Image();
     if (animate && picGraphShown_.size() == picGraphHidden_.size()) {
@@ -198,7 +198,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
   void ResizePageComponentHeights() override {
     if (laying_out_) return;  // nested layouts are turned away
     laying_out_ = true;
-    const int32_t speeds = life_.HasProject() ? life_.Objects().speedPerformance->count() : 0;
+    const int32_t speeds = ProjectSpeedCount(life_);
     const ModePageLayout layout =
         LayOutModePage(Panels(), taskTable_, kParamsRowCount, speeds, viewEditLarge_);
     if (layout.placed) {
@@ -238,6 +238,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     viewEdit_.SetGraphState(Graphs());
     SetCurrentThemeIndex(ReadThemeIndexSetting(static_cast<int16_t>(CurrentThemeIndex())));
     MainWindowInterface().ShowGraphKind(Graphs().GraphKind[0] != 0 ? 1 : 0);
+    graphs_.Activate(life_, Graphs());
     enmDisplayType = 0;
     ResizeResultsGraph(false, false);
     life_.RefreshCalculateImage();
@@ -307,19 +308,12 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
       QObject::connect(action, &QAction::triggered, [] { ShowMessage(ProgramTitle(), "Manual edit of results"); });
     }
     tlbEditResults_->hide();
-    cmdViewEditSize_ = Named(new QPushButton(QStringLiteral("+"), page_), "cmdViewEditSize");
-    cmdViewEditSize_->resize(24, 24);
-    cmdViewEditNext_ = Named(new QPushButton(QStringLiteral("Next"), page_), "cmdViewEditNext");
-    cmdViewEditPrevious_ = Named(new QPushButton(QStringLiteral("Previous"), page_), "cmdViewEditPrevious");
-    QObject::connect(cmdViewEditSize_, &QPushButton::clicked, [this] { ToggleViewEditSize(); });
-    QObject::connect(cmdViewEditNext_, &QPushButton::clicked, [this] {
-      ShowNextViewEditGroup(dtbViewEdit_);
-      resultsView_->setFocus();
-    });
-    QObject::connect(cmdViewEditPrevious_, &QPushButton::clicked, [this] {
-      ShowPreviousViewEditGroup(dtbViewEdit_);
-      resultsView_->setFocus();
-    });
+    const ViewEditButtons buttons = MakeViewEditButtons(
+        *page_, *resultsView_, viewEditLarge_, [this] { return ProjectSpeedCount(life_); },
+        [this] { ResizePageComponentHeights(); });
+    cmdViewEditSize_ = buttons.size;
+    cmdViewEditNext_ = buttons.next;
+    cmdViewEditPrevious_ = buttons.previous;
     dtbParams_.LetColumnCount(3);
     const int32_t paramsWidths[] = {1900, 1200, 1700};
     for (int32_t c = 0; c < 3; ++c) dtbParams_.Column(c).LetWidth(paramsWidths[c]);
@@ -409,14 +403,6 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     }
   }
 
-  // The size button: back to the normal size, or enlarged while results exist.
-  void ToggleViewEditSize() {
-    const bool speeds = life_.HasProject() && life_.Objects().speedPerformance->count() > 0;
-    viewEditLarge_ = !viewEditLarge_ && speeds;
-    if (viewEditLarge_) resultsView_->setFocus();
-    ResizePageComponentHeights();
-  }
-
   GraphState& Graphs() {
     GraphState* program = ModeWindowGraphState();
     return program != nullptr ? *program : graphState_;
@@ -497,7 +483,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
   QToolBar* tlbEditResults_ = nullptr;
   QImage picGraphHidden_;
   QImage picGraphShown_;
-  clsMVCoordinateGraph graph_;
+  ModeGraphObjects graphs_{0};
   QPointer<ModePage> page_;
   GridView* paramsView_ = nullptr;
   GridView* entryView_ = nullptr;

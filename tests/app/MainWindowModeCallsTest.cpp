@@ -2,6 +2,10 @@
 // stand-ins made by the window's factory.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include <QAction>
 #include <QPointer>
 #include <QWidget>
@@ -131,6 +135,29 @@ TEST_F(MainWindowModeCalls, ModeSwitchSequence) {
   EXPECT_EQ(log, (std::vector<std::string>{"P SetEndEditAndLostFocus", "P SetViewEditColumns 1"}));
   EXPECT_TRUE(main.ModePropulsion().blnViewEditModeEnabled);
   EXPECT_FALSE(main.ModeResistance().blnViewEditModeEnabled);
+}
+
+// The area may activate the other mode's window of its own accord (as it
+// does when the main window gets the focus back from a modal box): the
+// mode's window is put back, the other window is never told it is active,
+// and the mode's window is not activated again.
+TEST_F(MainWindowModeCalls, AnActivationOutsideTheModeIsUndone) {
+  for (int32_t mode : {0, 1}) {
+    frmVarnel& main = Start();
+    if (mode == 1) main.mnuViewPropulsion_Click();
+    IModeWindow& current = mode == 1 ? main.ModePropulsion() : main.ModeResistance();
+    IModeWindow& other = mode == 1 ? main.ModeResistance() : main.ModePropulsion();
+    log.clear();
+    auto* otherSub = qobject_cast<QMdiSubWindow*>(other.Widget().parentWidget());
+    ASSERT_NE(otherSub, nullptr);
+    main.mdiArea->setActiveSubWindow(otherSub);
+    QApplication::processEvents();
+    ASSERT_NE(main.mdiArea->activeSubWindow(), nullptr);
+    EXPECT_EQ(main.mdiArea->activeSubWindow()->widget(), &current.Widget()) << mode;
+    EXPECT_EQ(main.ActiveModeWindow(), &current) << mode;
+    EXPECT_EQ(log, std::vector<std::string>{}) << mode;
+    window.reset();
+  }
 }
 
 TEST_F(MainWindowModeCalls, SaveAsRedrawsTheGraphWithoutTheFade) {

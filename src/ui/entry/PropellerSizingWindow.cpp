@@ -457,6 +457,18 @@ void PropellerSizingWindow::CurrentCellChange(DataGrid& grid, int32_t previousRo
   MoveToNextEditableCell(grid, previousRow, previousColumn);
 }
 
+void PropellerSizingWindow::Click(DataGrid& grid, const GridClick& click, bool& cancel) {
+  if (ClickRefused(grid, click.row, click.column, theme_)) cancel = true;
+}
+
+void PropellerSizingWindow::DoubleClick(DataGrid& grid, const GridClick& click, bool& cancel) {
+  Click(grid, click, cancel);
+}
+
+void PropellerSizingWindow::Paste(DataGrid& grid, bool& cancel) { paste_.Paste(grid, cancel); }
+
+void PropellerSizingWindow::AfterPaste(DataGrid& grid) { paste_.AfterPaste(grid); }
+
 // ---- The strip ----
 
 void PropellerSizingWindow::PanelClick(int32_t number) {

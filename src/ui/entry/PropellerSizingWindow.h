@@ -24,6 +24,7 @@
 #include "platform/modMVControlsPopupList.h"
 #include "platform/modMVControlsStatusBar.h"
 #include "platform/modMVDataTable.h"
+#include "ui/entry/ModeTableGuards.h"
 
 namespace varnel {
 
@@ -145,6 +146,12 @@ class PropellerSizingWindow final : private DataGridEvents {
   void EditKeyPress(DataGrid& grid, int16_t& key) override;
   void KeyPress(DataGrid& grid, int16_t& key) override;
   void CurrentCellChange(DataGrid& grid, int32_t previousRow, int32_t previousColumn) override;
+  // Headings, captions and locked cells take no click; a paste brings one
+  // value into one value cell and stores it as typed.
+  void Click(DataGrid& grid, const GridClick& click, bool& cancel) override;
+  void DoubleClick(DataGrid& grid, const GridClick& click, bool& cancel) override;
+  void Paste(DataGrid& grid, bool& cancel) override;
+  void AfterPaste(DataGrid& grid) override;
 
   ProjectObjects& project_;
   PropellerSizingSolver solver_;
@@ -159,6 +166,7 @@ class PropellerSizingWindow final : private DataGridEvents {
   bool unloaded_ = false;
   std::function<void()> unloadRequested_;
   std::function<void()> hideRequested_;
+  OneFieldPasteFilter paste_{[this] { RefreshSizingRows(); }};
 };
 
 }  // namespace varnel

@@ -1,5 +1,7 @@
 #include "ui/entry/modEntryDataCommon.h"
 
+#include <algorithm>
+
 #include "core/ErrorTrap.h"
 #include "core/modMVAllData.h"
 #include "model/ProjectLifeCycle.h"
@@ -41,6 +43,19 @@ IEntryTableModule* EntryTableDispatcher::EntryModule(int32_t kind) const {
   return FindEntryKind(kind) ? modules_[static_cast<size_t>(kind - kEntryCondition)] : nullptr;
 }
 
+int32_t EntryTableDispatcher::KindShownIn(const DataGrid& table) const {
+  for (const auto& [shown, kind] : shownKinds_)
+    if (shown == &table) return kind;
+  return -1;
+}
+
+bool EntryTableDispatcher::ShowsCurrentKind(DataGrid& table) {
+  const int32_t shown = KindShownIn(table);
+  if (shown == -1 || shown == entryDataType_) return true;
+  FillDataEntryTables(table, entryDataType_);
+  return false;
+}
+
 void EntryTableDispatcher::FillDataEntryTables(DataGrid& table, int32_t kind) {
   RunStep(kFillLocation, [&] {
     const DataTableTheme& theme = CurrentDataTableTheme();
@@ -49,6 +64,11 @@ void EntryTableDispatcher::FillDataEntryTables(DataGrid& table, int32_t kind) {
       entryDataType_ = kind;
       shell_.PressEditButton(kind);
     }
+    // Recorded first: the fill's own notifications come from a table of this kind.
+    const auto known = std::find_if(shownKinds_.begin(), shownKinds_.end(),
+                                    [&](const auto& entry) { return entry.first == &table; });
+    if (known != shownKinds_.end()) known->second = kind;
+    else shownKinds_.emplace_back(&table, kind);
     table.LetBackColor(theme.tableBackColor);
     table.LetOutsideBackColor(theme.tableBackColor);
     table.LetGridLineColor(theme.gridGrey);
@@ -80,6 +100,7 @@ void EntryTableDispatcher::MarkStaleForCurrentKind() {
 }
 
 void EntryTableDispatcher::ProcessEntryTableCellData(DataGrid& table, int32_t, int32_t, bool& status) {
+  if (!ShowsCurrentKind(table)) return;
   ErrorTrap trap(kCellDataLocation);
   if (!trap.Run([&] {
         const std::string separator(1, static_cast<char>(DecimalSeparatorCode()));
@@ -94,6 +115,7 @@ void EntryTableDispatcher::ProcessEntryTableCellData(DataGrid& table, int32_t, i
 }
 
 void EntryTableDispatcher::ProcessEntryTableListSelection(DataGrid& table, int32_t index, bool& cancel) {
+  if (!ShowsCurrentKind(table)) return;
   ErrorTrap trap(kListLocation);
   if (!trap.Run([&] {
         if (IEntryTableModule* module = CurrentModule())
@@ -104,6 +126,7 @@ void EntryTableDispatcher::ProcessEntryTableListSelection(DataGrid& table, int32
 }
 
 void EntryTableDispatcher::ProcessEntryTableCellButton(DataGrid& table, int32_t row, int32_t) {
+  if (!ShowsCurrentKind(table)) return;
   ErrorTrap trap(kCellButtonLocation);
   if (!trap.Run([&] {
         if (IEntryTableModule* module = CurrentModule()) module->CellButton(table, row);
@@ -113,22 +136,29 @@ void EntryTableDispatcher::ProcessEntryTableCellButton(DataGrid& table, int32_t 
 }
 
 void EntryTableDispatcher::ProcessEntryTableCellChange(DataGrid& table, int32_t row, int32_t column) {
+  if (!ShowsCurrentKind(table)) return;
   RunStep(kCellChangeLocation, [&] {
     if (IEntryTableModule* module = CurrentModule()) module->CellChange(table, row, column);
   });
 }
 
 void EntryTableDispatcher::ProcessEntryTableKeyPress(DataGrid& table, int16_t& key) {
+  if (!ShowsCurrentKind(table)) {
+    key = 0;
+    return;
+  }
   if (IEntryTableModule* module = CurrentModule()) module->KeyPress(table, key);
 }
 
 void EntryTableDispatcher::ProcessEntryTableLostFocus(DataGrid& table) {
   table.CurCell().EndEdit();
+  if (!ShowsCurrentKind(table)) return;
   if (IEntryTableModule* module = CurrentModule()) module->LostFocus(table);
 }
 
 void EntryTableDispatcher::ProcessEntryTableCurrentCellChange(DataGrid& table, int32_t previousRow,
                                                               int32_t previousColumn) {
+  if (!ShowsCurrentKind(table)) return;
   MoveToNextEditableCell(table, previousRow, previousColumn);
   if (IEntryTableModule* module = CurrentModule()) module->CurrentCellChange(table);
 }
@@ -140,7 +170,8 @@ void EntryTableDispatcher::SetEntryTableHelpContext(DataGrid& table) {
 void EntryTableDispatcher::ShowEntryTableCellToolTip(DataGrid& table, int16_t, int16_t, float x, float y) {
   std::string tip;
   const GridHit hit = table.HitTest(x, y);
-  if (hit.area == GridArea::Cell && hit.column == kEntryValueColumn)
+  const int32_t shown = KindShownIn(table);
+  if (hit.area == GridArea::Cell && hit.column == kEntryValueColumn && (shown == -1 || shown == entryDataType_))
     if (IEntryTableModule* module = CurrentModule()) tip = module->ValueToolTip(table, hit.row);
   table.LetToolTipText(tip);
 }

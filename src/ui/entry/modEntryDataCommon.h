@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/DataGrid.h"
 #include "platform/modMVDataTable.h"
@@ -79,6 +81,8 @@ class EntryTableDispatcher {
   // presses its toolbar button; then the table is prepared, sized, captioned
   // and filled, and row 1, column 1 becomes the current cell.
   void FillDataEntryTables(DataGrid& table, int32_t kind);
+  // The kind whose rows `table` shows (-1: never filled here).
+  int32_t KindShownIn(const DataGrid& table) const;
 
   // ---- The table's events, by role ----
   // End of an edit (also the commit before a process command): a lone
@@ -101,11 +105,18 @@ class EntryTableDispatcher {
 
  private:
   IEntryTableModule* CurrentModule() const { return EntryModule(entryDataType_); }
+  // Whether `table` shows the current kind's rows. A table still showing
+  // another kind (both mode windows' tables share this dispatcher, and the
+  // kind changes in one of them) is filled for the current kind instead,
+  // and its event goes no further: an edit only ever reaches the member
+  // its row shows.
+  bool ShowsCurrentKind(DataGrid& table);
 
   ProjectLifeCycle& life_;
   IEntryTableShell& shell_;
   int32_t entryDataType_ = kEntryCondition;
   std::array<IEntryTableModule*, 6> modules_{};
+  std::vector<std::pair<const DataGrid*, int32_t>> shownKinds_;
 };
 
 // Connects a grid to the dispatcher: the grid's notifications go to the

@@ -10,6 +10,7 @@
 #include "ui/entry/NeedCalculate.h"
 #include "ui/entry/modEntryDataCondition.h"
 #include "ui/entry/modEntryDataMargin.h"
+#include "ui/entry/modEntryDataPropulsor.h"
 
 namespace varnel {
 namespace {
@@ -111,6 +112,62 @@ TEST_F(EntryDispatchTest, KindSwitchAndRefill) {
   f.dispatcher.FillDataEntryTables(f.table, kEntryPropulsor);  // no module: one row
   EXPECT_EQ(f.table.RowCount(), 1);
   EXPECT_EQ(f.table.HelpContextID(), 1157);
+}
+
+// Both mode windows' tables share one dispatcher. When the kind changes in
+// one, the other still shows the old kind's rows: an edit there must not
+// reach the new kind's member of the same row number (condition row 16 is
+// the first speed, propulsor row 16 the gear efficiency). The table is
+// brought to the current kind instead and nothing is stored.
+TEST_F(EntryDispatchTest, AnEditReachesOnlyTheKindItsTableShows) {
+  PropulsorEntryTable propulsor{f.dispatcher};
+  f.dispatcher.SetEntryModule(kEntryPropulsor, &propulsor);
+  DataGrid other{"dtbEntryTable", 0, 3};
+  EntryTableEvents otherEvents{f.dispatcher};
+  other.AddEvents(&otherEvents);
+  f.dispatcher.FillDataEntryTables(other, kEntryCondition);
+  other.CurCell().LetRow(ConditionEntryTable::kRowFirstSpeed);
+  other.CurCell().LetColumn(1);
+  f.dispatcher.FillDataEntryTables(f.table, kEntryPropulsor);
+  ASSERT_GT(f.table.RowCount(), PropulsorEntryTable::kRowGearEfficiency);
+  const double gear = f.objects().propulsion->GearEfficiency();
+  const auto speeds = [&] {
+    std::vector<double> all;
+    for (int16_t i = 0; i < f.objects().speedPerformance->count(); ++i)
+      all.push_back(f.objects().speedPerformance->Speed(i));
+    return all;
+  };
+  const std::vector<double> speedsBefore = speeds();
+  SetNeedCalculate(f.life, f.shell, false, false);
+  EXPECT_EQ(f.dispatcher.KindShownIn(other), kEntryCondition);
+
+  // The first speed's cell was current before the kind changed; "11" typed there.
+  other.CurCell().BeginEdit();
+  other.CurCell().LetEditValue("11");
+  other.CurCell().EndEdit();
+  EXPECT_EQ(f.objects().propulsion->GearEfficiency(), gear);
+  EXPECT_EQ(speeds(), speedsBefore);
+  EXPECT_FALSE(f.life.NeedCalcPropulsion());
+  EXPECT_FALSE(f.life.NeedCalcResistance());
+  // The stale table now shows the current kind, so an edit is stored where its row says.
+  EXPECT_EQ(f.dispatcher.KindShownIn(other), kEntryPropulsor);
+  EXPECT_EQ(other.RowCount(), f.table.RowCount());
+  for (int32_t r = 0; r < other.RowCount(); ++r) EXPECT_EQ(other.Cell(r, 0).Text(), f.table.Cell(r, 0).Text()) << r;
+  other.Cell(PropulsorEntryTable::kRowGearEfficiency, 1).LetLocked(false);  // a new project's propulsor locks it
+  TypeInto(other, PropulsorEntryTable::kRowGearEfficiency, "0.95");
+  EXPECT_DOUBLE_EQ(f.objects().propulsion->GearEfficiency(), 0.95);
+
+  // Moving into a stale table, or a key typed on it, brings it to the current kind first.
+  f.dispatcher.FillDataEntryTables(f.table, kEntryCondition);
+  int16_t key = '5';
+  f.dispatcher.ProcessEntryTableKeyPress(other, key);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(f.dispatcher.KindShownIn(other), kEntryCondition);
+  f.dispatcher.FillDataEntryTables(f.table, kEntryPropulsor);
+  other.CurCell().LetRow(ConditionEntryTable::kRowLengthWL);
+  EXPECT_EQ(f.dispatcher.KindShownIn(other), kEntryPropulsor);
+  EXPECT_EQ(other.RowCount(), f.table.RowCount());
+  other.RemoveEvents(&otherEvents);
 }
 
 TEST_F(EntryDispatchTest, OnlyEditsListsAndButtonsMarkStale) {

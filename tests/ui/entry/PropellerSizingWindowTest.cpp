@@ -7,6 +7,7 @@
 
 #include "EntryFixture.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "platform/DataGridClipboard.h"
 #include "platform/modMVControlsPopupList.h"
 #include "prediction/modMVPropellerSizing.h"
 #include "ui/entry/PropellerSizingWindow.h"
@@ -265,6 +266,93 @@ TEST_F(PropellerSizingWindowTest, TypingChoosingAndPresets) {
     EXPECT_EQ(popup.offered, (std::vector<std::string>{"1.000|Standard"}));
   }
   EXPECT_EQ(w.WorkingSizing().ReferenceThrustDesignPoint(), 1);
+}
+
+// A paste reaches the working objects as a typed value would: its first
+// field only, into the current value cell, stored and shown; the solver
+// then sizes with it and OK writes it to the project.
+TEST_F(PropellerSizingWindowTest, PasteStoresTheFirstFieldOfTheCurrentValueCell) {
+  W w(o(), fake.Solver());
+  w.Load();
+  DataGrid& t = w.dtbEntryTable;
+  t.CurCell().LetRow(W::kRowReference);
+  t.CurCell().LetColumn(W::kColValue);
+  SetClipboardText("1234\t5\r\n2600\t7\r\n");
+  t.UserPaste();
+  EXPECT_EQ(w.WorkingSizing().ReferenceThrustPerPropeller(), 1234);
+  EXPECT_EQ(Text(w, W::kRowReference, W::kColValue),
+            FormatNumber(1234, o().units->Format(UnitQuantity::Force)));
+  EXPECT_EQ(ClipboardText(), "1234");
+  // The next row keeps its value.
+  EXPECT_EQ(w.WorkingSizing().ReferenceThrustDesignPoint(), 1);
+  EXPECT_EQ(Text(w, W::kRowReferencePoint, W::kColValue), "1.000");
+  EXPECT_FALSE(t.CurCell().Editing());
+
+  // A sized row's value turns its choice to Keep, as typing does.
+  o().propellerSizing->LetGearRatioSolution(1);
+  W sized(o(), fake.Solver());
+  sized.Load();
+  sized.dtbEntryTable.CurCell().LetRow(W::kRowGearRatio);
+  sized.dtbEntryTable.CurCell().LetColumn(W::kColValue);
+  SetClipboardText("2.5");
+  sized.dtbEntryTable.UserPaste();
+  EXPECT_EQ(sized.WorkingPropulsion().GearRatio(), 2.5);
+  EXPECT_EQ(Text(sized, W::kRowGearRatio, W::kColChoice), "Keep");
+
+  w.PanelClick(W::kPanelSize);
+  EXPECT_EQ(fake.thrust, 1234);
+  w.PanelClick(W::kPanelOK);
+  EXPECT_EQ(o().propellerSizing->ReferenceThrustPerPropeller(), 1234);
+}
+
+// The cells with a list take no paste (a locked cell never stays current):
+// the choices and the design speed.
+TEST_F(PropellerSizingWindowTest, PasteIntoAListCellChangesNothing) {
+  W w(o(), fake.Solver());
+  w.Load();
+  DataGrid& t = w.dtbEntryTable;
+  const auto texts = [&] {
+    std::vector<std::string> all;
+    for (int32_t r = 0; r < t.RowCount(); ++r)
+      for (int32_t c = 0; c < t.ColumnCount(); ++c) all.push_back(t.Cell(r, c).Text());
+    return all;
+  };
+  for (const auto& [row, column] : {std::pair{W::kRowGearRatio, W::kColChoice}, std::pair{W::kRowDesignSpeed, W::kColValue}}) {
+    t.CurCell().LetRow(row);
+    t.CurCell().LetColumn(column);
+    ASSERT_EQ(t.CurCell().Row(), row);
+    ASSERT_EQ(t.CurCell().Column(), column);
+    const std::vector<std::string> before = texts();
+    SetClipboardText("1\t8");
+    t.UserPaste();
+    EXPECT_EQ(texts(), before) << row << "," << column;
+    EXPECT_FALSE(t.CurCell().Editing()) << row << "," << column;
+    EXPECT_EQ(ClipboardText(), "1");  // shortened all the same
+  }
+  EXPECT_EQ(w.DesignSpeedIndex(), 1);
+  EXPECT_EQ(w.WorkingSizing().GearRatioSolution(), 0);
+}
+
+// The click guard: a press on a heading, a caption or a locked cell is
+// refused by its colour; an editable cell takes it.
+TEST_F(PropellerSizingWindowTest, ClicksReachOnlyEditableCells) {
+  W w(o(), fake.Solver());
+  w.Load();
+  DataGrid& t = w.dtbEntryTable;
+  DataGridCallbacks seen;  // after the window's handler
+  bool refused = false;
+  seen.onClick = [&](DataGrid&, const GridClick&, bool& cancel) { refused = cancel; };
+  t.AddEvents(&seen);
+  for (int32_t r = 0; r < t.RowCount(); ++r)
+    for (int32_t c = 0; c < t.ColumnCount(); ++c) {
+      const auto rect = t.CellRect(r, c);
+      ASSERT_TRUE(rect) << r << "," << c;
+      refused = false;
+      t.UserMouseDown(kMouseLeft, kShiftNone, static_cast<float>(rect->left + 30),
+                      static_cast<float>(rect->top + rect->height / 2));
+      EXPECT_EQ(refused, t.Cell(r, c).BackColor() != CurrentDataTableTheme().editableBackColor) << r << "," << c;
+    }
+  t.RemoveEvents(&seen);
 }
 
 TEST_F(PropellerSizingWindowTest, DesignSpeedUnderTotalDragRewritesTheReference) {

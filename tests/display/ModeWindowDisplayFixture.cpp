@@ -1,0 +1,128 @@
+#include "display/ModeWindowDisplayFixture.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "reports/ReportAssembly.h"
+#include "shell/modMVInterfaceTheme.h"
+#include "ui/ModeWindowHooks.h"
+
+namespace varnel::test {
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QTest::qWait(10);
+  }
+  return true;
+}
+
+void TypeIntoFocus(const QString& text, Qt::Key finish) {
+  for (const QChar c : text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, c.toLatin1());
+  }
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, finish);
+}
+
+void ClickGridCell(GridView& view, int row, int column) {
+  const QModelIndex cell = view.model()->index(row, column);
+  view.scrollTo(cell);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(cell).center());
+}
+
+struct ModalAction::Poll {
+  QTimer timer;
+  int waits = 0;
+};
+
+ModalAction::ModalAction(std::function<void(QWidget& box)> action) : poll_(std::make_unique<Poll>()) {
+  poll_->timer.setInterval(20);
+  QObject::connect(&poll_->timer, &QTimer::timeout, [this, action = std::move(action)] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (done_) {
+      // A box the action did not close (its key went elsewhere) is closed
+      // here after a while, so that the test fails instead of waiting for ever.
+      if (box == nullptr || ++poll_->waits < 250) return;
+      poll_->timer.stop();
+      forced_ = true;
+      if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+      return;
+    }
+    if (box == nullptr || !box->isVisible()) return;
+    // The box is played once it is the active window (or after a while, so
+    // that a window manager that never activates it cannot hang the test).
+    if (!box->isActiveWindow() && ++poll_->waits < 500) return;
+    poll_->waits = 0;
+    title_ = box->windowTitle();
+    done_ = true;
+    action(*box);
+  });
+  poll_->timer.start();
+}
+
+ModalAction::~ModalAction() = default;
+
+void PressKeyThroughServer(Qt::Key key) {
+  const char* name = key == Qt::Key_Escape ? "Escape" : key == Qt::Key_Tab ? "Tab" : "Return";
+  const std::string command = std::string("xdotool key --clearmodifiers ") + name;
+  ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool (package xdotool) is needed by the display tests";
+}
+
+std::function<void(QWidget& box)> PressKeyIn(Qt::Key key) {
+  return [key](QWidget&) { PressKeyThroughServer(key); };
+}
+
+void ModeWindowDisplayTest::SetUp() {
+  SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
+  grids = std::make_unique<GridQtServices>();
+  graphHook = std::make_unique<ProgramGraphHook>(graphState, life);
+  window = std::make_unique<frmVarnel>(life);
+  window->SetGraphState(&graphState);
+  SetModeWindowGraphState(&graphState);
+  window->SetReportBuilder(BuildReportForMode);
+  window->MDIForm_Load("");
+  window->show();
+  window->raise();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+void ModeWindowDisplayTest::TearDown() {
+  window.reset();
+  SetModeWindowGraphState(nullptr);
+  graphHook.reset();
+  grids.reset();
+  SetThemeFontQueries({});
+}
+
+void ModeWindowDisplayTest::Open(const std::string& fixture) {
+  const std::string copy = Path(fixture);
+  std::filesystem::copy_file(std::string(VARNEL_TEST_DATA_DIR) + "/app/" + fixture, copy,
+                             std::filesystem::copy_options::overwrite_existing);
+  dialogs.Choose(copy, 0);
+  window->mnuFileOpen->trigger();
+  ASSERT_TRUE(window->windowTitle().endsWith(QString::fromStdString("[" + fixture + "]")))
+      << window->windowTitle().toStdString();
+  QApplication::processEvents();
+}
+
+GridView& ModeWindowDisplayTest::ModeGrid(IModeWindow& mode, const char* name) {
+  auto* view = mode.Widget().findChild<GridView*>(QString::fromLatin1(name));
+  EXPECT_NE(view, nullptr) << name;
+  return *view;
+}
+
+}  // namespace varnel::test

@@ -1,0 +1,93 @@
+// The assembled main window on the real X server for the mode windows'
+// tests: built as the program builds it (graph state, graph hook, report
+// assembly), the desktop clipboard, recording message boxes and scripted
+// file dialogs; a fixture project opened through File, Open. Key strokes
+// and clicks go through QTest to the widget that has the focus; the keys
+// that answer modal boxes go through the X server, since the window
+// manager's handing back of the focus after a box depends on them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/ProgramGraphs.h"
+#include "app/frmVarnel.h"
+#include "graphs/GraphState.h"
+#include "model/ProjectLifeCycle.h"
+#include "platform/ScopedPlatformEnvironment.h"
+#include "platform/qt/GridQtServices.h"
+#include "platform/qt/GridView.h"
+#include "shell/ModeWindow.h"
+#include "support/TestServices.h"
+#include "ui/UiTestSupport.h"
+
+namespace varnel::test {
+
+// Processes events until `done` holds, for at most `timeoutMs`.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// Types `text` and then `finish` into the widget that has the keyboard focus.
+void TypeIntoFocus(const QString& text, Qt::Key finish = Qt::Key_Return);
+
+// A cell of a grid view clicked with the left button; the cell is scrolled into view.
+void ClickGridCell(GridView& view, int row, int column);
+
+// Plays the user in the next modal window: once the window manager has
+// made it the active window, `action` runs on it inside its modal loop.
+class ModalAction {
+ public:
+  explicit ModalAction(std::function<void(QWidget& box)> action);
+  ~ModalAction();
+  ModalAction(const ModalAction&) = delete;
+  ModalAction& operator=(const ModalAction&) = delete;
+  bool Done() const { return done_; }
+  // The action left the box open; it was closed without it.
+  bool Forced() const { return forced_; }
+  const QString& Title() const { return title_; }
+
+ private:
+  struct Poll;
+  std::unique_ptr<Poll> poll_;
+  bool done_ = false;
+  bool forced_ = false;
+  QString title_;
+};
+
+// A key pressed as a user presses it: through the X server (xdotool), so it
+// reaches the window that has the focus the way a real key does.
+void PressKeyThroughServer(Qt::Key key);
+// A key pressed through the X server in the next modal window.
+std::function<void(QWidget& box)> PressKeyIn(Qt::Key key);
+
+class ModeWindowDisplayTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Copies tests/data/app/<fixture> into the temporary folder and opens it.
+  void Open(const std::string& fixture = "CoastalShipPropulsion.mvvl");
+  GridView& ModeGrid(IModeWindow& mode, const char* name);
+  IModeWindow& Resistance() { return window->ModeResistance(); }
+  IModeWindow& Propulsion() { return window->ModePropulsion(); }
+  std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
+
+  ScopedPlatformEnvironment env;
+  ScopedTestServices services;
+  TempDir dir;
+  ScriptedFileDialogs dialogs;
+  std::unique_ptr<GridQtServices> grids;
+  GraphState graphState;
+  ProjectLifeCycle life;
+  std::unique_ptr<ProgramGraphHook> graphHook;
+  std::unique_ptr<frmVarnel> window;
+};
+
+}  // namespace varnel::test
