@@ -10,11 +10,10 @@
 
 #include <string>
 
+#include "BenchMainWindow.h"
 #include "BenchProgramApplication.h"
-#include "app/ProgramGraphs.h"
 #include "app/frmVarnel.h"
 #include "core/modMVAllData.h"
-#include "graphs/GraphState.h"
 #include "graphs/results/CalculatedShip.h"
 #include "model/ProjectLifeCycle.h"
 #include "prediction/modMVPropulsion.h"
@@ -47,15 +46,11 @@ std::string Description(int64_t megabytes) {
 
 void BM_CalculateWithDescription(benchmark::State& state) {
   Application();
-  varnel::ProjectLifeCycle life;
-  varnel::GraphState graphState;
-  varnel::ProgramGraphHook graphHook(graphState, life);
-  varnel::frmVarnel window(life);
-  window.SetGraphState(&graphState);
-  window.MDIForm_Load(kFixture);
+  varnel::bench::MainWindowWithProject main(kFixture);
+  varnel::ProjectLifeCycle& life = main.life;
+  varnel::frmVarnel& window = main.window;
   window.resize(1280, 900);
-  window.show();
-  if (life.Objects().project->FileName() != "CoastalShipPropulsion.mvvl") {
+  if (!main.Opened("CoastalShipPropulsion.mvvl")) {
     state.SkipWithError("the fixture did not open");
     return;
   }
