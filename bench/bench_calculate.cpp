@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "BenchMainWindow.h"
 #include "BenchProgramApplication.h"
 #include "app/ProgramGraphs.h"
 #include "app/ProjectCommands.h"
@@ -92,14 +93,10 @@ BENCHMARK(BM_CalculateCore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CalculateCommand(benchmark::State& state) {
   OffscreenApplication();
-  varnel::ProjectLifeCycle life;
-  varnel::GraphState graphState;
-  varnel::ProgramGraphHook graphHook(graphState, life);
-  varnel::frmVarnel window(life);
-  window.SetGraphState(&graphState);
-  window.MDIForm_Load(kFixture);
-  window.show();
-  if (life.Objects().project->FileName() != "CoastalShipPropulsion.mvvl") {
+  varnel::bench::MainWindowWithProject main(kFixture);
+  varnel::ProjectLifeCycle& life = main.life;
+  varnel::frmVarnel& window = main.window;
+  if (!main.Opened("CoastalShipPropulsion.mvvl")) {
     state.SkipWithError("the fixture did not open");
     return;
   }

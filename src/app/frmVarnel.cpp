@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 #include "app/MainEntryTables.h"
 #include "app/TaskPriority.h"
@@ -147,9 +148,11 @@ frmVarnel::~frmVarnel() {
   SetTaskPriorityFunction({});
   if (&MainWindowInterface() == this) SetMainWindowInterface(nullptr);
   // The mode windows' widgets belong to their sub-windows; release the
-  // windows' logic after the widgets are gone.
-  delete mdiArea;
-  mdiArea = nullptr;
+  // windows' logic after the widgets are gone. The area being destroyed still
+  // sends events through this window's filter: it must not be reached then.
+  QMdiArea* area = std::exchange(mdiArea, nullptr);
+  area->viewport()->removeEventFilter(this);
+  delete area;
 }
 
 void frmVarnel::CreateMenus() {

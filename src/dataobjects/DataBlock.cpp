@@ -56,6 +56,12 @@ int16_t BlockReader::Integer(std::string_view key, bool report) {
   return file_.GetIntegerFromBlockTag(*block_, key, report);
 }
 
+std::optional<int16_t> BlockReader::ReadableCount(std::string_view key) {
+  int16_t count = 0;
+  if (!ReadKey(key, [&] { count = Integer(key); })) return std::nullopt;
+  return count;
+}
+
 std::string BlockReader::String(std::string_view key, std::string_view alternativeKey) {
   return file_.GetStringFromBlockTag(*block_, key, false, alternativeKey);
 }

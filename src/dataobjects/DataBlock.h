@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,6 +91,26 @@ class BlockReader : public BlockSteps {
                 int16_t defaultIndex = -1, bool report = true,
                 std::string_view alternativeKey = {},
                 std::span<const std::string> alternativeValues = {});
+
+  // Runs the reading of one key as one step. False when the key is there but
+  // what it holds could not be read (the line saying so is in the file's
+  // errors), so that the caller can take the value from the data itself.
+  template <class Statement>
+  bool ReadKey(std::string_view key, Statement&& statement) {
+    const bool present = block_->Exists(key);
+    // An unreadable value either raises (the handler adds the line) or
+    // reads as a default with a line of its own.
+    const size_t lines = file_.GetParserErrors().size();
+    bool done = false;
+    Step([&] {
+      statement();
+      done = true;
+    });
+    return done && !(present && file_.GetParserErrors().size() != lines);
+  }
+  // A count of the block: its value, 0 (with the missing line) when the key
+  // is missing, none when the key holds no 16-bit whole number.
+  std::optional<int16_t> ReadableCount(std::string_view key);
 
   // One key into a field, as one step: after "go on" the field keeps its value.
   void ReadFloat(double& field, std::string_view key, bool report = true,

@@ -271,7 +271,8 @@ void LoadTemplateProject(const std::string& path, ProjectSet& set) {
 }
 
 SaveProjectResult SaveProjectFile(const std::string& path, ProjectSet& set,
-                                  const TaskListData& taskList, bool reportWriteFailure) {
+                                  const TaskListData& taskList, bool reportWriteFailure,
+                                  SaveOver over) {
   SaveProjectResult saved;
   ProjectObjects& o = set.objects;
   clsMVFileJSON file;
@@ -288,7 +289,8 @@ SaveProjectResult SaveProjectFile(const std::string& path, ProjectSet& set,
 
   step([&] {
     std::string ownFile;
-    if (FindFileInFolder(o.project->FileName(), o.project->FileFolder(), ownFile)) {
+    if (over == SaveOver::OwnFile &&
+        FindFileInFolder(o.project->FileName(), o.project->FileFolder(), ownFile)) {
       file.ReadFile(path);
       file.ClearParserErrors();
       // Anything but a table of blocks is replaced by the project.

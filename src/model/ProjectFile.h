@@ -53,15 +53,24 @@ struct SaveProjectResult {
   bool Saved() const { return result == 1 && fileWritten; }
 };
 
-// Writes the set and the task list to `path` by read-merge-write: an existing
-// file at the path (when the project's own file exists) is read first, so
-// blocks, tags and comments this program does not write survive; the file is
-// replaced atomically. Stamps the project's Source. A waterjet project writes
-// its kept propeller blocks back; "Waterjet" is written from the object when
-// the project holds waterjet data. When the file cannot be written one
-// message says so (unless `reportWriteFailure` is false).
+// What a save does with a file already at its path.
+enum class SaveOver {
+  // Saving the project again: its file is read first, so blocks, tags and
+  // comments this program does not write survive (read-merge-write).
+  OwnFile,
+  // The file belongs to another project: the set is written alone.
+  OtherFile,
+};
+
+// Writes the set and the task list to `path`; with SaveOver::OwnFile an
+// existing file at the path (when the project's own file exists) is merged
+// with. The file is replaced atomically. Stamps the project's Source. A
+// waterjet project writes its kept propeller blocks back; "Waterjet" is
+// written from the object when the project holds waterjet data. When the file
+// cannot be written one message says so (unless `reportWriteFailure` is false).
 SaveProjectResult SaveProjectFile(const std::string& path, ProjectSet& set,
-                                  const TaskListData& taskList, bool reportWriteFailure = true);
+                                  const TaskListData& taskList, bool reportWriteFailure = true,
+                                  SaveOver over = SaveOver::OwnFile);
 
 // Repairs the engine, waterjet and KT-KQ file indexes of projects written by
 // two older releases ("Marivolta Varnel 2012", and "Varnel " 12.0.x up to

@@ -118,7 +118,11 @@ SaveProjectResult ProjectLifeCycle::SaveProjectAs(const std::string& path,
   project.LetFileName(GetFileNameFromPath(path));
   project.LetFileFolder(GetFolderFromPath(path));
   project.LetLastModified(lastModified);
-  const SaveProjectResult saved = SaveProjectFile(path, *open_, taskList_);
+  // A file of another project at the path is replaced, never merged with.
+  std::error_code ec;
+  const bool ownFile = !oldPath.empty() && std::filesystem::equivalent(oldPath, path, ec) && !ec;
+  const SaveProjectResult saved = SaveProjectFile(path, *open_, taskList_, true,
+                                                  ownFile ? SaveOver::OwnFile : SaveOver::OtherFile);
   if (saved.Saved()) {
     projectChanged_ = false;
   } else {

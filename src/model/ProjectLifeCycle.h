@@ -106,6 +106,8 @@ class ProjectLifeCycle {
   // Gives the project the new path (FilePath, FileName, FileFolder and
   // LastModified) and saves it there; when the save did not write the whole
   // project the old identity comes back. Changed is cleared only on success.
+  // Only the project's own file is merged with; a file of another project at
+  // the path is replaced by this project alone.
   SaveProjectResult SaveProjectAs(const std::string& path, const std::string& lastModified);
 
   // ---- Need-calculate state ----

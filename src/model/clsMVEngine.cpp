@@ -397,8 +397,10 @@ int32_t E::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   block.ReadFloat(maxRatedRPM_, "MaxRatedRPM");
   block.ReadFloat(maxRatedPower_, "MaxRatedPower");
   block.ReadFloat(parasiticLoad_, "ParasiticLoad");
-  block.ReadInteger(maxPowerCount_, "MaxPowerCount");
-  block.ReadInteger(definedLoadCount_, "DefinedLoadCount");
+  // An unreadable count takes every slot: the normalising below keeps the
+  // points the curve's arrays hold and counts them.
+  maxPowerCount_ = block.ReadableCount("MaxPowerCount").value_or(kMaxPoints);
+  definedLoadCount_ = block.ReadableCount("DefinedLoadCount").value_or(kMaxPoints);
   for (const auto& group : {std::pair{"MaxPower", &maxPower_}, {"DefinedLoad", &definedLoad_}}) {
     auto* curve = group.second;  // a named copy: lambdas may not capture structured bindings everywhere
     clsMVHashTable* table = SubTableStep(block, block.Block(), group.first);

@@ -394,8 +394,18 @@ int32_t U::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   int16_t schemaVersion = 0;
   block.ReadInteger(schemaVersion, "SchemaVersion", false);
   const BlockItem definedSource = &kPropulsionInteractionDefinedSource;
+  const BlockItem waterjetIndex = &kWaterjetFileIndex;
   for (const BlockItem& item : BlockItems()) {
     if (item == definedSource) continue;
+    if (item == waterjetIndex) {
+      // Unreadable: the project holds waterjet data when the file has a
+      // "Waterjet" block beside this one, so that a save keeps it.
+      if (!block.ReadKey(kWaterjetFileIndex.key, [&] { block.Read(*this, kWaterjetFileIndex); })) {
+        const JsonTablePtr root = parent ? parent : file.ParsedTable();
+        waterjetFileIndex_ = root->Exists("Waterjet") ? 1 : 0;
+      }
+      continue;
+    }
     std::visit([&](const auto* descriptor) { block.Read(*this, *descriptor); }, item);
   }
   // Files before the first schema version have no source of defined results.

@@ -4,6 +4,8 @@
 // ship object file carries the reduced block, whose arrays end after
 // "RelRotEfficiency".
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <variant>
 
 #include "core/VbError.h"
@@ -182,21 +184,38 @@ void ReadArray(BlockReader& block, const BlockKey& key, std::span<SpeedPerforman
   for (size_t i = 0; i < n; ++i) records[i].*item.field = codes[i];
 }
 
+// The number of elements of the block's "Speed" list (0 without one), at
+// most as many as a table holds.
+int16_t SpeedsListed(clsMVHashTable& block) {
+  const JsonList* speeds = block.Item(S::kSpeed.key).ListIf();
+  if (!speeds) return 0;
+  return static_cast<int16_t>(std::min<size_t>(speeds->size(), INT16_MAX));
+}
+
 }  // namespace
 
 void clsMVSpeedPerformance::ReadCountAndDesignSpeed(BlockReader& block) {
-  const int16_t count = block.Integer("Count");
-  const int16_t design = DesignSpeedIndexWithin(block.Integer("DesignSpeedIndex"), count);
-  // A count below 1 leaves the records' storage alone (nothing reaches it).
-  if (count >= 1) ResizeRecords(count);
-  count_ = count;
-  designSpeedIndex_ = design;
+  // Each key is a step of its own: a value that cannot be read leaves the
+  // other one and the speeds to be read.
+  std::optional<int16_t> count = block.ReadableCount("Count");
+  // An unreadable count: as many speeds as the file lists.
+  if (!count) block.Step([&] { count = SpeedsListed(block.Block()); });
+  int16_t design = designSpeedIndex_;
+  block.ReadInteger(design, "DesignSpeedIndex");
+  if (!count) return;
+  block.Step([&] {
+    design = DesignSpeedIndexWithin(design, *count);
+    // A count below 1 leaves the records' storage alone (nothing reaches it).
+    if (*count >= 1) ResizeRecords(*count);
+    count_ = *count;
+    designSpeedIndex_ = design;
+  });
 }
 
 int32_t clsMVSpeedPerformance::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent,
                                              int32_t mode) {
   return ReadBlock(file, std::move(parent), kBlockName, [&](BlockReader& block) {
-    block.Step([&] { ReadCountAndDesignSpeed(block); });
+    ReadCountAndDesignSpeed(block);
     if (count_ < 1) return;
     const std::span<SpeedPerformanceRecord> records(records_.data(), static_cast<size_t>(count_));
     for (const BlockKey& key : KeysOf(mode)) {

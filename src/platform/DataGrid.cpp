@@ -197,7 +197,9 @@ void DataGrid::LetFont(const GridFont& font) {
 void DataGrid::SetCellText(int32_t row, int32_t column, std::string_view text) {
   CellData& cell = CellAt(row, column);
   if (cell.text == text) return;
-  cell.text = std::string(text);
+  // In place: a table cleared and refilled with a long text (a project
+  // description of megabytes) reuses the cell's storage.
+  cell.text.assign(text);
   NotifyCell(row, column);
   if (sortEnabled_ && column == sortColumn_) SortRows();
 }

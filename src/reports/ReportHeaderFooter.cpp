@@ -2,6 +2,7 @@
 // with. The clock is read once for the header and once for the footer, so a
 // header's date and time always belong to one moment.
 #include "core/Clock.h"
+#include "core/ShownText.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "platform/ProgramVersion.h"
@@ -38,7 +39,8 @@ void AddReportHeader(ReportState& state) {
   };
   const Line lines[] = {
       {state.title, &f.font12Bold, "Project ID", project.ProjectID()},
-      {dateTime, &f.font8Bold, "Description", project.Description()},
+      // One line of the description shows: a long one is not laid out whole.
+      {dateTime, &f.font8Bold, "Description", std::string(ShownPart(project.Description()))},
       {ProgramTitle(), &f.font8Bold, "File name", GetFileNameFromPath(project.FileName())},
   };
   for (const Line& line : lines) {

@@ -126,6 +126,107 @@ TEST_F(ProjectFileTest, SavingOverAFileKeepsWhatTheProgramDoesNotWrite) {
   EXPECT_TRUE(services.errors.errors.empty());
 }
 
+// Save As onto a file of another project replaces it: nothing of that file
+// (an unknown block, a waterjet, a key of a block) comes into the new one.
+// Save As onto the project's own file is a save and keeps them.
+TEST_F(ProjectFileTest, SaveAsOntoAnotherProjectWritesThisProjectAlone) {
+  const std::string otherText =
+      "{\r\n"
+      "\t\"Custom\": {\"Owner\": \"yard\"},\r\n"
+      "\t\"Hull\": {\"LengthWL\": 10, \"PaintColour\": \"red\"},\r\n"
+      "\t\"Waterjet\": {\"Description\": \"Someone else's jet\"}\r\n"
+      "}\r\n";
+  const std::string other = Write("Other.mvvl", otherText);
+  ProjectLifeCycle life;
+  life.CreateNewProject();
+  const std::string own = env.Root() + "Own.mvvl";
+  ASSERT_TRUE(life.SaveProjectAs(own, "then").Saved());
+  life.Objects().hull->LetLengthWL(64.5);
+  ASSERT_TRUE(life.SaveProjectAs(other, "now").Saved());
+  const std::vector<std::string> expected(kProjectFileBlocks.begin(), kProjectFileBlocks.end());
+  EXPECT_EQ(BlocksByJq(other), expected);
+  EXPECT_EQ(JqValue(other, ".Hull | has(\"PaintColour\")"), "false");
+  EXPECT_EQ(JqValue(other, ".Hull.LengthWL"), "64.5");
+
+  // An untitled project saved over another project's file: the same.
+  ProjectLifeCycle untitled;
+  untitled.CreateNewProject();
+  const std::string second = Write("Second.mvvl", otherText);
+  ASSERT_TRUE(untitled.SaveProjectAs(second, "now").Saved());
+  EXPECT_EQ(BlocksByJq(second), expected);
+
+  // Onto its own file, by another spelling of the path: merged as a save is.
+  const std::string mine = Write("Mine.mvvl", otherText);
+  ProjectLifeCycle opened;
+  ASSERT_TRUE(opened.OpenProject(mine));
+  ASSERT_TRUE(opened.SaveProjectAs(env.Root() + "./Mine.mvvl", "now").Saved());
+  EXPECT_EQ(JqValue(mine, ".Custom.Owner"), "\"yard\"");
+  EXPECT_EQ(JqValue(mine, ".Hull.PaintColour"), "\"red\"");
+  EXPECT_EQ(JqValue(mine, ".Waterjet.Description"), "\"Someone else's jet\"");
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+// A value that cannot be read in one key of a table's count or of a data-set
+// index costs that key only: the speeds, the power curve and the waterjet the
+// file holds are all saved again.
+TEST_F(ProjectFileTest, AnUnreadableCountOrIndexKeepsTheDataOfItsBlock) {
+  const std::string base = JqValue(
+      kData / "WaterjetProject.mvvl",
+      ".SpeedPerformance.Count = 5 | .SpeedPerformance.DesignSpeedIndex = 2"
+      " | .SpeedPerformance.Speed = [10,12,14,16,18]"
+      " | .Engine.MaxPowerCount = 3 | .Engine.MaxPower.RPM = [1800,1500,1200,0,0,0,0,0,0,0]"
+      " | .Engine.MaxPower.Power = [900,700,500,0,0,0,0,0,0,0]");
+  ASSERT_FALSE(base.empty());
+  const std::string basePath = Write("Base.mvvl", base);
+  // What every save must keep, as one line of jq's answer.
+  const std::string kKept =
+      "[.SpeedPerformance.Speed, .SpeedPerformance.Count, .Engine.MaxPowerCount,"
+      " .Engine.MaxPower.RPM, .Engine.MaxPower.Power, .Waterjet]";
+  const std::string kept = JqValue(basePath, kKept);
+  ASSERT_EQ(kept.substr(0, 60), "[[10,12,14,16,18],5,3,[1800,1500,1200,0,0,0,0,0,0,0],[900,70");
+  ASSERT_NE(kept.find("\"PowerSeries\""), std::string::npos);
+  struct Case {
+    const char* key;
+    const char* bad;
+  };
+  const Case cases[] = {
+      {".SpeedPerformance.DesignSpeedIndex", "null"},
+      {".SpeedPerformance.DesignSpeedIndex", "[3]"},
+      {".SpeedPerformance.DesignSpeedIndex", "{}"},
+      {".SpeedPerformance.DesignSpeedIndex", "\"abc\""},
+      {".SpeedPerformance.Count", "null"},
+      {".SpeedPerformance.Count", "[5]"},
+      {".SpeedPerformance.Count", "99999"},
+      {".Engine.MaxPowerCount", "null"},
+      {".Engine.MaxPowerCount", "{}"},
+      {".Engine.MaxPowerCount", "99999"},
+      {".Propulsion.WaterjetFileIndex", "null"},
+      {".Propulsion.WaterjetFileIndex", "[1]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.bad);
+    test::ScopedTestServices local;
+    local.messages.answers = {MessageAnswer::No};
+    const std::string path =
+        Write("Bad.mvvl", JqValue(basePath, std::string(c.key) + " = " + c.bad));
+    ProjectLifeCycle life;
+    ASSERT_TRUE(life.OpenProject(path));
+    const std::string saved = env.Root() + "Saved.mvvl";
+    fs::remove(saved);
+    ASSERT_TRUE(life.SaveProjectAs(saved, "now").Saved());
+    EXPECT_EQ(JqValue(saved, kKept), kept);
+    const std::string design = JqValue(saved, ".SpeedPerformance.DesignSpeedIndex");
+    if (std::string(c.key).ends_with("DesignSpeedIndex")) {
+      EXPECT_TRUE(design == "0" || design == "-1") << design;
+    } else {
+      EXPECT_EQ(design, "2");
+    }
+    EXPECT_TRUE(local.errors.errors.empty());
+    // The bad value was named to the user: the format question was asked.
+    EXPECT_EQ(local.messages.messages.size(), 1u);
+  }
+}
+
 TEST_F(ProjectFileTest, AFailedSaveChangesNothing) {
   ProjectLifeCycle life;
   life.CreateNewProject();

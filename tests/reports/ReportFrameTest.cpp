@@ -1,4 +1,5 @@
 #include "ReportTestSupport.h"
+#include "core/ShownText.h"
 
 namespace varnel::test {
 namespace {
@@ -145,6 +146,18 @@ TEST_F(ReportFrameTest, FileNameWithoutSeparatorIsShownWhole) {
   NewPage();
   AddReportHeader(state);
   EXPECT_EQ(page().TextAt(3, 6)->text, "untitled.mvvl");
+}
+
+TEST_F(ReportFrameTest, ALongDescriptionHandsTheLayoutOneLineOfIt) {
+  std::string description = "Trial condition ";
+  description.resize(50'000'000, 'x');
+  objects.project->LetDescription(description);
+  NewPage();
+  AddReportHeader(state);
+  const RecordedText* text = page().TextAt(2, 6);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text, description.substr(0, kLongestShownText));
+  EXPECT_FALSE(text->wrap);
 }
 
 TEST_F(ReportFrameTest, FooterCarriesTheReportIdAndTheVersionAtTheRightEdge) {

@@ -20,8 +20,14 @@ struct WmfRecord {
 };
 
 uint32_t Dword(const std::string& b, size_t at) {
-  uint32_t v;
-  std::memcpy(&v, b.data() + at, 4);
+  uint32_t v = 0;
+  if (at + 4 <= b.size()) std::memcpy(&v, b.data() + at, 4);
+  return v;
+}
+
+uint16_t Word(const std::string& b, size_t at) {
+  uint16_t v = 0;
+  if (at + 2 <= b.size()) std::memcpy(&v, b.data() + at, 2);
   return v;
 }
 
@@ -32,9 +38,14 @@ std::vector<WmfRecord> Records(const std::string& metafile) {
   uint32_t largest = 0;
   for (size_t at = 18; at < metafile.size();) {
     const uint32_t words = Dword(metafile, at);
+    // A record holds at least its size and function; less would never end.
+    if (words < 3 || at + words * 2 > metafile.size()) {
+      ADD_FAILURE() << "record at " << at << " of " << words << " words";
+      break;
+    }
     largest = std::max(largest, words);
     WmfRecord record;
-    record.function = static_cast<uint16_t>(Dword(metafile, at + 4) & 0xFFFF);
+    record.function = Word(metafile, at + 4);
     record.bytes = metafile.substr(at + 6, words * 2 - 6);
     for (size_t i = 0; i + 1 < record.bytes.size(); i += 2) {
       int16_t w;
@@ -45,7 +56,7 @@ std::vector<WmfRecord> Records(const std::string& metafile) {
     at += words * 2;
   }
   EXPECT_EQ(Dword(metafile, 12), largest);
-  EXPECT_EQ(records.back().function, 0);
+  EXPECT_TRUE(!records.empty() && records.back().function == 0) << "no end record";
   return records;
 }
 

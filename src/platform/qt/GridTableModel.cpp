@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "core/ShownText.h"
+
 namespace varnel {
 
 QColor ToQColor(ColorRef color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
@@ -38,7 +40,11 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
   const bool editing = grid_.CurCell().Editing() && grid_.CurCell().Row() == index.row() &&
                        grid_.CurCell().Column() == index.column();
   switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+      // A cell shows one line: a text of megabytes is never laid out whole.
+      const std::string_view shown = ShownPart(cell.Text());
+      return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+    }
     case Qt::EditRole:
       return QString::fromStdString(cell.Text());
     case Qt::BackgroundRole:

@@ -140,7 +140,10 @@ void AppendageEntryTable::FillAppendageEntryTable(DataGrid& table) {
 void AppendageEntryTable::RefreshAppendageTableRows(DataGrid& table) {
   // Each row is a step of its own: "go on" after a bad stored value skips that row only.
   ErrorTrap trap(kFillLocation);
-  for (const auto& [writer, row] : kRefreshOrder) {
+  for (const auto& step : kRefreshOrder) {
+    // Named copies: not every compiler lets a lambda capture structured bindings.
+    const auto writer = step.first;
+    const auto row = step.second;
     const bool goOn = trap.Run([&] {
       switch (writer) {
         case Writer::List: SetAppendageListRow(table, row); break;

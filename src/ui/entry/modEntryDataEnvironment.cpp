@@ -64,11 +64,11 @@ ProjectObjects& EnvironmentEntryTable::Objects() { return dispatcher_.Life().Obj
 void EnvironmentEntryTable::FillEnvironmentEntryTable(DataGrid& table) {
   ErrorTrap trap(kFillLocation);
   if (!trap.Run([&] { ClearEntryTableCellObjects(table, kLastRow); })) return;
-  for (const auto& [row, name] :
+  for (const auto& heading :
        {std::pair{kRowWindHeading, "Wind"}, {kRowHullHeading, "Exposed hull"},
         {kRowSuperstructureHeading, "Superstructure"}, {kRowSeasHeading, "Seas"},
         {kRowShallowHeading, "Shallow/channel"}})
-    if (!trap.Run([&] { WriteEntryHeadingRow(table, row, name); })) return;
+    if (!trap.Run([&] { WriteEntryHeadingRow(table, heading.first, heading.second); })) return;
   trap.Run([&] { RefreshEnvironmentTableRows(table); });
 }
 

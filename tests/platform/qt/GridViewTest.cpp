@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "core/ShownText.h"
 #include "platform/modMVControlsPopupList.h"
 #include "platform/qt/GridQtServices.h"
 #include "platform/qt/GridView.h"
@@ -65,6 +66,22 @@ TEST_F(GridViewSmoke, ShowsTheGridAndFollowsIt) {
   EXPECT_EQ(view.verticalScrollBar()->value(), grid.TopRow());
   EXPECT_GT(grid.TopRow(), 0);
   EXPECT_FALSE(view.grab().isNull());
+}
+
+// A cell lays out one line: of a text of megabytes the view is handed only
+// what a line can show; editing still gets the whole text.
+TEST_F(GridViewSmoke, ACellOfMegabytesHandsItsViewOneLine) {
+  std::string description = "Trial condition ";
+  description.resize(50'000'000, 'x');
+  grid.Cell(3, 1).LetText(description);
+  GridView view(grid);
+  view.show();
+  view.repaint();
+  const QModelIndex cell = view.model()->index(3, 1);
+  const QString shown = view.model()->data(cell, Qt::DisplayRole).toString();
+  EXPECT_EQ(shown.size(), static_cast<qsizetype>(kLongestShownText));
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Trial condition xxx")));
+  EXPECT_EQ(view.model()->data(cell, Qt::EditRole).toString().size(), 50'000'000);
 }
 
 TEST_F(GridViewSmoke, KeysAndClicksReachTheGrid) {
