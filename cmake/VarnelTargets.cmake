@@ -38,11 +38,6 @@ function(varnel_test name folder)
   if(NOT ARG_PLATFORM)
     set(ARG_PLATFORM offscreen)
   endif()
-  # Tests on the one X server take turns: each moves focus and activates windows.
-  set(serial "")
-  if(ARG_PLATFORM STREQUAL "xcb")
-    set(serial RESOURCE_LOCK x_display)
-  endif()
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
@@ -52,9 +47,19 @@ function(varnel_test name folder)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} varnel_testsupport GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VARNEL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  if(ARG_PLATFORM STREQUAL "xcb")
+    # One test of the whole binary, run while no other test runs: its tests
+    # move the focus and activate windows on the one X server, and a loaded
+    # machine delays the window manager's answers.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_FONT_DPI=96"
+      LABELS xcb RUN_SERIAL TRUE)
+    return()
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM};QT_FONT_DPI=96"
-               LABELS "${ARG_PLATFORM}" ${serial}
+               LABELS "${ARG_PLATFORM}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
