@@ -29,9 +29,8 @@ std::string PrintedGeneral(double value) {
   if (exponent >= 15 || exponent < -4) {
     out += digits[0];
     if (length > 1) out += "." + digits.substr(1);
-    char exp[8];
-    std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return out + exp;
+    const std::string magnitude = std::to_string(std::abs(exponent));
+    return out + "E" + (exponent < 0 ? "-" : "+") + (magnitude.size() < 2 ? "0" : "") + magnitude;
   }
   const int point = exponent + 1;
   if (point <= 0) return out + "0." + std::string(static_cast<size_t>(-point), '0') + digits;
