@@ -11,10 +11,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <string_view>
 #include <vector>
+
+#include "core/Decimal15.h"
 
 namespace varnel {
 
@@ -45,75 +45,13 @@ void StripTrailingZeros(DecimalDigits& d) {
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
-// The text of std::to_chars in scientific form, d[.ddd]e+XX: its digits
-// (at most 17 for the shortest form, 15 for the printed one) and the
-// decimal exponent of the first.
-struct ScientificText {
-  char digits[20];
-  int count = 0;
-  int exponent = 0;
-
-  explicit ScientificText(std::string_view text) {
-    const size_t e = text.find('e');
-    digits[0] = text[0];
-    const size_t more = e > 2 ? std::min<size_t>(e - 2, sizeof digits - 1) : 0;
-    std::memcpy(digits + 1, text.data() + 2, more);
-    count = 1 + static_cast<int>(more);
-    size_t i = e + 1;
-    const bool negative = text[i] == '-';
-    if (text[i] == '+' || text[i] == '-') ++i;
-    for (; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
-    if (negative) exponent = -exponent;
-  }
-
-  // Into d without trailing zeros.
-  void Into(DecimalDigits& d) const {
-    int kept = count;
-    while (kept > 0 && digits[kept - 1] == '0') --kept;
-    d.digits.assign(digits, static_cast<size_t>(kept));
-    d.pointPosition = exponent + 1;
-  }
-};
-
-// The value's decimal form of 15 significant digits correctly rounded from
-// the double: printed to 15 digits.
-DecimalDigits PrintedDecimalDigits15(double magnitude) {
-  DecimalDigits d;
-  char buf[40];
-  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-  ScientificText(std::string_view(buf, static_cast<size_t>(r.ptr - buf))).Into(d);
-  return d;
-}
-
-// The same from the shortest digits that read back as the value, which are
-// much quicker to find. A normal double is within 2^-53 of itself from them,
-// less than 12 units of a seventeenth digit: shortest digits of up to 15
-// are its 15-digit form (nothing else of 15 digits lies that close), and
-// longer ones round to it unless their digits after the fifteenth lie
-// within those 12 units of a half, where the printed form decides.
+// The value's 15-digit decimal form as text.
 DecimalDigits ToDecimalDigits15(double magnitude) {
+  const Decimal15 decimal = ToDecimal15(magnitude);
+  char text[kDecimal15Digits];
   DecimalDigits d;
-  if (magnitude == 0) return d;
-  if (!(magnitude >= std::numeric_limits<double>::min())) return PrintedDecimalDigits15(magnitude);
-  char buf[40];
-  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-  ScientificText t(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
-  if (t.count > 15) {
-    const int beyond = (t.digits[15] - '0') * 10 + (t.count > 16 ? t.digits[16] - '0' : 0);
-    if (std::abs(beyond - 50) <= 12) return PrintedDecimalDigits15(magnitude);
-    t.count = 15;
-    if (beyond > 50) {
-      int i = 14;
-      while (i >= 0 && t.digits[i] == '9') t.digits[i--] = '0';
-      if (i >= 0) {
-        ++t.digits[i];
-      } else {  // 999...9 became 1000...0
-        t.digits[0] = '1';
-        ++t.exponent;
-      }
-    }
-  }
-  t.Into(d);
+  d.digits.assign(text, static_cast<size_t>(WriteDigits(decimal, text)));
+  d.pointPosition = decimal.pointPosition;
   return d;
 }
 
@@ -440,19 +378,21 @@ void AppendGeneral(std::string& out, double value, const NumberLocale& locale) {
     out += NonFiniteText(value);
     return;
   }
-  const DecimalDigits d = ToDecimalDigits15(std::fabs(value));
-  if (d.digits.empty()) {
+  const Decimal15 d = ToDecimal15(std::fabs(value));
+  if (d.digitCount == 0) {
     out += '0';
     return;
   }
+  char text[kDecimal15Digits];
+  const std::string_view digits(text, static_cast<size_t>(WriteDigits(d, text)));
   if (value < 0) out += '-';
   const int exponent = d.pointPosition - 1;  // of the form d.ddd
-  const int length = static_cast<int>(d.digits.size());
+  const int length = d.digitCount;
   if (exponent >= kGeneralExponentFrom || exponent < kGeneralExponentBelow) {
-    out += d.digits[0];
+    out += digits[0];
     if (length > 1) {
       out += locale.decimalSeparator;
-      out.append(d.digits, 1);
+      out += digits.substr(1);
     }
     out += 'E';
     out += exponent < 0 ? '-' : '+';
@@ -461,14 +401,14 @@ void AppendGeneral(std::string& out, double value, const NumberLocale& locale) {
     out += '0';
     out += locale.decimalSeparator;
     out.append(static_cast<size_t>(-d.pointPosition), '0');
-    out += d.digits;
+    out += digits;
   } else if (length <= d.pointPosition) {
-    out += d.digits;
+    out += digits;
     out.append(static_cast<size_t>(d.pointPosition - length), '0');
   } else {
-    out.append(d.digits, 0, static_cast<size_t>(d.pointPosition));
+    out += digits.substr(0, static_cast<size_t>(d.pointPosition));
     out += locale.decimalSeparator;
-    out.append(d.digits, static_cast<size_t>(d.pointPosition));
+    out += digits.substr(static_cast<size_t>(d.pointPosition));
   }
 }
 

@@ -1,9 +1,8 @@
 #include "viewer/FixedPointText.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "core/Decimal15.h"
 #include "core/modMVBasicDataFunctions.h"
 
 namespace varnel {
@@ -29,18 +28,9 @@ void AppendFixedPoint(std::string& out, double value, int fracMin, int fracMax) 
   int point = 0;
   const double magnitude = std::fabs(value);
   if (magnitude != 0) {
-    char buffer[40];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-    const char* exponentAt = std::find(buffer, written.ptr, 'e');
-    digits[length++] = buffer[0];
-    for (const char* p = buffer + 2; p < exponentAt; ++p) digits[length++] = *p;
-    const char* exponentStart = exponentAt + 1;
-    if (*exponentStart == '+') ++exponentStart;
-    int exponent = 0;
-    std::from_chars(exponentStart, written.ptr, exponent);
-    point = exponent + 1;
-    while (length > 0 && digits[length - 1] == '0') --length;
+    const Decimal15 decimal = ToDecimal15(magnitude);
+    length = WriteDigits(decimal, digits);
+    point = decimal.pointPosition;
     // Round half away from zero to fracMax decimals.
     const int keep = point + fracMax;
     if (keep < length) {

@@ -1,0 +1,27 @@
+// A double's decimal form of 15 significant digits, the precision the
+// program's number texts work in: correctly rounded from the double's exact
+// value (an exact half goes to the even neighbour), trailing zeros dropped.
+// The one digit source of the formatter's patterns and general form, which
+// the file writers use, and of the export writers' fixed-point numbers.
+#pragma once
+
+#include <cstdint>
+
+namespace varnel {
+
+struct Decimal15 {
+  uint64_t significand = 0;  // the digits as a whole number, no trailing zero; 0 for zero
+  int digitCount = 0;        // 1 to 15; 0 for zero
+  int pointPosition = 0;     // the value is 0.ddd… x 10^pointPosition
+};
+
+constexpr int kDecimal15Digits = 15;
+
+// `magnitude` is finite and not negative.
+Decimal15 ToDecimal15(double magnitude);
+
+// Writes the digitCount digits of `decimal` to `out` (room for
+// kDecimal15Digits) and returns their count.
+int WriteDigits(const Decimal15& decimal, char* out);
+
+}  // namespace varnel
