@@ -8,7 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <utility>
+#include <cstring>
 
 #include "core/BigUnsigned.h"
 
@@ -88,6 +88,20 @@ int CompareWithHalf(uint64_t m, int e, int k, uint64_t whole) {
   return Compare(value, half);
 }
 
+// Drops `kZeros` trailing zeros of `whole` when it ends in as many.
+template <int kZeros>
+void DropTrailingZeros(uint64_t& whole, int& count) {
+  constexpr uint64_t kDivisor = [] {
+    uint64_t power = 1;
+    for (int i = 0; i < kZeros; ++i) power *= 10;
+    return power;
+  }();
+  if (whole % kDivisor == 0) {
+    whole /= kDivisor;
+    count -= kZeros;
+  }
+}
+
 constexpr std::array<char, 200> MakeDigitPairs() {
   std::array<char, 200> pairs{};
   for (int i = 0; i < 100; ++i) {
@@ -119,7 +133,8 @@ Decimal15 ToDecimal15(double magnitude) {
   const PowerOfTen128& power = kPowersOfTen[static_cast<size_t>(14 - exponent - kSmallestPower)];
   const uint64_t normalized = m << shift;
   // The top 128 bits of the 192-bit product normalized x power; the point
-  // lies 73 to 85 bits from its right.
+  // lies some 80 bits from its right (77 to 80), so both shifts below stay
+  // within its 128.
   const Wide top = static_cast<Wide>(normalized) * power.high +
                    ((static_cast<Wide>(normalized) * power.low) >> 64);
   const int point = shift - e - power.binaryExponent - 64;
@@ -152,27 +167,30 @@ Decimal15 ToDecimal15(double magnitude) {
     ++exponent;
   }
 
+  // Trailing zeros off: at most 14, so each of 8, 4, 2 and 1 at most once.
   int count = kDecimal15Digits;
-  for (const auto& [divisor, digits] : {std::pair<uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}}) {
-    if (whole % divisor == 0) {
-      whole /= divisor;
-      count -= digits;
-    }
-  }
+  DropTrailingZeros<8>(whole, count);
+  DropTrailingZeros<4>(whole, count);
+  DropTrailingZeros<2>(whole, count);
+  DropTrailingZeros<1>(whole, count);
   return {whole, count, exponent + 1};
 }
 
 int WriteDigits(const Decimal15& decimal, char* out) {
-  uint64_t rest = decimal.significand;
-  int i = decimal.digitCount;
-  while (i >= 2) {
-    const auto pair = static_cast<size_t>(rest % 100);
-    rest /= 100;
-    i -= 2;
-    out[i] = kDigitPairs[2 * pair];
-    out[i + 1] = kDigitPairs[2 * pair + 1];
-  }
-  if (i == 1) out[0] = static_cast<char>('0' + rest);
+  // All sixteen places, in halves, quarters and pairs that do not wait on
+  // each other, then the significant ones.
+  char places[16];
+  const auto pairs = [&places](uint32_t four, int at) {
+    std::memcpy(places + at, &kDigitPairs[2 * (four / 100)], 2);
+    std::memcpy(places + at + 2, &kDigitPairs[2 * (four % 100)], 2);
+  };
+  const auto high = static_cast<uint32_t>(decimal.significand / 100000000);
+  const auto low = static_cast<uint32_t>(decimal.significand % 100000000);
+  pairs(high / 10000, 0);
+  pairs(high % 10000, 4);
+  pairs(low / 10000, 8);
+  pairs(low % 10000, 12);
+  std::memcpy(out, places + 16 - decimal.digitCount, static_cast<size_t>(decimal.digitCount));
   return decimal.digitCount;
 }
 

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -383,33 +384,51 @@ void AppendGeneral(std::string& out, double value, const NumberLocale& locale) {
     out += '0';
     return;
   }
-  char text[kDecimal15Digits];
-  const std::string_view digits(text, static_cast<size_t>(WriteDigits(d, text)));
-  if (value < 0) out += '-';
+  char digits[kDecimal15Digits];
+  const int length = WriteDigits(d, digits);
+  const std::string_view separator = locale.decimalSeparator;
+  // Written in place: a sign, 15 digits, the separator and either four
+  // leading zeros or an exponent of five characters at most.
+  const size_t start = out.size();
+  out.resize(start + 21 + separator.size());
+  char* p = out.data() + start;
+  const auto put = [&p](const char* text, size_t count) {
+    std::memcpy(p, text, count);
+    p += count;
+  };
+  const auto zeros = [&p](int count) {
+    std::memset(p, '0', static_cast<size_t>(count));
+    p += count;
+  };
+  if (value < 0) *p++ = '-';
   const int exponent = d.pointPosition - 1;  // of the form d.ddd
-  const int length = d.digitCount;
   if (exponent >= kGeneralExponentFrom || exponent < kGeneralExponentBelow) {
-    out += digits[0];
+    *p++ = digits[0];
     if (length > 1) {
-      out += locale.decimalSeparator;
-      out += digits.substr(1);
+      put(separator.data(), separator.size());
+      put(digits + 1, static_cast<size_t>(length - 1));
     }
-    out += 'E';
-    out += exponent < 0 ? '-' : '+';
-    AppendInt(out, std::abs(exponent), 2);
+    // At least two exponent digits: E+15, E-05, E+308.
+    const int magnitude = std::abs(exponent);
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
+    if (magnitude >= 100) *p++ = static_cast<char>('0' + magnitude / 100);
+    *p++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *p++ = static_cast<char>('0' + magnitude % 10);
   } else if (d.pointPosition <= 0) {
-    out += '0';
-    out += locale.decimalSeparator;
-    out.append(static_cast<size_t>(-d.pointPosition), '0');
-    out += digits;
+    *p++ = '0';
+    put(separator.data(), separator.size());
+    zeros(-d.pointPosition);
+    put(digits, static_cast<size_t>(length));
   } else if (length <= d.pointPosition) {
-    out += digits;
-    out.append(static_cast<size_t>(d.pointPosition - length), '0');
+    put(digits, static_cast<size_t>(length));
+    zeros(d.pointPosition - length);
   } else {
-    out += digits.substr(0, static_cast<size_t>(d.pointPosition));
-    out += locale.decimalSeparator;
-    out += digits.substr(static_cast<size_t>(d.pointPosition));
+    put(digits, static_cast<size_t>(d.pointPosition));
+    put(separator.data(), separator.size());
+    put(digits + d.pointPosition, static_cast<size_t>(length - d.pointPosition));
   }
+  out.resize(static_cast<size_t>(p - out.data()));
 }
 
 std::string FormatGeneral(double value, const NumberLocale& locale) {
