@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/VbError.h"
 #include "core/VbFormat.h"
@@ -138,6 +139,19 @@ TEST(FormatGeneral, ShortestFormAndTheSwitchToExponents) {
     EXPECT_EQ(FormatGeneral(c.value, kPoint), c.point);
     EXPECT_EQ(FormatGeneral(c.value, kComma), c.comma);
   }
+}
+
+// The longest text of each form, with a separator of several bytes.
+TEST(FormatGeneral, LongestTextsWithAWideSeparator) {
+  NumberLocale wide;
+  wide.decimalSeparator = "\xC2\xB7\xC2\xB7";
+  const std::pair<double, const char*> cases[] = {
+      {-1.23456789012345e-300, "-1\xC2\xB7\xC2\xB7" "23456789012345E-300"},
+      {-0.000123456789012345, "-0\xC2\xB7\xC2\xB7" "000123456789012345"},
+      {-12345678.9012345, "-12345678\xC2\xB7\xC2\xB7" "9012345"},
+      {-100000000000000, "-100000000000000"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(FormatGeneral(value, wide), text);
 }
 
 TEST(CurrentLocale, IsTheDefaultArgumentOfTheFormatter) {
