@@ -113,6 +113,16 @@ constexpr std::array<char, 200> MakeDigitPairs() {
 
 constexpr auto kDigitPairs = MakeDigitPairs();
 
+constexpr std::array<uint64_t, kDecimal15Digits> kSmallPowersOf10 = [] {
+  std::array<uint64_t, kDecimal15Digits> powers{};
+  uint64_t power = 1;
+  for (uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
 }  // namespace
 
 Decimal15 ToDecimal15(double magnitude) {
@@ -177,20 +187,22 @@ Decimal15 ToDecimal15(double magnitude) {
 }
 
 int WriteDigits(const Decimal15& decimal, char* out) {
-  // All sixteen places, in halves, quarters and pairs that do not wait on
-  // each other, then the significant ones.
-  char places[16];
-  const auto pairs = [&places](uint32_t four, int at) {
-    std::memcpy(places + at, &kDigitPairs[2 * (four / 100)], 2);
-    std::memcpy(places + at + 2, &kDigitPairs[2 * (four % 100)], 2);
-  };
-  const auto high = static_cast<uint32_t>(decimal.significand / 100000000);
-  const auto low = static_cast<uint32_t>(decimal.significand % 100000000);
-  pairs(high / 10000, 0);
-  pairs(high % 10000, 4);
-  pairs(low / 10000, 8);
-  pairs(low % 10000, 12);
-  std::memcpy(out, places + 16 - decimal.digitCount, static_cast<size_t>(decimal.digitCount));
+  if (decimal.digitCount == 0) return 0;
+  // The fifteen places with the zeros back, in pairs that do not wait on
+  // each other.
+  const uint64_t all = decimal.significand * kSmallPowersOf10[kDecimal15Digits - decimal.digitCount];
+  const auto high = static_cast<uint32_t>(all / 100000000);  // 7 digits
+  const auto low = static_cast<uint32_t>(all % 100000000);   // 8 digits
+  const auto pair = [](char* at, uint32_t two) { std::memcpy(at, &kDigitPairs[2 * two], 2); };
+  out[0] = static_cast<char>('0' + high / 1000000);
+  const uint32_t six = high % 1000000;
+  pair(out + 1, six / 10000);
+  pair(out + 3, six / 100 % 100);
+  pair(out + 5, six % 100);
+  pair(out + 7, low / 1000000);
+  pair(out + 9, low / 10000 % 100);
+  pair(out + 11, low / 100 % 100);
+  pair(out + 13, low % 100);
   return decimal.digitCount;
 }
 

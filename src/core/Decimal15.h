@@ -20,8 +20,9 @@ constexpr int kDecimal15Digits = 15;
 // `magnitude` is finite and not negative.
 Decimal15 ToDecimal15(double magnitude);
 
-// Writes the digitCount digits of `decimal` to `out` (room for
-// kDecimal15Digits) and returns their count.
+// Writes the digits of `decimal` to `out` and returns their count (its
+// digitCount); the zeros after them up to kDecimal15Digits characters are
+// written too, so `out` needs room for that many.
 int WriteDigits(const Decimal15& decimal, char* out);
 
 }  // namespace varnel

@@ -384,20 +384,29 @@ void AppendGeneral(std::string& out, double value, const NumberLocale& locale) {
     out += '0';
     return;
   }
-  char digits[kDecimal15Digits];
+  // Copies of fixed sizes (inlined, unlike ones of the exact size) that
+  // overrun into room the final resize drops: the digits are read from a
+  // buffer twice their size.
+  char digits[2 * kDecimal15Digits + 2] = {};
   const int length = WriteDigits(d, digits);
   const std::string_view separator = locale.decimalSeparator;
-  // Written in place: a sign, 15 digits, the separator and either four
-  // leading zeros or an exponent of five characters at most.
   const size_t start = out.size();
-  out.resize(start + 21 + separator.size());
+  out.resize(start + 40 + separator.size());
   char* p = out.data() + start;
-  const auto put = [&p](const char* text, size_t count) {
-    std::memcpy(p, text, count);
+  const auto putDigits = [&p, &digits](int from, int count) {
+    std::memcpy(p, digits + from, 16);
     p += count;
   };
-  const auto zeros = [&p](int count) {
-    std::memset(p, '0', static_cast<size_t>(count));
+  const auto putSeparator = [&p, separator] {
+    if (separator.size() == 1) {
+      *p++ = separator[0];
+    } else {
+      std::memcpy(p, separator.data(), separator.size());
+      p += separator.size();
+    }
+  };
+  const auto putZeros = [&p](int count) {
+    std::memset(p, '0', 16);
     p += count;
   };
   if (value < 0) *p++ = '-';
@@ -405,8 +414,8 @@ void AppendGeneral(std::string& out, double value, const NumberLocale& locale) {
   if (exponent >= kGeneralExponentFrom || exponent < kGeneralExponentBelow) {
     *p++ = digits[0];
     if (length > 1) {
-      put(separator.data(), separator.size());
-      put(digits + 1, static_cast<size_t>(length - 1));
+      putSeparator();
+      putDigits(1, length - 1);
     }
     // At least two exponent digits: E+15, E-05, E+308.
     const int magnitude = std::abs(exponent);
@@ -417,16 +426,16 @@ void AppendGeneral(std::string& out, double value, const NumberLocale& locale) {
     *p++ = static_cast<char>('0' + magnitude % 10);
   } else if (d.pointPosition <= 0) {
     *p++ = '0';
-    put(separator.data(), separator.size());
-    zeros(-d.pointPosition);
-    put(digits, static_cast<size_t>(length));
+    putSeparator();
+    putZeros(-d.pointPosition);
+    putDigits(0, length);
   } else if (length <= d.pointPosition) {
-    put(digits, static_cast<size_t>(length));
-    zeros(d.pointPosition - length);
+    putDigits(0, length);
+    putZeros(d.pointPosition - length);
   } else {
-    put(digits, static_cast<size_t>(d.pointPosition));
-    put(separator.data(), separator.size());
-    put(digits + d.pointPosition, static_cast<size_t>(length - d.pointPosition));
+    putDigits(0, d.pointPosition);
+    putSeparator();
+    putDigits(d.pointPosition, length - d.pointPosition);
   }
   out.resize(static_cast<size_t>(p - out.data()));
 }
