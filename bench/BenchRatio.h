@@ -1,6 +1,7 @@
 // A benchmark's figure beside a reference run in the same process: the
-// console report remembers each benchmark's processor time per iteration,
-// and after the run each pair's ratio is printed beside its target.
+// console report remembers each benchmark's processor time per iteration
+// (the median of the repetitions when there are several), and after the
+// run each pair's ratio is printed beside its target.
 //
 //   int main(int argc, char** argv) {
 //     return varnel::bench::RunWithRatios(argc, argv, {{"BM_Ours", "BM_Reference", 1.0}});
@@ -29,6 +30,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
         seconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        // With repetitions the median, reported after them, stands for the benchmark.
+        seconds[run.run_name.str()] = run.GetAdjustedCPUTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
