@@ -1,8 +1,8 @@
 // The 15 digits straight from the double: the value times the power of ten
-// that brings its first digit to the fifteenth place, with that power held
-// to 128 bits, gives the whole part and 64 bits of fraction; they round to
-// the digits unless the fraction lies too close to a half to tell, and then
-// the exact value decides with whole-number arithmetic.
+// that leaves it fifteen digits before the point, with that power held to
+// 128 bits, gives the whole part and 64 bits of fraction; they round to the
+// digits unless the fraction lies too close to a half to tell, and then the
+// exact value decides with whole-number arithmetic.
 #include "core/Decimal15.h"
 
 #include <array>
