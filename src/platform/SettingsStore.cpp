@@ -2,12 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <set>
 
 #include "core/AtomicFile.h"
@@ -173,7 +178,80 @@ class SettingsFileLock {
   int fd_ = -1;
 };
 
+// What a file's status says of its content: a file replaced or written in
+// place shows a different stamp.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+
+  bool operator==(const FileStamp& other) const {
+    const auto same = [](const timespec& a, const timespec& b) {
+      return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return device == other.device && inode == other.inode && size == other.size &&
+           same(modified, other.modified) && same(changed, other.changed);
+  }
+};
+
+// The file's stamp; nullopt when it does not exist (or cannot be looked at).
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileStamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+// File times advance in steps of the system's clock tick, so a file written
+// again within the tick of its last change may keep its stamp. A content
+// read from a file changed that recently is not kept.
+bool LongUnchanged(const FileStamp& stamp) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now.tv_sec - stamp.modified.tv_sec >= 2;
+}
+
+// The last content read or written of each settings file with the file's
+// stamp at that moment: while the stamp is unchanged, reads are served from
+// it, so start-up's many reads parse the file once. Another program's change
+// gives the file a new stamp and is read as before.
+class ContentCache {
+ public:
+  std::optional<SettingsContent> Find(const std::string& path, const FileStamp& stamp) {
+    const std::lock_guard lock(mutex_);
+    const auto found = entries_.find(path);
+    if (found == entries_.end() || !(found->second.stamp == stamp)) return std::nullopt;
+    return found->second.content;
+  }
+  void Keep(const std::string& path, const FileStamp& stamp, const SettingsContent& content) {
+    const std::lock_guard lock(mutex_);
+    entries_[path] = Entry{stamp, content};
+  }
+  void Forget(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    entries_.erase(path);
+  }
+
+ private:
+  struct Entry {
+    FileStamp stamp;
+    SettingsContent content;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Entry> entries_;
+};
+
+ContentCache& Cache() {
+  static ContentCache cache;
+  return cache;
+}
+
+std::atomic<int64_t> fileReads{0};
+
 }  // namespace
+
+int64_t SettingsFileReadCount() { return fileReads.load(); }
 
 std::string SettingsValue(const SettingsContent& content, std::string_view key,
                           std::string_view valueName) {
@@ -312,17 +390,29 @@ std::string FormatSettingsText(const SettingsContent& content) {
 SettingsContent SettingsStore::Load() const { return LoadForUpdate().value_or(SettingsContent{}); }
 
 std::optional<SettingsContent> SettingsStore::LoadForUpdate() const {
-  std::string bytes;
+  if (path_.empty()) return SettingsContent{};
+  // The stamp is taken before the bytes are read: a change in between
+  // leaves the kept content with the older stamp, so it is read again.
+  const std::optional<FileStamp> stamp = StampOf(path_);
   std::error_code ec;
-  if (path_.empty() || !std::filesystem::exists(path_, ec)) return SettingsContent{};
+  if (!stamp && !std::filesystem::exists(path_, ec)) {
+    Cache().Forget(path_);
+    return SettingsContent{};
+  }
+  if (stamp) {
+    if (std::optional<SettingsContent> kept = Cache().Find(path_, *stamp)) return kept;
+  }
+  std::string bytes;
+  ++fileReads;
   if (!ReadWholeFile(path_, bytes)) return std::nullopt;
   std::optional<SettingsContent> content = ParseSettingsText(bytes);
   if (!content) {
     // A damaged file reads as empty (with a warning) and the next write
     // replaces it with readable settings.
     ReportDamagedFile(path_, bytes);
-    return SettingsContent{};
+    content.emplace();
   }
+  if (stamp && LongUnchanged(*stamp)) Cache().Keep(path_, *stamp, *content);
   return content;
 }
 
@@ -339,7 +429,18 @@ bool SettingsStore::Update(const std::function<bool(SettingsContent&)>& change) 
 }
 
 bool SettingsStore::Save(const SettingsContent& content) {
-  return WriteFileAtomically(path_, FormatSettingsText(content));
+  if (!WriteFileAtomically(path_, FormatSettingsText(content))) {
+    Cache().Forget(path_);
+    return false;
+  }
+  // The file written is a new one (it replaced the old by renaming): no
+  // other program writes into it, so its content is kept however new it is.
+  if (const std::optional<FileStamp> stamp = StampOf(path_)) {
+    Cache().Keep(path_, *stamp, content);
+  } else {
+    Cache().Forget(path_);
+  }
+  return true;
 }
 
 std::optional<std::string> SettingsStore::Read(std::string_view key, std::string_view valueName) const {

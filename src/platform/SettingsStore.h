@@ -11,15 +11,20 @@
 // double quotes with \" \\ \r \n \t and \xHH escapes, so every text
 // (blanks at its ends, line breaks, UTF-8) comes back exactly.
 //
-// Every read loads the file afresh. A write changes only the values it is
-// given: under an advisory lock (flock on "settings.ini.lock" beside the file)
-// it loads the file as it is on disk at that moment, puts the values in and
-// replaces the file atomically, so two running programs never lose each
-// other's settings and see them as they would in the registry. A file that
+// Every read sees the file as it is on disk: the content last read or
+// written is kept with the file's status (inode, size, change times) and
+// served while that status is unchanged, so the file is parsed once however
+// many settings are read; a change by another program gives the file a new
+// status and is read. A write changes only the values it is given: under an
+// advisory lock (flock on "settings.ini.lock" beside the file) it loads the
+// file as it is on disk at that moment, puts the values in and replaces the
+// file atomically, so two running programs never lose each other's settings
+// and see them as they would in the registry. A file that
 // cannot be parsed reads as empty (every setting takes its default) and is
 // reported once per file content with a warning; the next write replaces it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -91,6 +96,9 @@ class SettingsStore {
 
   std::string path_;
 };
+
+// How many times this process has read a settings file's bytes from disk.
+int64_t SettingsFileReadCount();
 
 // The store of the program's own key, HKEY_CURRENT_USER\Software\Marivolta\Varnel:
 // the file "settings.ini" in $XDG_CONFIG_HOME/Marivolta/Varnel/.

@@ -167,6 +167,51 @@ TEST(SettingsStore, AnUnwritableFolderLosesTheWriteSilently) {
   EXPECT_TRUE(services.messages.warnings.empty());
 }
 
+// A settings file last changed an hour ago, as one from an earlier run is.
+void WriteOldSettingsFile(const std::string& path, const std::string& text) {
+  test::WriteFileText(path, text);
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST(SettingsStore, ReadsParseTheFileOnceAndSeeEveryChangeOfIt) {
+  test::ScopedPlatformEnvironment env;
+  const std::string path = env.Root() + "settings.ini";
+  WriteOldSettingsFile(path, "[Theme]\nThemeIndex=2\n[Report]\nUnitsIndex=1\n");
+  SettingsStore store(path);
+  const int64_t before = SettingsFileReadCount();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(store.Read("Theme", "ThemeIndex"), "2");
+    EXPECT_EQ(SettingsStore(path).Read("report", "unitsindex"), "1");
+    EXPECT_TRUE(store.HasKey("Report"));
+  }
+  EXPECT_EQ(SettingsFileReadCount() - before, 1);
+
+  // Another program replaces the file (a new file renamed over it).
+  const std::string other = env.Root() + "other.ini";
+  WriteOldSettingsFile(other, "[Theme]\nThemeIndex=3\n[Report]\nUnitsIndex=1\n");
+  std::filesystem::rename(other, path);
+  EXPECT_EQ(store.Read("Theme", "ThemeIndex"), "3");
+  // A hand edit in place, of the same size.
+  WriteOldSettingsFile(path, "[Theme]\nThemeIndex=4\n[Report]\nUnitsIndex=1\n");
+  EXPECT_EQ(store.Read("Theme", "ThemeIndex"), "4");
+  // A file just written is read each time until it has aged.
+  test::WriteFileText(path, "[Theme]\nThemeIndex=5\n[Report]\nUnitsIndex=1\n");
+  EXPECT_EQ(store.Read("Theme", "ThemeIndex"), "5");
+  test::WriteFileText(path, "[Theme]\nThemeIndex=6\n[Report]\nUnitsIndex=1\n");
+  EXPECT_EQ(store.Read("Theme", "ThemeIndex"), "6");
+  std::filesystem::remove(path);
+  EXPECT_EQ(store.Read("Theme", "ThemeIndex"), std::nullopt);
+
+  // A write reaches the file, and what it wrote is served without a read.
+  WriteOldSettingsFile(path, "[Theme]\nThemeIndex=2\n");
+  ASSERT_TRUE(store.Write("Report", "MarginTop", "1.5"));
+  EXPECT_NE(test::ReadFileText(path).find("MarginTop=1.5"), std::string::npos);
+  const int64_t afterWrite = SettingsFileReadCount();
+  EXPECT_EQ(store.Read("Report", "MarginTop"), "1.5");
+  EXPECT_EQ(store.Read("Theme", "ThemeIndex"), "2");
+  EXPECT_EQ(SettingsFileReadCount(), afterWrite);
+}
+
 // A key of many values parses in one pass: distinct names cost about what
 // the same count of one repeated name costs (a text of the same size), where
 // a search of the values read so far for each line costs their square.
