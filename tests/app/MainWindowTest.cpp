@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 
+#include <chrono>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -16,6 +17,7 @@
 #include "model/ProjectLifeCycle.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ScopedPlatformEnvironment.h"
+#include "platform/SettingsStore.h"
 #include "platform/qt/FileDialogService.h"
 #include "shell/ModeWindow.h"
 #include "shell/TaskListTable.h"
@@ -124,6 +126,32 @@ TEST_F(MainWindowTest, StartUpOpensTheProjectNamedOnTheCommandLine) {
   again.MDIForm_Load("");
   EXPECT_EQ(HelpMessages(), 1);
   EXPECT_EQ(again.windowTitle(), "VarnelDesk - [untitled.mvvl]");
+}
+
+// The settings of an earlier run reach the window from one reading of the
+// file, however many of them start-up reads.
+TEST_F(MainWindowTest, StartUpReadsTheSettingsFileOnce) {
+  const std::string project = CopyFixture("a.mvvl");
+  const std::string path = ProgramSettingsFilePath();
+  test::WriteFileText(path,
+                      "[Theme]\nThemeIndex=2\n"
+                      "[Template]\nTemplateEnabled=On\nTemplateFile=" + env.Root() + "none.mvvl\n"
+                      "[RecentFiles]\nRecentFile1=" + project + "\n"
+                      "[Report]\nPreparedBy=A. Naval\nUnitsIndex=1\nMarginTop=0.75\n"
+                      "[Help]\nHelpFileWarningShown=Yes\n");
+  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string before = test::ReadFileText(path);
+  const int64_t reads = SettingsFileReadCount();
+  frmVarnel& main = Start();
+  QApplication::processEvents();
+  EXPECT_EQ(SettingsFileReadCount() - reads, 1);
+
+  EXPECT_EQ(CurrentThemeIndex(), 2);
+  EXPECT_EQ(life.GetTemplateEnabled(), 1);
+  EXPECT_EQ(main.mnuRecentFile[1]->text().toStdString(), "&1 " + project);
+  EXPECT_EQ(HelpMessages(), 0);
+  EXPECT_EQ(ReadPreparedBySetting(), "A. Naval");
+  EXPECT_EQ(test::ReadFileText(path), before);  // start-up writes nothing
 }
 
 TEST_F(MainWindowTest, AQuotedPathWithBlanksOpens) {
