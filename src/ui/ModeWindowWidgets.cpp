@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 
 #include <cmath>
+#include <utility>
 
 #include "model/ProjectLifeCycle.h"
 #include "model/clsMVSpeedPerformance.h"
@@ -27,6 +28,17 @@ void ModePage::resizeEvent(QResizeEvent* event) {
 void GraphPicture::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton && onRightClick) onRightClick(event->globalPosition().toPoint());
   QLabel::mouseReleaseEvent(event);
+}
+
+void GraphPicture::DrawPending() {
+  if (!pendingDraw_) return;
+  const std::function<void()> draw = std::exchange(pendingDraw_, {});
+  draw();
+}
+
+void GraphPicture::paintEvent(QPaintEvent* event) {
+  DrawPending();
+  QLabel::paintEvent(event);
 }
 
 int PagePixels(int32_t twips, double twipsPerPixel) {

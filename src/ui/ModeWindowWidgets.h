@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "ui/entry/ModePageLayout.h"
 
 class QMouseEvent;
+class QPaintEvent;
 class QPushButton;
 class QResizeEvent;
 
@@ -42,14 +44,25 @@ class ModePage final : public QWidget {
 };
 
 // The visible results area: shows the drawn graph; a right click reports
-// the pointer's screen position.
+// the pointer's screen position. A window not shown draws no graph: it
+// leaves the drawing here, to be done when the picture is first painted
+// (or its graph is asked for).
 class GraphPicture final : public QLabel {
  public:
   using QLabel::QLabel;
   std::function<void(QPoint)> onRightClick;
 
+  // Replaces the drawing put off (empty: none).
+  void DrawWhenPainted(std::function<void()> draw) { pendingDraw_ = std::move(draw); }
+  // Does the drawing put off, if any.
+  void DrawPending();
+
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::function<void()> pendingDraw_;
 };
 
 // Twips to pixels at `twipsPerPixel`, halves away from zero (the page layout).

@@ -107,6 +107,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
 
   ~frmModePropulsion() override {
     if (PropulsionWindowLink() == this) SetPropulsionWindowLink(nullptr);
+    if (page_ != nullptr) picGraphShow_->DrawWhenPainted({});
     dtbEntryTable_.RemoveEvents(&entryGuard_);
     dtbEntryTable_.RemoveEvents(&entryEvents_);
     dtbParams_.RemoveEvents(&paramsEvents_);
@@ -161,15 +162,31 @@ class frmModePropulsion final : public IModePropulsionWindow,
     MainWindowInterface().SetCustomGraphOptionsButtonEnabled();
     report_->hide();
     MainWindowInterface().SetSaveReportEnabled(false);
+    const int32_t kind = state_.GraphKind[kMode];
+    if (!wipe && !picGraphShow_->isVisible()) {
+      MainWindowInterface().SetTransitionColor(CurrentDataTableTheme().headingBackColor);
+      if (kind != 0 && kind != 1) return;
+      const GraphSelection selection =
+          kind == 0 ? state_.SingleGraphSelection[kMode] : state_.MultipleGraphSelection[kMode];
+      picGraphShow_->DrawWhenPainted([this, selection, errorHidden] {
+        const QSize size = picGraphShow_->contentsRect().size();
+        if (enmDisplayType != 0 || !life_.HasProject() || size.width() < 2 || size.height() < 2) return;
+        shown_ = DrawGraph(size, selection.XCode, selection.YCode, errorHidden);
+        ShowPicture();
+      });
+      return;
+    }
     const QSize size = picGraphShow_->contentsRect().size();
     hidden_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     MainWindowInterface().SetTransitionColor(CurrentDataTableTheme().headingBackColor);
     hidden_.fill(Qt::white);
-    const int32_t kind = state_.GraphKind[kMode];
     if (kind != 0 && kind != 1) return;
     if (!life_.HasProject() || size.width() < 2 || size.height() < 2) return;
     const GraphSelection& selection =
         kind == 0 ? state_.SingleGraphSelection[kMode] : state_.MultipleGraphSelection[kMode];
+    // A wipe starts from the picture shown, so one put off is drawn first.
+    if (wipe) picGraphShow_->DrawPending();
+    picGraphShow_->DrawWhenPainted({});  // drawn now: what was put off is superseded
     QImage drawn = DrawGraph(size, selection.XCode, selection.YCode, errorHidden);
     if (!wipe) {
       shown_ = drawn;
@@ -253,8 +270,14 @@ class frmModePropulsion final : public IModePropulsionWindow,
   GraphState& Graphs() override { return state_; }
   Pellora& ReportViewer() override { return *report_; }
   IReportControl* MyReports() override { return reportControl_.get(); }
-  const QImage& ShownGraphImage() const override { return shown_; }
-  QLabel* ShownGraph() override { return picGraphShow_; }
+  const QImage& ShownGraphImage() const override {
+    picGraphShow_->DrawPending();
+    return shown_;
+  }
+  QLabel* ShownGraph() override {
+    picGraphShow_->DrawPending();
+    return picGraphShow_;
+  }
   DataGrid* ResultsTable() override { return &dtbViewEdit_; }
   DataGrid* ParamsTable() override { return &dtbParams_; }
   DataGrid* EntryTable() override { return &dtbEntryTable_; }
@@ -488,6 +511,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
     MainWindowInterface().ShowSingleGraph();
     const QSize size = picGraphShow_->contentsRect().size();
     if (!life_.HasProject() || size.width() < 2 || size.height() < 2) return;
+    picGraphShow_->DrawWhenPainted({});
     shown_ = DrawGraph(size, selection.XCode, selection.YCode, false);
     ShowPicture();
   }
@@ -538,7 +562,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
   GridView* entryView_ = nullptr;
   GridView* taskView_ = nullptr;
   GridView* resultsView_ = nullptr;
-  QLabel* picGraphShow_ = nullptr;
+  GraphPicture* picGraphShow_ = nullptr;
   Pellora* report_ = nullptr;
   std::unique_ptr<PelloraReportControl> reportControl_;
   QImage shown_;

@@ -103,6 +103,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     dtbParams_.RemoveEvents(&paramsEvents_);
     dtbViewEdit_.RemoveEvents(&viewEdit_);
     taskTable_.dtbTaskList.RemoveEvents(&taskEvents_);
+    if (page_ != nullptr) picGraphShow_->DrawWhenPainted({});
     reportArea_.reset();
     if (page_ != nullptr && page_->parent() == nullptr) delete page_.data();
   }
@@ -148,20 +149,26 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     MainWindowInterface().SetCustomGraphOptionsButtonEnabled();
     MainWindowInterface().SetSaveReportEnabled(false);
     if (!life_.HasProject()) return;
-    const GridScreenMetrics& metrics = CurrentGridScreenMetrics();
     const QSize size = picGraphShow_->contentsRect().size();
     if (size.width() < 2 || size.height() < 2) return;
     GraphState& graphs = Graphs();
     const int32_t kind = graphs.GraphKind[0];
     if (kind != 0 && kind != 1) return;
-    const GraphSelection& selection = kind == 0 ? graphs.SingleGraphSelection[0] : graphs.MultipleGraphSelection[0];
-    QImageGraphSurface surface(size.width() * metrics.twipsPerPixelX, size.height() * metrics.twipsPerPixelY,
-                               metrics.twipsPerPixelX);
-    GridHeadingSource headings(dtbViewEdit_);
-    ResultsGraphContext context{.objects = life_.Objects(), .state = graphs,
-                                .graph = graphs_.InUse(life_, graphs), .mode = 0, .headings = &headings};
-    PlotResistanceResultsGraph(context, surface, selection.XCode, selection.YCode, false, quiet);
-    picGraphHidden_ = surface.Image();
+    const GraphSelection selection = kind == 0 ? graphs.SingleGraphSelection[0] : graphs.MultipleGraphSelection[0];
+    if (!animate && !picGraphShow_->isVisible()) {
+      picGraphShow_->DrawWhenPainted([this, selection, quiet] {
+        const QSize now = picGraphShow_->contentsRect().size();
+        if (enmDisplayType != 0 || !life_.HasProject() || now.width() < 2 || now.height() < 2) return;
+        picGraphHidden_ = DrawGraph(now, selection, quiet);
+        picGraphShown_ = picGraphHidden_;
+        picGraphShow_->setPixmap(QPixmap::fromImage(picGraphShown_));
+      });
+      return;
+    }
+    // A fade starts from the picture shown, so one put off is drawn first.
+    if (animate) picGraphShow_->DrawPending();
+    picGraphShow_->DrawWhenPainted({});  // drawn now: what was put off is superseded
+    picGraphHidden_ = DrawGraph(size, selection, quiet);
     if (animate && picGraphShown_.size() == picGraphHidden_.size()) {
       // The fade starts from the theme's heading colour. Every frame is
       // opaque: an opaque format spares the screen copy its search for
@@ -175,6 +182,18 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     }
     picGraphShown_ = picGraphHidden_;
     picGraphShow_->setPixmap(QPixmap::fromImage(picGraphShown_));
+  }
+
+  QImage DrawGraph(QSize size, const GraphSelection& selection, bool quiet) {
+    const GridScreenMetrics& metrics = CurrentGridScreenMetrics();
+    GraphState& graphs = Graphs();
+    QImageGraphSurface surface(size.width() * metrics.twipsPerPixelX, size.height() * metrics.twipsPerPixelY,
+                               metrics.twipsPerPixelX);
+    GridHeadingSource headings(dtbViewEdit_);
+    ResultsGraphContext context{.objects = life_.Objects(), .state = graphs,
+                                .graph = graphs_.InUse(life_, graphs), .mode = 0, .headings = &headings};
+    PlotResistanceResultsGraph(context, surface, selection.XCode, selection.YCode, false, quiet);
+    return surface.Image();
   }
 
   void RefreshTheme() override {
@@ -256,9 +275,15 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
   DataGrid* ParamsTable() override { return &dtbParams_; }
   DataGrid* EntryTable() override { return &dtbEntryTable_; }
   void RefillParams() override { params_.FillParamsTable(); }
-  QLabel* ShownGraph() override { return picGraphShow_; }
+  QLabel* ShownGraph() override {
+    picGraphShow_->DrawPending();
+    return picGraphShow_;
+  }
   QWidget& ReportWidget() override;
-  const QImage& GraphPicture() const override { return picGraphShown_; }
+  const QImage& GraphPicture() const override {
+    picGraphShow_->DrawPending();
+    return picGraphShown_;
+  }
 
   bool CalculateResistance() override {
     SetEndEditAndLostFocus();
@@ -489,7 +514,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
   GridView* entryView_ = nullptr;
   GridView* taskView_ = nullptr;
   GridView* resultsView_ = nullptr;
-  QLabel* picGraphShow_ = nullptr;
+  varnel::GraphPicture* picGraphShow_ = nullptr;
   QPushButton* cmdViewEditSize_ = nullptr;
   QPushButton* cmdViewEditNext_ = nullptr;
   QPushButton* cmdViewEditPrevious_ = nullptr;

@@ -154,6 +154,25 @@ TEST_F(MainWindowTest, StartUpReadsTheSettingsFileOnce) {
   EXPECT_EQ(test::ReadFileText(path), before);  // start-up writes nothing
 }
 
+// The propulsion window, made and hidden at start-up, draws its graph when
+// its mode is chosen, as it would have drawn it at start-up.
+TEST_F(MainWindowTest, TheHiddenModeWindowDrawsItsGraphOnceShown) {
+  frmVarnel& main = Start({CopyFixture("a.mvvl")});
+  QApplication::processEvents();
+  auto* picture = main.ModePropulsion().Widget().findChild<QLabel*>(QStringLiteral("picGraphShow"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->pixmap().isNull());
+
+  main.mnuViewPropulsion->trigger();
+  QApplication::processEvents();
+  const QImage shown = picture->pixmap().toImage();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.size(), picture->contentsRect().size());
+  main.ModePropulsion().ResizeResultsGraph(false, false);
+  EXPECT_EQ(picture->pixmap().toImage(), shown);
+  test::SaveScreenshot(main, QStringLiteral("propulsion-mode-after-start-up.png"));
+}
+
 TEST_F(MainWindowTest, AQuotedPathWithBlanksOpens) {
   const std::string path = CopyFixture("My Ship.MVVL");
   frmVarnel& main = Start({"  \"" + path + "\"  "});

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -205,6 +206,41 @@ TEST(ModePropulsionWindowTest, RebuildSetsTheEditResultsModeAndSensitivity) {
     EXPECT_EQ(f.main.Logged("sensitivity 00"), c.sensitivityOff);
     EXPECT_FALSE(f.main.Logged("sensitivity 11"));
   }
+}
+
+// The graph's colours, counted: a blank picture has one or two.
+size_t ColourCount(const QImage& image) {
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+  return colours.size();
+}
+
+TEST(ModePropulsionWindowTest, AWindowNotShownDrawsItsGraphWhenFirstPainted) {
+  WindowFixture f([](ProjectObjects& o) { SetSpeeds(o, 3); });
+  auto& picture = f.Child<QLabel>("picGraphShow");
+  f.window->ResizePageComponentHeights();
+  EXPECT_TRUE(picture.pixmap().isNull());  // nothing drawn while not shown
+
+  f.window->Widget().show();
+  QApplication::processEvents();
+  const QImage painted = picture.pixmap().toImage();
+  ASSERT_FALSE(painted.isNull());
+  EXPECT_EQ(painted.size(), picture.contentsRect().size());
+  EXPECT_GT(ColourCount(painted), 2u);
+  // Drawn at once now the window is shown: the same picture.
+  f.window->ResizeResultsGraph(false, false);
+  EXPECT_EQ(picture.pixmap().toImage(), painted);
+  EXPECT_EQ(f.window->ShownGraphImage().convertToFormat(painted.format()), painted);
+
+  // Asking for the shown graph draws what was put off.
+  f.window->Widget().hide();
+  f.graphs.SingleGraphSelection[1].YCode = 3;
+  f.window->ResizeResultsGraph(false, false);
+  EXPECT_EQ(picture.pixmap().toImage(), painted);
+  const QImage asked = f.window->ShownGraphImage();
+  EXPECT_NE(asked.convertToFormat(painted.format()), painted);
+  EXPECT_EQ(picture.pixmap().toImage(), asked.convertToFormat(painted.format()));
 }
 
 TEST(ModePropulsionWindowTest, ResultsRowsAndDesignSpeed) {
