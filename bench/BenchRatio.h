@@ -1,6 +1,6 @@
 // A benchmark's figure beside a reference run in the same process: the
-// console report remembers each benchmark's processor time per iteration
-// (the median of the repetitions when there are several), and after the
+// console report remembers each benchmark's processor and real time per
+// iteration (the median of the repetitions when there are several), and after the
 // run each pair's ratio is printed beside its target.
 //
 //   int main(int argc, char** argv) {
@@ -21,7 +21,8 @@ namespace varnel::bench {
 struct Ratio {
   const char* ours;
   const char* reference;
-  double target;  // the most the ratio may be
+  double target;            // the most the ratio may be
+  bool wallClock = false;   // compare real time (for work done in child processes)
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -30,14 +31,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
         seconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        wallSeconds[run.benchmark_name()] = run.GetAdjustedRealTime();
       } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
         // With repetitions the median, reported after them, stands for the benchmark.
         seconds[run.run_name.str()] = run.GetAdjustedCPUTime();
+        wallSeconds[run.run_name.str()] = run.GetAdjustedRealTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> seconds;
+  std::map<std::string, double> wallSeconds;
 };
 
 inline int RunWithRatios(int argc, char** argv, std::initializer_list<Ratio> ratios) {
@@ -46,9 +50,10 @@ inline int RunWithRatios(int argc, char** argv, std::initializer_list<Ratio> rat
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const Ratio& ratio : ratios) {
-    const auto a = reporter.seconds.find(ratio.ours);
-    const auto b = reporter.seconds.find(ratio.reference);
-    if (a == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0) continue;
+    const std::map<std::string, double>& times = ratio.wallClock ? reporter.wallSeconds : reporter.seconds;
+    const auto a = times.find(ratio.ours);
+    const auto b = times.find(ratio.reference);
+    if (a == times.end() || b == times.end() || b->second <= 0) continue;
     const double r = a->second / b->second;
     std::printf("%s / %s = %.2f (target at most %.2f: %s)\n", ratio.ours, ratio.reference, r,
                 ratio.target, r <= ratio.target ? "met" : "missed");
