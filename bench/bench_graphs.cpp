@@ -2,25 +2,16 @@
 // spline-and-marker series with a legend, 1280 × 800 pixels. Target: under 15 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
+#include "BenchGuiApplication.h"
 #include "graphs/clsMVCoordinateGraph.h"
 #include "graphs/qt/QImageGraphSurface.h"
 
 namespace {
 
-void EnsureApplication() {
-  static std::unique_ptr<QGuiApplication> app;
-  if (QGuiApplication::instance()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "bench_graphs";
-  static char* argv[] = {name, nullptr};
-  app = std::make_unique<QGuiApplication>(argc, argv);
-}
+void EnsureApplication() { varnel::bench::GuiApplication("bench_graphs"); }
 
 void FullGraphRender(benchmark::State& state) {
   EnsureApplication();

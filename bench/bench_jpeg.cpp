@@ -1,11 +1,13 @@
 // JPEG encoding per megapixel (1920 × 1080, 4:2:0, quality 75 and 100),
 // beside libjpeg-turbo on the same RGB buffer with optimised Huffman tables
-// into memory. Target: within 2× of it.
+// into memory, in the same process. Target: within 2× of it (the ratios are
+// printed after the run).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "graphs/image/clsMVImageDIB.h"
 
 #ifdef VARNEL_BENCH_LIBJPEG
@@ -84,3 +86,7 @@ BENCHMARK(LibjpegTurbo)->Arg(75)->Arg(100)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  return varnel::bench::RunWithRatios(argc, argv, {{"Ours/75", "LibjpegTurbo/75", 2.0}, {"Ours/100", "LibjpegTurbo/100", 2.0}});
+}

@@ -4,10 +4,9 @@
 // under 100 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
-#include <memory>
 
+#include "BenchGuiApplication.h"
 #include "graphs/qt/QImageGraphSurface.h"
 #include "graphs/results/CalculatedShip.h"
 #include "graphs/results/modGraphs.h"
@@ -17,15 +16,7 @@ namespace {
 
 using namespace varnel;
 
-void EnsureApplication() {
-  static std::unique_ptr<QGuiApplication> app;
-  if (QGuiApplication::instance()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "bench_results_graphs";
-  static char* argv[] = {name, nullptr};
-  app = std::make_unique<QGuiApplication>(argc, argv);
-}
+void EnsureApplication() { varnel::bench::GuiApplication("bench_results_graphs"); }
 
 // The ship at 100 speeds from 8 to 17.9 knots, calculated by both predictions.
 ProjectObjects& HundredSpeedShip() {
