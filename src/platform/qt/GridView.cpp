@@ -29,13 +29,11 @@ class GridHeader final : public QHeaderView {
     extent_ = pixels;
     updateGeometry();
   }
+  // The view places the header by its extent alone. The base class would
+  // measure every section's text (again after each reset of the model) for
+  // an across size the view never reads, so it is not asked.
   QSize sizeHint() const override {
-    QSize size = QHeaderView::sizeHint();
-    if (orientation() == Qt::Horizontal)
-      size.setHeight(extent_);
-    else
-      size.setWidth(extent_);
-    return size;
+    return orientation() == Qt::Horizontal ? QSize(length(), extent_) : QSize(extent_, length());
   }
 
  private:
