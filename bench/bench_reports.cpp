@@ -5,8 +5,9 @@
 // A long table report of 10, 100 and 1,000 printed pages built through the
 // same control members the report pages call, paginated for the preview and
 // saved as PDF: the cost per printed page must not grow with the length (at
-// 1,000 pages within 1.5 times that at 10). "peak_rss_MB" is the process's
-// peak resident memory; run one length per process to read it per length.
+// 1,000 pages within 1.5 times that at 10); "build_ms", "preview_ms" and
+// "pdf_ms" split the processor time per page by stage. "peak_rss_MB" is the
+// process's peak resident memory; run one length per process to read it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "BenchQtApplication.h"
 #include <sys/resource.h>
 
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -117,11 +119,22 @@ void BM_LongReportBuildPaginatePdf(benchmark::State& state) {
   Pellora widget;
   widget.resize(900, 700);
   PelloraReportControl control(widget, &widget);
+  // Processor seconds of each stage, to see which one grows.
+  double stageSeconds[3] = {0, 0, 0};
+  const auto timed = [](double& seconds, auto&& stage) {
+    const std::clock_t start = std::clock();
+    stage();
+    seconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  };
   for (auto _ : state) {
-    BuildLongTableReport(control, pages);
-    control.PL_UpdatePrintPreview();
-    control.PL_SaveAs(idPLExportMenuPDF, path);
+    timed(stageSeconds[0], [&] { BuildLongTableReport(control, pages); });
+    timed(stageSeconds[1], [&] { control.PL_UpdatePrintPreview(); });
+    timed(stageSeconds[2], [&] { control.PL_SaveAs(idPLExportMenuPDF, path); });
   }
+  const double perPageMs = 1000.0 / (static_cast<double>(state.iterations()) * pages);
+  state.counters["build_ms"] = stageSeconds[0] * perPageMs;
+  state.counters["preview_ms"] = stageSeconds[1] * perPageMs;
+  state.counters["pdf_ms"] = stageSeconds[2] * perPageMs;
   state.counters["pages"] = widget.PageCount();
   state.counters["per_page"] = benchmark::Counter(
       widget.PageCount(),

@@ -10,6 +10,7 @@
 #include "viewer/DrawingSurface.h"
 #include "viewer/modDrawSpace.h"
 #include "viewer/modImage.h"
+#include "viewer/PageSplitter.h"
 #include "viewer/modPaginate.h"
 #include "viewer/modRender.h"
 #include "viewer/modText.h"
@@ -225,6 +226,30 @@ TEST_F(PaginationTest, ALongPageIsSplitUntilEveryPageFits) {
     EXPECT_LE(page.Rows[page.RowCount - 1].Y + page.Rows[page.RowCount - 1].Height, 25400 + 2200);
   }
   EXPECT_EQ(texts, 40);
+}
+
+TEST_F(PaginationTest, SplittingALongPageLooksAtEachRowAndEntityAFewTimes) {
+  constexpr int32_t kRows = 6000;
+  Rows(kRows, 5);
+  PLPage& page = doc.Pages[0];
+  for (int32_t r = 0; r < kRows; ++r) Text(r);
+  for (int32_t r = 0; r + 12 < kRows; r += 20) Box(r, r + 12);
+  for (int32_t r = 2; r + 3 < kRows; r += 50) {
+    PLDrawSpace space;
+    space.StartRowIndex = r;
+    space.EndRowIndex = r + 3;
+    page.DrawSpaces.push_back(space);
+  }
+  page.DrawSpaceCount = static_cast<int32_t>(page.DrawSpaces.size());
+  const uint64_t records = kRows + page.Texts.size() + page.Boxes.size() + page.DrawSpaces.size();
+  const uint64_t before = PaginationRecordsHandled();
+  Paginate();
+  EXPECT_GT(doc.PageCount, 100);
+  // Copying what is left at every split would handle tens of millions.
+  EXPECT_LE(PaginationRecordsHandled() - before, 10 * records);
+  int32_t texts = 0;
+  for (const PLPage& split : doc.Pages) texts += split.TextCount;
+  EXPECT_EQ(texts, kRows);
 }
 
 TEST_F(PaginationTest, AMissingPictureGoesToTheHandler) {
