@@ -219,7 +219,8 @@ void PageSplitter::MoveEntities(PLPage& page, int64_t last, int64_t splitRow) {
 bool PageSplitter::SplitAt(int32_t splitRow, std::vector<PLPage>& pages) {
   const int64_t last = Shift() + splitRow;
   PLPage page = EmptyPage();
-  const int64_t rowsThere = std::min<int64_t>(splitRow + 1, Count(page_.Rows.size()) - Shift());
+  const int64_t rowsThere =
+      std::clamp<int64_t>(Count(page_.Rows.size()) - Shift(), 0, splitRow + 1);
   page.Rows.assign(page_.Rows.begin() + Shift(), page_.Rows.begin() + Shift() + rowsThere);
   page.Rows.resize(static_cast<size_t>(splitRow) + 1);
   recordsHandled += page.Rows.size();
@@ -246,7 +247,8 @@ void PageSplitter::Finish(std::vector<PLPage>& pages) {
     return;
   }
   PLPage page = EmptyPage();
-  page.Rows.assign(page_.Rows.begin() + base_, page_.Rows.begin() + page_.RowCount);
+  const int64_t end = std::min<int64_t>(page_.RowCount, Count(page_.Rows.size()));
+  if (end > base_) page.Rows.assign(page_.Rows.begin() + base_, page_.Rows.begin() + end);
   recordsHandled += page.Rows.size();
   double top = 0;
   for (PLRow& row : page.Rows) {
