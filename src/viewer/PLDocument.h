@@ -15,6 +15,7 @@ namespace varnel {
 struct PLRow {
   double Y = 0;
   double Height = 0;
+  double Offset = 0;  // Y less the top margin, as summed when the row was placed
 };
 
 struct PLColumn {
@@ -223,6 +224,10 @@ struct PLPage {
   int32_t ImageCount = 0;
   std::vector<PLDrawSpace> DrawSpaces;
   int32_t DrawSpaceCount = 0;
+  // The rows above PlacedRowCount lie where their heights put them, from
+  // the top margin PlacedMarginTop (see RowPositions.h).
+  int32_t PlacedRowCount = 0;
+  double PlacedMarginTop = 0;
 };
 
 struct PLDocument {

@@ -287,7 +287,8 @@ void FormatTextWrap(PLDocument& document, PLViewSurfaces& surfaces, int32_t page
     PLRow& row = document.Pages.at(pageIndex).Rows.at(rowIndex);
     if (needed > row.Height && growRow != 0) {
       row.Height = needed;
-      SetRowPositionsFromHeights(document, pageIndex);
+      RowsChangedFrom(document.Pages.at(pageIndex), rowIndex + 1);
+      if (growRow != kGrowRowOnly) UpdateRowPositions(document, pageIndex);
     }
   });
 }
@@ -348,18 +349,9 @@ void SetRowHeightFromFontHeight(PLDocument& document, int32_t pageIndex, int32_t
   LibraryTrap("setting row height from font height").Run([&] {
     const double h = font.Size * 2540 / 72 + 12 * font.Size;
     PLRow& row = document.Pages.at(pageIndex).Rows.at(rowIndex);
-    if (row.Height < h) row.Height = h;
-  });
-}
-
-void SetRowPositionsFromHeights(PLDocument& document, int32_t pageIndex) {
-  LibraryTrap("setting Y-map position from row height").Run([&] {
-    PLPage& page = document.Pages.at(pageIndex);
-    double y = 0;
-    for (int32_t r = 0; r < page.RowCount; ++r) {
-      PLRow& row = page.Rows.at(r);
-      row.Y = document.MarginTop + y;
-      y += row.Height;
+    if (row.Height < h) {
+      row.Height = h;
+      RowsChangedFrom(document.Pages.at(pageIndex), rowIndex + 1);
     }
   });
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "viewer/PLDocument.h"
+#include "viewer/RowPositions.h"
 #include "viewer/ViewSurfaces.h"
 
 namespace varnel {
@@ -61,6 +62,10 @@ double GetDisplayTextWidth(PLDocument& document, PLViewSurfaces& surfaces, const
 double GetHimetricTextWidthFromPictureBox(PictureHolder& surface, const std::string& text,
                                           PLFontGroup& font);
 
+// growRow: the row grows to the lines it needs (and the rows below it are
+// placed again) when not kFalse; kGrowRowOnly leaves the placing to the
+// caller, which places the page's rows once after all its texts.
+inline constexpr int16_t kGrowRowOnly = 2;
 void FormatTextWrap(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex,
                     int16_t target, std::vector<std::string>& lines, int32_t& lineCount,
                     double& lineHeight, const std::string& text, PLFontGroup& font,
@@ -72,7 +77,6 @@ double FormatTextSpacingForPreview(std::vector<PLWrapLine>& wrapLines, double av
 
 void SetRowHeightFromFontHeight(PLDocument& document, int32_t pageIndex, int32_t rowIndex,
                                 const PLFontGroup& font);
-void SetRowPositionsFromHeights(PLDocument& document, int32_t pageIndex);
 void FitRowToAvailableSpace(PLDocument& document, int32_t pageIndex, int32_t rowIndex);
 
 // The words of a line, split at each blank (consecutive blanks give empty words).

@@ -42,7 +42,8 @@ int32_t AddRowToPage(PLDocument& document, int32_t pageIndex) {
   ++page.RowCount;
   page.Rows.resize(page.RowCount);
   page.Rows.back().Height = 0;
-  SetRowPositionsFromHeights(document, pageIndex);
+  RowsChangedFrom(page, page.RowCount - 1);
+  UpdateRowPositions(document, pageIndex);
   return page.RowCount - 1;
 }
 
@@ -73,7 +74,8 @@ void SetRowHeight(PLDocument& document, int32_t pageIndex, int32_t rowIndex, dou
   if (rowIndex < 0 || rowIndex >= static_cast<int32_t>(page.Rows.size()))
     RaiseError(kErrSubscriptOutOfRange, "SetRowHeight");
   page.Rows[rowIndex].Height = RoundEven(height * factor);
-  SetRowPositionsFromHeights(document, pageIndex);
+  RowsChangedFrom(page, rowIndex + 1);
+  UpdateRowPositions(document, pageIndex);
 }
 
 void AddTextToPage(PLDocument& document, int32_t pageIndex, int32_t rowIndex, int32_t columnIndex,
@@ -105,7 +107,7 @@ void AddTextToPage(PLDocument& document, int32_t pageIndex, int32_t rowIndex, in
     return;
   trap.Run([&] {
     SetRowHeightFromFontHeight(document, pageIndex, rowIndex, font);
-    SetRowPositionsFromHeights(document, pageIndex);
+    UpdateRowPositions(document, pageIndex);
   });
 }
 
@@ -174,7 +176,8 @@ void DrawTextEntitiesOnPage(PLDocument& document, PLViewSurfaces& surfaces, int3
       const bool wrapped = text.TextWrap != 0;
       if (wrapped) {
         FormatTextWrap(document, surfaces, pageIndex, target, lines, n, h, text.Text, text.Font,
-                       static_cast<int32_t>(RoundEven(available)), text.RowIndex, fitRows);
+                       static_cast<int32_t>(RoundEven(available)), text.RowIndex,
+                       fitRows != 0 ? kGrowRowOnly : kFalse);
         if (target == kTargetPreview || target == kTargetMetafile) {
           FormatTextWrapProperties(document, surfaces, lines, text.Font, wrapLines);
           spacing = FormatTextSpacingForPreview(wrapLines, available);
@@ -255,9 +258,10 @@ void DrawTextEntitiesOnPage(PLDocument& document, PLViewSurfaces& surfaces, int3
         DrawingHooks().RedrawWithoutPersistentImage();
       return;
     }
-    if (!goOn) return;
+    // Rows grown before the error are placed all the same.
+    if (!goOn) break;
   }
-  if (fitRows != 0) SetRowPositionsFromHeights(document, pageIndex);
+  if (fitRows != 0) UpdateRowPositions(document, pageIndex);
 }
 
 }  // namespace varnel

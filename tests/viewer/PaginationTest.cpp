@@ -1,11 +1,16 @@
 // Moving what overflows a page onto new pages.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
 #include "ViewerTestSupport.h"
 #include "viewer/DrawSpaceFrame.h"
 #include "viewer/DrawingSurface.h"
 #include "viewer/modDrawSpace.h"
 #include "viewer/modImage.h"
+#include "viewer/PageSplitter.h"
 #include "viewer/modPaginate.h"
 #include "viewer/modRender.h"
 #include "viewer/modText.h"
@@ -223,6 +228,30 @@ TEST_F(PaginationTest, ALongPageIsSplitUntilEveryPageFits) {
   EXPECT_EQ(texts, 40);
 }
 
+TEST_F(PaginationTest, SplittingALongPageLooksAtEachRowAndEntityAFewTimes) {
+  constexpr int32_t kRows = 6000;
+  Rows(kRows, 5);
+  PLPage& page = doc.Pages[0];
+  for (int32_t r = 0; r < kRows; ++r) Text(r);
+  for (int32_t r = 0; r + 12 < kRows; r += 20) Box(r, r + 12);
+  for (int32_t r = 2; r + 3 < kRows; r += 50) {
+    PLDrawSpace space;
+    space.StartRowIndex = r;
+    space.EndRowIndex = r + 3;
+    page.DrawSpaces.push_back(space);
+  }
+  page.DrawSpaceCount = static_cast<int32_t>(page.DrawSpaces.size());
+  const uint64_t records = kRows + page.Texts.size() + page.Boxes.size() + page.DrawSpaces.size();
+  const uint64_t before = PaginationRecordsHandled();
+  Paginate();
+  EXPECT_GT(doc.PageCount, 100);
+  // Copying what is left at every split would handle tens of millions.
+  EXPECT_LE(PaginationRecordsHandled() - before, 10 * records);
+  int32_t texts = 0;
+  for (const PLPage& split : doc.Pages) texts += split.TextCount;
+  EXPECT_EQ(texts, kRows);
+}
+
 TEST_F(PaginationTest, AMissingPictureGoesToTheHandler) {
   Rows(3, 10);
   AddImageToPage(doc, 0, 1, 0, (dir.path() / "gone.jpg").string());
@@ -230,6 +259,161 @@ TEST_F(PaginationTest, AMissingPictureGoesToTheHandler) {
   ASSERT_EQ(services.errors.errors.size(), 1u);
   EXPECT_EQ(services.errors.errors[0].location, "paginating overflowing entities");
   EXPECT_EQ(services.errors.errors[0].number, kErrFileNotFound);
+}
+
+// A small generator of its own: the recorded breaks must not depend on the
+// standard library's distributions.
+class Lcg {
+ public:
+  explicit Lcg(uint64_t seed) : state_(seed * 2654435761u + 1) {}
+  int32_t Below(int32_t n) {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int32_t>((state_ >> 33) % static_cast<uint64_t>(n));
+  }
+
+ private:
+  uint64_t state_;
+};
+
+class RecordedBreaksTest : public PaginationTest {
+ protected:
+  // A page of `rows` rows of mixed heights (some empty, a few taller than a
+  // page, which ends the splitting of its page, unless `tallRows` is false)
+  // with texts, framed blocks, drawings, pictures and a fitted row scattered
+  // over it; `missingPictureRow` above -1 adds a picture whose file does not
+  // exist.
+  void MixedPage(uint64_t seed, int32_t rows, bool tallRows = true,
+                 int32_t missingPictureRow = -1) {
+    Lcg random(seed);
+    const int32_t p = CreatePage(doc, 4);
+    PLPage& page = doc.Pages[p];
+    for (int32_t r = 0; r < rows; ++r) {
+      AddRowToPage(doc, p);
+      const int32_t kind = random.Below(40);
+      const bool tall = kind == 1 && tallRows;
+      const double mm = kind == 0 ? 0 : tall ? 120 + random.Below(200) : 3 + random.Below(38);
+      SetRowHeight(doc, p, r, mm, idPLUnitsMillimeter);
+      if (random.Below(2) == 0)
+        AddTextToPage(doc, p, r, random.Below(4), "t" + std::to_string(r), Arial());
+    }
+    for (int32_t b = random.Below(rows / 4 + 1); b > 0; --b) {
+      PLBoxEntity box;
+      box.StartRowIndex = random.Below(rows);
+      box.EndRowIndex = std::min(rows - 1, box.StartRowIndex + random.Below(40));
+      box.EndColumnIndex = 3;
+      box.BorderTop = random.Below(2) ? kTrue : kFalse;
+      box.BorderBottom = random.Below(2) ? kTrue : kFalse;
+      box.BorderLeft = box.BorderRight = kTrue;
+      page.Boxes.push_back(box);
+    }
+    for (int32_t d = random.Below(rows / 8 + 1); d > 0; --d) {
+      PLDrawSpace space;
+      space.StartRowIndex = random.Below(rows);
+      space.EndRowIndex = std::min(rows - 1, space.StartRowIndex + random.Below(16));
+      page.DrawSpaces.push_back(space);
+    }
+    const int32_t heights[] = {20, 100, 400};
+    for (int32_t i = random.Below(rows / 10 + 1); i > 0; --i) {
+      PLImageEntity image;
+      image.RowIndex = random.Below(rows);
+      image.ColumnsToSpan = 1;
+      image.ImageScale = 1;
+      image.FitScale = random.Below(3) == 0 ? kTrue : kFalse;
+      image.ImagePath = Picture(30, heights[random.Below(3)]);
+      page.Images.push_back(image);
+    }
+    if (missingPictureRow >= 0) {
+      PLImageEntity missing;
+      missing.RowIndex = missingPictureRow;
+      missing.ColumnsToSpan = 1;
+      missing.ImageScale = 1;
+      missing.ImagePath = (dir.path() / "gone.bmp").string();
+      page.Images.push_back(missing);
+    }
+    page.FitRowIndex = random.Below(3) == 0 ? random.Below(rows) : -1;
+    page.BoxCount = static_cast<int32_t>(page.Boxes.size());
+    page.DrawSpaceCount = static_cast<int32_t>(page.DrawSpaces.size());
+    page.ImageCount = static_cast<int32_t>(page.Images.size());
+  }
+
+  // Every page as one line: its rows' positions, its entities in their
+  // order with their rows, and the fitted row.
+  std::string Breaks() const {
+    std::ostringstream out;
+    char number[64];
+    const auto exact = [&](double value) {
+      std::snprintf(number, sizeof number, "%.17g", value);
+      return std::string(number);
+    };
+    out << "pages " << doc.PageCount << "\n";
+    for (int32_t p = 0; p < doc.PageCount; ++p) {
+      const PLPage& page = doc.Pages[p];
+      double sumY = 0;
+      for (const PLRow& row : page.Rows) sumY += row.Y;
+      out << "rows " << page.RowCount;
+      if (!page.Rows.empty())
+        out << " y " << exact(page.Rows.front().Y) << " " << exact(page.Rows.back().Y) << " "
+            << exact(sumY);
+      out << " fit " << page.FitRowIndex << " |t";
+      for (const PLTextEntity& text : page.Texts) out << " " << text.Text << "@" << text.RowIndex;
+      out << " |b";
+      for (const PLBoxEntity& box : page.Boxes)
+        out << " " << box.StartRowIndex << "-" << box.EndRowIndex << (box.BorderTop ? "T" : "")
+            << (box.BorderBottom ? "B" : "");
+      out << " |i";
+      for (const PLImageEntity& image : page.Images) out << " " << image.RowIndex;
+      out << " |d";
+      for (const PLDrawSpace& space : page.DrawSpaces)
+        out << " " << space.StartRowIndex << "-" << space.EndRowIndex;
+      out << " | " << page.TextCount << " " << page.BoxCount << " " << page.ImageCount << " "
+          << page.DrawSpaceCount << "\n";
+    }
+    return out.str();
+  }
+};
+
+// Documents of every entity kind, a long one among them, split into the
+// pages recorded in the fixture: the same breaks, positions and entities.
+TEST_F(RecordedBreaksTest, DocumentsSplitIntoTheRecordedPages) {
+  std::string all;
+  const auto record = [&](const std::string& name) {
+    all += "== " + name + "\n" + Breaks();
+    ViewerTest::TearDown();
+    services.errors.errors.clear();
+    doc = PLDocument{};
+    ViewerTest::SetUp();
+  };
+  for (uint64_t seed = 1; seed <= 24; ++seed) {
+    MixedPage(seed, 20 + static_cast<int32_t>(seed) * 13, seed % 2 == 0);
+    Paginate();
+    record("mixed " + std::to_string(seed));
+  }
+  // About a hundred pages on one page, then a second page and an empty one.
+  MixedPage(101, 3000, false);
+  MixedPage(102, 200, false);
+  CreatePage(doc, 2);
+  Paginate();
+  record("long");
+  // A picture that cannot be read stops the pass where it is met.
+  MixedPage(201, 300, false, 250);
+  Paginate();
+  EXPECT_FALSE(services.errors.errors.empty());
+  record("missing picture, leave");
+  // Going on after the error leaves that page as it is and splits the next.
+  MixedPage(202, 300, false, 280);
+  MixedPage(203, 150, false);
+  services.errors.answers = {5};
+  Paginate();
+  EXPECT_FALSE(services.errors.errors.empty());
+  record("missing picture, go on");
+
+  std::ifstream fixture(std::string(VARNEL_TEST_DATA_DIR) + "/viewer/pagination_breaks.txt");
+  ASSERT_TRUE(fixture) << "no fixture";
+  std::ostringstream expected;
+  expected << fixture.rdbuf();
+  std::ofstream(BuildTreeFile("pagination_breaks.txt")) << all;  // to compare on a failure
+  EXPECT_TRUE(expected.str() == all) << "differs from the fixture: see pagination_breaks.txt "
+                                        "in the build tree";
 }
 
 }  // namespace
