@@ -35,9 +35,11 @@ QFont TitleBarFont() {
 }
 
 int TitleBarButtonsWidth() {
-  const QFontMetrics metrics(TitleBarFont());
-  const int barHeight = metrics.height() + 6;
-  return 4 * barHeight + metrics.height();
+  // Window managers centre the title: the side with the window menu icon
+  // keeps as much room as the side with the three buttons, each about a
+  // title bar high.
+  const int barHeight = QFontMetrics(TitleBarFont()).height() + 6;
+  return 2 * 3 * barHeight;
 }
 
 int TitleBarWidth(const QString& title, const QWidget* window) {
@@ -48,6 +50,7 @@ int TitleBarWidth(const QString& title, const QWidget* window) {
 }
 
 void WidenToTitle(QWidget& window) {
+  if (!window.isWindow() || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;  // no title bar
   const int needed = TitleBarWidth(window.windowTitle(), &window);
   const int width = window.width();
   if (width >= needed) return;
@@ -71,6 +74,11 @@ void KeepWideEnoughForTitle(QWidget& window) {
 void TitledMessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
   WidenToTitle(*this);
+}
+
+void TitledMessageBox::resizeEvent(QResizeEvent* event) {
+  QMessageBox::resizeEvent(event);
+  if (isVisible()) WidenToTitle(*this);
 }
 
 }  // namespace varnel

@@ -16,9 +16,8 @@ namespace varnel {
 // managers draw the active window's title.
 QFont TitleBarFont();
 
-// The width of the frame's parts beside the title text: the window menu
-// icon, minimise, maximise and close buttons (each about a title bar high)
-// and the padding around the text.
+// The width of the title bar's parts beside the title text: the window
+// menu icon, minimise, maximise and close buttons and their padding.
 int TitleBarButtonsWidth();
 
 // The width a window needs for its whole title to show in its title bar
@@ -26,7 +25,8 @@ int TitleBarButtonsWidth();
 int TitleBarWidth(const QString& title, const QWidget* window = nullptr);
 
 // Widens the window to TitleBarWidth of its title when it is narrower; a
-// window of fixed width keeps a fixed width, the new one.
+// window of fixed width keeps a fixed width, the new one. A window without
+// a title bar (frameless, or not a window) is left as it is.
 void WidenToTitle(QWidget& window);
 
 // Keeps the window widened to its title: now, when it is shown and
@@ -41,6 +41,8 @@ class TitledMessageBox : public QMessageBox {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The box sizes itself again when its style or font changes.
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace varnel
