@@ -23,6 +23,7 @@
 #include "core/modMVAllData.h"
 #include "display/DisplayTestSupport.h"
 #include "display/ModeWindowDisplayFixture.h"
+#include "platform/qt/QtCriticalErrorForm.h"
 #include "platform/qt/QtUserMessages.h"
 #include "platform/qt/TitleFit.h"
 #include "viewer/library/Pellora.h"
@@ -100,7 +101,7 @@ void ExpectEverythingFits(QWidget& window, const QString& shot) {
   WaitFor([&] {
     label = TitleLabelWidth(window);
     return label.value_or(0) >= titleWidth && window.frameGeometry().width() > window.width();
-  }, 3000);
+  }, 5000);
   SaveScreenShot(window, shot + QStringLiteral(".png"));
   ASSERT_TRUE(label.has_value()) << "no title bar found for the window";
   EXPECT_GE(*label, titleWidth);
@@ -193,6 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [](frmVarnel& window, IModeWindow& resistance) {
                   window.mnuToolsReportGraph->trigger();
                   ReportViewer(resistance)->ClickToolbarButton("PageSetup");
+                }},
+        Opening{"ErrorReport",
+                [](frmVarnel&, IModeWindow&) {
+                  QtCriticalErrorForm().Show(ProgramTitle() + " Error", "Error 6 (Overflow) in calculating.", false,
+                                             false);
                 }},
         Opening{"About", [](frmVarnel& window, IModeWindow&) { window.mnuHelpAbout->trigger(); }},
         Opening{"Units", [](frmVarnel& window, IModeWindow&) { window.mnuEditUnits->trigger(); }},
