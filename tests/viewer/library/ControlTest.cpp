@@ -410,6 +410,18 @@ TEST_F(ToolbarTest, InAModeWindowsReportAreaEveryButtonShows) {
     EXPECT_GT(view->y(), std::max({main->geometry().bottom(), zoom->geometry().bottom(), help->geometry().bottom()}));
     ASSERT_TRUE(control.grab().save(QStringLiteral("viewer_in_report_area_%1.png").arg(c.width)));
   }
+  // Without the zoom box no second row is kept for it.
+  control.resize(343, 450);
+  const auto* view = control.findChild<QWidget*>("picViewPort");
+  const int twoRowsTop = view->y();
+  control.PL_DisableZoomToolbarMenu(kTrue);
+  QApplication::processEvents();
+  EXPECT_TRUE(control.findChild<QToolBar*>("tlbPreviewZoom")->isHidden());
+  EXPECT_LT(view->y(), twoRowsTop);
+  EXPECT_GT(view->y(), control.Toolbar()->geometry().bottom());
+  control.PL_DisableZoomToolbarMenu(kFalse);
+  QApplication::processEvents();
+  EXPECT_EQ(view->y(), twoRowsTop);
 }
 
 TEST_F(ToolbarTest, SaveAsThroughTheToolbarAsksForTheFile) {
