@@ -10,7 +10,6 @@ namespace varnel {
 ModeReportArea::ModeReportArea(QWidget& graphArea)
     : area_(graphArea), control_(new Pellora(&graphArea)) {
   control_->setObjectName(QStringLiteral("MyReports"));
-  control_->setAutoFillBackground(true);  // the graph beneath never shows through
   control_->hide();
   control_->PL_DisableSaveAsMenu(kTrue);
   control_->PL_DisableSendToEmailMenu(kTrue);

@@ -31,7 +31,6 @@
 #include "prediction/modEstimate.h"
 #include "prediction/modMVPropulsion.h"
 #include "prediction/qt/frmMethodExpert.h"
-#include "reports/qt/PelloraReportControl.h"
 #include "shell/GraphBlend.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/ProgramIcons.h"
@@ -39,6 +38,7 @@
 #include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/MainWindowEntryShell.h"
+#include "ui/ModeReportArea.h"
 #include "ui/ModeGraphObjects.h"
 #include "ui/ModeWindowWidgets.h"
 #include "ui/ModeTaskTable.h"
@@ -113,6 +113,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
     dtbParams_.RemoveEvents(&paramsEvents_);
     dtbViewEdit_.RemoveEvents(&resultsEvents_);
     taskTable_.dtbTaskList.RemoveEvents(&taskEvents_);
+    reportArea_.reset();
     if (page_ != nullptr && page_->parent() == nullptr) delete page_.data();
   }
   frmModePropulsion(const frmModePropulsion&) = delete;
@@ -153,14 +154,13 @@ class frmModePropulsion final : public IModePropulsionWindow,
 
   void ResizeResultsGraph(bool wipe, bool errorHidden) override {
     if (enmDisplayType == 1) {
-      report_->setGeometry(picGraphShow_->contentsRect());
-      report_->show();
+      reportArea_->Show();
       return;
     }
     if (enmDisplayType != 0) return;
     MainWindowInterface().SetSaveGraphEnabled(true);
     MainWindowInterface().SetCustomGraphOptionsButtonEnabled();
-    report_->hide();
+    reportArea_->Hide();
     MainWindowInterface().SetSaveReportEnabled(false);
     const int32_t kind = state_.GraphKind[kMode];
     if (!wipe && !picGraphShow_->isVisible()) {
@@ -268,8 +268,8 @@ class frmModePropulsion final : public IModePropulsionWindow,
   PropulsionParamsTable& Params() override { return params_; }
   PropulsionResultsEditing& ResultsEditing() override { return editing_; }
   GraphState& Graphs() override { return state_; }
-  Pellora& ReportViewer() override { return *report_; }
-  IReportControl* MyReports() override { return reportControl_.get(); }
+  Pellora& ReportViewer() override { return reportArea_->Control(); }
+  IReportControl* MyReports() override { return &reportArea_->Reports(); }
   const QImage& ShownGraphImage() const override {
     picGraphShow_->DrawPending();
     return shown_;
@@ -303,7 +303,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
     FillPropulsionResultsTable(dtbViewEdit_, life_.Objects());
     enmDisplayType = 0;
     ResizeResultsGraph(true, false);
-    report_->hide();
+    reportArea_->Hide();
     SetNeedCalculate(life_, *this, false, false);
     return success;
   }
@@ -327,9 +327,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
     graph->setAlignment(Qt::AlignCenter);
     graph->onRightClick = [](QPoint at) { MainWindowInterface().ShowGraphPopupMenu(at.x(), at.y()); };
     picGraphShow_ = graph;
-    report_ = Named(new Pellora(picGraphShow_), "MyReports");
-    report_->hide();
-    reportControl_ = std::make_unique<PelloraReportControl>(*report_, page_);
+    reportArea_ = std::make_unique<ModeReportArea>(*graph);
     const ViewEditButtons buttons = MakeViewEditButtons(
         *page_, *resultsView_, viewEditLarge_, [this] { return ProjectSpeedCount(life_); },
         [this] { ResizePageComponentHeights(); });
@@ -375,13 +373,6 @@ class frmModePropulsion final : public IModePropulsionWindow,
     for (int32_t c = 0; c < kPropulsionResultColumns; ++c) dtbViewEdit_.Column(c).LetEditState(kEditStateReadOnly);
     RefreshTheme();
     Rebuild();
-    // Reports are saved through the main window's own menu.
-    report_->PL_DisableSaveAsMenu(1);
-    report_->PL_DisableSendToEmailMenu(1);
-    report_->PL_DisableOpenWithMenu(1);
-    report_->PL_DisableCopyToClipboardMenu(1);
-    report_->PL_DisableFirstLastNavigation(1);
-    report_->PL_UpdateToolbar();
     SetHelpContext(kHelpContext);
   }
 
@@ -504,7 +495,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
   void HeadingClick(const GridClick& click) {
     enmDisplayType = 0;
     if (click.area != GridArea::ColumnHeading || click.column < 0) return;
-    report_->hide();
+    reportArea_->Hide();
     GraphSelection& selection = state_.SingleGraphSelection[kMode];
     if (click.column > 2) selection.YCode = static_cast<int16_t>(click.column);
     else selection.XCode = static_cast<int16_t>(click.column);
@@ -563,8 +554,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
   GridView* taskView_ = nullptr;
   GridView* resultsView_ = nullptr;
   GraphPicture* picGraphShow_ = nullptr;
-  Pellora* report_ = nullptr;
-  std::unique_ptr<PelloraReportControl> reportControl_;
+  std::unique_ptr<ModeReportArea> reportArea_;
   QImage shown_;
   QImage hidden_;
   QPushButton* cmdViewEditSize_ = nullptr;

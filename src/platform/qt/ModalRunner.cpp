@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QtDebug>
 
+#include "platform/qt/TitleFit.h"
+
 namespace varnel {
 namespace {
 
@@ -27,6 +29,9 @@ IModalRunner* gRunner = &gExecRunner;
 
 void SetModalRunner(IModalRunner* runner) { gRunner = runner ? runner : &gExecRunner; }
 
-int RunModal(QDialog& dialog) { return gRunner->Run(dialog); }
+int RunModal(QDialog& dialog) {
+  KeepWideEnoughForTitle(dialog);
+  return gRunner->Run(dialog);
+}
 
 }  // namespace varnel

@@ -19,10 +19,10 @@ class IModalRunner {
 // Installs the runner (not owned; nullptr restores exec()).
 void SetModalRunner(IModalRunner* runner);
 
-// Runs the dialog through the installed runner. Without a scripted runner
-// under the offscreen platform the dialog is not shown: a warning names it
-// and the result is "rejected", so a forgotten script fails a test instead
-// of hanging it.
+// Runs the dialog through the installed runner, as wide as its title needs
+// (TitleFit.h). Without a scripted runner under the offscreen platform the
+// dialog is not shown: a warning names it and the result is "rejected", so
+// a forgotten script fails a test instead of hanging it.
 int RunModal(QDialog& dialog);
 
 }  // namespace varnel

@@ -66,7 +66,7 @@ QString BoxText(const std::string& text) {
 }
 
 WarningBox::WarningBox(const QString& text, int32_t helpContext, QWidget* parent)
-    : QMessageBox(QMessageBox::Warning, QStringLiteral("Warning!"), text, QMessageBox::Ok, parent),
+    : TitledMessageBox(QMessageBox::Warning, QStringLiteral("Warning!"), text, QMessageBox::Ok, parent),
       helpContext_(helpContext) {
   setTextFormat(Qt::PlainText);
   setDefaultButton(QMessageBox::Ok);
@@ -95,7 +95,7 @@ void QtUserMessages::ShowWarningMessage(WarningKind kind, const std::string& mes
 
 MessageAnswer QtUserMessages::ShowMessage(const std::string& title, const std::string& text,
                                           MessageButtons buttons, MessageIcon icon) {
-  QMessageBox box(BoxIcon(icon), QString::fromStdString(title.empty() ? ProgramTitle() : title),
+  TitledMessageBox box(BoxIcon(icon), QString::fromStdString(title.empty() ? ProgramTitle() : title),
                   BoxText(text), BoxButtons(buttons), QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   RunModal(box);

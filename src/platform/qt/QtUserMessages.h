@@ -2,15 +2,14 @@
 // and the plain boxes and questions. Every box goes through the modal seam.
 #pragma once
 
-#include <QMessageBox>
-
 #include "core/UserMessages.h"
+#include "platform/qt/TitleFit.h"
 
 namespace varnel {
 
 // The "Warning!" box: exclamation icon, OK and, for a help context other
 // than -1, a Help button that opens the help topic and leaves the box open.
-class WarningBox final : public QMessageBox {
+class WarningBox final : public TitledMessageBox {
  public:
   WarningBox(const QString& text, int32_t helpContext, QWidget* parent = nullptr);
   QAbstractButton* HelpButton() const { return help_; }

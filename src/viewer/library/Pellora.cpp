@@ -117,7 +117,7 @@ void PelloraControlState::BuildWidgets() {
   printAction = command("Print", "Print document", PrinterIcon());
   toolbar->addSeparator();
   BuildExportButtons();
-  toolbar->addSeparator();
+  exportSeparator = toolbar->addSeparator();
   navigateFirst =
       command("NavigateFirst", "Go to first page", standard(QStyle::SP_MediaSkipBackward));
   navigatePrevious =
@@ -131,8 +131,10 @@ void PelloraControlState::BuildWidgets() {
   toolbar->addWidget(txtPageCount);
   navigateNext = command("NavigateNext", "Go to next page", standard(QStyle::SP_MediaSeekForward));
   navigateLast = command("NavigateLast", "Go to last page", standard(QStyle::SP_MediaSkipForward));
-  toolbar->addSeparator();
-  cboZoom = new QComboBox(toolbar);
+  toolbarZoom = new QToolBar(&self);
+  toolbarZoom->setObjectName("tlbPreviewZoom");
+  zoomSeparator = toolbarZoom->addSeparator();
+  cboZoom = new QComboBox(toolbarZoom);
   cboZoom->setObjectName("cboZoom");
   cboZoom->setEditable(true);
   cboZoom->lineEdit()->setReadOnly(true);
@@ -140,7 +142,8 @@ void PelloraControlState::BuildWidgets() {
       {"75%", idPLZoom75}, {"100%", idPLZoom100}, {"150%", idPLZoom150},
       {"Page width", idPLZoomPageWidth}, {"Whole page", idPLZoomWholePage}};
   for (const auto& entry : entries) cboZoom->addItem(entry.first, entry.second);
-  zoomAction = toolbar->addWidget(cboZoom);
+  zoomAction = toolbarZoom->addWidget(cboZoom);
+  QObject::connect(zoomAction, &QAction::visibleChanged, &self, [this] { RelayoutToolbars(); });
   toolbarRight = new QToolBar(&self);
   toolbarRight->setObjectName("tlbPreviewRight");
   toolbarRight->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -232,8 +235,10 @@ void PelloraControlState::ShowToolbar() {
       item->setEnabled(model.Items[format].Enabled);
     }
   }
+  exportSeparator->setVisible(Toolbar.Buttons[7].Visible);
   navigateFirst->setVisible(Toolbar.Buttons[8].Visible);
   navigateLast->setVisible(Toolbar.Buttons[12].Visible);
+  RelayoutToolbars();
 }
 
 // A drop-down item runs its format's action.
@@ -258,21 +263,43 @@ void PelloraControlState::RunExportItem(int command, int format) {
   }
 }
 
-// The viewport 30 twips in from the control's edges and below the toolbar,
-// the scroll bars along its right and bottom edges.
-void PelloraControlState::LayoutViewPort() {
+// The toolbars along the top, the zoom box's on a second row when the
+// control is too narrow for it beside the main toolbar; the viewport 30
+// twips in from the control's edges and below the toolbars, the scroll bars
+// along its right and bottom edges.
+bool PelloraControlState::LayoutViewPort() {
   const int bar = hsbHorizontal->sizeHint().height();
   const int edge = static_cast<int>(std::lround(30 / TwipsPerPixel()));
-  const int top = std::max(toolbar->sizeHint().height(), toolbarRight->sizeHint().height());
+  const int width = self.width();
   const int rightWidth = toolbarRight->sizeHint().width();
-  toolbar->setGeometry(0, 0, std::max(1, self.width() - rightWidth), top);
-  toolbarRight->setGeometry(self.width() - rightWidth, 0, rightWidth, top);
-  picViewPort->setGeometry(edge, top + edge, std::max(1, self.width() - 2 * edge - bar),
+  const int mainWidth = toolbar->sizeHint().width();
+  const bool zoomShown = zoomAction->isVisible();
+  zoomSeparator->setVisible(true);
+  const bool oneRow = !zoomShown || mainWidth + toolbarZoom->sizeHint().width() + rightWidth <= width;
+  zoomSeparator->setVisible(oneRow);
+  const int row = std::max({toolbar->sizeHint().height(), toolbarRight->sizeHint().height(),
+                            zoomShown ? toolbarZoom->sizeHint().height() : 0});
+  toolbar->setGeometry(0, 0, std::max(1, oneRow ? mainWidth : width - rightWidth), row);
+  toolbarRight->setGeometry(width - rightWidth, 0, rightWidth, row);
+  toolbarZoom->setVisible(zoomShown);
+  if (oneRow) {
+    toolbarZoom->setGeometry(mainWidth, 0, std::max(1, width - rightWidth - mainWidth), row);
+  } else {
+    toolbarZoom->setGeometry(0, row, std::max(1, width - rightWidth), row);
+  }
+  const int top = oneRow ? row : 2 * row;
+  const QRect before = picViewPort->geometry();
+  picViewPort->setGeometry(edge, top + edge, std::max(1, width - 2 * edge - bar),
                            std::max(1, self.height() - top - bar - 2 * edge));
   const QRect view = picViewPort->geometry();
   vsbVertical->setGeometry(view.right() + 1, view.top(), bar, view.height());
   hsbHorizontal->setGeometry(view.left(), view.bottom() + 1, view.width(), bar);
   imgAbout->setGeometry(view.right() + 1, view.bottom() + 1, bar, bar);
+  return view != before;
+}
+
+void PelloraControlState::RelayoutToolbars() {
+  if (LayoutViewPort()) self.SetPreviewZoom(ZoomIndex);
 }
 
 void PelloraControlState::Zoom(int32_t index) {
@@ -424,6 +451,10 @@ Pellora::Pellora(QWidget* parent, const PelloraPropertyBag* savedProperties)
     InitializeFonts();
   });
   setFocusPolicy(Qt::StrongFocus);
+  // The control paints its whole rectangle: the toolbars draw no background
+  // of their own, and what lies beneath (a host's graph) must never show
+  // through them.
+  setAutoFillBackground(true);
   // Ctrl+P also while a child of the control (the zoom box, say) has the focus.
   auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
   print->setContext(Qt::WidgetWithChildrenShortcut);

@@ -99,6 +99,11 @@ class PelloraControlState {
   // The help button's own toolbar at the right edge: it never goes into the
   // main toolbar's overflow, however narrow the control.
   QToolBar* toolbarRight = nullptr;
+  // The zoom box's toolbar: beside the main toolbar where the control is wide
+  // enough for both, else on a row of its own below it.
+  QToolBar* toolbarZoom = nullptr;
+  QAction* exportSeparator = nullptr;  // behind the export buttons
+  QAction* zoomSeparator = nullptr;    // before the zoom box, on one row only
   QComboBox* cboZoom = nullptr;
   QComboBox* cboCurrentPage = nullptr;  // the page numbers from 1
   QLabel* txtPageCount = nullptr;        // "of n"
@@ -125,7 +130,12 @@ class PelloraControlState {
   double PageHeightTwips() const { return Document.PageHeight / Units().UnitsPerTwip; }
 
   void BuildWidgets();
-  void LayoutViewPort();
+  // Places the toolbars and the viewport for the control's size; true when
+  // the viewport moved or changed its size.
+  bool LayoutViewPort();
+  // After the toolbars changed what they show: placed again, and the page
+  // fitted again when the viewport changed.
+  void RelayoutToolbars();
   void Zoom(int32_t index);
   void RenderCurrentPage();
   void Paginate();

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <tuple>
 #include <cstdio>
 #include <filesystem>
@@ -361,33 +362,66 @@ TEST_F(ToolbarTest, EveryButtonShowsAPictureOfItsOwn) {
 }
 
 TEST_F(ToolbarTest, InAModeWindowsReportAreaEveryButtonShows) {
-  // The mode windows' set-up, in a report area as narrow as theirs at the
-  // program's first start: nothing goes into an overflow, Help keeps its place
-  // at the right edge.
+  // The mode windows' set-up, in report areas from as narrow as theirs at the
+  // program's first start (1024 by 684 pixels) to a wide one: nothing goes
+  // into an overflow, the zoom box wraps to a second row only where it does
+  // not fit beside the main toolbar, and Help keeps its place at the right edge.
   control.PL_DisableSaveAsMenu(kTrue);
   control.PL_DisableSendToEmailMenu(kTrue);
   control.PL_DisableOpenWithMenu(kTrue);
   control.PL_DisableCopyToClipboardMenu(kTrue);
   control.PL_DisableFirstLastNavigation(kTrue);
   control.PL_UpdateToolbar();
-  control.resize(480, 400);
-  QApplication::processEvents();
-  const QToolBar* main = control.Toolbar();
-  for (const QAction* action : main->actions()) {
-    if (!action->isVisible() || action->isSeparator()) continue;
-    const QWidget* shown = main->widgetForAction(const_cast<QAction*>(action));
-    ASSERT_NE(shown, nullptr) << action->objectName().toStdString();
-    EXPECT_TRUE(shown->isVisible()) << action->objectName().toStdString();
-    EXPECT_LE(shown->geometry().right(), main->width()) << action->objectName().toStdString();
+  const struct {
+    int width;
+    bool twoRows;
+  } cases[] = {{343, true}, {480, false}, {1000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    control.resize(c.width, 450);
+    QApplication::processEvents();
+    const QToolBar* main = control.Toolbar();
+    const auto* zoom = control.findChild<QToolBar*>("tlbPreviewZoom");
+    const auto* help = control.findChild<QToolBar*>("tlbPreviewRight");
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_NE(help, nullptr);
+    for (const QToolBar* bar : {main, zoom, help}) {
+      SCOPED_TRACE(bar->objectName().toStdString());
+      for (const QAction* action : bar->actions()) {
+        if (!action->isVisible() || action->isSeparator()) continue;
+        const QWidget* shown = bar->widgetForAction(const_cast<QAction*>(action));
+        ASSERT_NE(shown, nullptr) << action->objectName().toStdString();
+        EXPECT_TRUE(shown->isVisible()) << action->objectName().toStdString();
+        EXPECT_LE(shown->geometry().right(), bar->width() - 1) << action->objectName().toStdString();
+      }
+      const auto* overflow = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+      EXPECT_TRUE(overflow == nullptr || !overflow->isVisible());
+      EXPECT_GE(bar->x(), 0);
+      EXPECT_LE(bar->geometry().right(), control.width() - 1);
+    }
+    EXPECT_TRUE(help->widgetForAction(main->findChild<QAction*>("Help"))->isVisible());
+    EXPECT_EQ(help->geometry().right(), control.width() - 1);
+    EXPECT_FALSE(main->geometry().intersects(help->geometry()));
+    EXPECT_FALSE(zoom->geometry().intersects(help->geometry()));
+    EXPECT_FALSE(zoom->geometry().intersects(main->geometry()));
+    EXPECT_EQ(zoom->y() > 0, c.twoRows);
+    const auto* view = control.findChild<QWidget*>("picViewPort");
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(view->y(), std::max({main->geometry().bottom(), zoom->geometry().bottom(), help->geometry().bottom()}));
+    ASSERT_TRUE(control.grab().save(QStringLiteral("viewer_in_report_area_%1.png").arg(c.width)));
   }
-  const auto* help = control.findChild<QToolBar*>("tlbPreviewRight");
-  ASSERT_NE(help, nullptr);
-  const QWidget* helpButton = help->widgetForAction(main->findChild<QAction*>("Help"));
-  ASSERT_NE(helpButton, nullptr);
-  EXPECT_TRUE(helpButton->isVisible());
-  EXPECT_EQ(help->geometry().right(), control.width() - 1);
-  EXPECT_LE(main->geometry().right(), help->geometry().left());
-  ASSERT_TRUE(control.grab().save("viewer_in_report_area.png"));
+  // Without the zoom box no second row is kept for it.
+  control.resize(343, 450);
+  const auto* view = control.findChild<QWidget*>("picViewPort");
+  const int twoRowsTop = view->y();
+  control.PL_DisableZoomToolbarMenu(kTrue);
+  QApplication::processEvents();
+  EXPECT_TRUE(control.findChild<QToolBar*>("tlbPreviewZoom")->isHidden());
+  EXPECT_LT(view->y(), twoRowsTop);
+  EXPECT_GT(view->y(), control.Toolbar()->geometry().bottom());
+  control.PL_DisableZoomToolbarMenu(kFalse);
+  QApplication::processEvents();
+  EXPECT_EQ(view->y(), twoRowsTop);
 }
 
 TEST_F(ToolbarTest, SaveAsThroughTheToolbarAsksForTheFile) {

@@ -1,0 +1,84 @@
+#include "platform/qt/TitleFit.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace varnel {
+namespace {
+
+constexpr const char* kTitleFitName = "titleFit";
+
+class TitleFitFilter final : public QObject {
+ public:
+  explicit TitleFitFilter(QWidget& window) : QObject(&window) { setObjectName(kTitleFitName); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) {
+      if (auto* window = qobject_cast<QWidget*>(watched)) WidenToTitle(*window);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+QFont TitleBarFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  return font;
+}
+
+int TitleBarButtonsWidth() {
+  // Window managers centre the title: the side with the window menu icon
+  // keeps as much room as the side with the three buttons, each about a
+  // title bar high.
+  const int barHeight = QFontMetrics(TitleBarFont()).height() + 6;
+  return 2 * 3 * barHeight;
+}
+
+int TitleBarWidth(const QString& title, const QWidget* window) {
+  const int needed = QFontMetrics(TitleBarFont()).horizontalAdvance(title) + TitleBarButtonsWidth();
+  const QScreen* screen = window != nullptr && window->screen() != nullptr ? window->screen()
+                                                                            : QGuiApplication::primaryScreen();
+  return screen != nullptr ? std::min(needed, screen->availableGeometry().width()) : needed;
+}
+
+void WidenToTitle(QWidget& window) {
+  if (!window.isWindow() || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;  // no title bar
+  const int needed = TitleBarWidth(window.windowTitle(), &window);
+  const int width = window.width();
+  if (width >= needed) return;
+  if (window.minimumWidth() == window.maximumWidth()) {
+    window.setFixedWidth(needed);
+  } else {
+    window.setMinimumWidth(std::max(window.minimumWidth(), needed));
+    window.resize(needed, window.height());
+  }
+  // A window on the screen (placed by then, often centred) keeps its centre;
+  // one not shown yet is placed when it is shown.
+  if (window.isVisible()) window.move(window.x() - (needed - width) / 2, window.y());
+}
+
+void KeepWideEnoughForTitle(QWidget& window) {
+  if (window.findChild<TitleFitFilter*>(kTitleFitName, Qt::FindDirectChildrenOnly) == nullptr)
+    window.installEventFilter(new TitleFitFilter(window));
+  WidenToTitle(window);
+}
+
+void TitledMessageBox::showEvent(QShowEvent* event) {
+  QMessageBox::showEvent(event);
+  WidenToTitle(*this);
+}
+
+void TitledMessageBox::resizeEvent(QResizeEvent* event) {
+  QMessageBox::resizeEvent(event);
+  if (isVisible()) WidenToTitle(*this);
+}
+
+}  // namespace varnel

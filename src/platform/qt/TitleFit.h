@@ -1,0 +1,48 @@
+// Windows as wide as their titles: the window manager draws a title in its
+// title bar beside the frame's buttons and elides what does not fit, so a
+// narrow box would show "Varnel...arning". Every modal window and message
+// box of the program is widened to what its title needs.
+#pragma once
+
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace varnel {
+
+// The font title bars are drawn in: the system's title font, bold as window
+// managers draw the active window's title.
+QFont TitleBarFont();
+
+// The width of the title bar's parts beside the title text: the window
+// menu icon, minimise, maximise and close buttons and their padding.
+int TitleBarButtonsWidth();
+
+// The width a window needs for its whole title to show in its title bar
+// (no more than the screen's available width).
+int TitleBarWidth(const QString& title, const QWidget* window = nullptr);
+
+// Widens the window to TitleBarWidth of its title when it is narrower; a
+// window of fixed width keeps a fixed width, the new one. A window without
+// a title bar (frameless, or not a window) is left as it is.
+void WidenToTitle(QWidget& window);
+
+// Keeps the window widened to its title: now, when it is shown and
+// whenever its title changes.
+void KeepWideEnoughForTitle(QWidget& window);
+
+// A message box as wide as its title needs: a message box sizes itself to
+// its text when it is shown, so the title's width is applied after that.
+class TitledMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  // The box sizes itself again when its style or font changes.
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+}  // namespace varnel

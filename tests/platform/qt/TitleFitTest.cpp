@@ -1,0 +1,94 @@
+// Windows shown through the modal seam are as wide as their titles need;
+// the real window manager's title bars are checked on the display tier.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/qt/QtUserMessages.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "platform/qt/TitleFit.h"
+
+namespace varnel {
+namespace {
+
+const QString kLongTitle = QStringLiteral("VarnelDesk Help File Warning");
+
+TEST(TitleFit, ABoxSizedToAShortTextIsAsWideAsItsTitle) {
+  ScriptedModalRunner runner;
+  int width = 0;
+  int height = 0;
+  runner.Then([&](QDialog& box) {
+    width = box.width();
+    height = box.height();
+    box.reject();
+  });
+  QtUserMessages().ShowMessage(kLongTitle.toStdString(), "Not found.", MessageButtons::Ok, MessageIcon::None);
+  EXPECT_GE(width, TitleBarWidth(kLongTitle));
+  EXPECT_GT(height, 0);
+  // The "Warning!" box too.
+  runner.Then([&](QDialog& box) {
+    width = box.width();
+    box.reject();
+  });
+  QtUserMessages().ShowWarningMessage(WarningKind::Warning, "m", "l", 0, -1);
+  EXPECT_GE(width, TitleBarWidth(QStringLiteral("Warning!")));
+}
+
+TEST(TitleFit, DialogsAreWidenedKeepingFixedWidthsFixed) {
+  struct Case {
+    const char* name;
+    int startWidth;
+    bool fixed;
+    Qt::WindowFlags flags;
+    int expectedWidth;  // -1: TitleBarWidth of the title
+  };
+  const Case cases[] = {
+      {"resizable", 100, false, Qt::Dialog, -1},
+      {"fixed", 100, true, Qt::Dialog, -1},
+      {"already wide", 2 * TitleBarWidth(kLongTitle), false, Qt::Dialog, 2 * TitleBarWidth(kLongTitle)},
+      {"frameless", 100, true, Qt::Dialog | Qt::FramelessWindowHint, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDialog dialog(nullptr, c.flags);
+    dialog.setWindowTitle(kLongTitle);
+    if (c.fixed) dialog.setFixedSize(c.startWidth, 80);
+    else dialog.resize(c.startWidth, 80);
+    ScriptedModalRunner runner;
+    int shownWidth = 0;
+    bool stillFixed = false;
+    runner.Then([&](QDialog& shown) {
+      shownWidth = shown.width();
+      stillFixed = shown.minimumWidth() == shown.maximumWidth();
+      shown.reject();
+    });
+    RunModal(dialog);
+    EXPECT_EQ(shownWidth, c.expectedWidth < 0 ? TitleBarWidth(kLongTitle) : c.expectedWidth);
+    EXPECT_EQ(stillFixed, c.fixed);
+    EXPECT_EQ(dialog.height(), 80);
+  }
+}
+
+TEST(TitleFit, ATitleSetWhileShownWidensTheWindowButNeverBeyondTheScreen) {
+  QDialog dialog;
+  dialog.setWindowTitle(QStringLiteral("A"));
+  dialog.setFixedSize(100, 80);
+  ScriptedModalRunner runner;
+  int afterTitle = 0;
+  int afterHugeTitle = 0;
+  runner.Then([&](QDialog& shown) {
+    shown.setWindowTitle(kLongTitle);
+    afterTitle = shown.width();
+    shown.setWindowTitle(QString(2000, QLatin1Char('W')));
+    afterHugeTitle = shown.width();
+    shown.reject();
+  });
+  RunModal(dialog);
+  EXPECT_EQ(afterTitle, TitleBarWidth(kLongTitle));
+  EXPECT_EQ(afterHugeTitle, QGuiApplication::primaryScreen()->availableGeometry().width());
+}
+
+}  // namespace
+}  // namespace varnel
