@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
@@ -51,7 +52,12 @@ int TitleBarWidth(const QString& title, const QWidget* window) {
 
 void WidenToTitle(QWidget& window) {
   if (!window.isWindow() || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;  // no title bar
-  const int needed = TitleBarWidth(window.windowTitle(), &window);
+  const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+  // The frame's own width counts once the window manager has framed the window.
+  const int frame = window.frameGeometry().width() - window.width();
+  int needed = TitleBarWidth(window.windowTitle(), &window);
+  if (screen != nullptr) needed = std::min(needed, area.width() - frame);
   const int width = window.width();
   if (width >= needed) return;
   if (window.minimumWidth() == window.maximumWidth()) {
@@ -60,9 +66,13 @@ void WidenToTitle(QWidget& window) {
     window.setMinimumWidth(std::max(window.minimumWidth(), needed));
     window.resize(needed, window.height());
   }
-  // A window on the screen (placed by then, often centred) keeps its centre;
-  // one not shown yet is placed when it is shown.
-  if (window.isVisible()) window.move(window.x() - (needed - width) / 2, window.y());
+  // A window on the screen (placed by then, often centred) keeps its centre
+  // but never goes past the screen's edges; one not shown yet is placed when
+  // it is shown.
+  if (!window.isVisible()) return;
+  int x = window.x() - (needed - width) / 2;
+  if (screen != nullptr) x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - needed - frame));
+  window.move(x, window.y());
 }
 
 void KeepWideEnoughForTitle(QWidget& window) {

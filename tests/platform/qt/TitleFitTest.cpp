@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <vector>
+
 #include "platform/qt/QtUserMessages.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "platform/qt/TitleFit.h"
@@ -72,22 +74,35 @@ TEST(TitleFit, DialogsAreWidenedKeepingFixedWidthsFixed) {
 }
 
 TEST(TitleFit, ATitleSetWhileShownWidensTheWindowButNeverBeyondTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   QDialog dialog;
   dialog.setWindowTitle(QStringLiteral("A"));
   dialog.setFixedSize(100, 80);
   ScriptedModalRunner runner;
   int afterTitle = 0;
   int afterHugeTitle = 0;
+  std::vector<QRect> placed;
   runner.Then([&](QDialog& shown) {
+    // Widening keeps the window's centre, but a window at the screen's edge stays on it.
+    shown.move(screen.topLeft());
     shown.setWindowTitle(kLongTitle);
     afterTitle = shown.width();
+    placed.push_back(shown.frameGeometry());
+    shown.move(screen.right() - shown.frameGeometry().width(), screen.top());
+    shown.setWindowTitle(kLongTitle + kLongTitle);
+    placed.push_back(shown.frameGeometry());
     shown.setWindowTitle(QString(2000, QLatin1Char('W')));
-    afterHugeTitle = shown.width();
+    afterHugeTitle = shown.frameGeometry().width();
+    placed.push_back(shown.frameGeometry());
     shown.reject();
   });
   RunModal(dialog);
   EXPECT_EQ(afterTitle, TitleBarWidth(kLongTitle));
-  EXPECT_EQ(afterHugeTitle, QGuiApplication::primaryScreen()->availableGeometry().width());
+  EXPECT_EQ(afterHugeTitle, screen.width());
+  for (const QRect& geometry : placed) {
+    EXPECT_GE(geometry.left(), screen.left());
+    EXPECT_LE(geometry.right(), screen.right());
+  }
 }
 
 }  // namespace
