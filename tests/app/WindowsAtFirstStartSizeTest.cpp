@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 
 #include <filesystem>
 
@@ -26,7 +27,10 @@
 #include "support/TestServices.h"
 #include "ui/ModeWindowHooks.h"
 #include "ui/UiTestSupport.h"
+#include "model/clsMVPropellerSizing.h"
 #include "ui/entry/ResistanceParamsTable.h"
+#include "ui/entry/modEntryDataPropulsor.h"
+#include "ui/frmMVUnits.h"
 #include "ui/frmModePropulsion.h"
 #include "ui/frmModeResistance.h"
 
@@ -146,6 +150,36 @@ TEST_F(WindowsAtFirstStartSize, TheSensitivityWindow) {
 TEST_F(WindowsAtFirstStartSize, TheCustomGraphOptions) {
   window->mnuToolsGraphMultiple->trigger();
   ExpectDialogNothingCut([&] { window->mnuToolsGraphOptions->trigger(); }, "FirstStartCustomGraphOptions.png");
+}
+
+TEST_F(WindowsAtFirstStartSize, ThePropellerSizingAndEngineWindows) {
+  window->mnuViewPropulsion->trigger();
+  window->mnuEditPropulsor->trigger();
+  life.Objects().propellerSizing->LetPropellerSizingIdentity(clsMVPropellerSizing::kByThrust);
+  ExpectDialogNothingCut([&] { window->mnuAnalysisCalculate->trigger(); }, "FirstStartPropellerSizing.png");
+
+  auto* propulsion = dynamic_cast<IModePropulsionWindow*>(&window->ModePropulsion());
+  ASSERT_NE(propulsion, nullptr);
+  DataGrid& entry = propulsion->EntryGrid();
+  entry.CurCell().LetRow(PropulsorEntryTable::kRowEngine);
+  entry.CurCell().LetColumn(1);
+  ExpectDialogNothingCut([&] { entry.UserSelectListItem(1); }, "FirstStartEngineEditor.png");
+}
+
+// The caption columns follow what the tables show: after the units change
+// (a unit label in a caption) and in the other mode window.
+TEST_F(WindowsAtFirstStartSize, TheEntryTablesAfterAUnitsChangeAndAModeChange) {
+  window->mnuEditHull->trigger();
+  modals.Then([](QDialog& dialog) {
+    auto& units = dynamic_cast<frmMVUnits&>(dialog);
+    units.Button("Imperial")->click();
+    units.Button("OK")->click();
+  });
+  window->mnuEditUnits->trigger();
+  ASSERT_EQ(modals.shown.size(), 1u);
+  ExpectNothingCut(ActiveMode().Widget(), "FirstStartResistanceHullImperial.png");
+  window->mnuViewPropulsion->trigger();
+  ExpectNothingCut(ActiveMode().Widget(), "FirstStartPropulsionHullImperial.png");
 }
 
 }  // namespace
