@@ -28,6 +28,7 @@
 #include "ui/ModeWindowHooks.h"
 #include "ui/UiTestSupport.h"
 #include "model/clsMVPropellerSizing.h"
+#include "ui/entry/PropulsionParamsTable.h"
 #include "ui/entry/ResistanceParamsTable.h"
 #include "ui/entry/modEntryDataPropulsor.h"
 #include "ui/frmMVUnits.h"
@@ -131,14 +132,20 @@ TEST_F(WindowsAtFirstStartSize, TheEditorsAndOptionsWindows) {
   ExpectDialogNothingCut([&] { window->mnuTaskListPopupEdit->trigger(); }, "FirstStartTaskEdit.png");
 }
 
-TEST_F(WindowsAtFirstStartSize, TheMethodExpert) {
+TEST_F(WindowsAtFirstStartSize, TheMethodExpertAndTheEstimateWindows) {
   auto* resistance = dynamic_cast<IModeResistanceWindow*>(&window->ModeResistance());
   ASSERT_NE(resistance, nullptr);
-  for (int row : {2, 16, 17, 18, 19}) {
+  // Rows 2 and 16 to 19 open the Method Expert, rows 8 and 11 the estimates.
+  for (int row : {2, 16, 17, 18, 19, 8, 11}) {
     resistance->ParamsGrid().CurCell().LetRow(row);
     ExpectDialogNothingCut([&] { resistance->Params().CellButtonClick(); },
-                           QStringLiteral("FirstStartMethodExpertRow%1.png").arg(row));
+                           QStringLiteral("FirstStartResistanceParamsRow%1.png").arg(row));
   }
+  window->mnuViewPropulsion->trigger();
+  auto* propulsion = dynamic_cast<IModePropulsionWindow*>(&window->ModePropulsion());
+  ASSERT_NE(propulsion, nullptr);
+  propulsion->ParamsGrid().CurCell().LetRow(PropulsionParamsTable::kRowMethod);
+  ExpectDialogNothingCut([&] { propulsion->Params().CellButton(); }, "FirstStartPropulsionMethodExpert.png");
 }
 
 TEST_F(WindowsAtFirstStartSize, TheSensitivityWindow) {
