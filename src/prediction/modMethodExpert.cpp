@@ -102,9 +102,10 @@ MethodExpertLayout MethodExpertWindow::FittedLayout() {
   int32_t columns = 0;
   for (int32_t c = 0; c < dtbMethods.ColumnCount(); ++c)
     if (!dtbMethods.Column(c).Hidden()) columns += dtbMethods.Column(c).Width();
-  // The frame on both sides and the vertical scroll bar the table always has.
+  // The border and the vertical scroll bar the table always has, as the
+  // column shares leave room for them.
   const GridScreenMetrics& m = CurrentGridScreenMetrics();
-  const auto chrome = static_cast<int32_t>(std::lround(m.twipsPerPixelX * (m.verticalScrollWidth + 2 * m.borderWidth)));
+  const auto chrome = static_cast<int32_t>(std::lround(m.twipsPerPixelX * (m.verticalScrollWidth + m.borderWidth)));
   const int32_t extra = std::max(0, columns + chrome - kMethodsWidth);
   return Layout(kInnerWidth + extra, kMethodsWidth + extra);
 }
