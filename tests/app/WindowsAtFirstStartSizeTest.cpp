@@ -171,6 +171,18 @@ TEST_F(WindowsAtFirstStartSize, ThePropellerSizingAndEngineWindows) {
   entry.CurCell().LetRow(PropulsorEntryTable::kRowEngine);
   entry.CurCell().LetColumn(1);
   ExpectDialogNothingCut([&] { entry.UserSelectListItem(1); }, "FirstStartEngineEditor.png");
+
+  // The buttons of the propulsor rows: a reference window and a preset list.
+  struct Button {
+    int32_t row;
+    const char* shot;
+  };
+  for (const Button& button : {Button{PropulsorEntryTable::kRowHubImmersion, "FirstStartVerticalReference.png"},
+                               Button{PropulsorEntryTable::kRowGearEfficiency, "FirstStartPresetList.png"}}) {
+    entry.CurCell().LetRow(button.row);
+    entry.CurCell().LetColumn(1);
+    ExpectDialogNothingCut([&] { entry.UserClickCellButton(); }, button.shot);
+  }
 }
 
 // The caption columns follow what the tables show: after the units change
