@@ -101,6 +101,7 @@ void DataGrid::LetRowCount(int32_t count) {
   rows_.resize(static_cast<size_t>(count), blank);
   curRow_ = std::clamp(curRow_, 0, std::max(count - 1, 0));
   topRow_ = std::clamp(topRow_, 0, std::max(count - 1, 0));
+  RefitColumns();
   Notify([](DataGridObserver& o) { o.LayoutChanged(); });
 }
 
@@ -118,6 +119,7 @@ void DataGrid::LetColumnCount(int32_t count) {
   curColumn_ = std::clamp(curColumn_, 0, std::max(count - 1, 0));
   leftColumn_ = std::clamp(leftColumn_, 0, std::max(count - 1, 0));
   if (sortColumn_ >= count) sortColumn_ = 0;
+  RefitColumns();
   Notify([](DataGridObserver& o) { o.LayoutChanged(); });
 }
 
@@ -159,7 +161,6 @@ void DataGrid::Refresh() {
     Notify([](DataGridObserver& o) { o.Kind(); });          \
   }
 
-VARNEL_GRID_SETTER(HeadingsVisible, headingsVisible_, LayoutChanged)
 VARNEL_GRID_SETTER(HeadingsBackColor, headingsBack_, AppearanceChanged)
 VARNEL_GRID_SETTER(HeadingsForeColor, headingsFore_, AppearanceChanged)
 VARNEL_GRID_SETTER(RowHeadingsVisible, rowHeadingsVisible_, LayoutChanged)
@@ -177,6 +178,13 @@ VARNEL_GRID_SETTER(BorderStyle, borderStyle_, AppearanceChanged)
 
 #undef VARNEL_GRID_SETTER
 
+void DataGrid::LetHeadingsVisible(bool visible) {
+  if (headingsVisible_ == visible) return;
+  headingsVisible_ = visible;
+  RefitColumns();
+  Notify([](DataGridObserver& o) { o.LayoutChanged(); });
+}
+
 void DataGrid::LetHeadingsHeight(int32_t twips) {
   headingsHeight_ = std::max(twips, 0);
   Notify([](DataGridObserver& o) { o.LayoutChanged(); });
@@ -190,6 +198,7 @@ void DataGrid::LetRowHeadingsWidth(int32_t twips) {
 void DataGrid::LetFont(const GridFont& font) {
   font_ = font;
   Notify([](DataGridObserver& o) { o.AppearanceChanged(); });
+  if (RefitColumns()) Notify([](DataGridObserver& o) { o.LayoutChanged(); });
 }
 
 // ---- Cells --------------------------------------------------------------------------
@@ -201,6 +210,7 @@ void DataGrid::SetCellText(int32_t row, int32_t column, std::string_view text) {
   // description of megabytes) reuses the cell's storage.
   cell.text.assign(text);
   NotifyCell(row, column);
+  FitColumnToCell(row, column);
   if (sortEnabled_ && column == sortColumn_) SortRows();
 }
 
@@ -260,6 +270,7 @@ GridFont DataGridCell::Font() const {
 void DataGridCell::LetFont(const GridFont& font) const {
   grid_->CellAt(row_, column_).font = font;
   grid_->NotifyCell(row_, column_);
+  grid_->FitColumnToCell(row_, column_);
 }
 
 void DataGridCell::LetBold(bool bold) const {
@@ -273,6 +284,7 @@ int32_t DataGridCell::Picture() const { return grid_->CellAt(row_, column_).pict
 void DataGridCell::LetPicture(int32_t picture) const {
   grid_->CellAt(row_, column_).picture = picture;
   grid_->NotifyCell(row_, column_);
+  grid_->FitColumnToCell(row_, column_);
 }
 
 const std::string& DataGridCell::ChoiceList() const { return grid_->CellAt(row_, column_).choiceList; }
@@ -280,6 +292,7 @@ const std::string& DataGridCell::ChoiceList() const { return grid_->CellAt(row_,
 void DataGridCell::LetChoiceList(std::string_view list) const {
   grid_->CellAt(row_, column_).choiceList = std::string(list);
   grid_->NotifyCell(row_, column_);
+  grid_->FitColumnToCell(row_, column_);
 }
 
 std::vector<std::string> DataGridCell::Choices() const {
@@ -292,6 +305,7 @@ bool DataGridCell::Locked() const { return grid_->CellAt(row_, column_).locked; 
 void DataGridCell::LetLocked(bool locked) const {
   grid_->CellAt(row_, column_).locked = locked;
   grid_->NotifyCell(row_, column_);
+  grid_->FitColumnToCell(row_, column_);
 }
 
 void DataGridCell::MakeVisible() const {
@@ -304,9 +318,11 @@ void DataGridCell::MakeVisible() const {
 int32_t DataGridColumn::Width() const { return grid_->ColumnAt(column_).width; }
 
 void DataGridColumn::LetWidth(int32_t twips) const {
-  int32_t& width = grid_->ColumnAt(column_).width;
-  if (width == std::max(twips, 0)) return;  // views relayout only on a change
-  width = std::max(twips, 0);
+  auto& data = grid_->ColumnAt(column_);
+  data.setWidth = std::max(twips, 0);
+  const int32_t shown = std::max(data.setWidth, data.fitsText ? data.textWidth : 0);
+  if (data.width == shown) return;  // views relayout only on a change
+  data.width = shown;
   grid_->Notify([](DataGridObserver& o) { o.LayoutChanged(); });
 }
 
@@ -323,6 +339,7 @@ const std::string& DataGridColumn::Heading() const { return grid_->ColumnAt(colu
 void DataGridColumn::LetHeading(std::string_view heading) const {
   if (grid_->ColumnAt(column_).heading == heading) return;
   grid_->ColumnAt(column_).heading = std::string(heading);
+  grid_->RefitColumn(column_);
   grid_->Notify([](DataGridObserver& o) { o.LayoutChanged(); });
 }
 

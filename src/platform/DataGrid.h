@@ -83,8 +83,16 @@ class DataGridColumn {
  public:
   DataGridColumn(DataGrid& grid, int32_t column) : grid_(&grid), column_(column) {}
 
+  // The shown width: the set width, or wider when the column sizes to its
+  // text and a text of it needs more (see LetFitsText).
   int32_t Width() const;
   void LetWidth(int32_t twips) const;
+  // A column that sizes to its text is never narrower than the widest of its
+  // texts and its heading as the grid's view draws them (the installed
+  // IGridTextMeasure). It grows as wider texts arrive and is measured afresh
+  // when the rows are made anew, the grid's font changes or it is switched on.
+  bool FitsText() const;
+  void LetFitsText(bool fits) const;
   bool Hidden() const;
   void LetHidden(bool hidden) const;
   // May hold a CR LF: a heading of two lines.
@@ -321,7 +329,10 @@ class DataGrid {
     std::vector<CellData> cells;
   };
   struct ColumnData {
-    int32_t width = 1200;
+    int32_t width = 1200;        // shown: the larger of the two below when fitting
+    int32_t setWidth = 1200;
+    int32_t textWidth = 0;
+    bool fitsText = false;
     bool hidden = false;
     std::string heading, group;
     std::optional<ColorRef> back, fore;
@@ -343,6 +354,14 @@ class DataGrid {
   }
 
   void SetCellText(int32_t row, int32_t column, std::string_view text);
+  // Sizing columns to their text (DataGridTextFit.cpp): the room one cell
+  // or the heading needs, a column widened for one cell (notifying views),
+  // a column or all measured afresh (true when a width changed; no notice).
+  int32_t CellTextRoom(int32_t row, int32_t column) const;
+  int32_t HeadingTextRoom(int32_t column) const;
+  void FitColumnToCell(int32_t row, int32_t column);
+  bool RefitColumn(int32_t column);
+  bool RefitColumns();
   void MoveCurrentCell(int32_t row, int32_t column);
   void OpenEditor(bool selectAll);
   void CommitEdit();

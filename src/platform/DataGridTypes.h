@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace varnel {
 
@@ -83,5 +84,19 @@ struct GridScreenMetrics {
 
 const GridScreenMetrics& CurrentGridScreenMetrics();
 void SetGridScreenMetrics(const GridScreenMetrics& metrics);
+
+// How wide, in twips, the grids' view draws texts: a cell's text with the
+// cell's margins and grid line (and its picture when it shows one), a
+// heading's widest line with the heading's margins. The program's view layer
+// installs it; without one no column sizes to its text.
+class IGridTextMeasure {
+ public:
+  virtual ~IGridTextMeasure() = default;
+  virtual int32_t CellTextWidth(std::string_view text, const GridFont& font, bool picture) const = 0;
+  virtual int32_t HeadingTextWidth(std::string_view heading, const GridFont& font) const = 0;
+};
+
+const IGridTextMeasure* CurrentGridTextMeasure();
+void SetGridTextMeasure(const IGridTextMeasure* measure);
 
 }  // namespace varnel

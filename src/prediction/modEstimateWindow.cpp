@@ -118,6 +118,9 @@ void EstimateWindow::Load(const DataTableTheme& theme) {
   LetEstimateDialogResult(kEstimateCancel);
   ShareColumns(dtbMethods, {0.6});
   ShareColumns(dtbParams, {0.3, 0.35, 0.15});
+  // The method and parameter names are shown whole.
+  dtbMethods.Column(kColLabel).LetFitsText(true);
+  dtbParams.Column(0).LetFitsText(true);
   SetupEstimateTables(theme);
   stbEstimate.Panel(kPanelShowAsCoefs).Bevel = ShowAsCoefs() ? kBevelInset : kBevelRaised;
 }

@@ -1,5 +1,8 @@
 #include "prediction/modMethodExpert.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/ErrorTrap.h"
 #include "core/VbError.h"
 #include "core/modMVBasicDataFunctions.h"
@@ -77,11 +80,12 @@ MethodExpertWindow::MethodExpertWindow(ProjectObjects& set, int32_t mode, int16_
 
 MethodExpertWindow::~MethodExpertWindow() { dtbMethods.RemoveEvents(this); }
 
-MethodExpertLayout MethodExpertWindow::Layout(int32_t innerWidth) {
+MethodExpertLayout MethodExpertWindow::Layout(int32_t innerWidth, int32_t methodsWidth) {
   constexpr int32_t S = kSpacing;
   MethodExpertLayout l;
-  l.methods = {S, S, kMethodsWidth, kMethodsHeight};
-  l.legend = {S, l.methods.bottom() + S, kMethodsWidth, kLegendHeight};
+  l.innerWidth = innerWidth;
+  l.methods = {S, S, methodsWidth, kMethodsHeight};
+  l.legend = {S, l.methods.bottom() + S, methodsWidth, kLegendHeight};
   const int32_t paramsLeft = l.methods.right() + S;
   l.params = {paramsLeft, S, innerWidth - paramsLeft - S, l.legend.bottom() - S};
   l.notes = {S, l.legend.bottom() + S, innerWidth - 2 * S, kNotesHeight};
@@ -91,6 +95,19 @@ MethodExpertLayout MethodExpertWindow::Layout(int32_t innerWidth) {
   l.strip = {0, l.padBottom.top - kStripHeight, innerWidth, kStripHeight};
   l.padTop = {0, l.strip.top - kPadTopHeight, innerWidth, kPadTopHeight};
   return l;
+}
+
+MethodExpertLayout MethodExpertWindow::FittedLayout() {
+  EnsureLoaded();
+  int32_t columns = 0;
+  for (int32_t c = 0; c < dtbMethods.ColumnCount(); ++c)
+    if (!dtbMethods.Column(c).Hidden()) columns += dtbMethods.Column(c).Width();
+  // The border and the vertical scroll bar the table always has, as the
+  // column shares leave room for them.
+  const GridScreenMetrics& m = CurrentGridScreenMetrics();
+  const auto chrome = static_cast<int32_t>(std::lround(m.twipsPerPixelX * (m.verticalScrollWidth + m.borderWidth)));
+  const int32_t extra = std::max(0, columns + chrome - kMethodsWidth);
+  return Layout(kInnerWidth + extra, kMethodsWidth + extra);
 }
 
 void MethodExpertWindow::EnsureLoaded() {
@@ -113,6 +130,10 @@ void MethodExpertWindow::Load(const DataTableTheme& theme) {
   dtbMethods.LetVerticalScrollBar(kScrollBarsAlways);
   share(dtbParams, {30, 35, 15, 20});
   share(dtbMethods, {2, 1, 1, 1});
+  // The method and parameter names are shown whole (after the shares, which
+  // are taken from the widths set).
+  dtbMethods.Column(kColMethod).LetFitsText(true);
+  dtbParams.Column(0).LetFitsText(true);
   if (dtbMethods.RowCount() > 0) dtbMethods.CurCell().LetColumn(kColMethod);
   staMenuBar.FontName = theme.interfaceFontName;
   staMenuBar.FontSize = theme.interfaceFontSize;

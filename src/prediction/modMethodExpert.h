@@ -47,6 +47,7 @@ struct MethodExpertRect {
 };
 struct MethodExpertLayout {
   MethodExpertRect methods, legend, params, notes, padTop, strip, padBottom;
+  int32_t innerWidth = 0;
   int32_t innerHeight = 0;
 };
 
@@ -140,8 +141,13 @@ class MethodExpertWindow final : private DataGridEvents {
   // Called whenever the notes or the selected row have changed.
   void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
-  // The parts laid out for an inner width, the height rule included.
-  static MethodExpertLayout Layout(int32_t innerWidth = kInnerWidth);
+  // The parts laid out for an inner width and a methods table width, the
+  // height rule included.
+  static MethodExpertLayout Layout(int32_t innerWidth = kInnerWidth, int32_t methodsWidth = kMethodsWidth);
+  // The layout once the methods table's columns are sized to their texts:
+  // the methods table widens to show all its columns and the window with
+  // it, the parameters table keeping its width.
+  MethodExpertLayout FittedLayout();
 
  private:
   void EnsureLoaded();

@@ -72,6 +72,7 @@ CustomGraphOptionsWindow::CustomGraphOptionsWindow(GraphState& state, clsMVCoord
   dtbGraphData.LetHeadingsVisible(false);
   dtbGraphData.LetWidth(kInnerWidth - 2 * 120);
   dtbGraphData.Column(0).LetWidth(1700);
+  dtbGraphData.Column(0).LetFitsText(true);
   dtbGraphData.Column(1).LetWidth(700);
   dtbGraphData.Column(2).LetWidth(kInnerWidth - 2 * 120 - 2400 - 60);
   SetDialogTableAppearance(dtbGraphData, theme.readOnlyBackColor);

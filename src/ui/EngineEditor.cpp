@@ -46,6 +46,7 @@ EngineEditor::EngineEditor()
     table->LetHorizontalScrollBar(kScrollBarsNever);
   }
   for (int32_t c = 0; c < 3; ++c) dtbEngineEntryTable.Column(c).LetWidth(entryWidths[c]);
+  dtbEngineEntryTable.Column(0).LetFitsText(true);
   for (auto [table, group] : {std::pair{&dtbMaxPowerCurveTable, "MAX POWER CURVE"},
                               std::pair{&dtbDefinedLoadCurveTable, "DEFINED LOAD CURVE"}}) {
     table->LetDefaultRowHeight(240);

@@ -101,6 +101,7 @@ OptionsWindow::OptionsWindow(ProjectLifeCycle& lifeCycle) : lifeCycle_(lifeCycle
   dtbEntryTable.LetHeadingsVisible(false);
   dtbEntryTable.LetWidth(kInnerWidth - 2 * 120);
   dtbEntryTable.Column(0).LetWidth(1800);
+  dtbEntryTable.Column(0).LetFitsText(true);
   dtbEntryTable.Column(1).LetWidth(2460);
   dtbEntryTable.Column(2).LetWidth(kInnerWidth - 2 * 120 - 1800 - 2460 - 60);
   SetDialogTableAppearance(dtbEntryTable, theme.windowBackColor);

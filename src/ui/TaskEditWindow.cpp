@@ -68,6 +68,7 @@ TaskEditWindow::TaskEditWindow(TaskListTable& table, int32_t promptMode)
   dtbParams.LetHelpContextID(1336);
   dtbParams.LetHeadingsVisible(false);
   dtbParams.Column(0).LetWidth(1300);
+  dtbParams.Column(0).LetFitsText(true);
   dtbParams.Column(1).LetWidth(kInnerWidth - 2 * 120 - 1300);
   dtbParams.LetWidth(kInnerWidth - 2 * 120);
   dtbParams.Row(kRowTask).LetHeight(kTaskRowHeight);

@@ -97,6 +97,7 @@ UnitsEditor::UnitsEditor() : working_(std::make_shared<clsMVUnits>()) {
   dtbNewUnits.LetHeadingsVisible(false);
   dtbNewUnits.LetDefaultRowHeight(255);
   dtbNewUnits.Column(0).LetWidth(1500);
+  dtbNewUnits.Column(0).LetFitsText(true);
   dtbNewUnits.Column(1).LetWidth(1350);
   dtbNewUnits.Column(2).LetWidth(1350);
   dtbNewUnits.LetVerticalScrollBar(kScrollBarsNever);

@@ -348,6 +348,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
     dtbParams_.LetColumnCount(3);
     const int32_t paramsWidths[] = {1900, 1200, 1700};
     for (int32_t c = 0; c < 3; ++c) dtbParams_.Column(c).LetWidth(paramsWidths[c]);
+    dtbParams_.Column(0).LetFitsText(true);
     dtbParams_.LetHeadingsVisible(false);
     dtbParams_.LetRowHeadingsVisible(false);
     dtbEntryTable_.LetHeadingsVisible(false);

@@ -37,6 +37,7 @@ void ShowSensitivityWindow(ProjectSet& set, QWidget* parent) {
   table.LetHeadingsVisible(false);
   table.LetRowHeadingsVisible(false);
   table.Column(0).LetWidth(2200);
+  table.Column(0).LetFitsText(true);
   table.Column(1).LetWidth(3375 - 2200 - 30);
 
   QDialog dialog(parent);

@@ -22,6 +22,7 @@
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ScopedPlatformEnvironment.h"
+#include "platform/qt/GridQtServices.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "shell/ModeWindow.h"
@@ -106,6 +107,7 @@ class DisplayMainWindow : public testing::Test {
 
   ScopedPlatformEnvironment env;
   ScopedTestServices services;
+  GridQtServices grids;  // as the program installs them: text measure, metrics
   TempDir dir;
   ScriptedFileDialogs dialogs;
   GraphState graphState;

@@ -29,14 +29,17 @@ GridScreenMetrics QtGridScreenMetrics() {
   return metrics;
 }
 
-GridQtServices::GridQtServices() : previousMetrics_(CurrentGridScreenMetrics()) {
+GridQtServices::GridQtServices()
+    : previousMeasure_(CurrentGridTextMeasure()), previousMetrics_(CurrentGridScreenMetrics()) {
   SetClipboardTextService(&clipboard_);
   SetGridScreenMetrics(QtGridScreenMetrics());
+  SetGridTextMeasure(&textMeasure_);
   SetPopupListPresenter(&popupList_);
 }
 
 GridQtServices::~GridQtServices() {
   SetPopupListPresenter(nullptr);
+  SetGridTextMeasure(previousMeasure_);
   SetGridScreenMetrics(previousMetrics_);
   SetClipboardTextService(nullptr);
 }

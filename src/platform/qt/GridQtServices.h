@@ -1,10 +1,11 @@
 // The Qt side of the grids' services: the desktop clipboard, the screen's
-// metrics and the pop-up list window. The program makes one after its
+// metrics, the measure of texts and the pop-up list window. The program makes one after its
 // QApplication and keeps it for its whole run; it takes them out again
 // when it goes.
 #pragma once
 
 #include "platform/DataGridClipboard.h"
+#include "platform/qt/GridTextMeasure.h"
 #include "platform/qt/frmMVControlsPopupList.h"
 
 namespace varnel {
@@ -27,6 +28,8 @@ class GridQtServices {
 
  private:
   QtClipboardText clipboard_;
+  QtGridTextMeasure textMeasure_;
+  const IGridTextMeasure* previousMeasure_;
   PopupListPresenterQt popupList_;
   GridScreenMetrics previousMetrics_;
 };

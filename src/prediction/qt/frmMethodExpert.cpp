@@ -45,7 +45,7 @@ frmMethodExpert::frmMethodExpert(MethodExpertWindow& window, QWidget* parent)
   setWindowTitle(QString::fromUtf8(MethodExpertWindow::kTitle));
   window_.Load();
   const Twips t{TwipsPerPixelX(this), TwipsPerPixelY(this)};
-  const MethodExpertLayout layout = MethodExpertWindow::Layout();
+  const MethodExpertLayout layout = window.FittedLayout();
   const ColorRef panelColor = ThemeDecoration().PanelBackColor();
   QFont font(QString::fromStdString(window.staMenuBar.FontName));
   font.setPointSizeF(window.staMenuBar.FontSize);
@@ -84,8 +84,11 @@ frmMethodExpert::frmMethodExpert(MethodExpertWindow& window, QWidget* parent)
 
   const int stripTop = t.y(layout.strip.top);
   int left = 0;
+  // A window widened for the methods keeps its buttons at its right.
+  const int32_t widened = layout.innerWidth - MethodExpertWindow::kInnerWidth;
   for (size_t i = 0; i < window.staMenuBar.panels.size(); ++i) {
     const StatusBarPanel& panel = window.staMenuBar.panels[i];
+    const int32_t width = panel.Width + (i == 0 ? widened : 0);
     QPushButton* button = nullptr;
     if (!panel.Text.empty()) {
       button = new QPushButton(QString::fromStdString(panel.Text), this);
@@ -93,18 +96,18 @@ frmMethodExpert::frmMethodExpert(MethodExpertWindow& window, QWidget* parent)
       button->setFont(font);
       button->setAutoDefault(false);
       button->setFocusPolicy(Qt::NoFocus);
-      button->setGeometry(left, stripTop, t.x(panel.Width), t.y(layout.strip.height));
+      button->setGeometry(left, stripTop, t.x(width), t.y(layout.strip.height));
       const int number = static_cast<int>(i) + 1;
       connect(button, &QPushButton::clicked, this, [this, number] { OnPanelClick(number); });
     }
     buttons_.push_back(button);
-    left += t.x(panel.Width);
+    left += t.x(width);
   }
 
   window_.SetUnloadRequested([this] { done(QDialog::Accepted); });
   window_.SetCloseRequested([this] { reject(); });
   window_.SetChanged([this] { SyncFromWindow(); });
-  setFixedSize(t.x(MethodExpertWindow::kInnerWidth), t.y(layout.innerHeight));
+  setFixedSize(t.x(layout.innerWidth), t.y(layout.innerHeight));
   SyncFromWindow();
   methods_->setFocus();
 }

@@ -16,6 +16,7 @@ std::string JoinChoices(const std::vector<std::string>& choices) {
 void PrepareEntryTable(DataGrid& table, const DataTableTheme& theme) {
   const GridFont font{theme.interfaceFontName, theme.interfaceFontSize, false};
   const int32_t columns = std::min<int32_t>(table.ColumnCount(), 3);
+  if (columns > kEntryLabelColumn) table.Column(kEntryLabelColumn).LetFitsText(true);
   for (int32_t r = 0; r < table.RowCount(); ++r) {
     for (int32_t c = 0; c < columns; ++c) {
       DataGridCell cell = table.Cell(r, c);

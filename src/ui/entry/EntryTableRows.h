@@ -38,7 +38,7 @@ std::string Choices(int32_t count, LabelOf labelOf) {
 // The dispatcher's preparation of every row the table has: empty texts, the
 // table back colour, the label fore colour and the theme font (not bold) on
 // all three cells, no choice list in the value cell, every cell locked.
-// Pictures stay.
+// Pictures stay. The label column sizes to its captions.
 void PrepareEntryTable(DataGrid& table, const DataTableTheme& theme = CurrentDataTableTheme());
 
 // Removes the picture of columns 0 to 2 of rows 0 to `lastRow` (rows past

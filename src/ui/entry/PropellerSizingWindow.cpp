@@ -116,6 +116,7 @@ void PropellerSizingWindow::Load(const DataTableTheme& theme) {
   dtbEntryTable.LetWidth(kClientWidth - 2 * 120);
   const int32_t widths[kColumnCount] = {2200, 900, 1200, 700};
   for (int32_t c = 0; c < kColumnCount; ++c) dtbEntryTable.Column(c).LetWidth(widths[c]);
+  dtbEntryTable.Column(0).LetFitsText(true);
   int16_t columns = -1;
   SetDataTableSpacing(dtbEntryTable, columns);
 }

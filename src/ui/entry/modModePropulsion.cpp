@@ -208,6 +208,7 @@ void SetupPropulsionResultsTable(DataGrid& table, const ProjectObjects& project)
   for (int32_t c = 0; c < kPropulsionResultColumns; ++c) {
     const PropulsionResultColumnLayout& entry = layout[static_cast<size_t>(c)];
     DataGridColumn column = table.Column(c);
+    column.LetFitsText(true);  // its heading and figures shown whole
     column.LetGroup(entry.group);
     column.LetHeading(entry.heading);
     if (entry.hidden) column.LetHidden(*entry.hidden);

@@ -112,6 +112,7 @@ void SetupResistanceResultsTable(DataGrid& table, const ProjectObjects& project)
   for (int32_t c = 0; c < kResistanceResultColumns; ++c) {
     const ResultColumn& column = Columns()[static_cast<size_t>(c)];
     DataGridColumn col = table.Column(c);
+    col.LetFitsText(true);  // its heading and figures shown whole
     col.LetGroup(c <= 3 ? kGroupSpeed : c <= 13 ? (ittc ? kGroupIttc : kGroupPlaning)
                  : c <= 23 ? kGroupResistance : kGroupOther);
     std::string heading = GetResistanceParamSymbol(c);
