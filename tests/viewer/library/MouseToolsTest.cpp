@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -11,6 +13,11 @@
 
 namespace varnel::test {
 namespace {
+
+// Screenshots go into the build tree beside the test binary.
+QString BesideTheTest(const char* name) {
+  return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
+}
 
 class MouseToolsTest : public ControlTest {
  protected:
@@ -120,14 +127,14 @@ TEST_F(MouseToolsTest, ThePageAt1600PercentIsDrawn) {
   for (int y = 0; y < part.height(); y += 2)
     for (int x = 0; x < part.width(); x += 2) dark += qGray(part.pixel(x, y)) < 128;
   EXPECT_GT(dark, 50);
-  ASSERT_TRUE(control.grab().save("viewer_control_1600.png"));
+  ASSERT_TRUE(control.grab().save(BesideTheTest("viewer_control_1600.png")));
 }
 
 TEST_F(MouseToolsTest, TheAboutBoxShows) {
   std::string title;
   watcher.onDialog = [&](QDialog& dialog) {
     title = dialog.windowTitle().toStdString();
-    dialog.grab().save("viewer_about_box.png");
+    dialog.grab().save(BesideTheTest("viewer_about_box.png"));
     return int(QDialog::Accepted);
   };
   QWidget* about = control.findChild<QWidget*>("imgAbout");
