@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "model/ProjectObjects.h"
 #include "platform/ProgramVersion.h"
@@ -27,6 +29,32 @@ namespace varnel {
 // project; nothing else of the project changes.
 int32_t ExportLegacyVL5File(const std::filesystem::path& path, ProjectObjects& set,
                             const ProgramVersionNumbers& version = ProgramVersion());
+
+// A number of the project that the legacy file cannot hold as a number: NaN
+// or an infinity (such as a value beyond the largest double after a unit
+// conversion). For a list, its first such element.
+struct LegacyUnwritableValue {
+  std::string block;
+  std::string key;
+  double value = 0;
+};
+
+// The export with the numbers that kept it from writing the file. When there
+// are any, every block is still gathered (so that all of them are named),
+// nothing is written (an existing file stays as it was), the error stacks are
+// cleared and the result is 0.
+struct LegacyExportReport {
+  int32_t result = 0;
+  std::vector<LegacyUnwritableValue> unwritable;
+};
+LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
+                                             ProjectObjects& set,
+                                             const ProgramVersionNumbers& version = ProgramVersion());
+
+// The text of the one message for unwritable numbers: the file, each block
+// and key once with its value in words, and that nothing was written.
+std::string LegacyUnwritableValuesText(const std::string& path,
+                                       const std::vector<LegacyUnwritableValue>& values);
 
 // Writes the ship object file: a fresh identity (description "Marivolta
 // Common Ship Object", empty "ID", the path's name and folder), then units,
