@@ -23,7 +23,9 @@ namespace varnel {
 // tag out (the result is then 0), any other answer ends the export with the
 // file untouched. A value without a word in its key's list (outside [Units])
 // leaves its key out without an error window, and the result is 0. The
-// error stacks of the set are cleared at the end (not after a "leave").
+// error stacks of the set are cleared at the end (not after a "leave"). A
+// number that is NaN or infinite has no text in the file: nothing is written
+// and the result is 0 (ExportLegacyVL5FileReport names such numbers).
 //
 // Sized by power, a gear or shaft efficiency of 0 or less becomes 1.0 in the
 // project; nothing else of the project changes.
