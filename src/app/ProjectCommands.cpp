@@ -281,8 +281,17 @@ bool ExportProjectFile(ProjectLifeCycle& lifeCycle, const std::string& path, int
     return false;
   }
   FileWriteWatch watch;
-  const int32_t result = exportType == 1 ? ExportShipObjectFile(path, lifeCycle.Objects())
-                                         : ExportLegacyVL5File(path, lifeCycle.Objects());
+  int32_t result = 0;
+  if (exportType == 1) {
+    result = ExportShipObjectFile(path, lifeCycle.Objects());
+  } else {
+    const LegacyExportReport report = ExportLegacyVL5FileReport(path, lifeCycle.Objects());
+    if (!report.unwritable.empty()) {
+      ShowMessage("File Export Error", LegacyUnwritableValuesText(path, report.unwritable));
+      return false;
+    }
+    result = report.result;
+  }
   if (watch.Failed()) {
     ShowFileNotWritten("exported file", path, watch.Problem());
     return false;

@@ -317,10 +317,9 @@ std::string EmitSection(const NumberSection& s, const Filled& f, const NumberLoc
   return out;
 }
 
-std::string NonFiniteText(double value) {
-  if (std::isnan(value)) return "NaN";
-  return value < 0 ? "-Infinity" : "Infinity";
-}
+// NaN and the infinities are no number to show: they show the marker that
+// tables and reports give a value that does not apply.
+std::string NonFiniteText(double /*value*/) { return "---"; }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

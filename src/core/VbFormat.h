@@ -38,7 +38,8 @@ void SetCurrentLocale(const NumberLocale& locale);
 // "e+0" an exponent, "%" times 100; other characters, "\x" and "quoted" text
 // are literal; "positive;negative;zero" sections. The named "General Number",
 // "Fixed", "Standard", "Percent" and "Scientific" are known (any letter case).
-// An infinity or NaN gives "Infinity", "-Infinity" or "NaN".
+// An infinity or NaN is no number: it gives "---", as does a percentage that
+// goes past the largest double.
 std::string FormatNumber(double value, std::string_view pattern,
                          const NumberLocale& locale = CurrentLocale());
 
@@ -46,7 +47,7 @@ std::string FormatNumber(double value, std::string_view pattern,
 // locale's decimal separator, no grouping, no leading blank; 0 is "0", 0.5
 // "0.5". Exponent form d.dddE+XX (at least two exponent digits) when the
 // decimal exponent is 15 or more or below -4: 1E+15, 100000000000000,
-// 0.0001, 1E-05.
+// 0.0001, 1E-05. An infinity or NaN gives "---".
 std::string FormatGeneral(double value, const NumberLocale& locale = CurrentLocale());
 // The same text appended to `out` (for writers of many numbers).
 void AppendGeneral(std::string& out, double value, const NumberLocale& locale = CurrentLocale());

@@ -312,6 +312,26 @@ bool RoundWithExactPower(double value, int16_t sigDigits, std::string* formatTex
   return true;
 }
 
+// A value so small that 10 to the scale it needs lies beyond the largest
+// double (a magnitude below about 1e-290): the magnitude is scaled up and back
+// in two halves of that power, so that a valid tiny value rounds without an
+// overflow. False for any other value, and when even the scaled magnitude
+// overflows (a very large digit count), which the trapped form reports.
+bool RoundTinyValue(double value, int16_t sigDigits, std::string* formatText, double& result) {
+  constexpr double kLargestDecimalExponent = 308;
+  const double a = std::fabs(value);
+  const double n = DigitsBeforePoint(a);
+  const double shift = sigDigits - n;
+  if (n > 0 || shift <= kLargestDecimalExponent) return false;
+  const double lowerHalf = std::pow(10.0, std::floor(shift / 2));
+  const double upperHalf = std::pow(10.0, shift - std::floor(shift / 2));
+  const double b = a * lowerHalf * upperHalf;
+  if (!std::isfinite(b)) return false;
+  SetSignificantDigitsPattern(sigDigits, n, formatText);
+  result = (value < 0 ? -1.0 : 1.0) * (RoundHalfUp(b) / upperHalf / lowerHalf);
+  return true;
+}
+
 // The general form, for what the table of exact powers does not cover: the
 // powers computed, and an overflow or other run-time error goes to the
 // critical error handler.
@@ -339,8 +359,12 @@ bool RoundWithExactPower(double value, int16_t sigDigits, std::string* formatTex
 
 double RoundToSignificantDigits(double value, int16_t sigDigits, std::string* formatText) {
   if (value == 0 || sigDigits < 1) return 0;
+  // NaN and the infinities have no digits to round: they come back as they
+  // are, for their reader to show or refuse as no number.
+  if (!std::isfinite(value)) return value;
   double result = 0;
   if (RoundWithExactPower(value, sigDigits, formatText, result)) return result;
+  if (RoundTinyValue(value, sigDigits, formatText, result)) return result;
   return RoundTrapped(value, sigDigits, formatText);
 }
 

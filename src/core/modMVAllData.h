@@ -79,8 +79,10 @@ int32_t OnBits(int32_t index);
 
 // Rounds `value` to `sigDigits` significant digits, halves away from zero,
 // and puts in `formatText` a number pattern that shows the rounded value
-// with its significant digits. 0 for a value of 0 or fewer than 1 digit
-// (the pattern is then left as it was).
+// with its significant digits. 0 for a value of 0 or fewer than 1 digit;
+// NaN and the infinities come back unchanged (in both cases the pattern is
+// left as it was). A run-time error (a digit count so large that the
+// rounding overflows) goes to the critical error handler.
 double SetSignificantDigits(double value, int16_t sigDigits, std::string& formatText);
 // The rounding alone, for callers that need no pattern.
 double SetSignificantDigits(double value, int16_t sigDigits);

@@ -1,5 +1,7 @@
 #include "files/modFileExport.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -65,6 +67,23 @@ bool AddTag(clsMVFileINI& ini, const LegacyTag& tag, const LegacyValue& value,
   return true;
 }
 
+// The first number of a tag's value that is NaN or infinite.
+std::optional<double> FirstNonFinite(const LegacyValue& value) {
+  if (const double* number = std::get_if<double>(&value)) {
+    if (!std::isfinite(*number)) return *number;
+  } else if (const auto* numbers = std::get_if<std::vector<double>>(&value)) {
+    for (const double v : *numbers) {
+      if (!std::isfinite(v)) return v;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string NonFiniteInWords(double value) {
+  if (std::isnan(value)) return "not a number";
+  return value < 0 ? "minus infinity" : "infinity";
+}
+
 }  // namespace
 
 std::span<const LegacyBlock> LegacyProjectBlocks() {
@@ -92,10 +111,17 @@ std::span<const LegacyBlock> LegacyProjectBlocks() {
 
 int32_t ExportLegacyVL5File(const std::filesystem::path& path, ProjectObjects& set,
                             const ProgramVersionNumbers& version) {
+  return ExportLegacyVL5FileReport(path, set, version).result;
+}
+
+LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
+                                             ProjectObjects& set,
+                                             const ProgramVersionNumbers& version) {
+  LegacyExportReport report;
   if (!set.project || !set.units || !set.waterProperties || !set.hull || !set.appendage ||
       !set.environment || !set.ittc78Expansion || !set.resistance || !set.propulsion ||
       !set.propeller || !set.propellerSeries || !set.propellerSizing || !set.speedPerformance) {
-    return 0;
+    return report;
   }
   LegacyExportSource source{*set.project,       *set.units,           *set.waterProperties,
                             *set.hull,          *set.appendage,       *set.environment,
@@ -104,7 +130,7 @@ int32_t ExportLegacyVL5File(const std::filesystem::path& path, ProjectObjects& s
                             *set.speedPerformance, version};
 
   std::string text;
-  if (!ReadExistingText(path, text)) return 0;
+  if (!ReadExistingText(path, text)) return report;
 
   bool complete = true;
   clsMVFileINI ini;
@@ -118,18 +144,46 @@ int32_t ExportLegacyVL5File(const std::filesystem::path& path, ProjectObjects& s
       bool finished = false;
       bool added = false;
       if (!trap.Run([&] {
-            added = AddTag(ini, tag, tag.value(source), block.wordGapIsError);
+            const LegacyValue value = tag.value(source);
+            // No number stands for NaN or an infinity: the value is named
+            // instead, and the file is not written.
+            if (const std::optional<double> bad = FirstNonFinite(value)) {
+              report.unwritable.push_back({std::string(block.name), std::string(tag.key), *bad});
+              added = true;
+            } else {
+              added = AddTag(ini, tag, value, block.wordGapIsError);
+            }
             finished = true;
           })) {
-        return 0;  // the handler said leave: the file stays as it was
+        return report;  // the handler said leave: the file stays as it was
       }
       if (!finished || !added) complete = false;
     }
     ini.WriteBlockToText(block.name, text);
   }
-  if (!WriteFileAtomically(path, Utf8ToCp1252(text))) complete = false;
+  if (!report.unwritable.empty() || !WriteFileAtomically(path, Utf8ToCp1252(text))) {
+    complete = false;
+  }
   set.ClearErrorStacks();
-  return complete ? 1 : 0;
+  report.result = complete ? 1 : 0;
+  return report;
+}
+
+std::string LegacyUnwritableValuesText(const std::string& path,
+                                       const std::vector<LegacyUnwritableValue>& values) {
+  std::string text = "The project was not exported to\r\n" + path +
+                     "\r\n\r\nThe legacy file has no number for these values:";
+  // A message box holds a screen's height: the first dozen, then their count.
+  constexpr size_t kListed = 12;
+  for (size_t i = 0; i < values.size() && i < kListed; ++i) {
+    const LegacyUnwritableValue& v = values[i];
+    text += "\r\n    [" + v.block + "] " + v.key + ": " + NonFiniteInWords(v.value);
+  }
+  if (values.size() > kListed) {
+    text += "\r\n    and " + std::to_string(values.size() - kListed) + " more";
+  }
+  text += "\r\n\r\nNothing was written.";
+  return text;
 }
 
 }  // namespace varnel

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "model/ProjectObjects.h"
 #include "platform/ProgramVersion.h"
@@ -21,12 +23,40 @@ namespace varnel {
 // tag out (the result is then 0), any other answer ends the export with the
 // file untouched. A value without a word in its key's list (outside [Units])
 // leaves its key out without an error window, and the result is 0. The
-// error stacks of the set are cleared at the end (not after a "leave").
+// error stacks of the set are cleared at the end (not after a "leave"). A
+// number that is NaN or infinite has no text in the file: nothing is written
+// and the result is 0 (ExportLegacyVL5FileReport names such numbers).
 //
 // Sized by power, a gear or shaft efficiency of 0 or less becomes 1.0 in the
 // project; nothing else of the project changes.
 int32_t ExportLegacyVL5File(const std::filesystem::path& path, ProjectObjects& set,
                             const ProgramVersionNumbers& version = ProgramVersion());
+
+// A number of the project that the legacy file cannot hold as a number: NaN
+// or an infinity (such as a value beyond the largest double after a unit
+// conversion). For a list, its first such element.
+struct LegacyUnwritableValue {
+  std::string block;
+  std::string key;
+  double value = 0;
+};
+
+// The export with the numbers that kept it from writing the file. When there
+// are any, every block is still gathered (so that all of them are named),
+// nothing is written (an existing file stays as it was), the error stacks are
+// cleared and the result is 0.
+struct LegacyExportReport {
+  int32_t result = 0;
+  std::vector<LegacyUnwritableValue> unwritable;
+};
+LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
+                                             ProjectObjects& set,
+                                             const ProgramVersionNumbers& version = ProgramVersion());
+
+// The text of the one message for unwritable numbers: the file, each block
+// and key once with its value in words, and that nothing was written.
+std::string LegacyUnwritableValuesText(const std::string& path,
+                                       const std::vector<LegacyUnwritableValue>& values);
 
 // Writes the ship object file: a fresh identity (description "Marivolta
 // Common Ship Object", empty "ID", the path's name and folder), then units,

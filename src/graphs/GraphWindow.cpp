@@ -16,6 +16,16 @@ namespace {
 double SafeLog10(double x) { return Log10(std::max(x, 1e-16)); }
 int16_t IntLog10(double x) { return static_cast<int16_t>(std::floor(SafeLog10(std::fabs(x)))); }
 
+// Axis limits are held within these: the world window around them (the span
+// with the margins added) then stays a finite number however far a value of
+// the graph lies beyond, and what lies beyond is drawn at the picture's edge.
+constexpr double kLargestAxisLimit = 1e300;
+void HoldWithinAxisLimits(double& xMin, double& xMax, double& yMin, double& yMax) {
+  for (double* limit : {&xMin, &xMax, &yMin, &yMax}) {
+    *limit = std::clamp(*limit, -kLargestAxisLimit, kLargestAxisLimit);
+  }
+}
+
 // Round half to even to a whole number.
 int32_t Round(double value) { return CheckedInt32(value); }
 
@@ -184,6 +194,7 @@ void clsMVCoordinateGraph::AutoAxes(int16_t rangeMode, int32_t, double xMin, dou
                                     double yMin, double yMax, bool reverseX) {
   equalScale_ = false;
   reverseX_ = reverseX;
+  HoldWithinAxisLimits(xMin, xMax, yMin, yMax);
   const double ySpan = std::fabs(yMax - yMin);
   if (rangeMode == 1 || yMax == yMin || (ySpan > 0.1 && ySpan < 0.5)) {
     yMin *= 0.5;
@@ -199,6 +210,7 @@ void clsMVCoordinateGraph::AutoAxes(int16_t rangeMode, int32_t, double xMin, dou
 void clsMVCoordinateGraph::EqualAxes(int16_t, int32_t, double xMin, double xMax, double yMin,
                                      double yMax) {
   equalScale_ = true;
+  HoldWithinAxisLimits(xMin, xMax, yMin, yMax);
   if (!RunStep("plotting graph equal axes", [&] {
         const double pw = plotRect_.Right - plotRect_.Left;
         const double ph = plotRect_.Bottom - plotRect_.Top;
@@ -280,15 +292,21 @@ double clsMVCoordinateGraph::Clamp() const {
   return side <= 16000 ? 32000.0 : 2.0 * side;
 }
 
+// A finite value so far from the window's origin that the distance passes
+// the largest double lies beyond the edge all the same: only a result that
+// is no number fails.
+double clsMVCoordinateGraph::ClampToPicture(double value) const {
+  if (std::isnan(value)) RaiseError(kErrInvalidProcedureCall);
+  return std::clamp(value, -Clamp(), Clamp());
+}
+
 double clsMVCoordinateGraph::WorldToPictureX(double x) const {
   const double offset = (CheckedFinite(x) - windowOriginX_) * scaleX_;
-  const double value = reverseX_ ? windowWidth_ - offset : offset;
-  return std::clamp(CheckedFinite(value), -Clamp(), Clamp());
+  return ClampToPicture(reverseX_ ? windowWidth_ - offset : offset);
 }
 
 double clsMVCoordinateGraph::WorldToPictureY(double y) const {
-  const double value = (CheckedFinite(y) - windowOriginY_) * scaleY_;
-  return std::clamp(CheckedFinite(value), -Clamp(), Clamp());
+  return ClampToPicture((CheckedFinite(y) - windowOriginY_) * scaleY_);
 }
 
 void clsMVCoordinateGraph::MoveToWorld(double x, double y) {

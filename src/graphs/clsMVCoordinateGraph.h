@@ -144,6 +144,8 @@ class clsMVCoordinateGraph {
   void SetPercentWindow(double left, double top, double right, double bottom);
   void SetWin2PlotRatio(double left, double top, double right, double bottom);
   void DetectAxisBounds(double& xMin, double& xMax, double& yMin, double& yMax);
+  // Both take limits beyond ±1e300 (infinities too) as ±1e300: the world
+  // window stays finite, and values beyond are drawn at the picture's edge.
   void AutoAxes(int16_t rangeMode, int32_t originFlag, double xMin, double xMax, double yMin,
                 double yMax, bool reverseX);
   void EqualAxes(int16_t flag1, int32_t flag2, double xMin, double xMax, double yMin,
@@ -189,6 +191,7 @@ class clsMVCoordinateGraph {
 
   // Window and mapping.
   void SetWorldWindow(double x1, double y1, double x2, double y2);
+  double ClampToPicture(double value) const;
   void UpdatePlotRect();
   void SetWorldMapping(double xMin, double yMin, double xMax, double yMax);
   void ApplyWorldWindow();

@@ -174,11 +174,55 @@ TEST_F(AllData, SignificantDigitsRoundHalfAwayFromZeroAndGiveAPattern) {
 
 TEST_F(AllData, SignificantDigitsOverflowGoesToTheHandlerAndGivesZero) {
   std::string format;
-  EXPECT_EQ(SetSignificantDigits(1e-300, 10, format), 0);
   EXPECT_EQ(SetSignificantDigits(1, 400, format), 0);
+  EXPECT_EQ(SetSignificantDigits(1e-300, 400, format), 0);
   ASSERT_EQ(services.errors.errors.size(), 2u);
   EXPECT_EQ(services.errors.errors[0].location, "setting significant digits");
   EXPECT_EQ(services.errors.errors[0].number, kErrOverflow);
+}
+
+// A magnitude so small that the power of ten it needs is beyond the largest
+// double still rounds, to the nearest double of its rounded digits.
+TEST_F(AllData, SignificantDigitsOfTinyValuesRoundWithoutError) {
+  const struct {
+    double value;
+    int16_t digits;
+    double expected;
+  } cases[] = {
+      {1e-300, 10, 1e-300},
+      {-1.23456789e-300, 3, -1.23e-300},
+      {2.2250738585072014e-308, 6, 2.22507e-308},  // the smallest normal double
+      {4.9e-324, 6, 4.9e-324},                     // the smallest subnormal
+      {-4.9e-324, 1, -4.9e-324},
+      {1.5e-310, 1, 2e-310},
+      {9.96e-305, 2, 1e-304},
+  };
+  for (const auto& c : cases) {
+    std::string format = "unchanged";
+    const double rounded = SetSignificantDigits(c.value, c.digits, format);
+    // Subnormals are spaced by the smallest double: a few of those apart.
+    const double tolerance =
+        std::fabs(c.expected) * 1e-14 + 4 * std::numeric_limits<double>::denorm_min();
+    EXPECT_NEAR(rounded, c.expected, tolerance) << c.value << " to " << c.digits;
+    EXPECT_EQ(format, "#########0.0000000000") << c.value;
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+// NaN and the infinities have no digits: they come back as they are, the
+// pattern untouched, and nothing goes to the error handler.
+TEST_F(AllData, SignificantDigitsLeaveNonFiniteValuesAsTheyAre) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const double value : {inf, -inf}) {
+    std::string format = "unchanged";
+    EXPECT_EQ(SetSignificantDigits(value, 10, format), value);
+    EXPECT_EQ(SetSignificantDigits(value, 6), value);
+    EXPECT_EQ(format, "unchanged");
+  }
+  std::string format = "unchanged";
+  EXPECT_TRUE(std::isnan(SetSignificantDigits(std::nan(""), 10, format)));
+  EXPECT_EQ(format, "unchanged");
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 TEST_F(AllData, ArraysAreFilledInOrder) {

@@ -98,13 +98,26 @@ TEST(FormatNumber, EmptyPatternIsTheGeneralForm) {
   EXPECT_EQ(FormatNumber(1e-5, "General Number", kPoint), "1E-05");
 }
 
-TEST(FormatNumber, NonFiniteValuesAreNamed) {
+// No digits stand for NaN or an infinity: they show the not-a-value marker
+// whatever the pattern, sections and locale.
+TEST(FormatNumber, NonFiniteValuesShowTheMarkerOfNoValue) {
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(FormatNumber(inf, "0.00", kPoint), "Infinity");
-  EXPECT_EQ(FormatGeneral(-inf, kPoint), "-Infinity");
-  EXPECT_EQ(FormatNumber(std::nan(""), "0", kPoint), "NaN");
-  // A percentage beyond the largest double.
-  EXPECT_EQ(FormatNumber(-1e307, "0%", kPoint), "-Infinity");
+  const double nan = std::nan("");
+  const struct {
+    double value;
+    const char* pattern;
+  } cases[] = {
+      {inf, "0.00"},  {-inf, "0.00"},       {nan, "0"},      {nan, "0.000"},
+      {inf, ""},      {-inf, "0.00e-0"},    {nan, "#,##0"},  {inf, "0;(0);zero"},
+      {-inf, "Fixed"}, {nan, "General Number"},
+      {-1e307, "0%"},  // a percentage beyond the largest double
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatNumber(c.value, c.pattern, kPoint), "---") << c.value << " " << c.pattern;
+    EXPECT_EQ(FormatNumber(c.value, c.pattern, kComma), "---") << c.value << " " << c.pattern;
+  }
+  EXPECT_EQ(FormatGeneral(-inf, kPoint), "---");
+  EXPECT_EQ(FormatGeneral(nan, kComma), "---");
 }
 
 struct GeneralCase {

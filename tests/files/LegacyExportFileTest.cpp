@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "LegacyExportFixture.h"
 #include "core/AtomicFile.h"
@@ -306,6 +308,66 @@ TEST_F(LegacyExportTest, DescriptionCannotAddLinesOrBlocks) {
   EXPECT_EQ(legacy.Value("Varnel", "Description"), "Ship [Hull] LengthWL=1");
   EXPECT_EQ(legacy.BlockNames(), SampleBlockNames());
   EXPECT_EQ(legacy.Value("Hull", "LengthWL"), clsMVFileINI::FloatText(p.hull->LengthWL()));
+}
+
+// NaN and the infinities have no number in the file: each tag that holds
+// one is named once (a list by its first such element), nothing is written
+// over the old file, and no error window opens.
+TEST_F(LegacyExportTest, NumbersThatAreNoNumberAreNamedAndNothingIsWritten) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::function<void(ProjectObjects&)> change;
+    std::vector<std::string> named;  // "[block] key: value in words"
+  };
+  const Case cases[] = {
+      {"water density NaN", [&](ProjectObjects& s) { s.waterProperties->LetDensity(nan); },
+       {"[Condition] Rho: not a number"}},
+      {"a height past the largest double",
+       [](ProjectObjects& s) {
+         s.units->LetLengthIndex(0);  // feet: the lengths are read without a conversion
+         s.hull->LetDraftSubmergedMax(1e308);
+         s.hull->LetZGravityBelowWL(-1e308);
+       },
+       {"[Hull] VCGHull: infinity"}},
+      {"two speeds infinite",
+       [&](ProjectObjects& s) {
+         s.speedPerformance->LetSpeed(-inf, 1, -1);
+         s.speedPerformance->LetSpeed(inf, 2, -1);
+       },
+       {"[Speeds] Speeds: minus infinity"}},
+  };
+  const std::string old = "[Varnel]\r\nVersion=4\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(file, old);
+    ProjectObjects set = LoadCalculatedSample();
+    c.change(set);
+    const LegacyExportReport report = ExportLegacyVL5FileReport(file, set, kTestVersion);
+    EXPECT_EQ(report.result, 0);
+    std::string expected = "The project was not exported to\r\nship.vl5\r\n\r\n"
+                           "The legacy file has no number for these values:";
+    for (const std::string& line : c.named) expected += "\r\n    " + line;
+    expected += "\r\n\r\nNothing was written.";
+    EXPECT_EQ(LegacyUnwritableValuesText("ship.vl5", report.unwritable), expected);
+    EXPECT_TRUE(services.errors.errors.empty());
+    EXPECT_EQ(FileBytes(file), old);
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{file.filename().string()});
+    EXPECT_TRUE(ErrorStacksEmpty(set));
+  }
+}
+
+TEST(LegacyUnwritableValues, AMessageListsADozenAndCountsTheRest) {
+  const std::vector<LegacyUnwritableValue> values(
+      14, {"Results", "Power", std::numeric_limits<double>::infinity()});
+  const std::string text = LegacyUnwritableValuesText("a.vl5", values);
+  size_t lines = 0;
+  for (size_t at = 0; (at = text.find("[Results] Power: infinity", at)) != std::string::npos; ++at) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 12u);
+  EXPECT_NE(text.find("\r\n    and 2 more\r\n\r\nNothing was written."), std::string::npos) << text;
 }
 
 }  // namespace

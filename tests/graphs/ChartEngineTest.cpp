@@ -171,6 +171,54 @@ TEST(ChartWindow, EqualAxesAndEqualScale) {
   EXPECT_TRUE(services.errors.errors.empty());
 }
 
+// Values as far out as a double goes (and limits beyond it) draw without an
+// error: the axes stop at 1e300, the titles stand where they belong, and the
+// points beyond the limits lie at the picture's edge.
+TEST(ChartWindow, HugeAndInfiniteRangesDrawWithoutErrors) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::vector<double> x, y;
+    double xMin, xMax, yMin, yMax;  // the limits given to the axes
+    bool equal;
+  };
+  const Case cases[] = {
+      {"two speeds of -1e308", {-1e308, -1e308, 14, 16, 18}, {0, 0, 10, 20, 40}, 0, 0, 0, 0, false},
+      {"x from -1e308 to 1e308", {-1e308, 0, 1e308}, {1, 2, 3}, 0, 0, 0, 0, false},
+      {"y of the largest double", {10, 12}, {1, std::numeric_limits<double>::max()}, 0, 0, 0, 0, false},
+      {"infinite limits", {10, 12}, {1, 2}, -inf, inf, -inf, inf, false},
+      {"equal axes, huge span", {-1e308, 1e308}, {0, 1}, 0, 0, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ScopedTestServices services;
+    RecordingSurface surface(9000, 6000);
+    clsMVCoordinateGraph graph;
+    test::SetUpWindow(graph, surface);
+    graph.SetDataSeriesConfiguration(0, 1, 1, 1, 0, 0, 1);
+    graph.SetLineData(0, c.x, c.y, static_cast<int16_t>(c.x.size()));
+    graph.SetMarkerData(0, c.x, c.y, static_cast<int16_t>(c.x.size()));
+    double xMin = c.xMin, xMax = c.xMax, yMin = c.yMin, yMax = c.yMax;
+    if (xMin == 0 && xMax == 0) graph.DetectAxisBounds(xMin, xMax, yMin, yMax);
+    if (c.equal) {
+      graph.EqualAxes(0, 0, xMin, xMax, yMin, yMax);
+    } else {
+      graph.AutoAxes(0, 1, xMin, xMax, yMin, yMax, false);
+    }
+    graph.TitleGraph("Speed [kn]", 2, "", 10, 0, false);
+    graph.TitleGraph("RTOTAL [kN]", 0, "", 10, 0, false);
+    graph.PlotLine(0);
+    graph.PlotMarker(0);
+    EXPECT_TRUE(services.errors.errors.empty())
+        << services.errors.errors.front().location << ": " << services.errors.errors.front().description;
+    const WorldRect& w = graph.WindowWorld();
+    for (const double v : {w.X1, w.X2, w.Y1, w.Y2}) EXPECT_TRUE(std::isfinite(v)) << v;
+    const std::vector<std::string> texts = PrintedTexts(surface);
+    EXPECT_TRUE(Contains(texts, "Speed [kn]"));
+    EXPECT_TRUE(Contains(texts, "RTOTAL [kN]"));
+  }
+}
+
 TEST(ChartText, ClampReversedXAndTwoLines) {
   test::ScopedTestServices services;
   RecordingSurface surface(9000, 6000);
