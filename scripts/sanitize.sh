@@ -10,8 +10,10 @@
 #   extra arguments    go to ctest (for instance -R test_model)
 #
 # Leaks inside libraries this project does not build (fonts, the X client,
-# Qt's plugins) are suppressed by library name in scripts/sanitize-leaks.supp;
-# nothing of this project's own code may be listed there.
+# Qt's plugins, OpenCASCADE) are suppressed by library name in
+# scripts/sanitize-leaks.supp, other reports made inside them in
+# scripts/sanitize-asan.supp; nothing of this project's own code may be listed
+# in either.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,7 +38,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[
 cmake --build build-asan -j "$jobs"
 
 supp="$PWD/scripts/sanitize-leaks.supp"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$PWD/scripts/sanitize-asan.supp}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96

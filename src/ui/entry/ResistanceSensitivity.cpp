@@ -18,7 +18,6 @@
 namespace varnel {
 namespace {
 
-constexpr int32_t kCtBasedRows = 13;
 constexpr int32_t kOtherRows = 7;
 
 // One parameter: its caption and the change made on the copy (`v` is the
