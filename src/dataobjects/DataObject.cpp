@@ -33,17 +33,32 @@ UnitQuantity QuantityOf(Dim dim) {
   RaiseError(kErrInvalidProcedureCall, "QuantityOf");
 }
 
+namespace {
+
+// The power of the quantity's unit a dimension is in: 3 for a volume in the
+// length unit and a propeller volume, 2 for a propeller area.
+int PowerOf(Dim dim) {
+  switch (dim) {
+    case Dim::Length3:
+    case Dim::PropLength3: return 3;
+    case Dim::PropLength2: return 2;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
 double ConvertDim(const clsMVUnits& units, Dim dim, double value, int32_t toIndex,
                   int32_t fromIndex) {
-  switch (dim) {
-    case Dim::None: return value;
-    case Dim::Length3: return units.ConvertPower(UnitQuantity::Length, 3, value, toIndex, fromIndex);
-    case Dim::PropLength2:
-      return units.ConvertPower(UnitQuantity::PropLength, 2, value, toIndex, fromIndex);
-    case Dim::PropLength3:
-      return units.ConvertPower(UnitQuantity::PropLength, 3, value, toIndex, fromIndex);
-    default: return units.Convert(QuantityOf(dim), value, toIndex, fromIndex);
-  }
+  if (dim == Dim::None) return value;
+  const int power = PowerOf(dim);
+  if (power == 1) return units.Convert(QuantityOf(dim), value, toIndex, fromIndex);
+  return units.ConvertPower(QuantityOf(dim), power, value, toIndex, fromIndex);
+}
+
+UnitConversion ConversionOf(const clsMVUnits& units, Dim dim, int32_t toIndex, int32_t fromIndex) {
+  if (dim == Dim::None) return {};
+  return units.Conversion(QuantityOf(dim), PowerOf(dim), toIndex, fromIndex);
 }
 
 bool PassesCheck(Check check, double value) { return PassesCheck(check, value, 0, 0); }

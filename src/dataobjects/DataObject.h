@@ -64,6 +64,8 @@ UnitQuantity QuantityOf(Dim dim);
 // value in unit `fromIndex` expressed in unit `toIndex` (-1: current unit).
 double ConvertDim(const clsMVUnits& units, Dim dim, double value, int32_t toIndex,
                   int32_t fromIndex);
+// The same conversion resolved once, for many values (the identity for Dim::None).
+UnitConversion ConversionOf(const clsMVUnits& units, Dim dim, int32_t toIndex, int32_t fromIndex);
 
 // The range check of a getter.
 enum class Check : uint8_t {

@@ -153,11 +153,6 @@ double clsMVUnits::Factor(UnitQuantity q, int32_t index) const {
   return customFactors_[Slot(q)];
 }
 
-double clsMVUnits::RoundToSigDigits(double value) const {
-  if (sigDigits_ == -1) return value;
-  return SetSignificantDigits(value, sigDigits_);
-}
-
 double clsMVUnits::Convert(UnitQuantity q, double dblValue, int32_t intToIndex,
                            int32_t intFromIndex) const {
   if (q == UnitQuantity::Temperature) {
@@ -171,21 +166,53 @@ double clsMVUnits::Convert(UnitQuantity q, double dblValue, int32_t intToIndex,
   return ConvertPower(q, 1, dblValue, intToIndex, intFromIndex);
 }
 
+namespace {
+
+double RaisedFactor(double factor, int power) { return power == 1 ? factor : std::pow(factor, power); }
+
+}  // namespace
+
 double clsMVUnits::ConvertPower(UnitQuantity q, int power, double dblValue, int32_t intToIndex,
                                 int32_t intFromIndex) const {
   if (!kFactorLists[Slot(q)].hasCustomUnit) RaiseError(kErrInvalidProcedureCall);  // Temperature has no factors
-  const auto raised = [power](double factor) {
-    return power == 1 ? factor : std::pow(factor, power);
+  UnitConversion conversion;
+  conversion.units_ = this;
+  conversion.to_ = RaisedFactor(Factor(q, ResolveIndex(q, intToIndex)), power);
+  conversion.from_ = RaisedFactor(Factor(q, ResolveIndex(q, intFromIndex)), power);
+  conversion.resolved_ = true;
+  return conversion(dblValue);
+}
+
+UnitConversion clsMVUnits::Conversion(UnitQuantity q, int power, int32_t intToIndex,
+                                      int32_t intFromIndex) const {
+  UnitConversion conversion;
+  conversion.units_ = this;
+  conversion.quantity_ = q;
+  conversion.power_ = power;
+  conversion.toIndex_ = intToIndex;
+  conversion.fromIndex_ = intFromIndex;
+  const FactorList& list = kFactorLists[Slot(q)];
+  const auto known = [&](int32_t index) {
+    return index >= 0 && (index < list.count || (index == list.count && list.hasCustomUnit));
   };
-  const double to = raised(Factor(q, ResolveIndex(q, intToIndex)));
-  const double from = raised(Factor(q, ResolveIndex(q, intFromIndex)));
-  const double product = dblValue * to;
-  const double quotient = product / from;
-  // The checked forms only where they would raise.
-  if (!std::isfinite(product) || from == 0.0 || !std::isfinite(quotient)) {
-    return RoundToSigDigits(CheckedDivide(CheckedFinite(product), from));
+  const int32_t to = ResolveIndex(q, intToIndex);
+  const int32_t from = ResolveIndex(q, intFromIndex);
+  if (list.hasCustomUnit && known(to) && known(from)) {
+    conversion.to_ = RaisedFactor(Factor(q, to), power);
+    conversion.from_ = RaisedFactor(Factor(q, from), power);
+    conversion.resolved_ = true;
   }
-  return RoundToSigDigits(quotient);
+  return conversion;
+}
+
+double UnitConversion::Unresolved(double dblValue) const {
+  if (power_ == 1) return units_->Convert(quantity_, dblValue, toIndex_, fromIndex_);
+  return units_->ConvertPower(quantity_, power_, dblValue, toIndex_, fromIndex_);
+}
+
+// The checked forms only where they would raise.
+double UnitConversion::NotFinite(double product) const {
+  return units_->RoundToSigDigits(CheckedDivide(CheckedFinite(product), from_));
 }
 
 std::string clsMVUnits::GetUnitLabel(UnitQuantity q, int32_t intUnitIndex) const {

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/SignificantDigits.h"
 #include "core/clsMVHashTable.h"
 
 namespace varnel {
@@ -42,6 +43,38 @@ enum class UnitQuantity : int32_t {
 };
 
 inline constexpr int32_t kUnitQuantityCount = 14;
+
+class clsMVUnits;
+
+// One conversion between two units of a quantity with the factors looked up
+// once: the value ConvertPower (or Convert) gives, at the price of a product,
+// a quotient and the rounding, for a caller that converts many values with
+// the same units (a column of results, a solver's inputs). A value the plain
+// arithmetic cannot take (a product or quotient that is not finite) and a
+// conversion it cannot resolve (a unit index outside the list, Temperature)
+// go through the units object's own checks, which raise as they always did.
+// The units object must outlive the conversion and keep its indices, custom
+// factors and significant digits while it is used.
+class UnitConversion {
+ public:
+  // The identity, for a value without a unit.
+  UnitConversion() = default;
+  inline double operator()(double dblValue) const;
+
+ private:
+  friend class clsMVUnits;
+  double Unresolved(double dblValue) const;
+  double NotFinite(double product) const;
+
+  const clsMVUnits* units_ = nullptr;  // null: the identity
+  UnitQuantity quantity_ = UnitQuantity::Length;
+  int power_ = 1;
+  int32_t toIndex_ = -1;
+  int32_t fromIndex_ = -1;
+  bool resolved_ = false;  // the factors below hold
+  double to_ = 1;
+  double from_ = 1;
+};
 
 class clsMVUnits {
  public:
@@ -77,6 +110,20 @@ class clsMVUnits {
   // The same with the factors raised to `power` (volumes, propeller areas).
   double ConvertPower(UnitQuantity q, int power, double dblValue, int32_t intToIndex = -1,
                       int32_t intFromIndex = -1) const;
+  // ConvertPower (Convert for power 1) between two fixed indices, resolved
+  // once for many values; it raises nothing itself (see UnitConversion).
+  UnitConversion Conversion(UnitQuantity q, int power, int32_t intToIndex,
+                            int32_t intFromIndex) const;
+  // A value rounded to SigDigits as every conversion rounds its result.
+  double RoundToSigDigits(double value) const {
+    if (sigDigits_ == -1) return value;
+    double rounded = 0;
+    double digits = 0;
+    if (value != 0 && sigDigits_ >= 1 && RoundWithExactPower(value, sigDigits_, rounded, digits)) {
+      return rounded;
+    }
+    return SetSignificantDigits(value, sigDigits_);
+  }
   // The display label of a unit (-1: the current one), CUSTOM or its custom
   // label included; another index outside the list raises the
   // subscript-out-of-range error.
@@ -316,7 +363,6 @@ class clsMVUnits {
   // Units per base unit of an index of the quantity, CUSTOM included;
   // raises the subscript-out-of-range error outside the list.
   double Factor(UnitQuantity q, int32_t index) const;
-  double RoundToSigDigits(double value) const;
 
   int32_t unitsFormReturn_ = 2;
   int16_t sigDigits_ = -1;
@@ -325,5 +371,14 @@ class clsMVUnits {
   std::array<double, kUnitQuantityCount> customFactors_{};  // Temperature's is unused
   std::array<std::string, kUnitQuantityCount> customLabels_{};
 };
+
+inline double UnitConversion::operator()(double dblValue) const {
+  if (!units_) return dblValue;
+  if (!resolved_) return Unresolved(dblValue);
+  const double product = dblValue * to_;
+  const double quotient = product / from_;
+  if (!std::isfinite(product) || !std::isfinite(quotient)) return NotFinite(product);
+  return units_->RoundToSigDigits(quotient);
+}
 
 }  // namespace varnel

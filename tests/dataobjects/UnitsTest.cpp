@@ -107,6 +107,53 @@ TEST(Units, IndicesOutsideTheListRaiseSubscriptError) {
   EXPECT_EQ(ErrorNumberOf([&] { units.GetUnitLengthLabel(); }), kErrSubscriptOutOfRange);
 }
 
+// A conversion resolved once gives, value for value, what the units object
+// gives, and raises the same errors at the same value: every index of every
+// quantity and power, values from tiny to overflowing, with and without the
+// rounding to significant digits, a CUSTOM unit without its factor included.
+TEST(Units, ResolvedConversionGivesWhatTheUnitsObjectGives) {
+  test::ScopedTestServices services;  // the rounding's own trap answers for the tiny values
+  clsMVUnits units;
+  units.SetUnitForceCustomData("ton-force", 0.000446);
+  const double values[] = {0,     1,    -2.5,   3.14159265358979, 1e-13, 7.77e-300, 1e300,
+                           -1e308, 5e15, 123456789.123456789, 0.5144444444449, NAN, INFINITY};
+  int compared = 0;
+  for (const int16_t digits : {int16_t{-1}, int16_t{10}, int16_t{4}}) {
+    units.LetSigDigits(digits);
+    for (const Q q : kAllQuantities) {
+      for (const int power : {1, 2, 3}) {
+        if (q == Q::Temperature && power != 1) continue;
+        for (int32_t to = -2; to <= 5; ++to) {
+          for (int32_t from = -1; from <= 5; from += 2) {
+            const UnitConversion conversion = units.Conversion(q, power, to, from);
+            for (const double value : values) {
+              double expected = 0;
+              const int32_t expectedError = ErrorNumberOf([&] {
+                expected = power == 1 ? units.Convert(q, value, to, from)
+                                      : units.ConvertPower(q, power, value, to, from);
+              });
+              double got = 0;
+              ASSERT_EQ(ErrorNumberOf([&] { got = conversion(value); }), expectedError)
+                  << clsMVUnits::QuantityName(q) << " " << power << " " << to << " " << from
+                  << " " << value;
+              if (expectedError == 0) {
+                ASSERT_EQ(std::signbit(got), std::signbit(expected)) << value;
+                ASSERT_TRUE(got == expected || (std::isnan(got) && std::isnan(expected)))
+                    << clsMVUnits::QuantityName(q) << " " << power << " " << to << " " << from
+                    << " " << value << ": " << got << " " << expected;
+              }
+              ++compared;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 10000);
+  // The identity converts nothing.
+  EXPECT_EQ(UnitConversion()(-7.5e-310), -7.5e-310);
+}
+
 TEST(Units, CustomUnitHasItsOwnLabelAndFactor) {
   clsMVUnits units;
   EXPECT_EQ(units.GetUnitLengthLabel(4), "CUSTOM");
