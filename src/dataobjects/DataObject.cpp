@@ -61,18 +61,6 @@ UnitConversion ConversionOf(const clsMVUnits& units, Dim dim, int32_t toIndex, i
   return units.Conversion(QuantityOf(dim), PowerOf(dim), toIndex, fromIndex);
 }
 
-bool PassesCheck(Check check, double value) { return PassesCheck(check, value, 0, 0); }
-
-bool PassesCheck(Check check, double value, double minValue, double maxValue) {
-  switch (check) {
-    case Check::None: return true;
-    case Check::Positive: return value > 0;      // NaN fails too
-    case Check::NonNegative: return value >= 0;  // NaN fails too
-    case Check::Range: return value >= minValue && value <= maxValue;  // NaN fails too
-  }
-  return true;
-}
-
 std::string FieldNameOf(std::string_view caption, int indents) {
   std::string text = FieldNameIndent();
   if (indents >= 2) text += FieldNameSubIndent();

@@ -58,6 +58,7 @@ enum class Dim : uint8_t {
   TipSpeed,
   Temperature,
 };
+inline constexpr int kDimCount = static_cast<int>(Dim::Temperature) + 1;
 
 // The unit quantity whose index and format a dimension uses.
 UnitQuantity QuantityOf(Dim dim);
@@ -74,9 +75,17 @@ enum class Check : uint8_t {
   NonNegative,  // error text when the value is negative or not a number
   Range,        // error text outside minValue..maxValue (both pass) or not a number
 };
-bool PassesCheck(Check check, double value);
-// The same with the bounds of a Range check.
-bool PassesCheck(Check check, double value, double minValue, double maxValue);
+// Whether a value passes the check; a Range check between its bounds.
+inline bool PassesCheck(Check check, double value, double minValue, double maxValue) {
+  switch (check) {
+    case Check::None: return true;
+    case Check::Positive: return value > 0;      // NaN fails too
+    case Check::NonNegative: return value >= 0;  // NaN fails too
+    case Check::Range: return value >= minValue && value <= maxValue;  // NaN fails too
+  }
+  return true;
+}
+inline bool PassesCheck(Check check, double value) { return PassesCheck(check, value, 0, 0); }
 
 // Descriptors of the items of a holder H (the data class, or a record type).
 template <class H>
@@ -171,14 +180,13 @@ class DataObject {
 
   const std::shared_ptr<clsMVUnits>& Units() const { return units_; }
   void SetUnits(std::shared_ptr<clsMVUnits> units) { units_ = std::move(units); }
+  // The linked units; raises error 91 when none is linked.
+  const clsMVUnits& LinkedUnits() const;
 
  protected:
   explicit DataObject(bool repeatCheck = true) : errors_(repeatCheck) {}
   DataObject(const DataObject&) = default;
   DataObject& operator=(const DataObject&) = default;
-
-  // The linked units; raises error 91 when none is linked.
-  const clsMVUnits& LinkedUnits() const;
 
   // ---- numbers ----
   template <class H>

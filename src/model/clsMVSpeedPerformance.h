@@ -68,6 +68,10 @@ class clsMVSpeedPerformance : public DataObject {
   void LetRecord(SpeedPerformanceRecord record, int16_t intSpeedIndex = -1) {
     RecordAt(intSpeedIndex) = std::move(record);
   }
+  // A record to write in place, without conversion (see ResultColumns).
+  SpeedPerformanceRecord& MutableRecord(int16_t intSpeedIndex = -1) {
+    return RecordAt(intSpeedIndex);
+  }
 
   // ---- resistance and interaction results ----
   // Speed is a validating read: a value not above 0 adds "Speed" to the

@@ -2,40 +2,42 @@
 // stores only finite numbers: a NaN or an infinity that gets past the
 // arithmetic becomes a calculation error at the row's speed, nothing is
 // stored, and the store answers false so the step can stop.
+//
+// Values are given in the imperial base units (unit index 0) unless a unit
+// index says otherwise (-1: the table's current unit); the columns convert
+// them as the table's members LetX(value, i, unit) would.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "model/clsMVSpeedPerformance.h"
+#include "model/ResultColumns.h"
 #include "prediction/PredictionStep.h"
 
 namespace varnel {
 
 class ResultRow {
  public:
-  using Plain = void (clsMVSpeedPerformance::*)(double, int16_t);
-  using Dimensional = void (clsMVSpeedPerformance::*)(double, int16_t, int32_t);
+  ResultRow(ResultColumns& columns, int16_t row)
+      : columns_(columns), record_(columns.Record(row)) {}
 
-  ResultRow(clsMVSpeedPerformance& table, int16_t row) : table_(table), row_(row) {}
-
-  // Stores a dimensionless value.
-  bool Store(Plain let, double value, std::string_view what) {
+  bool Store(const ResultItem& item, double value, std::string_view what, int32_t unitIndex = 0) {
     if (!FiniteResult(value, what)) return false;
-    (table_.*let)(value, row_);
+    Set(item, value, unitIndex);
     return true;
   }
-  // Stores a dimensional value given in the unit of `unitIndex` (by default
-  // the imperial base unit, index 0; -1 the current unit).
-  bool Store(Dimensional let, double value, std::string_view what, int32_t unitIndex = 0) {
-    if (!FiniteResult(value, what)) return false;
-    (table_.*let)(value, row_, unitIndex);
-    return true;
+  // Stores a value the step has checked already.
+  void Set(const ResultItem& item, double value, int32_t unitIndex = 0) {
+    record_.*item.field = columns_.ToStored(item, value, unitIndex);
+  }
+  // What the table's member X(row, unitIndex) returns.
+  double Read(const ResultItem& item, int32_t unitIndex = 0) const {
+    return columns_.FromStored(item, record_.*item.field, unitIndex);
   }
 
  private:
-  clsMVSpeedPerformance& table_;
-  int16_t row_;
+  ResultColumns& columns_;
+  SpeedPerformanceRecord& record_;
 };
 
 }  // namespace varnel

@@ -40,7 +40,8 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   const double thrust =
       CheckedDivide(dragTotal, (1 - t) * static_cast<double>(propulsorCount) * hullCount);
 
-  ResultRow out(speeds, row);
+  ResultColumns columns(speeds);
+  ResultRow out(columns, row);
   if (SolvesRPM(calcType)) {
     const int32_t status = CalcRPMForThrust(rpm, thrust, water, propulsion, propeller, series, Va,
                                             etaR, pitch, engine);
@@ -56,7 +57,7 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
       return false;
     }
     if (propeller.PropellerType() == clsMVPropeller::kCPP &&
-        !out.Store(&clsMVSpeedPerformance::LetCPMeanPitch, pitch, "Mean pitch")) {
+        !out.Store(clsMVSpeedPerformance::kCPMeanPitch, pitch, "Mean pitch")) {
       return false;
     }
   }
@@ -72,7 +73,7 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   if (speeds.PowerBrakeTotal(row) > 0) {
     transportFactor = CheckedDivide(displacementLb * v, 550 * speeds.PowerBrakeTotal(row, 0));
   }
-  return out.Store(&clsMVSpeedPerformance::LetTransportFactor, transportFactor, "Transport factor");
+  return out.Store(clsMVSpeedPerformance::kTransportFactor, transportFactor, "Transport factor");
 }
 
 }  // namespace

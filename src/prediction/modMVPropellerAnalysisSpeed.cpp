@@ -151,17 +151,18 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
     return false;
   }
 
-  ResultRow out(speeds, row);
+  ResultColumns columns(speeds);
+  ResultRow out(columns, row);
   const double J = CheckedDivide(Va, n * D);
   const double eta0 = CheckedDivide(J * KT, 2 * pi * KQ);
   const double etaH = CheckedDivide(1 - in.t, 1 - in.w);
-  if (!(out.Store(&S::LetCoefPropulsorJ, J, "Advance coefficient") &&
-        out.Store(&S::LetCoefPropulsorKT, KT, "Thrust coefficient") &&
-        out.Store(&S::LetCoefPropulsorKQ, KQ, "Torque coefficient") &&
-        out.Store(&S::LetPropulsorEfficiency, eta0, "Open-water efficiency") &&
-        out.Store(&S::LetQuasiPropulsiveEfficiency, eta0 * etaH * in.etaR,
+  if (!(out.Store(S::kCoefPropulsorJ, J, "Advance coefficient") &&
+        out.Store(S::kCoefPropulsorKT, KT, "Thrust coefficient") &&
+        out.Store(S::kCoefPropulsorKQ, KQ, "Torque coefficient") &&
+        out.Store(S::kPropulsorEfficiency, eta0, "Open-water efficiency") &&
+        out.Store(S::kQuasiPropulsiveEfficiency, eta0 * etaH * in.etaR,
                   "Quasi-propulsive efficiency") &&
-        out.Store(&S::LetOverallPropulsiveEfficiency,
+        out.Store(S::kOverallPropulsiveEfficiency,
                   speeds.QuasiPropulsiveEfficiency(row) * in.shaftEfficiency,
                   "Overall propulsive efficiency"))) {
     return false;
@@ -174,39 +175,39 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
   const double PD = CheckedDivide(2 * pi * torque * n, 550 * in.etaR);
   const double PS = PD / in.shaftEfficiency;
   const double PB = PS / in.gearEfficiency;
-  if (!(out.Store(&S::LetPropulsorRPM, propulsorRPM, "Propulsor RPM") &&
-        out.Store(&S::LetEngineRPM, propulsorRPM * in.gearRatio, "Engine RPM") &&
-        out.Store(&S::LetPropulsorThrust, thrust, "Propulsor thrust") &&
-        out.Store(&S::LetTotalDeliveredThrust, deliveredThrust, "Total delivered thrust") &&
-        out.Store(&S::LetTotalNetTowpull, deliveredThrust - in.dragTotal, "Net towpull") &&
-        out.Store(&S::LetPropulsorTorque, torque, "Propulsor torque") &&
-        out.Store(&S::LetPowerDeliveredPerProp, PD, "Delivered power") &&
-        out.Store(&S::LetPowerShaftPerProp, PS, "Shaft power") &&
-        out.Store(&S::LetPowerBrakePerProp, PB, "Brake power") &&
-        out.Store(&S::LetPowerShaftTotal, PS * units, "Total shaft power") &&
-        out.Store(&S::LetPowerBrakeTotal, PB * units, "Total brake power"))) {
+  if (!(out.Store(S::kPropulsorRPM, propulsorRPM, "Propulsor RPM") &&
+        out.Store(S::kEngineRPM, propulsorRPM * in.gearRatio, "Engine RPM") &&
+        out.Store(S::kPropulsorThrust, thrust, "Propulsor thrust") &&
+        out.Store(S::kTotalDeliveredThrust, deliveredThrust, "Total delivered thrust") &&
+        out.Store(S::kTotalNetTowpull, deliveredThrust - in.dragTotal, "Net towpull") &&
+        out.Store(S::kPropulsorTorque, torque, "Propulsor torque") &&
+        out.Store(S::kPowerDeliveredPerProp, PD, "Delivered power") &&
+        out.Store(S::kPowerShaftPerProp, PS, "Shaft power") &&
+        out.Store(S::kPowerBrakePerProp, PB, "Brake power") &&
+        out.Store(S::kPowerShaftTotal, PS * units, "Total shaft power") &&
+        out.Store(S::kPowerBrakeTotal, PB * units, "Total brake power"))) {
     return false;
   }
 
   if (in.calcType == clsMVPropulsion::kWaterjetData || in.series == kCycloidal) {
-    return out.Store(&S::LetCoefPropulsorKTJ2, 0.0, "KT/J2") &&
-           out.Store(&S::LetCoefPropulsorKQJ3, 0.0, "KQ/J3") &&
-           out.Store(&S::LetCoefPropulsorCTH, 0.0, "Thrust loading coefficient") &&
-           out.Store(&S::LetCoefPropulsorCP, 0.0, "Power loading coefficient") &&
-           out.Store(&S::LetCoefPropulsorReynolds, 0.0, "Blade Reynolds number");
+    return out.Store(S::kCoefPropulsorKTJ2, 0.0, "KT/J2") &&
+           out.Store(S::kCoefPropulsorKQJ3, 0.0, "KQ/J3") &&
+           out.Store(S::kCoefPropulsorCTH, 0.0, "Thrust loading coefficient") &&
+           out.Store(S::kCoefPropulsorCP, 0.0, "Power loading coefficient") &&
+           out.Store(S::kCoefPropulsorReynolds, 0.0, "Blade Reynolds number");
   }
 
   const double chord = CalcSeriesChord07R(in.series, D, in.areaRatio, in.bladeCount);
   // 2.35619 = 0.75 pi: the blade section at 0.75R.
   const double reynolds =
       CheckedDivide(chord * Va * CheckedSqrt(CheckedPow(CheckedDivide(2.35619, J), 2) + 1), in.nu);
-  if (!(out.Store(&S::LetCoefPropulsorKTJ2, CheckedDivide(KT, J * J), "KT/J2") &&
-        out.Store(&S::LetCoefPropulsorKQJ3, CheckedDivide(KQ, J * J * J), "KQ/J3") &&
-        out.Store(&S::LetCoefPropulsorCTH, CheckedDivide(8 * thrust, pi * rho * D * D * Va * Va),
+  if (!(out.Store(S::kCoefPropulsorKTJ2, CheckedDivide(KT, J * J), "KT/J2") &&
+        out.Store(S::kCoefPropulsorKQJ3, CheckedDivide(KQ, J * J * J), "KQ/J3") &&
+        out.Store(S::kCoefPropulsorCTH, CheckedDivide(8 * thrust, pi * rho * D * D * Va * Va),
                   "Thrust loading coefficient") &&
-        out.Store(&S::LetCoefPropulsorCP, CheckedDivide(4400 * PD, pi * rho * D * D * Va * Va * Va),
+        out.Store(S::kCoefPropulsorCP, CheckedDivide(4400 * PD, pi * rho * D * D * Va * Va * Va),
                   "Power loading coefficient") &&
-        out.Store(&S::LetCoefPropulsorReynolds, reynolds, "Blade Reynolds number"))) {
+        out.Store(S::kCoefPropulsorReynolds, reynolds, "Blade Reynolds number"))) {
     return false;
   }
 
@@ -260,16 +261,16 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
   const double faceCavPitch =
       KT > 0 && J > 0 ? D * J * (1 + CheckedSqrt(1 + CheckedDivide(8 * KT, pi * J * J))) / 2 : 0;
 
-  if (!(out.Store(&S::LetCoefPropulsorKTN, KTN, "Nozzle thrust coefficient") &&
-        out.Store(&S::LetPercentCavAverage, cavAverage, "Average back cavitation") &&
-        out.Store(&S::LetPercentCavPeak, cavPeak, "Peak back cavitation") &&
-        out.Store(&S::LetSigmaV, CalcSigmaV(rho, Va, h), "Cavitation number on Va") &&
-        out.Store(&S::LetSigmaN, CalcSigmaN(rho, n, D, h), "Cavitation number on nD") &&
-        out.Store(&S::LetSigma07R, CalcSigma07R(rho, Va, n, D, h), "Cavitation number at 0.7R") &&
-        out.Store(&S::LetMinPitchFaceCav, faceCavPitch, "Minimum pitch for face cavitation") &&
-        out.Store(&S::LetTipSpeed, pi * D * n, "Tip speed") &&
-        out.Store(&S::LetRecommendedEAR, minAreaRatio, "Recommended area ratio") &&
-        out.Store(&S::LetMeanBladePressure, bladePressure, "Mean blade pressure"))) {
+  if (!(out.Store(S::kCoefPropulsorKTN, KTN, "Nozzle thrust coefficient") &&
+        out.Store(S::kPercentCavAverage, cavAverage, "Average back cavitation") &&
+        out.Store(S::kPercentCavPeak, cavPeak, "Peak back cavitation") &&
+        out.Store(S::kSigmaV, CalcSigmaV(rho, Va, h), "Cavitation number on Va") &&
+        out.Store(S::kSigmaN, CalcSigmaN(rho, n, D, h), "Cavitation number on nD") &&
+        out.Store(S::kSigma07R, CalcSigma07R(rho, Va, n, D, h), "Cavitation number at 0.7R") &&
+        out.Store(S::kMinPitchFaceCav, faceCavPitch, "Minimum pitch for face cavitation") &&
+        out.Store(S::kTipSpeed, pi * D * n, "Tip speed") &&
+        out.Store(S::kRecommendedEAR, minAreaRatio, "Recommended area ratio") &&
+        out.Store(S::kMeanBladePressure, bladePressure, "Mean blade pressure"))) {
     return false;
   }
 

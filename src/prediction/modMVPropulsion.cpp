@@ -92,14 +92,15 @@ int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& sp
     const clsMVUnits& units = *engine.Units();
     const int32_t powerIndex = units.PowerIndex();
     const int32_t fuelRateIndex = units.FuelRateIndex();
+    ResultColumns columns(speeds);
     for (int16_t i = 0; i < speeds.count(); ++i) {
       speeds.LetSpeedIndex(i);
-      ResultRow out(speeds, i);
+      ResultRow out(columns, i);
       double loadFactor = 0;
       if (engine.MaxRatedPower() > 0) {
         loadFactor = 100 * speeds.PowerBrakePerProp(i, 1) / engine.MaxRatedPower(1);
       }
-      if (!out.Store(&clsMVSpeedPerformance::LetPercentEngineLoadFactor, loadFactor,
+      if (!out.Store(clsMVSpeedPerformance::kPercentEngineLoadFactor, loadFactor,
                      "Engine load factor")) {
         return 0;
       }

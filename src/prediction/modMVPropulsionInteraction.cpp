@@ -33,12 +33,13 @@ bool InteractionCoefficientsOfRow(int16_t row, double froudeLength, double froud
                                   clsMVWaterProperties& water, clsMVHull& hull,
                                   clsMVITTC78Expansion& ittc78, clsMVPropulsion& propulsion,
                                   clsMVPropeller& propeller, clsMVSpeedPerformance& speeds) {
-  ResultRow out(speeds, row);
+  ResultColumns columns(speeds);
+  ResultRow out(columns, row);
   switch (propulsion.PropulsionInteractionEnabled()) {
     case clsMVPropulsion::kOff:
-      return out.Store(&clsMVSpeedPerformance::LetWakeFraction, 0.0, "Wake fraction") &&
-             out.Store(&clsMVSpeedPerformance::LetThrustDeduction, 0.0, "Thrust deduction") &&
-             out.Store(&clsMVSpeedPerformance::LetRelRotEfficiency, 1.0, "Relative-rotative efficiency");
+      return out.Store(clsMVSpeedPerformance::kWakeFraction, 0.0, "Wake fraction") &&
+             out.Store(clsMVSpeedPerformance::kThrustDeduction, 0.0, "Thrust deduction") &&
+             out.Store(clsMVSpeedPerformance::kRelRotEfficiency, 1.0, "Relative-rotative efficiency");
     case clsMVPropulsion::kCalc:
       break;
     default:  // "Lock": the table keeps its coefficients.
@@ -71,9 +72,9 @@ bool InteractionCoefficientsOfRow(int16_t row, double froudeLength, double froud
       return false;
     }
   }
-  return out.Store(&clsMVSpeedPerformance::LetWakeFraction, w, "Wake fraction") &&
-         out.Store(&clsMVSpeedPerformance::LetThrustDeduction, t, "Thrust deduction") &&
-         out.Store(&clsMVSpeedPerformance::LetRelRotEfficiency, etaR, "Relative-rotative efficiency");
+  return out.Store(clsMVSpeedPerformance::kWakeFraction, w, "Wake fraction") &&
+         out.Store(clsMVSpeedPerformance::kThrustDeduction, t, "Thrust deduction") &&
+         out.Store(clsMVSpeedPerformance::kRelRotEfficiency, etaR, "Relative-rotative efficiency");
 }
 
 }  // namespace
@@ -100,6 +101,7 @@ int32_t PredictPropulsionInteraction(clsMVWaterProperties& water, clsMVHull& hul
     double w = 0, t = 0, etaR = 0, referenceLength = 0;
     int32_t speedCheck = 0;
     const double g = GravityImperial();
+    ResultColumns columns(speeds);
     for (int16_t i = 0; i < speeds.count(); ++i) {
       speeds.LetSpeedIndex(i);
       const double v = speeds.Speed(i, 3);
@@ -108,11 +110,11 @@ int32_t PredictPropulsionInteraction(clsMVWaterProperties& water, clsMVHull& hul
       const double froudeVolume = CheckedDivide(v, CheckedSqrt(g * CheckedPow(volume, 1.0 / 3.0)));
       const double reynoldsLength = CheckedDivide(v * length, viscosity);
 
-      ResultRow out(speeds, i);
-      if (!out.Store(&clsMVSpeedPerformance::LetCoefFroudeLength, froudeLength, "Froude number") ||
-          !out.Store(&clsMVSpeedPerformance::LetCoefFroudeVolume, froudeVolume,
+      ResultRow out(columns, i);
+      if (!out.Store(clsMVSpeedPerformance::kCoefFroudeLength, froudeLength, "Froude number") ||
+          !out.Store(clsMVSpeedPerformance::kCoefFroudeVolume, froudeVolume,
                      "Volume Froude number") ||
-          !out.Store(&clsMVSpeedPerformance::LetCoefReynoldsLength, reynoldsLength,
+          !out.Store(clsMVSpeedPerformance::kCoefReynoldsLength, reynoldsLength,
                      "Reynolds number") ||
           !InteractionCoefficientsOfRow(i, froudeLength, froudeVolume, reynoldsLength, formFactor,
                                         w, t, etaR, referenceLength, speedCheck, water, hull,

@@ -13,6 +13,7 @@
 #include "prediction/modMVResistanceFriction.h"
 #include "prediction/modMVResistanceMethodNames.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/ResultRow.h"
 
 namespace varnel {
 
@@ -75,7 +76,8 @@ double GetSonarDomeFormFactor() { return 2.7; }
 int32_t CalcAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVHull& /*hull*/,
                           clsMVAppendage& appendage, clsMVITTC78Expansion& /*ittc78*/,
                           clsMVResistance& resistance, clsMVSpeedPerformance& results,
-                          int16_t intSpeedIndex, HoltropAppendageInputs* inputs) {
+                          int16_t intSpeedIndex, HoltropAppendageInputs* inputs,
+                          const ResultRow* row) {
   SetCalcTask("calculating appendage drag");
   dblDrag = 0;
   return RunPredictionStep("calculating appendage drag", [&]() -> int32_t {
@@ -84,16 +86,20 @@ int32_t CalcAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVHul
       AddCalcError(NotAvailableText("Appendage method", LabelOrIndex(AppendageMethodCatalogue().labels, method)));
       return 0;
     }
-    if (method == kAppendagePercentage) return CalcPercentageAppendageDrag(dblDrag, appendage, results, intSpeedIndex);
-    return CalcHoltropAppendageDrag(dblDrag, water, appendage, results, intSpeedIndex, inputs);
+    if (method == kAppendagePercentage) {
+      return CalcPercentageAppendageDrag(dblDrag, appendage, results, intSpeedIndex, row);
+    }
+    return CalcHoltropAppendageDrag(dblDrag, water, appendage, results, intSpeedIndex, inputs, row);
   });
 }
 
 int32_t CalcPercentageAppendageDrag(double& dblDrag, clsMVAppendage& appendage,
-                                    clsMVSpeedPerformance& results, int16_t intSpeedIndex) {
+                                    clsMVSpeedPerformance& results, int16_t intSpeedIndex,
+                                    const ResultRow* row) {
   SetCalcTask("Percentage appendage drag prediction");
   return RunPredictionStep("calculating Percentage appendage drag", [&]() -> int32_t {
-    const double bareHullDrag = results.DragBareHullIndividual(intSpeedIndex, 0);
+    const double bareHullDrag = row ? row->Read(clsMVSpeedPerformance::kDragBareHullIndividual)
+                                    : results.DragBareHullIndividual(intSpeedIndex, 0);
     if (TakeObjectErrors(results)) return 0;
     dblDrag = 0;
     const double percentage = appendage.PercentageHullDrag();
@@ -209,7 +215,7 @@ bool ReadHoltropAppendageTerms(clsMVAppendage& a, std::vector<HoltropAppendageIn
 
 int32_t CalcHoltropAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVAppendage& a,
                                  clsMVSpeedPerformance& results, int16_t intSpeedIndex,
-                                 HoltropAppendageInputs* inputs) {
+                                 HoltropAppendageInputs* inputs, const ResultRow* row) {
   SetCalcTask("Holtrop Form Factor appendage drag prediction");
   dblDrag = 0;
   return RunPredictionStep("calculating Holtrop Form Factor appendage drag", [&]() -> int32_t {
@@ -221,16 +227,19 @@ int32_t CalcHoltropAppendageDrag(double& dblDrag, clsMVWaterProperties& water, c
       in.densityRead = true;
     }
     const double rho = in.density;
-    const double v = results.Speed(intSpeedIndex, 3);
-    const double rn = results.CoefReynoldsLength(intSpeedIndex);
-    const double ca = results.CoefDragBareHullCorrAllowance(intSpeedIndex);
+    using R = clsMVSpeedPerformance;
+    const double v = row ? row->Read(R::kSpeed, 3) : results.Speed(intSpeedIndex, 3);
+    const double rn =
+        row ? row->Read(R::kCoefReynoldsLength) : results.CoefReynoldsLength(intSpeedIndex);
+    const double ca = row ? row->Read(R::kCoefDragBareHullCorrAllowance)
+                          : results.CoefDragBareHullCorrAllowance(intSpeedIndex);
     if (TakeObjectErrors(results)) return 0;
     if (!in.appendagesRead) {
       if (!ReadHoltropAppendageTerms(a, in.terms)) return 0;
       in.appendagesRead = true;
     }
 
-    const double cf = CalcFrictionITTC57(rn);
+    const double cf = rn == in.frictionReynolds ? in.friction : CalcFrictionITTC57(rn);
     const double q = 0.5 * rho * v * v;
     double r = 0;
     for (const HoltropAppendageInputs::Term& term : in.terms) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace varnel {
@@ -19,6 +20,7 @@ class clsMVITTC78Expansion;
 class clsMVResistance;
 class clsMVSpeedPerformance;
 class clsMVWaterProperties;
+class ResultRow;
 
 // The appendage drag methods of the resistance settings (AppendageDragMethod).
 enum AppendageDragMethods : int32_t {
@@ -40,22 +42,29 @@ struct HoltropAppendageInputs {
   bool appendagesRead = false;
   double density = 0;  // slug/ft3
   std::vector<Term> terms;
+  // The ITTC-57 friction at a Reynolds number, where the caller has it
+  // (the bare-hull prediction of the same speed).
+  double frictionReynolds = std::numeric_limits<double>::quiet_NaN();
+  double friction = 0;
 };
 
 // The drag of one hull, lbf, by the settings' appendage method, from the
 // Reynolds number, correlation allowance and bare-hull drag already written
-// for the speed. A method the system lists but does not compute is refused
-// with a calculation error naming it. The hull and expansion settings are
-// not read by the methods. 1 success, 0 failure.
+// for the speed (read through `row`, the speed's row, when the caller has
+// it). A method the system lists but does not compute is refused with a
+// calculation error naming it. The hull and expansion settings are not read
+// by the methods. 1 success, 0 failure.
 int32_t CalcAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVHull& hull,
                           clsMVAppendage& appendage, clsMVITTC78Expansion& ittc78,
                           clsMVResistance& resistance, clsMVSpeedPerformance& results,
-                          int16_t intSpeedIndex, HoltropAppendageInputs* inputs = nullptr);
+                          int16_t intSpeedIndex, HoltropAppendageInputs* inputs = nullptr,
+                          const ResultRow* row = nullptr);
 
 // PercentageHullDrag per cent of the bare-hull drag of one hull; 0 for a
 // percentage of 0 or less.
 int32_t CalcPercentageAppendageDrag(double& dblDrag, clsMVAppendage& appendage,
-                                    clsMVSpeedPerformance& results, int16_t intSpeedIndex);
+                                    clsMVSpeedPerformance& results, int16_t intSpeedIndex,
+                                    const ResultRow* row = nullptr);
 
 // The component sum. An appendage kind that is present (its count above 0)
 // with a wetted surface, size or drag coefficient of 0 or less, or a rudder
@@ -64,7 +73,8 @@ int32_t CalcPercentageAppendageDrag(double& dblDrag, clsMVAppendage& appendage,
 // an earlier speed read there is used instead of reading it again.
 int32_t CalcHoltropAppendageDrag(double& dblDrag, clsMVWaterProperties& water,
                                  clsMVAppendage& appendage, clsMVSpeedPerformance& results,
-                                 int16_t intSpeedIndex, HoltropAppendageInputs* inputs = nullptr);
+                                 int16_t intSpeedIndex, HoltropAppendageInputs* inputs = nullptr,
+                                 const ResultRow* row = nullptr);
 
 // The drag of one tunnel thruster opening of diameter D (ft) at V (ft/s) in
 // water of density rho (slug/ft3).

@@ -46,12 +46,6 @@ double ExpansionFormFactor(clsMVITTC78Expansion& ittc78, clsMVResistance& resist
   return k;
 }
 
-// The roughness allowance of a hull of roughness ks (m) and length Lm (m).
-double RoughnessAllowance(double ksMetres, double lengthMetres, double reynolds) {
-  return 0.044 * (std::cbrt(ksMetres / lengthMetres) - 10.0 * std::pow(reynolds, -1.0 / 3.0)) +
-         0.000125;
-}
-
 // A drag component beside the hull and appendages: Off writes 0; "Calc" has
 // no method that computes, so it writes 0 and is named after the last speed;
 // Lock and Enter keep what the record holds.
@@ -122,23 +116,30 @@ int32_t CalcModelCtCr(double& dblCTm, double& dblCR, int32_t& intSpeedCheck, dou
                                     LabelOrIndex(BareHullMethodCatalogue().labels, method)));
       return 0;
     }
+    HoltropSpeedTerms terms;
     if (cache) {
       SetCalcTask(kHoltropTask);
       if (!cache->prepared) {
         if (!PrepareHoltropHull(cache->holtrop, hull)) return 0;
         cache->prepared = true;
       }
-      if (EvaluateHoltropCt(ctm, lm, intSpeedCheck, cache->holtrop, dblFroudeNumber) == 0) {
+      if (EvaluateHoltropCt(ctm, lm, intSpeedCheck, cache->holtrop, dblFroudeNumber, &terms) == 0) {
         return 0;
       }
     } else if (CalcHoltropCt(ctm, lm, intSpeedCheck, hull, dblFroudeNumber) == 0) {
       return 0;
     }
 
+    // The method took the model's Reynolds number and its ITTC-57 friction
+    // at the same Froude number and model length.
     const double nuFresh = StandardViscosityFresh();
-    const double rnm = dblFroudeNumber * std::sqrt(GravityImperial()) * std::pow(lm, 1.5) / nuFresh;
+    const double rnm = cache ? terms.modelReynolds
+                             : dblFroudeNumber * std::sqrt(GravityImperial()) * std::pow(lm, 1.5) /
+                                   nuFresh;
     const int32_t line = ittc78.HullFrictionLine();
-    const double cfm = CalcFrictionCoef(rnm, line, lm, rnm * nuFresh / lm, kFrictionFifth);
+    const double cfm = cache && line == kFrictionITTC57
+                           ? terms.modelFriction
+                           : CalcFrictionCoef(rnm, line, lm, rnm * nuFresh / lm, kFrictionFifth);
     const double mm = CalcFormFactorDynamicMultiplier(dblFroudeNumber,
                                                       resistance.HullDragFormFactorKMultEnabled());
     const double cvm = (1.0 + (k - 1.0) * (formFactorFactor * mm)) * cfm;
@@ -153,6 +154,143 @@ int32_t CalcModelCtCr(double& dblCTm, double& dblCR, int32_t& intSpeedCheck, dou
     return 1;
   });
 }
+
+namespace {
+
+// What the bare-hull rows read once: the settings, and the terms of the
+// hull that do not change with the speed.
+struct BareHullInputs {
+  int32_t technique = 0;
+  double formFactor = 1;  // 1 + k of the expansion
+  bool dynamicFormFactor = false;
+  bool catamaranInterference = false;
+  bool standardCorrelation = true;  // else the given correlation allowance
+  double correlationAllowance = 0;
+  bool hullRoughness = false;         // a roughness allowance beyond the standard one
+  double standardRoughnessRoot = 0;   // (ks / L)^(1/3), ks the standard roughness, metres
+  double hullRoughnessRoot = 0;       // the same for the hull's roughness
+  int32_t frictionLine = 0;
+  double rho = 0, wettedSurface = 0, length = 0, displacementKg = 0, gSI = 0;
+  double hullCount = 1, telferFactor = 0;
+  double lengthBeamRatio = 0, spacingLengthRatio = 0;  // for catamaran interference
+};
+
+// The roughness allowance 0.044 ((ks / L)^(1/3) - 10 Rn^(-1/3)) + 0.000125
+// from its two roots (ks and L in metres).
+double RoughnessAllowance(double roughnessLengthRoot, double reynoldsRoot) {
+  return 0.044 * (roughnessLengthRoot - 10.0 * reynoldsRoot) + 0.000125;
+}
+
+// The bare-hull coefficients, drags and power of one speed; `cf` is the
+// friction coefficient it computed. 1 success, 0 failure (recorded).
+int32_t CalcBareHullRow(ResultRow& row, clsMVSpeedPerformance& results, int16_t i,
+                        const BareHullInputs& in, double v, double fn, double rn, double& cf,
+                        clsMVHull& hull, clsMVITTC78Expansion& ittc78, clsMVResistance& resistance,
+                        ModelPredictionCache& cache) {
+  using R = clsMVSpeedPerformance;
+  double formFactorMultiplier = in.dynamicFormFactor ? 1.0 / (1.0 + 140.0 * std::pow(fn, 5)) : 1.0;
+  double residuaryInterference = 1.0;
+  double formFactorInterference = 1.0;
+  if (in.catamaranInterference) {
+    int32_t interferenceCheck = 1;
+    if (CalcCatamaranInterference(residuaryInterference, formFactorInterference,
+                                  interferenceCheck, fn, in.lengthBeamRatio,
+                                  in.spacingLengthRatio) == 0) {
+      return 0;
+    }
+    formFactorMultiplier *= formFactorInterference;
+  }
+
+  const double reynoldsRoot = std::pow(rn, -1.0 / 3.0);
+  const double standardRoughness = RoughnessAllowance(in.standardRoughnessRoot, reynoldsRoot);
+  const double ca = in.standardCorrelation ? (5.68 - 0.6 * Log10(rn)) * 0.001 + standardRoughness
+                                           : in.correlationAllowance;
+  const double roughness =
+      in.hullRoughness ? RoughnessAllowance(in.hullRoughnessRoot, reynoldsRoot) - standardRoughness
+                       : 0.0;
+  const double qs = 0.5 * in.rho * in.wettedSurface * v * v;
+
+  if (!FrictionLineAvailable(in.frictionLine)) {
+    AddCalcError(NotAvailableText(
+        "Friction line",
+        LabelOrIndex([&](int32_t index) { return ittc78.HullFrictionLineLabel(index); },
+                     in.frictionLine)));
+    return 0;
+  }
+  cf = CalcFrictionCoef(rn, in.frictionLine, in.length, v, kFrictionFifth);
+  const double cv = (1.0 + (in.formFactor - 1.0) * formFactorMultiplier) * cf;
+  if (!FiniteResult(ca, "Correlation allowance") ||
+      !FiniteResult(roughness, "Roughness allowance") ||
+      !FiniteResult(cf, "Friction coefficient") ||
+      !FiniteResult(cv, "Viscous resistance coefficient")) {
+    return 0;
+  }
+  row.Set(R::kCoefDragBareHullCorrAllowance, ca);
+  row.Set(R::kCoefDragBareHullRoughness, roughness);
+  row.Set(R::kCoefDragBareHullFriction, cf);
+  row.Set(R::kCoefDragBareHullViscous, cv);
+
+  if (in.technique == kTechniquePrediction) {
+    double ctm = 0;
+    double crPredicted = 0;
+    int32_t speedCheck = 1;
+    if (CalcModelCtCr(ctm, crPredicted, speedCheck, fn, hull, ittc78, resistance,
+                      residuaryInterference, formFactorInterference, &cache) == 0) {
+      return 0;
+    }
+    row.Set(R::kCoefDragBareHullResiduary, crPredicted);
+    results.LetDragBareHullSpeedCheck(speedCheck, i);
+  }
+
+  double cr = 0;
+  double ct = 0;
+  if (in.technique == kTechniqueDefined) {
+    // The bare-hull drag the user typed into the results table is the
+    // source: the drag of one hull and the total and residuary
+    // coefficients follow from it, with the friction, roughness and
+    // correlation allowance just computed.
+    if (!row.Store(R::kDragBareHullIndividual, row.Read(R::kDragBareHull, -1) / in.hullCount,
+                   "Bare-hull drag of one hull", -1)) {
+      return 0;
+    }
+    ct = row.Read(R::kDragBareHullIndividual) / qs;
+    cr = ct - cv - roughness - ca;
+    if (!row.Store(R::kCoefDragBareHullResiduary, cr, "Residuary resistance coefficient") ||
+        !row.Store(R::kCoefDragBareHull, ct, "Bare-hull resistance coefficient") ||
+        !row.Store(R::kDragBareHullResiduary, qs * cr, "Residuary drag") ||
+        !row.Store(R::kPowerEffectiveBareHull,
+                   row.Read(R::kDragBareHull) * v / kFootPoundsPerSecondPerHorsepower,
+                   "Bare-hull effective power")) {
+      return 0;
+    }
+  } else {
+    cr = row.Read(R::kCoefDragBareHullResiduary);
+    ct = cv + cr + roughness + ca;
+    if (!row.Store(R::kCoefDragBareHull, ct, "Bare-hull resistance coefficient") ||
+        !row.Store(R::kDragBareHullResiduary, qs * cr, "Residuary drag") ||
+        !row.Store(R::kDragBareHullIndividual, qs * ct, "Bare-hull drag of one hull") ||
+        !row.Store(R::kDragBareHull, row.Read(R::kDragBareHullIndividual, -1) * in.hullCount,
+                   "Bare-hull drag", -1) ||
+        !row.Store(R::kPowerEffectiveBareHull,
+                   row.Read(R::kDragBareHull) * v / kFootPoundsPerSecondPerHorsepower,
+                   "Bare-hull effective power")) {
+      return 0;
+    }
+  }
+  return row.Store(R::kCoefDragBareHullResiduaryTelfer, cr * in.telferFactor,
+                   "Telfer residuary coefficient") &&
+                 row.Store(R::kCoefDragBareHullTelfer, ct * in.telferFactor,
+                           "Telfer resistance coefficient") &&
+                 row.Store(R::kCoefDragBareHullWeightRatio,
+                           in.displacementKg > 0 ? row.Read(R::kDragBareHullIndividual, 1) /
+                                                       (in.displacementKg * in.gSI)
+                                                 : 0.0,
+                           "Bare-hull drag to weight ratio")
+             ? 1
+             : 0;
+}
+
+}  // namespace
 
 int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppendage& appendage,
                        clsMVEnvironment& /*environment*/, clsMVITTC78Expansion& ittc78,
@@ -170,21 +308,22 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
     results.ClearErrorStack();
     if (referenceHull) referenceHull->ClearErrorStack();
 
-    const double rho = water.Density(0);
+    BareHullInputs in;
+    in.rho = water.Density(0);
     const double nu = water.Viscosity(0);
     if (TakeObjectErrors(water)) return 0;
 
     const double volume = hull.DisplacementVolume(0);
-    const double displacementKg = hull.Displacement(3);
-    const double length = hull.LengthWL(0);
+    in.displacementKg = hull.Displacement(3);
+    in.length = hull.LengthWL(0);
     const double lengthM = hull.LengthWL(1);
-    const double wettedSurface = hull.WettedSurface(0);
+    in.wettedSurface = hull.WettedSurface(0);
     if (TakeObjectErrors(hull)) return 0;
 
-    const double k = ExpansionFormFactor(ittc78, resistance);
+    in.formFactor = ExpansionFormFactor(ittc78, resistance);
 
-    const int32_t technique = resistance.HullDragTechnique();
-    if (technique == kTechniqueAlignedPrediction || technique == kTechniqueScaleFromTest) {
+    in.technique = resistance.HullDragTechnique();
+    if (in.technique == kTechniqueAlignedPrediction || in.technique == kTechniqueScaleFromTest) {
       if (!referenceHull) {
         AddCalcError("Reference ship hull is not loaded");
         return 0;
@@ -196,12 +335,12 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
     }
 
     const double g = GravityImperial();
-    const double gSI = GravitySI();
-    const double hullCount = hull.HullConfigType() == clsMVHull::kMonohull ? 1.0 : 2.0;
-    const bool catamaranInterference = hull.HullConfigType() == clsMVHull::kCatamaran &&
-                                       resistance.HullDragCatamaranInterferenceEnabled() == 1;
-    const double telferFactor = 0.5 * wettedSurface * length / volume;
-    const double sqrtGL = std::sqrt(g * length);
+    in.gSI = GravitySI();
+    in.hullCount = hull.HullConfigType() == clsMVHull::kMonohull ? 1.0 : 2.0;
+    in.catamaranInterference = hull.HullConfigType() == clsMVHull::kCatamaran &&
+                               resistance.HullDragCatamaranInterferenceEnabled() == 1;
+    in.telferFactor = 0.5 * in.wettedSurface * in.length / volume;
+    const double sqrtGL = std::sqrt(g * in.length);
     const double sqrtGVolume = std::sqrt(g * std::cbrt(volume));
 
     const std::vector<AddedDrag> addedDrags{
@@ -210,154 +349,67 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
         {resistance.ChannelDragEnabled(), &clsMVSpeedPerformance::LetDragChannel},
         {resistance.MarginDragEnabled(), &clsMVSpeedPerformance::LetDragMargin}};
 
+    const int16_t count = results.count();
+    const int32_t hullDrag = resistance.HullDragEnabled();
+    const int32_t appendageDrag = resistance.AppendageDragEnabled();
+    if (count > 0 && hullDrag == clsMVResistance::kCalc) {
+      in.dynamicFormFactor = resistance.HullDragFormFactorKMultEnabled() == 1;
+      in.standardCorrelation = resistance.HullDragExpansionDetail() == 0;
+      if (!in.standardCorrelation) in.correlationAllowance = ittc78.CorrelationAllowance();
+      const double roughnessMM = ittc78.HullRoughnessMM();
+      in.hullRoughness = resistance.HullDragRoughnessEnabled() == 1 && roughnessMM > 0;
+      in.standardRoughnessRoot = std::cbrt(kStandardRoughnessM / lengthM);
+      if (in.hullRoughness) in.hullRoughnessRoot = std::cbrt(0.001 * roughnessMM / lengthM);
+      in.frictionLine = ittc78.HullFrictionLine();
+      if (in.catamaranInterference) {
+        in.lengthBeamRatio = hull.CoefLwlBwlRatio();
+        in.spacingLengthRatio = hull.CoefSLwlRatio();
+      }
+    }
+
+    using R = clsMVSpeedPerformance;
+    ResultColumns columns(results);
     ModelPredictionCache cache;
     HoltropAppendageInputs appendageInputs;
-    const int16_t count = results.count();
     for (int16_t i = 0; i < count; ++i) {
       // The inner procedures of the last speed opened tasks of their own; a
       // failure of the checks here is reported under this prediction's name.
       if (i > 0) SetCalcTask(kTask);
       results.LetSpeedIndex(i);
-      const double v = results.Speed(i, 3);
+      ResultRow row(columns, i);
+      const double v = row.Read(R::kSpeed, 3);
       const double fn = v / sqrtGL;
-      const double rn = v * length / nu;
+      const double rn = v * in.length / nu;
       if (TakeObjectErrors(results)) return 0;
       // Every value passes the finite check before it is stored: a speed at
       // the end of the number range stops here instead of filling the row.
-      ResultRow row(results, i);
-      using R = clsMVSpeedPerformance;
-      if (!row.Store(&R::LetCoefFroudeLength, fn, "Froude number") ||
-          !row.Store(&R::LetCoefFroudeVolume, v / sqrtGVolume, "Volumetric Froude number") ||
-          !row.Store(&R::LetCoefReynoldsLength, rn, "Reynolds number")) {
+      if (!row.Store(R::kCoefFroudeLength, fn, "Froude number") ||
+          !row.Store(R::kCoefFroudeVolume, v / sqrtGVolume, "Volumetric Froude number") ||
+          !row.Store(R::kCoefReynoldsLength, rn, "Reynolds number")) {
         return 0;
       }
 
-      const int32_t hullDrag = resistance.HullDragEnabled();
       if (hullDrag == clsMVResistance::kOff) {
         SetBareHullOff(results, i);
       } else if (hullDrag == clsMVResistance::kCalc) {
-        double formFactorMultiplier = resistance.HullDragFormFactorKMultEnabled() == 1
-                                          ? 1.0 / (1.0 + 140.0 * std::pow(fn, 5))
-                                          : 1.0;
-        double residuaryInterference = 1.0;
-        double formFactorInterference = 1.0;
-        if (catamaranInterference) {
-          int32_t interferenceCheck = 1;
-          if (CalcCatamaranInterference(residuaryInterference, formFactorInterference,
-                                        interferenceCheck, fn, hull.CoefLwlBwlRatio(),
-                                        hull.CoefSLwlRatio()) == 0) {
-            return 0;
-          }
-          formFactorMultiplier *= formFactorInterference;
-        }
-
-        const double standardRoughness = RoughnessAllowance(kStandardRoughnessM, lengthM, rn);
-        const double ca = resistance.HullDragExpansionDetail() == 0
-                              ? (5.68 - 0.6 * Log10(rn)) * 0.001 + standardRoughness
-                              : ittc78.CorrelationAllowance();
-
-        double roughness = 0;
-        const double roughnessMM = ittc78.HullRoughnessMM();
-        if (resistance.HullDragRoughnessEnabled() == 1 && roughnessMM > 0) {
-          roughness = RoughnessAllowance(0.001 * roughnessMM, lengthM, rn) - standardRoughness;
-        }
-
-        const double qs = 0.5 * rho * wettedSurface * v * v;
-
-        const int32_t line = ittc78.HullFrictionLine();
-        if (!FrictionLineAvailable(line)) {
-          AddCalcError(NotAvailableText(
-              "Friction line",
-              LabelOrIndex([&](int32_t index) { return ittc78.HullFrictionLineLabel(index); },
-                           line)));
+        double cf = 0;
+        if (CalcBareHullRow(row, results, i, in, v, fn, rn, cf, hull, ittc78, resistance, cache) ==
+            0) {
           return 0;
         }
-        const double cf = CalcFrictionCoef(rn, line, length, v, kFrictionFifth);
-        const double cv = (1.0 + (k - 1.0) * formFactorMultiplier) * cf;
-        if (!FiniteResult(ca, "Correlation allowance") ||
-            !FiniteResult(roughness, "Roughness allowance") ||
-            !FiniteResult(cf, "Friction coefficient") ||
-            !FiniteResult(cv, "Viscous resistance coefficient")) {
-          return 0;
-        }
-        results.LetCoefDragBareHullCorrAllowance(ca, i);
-        results.LetCoefDragBareHullRoughness(roughness, i);
-        results.LetCoefDragBareHullFriction(cf, i);
-        results.LetCoefDragBareHullViscous(cv, i);
-
-        if (technique == kTechniquePrediction) {
-          double ctm = 0;
-          double crPredicted = 0;
-          int32_t speedCheck = 1;
-          if (CalcModelCtCr(ctm, crPredicted, speedCheck, fn, hull, ittc78, resistance,
-                            residuaryInterference, formFactorInterference, &cache) == 0) {
-            return 0;
-          }
-          results.LetCoefDragBareHullResiduary(crPredicted, i);
-          results.LetDragBareHullSpeedCheck(speedCheck, i);
-        }
-
-        double cr = 0;
-        double ct = 0;
-        double individualLbf = 0;
-        if (technique == kTechniqueDefined) {
-          // The bare-hull drag the user typed into the results table is the
-          // source: the drag of one hull and the total and residuary
-          // coefficients follow from it, with the friction, roughness and
-          // correlation allowance just computed.
-          const double typed = results.DragBareHull(i);
-          if (!row.Store(&R::LetDragBareHullIndividual, typed / hullCount,
-                         "Bare-hull drag of one hull", -1)) {
-            return 0;
-          }
-          individualLbf = results.DragBareHullIndividual(i, 0);
-          ct = individualLbf / qs;
-          cr = ct - cv - roughness - ca;
-          if (!row.Store(&R::LetCoefDragBareHullResiduary, cr, "Residuary resistance coefficient") ||
-              !row.Store(&R::LetCoefDragBareHull, ct, "Bare-hull resistance coefficient") ||
-              !row.Store(&R::LetDragBareHullResiduary, qs * cr, "Residuary drag") ||
-              !row.Store(&R::LetPowerEffectiveBareHull,
-                         results.DragBareHull(i, 0) * v / kFootPoundsPerSecondPerHorsepower,
-                         "Bare-hull effective power")) {
-            return 0;
-          }
-        } else {
-          cr = results.CoefDragBareHullResiduary(i);
-          ct = cv + cr + roughness + ca;
-          individualLbf = qs * ct;
-          if (!row.Store(&R::LetCoefDragBareHull, ct, "Bare-hull resistance coefficient") ||
-              !row.Store(&R::LetDragBareHullResiduary, qs * cr, "Residuary drag") ||
-              !row.Store(&R::LetDragBareHullIndividual, individualLbf,
-                         "Bare-hull drag of one hull") ||
-              !row.Store(&R::LetDragBareHull, results.DragBareHullIndividual(i) * hullCount,
-                         "Bare-hull drag", -1) ||
-              !row.Store(&R::LetPowerEffectiveBareHull,
-                         results.DragBareHull(i, 0) * v / kFootPoundsPerSecondPerHorsepower,
-                         "Bare-hull effective power")) {
-            return 0;
-          }
-        }
-        if (!row.Store(&R::LetCoefDragBareHullResiduaryTelfer, cr * telferFactor,
-                       "Telfer residuary coefficient") ||
-            !row.Store(&R::LetCoefDragBareHullTelfer, ct * telferFactor,
-                       "Telfer resistance coefficient") ||
-            !row.Store(&R::LetCoefDragBareHullWeightRatio,
-                       displacementKg > 0
-                           ? results.DragBareHullIndividual(i, 1) / (displacementKg * gSI)
-                           : 0.0,
-                       "Bare-hull drag to weight ratio")) {
-          return 0;
-        }
+        // The component appendage method takes the friction at the same
+        // Reynolds number.
+        appendageInputs.frictionReynolds = rn;
+        appendageInputs.friction = cf;
       }
 
-      const int32_t appendageDrag = resistance.AppendageDragEnabled();
       if (appendageDrag == clsMVResistance::kOff) {
-        results.LetDragAppendages(0, i, 0);
+        row.Set(R::kDragAppendages, 0.0);
       } else if (appendageDrag == clsMVResistance::kCalc) {
         double drag = 0;
         if (CalcAppendageDrag(drag, water, hull, appendage, ittc78, resistance, results, i,
-                              &appendageInputs) == 0 ||
-            !row.Store(&R::LetDragAppendages, drag * hullCount, "Appendage drag")) {
+                              &appendageInputs, &row) == 0 ||
+            !row.Store(R::kDragAppendages, drag * in.hullCount, "Appendage drag")) {
           return 0;
         }
       }
@@ -368,12 +420,12 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
         }
       }
 
-      const double total = results.DragBareHull(i) + results.DragAppendages(i) +
-                           results.DragWind(i) + results.DragSeas(i) + results.DragChannel(i) +
-                           results.DragMargin(i);
-      if (!row.Store(&R::LetDragTotal, total, "Total drag", -1) ||
-          !row.Store(&R::LetPowerEffectiveTotal,
-                     results.DragTotal(i, 0) * v / kFootPoundsPerSecondPerHorsepower,
+      const double total = row.Read(R::kDragBareHull, -1) + row.Read(R::kDragAppendages, -1) +
+                           row.Read(R::kDragWind, -1) + row.Read(R::kDragSeas, -1) +
+                           row.Read(R::kDragChannel, -1) + row.Read(R::kDragMargin, -1);
+      if (!row.Store(R::kDragTotal, total, "Total drag", -1) ||
+          !row.Store(R::kPowerEffectiveTotal,
+                     row.Read(R::kDragTotal) * v / kFootPoundsPerSecondPerHorsepower,
                      "Total effective power")) {
         return 0;
       }

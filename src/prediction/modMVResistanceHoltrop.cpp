@@ -109,6 +109,18 @@ void FormHullTerms(HoltropHullForm& f) {
   f.m3 = -7.2035 * std::pow(bl, 0.326869) * std::pow(f.draftBeamRatio, 0.605375);
   f.lambda = f.lengthBeamRatio < 12.0 ? 1.446 * cp - 0.03 * f.lengthBeamRatio : 1.446 * cp - 0.36;
 
+  const double g = GravityImperial();
+  f.rootGravityLength = std::sqrt(g * h.lengthWL);
+  f.rootGravity = std::sqrt(g);
+  f.modelLengthPower = std::pow(kHoltropModelLengthFt, 1.5);
+  if (h.bulbArea > 0) {
+    f.rootBulbArea = std::sqrt(h.bulbArea);
+    f.bulbAreaPower = std::pow(h.bulbArea, 1.5);
+  }
+  if (h.transomArea > 0) {
+    f.transomRootGravity = std::sqrt(2.0 * g * h.transomArea / (h.beam + h.beam * h.cwp));
+  }
+
   // Length of run: a check only. Its divisor 4 CP - 1 vanishes at CP 0.25,
   // which is refused with the smaller prismatic coefficients.
   if (cp < 0.25 || !HoltropLengthOfRunRatio(cp, f.lcb, true, f.lengthOfRunRatio)) {
@@ -154,14 +166,22 @@ double HoltropM4(const HoltropHullForm& form, double fn) {
   return 0.4 * form.c15 * std::exp(-0.034 * std::pow(fn, -3.29));
 }
 
+namespace {
+
+// The wave resistance with the low- or high-speed C and m terms, and m4.
+double WaveResistance(const HoltropHullForm& f, double c, double m, double fn, double m4) {
+  return c * f.c2 * f.c5 * f.hull.weightLb *
+         std::exp(m * std::pow(fn, -0.9) + m4 * std::cos(f.lambda / (fn * fn)));
+}
+
+}  // namespace
+
 double HoltropWaveResistanceLow(const HoltropHullForm& f, double fn) {
-  return f.c1 * f.c2 * f.c5 * f.hull.weightLb *
-         std::exp(f.m1 * std::pow(fn, -0.9) + HoltropM4(f, fn) * std::cos(f.lambda / (fn * fn)));
+  return WaveResistance(f, f.c1, f.m1, fn, HoltropM4(f, fn));
 }
 
 double HoltropWaveResistanceHigh(const HoltropHullForm& f, double fn) {
-  return f.c17 * f.c2 * f.c5 * f.hull.weightLb *
-         std::exp(f.m3 * std::pow(fn, -0.9) + HoltropM4(f, fn) * std::cos(f.lambda / (fn * fn)));
+  return WaveResistance(f, f.c17, f.m3, fn, HoltropM4(f, fn));
 }
 
 bool PrepareHoltropHull(HoltropHullForm& form, clsMVHull& hull) {
@@ -194,11 +214,11 @@ int32_t EvaluateHoltropCt(double& dblCTm, double& dblLm, int32_t& intSpeedCheck,
     const double nuFresh = StandardViscosityFresh();
 
     double fn = dblFroudeNumber;
-    double v = fn * std::sqrt(g * h.lengthWL);
+    double v = fn * f.rootGravityLength;
     intSpeedCheck = HoltropSpeedCheck(fn);
 
     dblLm = kHoltropModelLengthFt;
-    const double rnm = fn * std::sqrt(g) * std::pow(dblLm, 1.5) / nuFresh;
+    const double rnm = fn * f.rootGravity * f.modelLengthPower / nuFresh;
     const double cfm = CalcFrictionITTC57(rnm);
 
     const double fn0 = fn;
@@ -212,18 +232,20 @@ int32_t EvaluateHoltropCt(double& dblCTm, double& dblLm, int32_t& intSpeedCheck,
       return 0;
     }
 
+    const bool bridged = fn > kLowSpeedLimit && fn < kHighSpeedLimit;
+    const double m4 = bridged && !terms ? 0.0 : HoltropM4(f, fn);
     double rw = 0;
     if (fn <= kLowSpeedLimit) {
-      rw = HoltropWaveResistanceLow(f, fn);
+      rw = WaveResistance(f, f.c1, f.m1, fn, m4);
     } else if (fn >= kHighSpeedLimit) {
-      rw = HoltropWaveResistanceHigh(f, fn);
+      rw = WaveResistance(f, f.c17, f.m3, fn, m4);
     } else {
       rw = f.bridge.EvalAtX(fn);
     }
 
     double rb = 0;
     if (h.bulbArea > 0) {
-      const double rootAbt = std::sqrt(h.bulbArea);
+      const double rootAbt = f.rootBulbArea;
       double sinkage =
           h.beam * h.draft * h.cp * h.cm * (136.0 - 316.3 * fn) * fn * fn * fn / h.lengthWL;
       if (sinkage < -0.01 * h.lengthWL) sinkage = -0.01 * h.lengthWL;
@@ -239,13 +261,13 @@ int32_t EvaluateHoltropCt(double& dblCTm, double& dblLm, int32_t& intSpeedCheck,
       if (denominator < 0.56 * rootAbt) denominator = 0.56 * rootAbt;
       if (denominator < 0.1 * h.draft) denominator = 0.1 * h.draft;
       const double pb = 0.56 * rootAbt / denominator;
-      rb = 0.11 * std::exp(-3.0 / (pb * pb)) * fni * fni * fni * std::pow(h.bulbArea, 1.5) *
-           rhoFresh * g / (1.0 + fni * fni);
+      rb = 0.11 * std::exp(-3.0 / (pb * pb)) * fni * fni * fni * f.bulbAreaPower * rhoFresh * g /
+           (1.0 + fni * fni);
     }
 
     double rtr = 0;
     if (h.transomArea > 0) {
-      const double fnt = v / std::sqrt(2.0 * g * h.transomArea / (h.beam + h.beam * h.cwp));
+      const double fnt = v / f.transomRootGravity;
       const double c6 = fnt < 5.0 ? 0.2 * (1.0 - 0.2 * fnt) : 0.0;
       rtr = 0.5 * c6 * rhoFresh * h.transomArea * v * v;
     }
@@ -267,7 +289,7 @@ int32_t EvaluateHoltropCt(double& dblCTm, double& dblLm, int32_t& intSpeedCheck,
     if (terms) {
       terms->froudeNumber = fn;
       terms->speed = v;
-      terms->m4 = HoltropM4(f, fn);
+      terms->m4 = m4;
       terms->waveResistance = rw;
       terms->bulbResistance = rb;
       terms->transomResistance = rtr;

@@ -60,6 +60,13 @@ struct HoltropHullForm {
   double c1 = 0, c2 = 1, c3 = 0, c5 = 0, c7 = 0, c15 = 0, c16 = 0, c17 = 0;
   double m1 = 0, m3 = 0, lambda = 0;
   double lengthOfRunRatio = 0;  // LR/L (a check only)
+  // Factors of the speed terms that do not change with the speed.
+  double rootGravityLength = 0;  // (g L)^(1/2): speed per Froude number
+  double rootGravity = 0;        // g^(1/2)
+  double modelLengthPower = 0;   // Lm^(3/2)
+  double rootBulbArea = 0;       // ABT^(1/2)
+  double bulbAreaPower = 0;      // ABT^(3/2)
+  double transomRootGravity = 0;  // (2 g AT / (B + B CWP))^(1/2)
   // A term the hull cannot give, found before the wave resistance (C3, C7,
   // C1) or after it (prismatic coefficient, length of run); empty when none.
   // Each is reported at the speed being computed.

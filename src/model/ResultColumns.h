@@ -1,0 +1,58 @@
+// The columns of the results table as a prediction writes and reads them:
+// in the imperial base units (unit index 0) or any other unit index, with
+// each column's conversion to and from the table's current unit resolved
+// once, when first needed. A value costs a product and the rounding to the
+// units' significant digits: exactly what the table's members
+// LetX(value, i, unit) store and X(i, unit) return, the getters' checks
+// included. The table's units must not change while it is in use.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/clsMVSpeedPerformance.h"
+
+namespace varnel {
+
+class ResultColumns {
+ public:
+  explicit ResultColumns(clsMVSpeedPerformance& table) : table_(table) {}
+
+  clsMVSpeedPerformance& Table() { return table_; }
+
+  // The record of a speed; raises the subscript-out-of-range error outside
+  // the table, as every member does.
+  SpeedPerformanceRecord& Record(int16_t speed) { return table_.MutableRecord(speed); }
+
+  // What LetX(value, i, unitIndex) stores for the item (unit -1: the value).
+  double ToStored(const ResultItem& item, double value, int32_t unitIndex = 0) {
+    if (unitIndex == -1 || item.dim == Dim::None) return value;
+    return Conversion(item.dim, -1, unitIndex)(value);
+  }
+  // What X(i, unitIndex) returns for the stored value; a value failing the
+  // item's check adds its text to the table's error stack.
+  double FromStored(const ResultItem& item, double stored, int32_t unitIndex = 0) {
+    if (!PassesCheck(item.check, stored, item.minValue, item.maxValue)) {
+      table_.LetErrors(item.errorText);
+    }
+    if (unitIndex == -1 || item.dim == Dim::None) return stored;
+    return Conversion(item.dim, unitIndex, -1)(stored);
+  }
+
+ private:
+  const UnitConversion& Conversion(Dim dim, int32_t toIndex, int32_t fromIndex);
+
+  struct Resolved {
+    Dim dim;
+    int32_t toIndex;
+    int32_t fromIndex;
+    UnitConversion conversion;
+  };
+  clsMVSpeedPerformance& table_;
+  // A prediction uses a few of them: the base unit to and from each of the
+  // quantities it stores, and the odd other unit.
+  std::array<Resolved, 2 * kDimCount> resolved_{};
+  int resolvedCount_ = 0;
+};
+
+}  // namespace varnel
