@@ -23,12 +23,10 @@ inline constexpr int kLargestExactPowerOfTen = 22;
 // x converted to a whole number of VB's Int: toward minus infinity.
 inline double IntPart(double x) { return std::floor(x); }
 
-// Int(b), plus 1 when Int(b + 0.5) is greater: b rounded half up.
-inline double RoundHalfUp(double b) {
-  double r = IntPart(b);
-  if (IntPart(b + 0.5) > r) r += 1;
-  return r;
-}
+// b rounded half up: Int(b), plus 1 when Int(b + 0.5) is greater. That is
+// Int(b + 0.5) itself, which is Int(b) or Int(b) + 1 (exact below 2^53; from
+// there on b + 0.5 rounds to a whole number at most one above b).
+inline double RoundHalfUp(double b) { return IntPart(b + 0.5); }
 
 namespace significant_digits_detail {
 
@@ -70,12 +68,16 @@ inline double DigitsBeforePoint(double a) {
   const int e = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
   // floor(e log10(2)) (78913 / 2^18 is log10(2) closely enough for these
   // exponents): the decade of 2^e, which is a's decade or the one below it.
+  // Above the estimate's decade it can only be the next one; outside the
+  // decade it names (or the table), Log10 decides.
   const int estimate = (e * 78913) >> 18;
-  for (int decade = estimate; decade <= estimate + 1; ++decade) {
-    if (decade < -kDecadeLimit || decade >= kDecadeLimit) break;
-    const DecadeInside& inside = kInsideDecades[static_cast<size_t>(decade + kDecadeLimit)];
-    if (a >= inside.low && a <= inside.high) return decade + 1;
-    if (a < inside.high) break;
+  if (estimate >= -kDecadeLimit && estimate < kDecadeLimit) {
+    const int decade =
+        estimate + (a > kInsideDecades[static_cast<size_t>(estimate + kDecadeLimit)].high ? 1 : 0);
+    if (decade < kDecadeLimit) {
+      const DecadeInside& inside = kInsideDecades[static_cast<size_t>(decade + kDecadeLimit)];
+      if (a >= inside.low && a <= inside.high) return decade + 1;
+    }
   }
   return IntPart(Log10(a)) + 1;
 }
@@ -93,16 +95,15 @@ inline bool RoundWithExactPower(double value, int16_t sigDigits, double& result,
   const double n = DigitsBeforePoint(a);
   const double shift = sigDigits - n;
   if (shift > kLargestExactPowerOfTen || -shift > kLargestExactPowerOfTen) return false;
-  double r = 0;
-  if (shift > 0) {
-    const double scale = kExactPowersOfTen[static_cast<int>(shift)];
-    r = RoundHalfUp(a * scale) / scale;
-  } else if (shift == 0) {
-    r = RoundHalfUp(a);
-  } else {
-    const double scale = kExactPowersOfTen[static_cast<int>(-shift)];
-    r = RoundHalfUp(a / scale) * scale;
-  }
+  const int places = static_cast<int>(shift);
+  const double scale = kExactPowersOfTen[places >= 0 ? places : -places];
+  const double scaled = places >= 0 ? a * scale : a / scale;  // (a * 1 is a)
+  // The scaled value is below 10^(sigDigits + 1) (n may count one digit
+  // short next to a power of ten): with 17 digits or fewer it is below 2^63,
+  // where truncating a number of 0 or more to a whole one is Int.
+  const double whole = sigDigits <= 17 ? static_cast<double>(static_cast<int64_t>(scaled + 0.5))
+                                       : RoundHalfUp(scaled);
+  const double r = places >= 0 ? whole / scale : whole * scale;
   digitsBeforePoint = n;
   result = (value < 0 ? -1.0 : 1.0) * r;
   return true;

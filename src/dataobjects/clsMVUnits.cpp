@@ -179,6 +179,7 @@ double clsMVUnits::ConvertPower(UnitQuantity q, int power, double dblValue, int3
   conversion.units_ = this;
   conversion.to_ = RaisedFactor(Factor(q, ResolveIndex(q, intToIndex)), power);
   conversion.from_ = RaisedFactor(Factor(q, ResolveIndex(q, intFromIndex)), power);
+  conversion.fromBase_ = conversion.from_ == 1;
   conversion.resolved_ = true;
   return conversion(dblValue);
 }
@@ -200,6 +201,7 @@ UnitConversion clsMVUnits::Conversion(UnitQuantity q, int power, int32_t intToIn
   if (list.hasCustomUnit && known(to) && known(from)) {
     conversion.to_ = RaisedFactor(Factor(q, to), power);
     conversion.from_ = RaisedFactor(Factor(q, from), power);
+    conversion.fromBase_ = conversion.from_ == 1;
     conversion.resolved_ = true;
   }
   return conversion;

@@ -74,6 +74,7 @@ class UnitConversion {
   bool resolved_ = false;  // the factors below hold
   double to_ = 1;
   double from_ = 1;
+  bool fromBase_ = false;  // from_ is 1
 };
 
 class clsMVUnits {
@@ -376,8 +377,10 @@ inline double UnitConversion::operator()(double dblValue) const {
   if (!units_) return dblValue;
   if (!resolved_) return Unresolved(dblValue);
   const double product = dblValue * to_;
-  const double quotient = product / from_;
-  if (!std::isfinite(product) || !std::isfinite(quotient)) return NotFinite(product);
+  // A quotient by 1 is the product itself: no division (from the base unit).
+  const double quotient = fromBase_ ? product : product / from_;
+  // (A product that is not finite gives no finite quotient.)
+  if (!std::isfinite(quotient)) [[unlikely]] return NotFinite(product);
   return units_->RoundToSigDigits(quotient);
 }
 

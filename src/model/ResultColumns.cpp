@@ -2,20 +2,19 @@
 
 namespace varnel {
 
-const UnitConversion& ResultColumns::Conversion(Dim dim, int32_t toIndex, int32_t fromIndex) {
-  for (int i = 0; i < resolvedCount_; ++i) {
-    const Resolved& r = resolved_[static_cast<size_t>(i)];
-    if (r.dim == dim && r.toIndex == toIndex && r.fromIndex == fromIndex) return r.conversion;
+UnitConversion ResultColumns::Resolve(Dim dim, int32_t toIndex, int32_t fromIndex) const {
+  return ConversionOf(table_.LinkedUnits(), dim, toIndex, fromIndex);
+}
+
+const UnitConversion& ResultColumns::OtherConversion(Dim dim, int32_t toIndex, int32_t fromIndex) {
+  Other& other = others_[static_cast<size_t>(dim)];
+  if (!other.resolved || other.toIndex != toIndex || other.fromIndex != fromIndex) {
+    other.conversion = Resolve(dim, toIndex, fromIndex);
+    other.toIndex = toIndex;
+    other.fromIndex = fromIndex;
+    other.resolved = true;
   }
-  Resolved entry{dim, toIndex, fromIndex,
-                 ConversionOf(table_.LinkedUnits(), dim, toIndex, fromIndex)};
-  if (resolvedCount_ == static_cast<int>(resolved_.size())) {
-    // Full (a caller going through every unit): the oldest makes room.
-    for (size_t i = 1; i < resolved_.size(); ++i) resolved_[i - 1] = resolved_[i];
-    --resolvedCount_;
-  }
-  resolved_[static_cast<size_t>(resolvedCount_)] = entry;
-  return resolved_[static_cast<size_t>(resolvedCount_++)].conversion;
+  return other.conversion;
 }
 
 }  // namespace varnel

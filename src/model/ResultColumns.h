@@ -40,19 +40,36 @@ class ResultColumns {
   }
 
  private:
-  const UnitConversion& Conversion(Dim dim, int32_t toIndex, int32_t fromIndex);
+  const UnitConversion& Conversion(Dim dim, int32_t toIndex, int32_t fromIndex) {
+    // The base unit to and from the current one, by dimension; any other
+    // pair from a short list.
+    const size_t slot = static_cast<size_t>(dim);
+    if (fromIndex == -1 && toIndex == 0) {
+      if (!toBaseResolved_[slot]) toBase_[slot] = Resolve(dim, 0, -1), toBaseResolved_[slot] = true;
+      return toBase_[slot];
+    }
+    if (toIndex == -1 && fromIndex == 0) {
+      if (!fromBaseResolved_[slot]) fromBase_[slot] = Resolve(dim, -1, 0), fromBaseResolved_[slot] = true;
+      return fromBase_[slot];
+    }
+    return OtherConversion(dim, toIndex, fromIndex);
+  }
+  UnitConversion Resolve(Dim dim, int32_t toIndex, int32_t fromIndex) const;
+  const UnitConversion& OtherConversion(Dim dim, int32_t toIndex, int32_t fromIndex);
 
-  struct Resolved {
-    Dim dim;
-    int32_t toIndex;
-    int32_t fromIndex;
+  // Any other pair of a dimension: the last one asked for.
+  struct Other {
+    int32_t toIndex = 0;
+    int32_t fromIndex = 0;
+    bool resolved = false;
     UnitConversion conversion;
   };
   clsMVSpeedPerformance& table_;
-  // A prediction uses a few of them: the base unit to and from each of the
-  // quantities it stores, and the odd other unit.
-  std::array<Resolved, 2 * kDimCount> resolved_{};
-  int resolvedCount_ = 0;
+  std::array<UnitConversion, kDimCount> toBase_{};
+  std::array<UnitConversion, kDimCount> fromBase_{};
+  std::array<bool, kDimCount> toBaseResolved_{};
+  std::array<bool, kDimCount> fromBaseResolved_{};
+  std::array<Other, kDimCount> others_{};
 };
 
 }  // namespace varnel

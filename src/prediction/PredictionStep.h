@@ -41,10 +41,13 @@ inline bool TakeObjectErrors(DataObject& object) {
 // True for a finite number; otherwise records "<what> is not a finite number"
 // at the current speed, so that a NaN or an infinity from data outside a
 // formula's range stops the prediction instead of reaching the results table.
-inline bool FiniteResult(double value, std::string_view what) {
-  if (std::isfinite(value)) return true;
+[[gnu::cold, gnu::noinline]] inline bool NotFiniteResult(std::string_view what) {
   AddCalcErrorAtSpeed(std::string(what) + " is not a finite number");
   return false;
+}
+inline bool FiniteResult(double value, std::string_view what) {
+  if (std::isfinite(value)) [[likely]] return true;
+  return NotFiniteResult(what);
 }
 
 }  // namespace varnel

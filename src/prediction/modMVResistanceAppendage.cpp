@@ -1,5 +1,6 @@
 #include "prediction/modMVResistanceAppendage.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "core/VbError.h"
@@ -77,7 +78,7 @@ int32_t CalcAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVHul
                           clsMVAppendage& appendage, clsMVITTC78Expansion& /*ittc78*/,
                           clsMVResistance& resistance, clsMVSpeedPerformance& results,
                           int16_t intSpeedIndex, HoltropAppendageInputs* inputs,
-                          const ResultRow* row) {
+                          const AppendageSpeedRow* known) {
   SetCalcTask("calculating appendage drag");
   dblDrag = 0;
   return RunPredictionStep("calculating appendage drag", [&]() -> int32_t {
@@ -87,19 +88,21 @@ int32_t CalcAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVHul
       return 0;
     }
     if (method == kAppendagePercentage) {
-      return CalcPercentageAppendageDrag(dblDrag, appendage, results, intSpeedIndex, row);
+      return CalcPercentageAppendageDrag(dblDrag, appendage, results, intSpeedIndex, known);
     }
-    return CalcHoltropAppendageDrag(dblDrag, water, appendage, results, intSpeedIndex, inputs, row);
+    return CalcHoltropAppendageDrag(dblDrag, water, appendage, results, intSpeedIndex, inputs,
+                                    known);
   });
 }
 
 int32_t CalcPercentageAppendageDrag(double& dblDrag, clsMVAppendage& appendage,
                                     clsMVSpeedPerformance& results, int16_t intSpeedIndex,
-                                    const ResultRow* row) {
+                                    const AppendageSpeedRow* known) {
   SetCalcTask("Percentage appendage drag prediction");
   return RunPredictionStep("calculating Percentage appendage drag", [&]() -> int32_t {
-    const double bareHullDrag = row ? row->Read(clsMVSpeedPerformance::kDragBareHullIndividual)
-                                    : results.DragBareHullIndividual(intSpeedIndex, 0);
+    const double bareHullDrag =
+        known ? known->row.Read(clsMVSpeedPerformance::kDragBareHullIndividual)
+              : results.DragBareHullIndividual(intSpeedIndex, 0);
     if (TakeObjectErrors(results)) return 0;
     dblDrag = 0;
     const double percentage = appendage.PercentageHullDrag();
@@ -215,7 +218,7 @@ bool ReadHoltropAppendageTerms(clsMVAppendage& a, std::vector<HoltropAppendageIn
 
 int32_t CalcHoltropAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVAppendage& a,
                                  clsMVSpeedPerformance& results, int16_t intSpeedIndex,
-                                 HoltropAppendageInputs* inputs, const ResultRow* row) {
+                                 HoltropAppendageInputs* inputs, const AppendageSpeedRow* known) {
   SetCalcTask("Holtrop Form Factor appendage drag prediction");
   dblDrag = 0;
   return RunPredictionStep("calculating Holtrop Form Factor appendage drag", [&]() -> int32_t {
@@ -228,18 +231,19 @@ int32_t CalcHoltropAppendageDrag(double& dblDrag, clsMVWaterProperties& water, c
     }
     const double rho = in.density;
     using R = clsMVSpeedPerformance;
-    const double v = row ? row->Read(R::kSpeed, 3) : results.Speed(intSpeedIndex, 3);
+    const double v = known ? known->speed : results.Speed(intSpeedIndex, 3);
     const double rn =
-        row ? row->Read(R::kCoefReynoldsLength) : results.CoefReynoldsLength(intSpeedIndex);
-    const double ca = row ? row->Read(R::kCoefDragBareHullCorrAllowance)
-                          : results.CoefDragBareHullCorrAllowance(intSpeedIndex);
+        known ? known->row.Read(R::kCoefReynoldsLength) : results.CoefReynoldsLength(intSpeedIndex);
+    const double ca = known ? known->row.Read(R::kCoefDragBareHullCorrAllowance)
+                            : results.CoefDragBareHullCorrAllowance(intSpeedIndex);
     if (TakeObjectErrors(results)) return 0;
     if (!in.appendagesRead) {
       if (!ReadHoltropAppendageTerms(a, in.terms)) return 0;
       in.appendagesRead = true;
     }
 
-    const double cf = rn == in.frictionReynolds ? in.friction : CalcFrictionITTC57(rn);
+    const double cf =
+        known && !std::isnan(known->friction) ? known->friction : CalcFrictionITTC57(rn);
     const double q = 0.5 * rho * v * v;
     double r = 0;
     for (const HoltropAppendageInputs::Term& term : in.terms) {

@@ -42,29 +42,36 @@ struct HoltropAppendageInputs {
   bool appendagesRead = false;
   double density = 0;  // slug/ft3
   std::vector<Term> terms;
-  // The ITTC-57 friction at a Reynolds number, where the caller has it
-  // (the bare-hull prediction of the same speed).
-  double frictionReynolds = std::numeric_limits<double>::quiet_NaN();
-  double friction = 0;
+};
+
+// What the resistance prediction holds already for the speed it computes:
+// its row of the results table, the speed as Speed(i, 3) gives it (ft/s,
+// checked) and the ITTC-57 friction at the row's Reynolds number (NaN when
+// the prediction did not compute it). The methods read nothing else of the
+// speed.
+struct AppendageSpeedRow {
+  const ResultRow& row;
+  double speed;
+  double friction = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The drag of one hull, lbf, by the settings' appendage method, from the
 // Reynolds number, correlation allowance and bare-hull drag already written
-// for the speed (read through `row`, the speed's row, when the caller has
-// it). A method the system lists but does not compute is refused with a
-// calculation error naming it. The hull and expansion settings are not read
-// by the methods. 1 success, 0 failure.
+// for the speed (read through `known` when the caller has it). A method the
+// system lists but does not compute is refused with a calculation error
+// naming it. The hull and expansion settings are not read by the methods.
+// 1 success, 0 failure.
 int32_t CalcAppendageDrag(double& dblDrag, clsMVWaterProperties& water, clsMVHull& hull,
                           clsMVAppendage& appendage, clsMVITTC78Expansion& ittc78,
                           clsMVResistance& resistance, clsMVSpeedPerformance& results,
                           int16_t intSpeedIndex, HoltropAppendageInputs* inputs = nullptr,
-                          const ResultRow* row = nullptr);
+                          const AppendageSpeedRow* known = nullptr);
 
 // PercentageHullDrag per cent of the bare-hull drag of one hull; 0 for a
 // percentage of 0 or less.
 int32_t CalcPercentageAppendageDrag(double& dblDrag, clsMVAppendage& appendage,
                                     clsMVSpeedPerformance& results, int16_t intSpeedIndex,
-                                    const ResultRow* row = nullptr);
+                                    const AppendageSpeedRow* known = nullptr);
 
 // The component sum. An appendage kind that is present (its count above 0)
 // with a wetted surface, size or drag coefficient of 0 or less, or a rudder
@@ -74,7 +81,7 @@ int32_t CalcPercentageAppendageDrag(double& dblDrag, clsMVAppendage& appendage,
 int32_t CalcHoltropAppendageDrag(double& dblDrag, clsMVWaterProperties& water,
                                  clsMVAppendage& appendage, clsMVSpeedPerformance& results,
                                  int16_t intSpeedIndex, HoltropAppendageInputs* inputs = nullptr,
-                                 const ResultRow* row = nullptr);
+                                 const AppendageSpeedRow* known = nullptr);
 
 // The drag of one tunnel thruster opening of diameter D (ft) at V (ft/s) in
 // water of density rho (slug/ft3).

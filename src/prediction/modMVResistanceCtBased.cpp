@@ -51,7 +51,7 @@ double ExpansionFormFactor(clsMVITTC78Expansion& ittc78, clsMVResistance& resist
 // Lock and Enter keep what the record holds.
 struct AddedDrag {
   int32_t state;
-  void (clsMVSpeedPerformance::*let)(double, int16_t, int32_t);
+  const ResultItem* item;
 };
 
 void SetBareHullOff(clsMVSpeedPerformance& r, int16_t i) {
@@ -203,7 +203,9 @@ int32_t CalcBareHullRow(ResultRow& row, clsMVSpeedPerformance& results, int16_t 
 
   const double reynoldsRoot = std::pow(rn, -1.0 / 3.0);
   const double standardRoughness = RoughnessAllowance(in.standardRoughnessRoot, reynoldsRoot);
-  const double ca = in.standardCorrelation ? (5.68 - 0.6 * Log10(rn)) * 0.001 + standardRoughness
+  // log10 Rn serves the standard correlation allowance and the ITTC-57 line.
+  const double log10Reynolds = in.standardCorrelation ? Log10(rn) : 0.0;
+  const double ca = in.standardCorrelation ? (5.68 - 0.6 * log10Reynolds) * 0.001 + standardRoughness
                                            : in.correlationAllowance;
   const double roughness =
       in.hullRoughness ? RoughnessAllowance(in.hullRoughnessRoot, reynoldsRoot) - standardRoughness
@@ -217,7 +219,9 @@ int32_t CalcBareHullRow(ResultRow& row, clsMVSpeedPerformance& results, int16_t 
                      in.frictionLine)));
     return 0;
   }
-  cf = CalcFrictionCoef(rn, in.frictionLine, in.length, v, kFrictionFifth);
+  cf = in.frictionLine == kFrictionITTC57 && in.standardCorrelation
+           ? CalcFrictionITTC57(rn, log10Reynolds)
+           : CalcFrictionCoef(rn, in.frictionLine, in.length, v, kFrictionFifth);
   const double cv = (1.0 + (in.formFactor - 1.0) * formFactorMultiplier) * cf;
   if (!FiniteResult(ca, "Correlation allowance") ||
       !FiniteResult(roughness, "Roughness allowance") ||
@@ -343,11 +347,11 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
     const double sqrtGL = std::sqrt(g * in.length);
     const double sqrtGVolume = std::sqrt(g * std::cbrt(volume));
 
-    const std::vector<AddedDrag> addedDrags{
-        {resistance.WindDragEnabled(), &clsMVSpeedPerformance::LetDragWind},
-        {resistance.SeasDragEnabled(), &clsMVSpeedPerformance::LetDragSeas},
-        {resistance.ChannelDragEnabled(), &clsMVSpeedPerformance::LetDragChannel},
-        {resistance.MarginDragEnabled(), &clsMVSpeedPerformance::LetDragMargin}};
+    const AddedDrag addedDrags[] = {
+        {resistance.WindDragEnabled(), &clsMVSpeedPerformance::kDragWind},
+        {resistance.SeasDragEnabled(), &clsMVSpeedPerformance::kDragSeas},
+        {resistance.ChannelDragEnabled(), &clsMVSpeedPerformance::kDragChannel},
+        {resistance.MarginDragEnabled(), &clsMVSpeedPerformance::kDragMargin}};
 
     const int16_t count = results.count();
     const int32_t hullDrag = resistance.HullDragEnabled();
@@ -381,6 +385,9 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       const double fn = v / sqrtGL;
       const double rn = v * in.length / nu;
       if (TakeObjectErrors(results)) return 0;
+      // The appendage methods take the speed and (where the bare hull has
+      // it) the friction at the row's Reynolds number from here.
+      AppendageSpeedRow known{row, v};
       // Every value passes the finite check before it is stored: a speed at
       // the end of the number range stops here instead of filling the row.
       if (!row.Store(R::kCoefFroudeLength, fn, "Froude number") ||
@@ -392,15 +399,10 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       if (hullDrag == clsMVResistance::kOff) {
         SetBareHullOff(results, i);
       } else if (hullDrag == clsMVResistance::kCalc) {
-        double cf = 0;
-        if (CalcBareHullRow(row, results, i, in, v, fn, rn, cf, hull, ittc78, resistance, cache) ==
-            0) {
+        if (CalcBareHullRow(row, results, i, in, v, fn, rn, known.friction, hull, ittc78,
+                            resistance, cache) == 0) {
           return 0;
         }
-        // The component appendage method takes the friction at the same
-        // Reynolds number.
-        appendageInputs.frictionReynolds = rn;
-        appendageInputs.friction = cf;
       }
 
       if (appendageDrag == clsMVResistance::kOff) {
@@ -408,7 +410,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       } else if (appendageDrag == clsMVResistance::kCalc) {
         double drag = 0;
         if (CalcAppendageDrag(drag, water, hull, appendage, ittc78, resistance, results, i,
-                              &appendageInputs, &row) == 0 ||
+                              &appendageInputs, &known) == 0 ||
             !row.Store(R::kDragAppendages, drag * in.hullCount, "Appendage drag")) {
           return 0;
         }
@@ -416,7 +418,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
 
       for (const AddedDrag& added : addedDrags) {
         if (added.state == clsMVResistance::kOff || added.state == clsMVResistance::kCalc) {
-          (results.*added.let)(0.0, i, -1);
+          row.Set(*added.item, 0.0, -1);
         }
       }
 

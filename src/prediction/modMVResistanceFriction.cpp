@@ -6,7 +6,12 @@ namespace varnel {
 
 double CalcFrictionITTC57(double dblReynoldsNumber) {
   if (!(dblReynoldsNumber > 0) || dblReynoldsNumber == 100.0) return 0.0;
-  const double d = Log10(dblReynoldsNumber) - 2.0;
+  return CalcFrictionITTC57(dblReynoldsNumber, Log10(dblReynoldsNumber));
+}
+
+double CalcFrictionITTC57(double dblReynoldsNumber, double dblLog10Reynolds) {
+  if (!(dblReynoldsNumber > 0) || dblReynoldsNumber == 100.0) return 0.0;
+  const double d = dblLog10Reynolds - 2.0;
   return 0.075 / (d * d);
 }
 

@@ -31,5 +31,7 @@ bool FrictionLineAvailable(int32_t intFrictionLine);
 // a Reynolds number that is not above 0 (or not a number) and for exactly
 // 100, where the denominator vanishes.
 double CalcFrictionITTC57(double dblReynoldsNumber);
+// The same with Log10(Rn) taken already.
+double CalcFrictionITTC57(double dblReynoldsNumber, double dblLog10Reynolds);
 
 }  // namespace varnel
