@@ -175,12 +175,12 @@ double RaisedFactor(double factor, int power) { return power == 1 ? factor : std
 double clsMVUnits::ConvertPower(UnitQuantity q, int power, double dblValue, int32_t intToIndex,
                                 int32_t intFromIndex) const {
   if (!kFactorLists[Slot(q)].hasCustomUnit) RaiseError(kErrInvalidProcedureCall);  // Temperature has no factors
-  UnitConversion conversion;
-  conversion.units_ = this;
-  conversion.to_ = RaisedFactor(Factor(q, ResolveIndex(q, intToIndex)), power);
-  conversion.from_ = RaisedFactor(Factor(q, ResolveIndex(q, intFromIndex)), power);
-  conversion.fromBase_ = conversion.from_ == 1;
-  conversion.resolved_ = true;
+  const UnitConversion conversion = Conversion(q, power, intToIndex, intFromIndex);
+  if (!conversion.resolved_) {
+    // An index outside the list: the factor lookup raises.
+    Factor(q, ResolveIndex(q, intToIndex));
+    Factor(q, ResolveIndex(q, intFromIndex));
+  }
   return conversion(dblValue);
 }
 
