@@ -25,6 +25,7 @@
 #include "shell/ModeWindow.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/ModeWindowHooks.h"
 #include "ui/UiTestSupport.h"
 #include "model/clsMVPropellerSizing.h"
@@ -45,13 +46,7 @@ namespace fs = std::filesystem;
 class WindowsAtFirstStartSize : public testing::Test {
  protected:
   void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-    graphHook = std::make_unique<ProgramGraphHook>(graphState, life);
-    window = std::make_unique<frmVarnel>(life);
-    window->SetGraphState(&graphState);
-    SetModeWindowGraphState(&graphState);
-    InstallProgramHooks(life, *window);
-    window->MDIForm_Load("");
+    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
     window->show();
     const fs::path source = fs::path(VARNEL_TEST_DATA_DIR) / "app" / "CoastalShipPropulsion.mvvl";
     fs::copy_file(source, dir.path() / "coastal.mvvl");
@@ -60,14 +55,7 @@ class WindowsAtFirstStartSize : public testing::Test {
     services.messages.messages.clear();
     QApplication::processEvents();
   }
-  void TearDown() override {
-    window.reset();
-    SetEstimateWindowServices({});
-    SetThemeDecoration(nullptr);
-    SetModeWindowGraphState(nullptr);
-    graphHook.reset();
-    SetThemeFontQueries({});
-  }
+  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
 
   // Saves the window's screenshot and expects no text of its grids cut.
   static void ExpectNothingCut(QWidget& shown, const QString& shot) {

@@ -19,6 +19,7 @@
 #include "reports/ReportAssembly.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/ModeWindowHooks.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 
 namespace varnel::test {
 
@@ -197,13 +198,7 @@ QString SaveScreenShot(QWidget& window, const QString& name) {
 // ---- The assembled main window -------------------------------------------------------
 
 void DisplayMainWindow::SetUp() {
-  SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-  graphHook = std::make_unique<ProgramGraphHook>(graphState, life);
-  window = std::make_unique<frmVarnel>(life);
-  window->SetGraphState(&graphState);
-  SetModeWindowGraphState(&graphState);
-  InstallProgramHooks(life, *window);
-  window->MDIForm_Load("");
+  AssembleProgramMainWindow(life, graphState, graphHook, window);
   window->resize(1280, 900);
   ASSERT_TRUE(ShowAndActivate(*window));
 }
@@ -211,11 +206,7 @@ void DisplayMainWindow::SetUp() {
 void DisplayMainWindow::TearDown() {
   window.reset();
   modals_.reset();
-  SetEstimateWindowServices({});
-  SetThemeDecoration(nullptr);
-  SetModeWindowGraphState(nullptr);
-  graphHook.reset();
-  SetThemeFontQueries({});
+  DisassembleProgramMainWindow(graphHook, window);
 }
 
 void DisplayMainWindow::Open(const std::string& fixture) {
