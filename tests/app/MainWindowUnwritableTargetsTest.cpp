@@ -145,18 +145,11 @@ TEST_F(MainWindowUnwritableTargetsTest, AFolderThatIsAFileOrMissing) {
 // it, so the user reaches both.
 TEST_F(MainWindowUnwritableTargetsTest, AReadOnlyFolder) {
   test::FolderForEveryUser shared;
-  const fs::path locked = shared.path() / "locked";
-  const fs::path open = shared.path() / "open";
-  fs::create_directory(locked);
-  fs::permissions(locked, fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write));
-  fs::create_directory(open);
-  fs::permissions(open, fs::perms::all);
-  {
-    test::ScopedUnprivilegedUser user;
-    EXPECT_EQ(FindFileWriteProblem((open / "out.pdf").string()), FileWriteProblem::None);
-    ExpectEveryCommandRefused(locked, "You have no permission to write in that folder.");
-  }
-  fs::permissions(locked, fs::perms::owner_all);
+  const fs::path locked = shared.MakeFolder("locked", false);
+  const fs::path open = shared.MakeFolder("open", true);
+  test::ScopedUnprivilegedUser user;
+  EXPECT_EQ(FindFileWriteProblem((open / "out.pdf").string()), FileWriteProblem::None);
+  ExpectEveryCommandRefused(locked, "You have no permission to write in that folder.");
 }
 
 // A folder that exists but makes no new file, whoever asks: not a missing one.

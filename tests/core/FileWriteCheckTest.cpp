@@ -50,19 +50,15 @@ TEST(FileWriteCheck, TheProblemOfEachTarget) {
 // permission refuses; the folder beside it with that permission shows the
 // user reaches both.
 TEST(FileWriteCheck, AFolderWithoutWritePermission) {
-  test::FolderForEveryUser dir;
-  const fs::perms readAndPass = fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
-  fs::create_directory(dir.path() / "locked");
-  fs::permissions(dir.path() / "locked", readAndPass);
-  fs::create_directory(dir.path() / "open");
-  fs::permissions(dir.path() / "open", fs::perms::all);
+  test::FolderForEveryUser shared;
+  const fs::path locked = shared.MakeFolder("locked", false);
+  const fs::path open = shared.MakeFolder("open", true);
   {
     test::ScopedUnprivilegedUser user;
-    EXPECT_EQ(FindFileWriteProblem((dir.path() / "locked" / "new.pdf").string()), FileWriteProblem::NoPermission);
-    EXPECT_EQ(FindFileWriteProblem((dir.path() / "open" / "new.pdf").string()), FileWriteProblem::None);
+    EXPECT_EQ(FindFileWriteProblem((locked / "new.pdf").string()), FileWriteProblem::NoPermission);
+    EXPECT_EQ(FindFileWriteProblem((open / "new.pdf").string()), FileWriteProblem::None);
   }
-  EXPECT_TRUE(fs::is_empty(dir.path() / "open"));
-  fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(open));
 }
 
 TEST(FileWriteCheck, SystemErrorsAndTheirWords) {

@@ -79,6 +79,17 @@ class FolderForEveryUser {
   FolderForEveryUser& operator=(const FolderForEveryUser&) = delete;
   const std::filesystem::path& path() const { return path_; }
 
+  // A folder in it that every user may list and pass, and write in when
+  // `writable`.
+  std::filesystem::path MakeFolder(const std::string& name, bool writable) const {
+    using std::filesystem::perms;
+    const perms write = perms::owner_write | perms::group_write | perms::others_write;
+    const std::filesystem::path folder = path_ / name;
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, writable ? perms::all : perms::all & ~write);
+    return folder;
+  }
+
  private:
   std::filesystem::path path_;
 };
