@@ -21,12 +21,6 @@ bool Fail(std::string* error, const std::string& what) {
   return false;
 }
 
-// A failed whole-file write: its cause goes to the command watching too.
-bool FailWrite(std::string* error, const std::string& what) {
-  NoteFileWriteFailure(errno);
-  return Fail(error, what);
-}
-
 // Links a symbolic link may pass through before it counts as a loop.
 constexpr int kMostLinks = 40;
 // Bytes of the file's name kept in the temporary name: a name near the
@@ -96,6 +90,97 @@ std::filesystem::file_time_type ProcessStart() {
 // after the start may carry a time a little before it.
 constexpr std::chrono::milliseconds kFileClockSlack{50};
 
+// All the bytes, in as many writes as the system needs; false (errno set)
+// when it refuses.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// The file a whole-file write replaces, and how the written file is made.
+struct WriteTarget {
+  std::filesystem::path file;  // links followed
+  std::filesystem::path folder;
+  mode_t mode = 0644;  // a new file's, or that of the file being replaced
+};
+
+// A refusal with its reason: the system error's words, or `reason`.
+FileWriteProblem Refuse(FileWriteProblem problem, std::string* error, const std::string& what,
+                        const char* reason = nullptr) {
+  if (error) *error = what + ": " + (reason ? reason : std::strerror(errno));
+  return problem;
+}
+
+// What stands in the way of a whole-file write of `linkOrPath` before any
+// byte is written: the folder must exist, and a file there must be a
+// regular file with write permission. The rename would only need the
+// folder's, and root passes every permission; still a file without any
+// write bit is never replaced, nor a device or a folder taken for the file.
+FileWriteProblem FindWriteTarget(const std::filesystem::path& linkOrPath, WriteTarget& target,
+                                 std::string* error) {
+  // A symbolic link stays: the file it points to is replaced, in that
+  // file's own folder (a rename never crosses file systems).
+  if (!FollowLinks(linkOrPath, target.file, error)) return FileWriteProblemOfError(errno);
+  const std::filesystem::path& file = target.file;
+  if (!file.has_filename()) return Refuse(FileWriteProblem::NoName, error, file.string(), "no file name");
+  target.folder = file.has_parent_path() ? file.parent_path() : ".";
+  struct stat info {};
+  if (::stat(target.folder.c_str(), &info) != 0) {
+    const FileWriteProblem problem = FileWriteProblemOfError(errno);
+    return Refuse(problem == FileWriteProblem::NoPermission ? problem : FileWriteProblem::FolderMissing, error,
+                  "cannot reach the folder " + target.folder.string());
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    errno = ENOTDIR;
+    return Refuse(FileWriteProblem::FolderMissing, error, "cannot reach the folder " + target.folder.string());
+  }
+  if (::stat(file.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) {
+      return Refuse(FileWriteProblem::NotAFile, error, "cannot replace " + file.string(), "not a regular file");
+    }
+    if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+      return Refuse(FileWriteProblem::ReadOnlyFile, error, "cannot replace " + file.string(), "the file is read-only");
+    }
+    target.mode = info.st_mode & 07777;
+  }
+  return FileWriteProblem::None;
+}
+
+// Makes the temporary of the target beside it and writes `bytes` into it,
+// flushed to the disk; on success `temporary` names it, on failure it is
+// gone again.
+FileWriteProblem WriteTemporary(const WriteTarget& target, std::string_view bytes, std::string& temporary,
+                                std::string* error) {
+  temporary = (target.folder / (TemporaryPrefix(target.file) + "XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) {
+    // The folder was there a moment ago: it takes no new file (as the
+    // folders of /proc do not).
+    const bool folderRefuses = errno == ENOENT || errno == ENOTDIR;
+    const FileWriteProblem problem = FileWriteProblemOfError(errno);
+    return Refuse(folderRefuses ? FileWriteProblem::FolderRefusesFiles : problem, error,
+                  "cannot create a file in " + target.folder.string());
+  }
+  // The descriptor is closed whatever happens; the reason is taken before
+  // close can change errno.
+  FileWriteProblem problem = FileWriteProblem::None;
+  if (!WriteAll(fd, bytes) || ::fchmod(fd, target.mode) != 0 || ::fsync(fd) != 0) {
+    problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + temporary);
+  }
+  if (::close(fd) != 0 && problem == FileWriteProblem::None) {
+    problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + temporary);
+  }
+  if (problem != FileWriteProblem::None) ::unlink(temporary.c_str());
+  return problem;
+}
+
 }  // namespace
 
 void RemoveStaleTemporaries(const std::filesystem::path& path) {
@@ -115,76 +200,37 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
 
 bool WriteFileAtomically(const std::filesystem::path& linkOrPath, std::string_view bytes,
                          std::string* error) {
-  // A symbolic link stays: the file it points to is replaced, in that file's
-  // own folder (a rename never crosses file systems).
-  std::filesystem::path path;
-  if (!FollowLinks(linkOrPath, path, error)) return false;
-  // A file without write permission is never replaced, although the rename
-  // would only need the folder's: not by root either (no write bit at all).
-  struct stat old {};
-  const bool replacing = ::stat(path.c_str(), &old) == 0;
-  if (replacing && ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) {
-    errno = EACCES;
-    NoteFileWriteFailure(errno);
-    if (error) *error = "cannot replace " + path.string() + ": the file is read-only";
-    return false;
-  }
-
-  RemoveStaleTemporaries(path);
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::string pattern = (folder / (TemporaryPrefix(path) + "XXXXXX")).string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) return FailWrite(error, "cannot create a temporary file in " + folder.string());
-
-  const char* data = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      FailWrite(error, "cannot write " + pattern);
-      ::close(fd);
-      ::unlink(pattern.c_str());
-      return false;
+  WriteTarget target;
+  FileWriteProblem problem = FindWriteTarget(linkOrPath, target, error);
+  if (problem == FileWriteProblem::None) {
+    RemoveStaleTemporaries(target.file);
+    std::string temporary;
+    problem = WriteTemporary(target, bytes, temporary, error);
+    if (problem == FileWriteProblem::None) {
+      if (std::rename(temporary.c_str(), target.file.c_str()) == 0) return true;
+      problem = FileWriteProblemOfError(errno);
+      Fail(error, "cannot replace " + target.file.string());
+      ::unlink(temporary.c_str());
     }
-    data += written;
-    left -= static_cast<size_t>(written);
   }
-  // Keep the permissions of the file being replaced; a new file gets the usual 0644.
-  const mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
-  // The descriptor is closed whatever happens; the reason is taken before
-  // close can change errno.
-  bool ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  if (!ok) FailWrite(error, "cannot write " + pattern);
-  if (::close(fd) != 0 && ok) ok = FailWrite(error, "cannot write " + pattern);
-  if (!ok) {
-    ::unlink(pattern.c_str());
-    return false;
-  }
-  if (std::rename(pattern.c_str(), path.c_str()) != 0) {
-    FailWrite(error, "cannot replace " + path.string());
-    ::unlink(pattern.c_str());
-    return false;
-  }
-  return true;
+  NoteFileWriteFailure(problem);
+  return false;
+}
+
+FileWriteProblem TryWholeFileWrite(const std::filesystem::path& path, size_t trialBytes) {
+  WriteTarget target;
+  FileWriteProblem problem = FindWriteTarget(path, target, nullptr);
+  if (problem != FileWriteProblem::None) return problem;
+  std::string temporary;
+  problem = WriteTemporary(target, std::string(trialBytes, '\0'), temporary, nullptr);
+  if (problem == FileWriteProblem::None) ::unlink(temporary.c_str());
+  return problem;
 }
 
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  const char* data = bytes.data();
-  size_t left = bytes.size();
-  bool ok = true;
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    data += written;
-    left -= static_cast<size_t>(written);
-  }
+  const bool ok = WriteAll(fd, bytes);
   return ::close(fd) == 0 && ok;
 }
 

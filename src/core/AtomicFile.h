@@ -2,19 +2,27 @@
 // temporary file in the same folder, which is flushed and then renamed over
 // the old file. A failed write leaves the old file as it was. A symbolic link
 // is followed (the link stays, its target is replaced); a file without write
-// permission is refused before anything is written.
+// permission, a device or a folder is refused before anything is written.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "core/FileWriteCheck.h"
+
 namespace varnel {
 
-// True on success; on failure `error` (when given) holds the reason. Removes
-// the stale temporaries of the path first (RemoveStaleTemporaries).
+// True on success; on failure `error` (when given) holds the reason, and the
+// innermost FileWriteWatch of the thread learns it. Removes the stale
+// temporaries of the path first (RemoveStaleTemporaries).
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
+
+// What WriteFileAtomically would meet at `path`, found out without replacing
+// anything: the same links followed, folder and existing file looked at, and
+// its temporary made with `trialBytes` bytes, flushed and removed again.
+FileWriteProblem TryWholeFileWrite(const std::filesystem::path& path, size_t trialBytes);
 
 // Removes what writes of `path` left behind when a program was killed during
 // them: files beside it named as WriteFileAtomically names its temporary

@@ -7,8 +7,11 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <system_error>
 
 #include "core/BigUnsigned.h"
 
@@ -204,6 +207,21 @@ int WriteDigits(const Decimal15& decimal, char* out) {
   pair(out + 11, low / 100 % 100);
   pair(out + 13, low % 100);
   return decimal.digitCount;
+}
+
+double RoundTo15Digits(double value) {
+  if (!std::isfinite(value)) return value;
+  const Decimal15 decimal = ToDecimal15(std::fabs(value));
+  if (decimal.digitCount == 0) return value;
+  // "ddd…e±x", read back correctly rounded.
+  char text[kDecimal15Digits + 8];
+  const int count = WriteDigits(decimal, text);
+  text[count] = 'e';
+  const auto exponent = std::to_chars(text + count + 1, text + sizeof text, decimal.pointPosition - count);
+  double rounded = 0;
+  const auto read = std::from_chars(text, exponent.ptr, rounded);
+  if (read.ec != std::errc()) return value;
+  return std::signbit(value) ? -rounded : rounded;
 }
 
 }  // namespace varnel

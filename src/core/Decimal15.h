@@ -2,7 +2,8 @@
 // program's number texts work in: correctly rounded from the double's exact
 // value (an exact half goes to the even neighbour), trailing zeros dropped.
 // The one digit source of the formatter's patterns and general form, which
-// the file writers use, and of the export writers' fixed-point numbers.
+// the file writers use, of the export writers' fixed-point numbers, and of
+// values kept at the precision of their texts.
 #pragma once
 
 #include <cstdint>
@@ -24,5 +25,11 @@ Decimal15 ToDecimal15(double magnitude);
 // digitCount); the zeros after them up to kDecimal15Digits characters are
 // written too, so `out` needs room for that many.
 int WriteDigits(const Decimal15& decimal, char* out);
+
+// The double nearest to the value's 15-digit decimal form: the value a text
+// of the program would read back. The sign is kept; a value that is no
+// number or infinite, or whose decimal form lies beyond the largest double,
+// comes back as it is.
+double RoundTo15Digits(double value);
 
 }  // namespace varnel

@@ -1,11 +1,6 @@
 #include "core/FileWriteCheck.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <filesystem>
 
 #include "core/AtomicFile.h"
 #include "core/UserMessages.h"
@@ -13,42 +8,10 @@
 namespace varnel {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Bytes of the trial file: one block, so a disk without a free block says so.
 constexpr size_t kTrialBytes = 4096;
 
 thread_local FileWriteWatch* gInnermostWatch = nullptr;
-
-// The path the writer ends up writing: symbolic links followed as far as
-// they lead to something that exists.
-fs::path WrittenPath(const std::string& path) {
-  std::error_code ec;
-  const fs::path resolved = fs::weakly_canonical(fs::path(path), ec);
-  return ec ? fs::path(path) : resolved;
-}
-
-FileWriteProblem TryTrialFile(const fs::path& folder, const fs::path& name) {
-  std::string pattern = (folder / ("." + name.filename().string().substr(0, 32) + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return FileWriteProblemOfError(errno);
-  const std::string block(kTrialBytes, '\0');
-  FileWriteProblem problem = FileWriteProblem::None;
-  size_t left = block.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, block.data() + (block.size() - left), left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      problem = FileWriteProblemOfError(errno);
-      break;
-    }
-    left -= static_cast<size_t>(written);
-  }
-  if (problem == FileWriteProblem::None && ::fsync(fd) != 0) problem = FileWriteProblemOfError(errno);
-  if (::close(fd) != 0 && problem == FileWriteProblem::None) problem = FileWriteProblemOfError(errno);
-  ::unlink(pattern.c_str());
-  return problem;
-}
 
 }  // namespace
 
@@ -75,24 +38,7 @@ FileWriteProblem FileWriteProblemOfError(int systemError) {
   }
 }
 
-FileWriteProblem FindFileWriteProblem(const std::string& path) {
-  if (path.empty() || fs::path(path).filename().empty()) return FileWriteProblem::NoName;
-  const fs::path target = WrittenPath(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0) {
-    const FileWriteProblem problem = FileWriteProblemOfError(errno);
-    return problem == FileWriteProblem::NoPermission ? problem : FileWriteProblem::FolderMissing;
-  }
-  if (!S_ISDIR(info.st_mode)) return FileWriteProblem::FolderMissing;
-  if (::stat(target.c_str(), &info) == 0) {
-    // The writer replaces a regular file only; a device or folder of that
-    // name is never taken for the file.
-    if (!S_ISREG(info.st_mode)) return FileWriteProblem::NotAFile;
-    if ((info.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) return FileWriteProblem::ReadOnlyFile;
-  }
-  return TryTrialFile(folder, target);
-}
+FileWriteProblem FindFileWriteProblem(const std::string& path) { return TryWholeFileWrite(path, kTrialBytes); }
 
 std::string FileWriteProblemText(FileWriteProblem problem) {
   switch (problem) {
@@ -102,6 +48,8 @@ std::string FileWriteProblemText(FileWriteProblem problem) {
       return "No file name was given.";
     case FileWriteProblem::FolderMissing:
       return "The folder does not exist.";
+    case FileWriteProblem::FolderRefusesFiles:
+      return "The folder does not accept new files.";
     case FileWriteProblem::NotAFile:
       return "The name is that of a folder or a device, not of a file.";
     case FileWriteProblem::ReadOnlyFile:
@@ -147,11 +95,10 @@ FileWriteWatch::FileWriteWatch() : outer_(gInnermostWatch) { gInnermostWatch = t
 
 FileWriteWatch::~FileWriteWatch() { gInnermostWatch = outer_; }
 
-void NoteFileWriteFailure(int systemError) {
+void NoteFileWriteFailure(FileWriteProblem problem) {
   FileWriteWatch* watch = gInnermostWatch;
   // The first failure is the cause; what follows it is its consequence.
   if (watch == nullptr || watch->Failed()) return;
-  const FileWriteProblem problem = FileWriteProblemOfError(systemError);
   watch->problem_ = problem == FileWriteProblem::None ? FileWriteProblem::Other : problem;
 }
 

@@ -12,6 +12,7 @@ enum class FileWriteProblem {
   None,
   NoName,         // no file name was given
   FolderMissing,  // the folder does not exist (or part of the path is a file)
+  FolderRefusesFiles,  // the folder exists but takes no new file (as those of /proc)
   NotAFile,       // the name is that of a folder or a device
   ReadOnlyFile,   // an existing file without write permission
   NoPermission,   // no permission to make a file in the folder
@@ -21,8 +22,9 @@ enum class FileWriteProblem {
 };
 
 // Looks at the path as the whole-file writer will use it (a symbolic link is
-// followed) and makes a small trial file in its folder, which is removed at
-// once; an existing file at the path is never opened for writing.
+// followed) and makes the writer's temporary in its folder with a block of
+// bytes, which is removed at once; an existing file at the path is never
+// opened for writing.
 FileWriteProblem FindFileWriteProblem(const std::string& path);
 
 // The problem a system error number (errno) stands for.
@@ -60,12 +62,12 @@ class FileWriteWatch {
   FileWriteProblem Problem() const { return problem_; }
 
  private:
-  friend void NoteFileWriteFailure(int systemError);
+  friend void NoteFileWriteFailure(FileWriteProblem problem);
   FileWriteProblem problem_ = FileWriteProblem::None;
   FileWriteWatch* outer_ = nullptr;
 };
 
-// Called by the whole-file writer when it fails, with the system error.
-void NoteFileWriteFailure(int systemError);
+// Called by the whole-file writer when it fails, with the cause.
+void NoteFileWriteFailure(FileWriteProblem problem);
 
 }  // namespace varnel

@@ -1,7 +1,6 @@
 #include "model/clsMVEngine.h"
 
-#include <charconv>
-
+#include "core/Decimal15.h"
 #include "core/ErrorTrap.h"
 #include "core/VbError.h"
 #include "dataobjects/DataBlock.h"
@@ -36,17 +35,6 @@ const CountItem<E> E::kMaxPowerCount{.field = &E::maxPowerCount_,
 const CountItem<E> E::kDefinedLoadCount{.field = &E::definedLoadCount_, .key = "DefinedLoadCount"};
 
 namespace {
-
-// The value rounded to 15 significant digits, the precision a curve value
-// keeps when the curve tables are normalised.
-double RoundTo15Digits(double value) {
-  char text[64];
-  const auto written =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
-  double rounded = 0;
-  std::from_chars(text, written.ptr, rounded);
-  return rounded;
-}
 
 // The arrays of a curve's sub-table and the point values they hold.
 struct CurveArray {
@@ -364,7 +352,8 @@ void E::ClearAllData() {
 // ---- Curve normalisation ----
 
 void E::NormaliseCurve(Curve& curve, int16_t& count, CurveSorter sort) {
-  // The points below the count, RPMs whole; the slots beyond it count as empty.
+  // The points below the count, RPMs whole, the other values at the
+  // precision of their texts; the slots beyond it count as empty.
   std::array<double, kMaxPoints> rpm{}, power{}, fuelRate{};
   for (int16_t i = 0; i < kMaxPoints && i < count; ++i) {
     const EnginePerformancePoint& point = Slot(curve, i);

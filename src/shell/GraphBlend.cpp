@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QThread>
 
-#include <charconv>
 #include <cmath>
 
+#include "core/Decimal15.h"
 #include "core/modMVAllData.h"
 
 namespace varnel {
@@ -22,15 +22,9 @@ void Pause(int32_t milliseconds) {
   }
 }
 
-// A whole number through the value's 15-digit decimal text, halves to even,
-// so 300.00000000000006 is 300 and an exact half goes to the even neighbour.
-double WholeThroughDecimalText(double value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
-  double decimal = value;
-  std::from_chars(text, written.ptr, decimal);
-  return std::nearbyint(decimal);
-}
+// A whole number from the value's 15-digit decimal form, halves to even, so
+// 300.00000000000006 is 300 and an exact half goes to the even neighbour.
+double WholeOf15Digits(double value) { return std::nearbyint(RoundTo15Digits(value)); }
 
 }  // namespace
 
@@ -42,7 +36,7 @@ std::vector<GraphBlendFrame> GraphBlendFrames(int32_t width) {
   const double step = pi / 15;
   for (double t = 0; t <= pi; t += step) {
     GraphBlendFrame frame;
-    frame.x = static_cast<int32_t>(WholeThroughDecimalText((std::cos(t) + 1) * width / 2));
+    frame.x = static_cast<int32_t>(WholeOf15Digits((std::cos(t) + 1) * width / 2));
     const double ratio = static_cast<double>(frame.x) / width;
     frame.alpha = static_cast<int32_t>(std::nearbyint((1 - ratio) * 255));
     frames.push_back(frame);

@@ -21,6 +21,7 @@
 #include "core/FileWriteCheck.h"
 #include "platform/qt/FileDialogService.h"
 #include "platform/qt/ScriptedModalRunner.h"
+#include "support/UnprivilegedUser.h"
 
 namespace varnel {
 namespace {
@@ -139,12 +140,21 @@ TEST_F(MainWindowUnwritableTargetsTest, AFolderThatIsAFileOrMissing) {
   ExpectEveryCommandRefused(dir.path() / "missing", "The folder does not exist.");
 }
 
+// As an ordinary user (root writes anywhere) a folder without write
+// permission refuses every command; the check passes in the folder beside
+// it, so the user reaches both.
 TEST_F(MainWindowUnwritableTargetsTest, AReadOnlyFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder without write permission";
-  fs::create_directory(Path("locked"));
-  fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-  ExpectEveryCommandRefused(dir.path() / "locked", "You have no permission to write in that folder.");
-  fs::permissions(Path("locked"), fs::perms::owner_all);
+  test::FolderForEveryUser shared;
+  const fs::path locked = shared.MakeFolder("locked", false);
+  const fs::path open = shared.MakeFolder("open", true);
+  test::ScopedUnprivilegedUser user;
+  EXPECT_EQ(FindFileWriteProblem((open / "out.pdf").string()), FileWriteProblem::None);
+  ExpectEveryCommandRefused(locked, "You have no permission to write in that folder.");
+}
+
+// A folder that exists but makes no new file, whoever asks: not a missing one.
+TEST_F(MainWindowUnwritableTargetsTest, AFolderThatAcceptsNoNewFile) {
+  ExpectEveryCommandRefused("/proc", "The folder does not accept new files.");
 }
 
 TEST_F(MainWindowUnwritableTargetsTest, ADeviceIsNeverReplaced) {

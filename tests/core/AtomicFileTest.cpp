@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -74,6 +76,23 @@ TEST(AtomicFile, AReadOnlyFileIsRefusedAndKeptAsItWas) {
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+// A name that is not a regular file's is refused, never replaced by one:
+// a named pipe (as a device would be) and a folder stay what they are.
+TEST(AtomicFile, APipeOrAFolderIsNeverReplaced) {
+  test::TempDir dir;
+  const auto pipe = dir.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+  fs::create_directory(dir.path() / "folder");
+  for (const fs::path& path : {pipe, dir.path() / "folder"}) {
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(path, "replaced", &error)) << path;
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+  EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
+  EXPECT_EQ(EntriesIn(dir.path()), 2u);
 }
 
 // A symbolic link stays a link: the file it points to (through a relative

@@ -130,5 +130,56 @@ TEST(Decimal15, RandomDoublesMatchThePrintedDigits) {
   }
 }
 
+// The double read back from the C library's printed 15 digits: the value a
+// text of 15 significant digits gives, where that text is a double.
+double ThroughPrintedText(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.14e", value);
+  return std::strtod(text, nullptr);
+}
+
+TEST(Decimal15, RoundTo15DigitsReadsBackTheDecimalForm) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kMinSubnormal = std::numeric_limits<double>::denorm_min();
+  struct Case {
+    double value;
+    double rounded;
+  };
+  const Case cases[] = {
+      {0.1 + 0.2, 0.3},
+      {-(0.1 + 0.2), -0.3},
+      {300.00000000000006, 300},
+      {2.5, 2.5},
+      {1000000000000005.0, 1e15},  // an exact half: the even neighbour
+      {1000000000000015.0, 1000000000000020.0},
+      {1.234567890123455e300, 1.23456789012346e300},
+      {9.999999999999995e-5, 1e-4},
+      {std::nextafter(1e23, 0.0), 1e23},
+      {kMinSubnormal, 4.94065645841247e-324},
+      {2.2250738585072014e-308, 2.2250738585072e-308},
+      // The decimal form 1.79769313486232e308 is beyond the largest double:
+      // the value stays, never zero or infinite.
+      {kMax, kMax},
+      {-kMax, -kMax},
+      {kInf, kInf},
+      {-kInf, -kInf},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RoundTo15Digits(c.value), c.rounded) << std::hexfloat << c.value;
+  }
+  EXPECT_TRUE(std::signbit(RoundTo15Digits(-0.0)));
+  EXPECT_EQ(RoundTo15Digits(0.0), 0.0);
+  EXPECT_TRUE(std::isnan(RoundTo15Digits(std::numeric_limits<double>::quiet_NaN())));
+
+  // Everywhere else the same double as through the printed text.
+  std::mt19937_64 random(20261215);
+  for (int i = 0; i < 200000; ++i) {
+    const auto value = std::bit_cast<double>(random());
+    if (!std::isfinite(value) || std::fabs(value) >= 1.797693134862315e308) continue;
+    ASSERT_EQ(RoundTo15Digits(value), ThroughPrintedText(value)) << std::hexfloat << value;
+  }
+}
+
 }  // namespace
 }  // namespace varnel

@@ -2,8 +2,6 @@
 // the one message.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "core/AtomicFile.h"
 #include "core/FileWriteCheck.h"
 #include "support/TestServices.h"
+#include "support/UnprivilegedUser.h"
 
 namespace varnel {
 namespace {
@@ -32,6 +31,9 @@ TEST(FileWriteCheck, TheProblemOfEachTarget) {
                         Case{(dir.path() / "plain.txt").string(), FileWriteProblem::None},
                         Case{(dir.path() / "missing" / "new.pdf").string(), FileWriteProblem::FolderMissing},
                         Case{(dir.path() / "plain.txt" / "new.pdf").string(), FileWriteProblem::FolderMissing},
+                        // A folder that exists but makes no new file, for root too.
+                        Case{"/proc/new.pdf", FileWriteProblem::FolderRefusesFiles},
+                        Case{"/proc/self/new.pdf", FileWriteProblem::FolderRefusesFiles},
                         Case{dir.path().string(), FileWriteProblem::NotAFile},
                         Case{"/dev/full", FileWriteProblem::NotAFile},
                         Case{(dir.path() / "locked.txt").string(), FileWriteProblem::ReadOnlyFile},
@@ -44,13 +46,19 @@ TEST(FileWriteCheck, TheProblemOfEachTarget) {
   EXPECT_EQ(entries, 3u);
 }
 
+// As an ordinary user (root writes anywhere) a folder without write
+// permission refuses; the folder beside it with that permission shows the
+// user reaches both.
 TEST(FileWriteCheck, AFolderWithoutWritePermission) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder without write permission";
-  test::TempDir dir;
-  fs::create_directory(dir.path() / "locked");
-  fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(FindFileWriteProblem((dir.path() / "locked" / "new.pdf").string()), FileWriteProblem::NoPermission);
-  fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+  test::FolderForEveryUser shared;
+  const fs::path locked = shared.MakeFolder("locked", false);
+  const fs::path open = shared.MakeFolder("open", true);
+  {
+    test::ScopedUnprivilegedUser user;
+    EXPECT_EQ(FindFileWriteProblem((locked / "new.pdf").string()), FileWriteProblem::NoPermission);
+    EXPECT_EQ(FindFileWriteProblem((open / "new.pdf").string()), FileWriteProblem::None);
+  }
+  EXPECT_TRUE(fs::is_empty(open));
 }
 
 TEST(FileWriteCheck, SystemErrorsAndTheirWords) {
@@ -64,10 +72,12 @@ TEST(FileWriteCheck, SystemErrorsAndTheirWords) {
                         Case{ENOSPC, FileWriteProblem::DiskFull, "The disk is full."},
                         Case{EDQUOT, FileWriteProblem::DiskFull, "The disk is full."},
                         Case{ENOTDIR, FileWriteProblem::FolderMissing, "The folder does not exist."},
+                        Case{ENOENT, FileWriteProblem::FolderMissing, "The folder does not exist."},
                         Case{EIO, FileWriteProblem::Other, "The system refused to write it."}}) {
     EXPECT_EQ(FileWriteProblemOfError(c.error), c.problem) << c.error;
     EXPECT_EQ(FileWriteProblemText(c.problem), c.text);
   }
+  EXPECT_EQ(FileWriteProblemText(FileWriteProblem::FolderRefusesFiles), "The folder does not accept new files.");
 }
 
 TEST(FileWriteCheck, TheWatchLearnsWhyTheWriterFailedAndTheMessageSaysIt) {
@@ -80,6 +90,11 @@ TEST(FileWriteCheck, TheWatchLearnsWhyTheWriterFailedAndTheMessageSaysIt) {
       FileWriteWatch inner;
       EXPECT_FALSE(WriteFileAtomically(path, "data"));
       EXPECT_EQ(inner.Problem(), FileWriteProblem::FolderMissing);
+    }
+    {
+      FileWriteWatch inner;
+      EXPECT_FALSE(WriteFileAtomically("/proc/out.vl5", "data"));
+      EXPECT_EQ(inner.Problem(), FileWriteProblem::FolderRefusesFiles);
     }
     EXPECT_FALSE(outer.Failed());  // the innermost watch took it
     EXPECT_TRUE(WriteFileAtomically(dir.path() / "fine.txt", "data"));
