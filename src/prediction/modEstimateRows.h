@@ -73,6 +73,9 @@ class EstimateEntryWriter {
   }
   bool Inputs(const std::function<void()>& read) { return steps_.Inputs(read); }
   void Entry(std::string_view label, const std::function<std::string()>& valueText);
+  // An entry whose input the project lacks: listed with the reason and no
+  // value, so choosing it stores nothing.
+  void NoValue(std::string_view label, std::string_view reason);
 
  private:
   std::vector<PopupListItem>& entries_;
