@@ -65,8 +65,8 @@ void EstimateEntryWriter::Entry(std::string_view label,
     entries_.push_back({std::string(), NotComputedLabel(label)});
 }
 
-void EstimateEntryWriter::NoValue(std::string_view label, std::string_view reason) {
-  entries_.push_back({std::string(), std::string(label) + " (" + std::string(reason) + ")"});
+void EstimateEntryWriter::NoValue(std::string_view label) {
+  entries_.push_back({std::string(), std::string(label) + " ---"});
 }
 
 std::string NotComputedLabel(std::string_view label) {

@@ -174,7 +174,7 @@ void EstimateMaxSectionArea(std::vector<PopupListItem>& entries, clsMVHull& hull
       return text(SectionFromLane(cb, DesignLanePrismaticFroude(fn)));
     });
   } else {
-    list.NoValue("Design lane [FN]", "no design speed");
+    list.NoValue("Design lane [FN]");  // no design speed to take FN from
   }
   list.Entry("Design lane [CVOL]",
              [&] { return text(SectionFromLane(cb, DesignLanePrismaticSlenderness(m))); });

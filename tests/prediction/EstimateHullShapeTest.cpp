@@ -237,7 +237,7 @@ TEST(MaxSectionLanes, WithoutDisplacementTypicalIsHalfAndLanesZero) {
 }
 
 // No design speed to read (an index past the list, or no speed at all): that
-// entry says so and has no value (picking it stores nothing), the others
+// entry shows "---" and has no value (picking it stores nothing), the others
 // are listed as usual, and no error is raised.
 TEST(MaxSectionLanes, WithoutADesignSpeedTheFroudeLaneHasNoValue) {
   test::ScopedTestServices services;
@@ -249,7 +249,7 @@ TEST(MaxSectionLanes, WithoutADesignSpeedTheFroudeLaneHasNoValue) {
     std::vector<PopupListItem> entries;
     EstimateMaxSectionArea(entries, *p.hull, *p.speedPerformance);
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[1].Label, "Design lane [FN] (no design speed)");
+    EXPECT_EQ(entries[1].Label, "Design lane [FN] ---");
     EXPECT_EQ(entries[1].Value, "");
     EXPECT_EQ(entries[0].Label, "Typical large ship");
     EXPECT_NE(entries[0].Value, "");
