@@ -119,6 +119,8 @@ TEST_F(MainWindowStaleResultsTest, AProjectWithoutSpeedsShowsTheInfluencesAndEst
   window->mnuAnalysisCalculate->trigger();
   ASSERT_TRUE(window->mnuAnalysisResistanceSensitivity->isEnabled());
 
+  // (Opened, the table holds one empty record to show, and no design speed.)
+  const size_t warnings = services.messages.warnings.size();
   ScriptedModalRunner modals;
   std::vector<std::pair<std::string, std::string>> influences;
   modals.Then([&](QDialog& dialog) {
@@ -136,6 +138,7 @@ TEST_F(MainWindowStaleResultsTest, AProjectWithoutSpeedsShowsTheInfluencesAndEst
     EXPECT_FALSE(caption.empty());
     EXPECT_EQ(value, "---") << caption;
   }
+  EXPECT_EQ(services.messages.warnings.size(), warnings);  // no prediction ran to fail
 
   // The hull table's button of the maximum section area: the list, and a
   // pick of the lane that has no design speed.
