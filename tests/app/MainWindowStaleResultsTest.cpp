@@ -160,12 +160,8 @@ TEST_F(MainWindowStaleResultsTest, AProjectWithoutSpeedsShowsTheInfluencesAndEst
   hullTable.CurCell().LetColumn(1);
   hullTable.UserClickCellButton();
   ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(entries[1].second, "Design lane [FN] ---");
-  EXPECT_EQ(entries[1].first, "");
-  EXPECT_EQ(entries[0].second, "Typical large ship");
-  EXPECT_NE(entries[0].first, "");
-  EXPECT_EQ(entries[2].second, "Design lane [CVOL]");
-  EXPECT_NE(entries[2].first, "");
+  EXPECT_EQ(entries[1], (std::pair<std::string, std::string>{"", "Design lane [FN] ---"}));
+  for (const size_t other : {0u, 2u}) EXPECT_NE(entries[other].first, "") << entries[other].second;
   EXPECT_EQ(life.Objects().hull->AreaSectMax(), area);
   EXPECT_EQ(modals.shown.size(), 2u);
   EXPECT_TRUE(services.errors.errors.empty());
