@@ -65,6 +65,10 @@ void EstimateEntryWriter::Entry(std::string_view label,
     entries_.push_back({std::string(), NotComputedLabel(label)});
 }
 
+void EstimateEntryWriter::NoValue(std::string_view label) {
+  entries_.push_back({std::string(), std::string(label) + " ---"});
+}
+
 std::string NotComputedLabel(std::string_view label) {
   return std::string(label) + " (not computed)";
 }

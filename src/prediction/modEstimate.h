@@ -6,7 +6,8 @@
 // Every listed method is either computed or, when a run-time fault stopped
 // it, listed by name as not computed; none is shown as a silent 0. A method
 // whose inputs are missing or out of its range shows the method's neutral
-// value, as published (0 for most, 1.0 for a form factor).
+// value, as published (0 for most, 1.0 for a form factor). A list entry that
+// needs the design speed of a project without one shows "---" and no value.
 #pragma once
 
 #include <cstdint>

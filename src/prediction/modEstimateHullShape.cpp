@@ -168,11 +168,14 @@ void EstimateMaxSectionArea(std::vector<PopupListItem>& entries, clsMVHull& hull
   };
   list.Entry("Typical large ship",
              [&] { return text(cb < 1 ? 1.0 / (1.0 + std::pow(1.0 - cb, 3.5)) : 0.0); });
-  list.Entry("Design lane [FN]", [&] {
-    // The results table raises an error when it has no design speed.
-    const double fn = speedPerformance.CoefFroudeLength(speedPerformance.DesignSpeedIndex());
-    return text(SectionFromLane(cb, DesignLanePrismaticFroude(fn)));
-  });
+  if (speedPerformance.HasDesignSpeed()) {
+    list.Entry("Design lane [FN]", [&] {
+      const double fn = speedPerformance.CoefFroudeLength(speedPerformance.DesignSpeedIndex());
+      return text(SectionFromLane(cb, DesignLanePrismaticFroude(fn)));
+    });
+  } else {
+    list.NoValue("Design lane [FN]");  // no design speed to take FN from
+  }
   list.Entry("Design lane [CVOL]",
              [&] { return text(SectionFromLane(cb, DesignLanePrismaticSlenderness(m))); });
 }

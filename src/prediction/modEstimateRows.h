@@ -73,6 +73,10 @@ class EstimateEntryWriter {
   }
   bool Inputs(const std::function<void()>& read) { return steps_.Inputs(read); }
   void Entry(std::string_view label, const std::function<std::string()>& valueText);
+  // An entry whose input the project lacks: its label followed by "---"
+  // (short enough for the list's label column) and no value, so that
+  // choosing it stores nothing.
+  void NoValue(std::string_view label);
 
  private:
   std::vector<PopupListItem>& entries_;

@@ -1,13 +1,41 @@
 #include "reports/ReportAnalysisGroup.h"
 
+#include <cctype>
+
+#include "core/Utf8.h"
 #include "core/VbError.h"
-#include "platform/modMVSystemUtilities.h"
 
 namespace varnel {
 
 namespace {
-constexpr size_t kShortFileNameLength = 20;
+constexpr size_t kShortTextCharacters = 20;
 int16_t Narrow(int32_t value) { return CheckedInt16(static_cast<int64_t>(value)); }
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+// A whole file path: "/engines/x.engn", "C:/engines/x.engn", "D:\engines\x.engn".
+bool IsAbsolutePath(const std::string& text) {
+  if (!text.empty() && IsSeparator(text[0])) return true;
+  return text.size() >= 3 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
+         IsSeparator(text[2]);
+}
+
+// The text after its last "\"; an absolute path is cut after its last "/"
+// as well, while free text keeps its "/" ("Twin 12/24 diesel 3600 kW").
+std::string ReportFileNamePart(const std::string& text) {
+  const size_t cut = IsAbsolutePath(text) ? text.find_last_of("/\\") : text.rfind('\\');
+  return cut == std::string::npos ? text : text.substr(cut + 1);
+}
+
+// The text's first 20 characters and "..." when longer. Characters, not
+// bytes: a cut inside a UTF-8 sequence would print a "?".
+std::string ReportShortText(const std::string& text) {
+  size_t end = 0;
+  for (size_t n = 0; n < kShortTextCharacters && end < text.size(); ++n) NextCodePoint(text, end);
+  if (end >= text.size()) return text;
+  return text.substr(0, end) + "...";
+}
+
 }  // namespace
 
 bool AnalysisGroupLayout::Start(int32_t titleSpan, int32_t boxRows) {
@@ -80,11 +108,6 @@ bool AnalysisGroupLayout::Close() {
          trap_.Run([&] { AddReportRow(state_, 100); });
 }
 
-std::string ReportShortText(const std::string& text) {
-  if (text.size() <= kShortFileNameLength) return text;
-  return text.substr(0, kShortFileNameLength) + "...";
-}
-
-std::string ReportShortFileName(const std::string& path) { return ReportShortText(GetFileNameFromPath(path)); }
+std::string ReportShortFileName(const std::string& text) { return ReportShortText(ReportFileNamePart(text)); }
 
 }  // namespace varnel

@@ -45,9 +45,10 @@ class AnalysisGroupLayout {
   int32_t boxRows_ = 0;
 };
 
-// The text's first 20 characters and "..." when longer.
-std::string ReportShortText(const std::string& text);
-// The file name of a path (after its last "\" or "/"), shortened as above.
-std::string ReportShortFileName(const std::string& path);
+// The file name that a reference ship's path or the engine's description
+// names, as the reports print it: the text after its last "\", and of an
+// absolute path written with "/" the text after its last "/" (a "/" in free
+// text is kept); its first 20 characters (not bytes) and "..." when longer.
+std::string ReportShortFileName(const std::string& text);
 
 }  // namespace varnel

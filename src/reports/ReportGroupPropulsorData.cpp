@@ -1,12 +1,10 @@
 // The "Propulsor data" group: the propulsor (propeller or waterjet) and,
 // for the long report, engine and gearing on the left; the propeller options
 // and, for the long report, the sizing task's design condition on the right.
-#include <cctype>
 #include <string>
 
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
-#include "platform/modMVSystemUtilities.h"
 #include "reports/InputDataGroupLayout.h"
 #include "reports/ReportAnalysisGroup.h"
 #include "reports/modReportsData.h"
@@ -19,20 +17,7 @@ constexpr int16_t kPropulsorBodyRows = 20;
 
 bool IsNozzleSeries(int32_t series) { return series >= 3 && series <= 7; }
 
-// A description that is a whole file path ("C:\engines\x.engn",
-// "/engines/x.engn"): only such a text is cut to its file name.
-bool IsAbsoluteFilePath(const std::string& text) {
-  if (!text.empty() && (text[0] == '/' || text[0] == '\\')) return true;
-  return text.size() >= 3 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
-         (text[2] == '\\' || text[2] == '/');
-}
-
 }  // namespace
-
-std::string ReportEngineText(const std::string& description) {
-  // Free text ("MAN 6L32/44CR 3600 kW") keeps its slashes.
-  return IsAbsoluteFilePath(description) ? ReportShortFileName(description) : ReportShortText(description);
-}
 
 std::string PitchRatioText(double diameter, double pitchMean) {
   if (diameter > 0) return "[P/D " + FormatNumber(pitchMean / diameter, "0.0000") + "]";
@@ -124,7 +109,7 @@ void BuildReportGroupPropulsorData(ReportState& state, bool graphReport) {
 
   if (!graphReport) {
     group.Section(L::kLeft, s + 12, "Engine/gear");
-    const std::string engineText = ReportEngineText(o.engine->Description());
+    const std::string engineText = ReportShortFileName(o.engine->Description());
     row(L::kLeft, s + 13, propulsion.EngineFileFieldName(), true, engineText);
     row(L::kLeft, s + 14, propulsion.EngineRatedRPMFieldName(), true,
         propulsion.EngineRatedRPMFormatted() + " RPM");

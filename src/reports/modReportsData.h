@@ -15,9 +15,6 @@ void BuildReportGroupEnvironmentData(ReportState& state);
 // `graphReport` leaves out the engine and gearing and the design condition.
 void BuildReportGroupPropulsorData(ReportState& state, bool graphReport);
 
-// The engine's description cut to 20 characters and "..." when longer; a
-// description that is a whole file path shows only its file name.
-std::string ReportEngineText(const std::string& description);
 // "[P/D 0.7500]" for a diameter above 0; else a single blank.
 std::string PitchRatioText(double diameter, double pitchMean);
 

@@ -1,14 +1,20 @@
 // Results that do not belong to the current data: a report says so on its
 // first page, and a speed list without a design speed raises no error in
-// the reports or the Method Expert.
+// the reports, the Method Expert, the parameter influence or the estimates.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QPushButton>
 
 #include <filesystem>
 
 #include "ProgramWindowFixture.h"
 #include "platform/DataGrid.h"
+#include "platform/qt/GridQtServices.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "platform/qt/frmMVControlsPopupList.h"
 #include "prediction/modMVResistanceCtBased.h"
 #include "prediction/modMethodExpert.h"
 #include "reports/ReportTools.h"
@@ -41,6 +47,15 @@ class MainWindowStaleResultsTest : public test::ProgramWindowTest {
     table.CurCell().BeginEdit();
     table.CurCell().LetEditValue(text);
     table.CurCell().EndEdit();
+  }
+  // Empties every speed of the condition table, as a user does, one row
+  // after the other.
+  void ClearEverySpeed() {
+    window->EditKindCommand(kEntryCondition);
+    const int16_t speeds = life.Objects().speedPerformance->count();
+    ASSERT_GT(speeds, 1);
+    constexpr int32_t kFirstSpeedRow = 16;
+    for (int16_t i = 0; i < speeds; ++i) TypeIntoEntryTable(kFirstSpeedRow, "");
   }
 };
 
@@ -76,11 +91,7 @@ TEST_F(MainWindowStaleResultsTest, AReportAfterAFailedCalculateSaysItsResultsAre
 }
 
 TEST_F(MainWindowStaleResultsTest, ClearingEverySpeedLeavesNoDesignSpeedAndNoErrorWindow) {
-  window->EditKindCommand(kEntryCondition);
-  const int16_t speeds = life.Objects().speedPerformance->count();
-  ASSERT_GT(speeds, 1);
-  constexpr int32_t kFirstSpeedRow = 16;
-  for (int16_t i = 0; i < speeds; ++i) TypeIntoEntryTable(kFirstSpeedRow, "");
+  ClearEverySpeed();
   // (The results table keeps one empty record to show.)
   ASSERT_LE(life.Objects().speedPerformance->count(), 1);
   EXPECT_EQ(life.Objects().speedPerformance->DesignSpeedIndex(), -1);
@@ -92,6 +103,68 @@ TEST_F(MainWindowStaleResultsTest, ClearingEverySpeedLeavesNoDesignSpeedAndNoErr
   EvaluateHullMethods(expert);
   EXPECT_EQ(expert.dtbMethods.RowCount(), 36);
   EXPECT_EQ(services.errors.errors.size(), 0u);
+}
+
+// A project saved with every speed cleared and opened again: the parameter
+// influence lists its parameters with no value ("---"), the "Design lane
+// [FN]" estimate is listed with "---" and stores nothing when picked.
+TEST_F(MainWindowStaleResultsTest, AProjectWithoutSpeedsShowsTheInfluencesAndEstimatesWithoutAnErrorWindow) {
+  GridQtServices grids;  // the program's pop-up list window
+  ClearEverySpeed();
+  dialogs.Choose(Path("no speeds.mvvl"), 0);
+  window->mnuFileSaveAs->trigger();
+  window->mnuFileNew->trigger();
+  OpenProject(Path("no speeds.mvvl"));
+  ASSERT_FALSE(life.Objects().speedPerformance->HasDesignSpeed());
+  window->mnuAnalysisCalculate->trigger();
+  ASSERT_TRUE(window->mnuAnalysisResistanceSensitivity->isEnabled());
+
+  // (Opened, the table holds one empty record to show, and no design speed.)
+  const size_t warnings = services.messages.warnings.size();
+  ScriptedModalRunner modals;
+  std::vector<std::pair<std::string, std::string>> influences;
+  modals.Then([&](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Parameter influence");
+    DataGrid& table = dialog.findChild<GridView*>("dtbEntryTable")->Grid();
+    for (int32_t row = 1; row < table.RowCount(); ++row)
+      influences.emplace_back(table.Cell(row, 0).Text(), table.Cell(row, 1).Text());
+    test::SaveScreenshot(dialog, "ParameterInfluenceWithoutSpeeds.png");
+    dialog.accept();
+  });
+  window->mnuAnalysisResistanceSensitivity->trigger();
+  ASSERT_EQ(influences.size(), 13u);
+  EXPECT_EQ(influences[0].first, life.Objects().hull->DisplacementFieldName());
+  for (const auto& [caption, value] : influences) {
+    EXPECT_FALSE(caption.empty());
+    EXPECT_EQ(value, "---") << caption;
+  }
+  EXPECT_EQ(services.messages.warnings.size(), warnings);  // no prediction ran to fail
+
+  // The hull table's button of the maximum section area: the list, and a
+  // pick of the lane that has no design speed.
+  window->mnuEditHull->trigger();
+  constexpr int32_t kMaxSectionAreaRow = 13;
+  const double area = life.Objects().hull->AreaSectMax();
+  std::vector<std::pair<std::string, std::string>> entries;
+  modals.Then([&](QDialog& dialog) {
+    auto& list = dynamic_cast<frmMVControlsPopupList&>(dialog);
+    DataGrid& table = list.List().Grid();
+    for (int32_t row = 0; row < table.RowCount(); ++row)
+      entries.emplace_back(table.Cell(row, 0).Text(), table.Cell(row, 1).Text());
+    test::SaveScreenshot(dialog, "DesignLaneWithoutSpeeds.png");
+    table.CurCell().LetRow(1);
+    list.PanelButton(2)->click();  // OK
+  });
+  DataGrid& hullTable = resistance->EntryGrid();
+  hullTable.CurCell().LetRow(kMaxSectionAreaRow);
+  hullTable.CurCell().LetColumn(1);
+  hullTable.UserClickCellButton();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[1], (std::pair<std::string, std::string>{"", "Design lane [FN] ---"}));
+  for (const size_t other : {0u, 2u}) EXPECT_NE(entries[other].first, "") << entries[other].second;
+  EXPECT_EQ(life.Objects().hull->AreaSectMax(), area);
+  EXPECT_EQ(modals.shown.size(), 2u);
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 }  // namespace

@@ -236,25 +236,27 @@ TEST(MaxSectionLanes, WithoutDisplacementTypicalIsHalfAndLanesZero) {
   EXPECT_EQ(Values(entries), (std::vector<std::string>{"0.500", "0.000", "0.000"}));
 }
 
-// No design speed to read: that entry is listed as not computed (an empty
-// value stores nothing), the others as usual.
-TEST(MaxSectionLanes, WithoutADesignSpeedTheFroudeLaneIsNotComputed) {
+// No design speed to read (an index past the list, or no speed at all): that
+// entry shows "---" and has no value (picking it stores nothing), the others
+// are listed as usual, and no error is raised.
+TEST(MaxSectionLanes, WithoutADesignSpeedTheFroudeLaneHasNoValue) {
   test::ScopedTestServices services;
-  services.errors.fallback = 5;  // go on
   CoefsSetting coefs(true);
   ProjectObjects p = test::MakeMetricProject(HullForm{});
-  p.speedPerformance->LetDesignSpeedIndex(7);
-  std::vector<PopupListItem> entries;
-  EstimateMaxSectionArea(entries, *p.hull, *p.speedPerformance);
-  ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(entries[1].Label, "Design lane [FN] (not computed)");
-  EXPECT_EQ(entries[1].Value, "");
-  EXPECT_EQ(entries[0].Label, "Typical large ship");
-  EXPECT_NE(entries[0].Value, "");
-  EXPECT_EQ(entries[2].Label, "Design lane [CVOL]");
-  EXPECT_NE(entries[2].Value, "");
-  ASSERT_EQ(services.errors.errors.size(), 1u);
-  EXPECT_EQ(services.errors.errors[0].location, "setting estimates for Max Section Area");
+  for (const int16_t count : {int16_t{1}, int16_t{0}}) {
+    p.speedPerformance->LetCount(count);
+    p.speedPerformance->LetDesignSpeedIndex(count == 0 ? -1 : 7);
+    std::vector<PopupListItem> entries;
+    EstimateMaxSectionArea(entries, *p.hull, *p.speedPerformance);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[1].Label, "Design lane [FN] ---");
+    EXPECT_EQ(entries[1].Value, "");
+    EXPECT_EQ(entries[0].Label, "Typical large ship");
+    EXPECT_NE(entries[0].Value, "");
+    EXPECT_EQ(entries[2].Label, "Design lane [CVOL]");
+    EXPECT_NE(entries[2].Value, "");
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ReportTestSupport.h"
+#include "reports/ReportAnalysisGroup.h"
 #include "reports/modReportsData.h"
 
 namespace varnel::test {
@@ -43,23 +44,38 @@ TEST_F(ReportPropulsorDataTest, PitchRatioAndEngineText) {
   EXPECT_EQ(PitchRatioText(4, 3), "[P/D 0.7500]");
   EXPECT_EQ(PitchRatioText(0, 3), " ");
   EXPECT_EQ(PitchRatioText(-1, 3), " ");
-  EXPECT_EQ(ReportEngineText("C:\\engines\\abcdefghijklmnopqrstuvwxyz0123.eng"),
-            "abcdefghijklmnopqrst...");
-  EXPECT_EQ(ReportEngineText("/engines/short.eng"), "short.eng");
-  EXPECT_EQ(ReportEngineText("exactly twenty chars"), "exactly twenty chars");
-  EXPECT_EQ(ReportEngineText(""), "");
-  // A description is free text: its slashes are no folders.
-  EXPECT_EQ(ReportEngineText("6L32/44CR 3600 kW"), "6L32/44CR 3600 kW");
-  EXPECT_EQ(ReportEngineText("MAN 6L32/44CR 3600 kW"), "MAN 6L32/44CR 3600 k...");
-  EXPECT_EQ(ReportEngineText("Twin 2x1200\\CPP"), "Twin 2x1200\\CPP");
+  // The engine's description as the report prints it: cut after the last
+  // "\\", an absolute path to its file name, 20 characters (not bytes).
+  const struct {
+    const char* description;
+    const char* printed;
+  } cases[] = {
+      {"C:\\engines\\abcdefghijklmnopqrstuvwxyz0123.eng", "abcdefghijklmnopqrst..."},
+      {"Engines\\Main engine file.engn", "Main engine file.eng..."},
+      {"Twin 2x1200\\CPP", "CPP"},
+      {"/engines/short.eng", "short.eng"},
+      {"C:/engines/Hauptmaschine.engn", "Hauptmaschine.engn"},
+      {"D:\\engines/sub/x.engn", "x.engn"},
+      {"exactly twenty chars", "exactly twenty chars"},
+      {"", ""},
+      // Free text keeps its slashes.
+      {"6L32/44CR 3600 kW", "6L32/44CR 3600 kW"},
+      {"Twin 12/24 diesel 3600 kW", "Twin 12/24 diesel 36..."},
+      // Twenty characters of more than twenty bytes.
+      {"Hauptmaschine Öllkühlung 3600 kW", "Hauptmaschine Öllküh..."},
+      {"Öllkühlung Öllkühlung", "Öllkühlung Öllkühlun..."},
+      {"Öllkühlung Ölkühlung", "Öllkühlung Ölkühlung"},
+      {"/Schiffe/Motoren/Ölkühler-Großmotor-3600kW.engn", "Ölkühler-Großmotor-3..."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReportShortFileName(c.description), c.printed) << c.description;
 
   objects.propeller->LetDiameter(4);
   objects.propeller->LetPitchMean(3);
-  objects.engine->LetDescription("D:\\data\\abcdefghijklmnopqrstuvwxyz0123");
+  objects.engine->LetDescription("D:\\data\\Hauptmaschine Öllkühlung 3600 kW");
   const RecordedPage& p = Build(false);
   EXPECT_EQ(p.TextAt(S + 10, 2)->text, "[P/D 0.7500]");
   EXPECT_EQ(p.TextAt(S + 10, 2)->justify, idPLTextJustifyRight);
-  EXPECT_EQ(p.TextAt(S + 13, 3)->text, "abcdefghijklmnopqrst...");
+  EXPECT_EQ(p.TextAt(S + 13, 3)->text, "Hauptmaschine Öllküh...");
 
   objects.engine->LetDescription("6L32/44CR 3600 kW");
   EXPECT_EQ(Build(false).TextAt(S + 13, 3)->text, "6L32/44CR 3600 kW");

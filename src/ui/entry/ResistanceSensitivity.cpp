@@ -101,6 +101,8 @@ SensitivityAnalysis RunSensitivityAnalysis(ProjectSet& set) {
   }
   const clsMVHull& hull = *p.hull;
   for (const Parameter& parameter : Parameters()) analysis.rows.push_back({parameter.caption(hull)});
+  // Without a design speed there is nothing to predict: every value "---".
+  if (!p.speedPerformance->HasDesignSpeed()) return analysis;
   RunStep("loading Sensitivity form", [&] {
     clsMVSpeedPerformance designSpeed;
     designSpeed.SetLinkedClasses(p.units, p.waterProperties);

@@ -29,7 +29,8 @@ struct SensitivityAnalysis {
 };
 
 // The thirteen influences; a failing basis prediction shows the
-// "Parameter influence" warning and leaves every value "---".
+// "Parameter influence" warning and leaves every value "---", as a project
+// without a design speed does with no message.
 SensitivityAnalysis RunSensitivityAnalysis(ProjectSet& set);
 
 // (R' − R) · 1000 / R for the varied hull, R' its bare-hull drag at the one

@@ -112,13 +112,27 @@ TEST(ResistanceSensitivityTest, TransomStepHasAFloorOfATenthOfTheSectionArea) {
   EXPECT_NEAR(copy->BowShapeFactor(), -1.999, 1e-12);
 }
 
-TEST(ResistanceSensitivityTest, VesselDragOffIsSilentAndAFailingBasisWarns) {
+TEST(ResistanceSensitivityTest, VesselDragOffOrNoDesignSpeedIsSilentAndAFailingBasisWarns) {
   {
     ShipFixture f;
     f.objects().resistance->LetHullDragEnabled(clsMVResistance::kOff);
     const SensitivityAnalysis a = RunSensitivityAnalysis(f.life.Open());
     for (const SensitivityRow& row : a.rows) EXPECT_EQ(row.value, "---");
     EXPECT_TRUE(f.services.messages.warnings.empty());
+  }
+  // No speed at all, or a design index past the list.
+  for (const int16_t count : {int16_t{0}, int16_t{1}}) {
+    ShipFixture f;
+    f.objects().speedPerformance->LetCount(count);
+    f.objects().speedPerformance->LetDesignSpeedIndex(count == 0 ? -1 : 1);
+    const SensitivityAnalysis a = RunSensitivityAnalysis(f.life.Open());
+    ASSERT_EQ(a.rows.size(), 13u);
+    for (const SensitivityRow& row : a.rows) {
+      EXPECT_FALSE(row.caption.empty());
+      EXPECT_EQ(row.value, "---");
+    }
+    EXPECT_TRUE(f.services.messages.warnings.empty());
+    EXPECT_TRUE(f.services.errors.errors.empty());
   }
   {
     ShipFixture f;
