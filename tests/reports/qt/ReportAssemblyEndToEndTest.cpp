@@ -3,41 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
-#include "reports/ReportTools.h"
-#include "core/ErrorTrap.h"
-#include "core/modMVAllData.h"
+#include "ReportViewerFixture.h"
 #include "graphs/results/ResultsGraphFixtures.h"
-#include "platform/ProgramVersion.h"
 #include "platform/ReportSettings.h"
-#include "platform/ScopedPlatformEnvironment.h"
 #include "platform/modMVSystemUtilities.h"
-#include "reports/ReportAssembly.h"
-#include "reports/qt/PelloraReportControl.h"
-#include "reports/qt/ReportGraphSurfaces.h"
-#include "viewer/library/Pellora.h"
+#include "reports/ReportTools.h"
 
 namespace varnel::test {
 namespace {
 
-class ReportAssemblyEndToEndTest : public ::testing::Test {
+class ReportAssemblyEndToEndTest : public ReportViewerTest {
  protected:
-  ReportAssemblyEndToEndTest() {
-    services.clock.now = DateTime{2024, 3, 5, 14, 7, 0};
-    InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{});
-    SetProgramVersion({3, 1, 7});
-    graphState.ResetForNewProject(0);
-    InstallQtReportGraphEnvironment(graphState, [this](int32_t) { return &graph; });
-    widget.resize(900, 700);
-  }
-  ~ReportAssemblyEndToEndTest() override { SetReportGraphEnvironment({}); }
-
-  // The report built as the main window's report command does: one error
-  // step, then the preview.
-  void Show(int32_t mode, int32_t type, const ProjectObjects& objects) {
-    RunStep("showing report", [&] { BuildReportForMode(mode, type, control, objects); });
-    ShowReportPreview(control);
-  }
   std::string ExportText(const std::string& name) {
     const std::string path = (dir.path() / name).string();
     widget.PL_SaveAs(idPLExportMenuPDF, path);
@@ -51,14 +29,6 @@ class ReportAssemblyEndToEndTest : public ::testing::Test {
     SaveRegistryString(ProgramSettingsKey("Report"), "ShowSymbolsValuesPage", text);
     SetQueryReportSettings();
   }
-
-  ScopedPlatformEnvironment env;
-  ScopedTestServices services;
-  TempDir dir;
-  GraphState graphState;
-  clsMVCoordinateGraph graph;
-  Pellora widget;
-  PelloraReportControl control{widget, &widget};
 };
 
 TEST_F(ReportAssemblyEndToEndTest, ShortResistanceReportAsPdf) {

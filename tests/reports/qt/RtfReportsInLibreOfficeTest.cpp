@@ -13,22 +13,12 @@
 #include <sstream>
 
 #include "PdfPageReading.h"
-#include "core/modMVAllData.h"
-#include "core/ErrorTrap.h"
-#include "graphs/GraphState.h"
-#include "graphs/clsMVCoordinateGraph.h"
+#include "ReportViewerFixture.h"
 #include "model/ProjectLifeCycle.h"
-#include "platform/ProgramVersion.h"
-#include "platform/ScopedPlatformEnvironment.h"
 #include "prediction/PropulsionTestProject.h"
 #include "prediction/modMVPropulsion.h"
 #include "prediction/modMVResistance.h"
-#include "reports/ReportAssembly.h"
-#include "reports/qt/PelloraReportControl.h"
-#include "reports/qt/ReportGraphSurfaces.h"
 #include "support/RecordingReportControl.h"
-#include "support/TestServices.h"
-#include "viewer/library/Pellora.h"
 
 namespace varnel::test {
 namespace {
@@ -48,29 +38,13 @@ constexpr Report kReports[] = {{0, 0, "resistance_results"}, {0, 1, "resistance_
 
 fs::path BuildTree() { return fs::canonical("/proc/self/exe").parent_path(); }
 
-class RtfReportsInLibreOfficeTest : public ::testing::Test {
+class RtfReportsInLibreOfficeTest : public ReportViewerTest {
  protected:
   RtfReportsInLibreOfficeTest() {
-    services.clock.now = DateTime{2024, 3, 5, 14, 7, 0};
-    InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{});
-    SetProgramVersion({3, 1, 7});
-    graphState.ResetForNewProject(0);
     graphState.SingleGraphSelection[0] = {0, 0, 21};
     graphState.SingleGraphSelection[1] = {1, 0, 0};
-    InstallQtReportGraphEnvironment(graphState, [this](int32_t) { return &graph; });
-    widget.resize(900, 700);
   }
-  ~RtfReportsInLibreOfficeTest() override { SetReportGraphEnvironment({}); }
-
   fs::path File(const std::string& name) const { return dir.path() / name; }
-
-  ScopedPlatformEnvironment env;
-  ScopedTestServices services;
-  TempDir dir;
-  GraphState graphState;
-  clsMVCoordinateGraph graph;
-  Pellora widget;
-  PelloraReportControl control{widget, &widget};
 };
 
 // The words LibreOffice's pages draw with less ink than they would without
@@ -145,8 +119,7 @@ TEST_F(RtfReportsInLibreOfficeTest, EveryReportOfBothModesReadsAsTheProgramsPdf)
   std::map<std::string, std::set<std::string>> shortTexts;
   std::string rtfs;
   for (const Report& report : kReports) {
-    RunStep("showing report", [&] { BuildReportForMode(report.mode, report.type, control, objects); });
-    ShowReportPreview(control);
+    Show(report.mode, report.type, objects);
     widget.PL_SaveAs(idPLExportMenuPDF, File(std::string(report.name) + ".pdf").string());
     widget.PL_SaveAs(idPLExportMenuRTF, File(std::string(report.name) + ".rtf").string());
     rtfs += std::string(" '") + report.name + ".rtf'";
