@@ -38,7 +38,9 @@ RTFCell& GetRTFCell(int32_t row, int32_t column) {
 namespace {
 
 void InitRTFPageGrid(int32_t rows, int32_t columns) {
-  tRtf.Rows.assign(rows, RTFRow{0, columns, 100, 0});
+  RTFRow row;
+  row.ColumnCount = columns;
+  tRtf.Rows.assign(rows, row);
   tRtf.Cells.clear();
   tRtf.Cells.reserve(static_cast<size_t>(rows) * columns);
   for (int32_t r = 0; r < rows; ++r) {
@@ -70,9 +72,11 @@ void ApplyRTFCellBorders(const PLPage& page) {
 void SetRTFRowHeights(const PLPage& page) {
   for (size_t i = 0; i < tRtf.Rows.size(); ++i) {
     tRtf.Rows[i].Height = CheckedInt32(page.Rows.at(i).Height * -1 * 1440 / 2540 + 13);
-    if (tRtf.Rows[i].GrowsToFit) tRtf.Rows[i].Height = -tRtf.Rows[i].Height;
     tRtf.Rows[i].TableWidth = CheckedInt32(page.PrintableWidth);
   }
+  FitRTFRowHeightsToLetters();
+  for (RTFRow& row : tRtf.Rows)
+    if (row.GrowsToFit) row.Height = -row.Height;
 }
 
 void AppendRTFParagraph(const std::string& text, bool noParagraphEnd) {
@@ -205,7 +209,11 @@ std::string BuildRTFTableRow(int32_t rowIndex, int32_t gap) {
     if (cell.Wrap == 0) definitions += "\\clNoWrap";
     double factor = cell.Column + cell.CellsToSpan;
     if (factor == 0 && row.ColumnCount == 1) factor = 1;
-    definitions += std::string(kCrLf) + "\\cellx" + FormatRTFNumber(columnWidth * factor) + kCrLf;
+    const double shift = row.EdgeShifts.empty() || factor < 1
+                             ? 0
+                             : row.EdgeShifts.at(static_cast<size_t>(factor) - 1) * 1440 / 2540;
+    const double edge = columnWidth * factor + shift;
+    definitions += std::string(kCrLf) + "\\cellx" + FormatRTFNumber(edge) + kCrLf;
     contents += cell.Justification == 1 ? "\\qc" : cell.Justification == 2 ? "\\qr" : "\\ql";
     contents += "\\intbl \\f" + IntText(cell.FontIndex) + "\\fs" + IntText(cell.FontSize) + "{" +
                 GetRTFFontStyleCodes(cell.Text, cell.Bold, cell.Underline, cell.Italic) + "}" +

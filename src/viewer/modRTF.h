@@ -21,6 +21,15 @@ struct RTFRow {
   // A text that may not wrap is wider than the cells it can take: the row's
   // height is at least, not exactly, its height, so the wrapped text shows.
   bool GrowsToFit = false;
+  // The height its letters take in a reader, with the cell margins and
+  // borders, twips; the exact height is never less.
+  int32_t LettersHeight = 0;
+  // A picture fills it: its height stays as the page has it.
+  bool HoldsPicture = false;
+  // How far the right edge of each column lies right of its place among
+  // equal columns, 1/100 mm; empty while the columns are equal. A text that
+  // may not wrap widens its cell where it would not fit in its equal share.
+  std::vector<double> EdgeShifts;
 };
 
 enum class RTFVerticalMerge : int16_t { None, First, Continued };
@@ -71,8 +80,14 @@ std::string EscapeRTFText(const std::string& text);
 const PLFontGroup& GetRTFFontIndex(const PLFontGroup& font);
 std::string BuildRTFTableRow(int32_t rowIndex, int32_t gap);
 // Lets each text of the row that may not wrap take in the free cells beside
-// it until it fits; a row where one cannot fit grows to show it wrapped.
+// it until it fits, and where they are not enough, widen its cell with the
+// room the cells beside it can spare; a row where one cannot fit grows to
+// show it wrapped. Settles the height the row's letters take.
 void FitRTFNoWrapTexts(int32_t rowIndex, double columnWidth);
+// Rows whose exact height would cut their letters get the height the
+// letters take; rows with room beyond their letters give it back, so the
+// page keeps its height and its page count.
+void FitRTFRowHeightsToLetters();
 std::string GetRTFFontStyleCodes(const std::string& text, int16_t bold, int16_t underline,
                                  int16_t italic);
 std::string BuildRTFFontTable();

@@ -9,6 +9,7 @@
 #include "ViewerTestSupport.h"
 #include "core/AtomicFile.h"
 #include "viewer/ViewerUtil.h"
+#include "viewer/modBoxes.h"
 #include "viewer/modCSV.h"
 #include "viewer/modDrawSpace.h"
 #include "viewer/modImage.h"
@@ -155,12 +156,31 @@ TEST_F(CsvRtfWriterTest, RtfPictures) {
   EXPECT_EQ(rtf.find("\\clvmrg", continued + 1), std::string::npos);
 }
 
+// The rows of an RTF document, each from "\\trowd" to its "\\row".
+std::vector<std::string> RtfRows(const std::string& rtf) {
+  std::vector<std::string> rows;
+  for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1))
+    rows.push_back(rtf.substr(at, rtf.find("\\row", at) - at));
+  return rows;
+}
+
+// The numbers after each "\\cellx" of a row, and its "\\trrh" height.
+std::vector<long> CellEdges(const std::string& row) {
+  std::vector<long> edges;
+  for (size_t at = row.find("\\cellx"); at != std::string::npos; at = row.find("\\cellx", at + 1))
+    edges.push_back(std::stol(row.substr(at + 6)));
+  return edges;
+}
+long RowHeight(const std::string& row) { return std::stol(row.substr(row.find("\\trrh") + 5)); }
+
 // A text that may not wrap runs over the empty cells on its side, as the
-// other writers draw it; where none is free its row grows instead of
-// cutting it. A text of several lines keeps its lines.
+// other writers draw it, into a cell with a border on its far side too;
+// where none is free its cell is widened with the room the cells beside it
+// spare, the table keeping its width; where they cannot spare enough its
+// row grows instead of cutting it. A text of several lines keeps its lines.
 TEST_F(CsvRtfWriterTest, RtfTextsThatMayNotWrapTakeTheCellsTheyNeed) {
   CreatePage(doc, 8);  // columns of 20.6 mm
-  for (int r = 0; r < 4; ++r) AddRowToPage(doc, 0);
+  for (int r = 0; r < 6; ++r) AddRowToPage(doc, 0);
   const std::string wide = "Configuration of the vessel";  // about 45 mm in 10 points
   AddTextToPage(doc, 0, 0, 0, wide, Arial());
   AddTextToPage(doc, 0, 1, 7, wide, Arial(), 1, kFalse, idPLTextJustifyRight);
@@ -168,20 +188,19 @@ TEST_F(CsvRtfWriterTest, RtfTextsThatMayNotWrapTakeTheCellsTheyNeed) {
   AddTextToPage(doc, 0, 2, 1, "taken", Arial());
   AddTextToPage(doc, 0, 3, 0, "two\r\nlines", Arial());
   AddTextToPage(doc, 0, 3, 3, wide, Arial(), 1, kTrue);  // may wrap: stays
+  // Boxes closing the first two columns on the right.
+  AddTextToPage(doc, 0, 4, 0, "Holtrop (Component)", Arial());  // about 33 mm
+  AddBoxToPage(doc, 0, 4, 0, 5, 1, 1, kFalse, kFalse, kTrue, kFalse, 0, -1);
+  AddTextToPage(doc, 0, 5, 0, wide, Arial());
+  AddTextToPage(doc, 0, 5, 1, "x", Arial());
   ExportDocumentToRTF(doc, surfaces, Path("fit.rtf"), kFalse);
-  const std::string rtf = Read(Path("fit.rtf"));
-  std::vector<std::string> rows;
-  for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1))
-    rows.push_back(rtf.substr(at, rtf.find("\\row", at) - at));
-  ASSERT_EQ(rows.size(), 4u);
-  const auto cells = [](const std::string& row) {
-    size_t n = 0;
-    for (size_t at = row.find("\\cellx"); at != std::string::npos; at = row.find("\\cellx", at + 1)) ++n;
-    return n;
-  };
+  const std::vector<std::string> rows = RtfRows(Read(Path("fit.rtf")));
+  ASSERT_EQ(rows.size(), 6u);
+  const std::vector<long> equal = CellEdges(rows[3]);
+  ASSERT_EQ(equal.size(), 8u);
   // Left: the text's cell spans the next ones; right: it starts further left.
-  EXPECT_EQ(cells(rows[0]), 6u) << rows[0];
-  EXPECT_EQ(cells(rows[1]), 6u) << rows[1];
+  EXPECT_EQ(CellEdges(rows[0]).size(), 6u) << rows[0];
+  EXPECT_EQ(CellEdges(rows[1]).size(), 6u) << rows[1];
   const std::string before = rows[1].substr(0, rows[1].find("Configuration"));
   size_t cellsBefore = 0;
   for (size_t at = before.find("\\cell\r\n"); at != std::string::npos;
@@ -189,13 +208,55 @@ TEST_F(CsvRtfWriterTest, RtfTextsThatMayNotWrapTakeTheCellsTheyNeed) {
     ++cellsBefore;
   EXPECT_EQ(cellsBefore, 5u);  // the last cell, now three columns wide
   EXPECT_NE(rows[1].find("\\qr"), std::string::npos);
-  for (int r : {0, 1, 3}) EXPECT_NE(rows[r].find("\\trrh-"), std::string::npos) << r;
-  // Its neighbour is taken: the row's height is a least height.
-  EXPECT_EQ(cells(rows[2]), 8u);
-  EXPECT_EQ(rows[2].find("\\trrh-"), std::string::npos) << rows[2];
-  EXPECT_EQ(cells(rows[3]), 8u);
+  // Its neighbour is taken: the text's cell is widened into the room the
+  // neighbour and the empty cells after it spare, as wide as the three
+  // columns the text takes, and each cell right of it keeps room for its own.
+  const std::vector<long> widened = CellEdges(rows[2]);
+  ASSERT_EQ(widened.size(), 8u) << rows[2];
+  EXPECT_GT(widened[0], equal[1]);
+  EXPECT_LT(widened[0], equal[2]);
+  EXPECT_GT(widened[1] - widened[0], equal[0] / 2);  // "taken" still fits
+  EXPECT_EQ(widened.back(), equal.back());
+  // The neighbour with the box's border on its far side is taken, the
+  // span keeping the border.
+  const std::vector<long> boxed = CellEdges(rows[4]);
+  ASSERT_EQ(boxed.size(), 7u) << rows[4];
+  EXPECT_EQ(boxed[0], equal[1]);
+  EXPECT_LT(rows[4].find("\\clbrdrr"), rows[4].find("\\cellx"));
+  // The box's border closes the room: the row grows, its text wrapped.
+  EXPECT_EQ(CellEdges(rows[5]), equal);
+  EXPECT_GT(RowHeight(rows[5]), 0) << rows[5];
+  for (int r : {0, 1, 2, 3, 4}) EXPECT_LT(RowHeight(rows[r]), 0) << rows[r];
   // A text of two lines keeps them.
   EXPECT_NE(rows[3].find("{two\\line lines}"), std::string::npos) << rows[3];
+}
+
+// An exact row height lower than its letters take in a reader is raised to
+// their height; the rows with room beyond their letters give the same back,
+// so the page keeps its height.
+TEST_F(CsvRtfWriterTest, RtfRowsTallEnoughForTheirLettersOnAPageOfTheSameHeight) {
+  CreatePage(doc, 2);
+  for (int r = 0; r < 4; ++r) AddRowToPage(doc, 0);
+  AddTextToPage(doc, 0, 0, 0, "Vessel drag", Arial());  // 10 points: about 250 twips
+  AddTextToPage(doc, 0, 1, 0, "two\r\nlines", Arial());
+  AddTextToPage(doc, 0, 3, 0, "room", Arial());
+  AddBoxToPage(doc, 0, 1, 0, 1, 1, 2, kTrue, kFalse, kFalse, kFalse, 0, -1);
+  // Exact heights of 160 twips and, for the last row, 987.
+  for (int r = 0; r < 4; ++r) SetRowHeight(doc, 0, r, r == 3 ? 1000 : 173, idPLUnitsTwip);
+  ExportDocumentToRTF(doc, surfaces, Path("heights.rtf"), kFalse);
+  const std::vector<std::string> rows = RtfRows(Read(Path("heights.rtf")));
+  ASSERT_EQ(rows.size(), 4u);
+  const long one = -RowHeight(rows[0]);
+  EXPECT_GE(one, 240) << rows[0];
+  EXPECT_LE(one, 270) << rows[0];
+  // Two lines and the box's top border of 30 twips.
+  EXPECT_EQ(-RowHeight(rows[1]), 2 * (one - 22) + 22 + 30) << rows[1];
+  // The empty row gives at most half its height.
+  EXPECT_LE(RowHeight(rows[2]), -80) << rows[2];
+  EXPECT_GE(RowHeight(rows[2]), -160) << rows[2];
+  long total = 0;
+  for (const std::string& row : rows) total -= RowHeight(row);
+  EXPECT_EQ(total, 3 * 160 + 987) << rows[3];
 }
 
 }  // namespace
