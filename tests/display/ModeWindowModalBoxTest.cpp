@@ -15,6 +15,7 @@
 #include "core/UserMessages.h"
 #include "display/DisplayTestSupport.h"
 #include "display/ModeWindowDisplayFixture.h"
+#include "model/clsMVHull.h"
 #include "model/clsMVPropeller.h"
 #include "model/clsMVPropulsion.h"
 #include "platform/qt/QtUserMessages.h"
@@ -67,6 +68,10 @@ std::vector<std::string> ChangedLines(const std::vector<std::string>& before, co
   return changed;
 }
 
+// The hull table's rows of the transom's section area and beam.
+constexpr int kRowTransomArea = 18;
+constexpr int kRowTransomBeam = 19;
+
 // The line of a saved member with its value, as the file writes it.
 std::string Member(const char* name, const char* value) {
   return std::string("\t\t\"") + name + "\": " + value + ",";
@@ -80,14 +85,31 @@ struct Case {
   const char* name;
 };
 
-class ModeWindowModalBox : public ModeWindowDisplayTest, public testing::WithParamInterface<Case> {
+class TypingAfterABox : public ModeWindowDisplayTest {
  protected:
   // File, Save; the file's lines.
   std::vector<std::string> Saved() {
     window->mnuFileSave->trigger();
     return Lines(Path("CoastalShipPropulsion.mvvl"));
   }
+  // A click on the value of `row`, `text` typed and Return: the edit's check
+  // shows a box, which Return closes. Returns the box's title.
+  QString EditShowingABox(GridView& table, int row, const QString& text) {
+    const RealBoxes boxes(services.messages);
+    const ModalAction answer(PressKeyIn(Qt::Key_Return));
+    ClickCell(table, row, kEntryValueColumn);
+    EXPECT_EQ(table.Grid().CurCell().Row(), row);
+    TypeText(text, Qt::Key_unknown);
+    SendKey(Qt::Key_Return);
+    EXPECT_TRUE(WaitUntil([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }))
+        << "no box was shown and closed";
+    EXPECT_FALSE(answer.Forced()) << "the key did not reach the box";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    return answer.Title();
+  }
 };
+
+class ModeWindowModalBox : public TypingAfterABox, public testing::WithParamInterface<Case> {};
 
 // The grid whose cell or editor has the keyboard focus.
 GridView* FocusedGrid() {
@@ -115,29 +137,21 @@ TEST_P(ModeWindowModalBox, TypingAfterTheBoxReachesTheCellTheCursorShows) {
   const double diameter = propeller.Diameter(-1);
   const double largest = propulsion.PropellerDiameterMax(-1);
 
-  auto boxes = std::make_unique<RealBoxes>(services.messages);
-  {
-    const ModalAction answer(PressKeyIn(c.box == Box::RangeWarning ? Qt::Key_Return : Qt::Key_Escape));
-    if (c.box == Box::RangeWarning) {
-      // Return ends the edit and the range check shows its box.
-      ClickCell(entry, PropulsorEntryTable::kRowAreaRatio, kEntryValueColumn);
-      ASSERT_EQ(entry.Grid().CurCell().Row(), PropulsorEntryTable::kRowAreaRatio);
-      TypeText(QStringLiteral("1.3"), Qt::Key_unknown);
-      SendKey(Qt::Key_Return);
-    } else {
-      ClickCell(entry, PropulsorEntryTable::kRowDiameter, kEntryValueColumn);
-      ASSERT_EQ(entry.Grid().CurCell().Row(), PropulsorEntryTable::kRowDiameter);
-      ChooseFromMenu(*window->menuBar(), *window->mnuHelpAbout);
-    }
+  if (c.box == Box::RangeWarning) {
+    // Return ends the edit and the range check shows its box.
+    EXPECT_EQ(EditShowingABox(entry, PropulsorEntryTable::kRowAreaRatio, QStringLiteral("1.3")),
+              QStringLiteral("Warning!"));
+  } else {
+    ClickCell(entry, PropulsorEntryTable::kRowDiameter, kEntryValueColumn);
+    ASSERT_EQ(entry.Grid().CurCell().Row(), PropulsorEntryTable::kRowDiameter);
+    const RealBoxes boxes(services.messages);
+    const ModalAction answer(PressKeyIn(Qt::Key_Escape));
+    ChooseFromMenu(*window->menuBar(), *window->mnuHelpAbout);
     ASSERT_TRUE(WaitUntil([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }))
-        << "no box was shown and closed";
+        << "the About box was not shown and closed";
     ASSERT_FALSE(answer.Forced()) << "the key did not reach the box";
-    if (c.box == Box::RangeWarning) {
-      EXPECT_EQ(answer.Title(), QStringLiteral("Warning!"));
-    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
-  boxes.reset();  // from here on boxes are recorded
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   IModeWindow& shown = c.box == Box::AboutThenModeSwitch ? Propulsion() : mode;
   if (c.box == Box::AboutThenModeSwitch) ChooseFromMenu(*window->menuBar(), *window->mnuViewPropulsion);
   QApplication::processEvents();
@@ -190,6 +204,31 @@ INSTANTIATE_TEST_SUITE_P(BothModes, ModeWindowModalBox,
                                          Case{1, Box::About, "PropulsionAbout"},
                                          Case{0, Box::AboutThenModeSwitch, "AboutThenPropulsion"}),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Another table whose edit check shows a box: the hull table's transom
+// section area larger than its beam times its immersion.
+using TypingAfterAHullBox = TypingAfterABox;
+
+TEST_F(TypingAfterAHullBox, ReachesTheTransomBeamTheCursorShows) {
+  Open();
+  window->mnuEditHull->trigger();
+  GridView& entry = ModeGrid(Resistance(), "dtbEntryTable");
+  ASSERT_EQ(window->EntryDispatcher()->EntryDataType(), kEntryHull);
+  ASSERT_TRUE(ShowAndActivate(*window));
+  const std::vector<std::string> before = Saved();
+  clsMVHull& hull = *life.Objects().hull;
+  const double beam = hull.BeamWLAtTr(-1);
+
+  EXPECT_EQ(EditShowingABox(entry, kRowTransomArea, QStringLiteral("9")), QStringLiteral("Data warning"));
+  ASSERT_EQ(entry.Grid().CurCell().Row(), kRowTransomBeam);
+  EXPECT_EQ(entry.Grid().Cell(kRowTransomBeam, 0).Text(), hull.BeamWLAtTrFieldName());
+  EXPECT_EQ(FocusedGrid(), &entry);
+  TypeText(QStringLiteral("16"));
+  EXPECT_TRUE(WaitUntil([&] { return hull.BeamWLAtTr(-1) != beam; })) << "the typed beam went elsewhere";
+  EXPECT_DOUBLE_EQ(hull.BeamWLAtTr(-1), 16);
+  EXPECT_EQ(ChangedLines(before, Saved()),
+            (std::vector<std::string>{Member("AreaSectAtTr", "9"), Member("BeamWLAtTr", "16")}));
+}
 
 }  // namespace
 }  // namespace varnel::test
