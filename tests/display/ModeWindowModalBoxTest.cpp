@@ -230,5 +230,43 @@ TEST_F(TypingAfterAHullBox, ReachesTheTransomBeamTheCursorShows) {
             (std::vector<std::string>{Member("AreaSectAtTr", "9"), Member("BeamWLAtTr", "16")}));
 }
 
+// A click into another table while a cell is edited takes the focus there,
+// also when the edit's check shows a box on the way.
+using ClickDuringAnEdit = TypingAfterABox;
+
+TEST_F(ClickDuringAnEdit, TakesTheFocusToTheTableClicked) {
+  Open();
+  window->mnuViewPropulsion->trigger();
+  window->mnuEditPropulsor->trigger();
+  GridView& entry = ModeGrid(Propulsion(), "dtbEntryTable");
+  GridView& params = ModeGrid(Propulsion(), "dtbParams");
+  clsMVPropulsion& propulsion = *life.Objects().propulsion;
+  propulsion.LetPropulsionInteractionEnabled(1);
+  Propulsion().RefillParams();
+  ASSERT_TRUE(ShowAndActivate(*window));
+  const std::vector<std::string> before = Saved();
+  const double largest = propulsion.PropellerDiameterMax(-1);
+
+  ClickCell(entry, PropulsorEntryTable::kRowAreaRatio, kEntryValueColumn);
+  TypeText(QStringLiteral("1.3"), Qt::Key_unknown);
+  ASSERT_TRUE(entry.Grid().CurCell().Editing());
+  {
+    const RealBoxes boxes(services.messages);
+    const ModalAction answer(PressKeyIn(Qt::Key_Return));
+    ClickCell(params, PropulsionParamsTable::kRowMaxDiameter, 2);
+    ASSERT_TRUE(WaitUntil([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }))
+        << "the range check showed no box";
+    EXPECT_EQ(answer.Title(), QStringLiteral("Warning!"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  EXPECT_TRUE(WaitUntil([&] { return FocusedGrid() == &params; }));
+  ASSERT_EQ(params.Grid().CurCell().Row(), PropulsionParamsTable::kRowMaxDiameter);
+  TypeText(QStringLiteral("5.2"));
+  EXPECT_TRUE(WaitUntil([&] { return propulsion.PropellerDiameterMax(-1) != largest; }))
+      << "the typed diameter went elsewhere";
+  EXPECT_EQ(ChangedLines(before, Saved()),
+            (std::vector<std::string>{Member("PropellerDiameterMax", "5.2"), Member("ExpAreaRatio", "1.3")}));
+}
+
 }  // namespace
 }  // namespace varnel::test
