@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -50,30 +54,147 @@ bool WaitForNoPopup(int timeoutMs) {
 
 namespace {
 
-QWindow* WindowOf(QWidget& widget) {
-  QWidget* top = widget.window();
-  return top->windowHandle();
+// Counts the clicks and keys the program receives from the window system:
+// each reaches one of its windows (QWindow) first, whichever widget then
+// takes it.
+class ReceivedInput final : public QObject {
+ public:
+  static ReceivedInput& Watch() {
+    static QPointer<ReceivedInput> watch;
+    if (!watch) {
+      watch = new ReceivedInput(qApp);
+      qApp->installEventFilter(watch);
+    }
+    return *watch;
+  }
+  int presses = 0;
+  int releases = 0;
+  int keys = 0;  // key releases, modifiers left out
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (!object->isWindowType()) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: ++presses; break;
+      case QEvent::MouseButtonRelease: ++releases; break;
+      case QEvent::KeyRelease:
+        if (!IsModifier(static_cast<QKeyEvent*>(event)->key())) ++keys;
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  using QObject::QObject;
+  static bool IsModifier(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr;
+  }
+};
+
+// The key's name as the X server knows it (its keysym).
+QString KeysymName(Qt::Key key) {
+  switch (key) {
+    case Qt::Key_Return: return QStringLiteral("Return");
+    case Qt::Key_Enter: return QStringLiteral("KP_Enter");
+    case Qt::Key_Escape: return QStringLiteral("Escape");
+    case Qt::Key_Tab: return QStringLiteral("Tab");
+    case Qt::Key_Backspace: return QStringLiteral("BackSpace");
+    case Qt::Key_Delete: return QStringLiteral("Delete");
+    case Qt::Key_Up: return QStringLiteral("Up");
+    case Qt::Key_Down: return QStringLiteral("Down");
+    case Qt::Key_Left: return QStringLiteral("Left");
+    case Qt::Key_Right: return QStringLiteral("Right");
+    case Qt::Key_Home: return QStringLiteral("Home");
+    case Qt::Key_End: return QStringLiteral("End");
+    case Qt::Key_PageUp: return QStringLiteral("Prior");
+    case Qt::Key_PageDown: return QStringLiteral("Next");
+    case Qt::Key_Space: return QStringLiteral("space");
+    default: break;
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return QString(QChar(u'a' + (key - Qt::Key_A)));
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return QString(QChar(u'0' + (key - Qt::Key_0)));
+  ADD_FAILURE() << "no keysym for Qt key " << key;
+  return {};
+}
+
+QString KeyChord(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QString chord;
+  if (modifiers & Qt::ControlModifier) chord += QStringLiteral("ctrl+");
+  if (modifiers & Qt::AltModifier) chord += QStringLiteral("alt+");
+  if (modifiers & Qt::ShiftModifier) chord += QStringLiteral("shift+");
+  return chord + KeysymName(key);
+}
+
+// Runs xdotool; it returns once the X server has taken its events.
+void Xdotool(const QStringList& arguments) {
+  const int status = QProcess::execute(QStringLiteral("xdotool"), arguments);
+  ASSERT_EQ(status, 0) << "xdotool " << arguments.join(u' ').toStdString()
+                       << " failed (the display tests need the package xdotool)";
+}
+
+void WaitForKeys(int before, int count, const QString& what) {
+  ReceivedInput& watch = ReceivedInput::Watch();
+  EXPECT_TRUE(WaitUntil([&] { return watch.keys >= before + count; }))
+      << what.toStdString() << " did not reach the program (" << watch.keys - before << " of " << count
+      << " keys came)";
 }
 
 }  // namespace
 
 void Click(QWidget& widget, QPoint point) {
-  QWindow* window = WindowOf(widget);
-  ASSERT_NE(window, nullptr) << "the widget has no window on the screen";
-  const QPoint inWindow = window->mapFromGlobal(widget.mapToGlobal(point));
-  QTest::mouseMove(window, inWindow);
-  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inWindow);
-  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow);
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(widget.isVisible()) << "the widget is not on the screen";
+  ReceivedInput& watch = ReceivedInput::Watch();
+  const int presses = watch.presses;
+  const int releases = watch.releases;
+  const QPoint global = widget.mapToGlobal(point);
+  Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+           QStringLiteral("click"), QStringLiteral("1")});
+  EXPECT_TRUE(WaitUntil([&] { return watch.presses > presses; }))
+      << "the click at " << global.x() << "," << global.y() << " did not reach the program";
+  // A press that closes a pop-up may leave its release to no window of the program.
+  WaitUntil([&] { return watch.releases > releases; }, 500);
+}
+
+void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), KeyChord(key, modifiers)});
 }
 
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QWindow* target = nullptr;
-  if (QWidget* popup = QApplication::activePopupWidget()) target = popup->windowHandle();
-  if (!target) target = QGuiApplication::focusWindow();
-  ASSERT_NE(target, nullptr) << "no window has the keyboard focus";
-  QTest::keyClick(target, key, modifiers);
-  QCoreApplication::processEvents();
+  const int before = ReceivedInput::Watch().keys;
+  SendKey(key, modifiers);
+  WaitForKeys(before, 1, KeyChord(key, modifiers));
+}
+
+void TypeText(const QString& text, Qt::Key finish) {
+  const int before = ReceivedInput::Watch().keys;
+  if (!text.isEmpty()) {
+    Xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+             QStringLiteral("20"), QStringLiteral("--"), text});
+  }
+  int count = static_cast<int>(text.size());
+  if (finish != Qt::Key_unknown) {
+    SendKey(finish);
+    ++count;
+  }
+  WaitForKeys(before, count, QStringLiteral("typing \"%1\"").arg(text));
+}
+
+void ChooseFromMenu(QMenuBar& bar, QAction& command) {
+  QMenu* menu = nullptr;
+  for (QObject* owner : command.associatedObjects())
+    if (auto* candidate = qobject_cast<QMenu*>(owner); candidate && bar.actions().contains(candidate->menuAction()))
+      menu = candidate;
+  ASSERT_NE(menu, nullptr) << command.text().toStdString() << " is in no menu of the bar";
+  Click(bar, bar.actionGeometry(menu->menuAction()).center());
+  QPointer<QWidget> popup = WaitForPopup();
+  ASSERT_TRUE(popup && popup == menu) << "the menu " << menu->title().toStdString() << " did not open";
+  // A menu takes a release only a moment after it opened.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  ASSERT_TRUE(popup && popup->isVisible()) << "the menu closed before its item was clicked";
+  Click(*menu, menu->actionGeometry(&command).center());
 }
 
 // ---- Grids ---------------------------------------------------------------------------
@@ -126,8 +247,11 @@ QComboBox* WaitForOpenList(GridView& view, int timeoutMs) {
     QComboBox* box = view.ListBox();
     return box && box->view() && box->view()->isVisible();
   };
-  if (!WaitUntil(shown, timeoutMs) || !QTest::qWaitForWindowExposed(view.ListBox()->view()->window()))
-    return nullptr;
+  if (!WaitUntil(shown, timeoutMs)) return nullptr;
+  // The list closes and its box goes when another window takes the focus:
+  // it is held through a guard across every wait.
+  QPointer<QWidget> popup = view.ListBox()->view()->window();
+  if (!QTest::qWaitForWindowExposed(popup.data()) || !popup) return nullptr;
   // A list that closes again at once (the focus taken for leaving the grid)
   // has not opened.
   QTest::qWait(100);
@@ -136,34 +260,61 @@ QComboBox* WaitForOpenList(GridView& view, int timeoutMs) {
 
 const char* ListChoosingName(ListChoosing how) { return how == ListChoosing::Mouse ? "mouse" : "keys"; }
 
+namespace {
+
+// The open list's box and its pop-up list, both gone when the list closes.
+struct OpenList {
+  explicit OpenList(GridView& view) : box(view.ListBox()), list(box ? box->view() : nullptr) {}
+  bool Open() const { return box && list && list->isVisible(); }
+  QPointer<QComboBox> box;
+  QPointer<QAbstractItemView> list;
+};
+
+}  // namespace
+
 bool ChooseFromOpenList(GridView& view, const QString& text, ListChoosing how) {
-  QComboBox* box = view.ListBox();
-  if (!box || !box->view()->isVisible()) return false;
-  const int index = box->findText(text);
-  if (index < 0) return false;
-  QAbstractItemView& list = *box->view();
+  const OpenList open(view);
+  if (!open.Open()) {
+    ADD_FAILURE() << "no list is open";
+    return false;
+  }
+  const int index = open.box->findText(text);
+  if (index < 0) {
+    ADD_FAILURE() << "the list has no entry " << text.toStdString();
+    return false;
+  }
+  const auto closed = [&](const char* when) {
+    if (open.Open()) return false;
+    ADD_FAILURE() << "the list closed " << when;
+    return true;
+  };
   if (how == ListChoosing::Mouse) {
-    const QModelIndex item = list.model()->index(index, box->modelColumn(), list.rootIndex());
-    list.scrollTo(item);
+    const QModelIndex item = open.list->model()->index(index, open.box->modelColumn(), open.list->rootIndex());
+    open.list->scrollTo(item);
     QCoreApplication::processEvents();
     // The pop-up takes a release only a moment after it opened.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QPoint centre = list.visualRect(item).intersected(list.viewport()->rect()).center();
-    QWindow* popup = list.window()->windowHandle();
-    const QPoint inPopup = popup->mapFromGlobal(list.viewport()->mapToGlobal(centre));
-    QTest::mouseMove(popup, inPopup);
-    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, inPopup);
+    if (closed("before the click on its entry")) return false;
+    const QPoint centre = open.list->visualRect(item).intersected(open.list->viewport()->rect()).center();
+    Click(*open.list->viewport(), centre);
   } else {
-    int current = list.currentIndex().row();
-    for (int guard = 0; current != index && guard < box->count() + 1; ++guard) {
+    int current = open.list->currentIndex().row();
+    for (int guard = 0; current != index && guard < open.box->count() + 1; ++guard) {
       PressKey(current < index ? Qt::Key_Down : Qt::Key_Up);
-      current = list.currentIndex().row();
+      if (closed("while its entry was chosen by keys")) return false;
+      current = open.list->currentIndex().row();
     }
-    if (current != index) return false;
+    if (current != index) {
+      ADD_FAILURE() << "the keys did not reach the entry " << text.toStdString();
+      return false;
+    }
     PressKey(Qt::Key_Return);
   }
-  QCoreApplication::processEvents();
-  return WaitUntil([&] { return !view.ListOpen(); });
+  if (!WaitUntil([&] { return !view.ListOpen(); })) {
+    ADD_FAILURE() << "the list stayed open after the choice";
+    return false;
+  }
+  return true;
 }
 
 // ---- Screenshots ---------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QMenuBar>
 #include <QString>
 #include <QWidget>
 
@@ -44,13 +45,27 @@ QWidget* WaitForPopup(int timeoutMs = 5000);
 bool WaitForNoPopup(int timeoutMs = 5000);
 
 // ---- Real input ----------------------------------------------------------------------
+// Clicks and keys go to the X server (xdotool, through the XTEST extension),
+// so the window manager, the pointer and keyboard grabs and Qt's xcb input
+// path see them as a user's: they reach whatever window is under the pointer
+// or has the X input focus, whatever the test expects. Each call returns once
+// the program has received them (a failure is added when it has not).
 
-// A click of the left button at `point` of `widget`, sent to its window
-// through the window system.
+// A click of the left button at `point` of `widget`, at its place on the screen.
 void Click(QWidget& widget, QPoint point);
-// A key stroke sent to the window that has the keyboard focus (the pop-up
-// while one is open), through the window system.
+// A key stroke, to the window that has the keyboard focus (the pop-up while
+// one is open).
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Characters typed on the keyboard, then `finish` (none: Qt::Key_unknown).
+void TypeText(const QString& text, Qt::Key finish = Qt::Key_Return);
+// A key stroke that is not waited for: for a key that opens a modal box
+// (its loop runs before the key's release arrives) or that a box answers.
+void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// A command of the window's menu bar chosen as a user chooses it: a click on
+// its menu's title, then one on its item. A modal window the command opens
+// runs its loop before this returns.
+void ChooseFromMenu(QMenuBar& bar, QAction& command);
 
 // ---- Grids ---------------------------------------------------------------------------
 
@@ -64,10 +79,12 @@ enum class ListOpening { ArrowClick, F4, AltDown };
 const char* ListOpeningName(ListOpening how);
 void OpenListBy(GridView& view, int row, int column, ListOpening how);
 // The open list's combo box once its pop-up is shown; nullptr when the list
-// did not open and stay open.
+// did not open and stay open (the box belongs to the view: hold it through a
+// QPointer across waits and keys).
 QComboBox* WaitForOpenList(GridView& view, int timeoutMs = 5000);
 // Chooses the entry `text` of the open list by a click on it, or by the
-// arrow keys and Enter.
+// arrow keys and Enter; false (with the reason added as a failure) when the
+// list closed or the entry could not be reached.
 enum class ListChoosing { Mouse, Keys };
 const char* ListChoosingName(ListChoosing how);
 bool ChooseFromOpenList(GridView& view, const QString& text, ListChoosing how);

@@ -5,10 +5,13 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "display/DisplayTestSupport.h"
 #include "display/ModeWindowDisplayFixture.h"
 
 namespace varnel::test {
 namespace {
+
+void ClickButton(QPushButton& button) { Click(button, button.rect().center()); }
 
 class ModeWindowButtons : public ModeWindowDisplayTest, public testing::WithParamInterface<int32_t> {
  protected:
@@ -34,7 +37,7 @@ TEST_P(ModeWindowButtons, NextPreviousAndSize) {
   table.CurCell().LetColumn(0);
   const std::string firstGroup = table.Column(0).Group();
 
-  QTest::mouseClick(&Button(mode, "cmdViewEditNext"), Qt::LeftButton);
+  ClickButton(Button(mode, "cmdViewEditNext"));
   const int32_t next = table.CurCell().Column();
   EXPECT_GT(next, 0);
   EXPECT_NE(table.Column(next).Group(), firstGroup);
@@ -42,13 +45,13 @@ TEST_P(ModeWindowButtons, NextPreviousAndSize) {
   EXPECT_TRUE(WaitFor([&] { return results.hasFocus(); }));
   SaveScreenshot(*window, QStringLiteral("ResultsNext-%1.png").arg(modeIndex == 1 ? "Propulsion" : "Resistance"));
 
-  QTest::mouseClick(&Button(mode, "cmdViewEditNext"), Qt::LeftButton);
+  ClickButton(Button(mode, "cmdViewEditNext"));
   const int32_t second = table.CurCell().Column();
   EXPECT_GT(second, next);
   EXPECT_NE(table.Column(second).Group(), table.Column(next).Group());
-  QTest::mouseClick(&Button(mode, "cmdViewEditPrevious"), Qt::LeftButton);
+  ClickButton(Button(mode, "cmdViewEditPrevious"));
   EXPECT_EQ(table.Column(table.CurCell().Column()).Group(), table.Column(next).Group());
-  QTest::mouseClick(&Button(mode, "cmdViewEditPrevious"), Qt::LeftButton);
+  ClickButton(Button(mode, "cmdViewEditPrevious"));
   EXPECT_EQ(table.Column(table.CurCell().Column()).Group(), firstGroup);
   EXPECT_TRUE(results.hasFocus());
 
@@ -58,13 +61,13 @@ TEST_P(ModeWindowButtons, NextPreviousAndSize) {
   const QString before = size.text();
   const int height = results.height();
   ModeGrid(mode, "dtbParams").setFocus();
-  QTest::mouseClick(&size, Qt::LeftButton);
+  ClickButton(size);
   EXPECT_NE(size.text(), before);
   EXPECT_NE(results.height(), height);
   if (size.text() == QStringLiteral("-")) {
     EXPECT_TRUE(WaitFor([&] { return results.hasFocus(); }));
   }
-  QTest::mouseClick(&size, Qt::LeftButton);
+  ClickButton(size);
   EXPECT_EQ(size.text(), before);
   EXPECT_EQ(results.height(), height);
 }

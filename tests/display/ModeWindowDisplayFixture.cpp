@@ -26,23 +26,6 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
   return true;
 }
 
-void TypeIntoFocus(const QString& text, Qt::Key finish) {
-  for (const QChar c : text) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, c.toLatin1());
-  }
-  QWidget* focus = QApplication::focusWidget();
-  ASSERT_NE(focus, nullptr);
-  QTest::keyClick(focus, finish);
-}
-
-void ClickGridCell(GridView& view, int row, int column) {
-  const QModelIndex cell = view.model()->index(row, column);
-  view.scrollTo(cell);
-  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(cell).center());
-}
-
 struct ModalAction::Poll {
   QTimer timer;
   int waits = 0;

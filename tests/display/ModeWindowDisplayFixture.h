@@ -1,10 +1,10 @@
 // The assembled main window on the real X server for the mode windows'
 // tests: built as the program builds it (graph state, graph hook, report
 // assembly), the desktop clipboard, recording message boxes and scripted
-// file dialogs; a fixture project opened through File, Open. Key strokes
-// and clicks go through QTest to the widget that has the focus; the keys
-// that answer modal boxes go through the X server, since the window
-// manager's handing back of the focus after a box depends on them.
+// file dialogs; a fixture project opened through File, Open. Clicks and
+// keys go through the X server (DisplayTestSupport.h), the keys that answer
+// modal boxes too, since the window manager's handing back of the focus
+// after a box depends on them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,12 +33,6 @@ namespace varnel::test {
 
 // Processes events until `done` holds, for at most `timeoutMs`.
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000);
-
-// Types `text` and then `finish` into the widget that has the keyboard focus.
-void TypeIntoFocus(const QString& text, Qt::Key finish = Qt::Key_Return);
-
-// A cell of a grid view clicked with the left button; the cell is scrolled into view.
-void ClickGridCell(GridView& view, int row, int column);
 
 // Plays the user in the next modal window: once the window manager has
 // made it the active window, `action` runs on it inside its modal loop.

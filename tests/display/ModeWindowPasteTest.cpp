@@ -10,6 +10,7 @@
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "dataobjects/clsMVUnits.h"
+#include "display/DisplayTestSupport.h"
 #include "display/ModeWindowDisplayFixture.h"
 #include "model/clsMVPropellerSizing.h"
 #include "model/clsMVPropulsion.h"
@@ -27,15 +28,11 @@ namespace {
 constexpr const char* kBlock = "123.5\t7\r\n456\t8\r\n";
 
 void PasteInto(GridView& view, int row, int column) {
-  ClickGridCell(view, row, column);
+  ClickCell(view, row, column);
   ASSERT_EQ(view.Grid().CurCell().Row(), row);
   ASSERT_EQ(view.Grid().CurCell().Column(), column);
   QGuiApplication::clipboard()->setText(QString::fromLatin1(kBlock));
-  QWidget* focus = QApplication::focusWidget();
-  ASSERT_NE(focus, nullptr);
-  QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
-
-  QApplication::processEvents();
+  PressKey(Qt::Key_V, Qt::ControlModifier);
 }
 
 double CellNumber(GridView& view, int row, int column) {
@@ -88,7 +85,9 @@ TEST_F(ModeWindowPaste, IntoThePropellerSizingTable) {
     SaveScreenshot(*dialog, QStringLiteral("PropellerSizingPaste.png"));
     shown = table.Cell(PropellerSizingWindow::kRowReference, PropellerSizingWindow::kColValue).Text();
     nextRow = table.Cell(PropellerSizingWindow::kRowReferencePoint, PropellerSizingWindow::kColValue).Text();
-    QTest::mouseClick(dialog->PanelButton(PropellerSizingWindow::kPanelOK), Qt::LeftButton);
+    QWidget* ok = dialog->PanelButton(PropellerSizingWindow::kPanelOK);
+    ASSERT_NE(ok, nullptr);
+    Click(*ok, ok->rect().center());
   });
   QtPropellerSizingWindow().ShowModal(objects);
   ASSERT_TRUE(user.Done());

@@ -255,8 +255,7 @@ void GridView::SyncEditor() {
     }
     if (QLineEdit* edit = LineEditor()) ShowEditValue(*edit);
   } else if (!listOpen_ && editorIndex_.isValid()) {
-    const QLineEdit* edit = LineEditor();
-    const bool hadFocus = edit && edit->hasFocus();
+    const bool hadFocus = HoldsFocus();
     closePersistentEditor(editorIndex_);
     editorIndex_ = QPersistentModelIndex();
     if (hadFocus) setFocus();
@@ -362,7 +361,7 @@ QComboBox* GridView::ListBox() const {
 
 void GridView::CloseList() {
   if (!listOpen_) return;
-  const bool hadFocus = IsOwnWidget(QApplication::focusWidget());
+  const bool hadFocus = HoldsFocus();
   listOpen_ = false;
   if (listPopup_) listPopup_->removeEventFilter(this);
   listPopup_ = nullptr;
@@ -388,6 +387,15 @@ bool GridView::IsOwnWidget(const QWidget* widget) const {
   if (!widget) return false;
   if (widget == this || isAncestorOf(widget)) return true;
   return listOpen_ && listPopup_ && widget->window() == listPopup_;
+}
+
+bool GridView::HoldsFocus() const {
+  if (IsOwnWidget(QApplication::focusWidget())) return true;
+  // A box or another window has the activation: the window gives the focus
+  // back to the widget it remembers when it is active again. Closing the
+  // editor or list it remembers would leave it none, and the first widget of
+  // its tab chain would take the user's next keys, so the view stands in.
+  return !isActiveWindow() && IsOwnWidget(window()->focusWidget());
 }
 
 bool GridView::HandleKey(QKeyEvent* event) {
@@ -477,6 +485,12 @@ bool GridView::FilterEditorEvent(QObject* object, QEvent* event) {
       for (const QChar c : text)
         if (c.unicode() >= 32) Guarded(grid_, [&] { grid_.UserKeyPress(static_cast<int16_t>(c.unicode())); });
       return true;
+    }
+    case QEvent::FocusIn: {
+      // The window gave the focus straight back to the editor it remembered.
+      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        Guarded(grid_, [&] { grid_.UserGotFocus(); });
+      return false;
     }
     case QEvent::FocusOut: {
       const auto* focus = static_cast<QFocusEvent*>(event);

@@ -87,6 +87,9 @@ class GridView final : public QTableView, private DataGridObserver {
                    Qt::KeyboardModifiers modifiers, const QPointF& twips);
   // The view, its editors and the pop-up of its open list.
   bool IsOwnWidget(const QWidget* widget) const;
+  // The focus is in the view, its editor or its list, or was there when its
+  // window lost the activation to a box or another window.
+  bool HoldsFocus() const;
   void ListPopupHidden();
   QLineEdit* LineEditor() const;
 
