@@ -25,6 +25,7 @@
 #include "platform/qt/clsMVFileDialog.h"
 #include "shell/ModeWindow.h"
 #include "shell/TaskListTable.h"
+#include "ui/entry/NeedCalculate.h"
 #include "ui/frmMVUnits.h"
 
 namespace varnel {
@@ -130,6 +131,9 @@ void frmVarnel::mnuAnalysisCalculate_Click() {
     hooks.resistanceDriver = resistanceDriver_;
     hooks.propulsionDriver = propulsionDriver_;
     RunStep("calculating analysis", [&] { RunCalculate(lifeCycle_, hooks); });
+    // The run has settled the flags: the sensitivity tool is offered only
+    // for current resistance results, so a failed run leaves it disabled.
+    if (lifeCycle_.CurrentMode() == 0) RefreshCalculateButtons(lifeCycle_, *this);
   }
   tlbMainProcess->setEnabled(true);
   tlbMainMode->setEnabled(true);
@@ -140,15 +144,15 @@ void frmVarnel::ShowCalculatedResults(int32_t mode) {
   window.Rebuild();
   window.enmDisplayType = 0;
   window.ResizeResultsGraph(true, false);
-  // The sensitivity command after the run: by the resistance technique
-  // (prediction or aligned prediction); never from the propulsion window's
-  // toolbar button.
+  // The sensitivity command after the run: never from the propulsion
+  // window's toolbar button, nor for a hull drag that is not predicted
+  // (scaled or defined). A predicted one is offered once the flags say
+  // whether the run succeeded (mnuAnalysisCalculate_Click).
   if (mode == 1) {
     Button(tlbMainProcess, "Sensitivity")->setEnabled(false);
   } else {
     const int32_t technique = lifeCycle_.Objects().resistance->HullDragTechnique();
-    const bool predicted = technique == 0 || technique == 1;
-    SetSensitivityEnabled(predicted, predicted);
+    if (technique != 0 && technique != 1) SetSensitivityEnabled(false, false);
   }
 }
 

@@ -86,6 +86,8 @@ void ProjectLifeCycle::InstallProject(std::unique_ptr<ProjectSet> set) {
   needCalcResistance_ = true;
   needCalcPropulsion_ = false;
   projectChanged_ = false;
+  // A sizing task picked in the project before is no question about this one.
+  propulsionSizingChanged_ = false;
   if (graphHook_) graphHook_->ProjectInstalled(*open_);
   for (const auto& observer : installObservers_) observer(*open_);
   RefreshCalculateImage();

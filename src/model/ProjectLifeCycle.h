@@ -92,7 +92,8 @@ class ProjectLifeCycle {
   // `set` becomes the open project: the old one is released, a task list the
   // set brought replaces the open one, the engine's hooks are installed, the
   // graph hook is told, the resistance results count as stale and the rest
-  // as current and unchanged, and the Calculate image is refreshed.
+  // as current and unchanged, no sizing task counts as just picked, and the
+  // Calculate image is refreshed.
   void InstallProject(std::unique_ptr<ProjectSet> set);
   // InstallProject(MakeNewProjectSet()).
   void CreateNewProject();
@@ -118,7 +119,7 @@ class ProjectLifeCycle {
   bool ProjectChanged() const { return projectChanged_; }
   void SetProjectChanged(bool value) { projectChanged_ = value; }
   // The sizing task was picked in the propulsor table since the last
-  // Calculate (start-up and Calculate clear it).
+  // Calculate (start-up, Calculate and every installed project clear it).
   bool PropulsionSizingChanged() const { return propulsionSizingChanged_; }
   void SetPropulsionSizingChanged(bool value) { propulsionSizingChanged_ = value; }
   // The main window's current mode (0 resistance, 1 propulsion).

@@ -13,9 +13,10 @@ class DataGrid;
 // cell editor (key unchanged), is changed ("E" becomes "e") or is dropped
 // (key set to 0). `table` is the grid the key was typed into; nullptr for
 // anything that is not a grid, where only the key rules apply. Enter is
-// dropped and a Tab key-down is sent instead. Two cases also change the
-// editor: a "-" moves the caret to the front, and an "e" at the end of the
-// text gets a "0" exponent.
+// dropped and a Tab key-down is sent instead; Escape passes, so it ends the
+// edit as in any other cell. Two cases also change the editor: a "-" moves
+// the caret to the front, and an "e" at the end of the text gets a "0"
+// exponent.
 void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii);
 
 // Whether a text reads as a number in the user's locale: plain signed

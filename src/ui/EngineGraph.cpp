@@ -14,6 +14,9 @@ namespace varnel {
 
 namespace {
 constexpr int32_t kLeftMargin = 1000, kTopMargin = 375, kRightMargin = 500, kBottomMargin = 1000;
+// Line label placements: above the point, to its right or to its left.
+constexpr int32_t kLabelRightAbove = 3, kLabelLeftAbove = 2;
+constexpr const char* kRatedLabel = "Rated point";
 
 // Sorts and compacts a curve of the engine in place.
 void NormaliseCurve(clsMVEngine& engine, bool definedLoad) {
@@ -110,15 +113,15 @@ void EngineEditor::CreateEnginePerformanceGraph() {
         MyGraph.SetDataSeriesConfiguration(2, 0, 0, 0, 0, 0, 0);
       }
       const double ratedRpm = engine.MaxRatedRPM(-1);
+      const double ratedPower = ratedRpm > 0 ? engine.MaxRatedPower(-1) : 0;
       if (ratedRpm > 0) {
-        const std::vector<double> x{ratedRpm}, y{engine.MaxRatedPower(-1)};
+        const std::vector<double> x{ratedRpm}, y{ratedPower};
         MyGraph.SetDataSeriesConfiguration(3, 1, 0, 1, 0, 1, 0);
         MyGraph.SetLineStyle(3, 1, 0, 3, kRatedColor);
         MyGraph.SetMarkerStyle(3, 3, 0, 3, kRatedColor, 0, 2, "", -1, -1);
         MyGraph.SetLineData(3, x, y, 1);
         MyGraph.SetMarkerData(3, x, y, 1);
-        MyGraph.SetLegendData(3, "Rated point", "", -1, -1);
-        MyGraph.SetLineLabelData(3, "Rated point", x[0], y[0], 3, "", -1, -1);
+        MyGraph.SetLegendData(3, kRatedLabel, "", -1, -1);
       } else {
         MyGraph.SetDataSeriesConfiguration(3, 0, 0, 0, 0, 0, 0);
       }
@@ -126,6 +129,16 @@ void EngineEditor::CreateEnginePerformanceGraph() {
       MyGraph.DetectAxisBounds(x0, x1, y0, y1);
       const int32_t count = (parasitic != 0 ? 2 : 1) * maxCount + loadCount;
       MyGraph.AutoAxes(static_cast<int16_t>(count), 1, x0, x1, y0, y1, false);
+      if (ratedRpm > 0) {
+        // The label stands right of the point and above it; the rated point
+        // is most often the curve's last point, at the plot's right edge,
+        // where the text would run out of the picture: in the right half of
+        // the plot it stands left of the point.
+        double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+        MyGraph.GetCurrentPlotBounds(xMin, xMax, yMin, yMax);
+        const int32_t placement = ratedRpm > (xMin + xMax) / 2 ? kLabelLeftAbove : kLabelRightAbove;
+        MyGraph.SetLineLabelData(3, kRatedLabel, ratedRpm, ratedPower, placement, "", -1, -1);
+      }
       MyGraph.PlotAll();
     }
     if (graphDrawn_) graphDrawn_();

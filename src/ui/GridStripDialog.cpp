@@ -1,12 +1,12 @@
 #include "ui/GridStripDialog.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ThemeShadows.h"
+#include "ui/EscapeIsCancel.h"
 
 namespace varnel {
 
@@ -15,6 +15,7 @@ GridStripDialog::GridStripDialog(const char* objectName, const std::string& titl
                           Qt::WindowCloseButtonHint) {
   setObjectName(QString::fromLatin1(objectName));
   setWindowTitle(QString::fromStdString(title));
+  escape_ = new EscapeIsCancel(*this, [this] { ClickCancel(*this, Button("Cancel")); });
 }
 
 int32_t GridStripDialog::X(int32_t twips) const { return TwipsToPixels(twips, TwipsPerPixelX(this)); }
@@ -24,7 +25,7 @@ GridView* GridStripDialog::AddTable(DataGrid& grid, const char* name, int32_t le
   auto* view = new GridView(grid, this);
   view->setObjectName(QString::fromLatin1(name));
   view->move(X(left), Y(top));
-  view->installEventFilter(this);
+  escape_->Watch(*view);
   tables_.push_back(view);
   return view;
 }
@@ -60,34 +61,6 @@ QPushButton* GridStripDialog::Button(const std::string& key) const {
     if (strip_->panels[i].Key == key) return buttons_[i];
   }
   return nullptr;
-}
-
-void GridStripDialog::Cancel() {
-  QPushButton* cancel = Button("Cancel");
-  if (cancel != nullptr && cancel->isEnabled())
-    cancel->click();
-  else
-    reject();
-}
-
-bool GridStripDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    for (GridView* view : tables_) {
-      if (view == watched && !view->Grid().CurCell().Editing()) {
-        Cancel();
-        return true;
-      }
-    }
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void GridStripDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    Cancel();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 void GridStripDialog::AddShadows() {

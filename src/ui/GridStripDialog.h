@@ -13,12 +13,12 @@
 
 #include "platform/modMVControlsStatusBar.h"
 
-class QKeyEvent;
 class QPushButton;
 
 namespace varnel {
 
 class DataGrid;
+class EscapeIsCancel;
 class GridView;
 
 class GridStripDialog : public QDialog {
@@ -38,19 +38,16 @@ class GridStripDialog : public QDialog {
   void AddShadows();
 
  protected:
-  // Esc is Cancel: the strip's Cancel button when it has one, else the
-  // window closes; a table that is editing a cell takes Esc for itself.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   int32_t X(int32_t twips) const;
   int32_t Y(int32_t twips) const;
 
  private:
-  void Cancel();
-
   StatusBarStrip* strip_ = nullptr;
   std::vector<QPushButton*> buttons_;
   std::vector<GridView*> tables_;
+  // Esc is Cancel: the strip's Cancel button when it has one, else the
+  // window closes; a table that is editing a cell takes Esc for itself.
+  EscapeIsCancel* escape_;
 };
 
 }  // namespace varnel

@@ -13,6 +13,7 @@
 #include "platform/qt/ModalRunner.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ThemeShadows.h"
+#include "ui/EscapeIsCancel.h"
 
 namespace varnel {
 
@@ -37,6 +38,8 @@ frmMVEngine::frmMVEngine(EngineEditor& editor, QWidget* parent)
     if (surface_) graph_->setPixmap(QPixmap::fromImage(surface_->Image()));
   });
   LayOut();
+  auto* escape = new EscapeIsCancel(*this, [this] { ClickCancel(*this, Button("Cancel")); });
+  for (GridView* table : {entry_, maxPower_, definedLoad_}) escape->Watch(*table);
   entry_->setFocus();
 }
 

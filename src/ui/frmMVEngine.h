@@ -1,6 +1,7 @@
 // The "Engine data" window: the entry table and the two curve tables stacked
 // on the left, the performance graph beside them and the button strip
-// across the bottom. Its logic is EngineEditor.
+// across the bottom. Its logic is EngineEditor. Esc is Cancel (with its
+// question about changed data) once no cell is being edited.
 #pragma once
 
 #include <QDialog>

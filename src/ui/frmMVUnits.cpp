@@ -11,6 +11,7 @@
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "ui/EscapeIsCancel.h"
 
 namespace varnel {
 
@@ -51,6 +52,8 @@ frmMVUnits::frmMVUnits(UnitsEditor& editor, QWidget* parent)
     left += x(panel.Width);
   }
   editor_.SetUnloadRequested([this] { done(QDialog::Accepted); });
+  auto* escape = new EscapeIsCancel(*this, [this] { ClickCancel(*this, Button("Cancel")); });
+  escape->Watch(*table_);
   setFixedSize(x(UnitsEditor::kInnerWidth), y(editor.ClientHeight()));
   ApplyFormShadow(*this);
   int16_t shapes = 0;

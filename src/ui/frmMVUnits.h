@@ -1,5 +1,6 @@
 // The "Units and formatting" window: the units table above a strip of the
 // buttons "SI", "Imperial", "OK" and "Cancel". Its logic is UnitsEditor.
+// Esc is Cancel once no cell is being edited.
 #pragma once
 
 #include <QDialog>

@@ -93,6 +93,16 @@ TEST(KeyPress, ADigitBeforeALeadingMinusIsDropped) {
   EXPECT_EQ(cell.grid.CurCell().EditValue(), "-5");
 }
 
+TEST(KeyPress, EscapeEndsTheEditWithTheTextFromBeforeIt) {
+  NumericCell cell;
+  cell.grid.Cell(0, 0).LetText("12");
+  test::TypeText(cell.grid, "3");
+  ASSERT_TRUE(cell.grid.CurCell().Editing());
+  cell.grid.UserKeyPress(kAsciiEscape);
+  EXPECT_FALSE(cell.grid.CurCell().Editing());
+  EXPECT_EQ(cell.grid.Cell(0, 0).Text(), "12");
+}
+
 TEST(KeyPress, KeyRulesOutsideAGrid) {
   struct Case {
     const char* separator;
@@ -101,6 +111,7 @@ TEST(KeyPress, KeyRulesOutsideAGrid) {
   const Case cases[] = {
       {".", 'E', 'e'}, {".", ',', 0}, {".", ' ', 0}, {".", '.', '.'}, {".", 'x', 'x'},
       {".", 22, 22},   {".", 3, 3},   {".", 8, 8},   {",", '.', 0},   {",", ',', ','},
+      {".", 27, 27},
   };
   RecordingSink sink;
   for (const Case& c : cases) {

@@ -3,15 +3,19 @@
 // file written and read back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "graphs/GraphInterfaceFont.h"
 #include "model/ClearAllErrorStacksHook.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
@@ -48,6 +52,14 @@ std::shared_ptr<clsMVEngine> ValidEngine() {
   engine->LetMaxPowerFuelRate(1, -1, 150);
   return engine;
 }
+
+// A click on a cell and keys, as the user gives them: the keys go to the
+// widget that has the keyboard focus.
+void ClickCell(GridView& view, int row, int column) {
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(row, column)).center());
+}
+void Keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
 std::string RunCommand(const std::string& command) {
   std::string output;
@@ -191,6 +203,74 @@ TEST_F(EngineWindowOnScreen, CancelAndTheTitleBarReturnTwoAfterEdits) {
     });
     EXPECT_EQ(EditEngineCopy(project, engine), 2) << titleBar;
   }
+}
+
+TEST_F(EngineWindowOnScreen, EscEndsACellEditFirstThenIsCancelWithItsQuestion) {
+  auto engine = ValidEngine();
+  engine->Units()->LetUnitsFormReturn(2);
+  bool entryEditEnded = false, curveEditEnded = false, closedByEsc = false;
+  Script([&](frmMVEngine& window) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    DataGrid& entry = window.EntryTable().Grid();
+    ClickCell(window.EntryTable(), 1, 1);
+    Keys("Tug");
+    ASSERT_TRUE(entry.CurCell().Editing());
+    Key(Qt::Key_Escape);
+    entryEditEnded = window.isVisible() && !entry.CurCell().Editing() && entry.Cell(1, 1).Text() == "Twin diesel";
+
+    // A curve point changed, then another cell typed into: Esc ends that edit only.
+    DataGrid& curve = window.MaxPowerTable().Grid();
+    ClickCell(window.MaxPowerTable(), 0, 1);
+    Keys("1600");
+    Key(Qt::Key_Return);
+    ClickCell(window.MaxPowerTable(), 1, 1);
+    Keys("99");
+    ASSERT_TRUE(curve.CurCell().Editing());
+    Key(Qt::Key_Escape);
+    curveEditEnded = window.isVisible() && !curve.CurCell().Editing() && curve.Cell(1, 1).Text() == "700";
+
+    services.messages.answers.push_back(MessageAnswer::No);  // the close question
+    Key(Qt::Key_Escape);
+    closedByEsc = !window.isVisible();
+  });
+  EXPECT_EQ(EditEngineCopy(project, engine), 2);
+  EXPECT_TRUE(entryEditEnded);
+  EXPECT_TRUE(curveEditEnded);
+  EXPECT_TRUE(closedByEsc);
+  EXPECT_DOUBLE_EQ(engine->MaxPowerPower(0, -1), 1600);  // the copy holds what the window did
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].text, kQuestion);
+}
+
+// The rated point at the end of the curve, in the plot's top right corner:
+// its label shows whole inside the graph picture.
+TEST_F(EngineWindowOnScreen, TheRatedPointLabelShowsWhole) {
+  auto engine = ValidEngine();
+  QImage graph;
+  Script([&](frmMVEngine& window) {
+    test::SaveScreenshot(window, "engine-editor-rated-point.png");
+    graph = window.GraphPicture().pixmap().toImage();
+    Press(window, "Cancel");
+  });
+  EditEngineCopy(project, engine);
+  ASSERT_FALSE(graph.isNull());
+  // The rated colour (brick red) and its anti-aliased edges over white.
+  QRect rated;
+  for (int y = 0; y < graph.height(); ++y)
+    for (int x = 0; x < graph.width(); ++x) {
+      const QRgb p = graph.pixel(x, y);
+      if (qRed(p) - qGreen(p) > 30 && qRed(p) - qBlue(p) > 30) rated |= QRect(x, y, 1, 1);
+    }
+  ASSERT_FALSE(rated.isEmpty());
+  QFont font(QString::fromStdString(GraphInterfaceFontName()));
+  font.setPointSizeF(GraphInterfaceFontSize());
+  const int textWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("Rated point"));
+  // The marker and the whole text, clear of the picture's edges.
+  EXPECT_GE(rated.width(), textWidth * 9 / 10) << textWidth;
+  EXPECT_GT(rated.left(), 0);
+  EXPECT_GT(rated.top(), 0);
+  EXPECT_LT(rated.right(), graph.width() - 1);
+  EXPECT_LT(rated.bottom(), graph.height() - 1);
 }
 
 TEST_F(EngineWindowOnScreen, NewAnsweredYesExportsThenClearsWhateverTheExportDid) {

@@ -2,10 +2,13 @@
 // with the Units command's entry routine through the modal seam.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include "model/ProjectObjects.h"
 #include "platform/modMVDataTable.h"
+#include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "support/TestServices.h"
 #include "ui/ThemeColors.h"
@@ -195,6 +198,32 @@ TEST_F(UnitsWindowOnScreen, CancelAndTheTitleBarConvertNothing) {
     EXPECT_DOUBLE_EQ(set.hull->LengthWL(-1), 100);
     EXPECT_DOUBLE_EQ(set.waterjet->MaxRatedPower(-1), 1000);
   }
+}
+
+TEST_F(UnitsWindowOnScreen, EscClosesAnOpenListFirstThenIsCancel) {
+  bool listOpened = false, listClosedWindowOpen = false, closedByEsc = false;
+  runner.Then([&](QDialog& dialog) {
+    auto& window = dynamic_cast<frmMVUnits&>(dialog);
+    window.Button("SI")->click();
+    // The keys go where the user's go: to the widget with the keyboard focus.
+    const auto key = [](Qt::Key k) {
+      QTest::keyClick(QApplication::focusWidget(), k);
+      QApplication::processEvents();
+    };
+    ASSERT_EQ(QApplication::focusWidget(), &window.UnitsTable());
+    key(Qt::Key_F4);  // the current cell's list opens
+    listOpened = QApplication::activePopupWidget() != nullptr;
+    key(Qt::Key_Escape);
+    listClosedWindowOpen = QApplication::activePopupWidget() == nullptr && window.isVisible();
+    key(Qt::Key_Escape);
+    closedByEsc = !window.isVisible();
+  });
+  EXPECT_EQ(EditProjectUnits(set), 2);
+  EXPECT_TRUE(listOpened);
+  EXPECT_TRUE(listClosedWindowOpen);
+  EXPECT_TRUE(closedByEsc);
+  EXPECT_EQ(set.units->LengthIndex(), 0);
+  EXPECT_DOUBLE_EQ(set.hull->LengthWL(-1), 100);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+// Esc in the units and engine editors on the real X server, pressed through
+// the server as a user presses it: the first Esc ends what the table is
+// doing (an open list, a cell being typed into), the next one is Cancel,
+// with Cancel's question about changed data.
+#include <QAction>
+#include <QPushButton>
+
+#include "core/UserMessages.h"
+#include "display/ModeWindowDisplayFixture.h"
+#include "model/clsMVEngine.h"
+#include "model/clsMVHull.h"
+#include "model/clsMVProject.h"
+#include "dataobjects/clsMVUnits.h"
+#include "ui/frmMVEngine.h"
+#include "ui/frmMVUnits.h"
+
+namespace varnel::test {
+namespace {
+
+using EditorEscape = ModeWindowDisplayTest;
+
+TEST_F(EditorEscape, UnitsWindowEscClosesAnOpenListThenCancels) {
+  Open();
+  const int16_t lengthUnit = life.Objects().units->LengthIndex();
+  const double length = life.Objects().hull->LengthWL(-1);
+  bool listOpened = false, stayedOpen = false, closed = false;
+  {
+    const ModalAction play([&](QWidget& box) {
+      auto& units = dynamic_cast<frmMVUnits&>(box);
+      units.Button(lengthUnit == 0 ? "SI" : "Imperial")->click();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+      listOpened = WaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+      PressKeyThroughServer(Qt::Key_Escape);
+      stayedOpen = WaitFor([] { return QApplication::activePopupWidget() == nullptr; }) && units.isVisible();
+      PressKeyThroughServer(Qt::Key_Escape);
+      closed = WaitFor([&] { return !units.isVisible(); });
+    });
+    window->mnuEditUnits->trigger();
+    ASSERT_TRUE(play.Done());
+    EXPECT_FALSE(play.Forced());
+    EXPECT_EQ(play.Title(), "Units and formatting");
+  }
+  EXPECT_TRUE(listOpened);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(life.Objects().units->LengthIndex(), lengthUnit);
+  EXPECT_DOUBLE_EQ(life.Objects().hull->LengthWL(-1), length);
+}
+
+TEST_F(EditorEscape, EngineWindowEscEndsACellEditThenCancelsWithItsQuestion) {
+  Open();
+  auto engine = std::make_shared<clsMVEngine>();
+  engine->LetMaxRatedRPM(2000, -1);
+  engine->LetMaxRatedPower(1500, -1);
+  engine->LetMaxPowerCount(2);
+  engine->LetMaxPowerRPM(0, 2000);
+  engine->LetMaxPowerPower(0, -1, 1500);
+  engine->LetMaxPowerRPM(1, 1200);
+  engine->LetMaxPowerPower(1, -1, 700);
+  engine->Units()->LetUnitsFormReturn(2);
+  services.messages.messages.clear();
+  bool editEnded = false, closed = false;
+  services.messages.answers = {MessageAnswer::No};  // the close question: no export
+  {
+    const ModalAction play([&](QWidget& box) {
+      auto& editor = dynamic_cast<frmMVEngine&>(box);
+      GridView& curve = editor.MaxPowerTable();
+      ClickGridCell(curve, 0, 1);
+      TypeIntoFocus(QStringLiteral("1600"));
+      ClickGridCell(curve, 1, 1);
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99"));
+      PressKeyThroughServer(Qt::Key_Escape);
+      editEnded = WaitFor([&] { return !curve.Grid().CurCell().Editing(); }) && editor.isVisible() &&
+                  curve.Grid().Cell(1, 1).Text() == "700";
+      PressKeyThroughServer(Qt::Key_Escape);
+      closed = WaitFor([&] { return !editor.isVisible(); });
+    });
+    EXPECT_EQ(EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get()), 2);
+    ASSERT_TRUE(play.Done());
+    EXPECT_FALSE(play.Forced());
+  }
+  EXPECT_TRUE(editEnded);
+  EXPECT_TRUE(closed);
+  EXPECT_DOUBLE_EQ(engine->MaxPowerPower(0, -1), 1600);
+  ASSERT_EQ(services.messages.messages.size(), 1u) << services.messages.messages[0].title;
+  EXPECT_EQ(services.messages.messages[0].title, "Engine data");
+}
+
+}  // namespace
+}  // namespace varnel::test
