@@ -1,6 +1,6 @@
 // The assembled main window on the real X server for the mode windows'
-// tests: built as the program builds it (graph state, graph hook, report
-// assembly), the desktop clipboard, recording message boxes and scripted
+// tests: assembled as main() assembles the program (app/ProgramAssembly.h),
+// the desktop clipboard, recording message boxes and scripted
 // file dialogs; a fixture project opened through File, Open. Key strokes
 // and clicks go through QTest to the widget that has the focus; the keys
 // that answer modal boxes go through the X server, since the window
