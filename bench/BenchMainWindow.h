@@ -28,7 +28,5 @@ struct MainWindowWithProject {
   AssembledProgram program;
   frmVarnel& window;
 };
-  frmVarnel window{life};
-};
 
 }  // namespace varnel::bench
