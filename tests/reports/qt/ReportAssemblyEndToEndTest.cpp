@@ -21,6 +21,7 @@
 #include "reports/ReportAssembly.h"
 #include "reports/qt/PelloraReportControl.h"
 #include "reports/qt/ReportGraphSurfaces.h"
+#include "support/BuildTreeFile.h"
 #include "viewer/library/Pellora.h"
 
 namespace varnel::test {
@@ -169,10 +170,10 @@ TEST_F(ReportAssemblyEndToEndTest, RtfReportsReadWholeInLibreOffice) {
         RunTool("pdftotext '" + (dir.path() / "converted" / (name + ".pdf")).string() + "' -").first;
     // Every word the PDF shows is there, whole, in what LibreOffice shows of
     // the RTF, on as many pages.
-    std::filesystem::copy_file(dir.path() / (name + ".rtf"), name + "_report.rtf",
+    std::filesystem::copy_file(dir.path() / (name + ".rtf"), test::BuildTreeFile(name + "_report.rtf"),
                                std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(name + "_report_as_pdf.txt") << ours;
-    std::ofstream(name + "_report_rtf_in_libreoffice.txt") << theirs;
+    std::ofstream(test::BuildTreeFile(name + "_report_as_pdf.txt")) << ours;
+    std::ofstream(test::BuildTreeFile(name + "_report_rtf_in_libreoffice.txt")) << theirs;
     const std::multiset<std::string> shown = words(theirs);
     const std::multiset<std::string> written = words(ours);
     std::string missing;
