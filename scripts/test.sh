@@ -9,7 +9,8 @@ export QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96
 # Tests and fuzz runs write only into the build trees and temporary folders:
 # the work tree must be as the run found it (ignored stray output included).
 tree_state() {
-  git status --porcelain --untracked-files=all --ignored 2>/dev/null | grep -v -e '^!! build[^/]*/' -e '^!! \.cache/' || true
+  git status --porcelain --untracked-files=all --ignored 2>/dev/null \
+    | grep -v -e '^!! build[^/]*/' -e '^!! \.cache/' || true
 }
 tree_before="$(tree_state)"
 # The real-display tier (label "xcb") runs on an X server of its own.
