@@ -1,10 +1,11 @@
-// The program's main window with a project opened through its start-up, for
-// benchmarks that drive its commands (the application must exist first).
+// The program assembled as main() assembles it, with a project opened
+// through its start-up, for benchmarks that drive its commands (the
+// application must exist first).
 #pragma once
 
 #include <string>
 
-#include "app/ProgramGraphs.h"
+#include "app/ProgramAssembly.h"
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -12,9 +13,9 @@
 namespace varnel::bench {
 
 struct MainWindowWithProject {
-  explicit MainWindowWithProject(const std::string& path) {
-    window.SetGraphState(&graphState);
-    window.MDIForm_Load(path);
+  explicit MainWindowWithProject(const std::string& path)
+      : program(AssembleProgram(life, graphState, {.commandLine = path, .endProgram = {}, .modeWindows = {}})),
+        window(*program.window) {
     window.show();
   }
   // False when the project did not open (the window shows a new one).
@@ -24,8 +25,8 @@ struct MainWindowWithProject {
 
   ProjectLifeCycle life;
   GraphState graphState;
-  ProgramGraphHook graphHook{graphState, life};
-  frmVarnel window{life};
+  AssembledProgram program;
+  frmVarnel& window;
 };
 
 }  // namespace varnel::bench

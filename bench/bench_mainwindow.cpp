@@ -26,7 +26,7 @@
 
 #include "BenchProgramApplication.h"
 #include "BenchRatio.h"
-#include "app/ProgramGraphs.h"
+#include "app/ProgramAssembly.h"
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -42,10 +42,9 @@ using WhenShown = void (*)();
 void StartUp(const std::string& commandLine, WhenShown whenShown = nullptr) {
   varnel::ProjectLifeCycle lifeCycle;
   varnel::GraphState graphState;
-  varnel::ProgramGraphHook graphHook(graphState, lifeCycle);
-  varnel::frmVarnel window(lifeCycle);
-  window.SetGraphState(&graphState);
-  window.MDIForm_Load(commandLine);
+  varnel::AssembledProgram program = varnel::AssembleProgram(
+      lifeCycle, graphState, {.commandLine = commandLine, .endProgram = {}, .modeWindows = {}});
+  varnel::frmVarnel& window = *program.window;
   window.show();
   QApplication::processEvents();
   if (whenShown != nullptr) whenShown();

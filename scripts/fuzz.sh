@@ -36,6 +36,12 @@ cmake --build build-fuzz "${jobs[@]}" --target fuzz_legacy_import fuzz_foreign_i
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The inputs that failed a reader are kept in the build tree, never beside the sources.
+keep_inputs() {
+  mkdir -p build-fuzz/failed-inputs
+  cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* build-fuzz/failed-inputs/ 2>/dev/null || true
+  echo "the failing inputs are in build-fuzz/failed-inputs/" >&2
+}
 for target in json ini project; do
   # New inputs go to a scratch folder; the seeds in the tree stay as they are.
   mkdir -p "$work/$target"
@@ -45,7 +51,7 @@ for target in json ini project; do
   ./build-fuzz/fuzz/fuzz_$target -runs="$target_runs" "${limits[@]}" \
     -artifact_prefix="$work/" "$work/$target" "fuzz/corpus/$target" \
     || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
-         cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* . 2>/dev/null || true; exit 1; }
+         keep_inputs; exit 1; }
 done
 # The import readers take whole files: longer inputs; a legacy project
 # import runs four readers over its file, so it gets a quarter of the runs.
@@ -58,5 +64,5 @@ for target in legacy_import foreign_import ship_import waterjet engine task_list
   ./build-fuzz/fuzz/fuzz_$target -runs="$import_runs" "${import_limits[@]}" \
     -artifact_prefix="$work/" "$work/$target" "fuzz/corpus/$target" \
     || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
-         cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* . 2>/dev/null || true; exit 1; }
+         keep_inputs; exit 1; }
 done

@@ -24,6 +24,7 @@ class ProgramGraphHook final : public IProjectGraphHook {
   void SetDefaultGraphSelections() override;
   // The open project's graphs (nullptr before the first project).
   ProjectGraphs* Current() const { return hook_.Current(); }
+  ProjectLifeCycle& LifeCycle() const { return lifeCycle_; }
 
  private:
   GraphProjectHook hook_;

@@ -5,6 +5,7 @@
 #include "platform/qt/ThemeDecoration.h"
 #include "prediction/OpenProjectHooks.h"
 #include "prediction/modEstimate.h"
+#include "prediction/modEstimateWindow.h"
 #include "prediction/modMethodExpert.h"
 #include "reports/ReportAssembly.h"
 #include "reports/modMVPellora.h"
@@ -66,6 +67,16 @@ void InstallProgramHooks(ProjectLifeCycle& lifeCycle, frmVarnel& window) {
     Pellora control;
     control.PL_LaunchPageSetup(layout);
   });
+}
+
+void RemoveProgramHooks() {
+  SetPageSetupLauncher(nullptr);
+  SetOptionsPageSetupStore({});
+  SetEntryWindowPresenter(nullptr);
+  SetPropellerSizingWindow(nullptr);
+  SetEstimateWindowServices({});
+  SetPropulsorTablePresenter(nullptr);
+  SetThemeDecoration(nullptr);
 }
 
 }  // namespace varnel

@@ -11,5 +11,7 @@ class ProjectLifeCycle;
 class frmVarnel;
 
 void InstallProgramHooks(ProjectLifeCycle& lifeCycle, frmVarnel& window);
+// Removes what InstallProgramHooks installed program-wide, once its window is gone.
+void RemoveProgramHooks();
 
 }  // namespace varnel

@@ -1,23 +1,22 @@
 // The program's entry point: sets up the program-wide values and services,
-// makes the open project's life cycle and the main window, and runs.
+// assembles the program around the open project's life cycle
+// (app/ProgramAssembly.h) and runs.
 #include <QApplication>
 #include <QLocale>
 
 #include <string>
+#include <utility>
 
 #include "app/CommandLine.h"
-#include "app/ProgramGraphs.h"
-#include "app/ProgramHooks.h"
-#include "app/frmVarnel.h"
+#include "app/ProgramAssembly.h"
 #include "core/modMVAllData.h"
+#include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ProgramVersion.h"
 #include "platform/modMVCriticalErrorHandler.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/qt/GlyphCache.h"
 #include "platform/qt/QtPlatformServices.h"
-#include "reports/qt/ReportGraphSurfaces.h"
-#include "ui/ModeWindowHooks.h"
 
 namespace {
 
@@ -50,21 +49,11 @@ int main(int argc, char* argv[]) {
   {
     varnel::ProjectLifeCycle lifeCycle;
     varnel::GraphState graphState;
-    varnel::ProgramGraphHook graphHook(graphState, lifeCycle);
-    varnel::frmVarnel window(lifeCycle);
-    window.SetGraphState(&graphState);
-    varnel::SetModeWindowGraphState(&graphState);
-    // Graph reports draw the open project's graph of the mode, selected as the window shows it.
-    varnel::InstallQtReportGraphEnvironment(graphState, [&](int32_t mode) -> varnel::clsMVCoordinateGraph* {
-      varnel::ProjectGraphs* graphs = varnel::OpenProjectGraphs(lifeCycle);
-      if (graphs == nullptr) return nullptr;
-      graphs->SelectGraph(graphState, mode);
-      return graphs->CoordinateGraph.get();
-    });
-    varnel::InstallProgramHooks(lifeCycle, window);
-    lifeCycle.SetEndProgram([] { QApplication::exit(0); });
-    window.MDIForm_Load(varnel::CommandLineText(argc, argv));
-    window.show();
+    varnel::ProgramWiring wiring;
+    wiring.commandLine = varnel::CommandLineText(argc, argv);
+    wiring.endProgram = [] { QApplication::exit(0); };
+    varnel::AssembledProgram program = varnel::AssembleProgram(lifeCycle, graphState, std::move(wiring));
+    program.window->show();
     result = QApplication::exec();
   }
   varnel::SetCriticalErrorHandler(nullptr);

@@ -31,6 +31,7 @@
 #include "ui/frmModeResistance.h"
 #include "viewer/library/Pellora.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "support/BuildTreeFile.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -102,7 +103,7 @@ TEST_F(MainWindowEndToEnd, OpenCalculateBothModesSaveTheGraphAndRoundTripTheExpo
   EXPECT_GE(propulsion->ReportViewer().PageCount(), 1);
   window->resize(1280, 860);
   QApplication::processEvents();
-  EXPECT_TRUE(window->grab().save(QStringLiteral("MainWindowDataAndResultsReport.png")));
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(test::BuildTreeFile("MainWindowDataAndResultsReport.png"))));
   dialogs.Choose(Path("report.pdf"), 0);
   window->mnuToolsReportSaveAs->trigger();
   const auto [check, checkStatus] = test::RunTool("qpdf --check '" + Path("report.pdf") + "'");

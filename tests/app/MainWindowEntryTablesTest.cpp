@@ -18,6 +18,7 @@
 #include "shell/TaskPriorityFunction.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/entry/modDataTableToolTips.h"
 #include "ui/entry/modEntryDataCommon.h"
 #include "ui/frmModeResistance.h"
@@ -28,21 +29,18 @@ namespace {
 class MainWindowEntryTablesTest : public testing::Test {
  protected:
   void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-    window = std::make_unique<frmVarnel>(life);
-    window->MDIForm_Load("");
+    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
     window->show();
     resistance = dynamic_cast<IModeResistanceWindow*>(&window->ModeResistance());
     ASSERT_NE(resistance, nullptr);
   }
-  void TearDown() override {
-    window.reset();
-    SetThemeFontQueries({});
-  }
+  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
 
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
+  GraphState graphState;
   ProjectLifeCycle life;
+  std::unique_ptr<ProgramGraphHook> graphHook;
   std::unique_ptr<frmVarnel> window;
   IModeResistanceWindow* resistance = nullptr;
 };

@@ -11,22 +11,22 @@
 #include <QWidget>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ProgramGraphs.h"
-#include "app/ProgramHooks.h"
 #include "app/frmVarnel.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/FileDialogService.h"
-#include "platform/qt/ThemeDecoration.h"
 #include "prediction/modEstimate.h"
 #include "prediction/modEstimateWindow.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/ModeWindow.h"
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 
 namespace varnel {
 namespace {
@@ -75,25 +75,21 @@ class SaveAsTo final : public IFileDialogService {
 
 class MainWindowModeCalls : public testing::Test {
  protected:
-  void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-  }
-  void TearDown() override {
-    window.reset();
-    SetThemeFontQueries({});
-  }
+  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
   frmVarnel& Start() {
-    window = std::make_unique<frmVarnel>(
-        life, [this](int32_t mode) { return std::make_unique<RecordingModeWindow>(mode, log); });
-    window->MDIForm_Load("");
+    ProgramWiring wiring;
+    wiring.modeWindows = [this](int32_t mode) { return std::make_unique<RecordingModeWindow>(mode, log); };
+    test::AssembleProgramMainWindow(life, graphState, graphHook, window, std::move(wiring));
     log.clear();
     return *window;
   }
 
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
+  GraphState graphState;
   ProjectLifeCycle life;
   std::vector<std::string> log;
+  std::unique_ptr<ProgramGraphHook> graphHook;
   std::unique_ptr<frmVarnel> window;
 };
 
@@ -156,7 +152,6 @@ TEST_F(MainWindowModeCalls, AnActivationOutsideTheModeIsUndone) {
     EXPECT_EQ(main.mdiArea->activeSubWindow()->widget(), &current.Widget()) << mode;
     EXPECT_EQ(main.ActiveModeWindow(), &current) << mode;
     EXPECT_EQ(log, std::vector<std::string>{}) << mode;
-    window.reset();
   }
 }
 
@@ -208,7 +203,6 @@ TEST_F(MainWindowModeCalls, NewWithATemplateShowsItsTasksInBothTables) {
 
 TEST_F(MainWindowModeCalls, TheEstimateWindowsAOverBButtonDrivesTheMainWindow) {
   frmVarnel& main = Start();
-  InstallProgramHooks(life, main);
   main.EditKindCommand(kEntryHull);
   log.clear();
   const bool before = ShowAsCoefs();
@@ -222,27 +216,22 @@ TEST_F(MainWindowModeCalls, TheEstimateWindowsAOverBButtonDrivesTheMainWindow) {
   EXPECT_EQ(frmVarnel::Button(main.tlbMainEdit, "ShowAsCoefs")->isChecked(), ShowAsCoefs());
   EXPECT_EQ(log, (std::vector<std::string>{"R FillDataEntryTables 7"}));
   LetShowAsCoefs(before);
-  SetEstimateWindowServices({});
-  SetThemeDecoration(nullptr);
 }
 
 TEST_F(MainWindowModeCalls, EveryNewProjectGetsGraphsOfItsOwn) {
-  GraphState state;
-  ProgramGraphHook hook(state, life);
-  state.MultipleGraphSelection[0] = {3, 4, 5};
+  graphState.MultipleGraphSelection[0] = {3, 4, 5};
   frmVarnel& main = Start();
-  ProjectGraphs* first = hook.Current();
+  ProjectGraphs* first = graphHook->Current();
   ASSERT_NE(first, nullptr);
   EXPECT_NE(first->CoordinateGraph, nullptr);
   // A New without a template resets the custom graph selections.
   main.mnuFileNew_Click();
-  EXPECT_NE(hook.Current(), first);
-  EXPECT_EQ(state.MultipleGraphSelection[0], (GraphSelection{0, 0, 21}));
-  EXPECT_EQ(state.MultipleGraphSelection[1], (GraphSelection{0, 0, 9}));
+  EXPECT_NE(graphHook->Current(), first);
+  EXPECT_EQ(graphState.MultipleGraphSelection[0], (GraphSelection{0, 0, 21}));
+  EXPECT_EQ(graphState.MultipleGraphSelection[1], (GraphSelection{0, 0, 9}));
 
   // The graph options command follows the current mode's graph kind.
-  main.SetGraphState(&state);
-  state.GraphKind = {0, 1};
+  graphState.GraphKind = {0, 1};
   main.mnuViewPropulsion_Click();
   EXPECT_TRUE(main.mnuToolsGraphOptions->isEnabled());
   EXPECT_TRUE(main.mnuGraphPopupOptions->isEnabled());

@@ -26,7 +26,9 @@
 #include "shell/GraphBlend.h"
 #include "shell/ModeWindow.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "support/BuildTreeFile.h"
 #include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
 
 namespace varnel {
@@ -39,16 +41,11 @@ const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/Co
 class MainWindowProjectCommandsTest : public testing::Test {
  protected:
   void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-    window = std::make_unique<frmVarnel>(life);
-    window->MDIForm_Load("");
+    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
     window->show();
     services.messages.messages.clear();
   }
-  void TearDown() override {
-    window.reset();
-    SetThemeFontQueries({});
-  }
+  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
   void OpenFixture() {
     dialogs.Choose(kFixture);
@@ -67,7 +64,9 @@ class MainWindowProjectCommandsTest : public testing::Test {
   test::ScopedTestServices services;
   test::TempDir dir;
   test::ScriptedFileDialogs dialogs;
+  GraphState graphState;
   ProjectLifeCycle life;
+  std::unique_ptr<ProgramGraphHook> graphHook;
   std::unique_ptr<frmVarnel> window;
 };
 
@@ -153,7 +152,7 @@ TEST_F(MainWindowProjectCommandsTest, CalculateFromTheToolbarAndClearResults) {
   EXPECT_GT(life.Objects().speedPerformance->DragTotal(3), 0);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   const QImage shot = window->grab().toImage();
-  EXPECT_TRUE(shot.save(QDir::current().filePath("MainWindowAfterCalculate.png")));
+  EXPECT_TRUE(shot.save(QString::fromStdString(test::BuildTreeFile("MainWindowAfterCalculate.png"))));
 
   window->ActiveModeWindow()->enmDisplayType = 1;
   window->mnuAnalysisClearResults->trigger();
@@ -232,7 +231,7 @@ TEST_F(MainWindowProjectCommandsTest, HelpAboutAndStationDistribution) {
   ScriptedModalRunner runner;
   runner.Then([](QDialog& dialog) {
     const QImage shot = dialog.grab().toImage();
-    EXPECT_TRUE(shot.save(QDir::current().filePath("AboutBox.png")));
+    EXPECT_TRUE(shot.save(QString::fromStdString(test::BuildTreeFile("AboutBox.png"))));
     EXPECT_EQ(dialog.findChild<QLabel*>() != nullptr, true);
     ScriptedModalRunner::ClickButton("OK")(dialog);
   });
@@ -287,18 +286,17 @@ TEST_F(MainWindowProjectCommandsTest, AFileCutAnywhereIsRefusedAndTheOpenProject
 
 // The graph of the calculated results as a JPEG file that djpeg decodes.
 TEST(MainWindowGraphCommands, SaveGraphAsJpeg) {
-  SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
   test::TempDir dir;
   test::ScriptedFileDialogs dialogs;
   GraphState state;
   ProjectLifeCycle life;
-  ProgramGraphHook hook(state, life);
+  std::unique_ptr<ProgramGraphHook> hook;
+  std::unique_ptr<frmVarnel> program;
+  test::AssembleProgramMainWindow(life, state, hook, program);
   {
-    frmVarnel window(life);
-    window.SetGraphState(&state);
-    window.MDIForm_Load("");
+    frmVarnel& window = *program;
     ASSERT_TRUE(life.OpenProject(kFixture));
     window.show();
     // Calculate first fades the shown graph into its empty frame, with the slow pauses.
@@ -316,9 +314,9 @@ TEST(MainWindowGraphCommands, SaveGraphAsJpeg) {
     const std::string command = "djpeg -pnm '" + path + "' > '" + (dir.path() / "graph.pnm").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << "djpeg (package libjpeg-turbo-progs) could not decode the graph";
     EXPECT_GT(fs::file_size(dir.path() / "graph.pnm"), 10000u);
-    fs::copy_file(path, fs::current_path() / "SavedResistanceGraph.jpg", fs::copy_options::overwrite_existing);
+    fs::copy_file(path, test::BuildTreeFile("SavedResistanceGraph.jpg"), fs::copy_options::overwrite_existing);
   }
-  SetThemeFontQueries({});
+  test::DisassembleProgramMainWindow(hook, program);
 }
 
 TEST(AboutBox, BuildCodePadsMinorAndRevision) {

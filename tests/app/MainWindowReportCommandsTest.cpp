@@ -35,7 +35,9 @@
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/RecordingReportControl.h"
+#include "support/BuildTreeFile.h"
 #include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
 #include "viewer/library/Pellora.h"
 
@@ -115,14 +117,13 @@ class MainWindowReportCommandsTest : public testing::Test {
  protected:
   explicit MainWindowReportCommandsTest(bool realControls = false) : realControls_(realControls) {}
   void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-    window = std::make_unique<frmVarnel>(life, [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
+    ProgramWiring wiring;
+    wiring.modeWindows = [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
       auto made = std::make_unique<ReportModeWindow>(mode, realControls_);
       (mode == 1 ? propulsion : resistance) = made.get();
       return made;
-    });
-    window->SetGraphState(&graphState);
-    window->MDIForm_Load("");
+    };
+    test::AssembleProgramMainWindow(life, graphState, graphHook, window, std::move(wiring));
     window->show();
     window->SetReportBuilder([this](int32_t mode, int32_t type, IReportControl& control, const ProjectObjects& set, bool) {
       built.emplace_back(mode, type);
@@ -130,10 +131,7 @@ class MainWindowReportCommandsTest : public testing::Test {
     });
     services.messages.messages.clear();
   }
-  void TearDown() override {
-    window.reset();
-    SetThemeFontQueries({});
-  }
+  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
   QAction* ProcessButton(const char* key) { return frmVarnel::Button(window->tlbMainProcess, key); }
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
 
@@ -144,7 +142,7 @@ class MainWindowReportCommandsTest : public testing::Test {
   test::ScriptedFileDialogs dialogs;
   ProjectLifeCycle life;
   GraphState graphState;
-  ProgramGraphHook graphHook{graphState, life};
+  std::unique_ptr<ProgramGraphHook> graphHook;
   std::unique_ptr<frmVarnel> window;
   ReportModeWindow* resistance = nullptr;
   ReportModeWindow* propulsion = nullptr;
@@ -282,8 +280,9 @@ TEST_F(MainWindowReportFilesTest, TheSavedFilesOpenInTheirClients) {
   window->mnuToolsReportLong->trigger();
   QApplication::processEvents();
   const QImage shot = window->grab().toImage();
-  ASSERT_TRUE(shot.save(QStringLiteral("MainWindowShowingReport.png")));
-  EXPECT_EQ(QImage(QStringLiteral("MainWindowShowingReport.png")).size(), shot.size());
+  const QString png = QString::fromStdString(test::BuildTreeFile("MainWindowShowingReport.png"));
+  ASSERT_TRUE(shot.save(png));
+  EXPECT_EQ(QImage(png).size(), shot.size());
   dialogs.Choose(Path("report.pdf"), 0);
   dialogs.Choose(Path("table.pdf"), 1);  // the CSV filter with a ".pdf" name
   dialogs.Choose(Path("report.rtf"), 2);

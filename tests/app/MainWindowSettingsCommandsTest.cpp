@@ -25,6 +25,7 @@
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
 #include "ui/frmCustomGraphOptions.h"
 #include "ui/frmOptions.h"
@@ -37,17 +38,12 @@ namespace {
 class MainWindowTaskCommandsTest : public testing::Test {
  protected:
   void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-    window = std::make_unique<frmVarnel>(life);
-    window->MDIForm_Load("");
+    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
     window->show();
     services.messages.messages.clear();
     life.SetProjectChanged(false);
   }
-  void TearDown() override {
-    window.reset();
-    SetThemeFontQueries({});
-  }
+  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
   TaskListTable& Tasks() { return window->ActiveModeWindow()->TaskTable(); }
   static void AddTask(QDialog& dialog, const std::string& text) {
     TaskEditWindow& edit = dynamic_cast<frmTaskEdit&>(dialog).Window();
@@ -63,7 +59,9 @@ class MainWindowTaskCommandsTest : public testing::Test {
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
   ScriptedModalRunner runner;
+  GraphState graphState;
   ProjectLifeCycle life;
+  std::unique_ptr<ProgramGraphHook> graphHook;
   std::unique_ptr<frmVarnel> window;
 };
 
@@ -190,10 +188,7 @@ void Pick(DataGrid& grid, int32_t row, int32_t column) {
 class MainWindowGraphOptionsTest : public testing::Test {
  protected:
   void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-    window = std::make_unique<frmVarnel>(life);
-    window->SetGraphState(&state);
-    window->MDIForm_Load("");
+    test::AssembleProgramMainWindow(life, state, hook, window);
     // A legacy compare file whose speeds are 5, 6 and 7 m/s.
     ProjectObjects other = MakeProjectObjects();
     other.units->LetSpeedIndex(2);
@@ -203,10 +198,7 @@ class MainWindowGraphOptionsTest : public testing::Test {
     ExportLegacyVL5File(compareFile, other);
     services.messages.messages.clear();
   }
-  void TearDown() override {
-    window.reset();
-    SetThemeFontQueries({});
-  }
+  void TearDown() override { test::DisassembleProgramMainWindow(hook, window); }
   clsMVCoordinateGraph& CustomGraph() {
     return *dynamic_cast<ProjectGraphsHolder&>(*life.Open().graphs).graphs->MultipleGraphs[0];
   }
@@ -217,7 +209,7 @@ class MainWindowGraphOptionsTest : public testing::Test {
   ScriptedModalRunner runner;
   GraphState state;
   ProjectLifeCycle life;
-  ProgramGraphHook hook{state, life};
+  std::unique_ptr<ProgramGraphHook> hook;
   std::unique_ptr<frmVarnel> window;
   std::string compareFile;
 };

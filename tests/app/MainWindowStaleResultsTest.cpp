@@ -19,6 +19,7 @@
 #include "prediction/modMethodExpert.h"
 #include "reports/ReportTools.h"
 #include "reports/modReports.h"
+#include "support/BuildTreeFile.h"
 
 namespace varnel {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(MainWindowStaleResultsTest, AReportAfterAFailedCalculateSaysItsResultsAre
   window->mnuToolsReportLong->trigger();
   const std::string stale = FirstPageText("stale.pdf");
   EXPECT_NE(stale.find(kResultsNotCalculatedText), std::string::npos) << stale;
-  std::filesystem::copy_file(Path("stale.pdf"), "StaleResultsReport.pdf",
+  std::filesystem::copy_file(Path("stale.pdf"), test::BuildTreeFile("StaleResultsReport.pdf"),
                              std::filesystem::copy_options::overwrite_existing);
 
   // Only the first page carries the line.

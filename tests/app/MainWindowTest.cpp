@@ -22,6 +22,7 @@
 #include "shell/ModeWindow.h"
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
 
 namespace varnel {
@@ -33,20 +34,21 @@ const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/Co
 
 class MainWindowTest : public testing::Test {
  protected:
-  void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-  }
-  void TearDown() override {
-    window.reset();
-    SetThemeFontQueries({});
-  }
+  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
 
   frmVarnel& Start(const std::vector<std::string>& arguments = {}) {
     std::vector<const char*> argv{"VarnelDesk"};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    window = std::make_unique<frmVarnel>(life);
-    window->MDIForm_Load(CommandLineText(static_cast<int>(argv.size()), argv.data()));
+    StartOn(life, CommandLineText(static_cast<int>(argv.size()), argv.data()));
     window->show();
+    return *window;
+  }
+  // The program started on another life cycle (the window before it closed
+  // first); the caller takes it apart while `lifeCycle` lives.
+  frmVarnel& StartOn(ProjectLifeCycle& lifeCycle, const std::string& commandLine) {
+    ProgramWiring wiring;
+    wiring.commandLine = commandLine;
+    test::AssembleProgramMainWindow(lifeCycle, graphState, graphHook, window, std::move(wiring));
     return *window;
   }
 
@@ -76,7 +78,9 @@ class MainWindowTest : public testing::Test {
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
   test::ScriptedFileDialogs dialogs;
+  GraphState graphState;
   ProjectLifeCycle life;
+  std::unique_ptr<ProgramGraphHook> graphHook;
   std::unique_ptr<frmVarnel> window;
 };
 
@@ -120,12 +124,11 @@ TEST_F(MainWindowTest, StartUpOpensTheProjectNamedOnTheCommandLine) {
   EXPECT_EQ(shot.size(), QSize(1280, 800));
 
   // A second start on the same settings store gives no help message.
-  window.reset();
   ProjectLifeCycle second;
-  frmVarnel again(second);
-  again.MDIForm_Load("");
+  frmVarnel& again = StartOn(second, "");
   EXPECT_EQ(HelpMessages(), 1);
   EXPECT_EQ(again.windowTitle(), "VarnelDesk - [untitled.mvvl]");
+  test::DisassembleProgramMainWindow(graphHook, window);
 }
 
 // The settings of an earlier run reach the window from one reading of the
@@ -195,10 +198,10 @@ TEST_F(MainWindowTest, CommandLinesThatOpenNothing) {
   for (const std::string& line : {std::string("\"") + kFixture + ".txt\"", std::string("readme.txt")}) {
     services.messages.messages.clear();
     ProjectLifeCycle other;
-    frmVarnel main(other);
-    main.MDIForm_Load(line);
+    frmVarnel& main = StartOn(other, line);
     EXPECT_EQ(main.windowTitle(), "VarnelDesk - [untitled.mvvl]") << line;
     EXPECT_TRUE(Messages().empty()) << line;
+    test::DisassembleProgramMainWindow(graphHook, window);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/qt/ScriptedModalRunner.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
 
 namespace varnel {
@@ -28,19 +29,14 @@ const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/Co
 class MainWindowUnsavedChangesTest : public testing::Test {
  protected:
   void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-    window = std::make_unique<frmVarnel>(life);
-    window->MDIForm_Load("");
+    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
     window->show();
     // A legacy file to import, written by the program's own export.
     ASSERT_TRUE(life.OpenProject(kFixture));
     ASSERT_TRUE(ExportProjectFile(life, Path("import.vl5"), 0));
     services.messages.messages.clear();
   }
-  void TearDown() override {
-    window.reset();
-    SetThemeFontQueries({});
-  }
+  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
   std::vector<std::string> MessageTitles() const {
     std::vector<std::string> titles;
@@ -52,7 +48,9 @@ class MainWindowUnsavedChangesTest : public testing::Test {
   test::ScopedTestServices services;
   test::TempDir dir;
   test::ScriptedFileDialogs dialogs;
+  GraphState graphState;
   ProjectLifeCycle life;
+  std::unique_ptr<ProgramGraphHook> graphHook;
   std::unique_ptr<frmVarnel> window;
 };
 

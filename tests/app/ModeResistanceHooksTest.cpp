@@ -7,18 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramHooks.h"
 #include "app/frmVarnel.h"
 #include "core/modMVAllData.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/clsMVHull.h"
 #include "platform/ScopedPlatformEnvironment.h"
-#include "platform/qt/ThemeDecoration.h"
 #include "prediction/modEstimate.h"
 #include "prediction/modEstimateWindow.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/ModeTaskTable.h"
 #include "ui/frmModeResistance.h"
 
@@ -28,17 +27,9 @@ namespace {
 class ModeResistanceHooks : public testing::Test {
  protected:
   void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-    window = std::make_unique<frmVarnel>(life);
-    window->MDIForm_Load("");
-    InstallProgramHooks(life, *window);
+    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
   }
-  void TearDown() override {
-    SetEstimateWindowServices({});
-    SetThemeDecoration(nullptr);
-    window.reset();
-    SetThemeFontQueries({});
-  }
+  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
   IModeResistanceWindow& Resistance() { return dynamic_cast<IModeResistanceWindow&>(window->ModeResistance()); }
   std::vector<std::string> EntryTexts() {
     std::vector<std::string> texts;
@@ -49,7 +40,9 @@ class ModeResistanceHooks : public testing::Test {
 
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
+  GraphState graphState;
   ProjectLifeCycle life;
+  std::unique_ptr<ProgramGraphHook> graphHook;
   std::unique_ptr<frmVarnel> window;
 };
 

@@ -21,6 +21,7 @@
 #include "shell/ModeWindow.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/ModeWindowHooks.h"
 #include "ui/UiTestSupport.h"
 
@@ -48,18 +49,10 @@ QImage DrawnWith(ProjectLifeCycle& life, GraphState& state, clsMVCoordinateGraph
 class ModeWindowGraphObjects : public testing::Test {
  protected:
   void SetUp() override {
-    SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-    window = std::make_unique<frmVarnel>(life);
-    window->SetGraphState(&graphState);
-    SetModeWindowGraphState(&graphState);
-    window->MDIForm_Load("");
+    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
     window->show();
   }
-  void TearDown() override {
-    window.reset();
-    SetModeWindowGraphState(nullptr);
-    SetThemeFontQueries({});
-  }
+  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
 
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
@@ -67,7 +60,7 @@ class ModeWindowGraphObjects : public testing::Test {
   test::ScriptedFileDialogs dialogs;
   GraphState graphState;
   ProjectLifeCycle life;
-  ProgramGraphHook graphHook{graphState, life};
+  std::unique_ptr<ProgramGraphHook> graphHook;
   std::unique_ptr<frmVarnel> window;
 };
 

@@ -15,6 +15,7 @@
 #include "core/Cp1252.h"
 #include "reports/ReportAssembly.h"
 #include "support/RecordingReportControl.h"
+#include "support/BuildTreeFile.h"
 
 namespace varnel {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(NonFiniteValues, AGraphOfHugeSpeedsDrawsWithoutErrorWindows) {
   QLabel* graph = resistance->ShownGraph();
   ASSERT_NE(graph, nullptr);
   const QImage shot = graph->grab().toImage();
-  EXPECT_TRUE(shot.save(QStringLiteral("NonFiniteHugeSpeedsGraph.png")));
+  EXPECT_TRUE(shot.save(QString::fromStdString(test::BuildTreeFile("NonFiniteHugeSpeedsGraph.png"))));
   // Something besides the white ground is drawn.
   bool drawn = false;
   for (int y = 0; y < shot.height() && !drawn; y += 2) {

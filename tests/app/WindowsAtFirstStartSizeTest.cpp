@@ -12,7 +12,6 @@
 
 #include "app/GridTextFit.h"
 #include "app/ProgramGraphs.h"
-#include "app/ProgramHooks.h"
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"

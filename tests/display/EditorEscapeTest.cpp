@@ -28,7 +28,7 @@ TEST_F(EditorEscape, UnitsWindowEscClosesAnOpenListThenCancels) {
     const ModalAction play([&](QWidget& box) {
       auto& units = dynamic_cast<frmMVUnits&>(box);
       units.Button(lengthUnit == 0 ? "SI" : "Imperial")->click();
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+      PressKey(Qt::Key_F4);
       listOpened = WaitFor([] { return QApplication::activePopupWidget() != nullptr; });
       PressKeyThroughServer(Qt::Key_Escape);
       stayedOpen = WaitFor([] { return QApplication::activePopupWidget() == nullptr; }) && units.isVisible();
@@ -65,10 +65,10 @@ TEST_F(EditorEscape, EngineWindowEscEndsACellEditThenCancelsWithItsQuestion) {
     const ModalAction play([&](QWidget& box) {
       auto& editor = dynamic_cast<frmMVEngine&>(box);
       GridView& curve = editor.MaxPowerTable();
-      ClickGridCell(curve, 0, 1);
-      TypeIntoFocus(QStringLiteral("1600"));
-      ClickGridCell(curve, 1, 1);
-      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99"));
+      ClickCell(curve, 0, 1);
+      TypeText(QStringLiteral("1600"));
+      ClickCell(curve, 1, 1);
+      TypeText(QStringLiteral("99"), Qt::Key_unknown);
       PressKeyThroughServer(Qt::Key_Escape);
       editEnded = WaitFor([&] { return !curve.Grid().CurCell().Editing(); }) && editor.isVisible() &&
                   curve.Grid().Cell(1, 1).Text() == "700";

@@ -9,9 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "reports/ReportAssembly.h"
-#include "shell/modMVInterfaceTheme.h"
-#include "ui/ModeWindowHooks.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 
 namespace varnel::test {
 
@@ -69,14 +67,8 @@ std::function<void(QWidget& box)> PressKeyIn(Qt::Key key) {
 }
 
 void ModeWindowDisplayTest::SetUp() {
-  SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
   grids = std::make_unique<GridQtServices>();
-  graphHook = std::make_unique<ProgramGraphHook>(graphState, life);
-  window = std::make_unique<frmVarnel>(life);
-  window->SetGraphState(&graphState);
-  SetModeWindowGraphState(&graphState);
-  window->SetReportBuilder(BuildReportForMode);
-  window->MDIForm_Load("");
+  AssembleProgramMainWindow(life, graphState, graphHook, window);
   window->show();
   window->raise();
   window->activateWindow();
@@ -84,11 +76,8 @@ void ModeWindowDisplayTest::SetUp() {
 }
 
 void ModeWindowDisplayTest::TearDown() {
-  window.reset();
-  SetModeWindowGraphState(nullptr);
-  graphHook.reset();
+  DisassembleProgramMainWindow(graphHook, window);
   grids.reset();
-  SetThemeFontQueries({});
 }
 
 void ModeWindowDisplayTest::Open(const std::string& fixture) {

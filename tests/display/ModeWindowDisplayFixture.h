@@ -1,10 +1,10 @@
 // The assembled main window on the real X server for the mode windows'
-// tests: built as the program builds it (graph state, graph hook, report
-// assembly), the desktop clipboard, recording message boxes and scripted
-// file dialogs; a fixture project opened through File, Open. Clicks and
-// keys go through the X server (DisplayTestSupport.h), the keys that answer
-// modal boxes too, since the window manager's handing back of the focus
-// after a box depends on them.
+// tests: assembled as main() assembles the program (app/ProgramAssembly.h),
+// the desktop clipboard, recording message boxes and scripted file dialogs;
+// a fixture project opened through File, Open. Clicks and keys go through
+// the X server (DisplayTestSupport.h), the keys that answer modal boxes too,
+// since the window manager's handing back of the focus after a box depends
+// on them.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -14,9 +14,7 @@
 #include <cmath>
 
 #include "display/DisplayTestSupport.h"
-#include "graphs/results/ProjectGraphsHolder.h"
 #include "platform/qt/ScreenMetrics.h"
-#include "reports/qt/ReportGraphSurfaces.h"
 #include "viewer/library/Pellora.h"
 
 namespace varnel::test {
@@ -37,24 +35,8 @@ int DifferingPixels(const QImage& a, const QImage& b) {
   return count;
 }
 
-// The main window with graph reports drawing the open project's graph, as
-// the program installs them.
-class ReportViewerArea : public DisplayMainWindow, public testing::WithParamInterface<int32_t> {
- protected:
-  void SetUp() override {
-    DisplayMainWindow::SetUp();
-    InstallQtReportGraphEnvironment(graphState, [this](int32_t mode) -> clsMVCoordinateGraph* {
-      ProjectGraphs* graphs = OpenProjectGraphs(life);
-      if (graphs == nullptr) return nullptr;
-      graphs->SelectGraph(graphState, mode);
-      return graphs->CoordinateGraph.get();
-    });
-  }
-  void TearDown() override {
-    SetReportGraphEnvironment({});
-    DisplayMainWindow::TearDown();
-  }
-};
+// The assembled main window, whose graph reports draw the open project's graph.
+class ReportViewerArea : public DisplayMainWindow, public testing::WithParamInterface<int32_t> {};
 
 TEST_P(ReportViewerArea, ToolbarsFitAndTheGraphNeverShowsThrough) {
   const int32_t modeIndex = GetParam();

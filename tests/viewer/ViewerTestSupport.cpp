@@ -55,10 +55,6 @@ void WriteGif(const std::filesystem::path& path, int width, int height, QRgb col
   std::ofstream(path, std::ios::binary) << out;
 }
 
-std::string BuildTreeFile(const std::string& name) {
-  return (std::filesystem::canonical("/proc/self/exe").parent_path() / name).string();
-}
-
 void WritePicture(const std::filesystem::path& path, int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BuildTreeFile.h"
 #include "support/TestServices.h"
 #include "viewer/PLDocument.h"
 #include "viewer/TextMeasure.h"
@@ -27,10 +28,6 @@ void WriteGif(const std::filesystem::path& path, int width, int height, QRgb col
 // BMP or JPEG by the file's extension, through Qt's writers; a gradient so
 // that every picture has something to encode.
 void WritePicture(const std::filesystem::path& path, int width, int height);
-
-// A file beside the test program in the build tree (screenshots and other
-// artefacts to look at).
-std::string BuildTreeFile(const std::string& name);
 
 struct PlacedLine {
   double X;

@@ -11,13 +11,14 @@
 #include "graphs/image/qt/QImageDeviceContext.h"
 #include "graphs/qt/QImageGraphSurface.h"
 #include "platform/ProcessLauncher.h"
+#include "support/BuildTreeFile.h"
 #include "support/TestServices.h"
 
 namespace varnel {
 namespace {
 
 std::filesystem::path ScreenshotPath(const std::string& name) {
-  const auto folder = std::filesystem::current_path() / "screenshots";
+  const std::filesystem::path folder = test::BuildTreeFile("screenshots");
   std::filesystem::create_directories(folder);
   return folder / name;
 }

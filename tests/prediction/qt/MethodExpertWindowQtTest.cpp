@@ -19,6 +19,7 @@
 #include "prediction/modEstimate.h"
 #include "prediction/qt/frmEstimate.h"
 #include "prediction/qt/frmMethodExpert.h"
+#include "support/BuildTreeFile.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -116,7 +117,7 @@ TEST_F(MethodExpertOnScreen, PresetMethodIsCheckedAndTheLayoutFollowsTheTwipRule
     for (int c = 0; c < 4; ++c) EXPECT_FALSE(w.Params().isColumnHidden(c));
     EXPECT_EQ(w.ShadowCount(), 4);
 
-    const QString png = QDir::current().filePath("MethodExpertWindow.png");
+    const QString png = QString::fromStdString(test::BuildTreeFile("MethodExpertWindow.png"));
     EXPECT_TRUE(w.grab().save(png)) << png.toStdString();
     w.PanelButton(W::kPanelCancel)->click();
   });

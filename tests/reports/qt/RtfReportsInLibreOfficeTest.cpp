@@ -18,6 +18,7 @@
 #include "prediction/PropulsionTestProject.h"
 #include "prediction/modMVPropulsion.h"
 #include "prediction/modMVResistance.h"
+#include "support/BuildTreeFile.h"
 #include "support/RecordingReportControl.h"
 
 namespace varnel::test {
@@ -35,8 +36,6 @@ struct Report {
 constexpr Report kReports[] = {{0, 0, "resistance_results"}, {0, 1, "resistance_data_and_results"},
                                {0, 2, "resistance_graph"},   {1, 0, "propulsion_results"},
                                {1, 1, "propulsion_data_and_results"}, {1, 2, "propulsion_graph"}};
-
-fs::path BuildTree() { return fs::canonical("/proc/self/exe").parent_path(); }
 
 class RtfReportsInLibreOfficeTest : public ReportViewerTest {
  protected:
@@ -96,7 +95,7 @@ std::set<std::string> ClippedWords(const fs::path& pdf, const fs::path& folder,
       }
     if (any)
       lost.save(QString::fromStdString(
-          (BuildTree() / (name + "_clipped_ink_" + std::to_string(p + 1) + ".png")).string()));
+          BuildTreeFile(name + "_clipped_ink_" + std::to_string(p + 1) + ".png")));
   }
   return found;
 }
@@ -147,10 +146,10 @@ TEST_F(RtfReportsInLibreOfficeTest, EveryReportOfBothModesReadsAsTheProgramsPdf)
     const fs::path oursPdf = File(name + ".pdf");
     const fs::path theirsPdf = File("converted") / (name + ".pdf");
     ASSERT_TRUE(fs::exists(theirsPdf)) << converted;
-    fs::copy_file(File(name + ".rtf"), BuildTree() / (name + ".rtf"),
+    fs::copy_file(File(name + ".rtf"), BuildTreeFile(name + ".rtf"),
                   fs::copy_options::overwrite_existing);
-    fs::copy_file(oursPdf, BuildTree() / (name + ".pdf"), fs::copy_options::overwrite_existing);
-    fs::copy_file(theirsPdf, BuildTree() / (name + "_rtf_in_libreoffice.pdf"),
+    fs::copy_file(oursPdf, BuildTreeFile(name + ".pdf"), fs::copy_options::overwrite_existing);
+    fs::copy_file(theirsPdf, BuildTreeFile(name + "_rtf_in_libreoffice.pdf"),
                   fs::copy_options::overwrite_existing);
     const std::vector<PdfWord> ours = PdfWords(oursPdf.string());
     const std::vector<PdfWord> theirs = PdfWords(theirsPdf.string());
@@ -191,7 +190,7 @@ TEST_F(RtfReportsInLibreOfficeTest, EveryReportOfBothModesReadsAsTheProgramsPdf)
     const std::vector<QImage> drawn = DrawnPages(theirsPdf.string(), File(name + "-look"), 60);
     for (size_t p = 0; p < drawn.size(); ++p)
       drawn[p].save(QString::fromStdString(
-          (BuildTree() / (name + "_rtf_in_libreoffice_" + std::to_string(p + 1) + ".png")).string()));
+          BuildTreeFile(name + "_rtf_in_libreoffice_" + std::to_string(p + 1) + ".png")));
   }
 
   // The graph picture at the size it declares: 533 pixels over 141 mm.

@@ -1,43 +1,39 @@
-// The main window put together as the program's start-up does it (its graph
-// hook, the mode windows' graph state and the program's hooks), loaded but not
-// shown, and taken apart again; for fixtures that test the whole program.
+// The program assembled as main() assembles it (app/ProgramAssembly.h), for
+// the tests of the whole program, into the fixture's graph hook and main
+// window (loaded, not shown; a program assembled into them before is taken
+// apart first), and taken apart again. The theme's font
+// queries answer that no font of choice is installed, so that the windows
+// look alike on every machine.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "app/ProgramAssembly.h"
 #include "app/ProgramGraphs.h"
-#include "app/ProgramHooks.h"
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
-#include "platform/qt/ThemeDecoration.h"
-#include "prediction/modEstimateWindow.h"
 #include "shell/modMVInterfaceTheme.h"
-#include "ui/ModeWindowHooks.h"
 
 namespace varnel::test {
 
-inline void AssembleProgramMainWindow(ProjectLifeCycle& life, GraphState& graphState,
-                                      std::unique_ptr<ProgramGraphHook>& graphHook,
-                                      std::unique_ptr<frmVarnel>& window) {
-  SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
-  graphHook = std::make_unique<ProgramGraphHook>(graphState, life);
-  window = std::make_unique<frmVarnel>(life);
-  window->SetGraphState(&graphState);
-  SetModeWindowGraphState(&graphState);
-  InstallProgramHooks(life, *window);
-  window->MDIForm_Load("");
-}
-
 inline void DisassembleProgramMainWindow(std::unique_ptr<ProgramGraphHook>& graphHook,
                                          std::unique_ptr<frmVarnel>& window) {
-  window.reset();
-  SetEstimateWindowServices({});
-  SetThemeDecoration(nullptr);
-  SetModeWindowGraphState(nullptr);
-  graphHook.reset();
+  AssembledProgram program(std::move(graphHook), std::move(window));
+  TakeProgramApart(program);
   SetThemeFontQueries({});
+}
+
+inline void AssembleProgramMainWindow(ProjectLifeCycle& life, GraphState& graphState,
+                                      std::unique_ptr<ProgramGraphHook>& graphHook,
+                                      std::unique_ptr<frmVarnel>& window, ProgramWiring wiring = {}) {
+  DisassembleProgramMainWindow(graphHook, window);
+  SetThemeFontQueries({[](const std::string&) { return false; }, [] { return false; }});
+  AssembledProgram program = AssembleProgram(life, graphState, std::move(wiring));
+  graphHook = std::move(program.graphHook);
+  window = std::move(program.window);
 }
 
 }  // namespace varnel::test

@@ -10,6 +10,7 @@
 #include "platform/qt/GridView.h"
 #include "ui/entry/modEntryDataAppendage.h"
 #include "ui/entry/modEntryDataEnvironment.h"
+#include "support/BuildTreeFile.h"
 
 namespace varnel {
 namespace {
@@ -26,7 +27,7 @@ void LayOut(DataGrid& table) {
 }
 
 void SaveAndCheck(QWidget& widget, const char* name) {
-  const QString png = QDir::current().filePath(QString::fromLatin1(name));
+  const QString png = QString::fromStdString(test::BuildTreeFile(name));
   const QImage shot = widget.grab().toImage();
   ASSERT_TRUE(shot.save(png)) << png.toStdString();
   const QImage back(png);

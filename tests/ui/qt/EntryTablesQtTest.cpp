@@ -16,6 +16,7 @@
 #include "ui/entry/modEntryDataCondition.h"
 #include "ui/entry/modEntryDataHull.h"
 #include "ui/qt/frmReference.h"
+#include "support/BuildTreeFile.h"
 
 namespace varnel {
 namespace {
@@ -24,7 +25,7 @@ using testing_entry::EntryFixture;
 
 // Saves the widget's picture into the build tree and reads it back.
 void SaveAndCheck(QWidget& widget, const char* name) {
-  const QString png = QDir::current().filePath(QString::fromLatin1(name));
+  const QString png = QString::fromStdString(test::BuildTreeFile(name));
   const QImage shot = widget.grab().toImage();
   ASSERT_TRUE(shot.save(png)) << png.toStdString();
   const QImage back(png);

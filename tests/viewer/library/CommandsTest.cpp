@@ -18,6 +18,7 @@
 
 #include "viewer/library/ControlFixture.h"
 #include "viewer/library/clsMVPrintDialog.h"
+#include "support/BuildTreeFile.h"
 
 namespace varnel::test {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(CommandsTest, PageSetupDialogUnitsAndFocus) {
     emit papers->activated(papers->currentIndex());
     topAfterA4 = dialog.findChild<QLineEdit*>("txtTop")->text().toStdString();
     label = dialog.findChild<QLabel*>("lblPageUnits0")->text().toStdString();
-    dialog.grab().save("viewer_page_setup_dialog.png");
+    dialog.grab().save(QString::fromStdString(test::BuildTreeFile("viewer_page_setup_dialog.png")));
     dialog.findChild<QLineEdit*>("txtTop")->setText("abc");
     dialog.findChild<QLineEdit*>("txtLeft")->setText("xyz");
     dialog.findChild<QPushButton*>("cmdOK")->click();
@@ -132,7 +133,7 @@ TEST_F(CommandsTest, PageSetupThroughTheToolbarReframesTheDocument) {
     moreOffered = more != nullptr && more->isVisibleTo(&dialog);
     if (moreOffered) {
       more->click();
-      dialog.grab().save("viewer_page_setup_more.png");
+      dialog.grab().save(QString::fromStdString(test::BuildTreeFile("viewer_page_setup_more.png")));
     }
     PageSetupAnswer answer;
     answer.paper = idPLPapersizeA4;

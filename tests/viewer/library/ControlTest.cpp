@@ -23,6 +23,7 @@
 #include <fstream>
 #include <typeinfo>
 
+#include "support/BuildTreeFile.h"
 #include "support/TestServices.h"
 #include "viewer/library/ControlFixture.h"
 #include "viewer/library/Pellora.h"
@@ -218,7 +219,7 @@ TEST_F(ControlTest, PreviewPaginatesAndNavigates) {
   control.resize(900, 700);
   control.PL_SetZoom(idPLZoomWholePage);
   const QImage shot = control.grab().toImage();
-  const std::string png = "viewer_control_preview.png";
+  const std::string png = test::BuildTreeFile("viewer_control_preview.png");
   ASSERT_TRUE(shot.save(QString::fromStdString(png)));
   QImage back(QString::fromStdString(png));
   EXPECT_EQ(back.size(), control.size() * control.devicePixelRatio());
@@ -358,7 +359,7 @@ TEST_F(ToolbarTest, EveryButtonShowsAPictureOfItsOwn) {
     EXPECT_NE(print, picture(control.Toolbar()->findChild<QAction*>(key)->icon())) << key;
   for (const char* key : {"SaveAs", "OpenWith", "SendToEmail", "CopyTo"})
     EXPECT_NE(print, picture(control.Toolbar()->findChild<QToolButton*>(key)->icon())) << key;
-  ASSERT_TRUE(control.Toolbar()->grab().save("viewer_toolbar.png"));
+  ASSERT_TRUE(control.Toolbar()->grab().save(QString::fromStdString(test::BuildTreeFile("viewer_toolbar.png"))));
 }
 
 TEST_F(ToolbarTest, InAModeWindowsReportAreaEveryButtonShows) {
@@ -408,7 +409,8 @@ TEST_F(ToolbarTest, InAModeWindowsReportAreaEveryButtonShows) {
     const auto* view = control.findChild<QWidget*>("picViewPort");
     ASSERT_NE(view, nullptr);
     EXPECT_GT(view->y(), std::max({main->geometry().bottom(), zoom->geometry().bottom(), help->geometry().bottom()}));
-    ASSERT_TRUE(control.grab().save(QStringLiteral("viewer_in_report_area_%1.png").arg(c.width)));
+    const std::string shot = test::BuildTreeFile("viewer_in_report_area_" + std::to_string(c.width) + ".png");
+    ASSERT_TRUE(control.grab().save(QString::fromStdString(shot)));
   }
   // Without the zoom box no second row is kept for it.
   control.resize(343, 450);

@@ -6,6 +6,7 @@
 
 #include "viewer/library/ControlFixture.h"
 #include "viewer/library/MyProperties.h"
+#include "support/BuildTreeFile.h"
 
 namespace varnel::test {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(PropertyPageTest, LoadsTheControlsMenus) {
     EXPECT_EQ(Items(list), all);
   EXPECT_EQ(page.cboCopyDefault->currentText(), "CSV");
   EXPECT_TRUE(page.Changed());
-  ASSERT_TRUE(page.grab().save("viewer_property_page.png"));
+  ASSERT_TRUE(page.grab().save(QString::fromStdString(test::BuildTreeFile("viewer_property_page.png"))));
 }
 
 TEST_F(PropertyPageTest, TheListsFollowTheBoxes) {

@@ -9,12 +9,13 @@
 #include "graphs/qt/QImageGraphSurface.h"
 #include "graphs/results/ResultsGraphFixtures.h"
 #include "graphs/results/qt/SaveGraphToFile.h"
+#include "support/BuildTreeFile.h"
 
 namespace varnel {
 namespace {
 
 std::filesystem::path ScreenshotPath(const std::string& name) {
-  const auto folder = std::filesystem::current_path() / "screenshots";
+  const std::filesystem::path folder = test::BuildTreeFile("screenshots");
   std::filesystem::create_directories(folder);
   return folder / name;
 }
