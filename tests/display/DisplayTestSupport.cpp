@@ -17,7 +17,6 @@
 
 #include <filesystem>
 
-#include "app/ProgramHooks.h"
 #include "platform/qt/ThemeDecoration.h"
 #include "prediction/modEstimate.h"
 #include "reports/ReportAssembly.h"

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/UserMessages.h"
+#include "display/DisplayTestSupport.h"
 #include "display/ModeWindowDisplayFixture.h"
 #include "model/clsMVEngine.h"
 #include "model/clsMVHull.h"

@@ -6,9 +6,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "display/DisplayTestSupport.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
 
 namespace varnel::test {
@@ -56,11 +56,7 @@ ModalAction::ModalAction(std::function<void(QWidget& box)> action) : poll_(std::
 
 ModalAction::~ModalAction() = default;
 
-void PressKeyThroughServer(Qt::Key key) {
-  const char* name = key == Qt::Key_Escape ? "Escape" : key == Qt::Key_Tab ? "Tab" : "Return";
-  const std::string command = std::string("xdotool key --clearmodifiers ") + name;
-  ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool (package xdotool) is needed by the display tests";
-}
+void PressKeyThroughServer(Qt::Key key) { SendKey(key); }
 
 std::function<void(QWidget& box)> PressKeyIn(Qt::Key key) {
   return [key](QWidget&) { PressKeyThroughServer(key); };
