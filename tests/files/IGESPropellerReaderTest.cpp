@@ -136,7 +136,7 @@ TEST_F(IGESPropellerReader, BladesAreTurnedEvenlyAboutTheShaft) {
     ExportIGESPropeller(path.string(), c.kind, c.blades, 1, 1);  // 1 m: 1000 mm
     std::vector<gp_Pnt> blades;
     for (const gp_Pnt& centroid : ReadWithOpenCascade(path).centroids) {
-      if (std::hypot(centroid.Y(), centroid.Z()) > 50) blades.push_back(centroid);
+      if (std::hypot(centroid.Y(), centroid.Z()) > 50) blades.push_back(centroid);  // 0.05 D off
     }
     ASSERT_EQ(blades.size(), static_cast<size_t>(c.blades));
     const auto degrees = [](const gp_Pnt& p) { return std::atan2(p.Z(), p.Y()) * 180 / M_PI; };

@@ -7,8 +7,8 @@
 # dialog) may leave the library: their members and the code local to them,
 # their type information, virtual tables and thunks, and what the standard
 # library or a sanitizer instantiates for them alone. A function of the
-# library's own is no export because it takes an interface type
-# (varnel::modText::Measure(varnel::Pellora const&) is not the interface).
+# library's own does not become part of the interface by taking an interface
+# type (varnel::modText::Measure(varnel::Pellora const&) is not the interface).
 #
 # The symbols are judged by their mangled names, where the entity a symbol
 # belongs to comes first (a function's return type comes after its name);
