@@ -10,10 +10,10 @@
 #   extra arguments    go to ctest (for instance -R test_model)
 #
 # Leaks inside libraries this project does not build (fonts, the X client,
-# Qt's plugins, OpenCASCADE) are suppressed by library name in
-# scripts/sanitize-leaks.supp, other reports made inside them in
-# scripts/sanitize-asan.supp; nothing of this project's own code may be listed
-# in either.
+# D-Bus, OpenCASCADE) are suppressed in scripts/sanitize-leaks.supp, by
+# library name only for libraries that never call this project's code; other
+# reports made inside them in scripts/sanitize-asan.supp. Nothing of this
+# project's own code may be listed in either.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

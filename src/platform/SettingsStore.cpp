@@ -248,10 +248,13 @@ ContentCache& Cache() {
 }
 
 std::atomic<int64_t> fileReads{0};
+std::atomic<int64_t> nameComparisons{0};
 
 }  // namespace
 
 int64_t SettingsFileReadCount() { return fileReads.load(); }
+
+int64_t SettingsNameComparisonCount() { return nameComparisons.load(); }
 
 std::string SettingsValue(const SettingsContent& content, std::string_view key,
                           std::string_view valueName) {
@@ -337,15 +340,19 @@ std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
     lines.push_back(ValueLine{headers.size() - 1, name, std::move(value)});
   }
 
+  int64_t comparisons = 0;
+  const auto compareNames = [&comparisons](std::string_view a, std::string_view b) {
+    ++comparisons;
+    return CompareIgnoreAsciiCase(a, b);
+  };
   // A key named again goes on with the key first named so.
   std::vector<size_t> keyOf(headers.size());
   std::vector<size_t> first(headers.size());
   const std::vector<size_t> byName = SortedPositions(headers.size(), [&](size_t a, size_t b) {
-    return CompareIgnoreAsciiCase(headers[a], headers[b]);
+    return compareNames(headers[a], headers[b]);
   });
   for (size_t k = 0; k < byName.size(); ++k) {
-    const bool sameAsBefore =
-        k > 0 && CompareIgnoreAsciiCase(headers[byName[k]], headers[byName[k - 1]]) == 0;
+    const bool sameAsBefore = k > 0 && compareNames(headers[byName[k]], headers[byName[k - 1]]) == 0;
     first[byName[k]] = sameAsBefore ? first[byName[k - 1]] : byName[k];
   }
   SettingsContent content;
@@ -362,7 +369,7 @@ std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
   const auto compareLines = [&](size_t a, size_t b) {
     const size_t x = keyOf[lines[a].header], y = keyOf[lines[b].header];
     if (x != y) return x < y ? -1 : 1;
-    return CompareIgnoreAsciiCase(lines[a].name, lines[b].name);
+    return compareNames(lines[a].name, lines[b].name);
   };
   const std::vector<size_t> byValue = SortedPositions(lines.size(), compareLines);
   for (size_t k = 1; k < byValue.size(); ++k) {
@@ -373,6 +380,7 @@ std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
     content[keyOf[lines[i].header]].values.emplace_back(std::string(lines[i].name),
                                                         std::move(lines[i].value));
   }
+  nameComparisons += comparisons;
   return content;
 }
 

@@ -99,6 +99,9 @@ class SettingsStore {
 
 // How many times this process has read a settings file's bytes from disk.
 int64_t SettingsFileReadCount();
+// How many times this process has compared two key or value names while
+// parsing settings text (the work of finding names given twice).
+int64_t SettingsNameComparisonCount();
 
 // The store of the program's own key, HKEY_CURRENT_USER\Software\Marivolta\Varnel:
 // the file "settings.ini" in $XDG_CONFIG_HOME/Marivolta/Varnel/.

@@ -1,11 +1,14 @@
 // The exported propeller read back by OpenCASCADE's IGES reader: no fails
-// on load or transfer, the expected roots and faces, a valid shape, and the
-// same size whatever the file's length unit.
+// on load or transfer, the expected roots and faces, a valid shape, the
+// same size whatever the file's length unit, and the blades turned evenly
+// about the shaft.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 // The program's headers come first: OpenCASCADE defines a macro "Handle".
 #include "core/modMVAllData.h"
@@ -14,7 +17,9 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
 #include <IGESControl_Reader.hxx>
 #include <Interface_CheckIterator.hxx>
 #include <TopExp_Explorer.hxx>
@@ -30,6 +35,7 @@ struct ReadBack {
   int faces = 0;
   bool valid = false;
   std::array<double, 6> box{};  // xmin, ymin, zmin, xmax, ymax, zmax in mm
+  std::vector<gp_Pnt> centroids;  // of each face's area, in the file's order, in mm
 };
 
 // Reads the file and transfers every root; fails of either check list fail
@@ -51,7 +57,12 @@ ReadBack ReadWithOpenCascade(const std::filesystem::path& path) {
     ADD_FAILURE() << "transfer fails:\n" << report.str();
   }
   const TopoDS_Shape shape = reader.OneShape();
-  for (TopExp_Explorer face(shape, TopAbs_FACE); face.More(); face.Next()) ++result.faces;
+  for (TopExp_Explorer face(shape, TopAbs_FACE); face.More(); face.Next()) {
+    ++result.faces;
+    GProp_GProps area;
+    BRepGProp::SurfaceProperties(face.Current(), area);
+    result.centroids.push_back(area.CentreOfMass());
+  }
   result.valid = BRepCheck_Analyzer(shape).IsValid() == Standard_True;
   Bnd_Box box;
   BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
@@ -106,6 +117,40 @@ TEST_F(IGESPropellerReader, EveryUnitGivesTheSameSize) {
       }
     }
   }
+}
+
+// Blade k of Z is the first blade turned k/Z of a revolution about the
+// shaft (the x axis, turning from y towards z); the first is the blade as
+// its shape is drawn. Each blade's area centroid shows its turn: the hub,
+// its end faces and the nozzle are turned about the shaft and have theirs
+// on it.
+TEST_F(IGESPropellerReader, BladesAreTurnedEvenlyAboutTheShaft) {
+  const struct {
+    int32_t kind;
+    int16_t blades;
+    double firstDegrees;  // the drawn blade's centroid, from y towards z
+  } cases[] = {{0, 3, -1.8193}, {0, 5, -1.8193}, {1, 4, -0.4997}, {1, 7, -0.4997}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.blades << " blades");
+    const std::filesystem::path path = temp.path() / "turn.igs";
+    ExportIGESPropeller(path.string(), c.kind, c.blades, 1, 1);  // 1 m: 1000 mm
+    std::vector<gp_Pnt> blades;
+    for (const gp_Pnt& centroid : ReadWithOpenCascade(path).centroids) {
+      if (std::hypot(centroid.Y(), centroid.Z()) > 50) blades.push_back(centroid);  // 0.05 D off
+    }
+    ASSERT_EQ(blades.size(), static_cast<size_t>(c.blades));
+    const auto degrees = [](const gp_Pnt& p) { return std::atan2(p.Z(), p.Y()) * 180 / M_PI; };
+    EXPECT_NEAR(degrees(blades[0]), c.firstDegrees, 0.01);
+    for (size_t k = 1; k < blades.size(); ++k) {
+      const double turn = degrees(blades[k]) - degrees(blades[0]);
+      EXPECT_NEAR(std::remainder(turn - 360.0 * static_cast<double>(k) / c.blades, 360), 0, 0.01)
+          << "blade " << k << " turned " << turn;
+      // The same blade: as far from the shaft and as far along it.
+      EXPECT_NEAR(std::hypot(blades[k].Y(), blades[k].Z()), std::hypot(blades[0].Y(), blades[0].Z()), 0.01);
+      EXPECT_NEAR(blades[k].X(), blades[0].X(), 0.01);
+    }
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 }  // namespace

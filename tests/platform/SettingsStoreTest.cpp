@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
@@ -212,34 +213,47 @@ TEST(SettingsStore, ReadsParseTheFileOnceAndSeeEveryChangeOfIt) {
   EXPECT_EQ(SettingsFileReadCount(), afterWrite);
 }
 
-// A key of many values parses in one pass: distinct names cost about what
-// the same count of one repeated name costs (a text of the same size), where
-// a search of the values read so far for each line costs their square.
-TEST(SettingsStore, ManyValuesParseInOnePass) {
-  const auto text = [](bool distinct) {
-    std::string t = "[Report]\n";
-    for (int i = 0; i < 40000; ++i) {
-      const std::string number = std::to_string(100000 + (distinct ? i : 0));
-      t += "Value" + number + "=" + number + "\n";
-    }
+// Names given twice are found by sorting the names once: about n log2 n
+// comparisons of names for n lines, where a search of the names read so far
+// for each line costs n * n / 2, hundreds of times as many here. Distinct
+// and repeated names, of values and of keys (a key named again goes on with
+// the first).
+TEST(SettingsStore, ManyNamesParseWithSortingWork) {
+  constexpr int kLines = 40000;
+  const auto lines = [](std::string (*line)(const std::string& number)) {
+    std::string t;
+    for (int i = 0; i < kLines; ++i) t += line(std::to_string(100000 + i));
     return t;
   };
-  const auto seconds = [](const std::string& t, size_t expectedValues) {
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-      const auto start = std::chrono::steady_clock::now();
-      const std::optional<SettingsContent> content = ParseSettingsText(t);
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-      EXPECT_EQ(content->at(0).values.size(), expectedValues);
-    }
-    return best;
+  const struct {
+    const char* what;
+    std::string text;
+    size_t keys;
+    size_t values;  // of the last key
+  } cases[] = {
+      {"distinct values",
+       "[Report]\n" + lines([](const std::string& n) { return "Value" + n + "=" + n + "\n"; }), 1, kLines},
+      {"one value name",
+       "[Report]\n" + lines([](const std::string& n) { return "Value=" + n + "\n"; }), 1, 1},
+      {"distinct keys", lines([](const std::string& n) { return "[Key" + n + "]\nValue=" + n + "\n"; }),
+       kLines, 1},
+      {"one key name", lines([](const std::string& n) { return "[Report]\nValue" + n + "=" + n + "\n"; }),
+       1, kLines},
   };
-  const std::string distinct = text(true), repeated = text(false);
-  ASSERT_EQ(distinct.size(), repeated.size());
-  const double many = seconds(distinct, 40000);
-  const double one = seconds(repeated, 1);
-  EXPECT_LT(many, 10 * one + 0.01) << many << " s against " << one << " s";
-  const SettingsContent content = *ParseSettingsText(distinct);
+  for (const auto& c : cases) {
+    // One name a line. The bound leaves a sort room, but not comparing each
+    // pair of names twice.
+    const auto names = static_cast<double>(std::count(c.text.begin(), c.text.end(), '\n'));
+    const double bound = 2 * names * std::log2(names);
+    const int64_t before = SettingsNameComparisonCount();
+    const std::optional<SettingsContent> content = ParseSettingsText(c.text);
+    const int64_t comparisons = SettingsNameComparisonCount() - before;
+    ASSERT_TRUE(content) << c.what;
+    ASSERT_EQ(content->size(), c.keys) << c.what;
+    EXPECT_EQ(content->back().values.size(), c.values) << c.what;
+    EXPECT_LE(static_cast<double>(comparisons), bound) << c.what << ": " << comparisons;
+  }
+  const SettingsContent content = *ParseSettingsText(cases[0].text);
   EXPECT_EQ(SettingsValue(content, "report", "VALUE139999"), "139999");
 }
 
