@@ -1,7 +1,11 @@
 #include "dataobjects/DataBlock.h"
 
+#include <cmath>
+
 #include "core/UserMessages.h"
+#include "core/VbError.h"
 #include "core/modMVAllData.h"
+#include "files/dialect/DialectText.h"
 
 namespace varnel {
 
@@ -50,6 +54,33 @@ bool BlockReader::Open(const JsonTablePtr& parent) {
 
 double BlockReader::Float(std::string_view key, bool report, std::string_view alternativeKey) {
   return file_.GetFloatFromBlockTag(*block_, key, report, alternativeKey);
+}
+
+namespace {
+
+// True when the value, in the current unit of its quantity, converts into
+// every fixed unit of it without leaving the doubles.
+bool ConvertsIntoEveryUnit(const clsMVUnits& units, Dim dim, double value) {
+  const size_t count = clsMVUnits::FixedLabels(QuantityOf(dim)).size();
+  for (size_t index = 0; index < count; ++index) {
+    try {
+      if (!std::isfinite(ConvertDim(units, dim, value, static_cast<int32_t>(index), -1))) return false;
+    } catch (const VbError& error) {
+      // Any other error is the units' own (a unit it cannot resolve), not the value's.
+      if (error.Number() == kErrOverflow || error.Number() == kErrDivisionByZero) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+double BlockReader::ConvertibleFloat(std::string_view key, Dim dim, const clsMVUnits* units,
+                                     bool report) {
+  const double value = Float(key, report);
+  if (units == nullptr || dim == Dim::None || ConvertsIntoEveryUnit(*units, dim, value)) return value;
+  file_.AddUnreadableValue(key, "Float", "too large for its units", RealText(value));
+  return 0;
 }
 
 int16_t BlockReader::Integer(std::string_view key, bool report) {
