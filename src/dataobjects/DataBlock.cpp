@@ -59,18 +59,14 @@ double BlockReader::Float(std::string_view key, bool report, std::string_view al
 namespace {
 
 // True when the value, in the current unit of its quantity, converts into
-// every fixed unit of it without leaving the doubles.
-bool ConvertsIntoEveryUnit(const clsMVUnits& units, Dim dim, double value) {
-  const size_t count = clsMVUnits::FixedLabels(QuantityOf(dim)).size();
-  for (size_t index = 0; index < count; ++index) {
-    try {
-      if (!std::isfinite(ConvertDim(units, dim, value, static_cast<int32_t>(index), -1))) return false;
-    } catch (const VbError& error) {
-      // Any other error is the units' own (a unit it cannot resolve), not the value's.
-      if (error.Number() == kErrOverflow || error.Number() == kErrDivisionByZero) return false;
-    }
+// the base unit every computation and report reads it in.
+bool ConvertsIntoBaseUnit(const clsMVUnits& units, Dim dim, double value) {
+  try {
+    return std::isfinite(ConvertDim(units, dim, value, 0, -1));
+  } catch (const VbError& error) {
+    // Any other error is the units' own (a unit it cannot resolve), not the value's.
+    return error.Number() != kErrOverflow && error.Number() != kErrDivisionByZero;
   }
-  return true;
 }
 
 }  // namespace
@@ -78,7 +74,7 @@ bool ConvertsIntoEveryUnit(const clsMVUnits& units, Dim dim, double value) {
 double BlockReader::ConvertibleFloat(std::string_view key, Dim dim, const clsMVUnits* units,
                                      bool report) {
   const double value = Float(key, report);
-  if (units == nullptr || dim == Dim::None || ConvertsIntoEveryUnit(*units, dim, value)) return value;
+  if (units == nullptr || dim == Dim::None || ConvertsIntoBaseUnit(*units, dim, value)) return value;
   file_.AddUnreadableValue(key, "Float", "too large for its units", RealText(value));
   return 0;
 }

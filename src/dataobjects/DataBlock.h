@@ -86,9 +86,9 @@ class BlockReader : public BlockSteps {
 
   // The file object's accessors on this block; they raise, they are no steps.
   double Float(std::string_view key, bool report = true, std::string_view alternativeKey = {});
-  // Float, where a value the conversions of `dim` cannot take into every
-  // unit of the quantity (with the units given; none: no check) reads as 0
-  // and adds the line: group "key" [Float: too large for its units: value].
+  // Float, where a value the conversion of `dim` cannot take into the base
+  // unit (with the units given; none: no check) reads as 0 and adds the
+  // line: group "key" [Float: too large for its units: value].
   double ConvertibleFloat(std::string_view key, Dim dim, const clsMVUnits* units, bool report = true);
   int16_t Integer(std::string_view key, bool report = true);
   std::string String(std::string_view key, std::string_view alternativeKey = {});
@@ -136,8 +136,9 @@ class BlockReader : public BlockSteps {
   }
 
   // A number of a data object's item: a value that would not convert into
-  // every unit of its quantity (a finite 1e308 metres overflows in feet)
-  // reads as 0 with its line, as a text that is no number does.
+  // the base unit of its quantity, in which the program computes (a finite
+  // 1e308 metres overflows in feet), reads as 0 with its line, as a text
+  // that is no number does.
   template <class H>
   void Read(H& holder, const NumberItem<H>& item, bool report = true) {
     const clsMVUnits* units = nullptr;
