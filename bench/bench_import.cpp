@@ -2,6 +2,10 @@
 // result array: the time grows linearly with the speeds (target: the
 // 10,000-speed import under 15 times the 1,000-speed one; the complexity
 // fit below should report O(N)).
+//
+// A legacy project of 50 MB, once padded with empty block headers and once
+// with ordinary tag lines: the file is read, converted and indexed once per
+// import whatever it holds (target: the headers at most 3 times the tag lines).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +13,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BenchRatio.h"
 #include "core/modMVAllData.h"
 #include "files/modFileImport.h"
 
@@ -22,6 +27,16 @@ const char* const kResultTags[] = {
     "WakeFract",  "ThrDeduct",  "RelRotEff",  "PropEff",    "PropRPM",    "PropThrust",
     "Pitch",      "PropDelPow", "OverallPC",  "PropShaPow", "TotShaPow",  "PropBrakPow",
     "TotBrakPow", "EngineRPM",  "TotDelThr",  "TowPull",    "Torque",     "TipSpeed"};
+
+std::filesystem::path BenchPath(const char* name) {
+  return std::filesystem::temp_directory_path() /
+         ("varnel-bench-import-" + std::to_string(getpid()) + "-" + name);
+}
+
+void WriteBenchFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
 
 std::string LegacyFile(int64_t speeds) {
   std::string text =
@@ -47,12 +62,8 @@ std::string LegacyFile(int64_t speeds) {
 
 void BM_ImportLegacyResults(benchmark::State& state) {
   SetGlobalConstants();
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("varnel-bench-import-" + std::to_string(getpid()) + ".vl5");
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << LegacyFile(state.range(0));
-  }
+  const std::filesystem::path path = BenchPath("results.vl5");
+  WriteBenchFile(path, LegacyFile(state.range(0)));
   for (auto _ : state) {
     ProjectObjects set = MakeProjectObjects();
     TaskListData tasks;
@@ -65,5 +76,49 @@ void BM_ImportLegacyResults(benchmark::State& state) {
 BENCHMARK(BM_ImportLegacyResults)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+constexpr size_t kPaddedBytes = size_t{50} << 20;
+
+// The legacy project of 10 speeds, then `line(i)` for i = 0, 1, ... up to the size.
+std::string PaddedLegacyFile(const char* head, std::string (*line)(int64_t)) {
+  std::string text = LegacyFile(10) + head;
+  for (int64_t i = 0; text.size() < kPaddedBytes; ++i) text += line(i);
+  return text;
+}
+
+void ImportPadded(benchmark::State& state, const char* name, const std::string& text) {
+  SetGlobalConstants();
+  const std::filesystem::path path = BenchPath(name);
+  WriteBenchFile(path, text);
+  for (auto _ : state) {
+    ProjectObjects set = MakeProjectObjects();
+    TaskListData tasks;
+    benchmark::DoNotOptimize(ImportLegacyVL5File(path, set, tasks));
+    if (set.speedPerformance->count() != 10) state.SkipWithError("speeds not read");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+  std::filesystem::remove(path);
+}
+
+void BM_ImportEmptyBlockHeaders(benchmark::State& state) {
+  ImportPadded(state, "headers.vl5", PaddedLegacyFile("", [](int64_t i) {
+    return "[Empty" + std::to_string(i) + "]\r\n";
+  }));
+}
+
+void BM_ImportTagLines(benchmark::State& state) {
+  ImportPadded(state, "tags.vl5", PaddedLegacyFile("[Notes]\r\n", [](int64_t i) {
+    return "Note" + std::to_string(i) + "=" + std::to_string(i % 1000) + ".5\r\n";
+  }));
+}
+
+BENCHMARK(BM_ImportEmptyBlockHeaders)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportTagLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 }  // namespace varnel
+
+int main(int argc, char** argv) {
+  return varnel::bench::RunWithRatios(argc, argv,
+                                      {{"BM_ImportEmptyBlockHeaders/iterations:3",
+                                        "BM_ImportTagLines/iterations:3", 3.0}});
+}

@@ -1,7 +1,10 @@
 #include "app/ProjectCommands.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
+#include "core/CriticalError.h"
 #include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "core/modMVDataCalcErrorHandler.h"
@@ -34,6 +37,32 @@ std::string JoinFilter(std::initializer_list<std::pair<const char*, const char*>
   return filter;
 }
 
+// Notes, while it lives, the first run-time error of a prediction on its way
+// to the error report window (which still shows it), so a prediction that
+// it stopped without recording a cause names the step that failed.
+class FirstRunTimeError final : public ICriticalErrorHandler {
+ public:
+  FirstRunTimeError() : previous_(CurrentCriticalErrorHandler()) { SetCriticalErrorHandler(this); }
+  ~FirstRunTimeError() override { SetCriticalErrorHandler(previous_); }
+  FirstRunTimeError(const FirstRunTimeError&) = delete;
+  FirstRunTimeError& operator=(const FirstRunTimeError&) = delete;
+
+  int16_t Handle(const std::string& location, const VbError& error, std::optional<bool> allowEmail,
+                 std::optional<bool> allowAbort) override {
+    if (report_.empty()) {
+      report_ = "\t" + location + "\r\n\r\nCause: \r\n\tRun-time error " +
+                std::to_string(error.Number()) + ": " + error.Description() + "\r\n";
+    }
+    return previous_->Handle(location, error, allowEmail, allowAbort);
+  }
+  // The step and the error, as a calculation error report ("" when none came).
+  const std::string& Report() const { return report_; }
+
+ private:
+  ICriticalErrorHandler* previous_;
+  std::string report_;
+};
+
 // Runs the driver of `mode` and shows what it recorded once.
 bool RunDriver(ProjectLifeCycle& lifeCycle, const CalculateHooks& hooks, int32_t mode) {
   lifeCycle.ClearAllErrorStacks();
@@ -42,6 +71,7 @@ bool RunDriver(ProjectLifeCycle& lifeCycle, const CalculateHooks& hooks, int32_t
   SetCalcTask(mode == 1 ? "CalcPropulsion button" : "CalcResistance button");
   if (mode == 0) Call(hooks.pumpEvents);
   int32_t result = 0;
+  FirstRunTimeError runTimeError;
   if (mode == 1) {
     result = hooks.propulsionDriver ? hooks.propulsionDriver(lifeCycle.Objects())
                                     : BuildPropulsionPrediction(lifeCycle.Objects());
@@ -53,6 +83,7 @@ bool RunDriver(ProjectLifeCycle& lifeCycle, const CalculateHooks& hooks, int32_t
   const bool recorded = CompileCalcErrorMessage();  // also closes the error context
   if (recorded || result == 0) {
     std::string report = recorded ? GetCalcErrorMessage() : std::string();
+    if (report.empty()) report = runTimeError.Report();
     if (report.empty()) report = kFailedWithoutCause;
     ShowWarningMessage(WarningKind::Warning, mode == 1 ? "Propulsion prediction" : "Resistance prediction",
                        report, -1, -1);

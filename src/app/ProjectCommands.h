@@ -19,7 +19,9 @@ void MarkNeedCalculate(ProjectLifeCycle& lifeCycle, bool needResistance, bool ne
 // ---- Calculate ----------------------------------------------------------------
 
 // The text the warning box shows when a prediction failed without recording
-// why (never the report of an earlier run).
+// why (never the report of an earlier run). A prediction stopped by a
+// run-time error shows the step that failed and the error instead, as a
+// calculation error report ("<TAB>step", "Cause: ", "<TAB>Run-time error 6: Overflow").
 inline constexpr const char* kFailedWithoutCause = "The prediction failed without a recorded cause.";
 
 // What Calculate asks of the window around it; every member may be empty.

@@ -1,7 +1,11 @@
 #include "dataobjects/DataBlock.h"
 
+#include <cmath>
+
 #include "core/UserMessages.h"
+#include "core/VbError.h"
 #include "core/modMVAllData.h"
+#include "files/dialect/DialectText.h"
 
 namespace varnel {
 
@@ -50,6 +54,29 @@ bool BlockReader::Open(const JsonTablePtr& parent) {
 
 double BlockReader::Float(std::string_view key, bool report, std::string_view alternativeKey) {
   return file_.GetFloatFromBlockTag(*block_, key, report, alternativeKey);
+}
+
+namespace {
+
+// True when the value, in the current unit of its quantity, converts into
+// the base unit every computation and report reads it in.
+bool ConvertsIntoBaseUnit(const clsMVUnits& units, Dim dim, double value) {
+  try {
+    return std::isfinite(ConvertDim(units, dim, value, 0, -1));
+  } catch (const VbError& error) {
+    // Any other error is the units' own (a unit it cannot resolve), not the value's.
+    return error.Number() != kErrOverflow && error.Number() != kErrDivisionByZero;
+  }
+}
+
+}  // namespace
+
+double BlockReader::ConvertibleFloat(std::string_view key, Dim dim, const clsMVUnits* units,
+                                     bool report) {
+  const double value = Float(key, report);
+  if (units == nullptr || dim == Dim::None || ConvertsIntoBaseUnit(*units, dim, value)) return value;
+  file_.AddUnreadableValue(key, "Float", "too large for its units", RealText(value));
+  return 0;
 }
 
 int16_t BlockReader::Integer(std::string_view key, bool report) {

@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -85,6 +86,10 @@ class BlockReader : public BlockSteps {
 
   // The file object's accessors on this block; they raise, they are no steps.
   double Float(std::string_view key, bool report = true, std::string_view alternativeKey = {});
+  // Float, where a value the conversion of `dim` cannot take into the base
+  // unit (with the units given; none: no check) reads as 0 and adds the
+  // line: group "key" [Float: too large for its units: value].
+  double ConvertibleFloat(std::string_view key, Dim dim, const clsMVUnits* units, bool report = true);
   int16_t Integer(std::string_view key, bool report = true);
   std::string String(std::string_view key, std::string_view alternativeKey = {});
   int16_t Index(std::string_view key, std::span<const std::string> fileValues,
@@ -130,9 +135,15 @@ class BlockReader : public BlockSteps {
     Step([&] { field = Index(key, fileValues, defaultIndex, report); });
   }
 
+  // A number of a data object's item: a value that would not convert into
+  // the base unit of its quantity, in which the program computes (a finite
+  // 1e308 metres overflows in feet), reads as 0 with its line, as a text
+  // that is no number does.
   template <class H>
   void Read(H& holder, const NumberItem<H>& item, bool report = true) {
-    Step([&] { holder.*item.field = Float(item.key, report); });
+    const clsMVUnits* units = nullptr;
+    if constexpr (std::is_base_of_v<DataObject, H>) units = holder.Units().get();
+    Step([&] { holder.*item.field = ConvertibleFloat(item.key, item.dim, units, report); });
   }
   template <class H>
   void Read(H& holder, const CountItem<H>& item, bool report = true) {

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,15 +33,18 @@ using ImportWords = std::vector<std::string>;
 inline constexpr size_t kMostListFields = 32768;
 
 // What the readers of one import share: whether the critical error handler
-// said "leave", and how many blocks of the file were found at all.
+// said "leave", how many blocks of the file were found at all, and the one
+// reading of the file (read, converted and indexed once per import).
 struct ImportRun {
   bool left = false;
   int32_t blocksFound = 0;
+  std::shared_ptr<BlockTagText> file = std::make_shared<BlockTagText>();
 };
 
 class BlockTagImport {
  public:
-  BlockTagImport(std::filesystem::path path, ImportRun& run) : path_(std::move(path)), run_(run) {}
+  BlockTagImport(std::filesystem::path path, ImportRun& run)
+      : path_(std::move(path)), run_(run), ini_(run.file) {}
 
   // Takes the block from the file under the location text "Reading [shown]
   // block" (`shown` defaults to the name). False, with the failure mark,

@@ -1,6 +1,7 @@
 #include "model/ProjectFile.h"
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -9,8 +10,10 @@
 #include "core/AtomicFile.h"
 #include "core/CriticalError.h"
 #include "core/ErrorTrap.h"
+#include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
+#include "files/dialect/DialectText.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ProgramVersion.h"
 #include "platform/modMVSystemUtilities.h"
@@ -77,6 +80,23 @@ class DocumentFaultsAsLines final : public ICriticalErrorHandler {
   ICriticalErrorHandler* previous_;
 };
 
+// The first bytes of the file ("" when it cannot be read).
+std::string FileStart(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char bytes[4] = {};
+  in.read(bytes, sizeof bytes);
+  return std::string(bytes, static_cast<size_t>(in.gcount()));
+}
+
+// The reason the reader gave, and the encoding the file is in when it is
+// not the 8-bit text a project file is.
+std::string WithEncodingFound(std::string reason, const std::string& path) {
+  const std::string_view encoding = WideTextEncoding(FileStart(path));
+  if (encoding.empty()) return reason;
+  return reason + " The file is written in " + std::string(encoding) +
+         "; a project file is 8-bit text of the Windows code page.";
+}
+
 // Why a document cannot be opened as a project ("" when it can).
 std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
   std::error_code ec;
@@ -89,9 +109,11 @@ std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
   // A file cut short or broken would open as a part of the project under
   // the file's own name, and the next save would write that part over it.
   if (const std::optional<TextBreak>& at = file.DocumentBreak()) {
-    return "The file is not a whole project document: " + at->reason + " at line " +
-           std::to_string(at->line) + ", column " + std::to_string(at->column) + " (byte " +
-           std::to_string(at->byte) + ").";
+    return WithEncodingFound("The file is not a whole project document: " + at->reason +
+                                 " at line " + std::to_string(at->line) + ", column " +
+                                 std::to_string(at->column) + " (byte " +
+                                 std::to_string(at->byte) + ").",
+                             path);
   }
   const clsMVHashTable* root = file.Parsed.TableIf();
   if (root) {
@@ -100,7 +122,7 @@ std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
     }
     if (root->Exists("Waterjet")) return {};
   }
-  return "The file holds no project data.";
+  return WithEncodingFound("The file holds no project data.", path);
 }
 
 void ShowFormatDetail(const ProjectObjects& objects, clsMVFileJSON& file) {
@@ -184,6 +206,15 @@ bool ParseVersion(std::string_view text, int32_t numbers[3]) {
     begin = dot + 1;
   }
   return part == 3;
+}
+
+// The message of a save whose file could not be written: why, when the
+// system said, and what is on disk now.
+void ShowProjectNotSaved(const std::string& path, const FileWriteWatch& watch, bool fileExisted) {
+  std::string text = "The project could not be saved to:\r\n" + path + "\r\n\r\n";
+  if (watch.Failed()) text += FileWriteProblemText(watch.Problem()) + " ";
+  text += fileExisted ? "The file on disk was left as it was." : "Nothing was written.";
+  ShowMessage("File Write Error", text, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace
@@ -333,15 +364,14 @@ SaveProjectResult SaveProjectFile(const std::string& path, ProjectSet& set,
     return saved;
   }
 
+  // Whether a file stood at the path decides what the failure message can say.
+  std::error_code ec;
+  const bool fileExisted = std::filesystem::exists(path, ec);
+  FileWriteWatch watch;
   step([&] { saved.fileWritten = file.WriteFile(path); });
   if (!saved.fileWritten) {
     saved.result = 0;
-    if (reportWriteFailure) {
-      ShowMessage("File Write Error",
-                  "The project could not be saved to:\r\n" + path +
-                      "\r\n\r\nThe file on disk was left as it was.",
-                  MessageButtons::Ok, MessageIcon::Exclamation);
-    }
+    if (reportWriteFailure) ShowProjectNotSaved(path, watch, fileExisted);
   }
   return saved;
 }

@@ -6,7 +6,9 @@
 #include <random>
 
 #include "files/ImportFixture.h"
+#include "files/dialect/BlockTagText.h"
 #include "files/dialect/clsMVFileJSON.h"
+#include "support/AllocationCounter.h"
 
 namespace varnel::test {
 namespace {
@@ -141,6 +143,45 @@ TEST_F(ImportHostileTest, OtherReaders) {
     EXPECT_EQ(report.outcome, c.outcome);
     EXPECT_TRUE(services.errors.errors.empty());
     EXPECT_TRUE(AllFinite(set));
+  }
+}
+
+// A large file is read, converted and indexed once per import, however many
+// readers the import runs and whatever the file holds: the import allocates
+// about what one reading of the file does (a reading per reader, four times that).
+TEST_F(ImportHostileTest, ALargeFileIsReadOncePerImport) {
+  const std::string base = ReadText(ImportFixturePath("CoastalPatrol.vl5"));
+  constexpr size_t kPadding = size_t{4} << 20;
+  const auto padded = [&](const char* head, std::string (*line)(size_t)) {
+    std::string text = base + head;
+    for (size_t i = 0; text.size() < base.size() + kPadding; ++i) text += line(i);
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"empty block headers", padded("", [](size_t i) { return "[Empty" + std::to_string(i) + "]\r\n"; })},
+      {"tag lines", padded("[Notes]\r\n", [](size_t i) { return "Note" + std::to_string(i) + "=1.5\r\n"; })},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path path = WriteFile(c.text);
+    size_t oneReading = 0;
+    {
+      const PeakMemory memory;
+      BlockTagText file;
+      ASSERT_TRUE(file.Load(path));
+      oneReading = memory.Allocated();
+    }
+    ASSERT_GE(oneReading, c.text.size());
+    set = NewImportSet();
+    const PeakMemory memory;
+    EXPECT_EQ(ImportFileIntoNewSet(path, ImportFileKind::LegacyProject, set, tasks).outcome,
+              ImportOutcome::Complete);
+    EXPECT_LT(memory.Allocated(), oneReading + oneReading / 2)
+        << static_cast<double>(memory.Allocated()) / static_cast<double>(oneReading) << " readings";
+    EXPECT_TRUE(services.errors.errors.empty());
   }
 }
 

@@ -1,7 +1,12 @@
 // The legacy drivers and the [Varnel], [Units] and [Condition] blocks.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 #include "files/ImportFixture.h"
+#include "core/modMVAllData.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "model/ClearAllErrorStacksHook.h"
 
@@ -129,6 +134,47 @@ TEST_F(LegacyDriverTest, WaterClassification) {
   set = NewImportSet();
   ImportModel();
   EXPECT_EQ(set.waterProperties->WaterDefinitionIndex(), 3);  // a model file is custom water
+}
+
+// Salt water is density and viscosity strictly within 1 % of the standard
+// salt water's: a value at 0.99 or 1.01 times the standard is not, the
+// nearest double inside is. The file gives both in the base units, so the
+// values arrive unconverted (and unrounded: the set's units round to no
+// number of digits).
+TEST_F(LegacyDriverTest, WaterClassificationBoundsAreStrict) {
+  const double rho = StandardDensitySalt();
+  const double nu = StandardViscositySalt();
+  const auto text = [](double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+  };
+  const auto inside = [](double bound, double toward) { return std::nextafter(bound, toward); };
+  const struct {
+    const char* name;
+    double rho;
+    double nu;
+    int32_t definition;
+  } cases[] = {
+      {"density at 0.99", 0.99 * rho, nu, 3},
+      {"density just above 0.99", inside(0.99 * rho, rho), nu, 0},
+      {"density at 1.01", 1.01 * rho, nu, 3},
+      {"density just below 1.01", inside(1.01 * rho, rho), nu, 0},
+      {"viscosity at 0.99", rho, 0.99 * nu, 3},
+      {"viscosity just above 0.99", rho, inside(0.99 * nu, nu), 0},
+      {"viscosity at 1.01", rho, 1.01 * nu, 3},
+      {"viscosity just below 1.01", rho, inside(1.01 * nu, nu), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    set = NewImportSet();
+    set.units->LetSigDigits(-1);
+    ImportLegacy({Set("Units", "Density", "SlugPerCuFt"), Set("Units", "KinemVisc", "SqFtPerSec"),
+                  Set("Condition", "Rho", text(c.rho)), Set("Condition", "Nu", text(c.nu))});
+    ASSERT_EQ(set.waterProperties->Density(0), c.rho);
+    ASSERT_EQ(set.waterProperties->Viscosity(0), c.nu);
+    EXPECT_EQ(set.waterProperties->WaterDefinitionIndex(), c.definition);
+  }
 }
 
 TEST_F(LegacyDriverTest, MissingRhoStoresZeroAndCustomWater) {

@@ -38,6 +38,9 @@ TEST_F(LegacyResultsTest, DesignSpeedScan) {
     int16_t index;
   } cases[] = {
       {"8,10,12,14", "11", 1},
+      {"8,10,12,14", "12", 2},  // a design speed equal to a listed one is that speed
+      {"8,10,12,14", "8", 0},
+      {"8,10,12,14", "14", 3},
       {"8,10,12,14", "7", 3},
       {"8,12,10", "11", 0},
       {"8,10,12,14", "20", 3},

@@ -89,6 +89,15 @@ bool SplitTagLine(std::string_view line, std::string_view& name, std::string_vie
 
 // ---- BlockTagText -------------------------------------------------------------------
 
+BlockTagText::NamePrefix BlockTagText::PrefixOf(std::string_view name) {
+  NamePrefix prefix{};
+  const size_t n = std::min(name.size(), sizeof(NamePrefix));
+  for (size_t i = 0; i < n; ++i) {
+    prefix[i / 8] |= uint64_t{FoldedByte(name, i)} << (56 - 8 * (i % 8));
+  }
+  return prefix;
+}
+
 void BlockTagText::Clear() {
   loaded_ = false;
   path_.clear();
@@ -115,6 +124,13 @@ bool BlockTagText::Load(const std::filesystem::path& path) {
   // Each body runs from the end of its header line to the next header; the
   // line end it starts with is a blank line, which no reader sees.
   const std::string_view text = text_;
+  // The headers counted first, so the index is made in one piece.
+  size_t headers = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    std::string_view name;
+    headers += BlockHeaderName(line, name) ? 1 : 0;
+  });
+  blocks_.reserve(headers);
   ForEachLine(text, [&](std::string_view line) {
     std::string_view name;
     if (!BlockHeaderName(line, name)) return;
@@ -123,10 +139,14 @@ bool BlockTagText::Load(const std::filesystem::path& path) {
       std::string_view& body = blocks_.back().body;
       body = body.substr(0, offset - static_cast<size_t>(body.data() - text.data()));
     }
-    blocks_.push_back(Block{name, text.substr(offset + line.size())});
+    blocks_.push_back(Block{PrefixOf(name), name, text.substr(offset + line.size())});
   });
-  std::sort(blocks_.begin(), blocks_.end(),
-            [](const Block& a, const Block& b) { return InNameOrder(a.name, b.name); });
+  // Equal prefixes leave the order to the whole names (and their positions).
+  std::sort(blocks_.begin(), blocks_.end(), [](const Block& a, const Block& b) {
+    if (a.prefix[0] != b.prefix[0]) return a.prefix[0] < b.prefix[0];
+    if (a.prefix[1] != b.prefix[1]) return a.prefix[1] < b.prefix[1];
+    return InNameOrder(a.name, b.name);
+  });
   path_ = path;
   size_ = size;
   modified_ = modified;
@@ -135,9 +155,13 @@ bool BlockTagText::Load(const std::filesystem::path& path) {
 }
 
 std::optional<std::string_view> BlockTagText::BlockBody(std::string_view name) const {
+  const NamePrefix prefix = PrefixOf(name);
   const auto found = std::lower_bound(
-      blocks_.begin(), blocks_.end(), name,
-      [](const Block& block, std::string_view wanted) { return NameBefore(block.name, wanted); });
+      blocks_.begin(), blocks_.end(), name, [&](const Block& block, std::string_view wanted) {
+        if (block.prefix[0] != prefix[0]) return block.prefix[0] < prefix[0];
+        if (block.prefix[1] != prefix[1]) return block.prefix[1] < prefix[1];
+        return NameBefore(block.name, wanted);
+      });
   if (found == blocks_.end() || CompareFoldedKeys(found->name, name) != 0) return std::nullopt;
   return found->body;
 }

@@ -4,6 +4,7 @@
 // into the text.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -57,7 +58,13 @@ class BlockTagText {
   std::optional<std::string_view> BlockBody(std::string_view name) const;
 
  private:
+  // The first 16 bytes of a name's upper-case form (zeros after its end),
+  // as two numbers that order as those bytes do: most names differ within
+  // them, so sorting and finding compare numbers, not texts.
+  using NamePrefix = std::array<uint64_t, 2>;
+  static NamePrefix PrefixOf(std::string_view name);
   struct Block {
+    NamePrefix prefix;
     std::string_view name;
     std::string_view body;
   };

@@ -57,4 +57,22 @@ std::string LineBreaksToBlanks(std::string_view text) {
   return out;
 }
 
+std::string_view WideTextEncoding(std::string_view start) {
+  const auto begins = [&](std::string_view bytes) { return start.starts_with(bytes); };
+  using namespace std::string_view_literals;
+  if (begins("\xEF\xBB\xBF"sv)) return "UTF-8 with a byte-order mark";
+  if (begins("\xFF\xFE\0\0"sv)) return "UTF-32 (little-endian)";
+  if (begins("\0\0\xFE\xFF"sv)) return "UTF-32 (big-endian)";
+  if (begins("\xFF\xFE"sv)) return "UTF-16 (little-endian)";
+  if (begins("\xFE\xFF"sv)) return "UTF-16 (big-endian)";
+  if (start.size() < 2) return {};
+  const bool zero[4] = {start[0] == '\0', start[1] == '\0', start.size() > 2 && start[2] == '\0',
+                        start.size() > 3 && start[3] == '\0'};
+  if (start.size() >= 4 && !zero[0] && zero[1] && zero[2] && zero[3]) return "UTF-32 (little-endian)";
+  if (start.size() >= 4 && zero[0] && zero[1] && zero[2] && !zero[3]) return "UTF-32 (big-endian)";
+  if (!zero[0] && zero[1]) return "UTF-16 (little-endian)";
+  if (zero[0] && !zero[1]) return "UTF-16 (big-endian)";
+  return {};
+}
+
 }  // namespace varnel

@@ -79,8 +79,8 @@ std::vector<std::string> clsMVFileINI::BlockLines() const {
 
 int16_t clsMVFileINI::ReadBlock(std::string_view block, const std::filesystem::path& path) {
   ResetArrayIndex();
-  if (!file_.Load(path)) return 0;
-  const std::optional<std::string_view> body = file_.BlockBody(block);
+  if (!file_->Load(path)) return 0;
+  const std::optional<std::string_view> body = file_->BlockBody(block);
   if (!body) return 0;
   read_.Reset(*body);
   return read_.HasLines() ? 1 : 0;
@@ -95,7 +95,7 @@ int16_t clsMVFileINI::WriteBlock(std::string_view block, const std::filesystem::
   }
   std::string text = Cp1252ToUtf8(old);
   WriteBlockToText(block, text);
-  file_.Clear();  // the next read sees the file as written
+  file_->Clear();  // the next read sees the file as written
   return WriteFileAtomically(path, Utf8ToCp1252(text)) ? 1 : 0;
 }
 

@@ -10,6 +10,8 @@
 //
 // The file is read once per engine and indexed (BlockTagText): the blocks
 // read after the first come from the index while the file is unchanged.
+// Engines given the same BlockTagText share that one reading (the readers
+// of one import).
 //
 // Every accessor ends with an error flag and an error text that the caller
 // keeps over a whole block or file: a reading accessor that fails sets the
@@ -18,9 +20,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/dialect/BlockTagText.h"
@@ -29,6 +33,11 @@ namespace varnel {
 
 class clsMVFileINI {
  public:
+  // An engine with a reading of its own.
+  clsMVFileINI() : file_(std::make_shared<BlockTagText>()) {}
+  // An engine that reads through `file`, which other engines may share.
+  explicit clsMVFileINI(std::shared_ptr<BlockTagText> file) : file_(std::move(file)) {}
+
   // Forgets the lines in hand (the file read stays held).
   void ResetArrayIndex();
   // Takes the lines of the block from the file: 1 when the block holds a
@@ -110,9 +119,9 @@ class clsMVFileINI {
   std::string_view TagValue(std::string_view tag) const;
   void SetTagLine(std::string_view tag, std::string_view value);
 
-  BlockTagText file_;                 // the file read last
-  BlockTagKeys read_;                 // the block read, in file_
-  std::vector<std::string> written_;  // the lines added since, in order
+  std::shared_ptr<BlockTagText> file_;  // the file read last
+  BlockTagKeys read_;                   // the block read, in file_
+  std::vector<std::string> written_;    // the lines added since, in order
 };
 
 }  // namespace varnel

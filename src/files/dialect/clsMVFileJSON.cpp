@@ -161,8 +161,13 @@ void clsMVFileJSON::CheckNumberText(const JsonValue& value, std::string_view tag
                                     std::string_view kindWord) {
   const std::string* text = value.TextIf();
   if (!text || ReadsAsNumber(*text)) return;
-  AddError(group_ + " \"" + std::string(tag) + "\" [" + std::string(kindWord) +
-           ": not a number: " + *text + "]");
+  AddUnreadableValue(tag, kindWord, "not a number", *text);
+}
+
+void clsMVFileJSON::AddUnreadableValue(std::string_view tag, std::string_view kindWord,
+                                       std::string_view reason, std::string_view text) {
+  AddError(group_ + " \"" + std::string(tag) + "\" [" + std::string(kindWord) + ": " +
+           std::string(reason) + ": " + std::string(text) + "]");
 }
 
 void clsMVFileJSON::StoreValue(clsMVHashTable& block, std::string_view tag, JsonValue value,

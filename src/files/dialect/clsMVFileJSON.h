@@ -53,6 +53,11 @@ class clsMVFileJSON {
   std::string ClearParserErrors();
   // Appends the message as a new line (CR LF between it and the lines before).
   void AddError(std::string_view message);
+  // A value of the tag that reads as 0 because the program cannot take it:
+  // the line group, blank, the tag in double quotes, blank, "[" kind ": "
+  // the reason ": " the text "]" ("not a number", "too large for its units").
+  void AddUnreadableValue(std::string_view tag, std::string_view kindWord, std::string_view reason,
+                          std::string_view text);
   // While on, the accessors add no message for a missing tag. Off at first.
   void LetHideError(bool hide) { hideError_ = hide; }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -128,28 +127,26 @@ TEST_F(BlockTagTextFile, ManyBlocksAndLongBlocksAreReadInOnePass) {
   }
 }
 
-// Looking a tag up costs no more for a long block than reading it once:
-// many lookups against one.
-TEST_F(BlockTagTextFile, LookupsInALongBlockDoNotScanIt) {
-  std::string text = "[Long]\r\n";
-  for (int i = 0; i < 50000; ++i) text += "Point" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
-  Write(text);
-  const auto seconds = [&](int lookups) {
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-      const auto start = std::chrono::steady_clock::now();
-      clsMVFileINI ini;
-      bool error = false;
-      std::string notes;
-      ini.ReadBlock("Long", path);
-      for (int i = 0; i < lookups; ++i) ini.GetFloatFromBlockTag("Missing", error, notes);
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-  };
-  const double one = seconds(1);
-  const double many = seconds(300);
-  EXPECT_LT(many, 10 * one) << many << " s against " << one << " s";
+// Looking tags up in a long block reads its lines once, at the first
+// lookup, and never again: a line changed in the text after that is not
+// seen by the later lookups, where a scan per lookup, or an index made
+// afresh, would see it.
+TEST(BlockTagKeys, LookupsInALongBlockReadItsLinesOnce) {
+  std::string body = "\r\n";
+  for (int i = 0; i < 20000; ++i) body += "Point" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+  const size_t lastLine = body.size();
+  body += "Missing#1\r\n";  // no tag line
+  BlockTagKeys keys;
+  keys.Reset(body);
+  EXPECT_EQ(keys.Value("Point19999"), "19999");
+  EXPECT_FALSE(keys.Value("Missing"));
+  body.replace(lastLine, 9, "Missing=1");  // the same length: the text stays where it is
+  for (int i = 0; i < 300; ++i) {
+    EXPECT_EQ(keys.Value("point" + std::to_string(i * 61)), std::to_string(i * 61));
+    EXPECT_FALSE(keys.Value("Missing")) << "lookup " << i << " read the lines again";
+  }
+  keys.Reset(body);
+  EXPECT_EQ(keys.Value("Missing"), "1");
 }
 
 }  // namespace

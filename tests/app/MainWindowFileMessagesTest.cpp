@@ -1,0 +1,252 @@
+// What the main window's commands tell the user when a file or a prediction
+// goes wrong: a save that wrote nothing says so, a project file in another
+// encoding is named with it, a number no unit conversion can take is named
+// when the file opens, and a prediction stopped by a run-time error names
+// the step that failed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ProgramGraphs.h"
+#include "app/frmVarnel.h"
+#include "core/Cp1252.h"
+#include "graphs/GraphState.h"
+#include "model/ProjectLifeCycle.h"
+#include "platform/ScopedPlatformEnvironment.h"
+#include "reports/ReportAssembly.h"
+#include "support/RecordingReportControl.h"
+#include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
+#include "ui/UiTestSupport.h"
+
+namespace varnel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixture = fs::path(VARNEL_TEST_DATA_DIR) / "app" / "CoastalShipPropulsion.mvvl";
+
+// A small file system of its own with room for `bytes` more (root with the
+// right to mount only).
+class SmallDisk {
+ public:
+  SmallDisk(fs::path folder, uintmax_t bytes) : folder_(std::move(folder)) {
+    fs::create_directories(folder_);
+    if (::geteuid() != 0) return;
+    mounted_ = std::system(("mount -t tmpfs -o size=256k tmpfs '" + folder_.string() + "' 2>/dev/null").c_str()) == 0;
+    if (!mounted_) return;
+    {
+      std::ofstream filler(folder_ / "filler", std::ios::binary);
+      const std::string block(4096, 'x');
+      while (filler.write(block.data(), block.size()) && filler.flush()) {
+      }
+    }
+    fs::resize_file(folder_ / "filler", fs::file_size(folder_ / "filler") - bytes);
+  }
+  ~SmallDisk() {
+    if (mounted_) std::system(("umount '" + folder_.string() + "'").c_str());
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  bool Mounted() const { return mounted_; }
+
+ private:
+  fs::path folder_;
+  bool mounted_ = false;
+};
+
+class MainWindowFileMessages : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
+    window->show();
+  }
+  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
+
+  std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
+  // The fixture as UTF-8 text with each `from` replaced by its `to`.
+  static std::string FixtureText(const std::vector<std::pair<std::string, std::string>>& changes = {}) {
+    std::string text = Cp1252ToUtf8(test::ReadFileText(kFixture.string()));
+    for (const auto& [from, to] : changes) {
+      const size_t at = text.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return text;
+  }
+  std::string WriteFile(const std::string& name, const std::string& bytes) {
+    test::WriteFileText(Path(name), bytes);
+    return Path(name);
+  }
+  void Open(const std::string& path) {
+    dialogs.Choose(path, 0);
+    window->mnuFileOpen->trigger();
+    QApplication::processEvents();
+  }
+  void SaveAs(const std::string& path) {
+    dialogs.Choose(path, 0);
+    window->mnuFileSaveAs->trigger();
+  }
+  std::string ErrorList() const {
+    std::string list;
+    for (const auto& e : services.errors.errors) list += e.location + ": " + e.description + "\n";
+    return list;
+  }
+
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  test::ScriptedFileDialogs dialogs;
+  GraphState graphState;
+  ProjectLifeCycle life;
+  std::unique_ptr<ProgramGraphHook> graphHook;
+  std::unique_ptr<frmVarnel> window;
+};
+
+// Save As into a full disk: with no file at the path nothing was written
+// (there is no file on disk that could have been left); over a file, that
+// file is kept. The message says why.
+TEST_F(MainWindowFileMessages, AFailedSaveAsSaysWhatIsOnDisk) {
+  // Room for the trial file of the check and a small file, not for the project.
+  SmallDisk disk(dir.path() / "disk", 8192);
+  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+  Open(WriteFile("coastal.mvvl", test::ReadFileText(kFixture.string())));
+  const std::string before = life.Objects().project->FilePath();
+  const struct {
+    const char* name;
+    bool existing;
+    const char* said;
+  } cases[] = {
+      {"new.mvvl", false, "The disk is full. Nothing was written."},
+      {"kept.mvvl", true, "The disk is full. The file on disk was left as it was."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (dir.path() / "disk" / c.name).string();
+    if (c.existing) {
+      std::ofstream(path) << "{}";
+    }
+    services.messages.messages.clear();
+    SaveAs(path);
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+    EXPECT_EQ(services.messages.messages[0].text,
+              "The project could not be saved to:\r\n" + path + "\r\n\r\n" + c.said);
+    EXPECT_EQ(fs::exists(path), c.existing);
+    if (c.existing) {
+      EXPECT_EQ(test::ReadFileText(path), "{}");
+    }
+    EXPECT_EQ(life.Objects().project->FilePath(), before);
+  }
+  EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+}
+
+// A project file saved in another encoding is refused with the reader's
+// reason and the encoding found.
+TEST_F(MainWindowFileMessages, AProjectFileInAnotherEncodingIsNamedWithIt) {
+  const std::string text = FixtureText();
+  const auto wide = [&](int width, bool bigEndian, bool mark) {
+    std::u32string chars(mark ? 1 : 0, U'\uFEFF');
+    for (const char c : text) chars += static_cast<char32_t>(static_cast<unsigned char>(c));
+    std::string bytes;
+    for (const char32_t c : chars) {
+      for (int i = 0; i < width; ++i) {
+        const int shift = 8 * (bigEndian ? width - 1 - i : i);
+        bytes += static_cast<char>((c >> shift) & 0xFF);
+      }
+    }
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* encoding;
+    const char* reason;
+  } cases[] = {
+      {"utf8bom.mvvl", "\xEF\xBB\xBF" + text, "UTF-8 with a byte-order mark",
+       "The file is not a whole project document: it does not begin with a table or a list at line 1, "
+       "column 1 (byte 1)."},
+      {"utf16le.mvvl", wide(2, false, true), "UTF-16 (little-endian)",
+       "The file is not a whole project document: it does not begin with a table or a list at line 1, "
+       "column 1 (byte 1)."},
+      {"utf16be.mvvl", wide(2, true, true), "UTF-16 (big-endian)",
+       "The file is not a whole project document: it does not begin with a table or a list at line 1, "
+       "column 1 (byte 1)."},
+      {"utf32le.mvvl", wide(4, false, true), "UTF-32 (little-endian)",
+       "The file is not a whole project document: it does not begin with a table or a list at line 1, "
+       "column 1 (byte 1)."},
+      {"utf16le-unmarked.mvvl", wide(2, false, false), "UTF-16 (little-endian)", ""},
+      {"utf32be-unmarked.mvvl", wide(4, true, false), "UTF-32 (big-endian)", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = WriteFile(c.name, c.bytes);
+    services.messages.messages.clear();
+    Open(path);
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    const std::string& said = services.messages.messages[0].text;
+    EXPECT_EQ(services.messages.messages[0].title, "File Open Error");
+    EXPECT_EQ(said.rfind("The project file could not be opened:\r\n" + path + "\r\n\r\n" + c.reason, 0), 0u)
+        << said;
+    EXPECT_TRUE(said.ends_with(std::string(" The file is written in ") + c.encoding +
+                               "; a project file is 8-bit text of the Windows code page."))
+        << said;
+    EXPECT_NE(life.Objects().project->FilePath(), path);
+  }
+  EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+}
+
+// A length too large for the conversion into feet (1e308 m) reads as 0 and
+// is named with the format question's items, as a value that is no number
+// is; Calculate and the long report then raise no error window.
+TEST_F(MainWindowFileMessages, ANumberNoUnitCanHoldIsNamedWhenTheFileOpens) {
+  const std::string path =
+      WriteFile("huge.mvvl", Utf8ToCp1252(FixtureText({{"\"LengthWL\": 120", "\"LengthWL\": 1e308"}})));
+  services.messages.messages.clear();
+  services.messages.answers = {MessageAnswer::Yes};
+  Open(path);
+  EXPECT_EQ(life.Objects().project->FilePath(), path);
+  ASSERT_EQ(services.messages.messages.size(), 1u) << services.messages.messages[0].text;
+  EXPECT_EQ(services.messages.messages[0].title, "File specification warning");
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_NE(services.messages.warnings[0].location.find("Hull \"LengthWL\" [Float: too large for its units: 1E+308]"),
+            std::string::npos)
+      << services.messages.warnings[0].location;
+  EXPECT_EQ(life.Objects().hull->LengthWL(), 0);
+
+  window->mnuAnalysisCalculate->trigger();
+  test::RecordingReportControl control;
+  BuildReportForMode(0, 1, control, life.Objects());
+  EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+}
+
+// A prediction stopped by a run-time error (the error report window shows
+// it) names, in the resistance warning, the step that failed and the error.
+TEST_F(MainWindowFileMessages, APredictionStoppedByARunTimeErrorNamesTheStep) {
+  Open(WriteFile("coastal.mvvl", test::ReadFileText(kFixture.string())));
+  services.messages.warnings.clear();
+  // Set behind the entry table's back: no conversion into feet can hold it.
+  life.Objects().hull->LetLengthWL(1e308);
+  window->mnuAnalysisCalculate->trigger();
+  ASSERT_EQ(services.errors.errors.size(), 1u) << ErrorList();
+  const test::RecordedCriticalError& error = services.errors.errors[0];
+  EXPECT_EQ(error.description, "Overflow");
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_EQ(services.messages.warnings[0].message, "Resistance prediction");
+  EXPECT_EQ(services.messages.warnings[0].location,
+            "\t" + error.location + "\r\n\r\nCause: \r\n\tRun-time error 6: Overflow\r\n");
+  EXPECT_TRUE(life.NeedCalcResistance());
+}
+
+}  // namespace
+}  // namespace varnel
