@@ -13,20 +13,14 @@
 #include <filesystem>
 #include <string>
 
-#include "model/ProjectLifeCycle.h"
+#include "ProgramWindowFixture.h"
 #include "model/clsMVHull.h"
 #include "model/clsMVPropellerSizing.h"
 #include "model/clsMVSpeedPerformance.h"
-#include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/GridQtServices.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
-#include "support/TestServices.h"
-#include "support/qt/ProgramMainWindowAssembly.h"
-#include "ui/UiTestSupport.h"
 #include "ui/entry/modEntryDataPropulsor.h"
-#include "ui/frmModePropulsion.h"
-#include "ui/frmModeResistance.h"
 #include "ui/qt/frmReference.h"
 
 namespace varnel {
@@ -36,15 +30,13 @@ namespace fs = std::filesystem;
 
 const fs::path kFixture = fs::path(VARNEL_TEST_DATA_DIR) / "app" / "CoastalShipPropulsion.mvvl";
 
-class MainWindowCalculateState : public testing::Test {
+class MainWindowCalculateState : public test::ProgramWindowTest {
  protected:
   void SetUp() override {
-    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
-    window->show();
+    ProgramWindowTest::SetUp();
     for (const char* name : {"first.mvvl", "second.mvvl"}) fs::copy_file(kFixture, dir.path() / name);
     Open("first.mvvl");
   }
-  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
 
   // File > Open; a changed project is not saved.
   void Open(const std::string& name) {
@@ -71,15 +63,7 @@ class MainWindowCalculateState : public testing::Test {
     return -1;
   }
 
-  test::ScopedPlatformEnvironment env;
-  test::ScopedTestServices services;
   GridQtServices grids;
-  test::TempDir dir;
-  test::ScriptedFileDialogs dialogs;
-  GraphState graphState;
-  ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
   ScriptedModalRunner modals;
 };
 

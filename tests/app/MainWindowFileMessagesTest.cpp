@@ -8,26 +8,17 @@
 #include <QAction>
 #include <QApplication>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/ProgramGraphs.h"
-#include "app/frmVarnel.h"
+#include "ProgramWindowFixture.h"
 #include "core/Cp1252.h"
-#include "graphs/GraphState.h"
-#include "model/ProjectLifeCycle.h"
-#include "platform/ScopedPlatformEnvironment.h"
 #include "reports/ReportAssembly.h"
+#include "support/FullDisk.h"
 #include "support/RecordingReportControl.h"
-#include "support/TestServices.h"
-#include "support/qt/ProgramMainWindowAssembly.h"
-#include "ui/UiTestSupport.h"
 
 namespace varnel {
 namespace {
@@ -36,44 +27,8 @@ namespace fs = std::filesystem;
 
 const fs::path kFixture = fs::path(VARNEL_TEST_DATA_DIR) / "app" / "CoastalShipPropulsion.mvvl";
 
-// A small file system of its own with room for `bytes` more (root with the
-// right to mount only).
-class SmallDisk {
- public:
-  SmallDisk(fs::path folder, uintmax_t bytes) : folder_(std::move(folder)) {
-    fs::create_directories(folder_);
-    if (::geteuid() != 0) return;
-    mounted_ = std::system(("mount -t tmpfs -o size=256k tmpfs '" + folder_.string() + "' 2>/dev/null").c_str()) == 0;
-    if (!mounted_) return;
-    {
-      std::ofstream filler(folder_ / "filler", std::ios::binary);
-      const std::string block(4096, 'x');
-      while (filler.write(block.data(), block.size()) && filler.flush()) {
-      }
-    }
-    fs::resize_file(folder_ / "filler", fs::file_size(folder_ / "filler") - bytes);
-  }
-  ~SmallDisk() {
-    if (mounted_) std::system(("umount '" + folder_.string() + "'").c_str());
-  }
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-  bool Mounted() const { return mounted_; }
-
- private:
-  fs::path folder_;
-  bool mounted_ = false;
-};
-
-class MainWindowFileMessages : public testing::Test {
+class MainWindowFileMessages : public test::ProgramWindowTest {
  protected:
-  void SetUp() override {
-    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
-    window->show();
-  }
-  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
-
-  std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
   // The fixture as UTF-8 text with each `from` replaced by its `to`.
   static std::string FixtureText(const std::vector<std::pair<std::string, std::string>>& changes = {}) {
     std::string text = Cp1252ToUtf8(test::ReadFileText(kFixture.string()));
@@ -102,15 +57,6 @@ class MainWindowFileMessages : public testing::Test {
     for (const auto& e : services.errors.errors) list += e.location + ": " + e.description + "\n";
     return list;
   }
-
-  test::ScopedPlatformEnvironment env;
-  test::ScopedTestServices services;
-  test::TempDir dir;
-  test::ScriptedFileDialogs dialogs;
-  GraphState graphState;
-  ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
 };
 
 // Save As into a full disk: with no file at the path nothing was written
@@ -118,8 +64,9 @@ class MainWindowFileMessages : public testing::Test {
 // file is kept. The message says why.
 TEST_F(MainWindowFileMessages, AFailedSaveAsSaysWhatIsOnDisk) {
   // Room for the trial file of the check and a small file, not for the project.
-  SmallDisk disk(dir.path() / "disk", 8192);
+  test::FullDisk disk(dir.path() / "disk");
   if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+  disk.Free(8192);
   Open(WriteFile("coastal.mvvl", test::ReadFileText(kFixture.string())));
   const std::string before = life.Objects().project->FilePath();
   const struct {

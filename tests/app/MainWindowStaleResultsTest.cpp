@@ -20,6 +20,7 @@
 #include "reports/ReportTools.h"
 #include "reports/modReports.h"
 #include "support/BuildTreeFile.h"
+#include "ui/frmSensitivity.h"
 
 namespace varnel {
 namespace {
@@ -118,7 +119,11 @@ TEST_F(MainWindowStaleResultsTest, AProjectWithoutSpeedsShowsTheInfluencesAndEst
   OpenProject(Path("no speeds.mvvl"));
   ASSERT_FALSE(life.Objects().speedPerformance->HasDesignSpeed());
   window->mnuAnalysisCalculate->trigger();
-  ASSERT_TRUE(window->mnuAnalysisResistanceSensitivity->isEnabled());
+  // Nothing to predict: the results still need calculating, so the tool is
+  // not offered; the window it opens copes without a design speed all the same.
+  ASSERT_TRUE(life.NeedCalcResistance());
+  EXPECT_FALSE(window->mnuAnalysisResistanceSensitivity->isEnabled());
+  EXPECT_FALSE(frmVarnel::Button(window->tlbMainProcess, "Sensitivity")->isEnabled());
 
   // (Opened, the table holds one empty record to show, and no design speed.)
   const size_t warnings = services.messages.warnings.size();
@@ -132,7 +137,7 @@ TEST_F(MainWindowStaleResultsTest, AProjectWithoutSpeedsShowsTheInfluencesAndEst
     test::SaveScreenshot(dialog, "ParameterInfluenceWithoutSpeeds.png");
     dialog.accept();
   });
-  window->mnuAnalysisResistanceSensitivity->trigger();
+  ShowSensitivityWindow(life.Open(), window.get());
   ASSERT_EQ(influences.size(), 13u);
   EXPECT_EQ(influences[0].first, life.Objects().hull->DisplacementFieldName());
   for (const auto& [caption, value] : influences) {

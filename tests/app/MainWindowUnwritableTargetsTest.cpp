@@ -21,6 +21,7 @@
 #include "core/FileWriteCheck.h"
 #include "platform/qt/FileDialogService.h"
 #include "platform/qt/ScriptedModalRunner.h"
+#include "support/FullDisk.h"
 #include "support/UnprivilegedUser.h"
 
 namespace varnel {
@@ -29,35 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
-
-// A small file system of its own, filled up; only where the test may mount
-// one (root with the right to mount).
-class FullDisk {
- public:
-  explicit FullDisk(fs::path folder) : folder_(std::move(folder)) {
-    fs::create_directories(folder_);
-    if (::geteuid() != 0) return;
-    const std::string mount = "mount -t tmpfs -o size=256k tmpfs '" + folder_.string() + "' 2>/dev/null";
-    mounted_ = std::system(mount.c_str()) == 0;
-    if (!mounted_) return;
-    std::ofstream filler(folder_ / "filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    while (filler.write(block.data(), block.size()) && filler.flush()) {
-    }
-  }
-  ~FullDisk() {
-    if (mounted_) std::system(("umount '" + folder_.string() + "'").c_str());
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  bool Mounted() const { return mounted_; }
-  // Frees `bytes` at the end of the filler.
-  void Free(uintmax_t bytes) { fs::resize_file(folder_ / "filler", fs::file_size(folder_ / "filler") - bytes); }
-
- private:
-  fs::path folder_;
-  bool mounted_ = false;
-};
 
 class MainWindowUnwritableTargetsTest : public test::ProgramWindowTest {
  protected:
@@ -171,7 +143,7 @@ TEST_F(MainWindowUnwritableTargetsTest, ADeviceIsNeverReplaced) {
 }
 
 TEST_F(MainWindowUnwritableTargetsTest, AFullDisk) {
-  FullDisk disk(dir.path() / "disk");
+  test::FullDisk disk(dir.path() / "disk");
   if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
   ExpectEveryCommandRefused(dir.path() / "disk", "The disk is full.");
 
