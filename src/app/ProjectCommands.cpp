@@ -40,26 +40,20 @@ std::string JoinFilter(std::initializer_list<std::pair<const char*, const char*>
 // Notes, while it lives, the first run-time error of a prediction on its way
 // to the error report window (which still shows it), so a prediction that
 // it stopped without recording a cause names the step that failed.
-class FirstRunTimeError final : public ICriticalErrorHandler {
+class FirstRunTimeError final : public ScopedCriticalErrorHandler {
  public:
-  FirstRunTimeError() : previous_(CurrentCriticalErrorHandler()) { SetCriticalErrorHandler(this); }
-  ~FirstRunTimeError() override { SetCriticalErrorHandler(previous_); }
-  FirstRunTimeError(const FirstRunTimeError&) = delete;
-  FirstRunTimeError& operator=(const FirstRunTimeError&) = delete;
-
   int16_t Handle(const std::string& location, const VbError& error, std::optional<bool> allowEmail,
                  std::optional<bool> allowAbort) override {
     if (report_.empty()) {
       report_ = "\t" + location + "\r\n\r\nCause: \r\n\tRun-time error " +
                 std::to_string(error.Number()) + ": " + error.Description() + "\r\n";
     }
-    return previous_->Handle(location, error, allowEmail, allowAbort);
+    return PassOn(location, error, allowEmail, allowAbort);
   }
   // The step and the error, as a calculation error report ("" when none came).
   const std::string& Report() const { return report_; }
 
  private:
-  ICriticalErrorHandler* previous_;
   std::string report_;
 };
 

@@ -26,6 +26,12 @@ void SetCriticalErrorHandler(ICriticalErrorHandler* handler) {
 
 ICriticalErrorHandler* CurrentCriticalErrorHandler() { return gHandler; }
 
+ScopedCriticalErrorHandler::ScopedCriticalErrorHandler() : previous_(CurrentCriticalErrorHandler()) {
+  SetCriticalErrorHandler(this);
+}
+
+ScopedCriticalErrorHandler::~ScopedCriticalErrorHandler() { SetCriticalErrorHandler(previous_); }
+
 int16_t HandleCriticalError(const std::string& location, const VbError& error,
                             std::optional<bool> allowEmail, std::optional<bool> allowAbort) {
   return gHandler->Handle(location, error, allowEmail, allowAbort);

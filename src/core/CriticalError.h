@@ -34,4 +34,23 @@ int16_t HandleCriticalError(const std::string& location, const VbError& error,
                             std::optional<bool> allowEmail = std::nullopt,
                             std::optional<bool> allowAbort = std::nullopt);
 
+// A handler put in front of the one in place while it lives; what it does
+// not settle itself it passes on to that one.
+class ScopedCriticalErrorHandler : public ICriticalErrorHandler {
+ public:
+  ScopedCriticalErrorHandler();
+  ~ScopedCriticalErrorHandler() override;
+  ScopedCriticalErrorHandler(const ScopedCriticalErrorHandler&) = delete;
+  ScopedCriticalErrorHandler& operator=(const ScopedCriticalErrorHandler&) = delete;
+
+ protected:
+  int16_t PassOn(const std::string& location, const VbError& error, std::optional<bool> allowEmail,
+                 std::optional<bool> allowAbort) {
+    return previous_->Handle(location, error, allowEmail, allowAbort);
+  }
+
+ private:
+  ICriticalErrorHandler* previous_;
+};
+
 }  // namespace varnel

@@ -50,15 +50,9 @@ JsonValue BlockOf(clsMVFileJSON& file, std::string_view name) {
 // belongs, a null) is a fault of the file: it becomes a reading error line of
 // the document, shown with the format question's detail, and the reader goes
 // on with its next key. Any other error goes to the handler in place.
-class DocumentFaultsAsLines final : public ICriticalErrorHandler {
+class DocumentFaultsAsLines final : public ScopedCriticalErrorHandler {
  public:
-  explicit DocumentFaultsAsLines(clsMVFileJSON& file)
-      : file_(file), previous_(CurrentCriticalErrorHandler()) {
-    SetCriticalErrorHandler(this);
-  }
-  ~DocumentFaultsAsLines() override { SetCriticalErrorHandler(previous_); }
-  DocumentFaultsAsLines(const DocumentFaultsAsLines&) = delete;
-  DocumentFaultsAsLines& operator=(const DocumentFaultsAsLines&) = delete;
+  explicit DocumentFaultsAsLines(clsMVFileJSON& file) : file_(file) {}
 
   int16_t Handle(const std::string& location, const VbError& error, std::optional<bool> allowEmail,
                  std::optional<bool> allowAbort) override {
@@ -71,13 +65,12 @@ class DocumentFaultsAsLines final : public ICriticalErrorHandler {
         file_.AddError(location + ": " + error.Description());
         return kHandlerContinue;
       default:
-        return previous_->Handle(location, error, allowEmail, allowAbort);
+        return PassOn(location, error, allowEmail, allowAbort);
     }
   }
 
  private:
   clsMVFileJSON& file_;
-  ICriticalErrorHandler* previous_;
 };
 
 // The first bytes of the file ("" when it cannot be read).
