@@ -61,6 +61,8 @@ bool OpenCalculatedFixture(benchmark::State& state, varnel::ProjectLifeCycle& li
   }
   UseHundredSpeeds(life);
   varnel::BuildResistancePrediction(life.Objects());
+  // Current, so a propulsion Calculate times the propulsion prediction alone.
+  life.SetNeedCalcResistance(false);
   return true;
 }
 

@@ -116,15 +116,24 @@ CalculateResult RunCalculate(ProjectLifeCycle& lifeCycle, const CalculateHooks& 
   lifeCycle.SetPropulsionSizingChanged(false);
 
   bool succeeded = false;
+  bool resistanceCurrent = !lifeCycle.NeedCalcResistance();
   {
     // No command of the user's reaches the program until the results are shown.
     CalculationGuard guard;
     Call(hooks.fadeOut, mode);
+    // Propulsion stands on the resistance results: stale ones are predicted
+    // first, as a resistance Calculate does. When that fails, propulsion
+    // still runs on the results the project holds (typed, imported or
+    // saved), which stay marked as needing calculation.
+    if (mode == 1 && !resistanceCurrent) {
+      resistanceCurrent = RunDriver(lifeCycle, hooks, 0);
+      if (resistanceCurrent) MarkNeedCalculate(lifeCycle, false, true);
+    }
     succeeded = RunDriver(lifeCycle, hooks, mode);
     Call(hooks.showResults, mode);
   }
   if (mode == 1) {
-    MarkNeedCalculate(lifeCycle, lifeCycle.NeedCalcResistance(), !succeeded);
+    MarkNeedCalculate(lifeCycle, !resistanceCurrent, !succeeded);
   } else {
     MarkNeedCalculate(lifeCycle, !succeeded, true);
   }

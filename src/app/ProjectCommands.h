@@ -52,8 +52,11 @@ struct CalculateResult {
 // calculates propulsion. Clears the error stacks, runs the driver under its
 // calculation task, shows the collected errors once ("Warning!" box) and
 // updates the flags: a resistance success marks resistance current and
-// propulsion stale; a propulsion success marks propulsion current and leaves
-// the resistance flag as it was; a failure leaves the mode's results stale.
+// propulsion stale; a failure leaves the mode's results stale. A propulsion
+// Calculate while the resistance results are stale first runs the resistance
+// prediction just so (its own task, driver and warning; the resistance window
+// is not rebuilt) and then propulsion whatever its outcome: resistance is
+// current afterwards only when its prediction succeeded.
 CalculateResult RunCalculate(ProjectLifeCycle& lifeCycle, const CalculateHooks& hooks);
 
 // ---- Clear results ----------------------------------------------------------------

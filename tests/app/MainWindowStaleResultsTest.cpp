@@ -10,6 +10,9 @@
 #include <filesystem>
 
 #include "ProgramWindowFixture.h"
+#include "model/clsMVITTC78Expansion.h"
+#include "model/clsMVPropellerSizing.h"
+#include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGrid.h"
 #include "platform/qt/GridQtServices.h"
 #include "platform/qt/GridView.h"
@@ -20,6 +23,7 @@
 #include "reports/ReportTools.h"
 #include "reports/modReports.h"
 #include "support/BuildTreeFile.h"
+#include "ui/entry/modEntryDataPropulsor.h"
 #include "ui/frmSensitivity.h"
 
 namespace varnel {
@@ -58,6 +62,48 @@ class MainWindowStaleResultsTest : public test::ProgramWindowTest {
     ASSERT_GT(speeds, 1);
     constexpr int32_t kFirstSpeedRow = 16;
     for (int16_t i = 0; i < speeds; ++i) TypeIntoEntryTable(kFirstSpeedRow, "");
+  }
+  // File > Open of the fixture again, the calculated project not saved.
+  void OpenAgain() {
+    services.messages.answers = {MessageAnswer::No};
+    OpenProject(kFixture);
+    ASSERT_TRUE(services.messages.answers.empty()) << "the save question was not asked";
+    services.messages.warnings.clear();
+    ASSERT_TRUE(life.NeedCalcResistance());
+  }
+  std::string CalculateImageKey() const {
+    return frmVarnel::Button(window->tlbMainProcess, "Calculate")->property("imageKey").toString().toStdString();
+  }
+  // The results of every speed, the numbers behind them.
+  std::vector<SpeedPerformanceRecord> Records() const {
+    const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+    std::vector<SpeedPerformanceRecord> records;
+    for (int16_t n = 0; n < speeds.count(); ++n) records.push_back(speeds.Record(n));
+    return records;
+  }
+  // The text of every cell of a results table, as shown.
+  static std::vector<std::string> Shown(DataGrid& table) {
+    std::vector<std::string> cells;
+    for (int32_t row = 0; row < table.RowCount(); ++row)
+      for (int32_t column = 0; column < table.ColumnCount(); ++column) cells.push_back(table.Cell(row, column).Text());
+    return cells;
+  }
+  // What a resistance Calculate followed by a propulsion Calculate gives:
+  // the results and both windows' tables.
+  struct Calculated {
+    std::vector<SpeedPerformanceRecord> records;
+    std::vector<std::string> resistanceTable, propulsionTable;
+  };
+  Calculated ResistanceThenPropulsion() {
+    window->mnuViewResistance->trigger();
+    window->mnuAnalysisCalculate->trigger();
+    window->mnuViewPropulsion->trigger();
+    window->mnuAnalysisCalculate->trigger();
+    EXPECT_TRUE(services.messages.warnings.empty());
+    EXPECT_FALSE(life.NeedCalcResistance());
+    EXPECT_FALSE(life.NeedCalcPropulsion());
+    EXPECT_GT(life.Objects().speedPerformance->PowerEffectiveTotal(0), 0);
+    return {Records(), Shown(resistance->ResultsGrid()), Shown(propulsion->ResultsGrid())};
   }
 };
 
@@ -171,6 +217,78 @@ TEST_F(MainWindowStaleResultsTest, AProjectWithoutSpeedsShowsTheInfluencesAndEst
   EXPECT_EQ(life.Objects().hull->AreaSectMax(), area);
   EXPECT_EQ(modals.shown.size(), 2u);
   EXPECT_TRUE(services.errors.errors.empty());
+}
+
+// Propulsion is predicted from current resistance results: a propulsion
+// Calculate while they need calculating predicts them first.
+TEST_F(MainWindowStaleResultsTest, APropulsionCalculateOnStaleResistanceResultsPredictsThemFirst) {
+  const Calculated expected = ResistanceThenPropulsion();
+  OpenAgain();
+  window->mnuViewPropulsion->trigger();
+  window->mnuAnalysisCalculate->trigger();
+  test::SaveScreenshot(*window, "PropulsionCalculateOnStaleResistance.png");
+  EXPECT_TRUE(services.messages.warnings.empty());
+  EXPECT_TRUE(Records() == expected.records);
+  EXPECT_EQ(Shown(propulsion->ResultsGrid()), expected.propulsionTable);
+  EXPECT_FALSE(life.NeedCalcResistance());
+  EXPECT_FALSE(life.NeedCalcPropulsion());
+  EXPECT_EQ(CalculateImageKey(), "Calculate");
+  EXPECT_FALSE(frmVarnel::Button(window->tlbMainProcess, "Sensitivity")->isEnabled());
+  window->mnuToolsReportShort->trigger();
+  const std::string report = FirstPageText("propulsion.pdf");
+  EXPECT_EQ(report.find(kResultsNotCalculatedText), std::string::npos) << report;
+  // The resistance window shows them once it is rebuilt, by the mode switch.
+  window->mnuViewResistance->trigger();
+  EXPECT_EQ(Shown(resistance->ResultsGrid()), expected.resistanceTable);
+}
+
+// A resistance prediction that fails shows its warning, and propulsion runs
+// on the resistance results the project holds, which stay marked stale.
+TEST_F(MainWindowStaleResultsTest, AFailingResistancePredictionLeavesItsResultsStaleAndPropulsionRunsOnTheHeldOnes) {
+  const Calculated expected = ResistanceThenPropulsion();
+  clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+  for (int16_t n = 0; n < speeds.count(); ++n) {
+    speeds.LetPowerBrakePerProp(0, n);
+    speeds.LetFuelRatePerEngine(0, n);
+  }
+  life.Objects().ittc78Expansion->LetHullHydrodynamicType(clsMVITTC78Expansion::kUndefined);
+  life.SetNeedCalcResistance(true);
+  window->mnuAnalysisCalculate->trigger();
+  const std::vector<test::RecordedWarning>& warnings = services.messages.warnings;
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].message, "Resistance prediction");
+  EXPECT_NE(warnings[0].location.find("Hydrodynamic hull type is undefined"), std::string::npos)
+      << warnings[0].location;
+  EXPECT_TRUE(Records() == expected.records);
+  EXPECT_EQ(Shown(propulsion->ResultsGrid()), expected.propulsionTable);
+  EXPECT_TRUE(life.NeedCalcResistance());
+  EXPECT_FALSE(life.NeedCalcPropulsion());
+  EXPECT_EQ(CalculateImageKey(), "NeedCalculate");
+  window->mnuToolsReportShort->trigger();
+  EXPECT_NE(FirstPageText("stale resistance.pdf").find(kResultsNotCalculatedText), std::string::npos);
+}
+
+// The sizing question's Yes calculates propulsion as its Calculate does.
+TEST_F(MainWindowStaleResultsTest, TheSizingQuestionsYesPredictsStaleResistanceResultsFirst) {
+  const Calculated expected = ResistanceThenPropulsion();
+  OpenAgain();
+  window->mnuViewPropulsion->trigger();
+  window->mnuEditPropulsor->trigger();
+  DataGrid& entry = propulsion->EntryGrid();
+  entry.CurCell().LetRow(PropulsorEntryTable::kRowSizing);
+  entry.CurCell().LetColumn(1);
+  entry.UserSelectListItem(life.Objects().propellerSizing->PropellerSizingIdentity());
+  ASSERT_TRUE(life.PropulsionSizingChanged());
+  window->mnuViewResistance->trigger();
+  services.messages.answers = {MessageAnswer::Yes};
+  window->mnuAnalysisCalculate->trigger();
+  ASSERT_TRUE(services.messages.answers.empty()) << "the sizing question was not asked";
+  EXPECT_EQ(life.CurrentMode(), 1);
+  EXPECT_TRUE(services.messages.warnings.empty());
+  EXPECT_TRUE(Records() == expected.records);
+  EXPECT_FALSE(life.NeedCalcResistance());
+  EXPECT_FALSE(life.NeedCalcPropulsion());
+  EXPECT_EQ(CalculateImageKey(), "Calculate");
 }
 
 }  // namespace

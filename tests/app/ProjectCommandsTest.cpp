@@ -58,35 +58,87 @@ TEST_F(ProjectCommandsTest, ResistanceCalculateComputesAndMarksPropulsionStale) 
   EXPECT_GT(speeds.DragTotal(7), speeds.DragTotal(0));
 }
 
-// The flags after each mode's success and failure (stale results are never
-// marked current without being computed).
-TEST_F(ProjectCommandsTest, FlagsFollowTheDriversResult) {
+// The drivers each Calculate runs and the flags after them: propulsion
+// stands on current resistance results, so stale ones are predicted first;
+// stale results are never marked current without being computed.
+TEST_F(ProjectCommandsTest, FlagsFollowTheDriversResults) {
   struct Case {
     int32_t mode;
     bool resistanceStaleBefore;
-    int32_t driverResult;
+    int32_t resistanceResult, propulsionResult;
+    const char* runs;
     bool resistanceAfter, propulsionAfter;
   } cases[] = {
-      {0, true, 1, false, true},  {0, false, 0, true, true},
-      {1, true, 1, true, false},  {1, false, 1, false, false},
-      {1, false, 0, false, true},
+      {0, true, 1, 1, "R", false, true},   {0, false, 0, 1, "R", true, true},
+      {1, true, 1, 1, "RP", false, false}, {1, true, 0, 1, "RP", true, false},
+      {1, true, 1, 0, "RP", false, true},  {1, true, 0, 0, "RP", true, true},
+      {1, false, 1, 1, "P", false, false}, {1, false, 1, 0, "P", false, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", resistance stale " << c.resistanceStaleBefore
+                                    << ", results " << c.resistanceResult << c.propulsionResult);
     life.SetCurrentMode(c.mode);
     life.SetNeedCalcResistance(c.resistanceStaleBefore);
     life.SetNeedCalcPropulsion(true);
     CalculateHooks hooks;
-    int32_t runs = 0;
-    const auto driver = [&](ProjectObjects&) {
-      ++runs;
-      return c.driverResult;
+    std::string runs;
+    hooks.resistanceDriver = [&](ProjectObjects&) {
+      runs += 'R';
+      return c.resistanceResult;
     };
-    (c.mode == 1 ? hooks.propulsionDriver : hooks.resistanceDriver) = driver;
-    RunCalculate(life, hooks);
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(life.NeedCalcResistance(), c.resistanceAfter) << c.mode << c.driverResult;
-    EXPECT_EQ(life.NeedCalcPropulsion(), c.propulsionAfter) << c.mode << c.driverResult;
+    hooks.propulsionDriver = [&](ProjectObjects&) {
+      runs += 'P';
+      return c.propulsionResult;
+    };
+    const CalculateResult result = RunCalculate(life, hooks);
+    EXPECT_EQ(runs, c.runs);
+    EXPECT_EQ(result.mode, c.mode);
+    EXPECT_EQ(result.outcome, (c.mode == 1 ? c.propulsionResult : c.resistanceResult) != 0
+                                  ? CalculateOutcome::Calculated
+                                  : CalculateOutcome::Failed);
+    EXPECT_EQ(life.NeedCalcResistance(), c.resistanceAfter);
+    EXPECT_EQ(life.NeedCalcPropulsion(), c.propulsionAfter);
+    EXPECT_STREQ(life.CalculateImage(),
+                 c.resistanceAfter || (c.mode == 1 && c.propulsionAfter) ? kNeedCalculateImage : kCalculateImage);
   }
+}
+
+// The resistance steps before a propulsion prediction are those of a
+// resistance Calculate: cleared error stacks, the events let through, the
+// resistance task, and a warning of its own that the propulsion one does
+// not repeat.
+TEST_F(ProjectCommandsTest, StaleResistanceResultsArePredictedAsAResistanceCalculateDoes) {
+  life.SetCurrentMode(1);
+  ASSERT_TRUE(life.NeedCalcResistance());  // as opened
+  life.Objects().hull->LetErrors("Left over from an edit.");
+  std::vector<std::string> steps;
+  CalculateHooks hooks;
+  hooks.pumpEvents = [&] { steps.push_back("events"); };
+  hooks.resistanceDriver = [&](ProjectObjects& o) {
+    steps.push_back(o.hull->ErrorsFound() ? "resistance, errors left" : "resistance");
+    o.hull->LetErrors("Hull length out of range.");
+    AddCalcError("Hull length out of range.");
+    return 0;
+  };
+  hooks.propulsionDriver = [&](ProjectObjects& o) {
+    steps.push_back(o.hull->ErrorsFound() ? "propulsion, errors left" : "propulsion");
+    AddCalcError("Propeller tip speed high.");
+    return 1;
+  };
+  const CalculateResult result = RunCalculate(life, hooks);
+  EXPECT_EQ(steps, (std::vector<std::string>{"events", "resistance", "events", "propulsion", "events"}));
+  EXPECT_EQ(result.outcome, CalculateOutcome::Calculated);
+  const std::vector<test::RecordedWarning>& warnings = services.messages.warnings;
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].message, "Resistance prediction");
+  EXPECT_NE(warnings[0].location.find("CalcResistance button"), std::string::npos) << warnings[0].location;
+  EXPECT_NE(warnings[0].location.find("Hull length out of range."), std::string::npos);
+  EXPECT_EQ(warnings[1].message, "Propulsion prediction");
+  EXPECT_NE(warnings[1].location.find("CalcPropulsion button"), std::string::npos) << warnings[1].location;
+  EXPECT_NE(warnings[1].location.find("Propeller tip speed high."), std::string::npos);
+  EXPECT_EQ(warnings[1].location.find("Hull length"), std::string::npos);
+  EXPECT_TRUE(life.NeedCalcResistance());
+  EXPECT_FALSE(life.NeedCalcPropulsion());
 }
 
 TEST_F(ProjectCommandsTest, AFailureWithoutACauseNeverShowsAnEarlierReport) {
@@ -132,12 +184,18 @@ TEST_F(ProjectCommandsTest, TheSizingQuestion) {
     ASSERT_EQ(services.messages.messages.size(), 1u);
     EXPECT_EQ(services.messages.messages[0].title, "Propulsion Sizing");
     EXPECT_FALSE(life.PropulsionSizingChanged());
-    EXPECT_EQ(runs, std::vector<char>{answer == MessageAnswer::Yes ? 'P' : 'R'});
+    // Yes: the resistance results, stale as opened, are predicted first.
+    EXPECT_EQ(runs, (answer == MessageAnswer::Yes ? std::vector<char>{'R', 'P'} : std::vector<char>{'R'}));
     EXPECT_EQ(result.mode, answer == MessageAnswer::Yes ? 1 : 0);
     EXPECT_EQ(life.CurrentMode(), result.mode);
+    EXPECT_FALSE(life.NeedCalcResistance());
+    EXPECT_EQ(life.NeedCalcPropulsion(), answer == MessageAnswer::No);
     // A second Calculate asks nothing.
+    runs.clear();
     RunCalculate(life, hooks);
     EXPECT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(runs, std::vector<char>{answer == MessageAnswer::Yes ? 'P' : 'R'});
+    life.SetNeedCalcResistance(true);  // as the next case opens it
   }
   // Propulsion mode never asks and clears the flag.
   life.SetCurrentMode(1);
