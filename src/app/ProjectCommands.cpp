@@ -57,7 +57,9 @@ class FirstRunTimeError final : public ScopedCriticalErrorHandler {
   std::string report_;
 };
 
-// Runs the driver of `mode` and shows what it recorded once.
+// Runs the driver of `mode` and shows what it recorded once; mode 0 is the
+// resistance steps of a resistance Calculate and of a propulsion Calculate
+// on stale resistance results alike.
 bool RunDriver(ProjectLifeCycle& lifeCycle, const CalculateHooks& hooks, int32_t mode) {
   lifeCycle.ClearAllErrorStacks();
   // An earlier run's report must never stand for this one's.
@@ -127,6 +129,7 @@ CalculateResult RunCalculate(ProjectLifeCycle& lifeCycle, const CalculateHooks& 
     // saved), which stay marked as needing calculation.
     if (mode == 1 && !resistanceCurrent) {
       resistanceCurrent = RunDriver(lifeCycle, hooks, 0);
+      // Current from here on, also should the propulsion run be cut short.
       if (resistanceCurrent) MarkNeedCalculate(lifeCycle, false, true);
     }
     succeeded = RunDriver(lifeCycle, hooks, mode);
