@@ -304,7 +304,8 @@ class frmModePropulsion final : public IModePropulsionWindow,
     enmDisplayType = 0;
     ResizeResultsGraph(true, false);
     reportArea_->Hide();
-    SetNeedCalculate(life_, *this, false, false);
+    // Only the propulsion prediction ran: the resistance flag stays as it was.
+    SetNeedCalculate(life_, *this, life_.NeedCalcResistance(), !success);
     return success;
   }
 

@@ -44,7 +44,9 @@ class IModePropulsionWindow : public IModeWindow {
   virtual void RedrawSimpleShadows() = 0;
   // The propulsion Calculate: the prediction (with the sizing window when
   // the project holds a sizing task), then the window brought up to date
-  // with its results. False when the prediction reported a failure.
+  // with its results, which become current when the prediction succeeded
+  // (the resistance results keep their mark). False when the prediction
+  // reported a failure.
   virtual bool CalculatePropulsion() = 0;
 };
 

@@ -294,9 +294,9 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     enmDisplayType = 0;
     ResizeResultsGraph(true, false);
     const int32_t technique = life_.Objects().resistance->HullDragTechnique();
-    const bool sensitivity = technique == 0 || technique == 1;
+    const bool sensitivity = success && (technique == 0 || technique == 1);
     MainWindowInterface().SetSensitivityEnabled(sensitivity, sensitivity);
-    SetNeedCalculate(life_, *this, false, true);
+    SetNeedCalculate(life_, *this, !success, true);
     return success;
   }
 

@@ -39,8 +39,8 @@ class IModeResistanceWindow : public IModeWindow {
   // The graph on show in the results area.
   virtual const QImage& GraphPicture() const = 0;
   // The resistance Calculate: the prediction, then the window brought up to
-  // date with its results, which become current. False when the prediction
-  // reported a failure.
+  // date with its results, which become current when the prediction
+  // succeeded. False when the prediction reported a failure.
   virtual bool CalculateResistance() = 0;
 };
 

@@ -252,6 +252,20 @@ TEST(ModePropulsionWindowTest, ResultsRowsAndDesignSpeed) {
   EXPECT_FALSE(results.Cell(0, 0).Font().bold);
 }
 
+TEST(ModePropulsionWindowTest, CalculateMarksOnlyThePropulsionResults) {
+  // A new project has no propeller data: its prediction cannot succeed, and
+  // the resistance results, which this Calculate does not predict, keep
+  // their mark either way.
+  for (const bool resistanceStale : {true, false}) {
+    WindowFixture f([](ProjectObjects& o) { SetSpeeds(o, 2); });
+    f.life.SetNeedCalcResistance(resistanceStale);
+    f.life.SetNeedCalcPropulsion(false);
+    EXPECT_FALSE(f.window->CalculatePropulsion());
+    EXPECT_EQ(f.life.NeedCalcResistance(), resistanceStale);
+    EXPECT_TRUE(f.life.NeedCalcPropulsion());
+  }
+}
+
 TEST(ModePropulsionWindowTest, DisplayAreaShowsGraphOrReport) {
   WindowFixture f;
   QLabel& picture = f.Child<QLabel>("picGraphShow");

@@ -176,6 +176,16 @@ void Choose(DataGrid& grid, int32_t row, int32_t column, const std::string& labe
   grid.UserSelectListItem(index);
 }
 
+TEST(ModeResistanceWindowTest, AFailedCalculateLeavesTheResultsStale) {
+  WindowFixture f;
+  // A new project has no hull: its prediction cannot succeed.
+  f.life.SetNeedCalcResistance(true);
+  f.life.SetNeedCalcPropulsion(false);
+  EXPECT_FALSE(f.window->CalculateResistance());
+  EXPECT_TRUE(f.life.NeedCalcResistance());
+  EXPECT_TRUE(f.life.NeedCalcPropulsion());
+}
+
 TEST(ModeResistanceWindowTest, CalculateMatchesThePredictionRunDirectly) {
   WindowFixture f;
   ScriptedModalRunner runner;
