@@ -1,9 +1,7 @@
 // What the import fuzz targets share: the input split into its choice bytes
-// and the file, written once per process to memory where the system offers
-// it, and the checks every import must pass.
+// and the file, written in the process's scratch folder (ScratchFolder.h),
+// and the checks every import must pass.
 #pragma once
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
@@ -12,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ScratchFolder.h"
 #include "SilentServices.h"
 #include "core/AtomicFile.h"
 #include "core/modMVAllData.h"
@@ -20,12 +19,9 @@
 
 namespace varnel::fuzz {
 
+// The file an import target writes each input to, in the process's scratch folder.
 inline std::filesystem::path ImportFilePath(std::string_view extension) {
-  const std::filesystem::path shm = "/dev/shm";
-  std::error_code ec;
-  const std::filesystem::path folder =
-      std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
-  return folder / ("varnel-fuzz-import-" + std::to_string(getpid()) + std::string(extension));
+  return ScratchFolder::Path() / ("import" + std::string(extension));
 }
 
 // Installs silent boxes and a handler answering go on (odd byte) or leave.

@@ -2,8 +2,6 @@
 // end; the reading accessors either answer or raise a run-time error; a
 // block written back is read back line for line, and the other blocks of
 // the file stay as they were.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "SilentServices.h"
 #include "core/AtomicFile.h"
 #include "core/VbError.h"
@@ -20,15 +19,9 @@ using namespace varnel;
 
 namespace {
 
-// One file per process, in memory where the system offers it.
+// One file per process, in its scratch folder.
 const std::filesystem::path& FilePath() {
-  static const std::filesystem::path path = [] {
-    const std::filesystem::path shm = "/dev/shm";
-    std::error_code ec;
-    const std::filesystem::path folder =
-        std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
-    return folder / ("varnel-fuzz-ini-" + std::to_string(getpid()) + ".vl5");
-  }();
+  static const std::filesystem::path path = fuzz::ScratchFolder::Path() / "input.vl5";
   return path;
 }
 

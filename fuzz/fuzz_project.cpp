@@ -2,13 +2,14 @@
 // no read past the end, and never the critical error window (a faulty value
 // of the document is a reading error line of the format question).
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "SilentServices.h"
 #include "core/CriticalError.h"
 #include "model/ProjectFile.h"
@@ -27,16 +28,15 @@ class NoErrorWindow final : public ICriticalErrorHandler {
   }
 };
 
-// A private folder for the document and the project tracker log.
-const std::string& WorkFolder() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/fuzz_project.XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) abort();
-    setenv("XDG_DATA_HOME", made, 1);
-    return std::string(made) + "/";
+// The document's path in the process's scratch folder, which holds the
+// project tracker log too.
+const std::string& DocumentPath() {
+  static const std::string path = [] {
+    const std::filesystem::path& folder = fuzz::ScratchFolder::Path();
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    return (folder / "input.mvvl").string();
   }();
-  return folder;
+  return path;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static NoErrorWindow noErrorWindow;
   SetCriticalErrorHandler(&noErrorWindow);
 
-  const std::string path = WorkFolder() + "input.mvvl";
+  const std::string& path = DocumentPath();
   if (FILE* file = fopen(path.c_str(), "wb")) {
     if (size > 0) fwrite(data, 1, size, file);
     fclose(file);

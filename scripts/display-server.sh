@@ -4,28 +4,37 @@
 # and the window manager end with the process named by the first argument
 # (the caller's shell), so nothing is left running.
 #   export DISPLAY="$(./scripts/display-server.sh $$)"
+# The server picks a free display number itself (-displayfd) and takes it
+# with its lock file, so runs started at the same moment each get a server
+# of their own.
 set -euo pipefail
 owner="${1:?usage: $0 OWNER_PID}"
 
-number=90
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-  number=$((number + 1))
-done
-display=":$number"
-
-Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb writes the number it took to this file once it accepts clients.
+number_file="$(mktemp)"
+trap 'rm -f "$number_file"' EXIT
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 server=$!
+number=""
 for _ in $(seq 100); do
-  if DISPLAY="$display" xdpyinfo >/dev/null 2>&1; then break; fi
+  number="$(head -n 1 "$number_file")"
+  if [ -n "$number" ] || ! kill -0 "$server" 2>/dev/null; then break; fi
   sleep 0.1
 done
-if ! DISPLAY="$display" xdpyinfo >/dev/null 2>&1; then
-  echo "Xvfb did not start on $display" >&2
+display=":$number"
+if [ -z "$number" ] || ! DISPLAY="$display" xdpyinfo >/dev/null 2>&1; then
+  echo "Xvfb did not start" >&2
   kill "$server" 2>/dev/null || true
   exit 1
 fi
 DISPLAY="$display" openbox >/dev/null 2>&1 &
 manager=$!
+# The tests start once the window manager manages windows (it has announced
+# itself on the root window), so that the first window shown is activated.
+for _ in $(seq 100); do
+  if DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then break; fi
+  sleep 0.1
+done
 
 # Ends both when the owner ends.
 (while kill -0 "$owner" 2>/dev/null; do sleep 1; done

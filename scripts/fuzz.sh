@@ -36,6 +36,10 @@ cmake --build build-fuzz "${jobs[@]}" --target fuzz_legacy_import fuzz_foreign_i
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# Each fuzz process writes its inputs into a scratch folder of its own in
+# $TMPDIR and removes it as it ends; one that dies leaves it here, in $work.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
 # The inputs that failed a reader are kept in the build tree, never beside the sources.
 keep_inputs() {
   mkdir -p build-fuzz/failed-inputs

@@ -10,10 +10,11 @@
 #   extra arguments    go to ctest (for instance -R test_model)
 #
 # Leaks inside libraries this project does not build (fonts, the X client,
-# D-Bus, OpenCASCADE) are suppressed in scripts/sanitize-leaks.supp, by
-# library name only for libraries that never call this project's code; other
-# reports made inside them in scripts/sanitize-asan.supp. Nothing of this
-# project's own code may be listed in either.
+# D-Bus) are suppressed in scripts/sanitize-leaks.supp, by library name only
+# for libraries that never call this project's code; other reports made
+# inside them in scripts/sanitize-asan.supp. Nothing of this project's own
+# code may be listed in either. OpenCASCADE's start-up tables are registered
+# with leak checking off by the IGES read-back test, never suppressed here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -41,8 +41,8 @@ class MainWindowEngineTextTest : public test::ProgramWindowTest {
 };
 
 TEST_F(MainWindowEngineTextTest, ADescriptionOfUmlautsIsCutByCharactersInThePdfCsvAndRtf) {
-  test::ExpectTool("pdftotext", "poppler-utils");
-  test::ExpectTool("soffice", "libreoffice-writer-nogui");
+  ASSERT_TRUE(test::ToolInstalled("pdftotext", "poppler-utils"));
+  ASSERT_TRUE(test::ToolInstalled("soffice", "libreoffice-writer-nogui"));
   struct Case {
     const char* name;
     const char* stored;  // as the project file holds it: a JSON "\\" is one "\"

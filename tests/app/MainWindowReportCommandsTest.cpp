@@ -272,10 +272,10 @@ class MainWindowReportFilesTest : public MainWindowReportCommandsTest {
 };
 
 TEST_F(MainWindowReportFilesTest, TheSavedFilesOpenInTheirClients) {
-  test::ExpectTool("qpdf", "qpdf");
-  test::ExpectTool("pdftotext", "poppler-utils");
-  test::ExpectTool("python3", "python3");
-  test::ExpectTool("soffice", "libreoffice-writer-nogui");
+  ASSERT_TRUE(test::ToolInstalled("qpdf", "qpdf"));
+  ASSERT_TRUE(test::ToolInstalled("pdftotext", "poppler-utils"));
+  ASSERT_TRUE(test::ToolInstalled("python3", "python3"));
+  ASSERT_TRUE(test::ToolInstalled("soffice", "libreoffice-writer-nogui"));
   window->resize(1280, 860);
   window->mnuToolsReportLong->trigger();
   QApplication::processEvents();
@@ -334,8 +334,8 @@ TEST_F(MainWindowReportFilesTest, AReadOnlyTargetAndAFolderThatIsAFileWriteNothi
 }
 
 TEST_F(MainWindowReportFilesTest, TheSizingWindowsReportButtonSavesTheSizingReport) {
-  test::ExpectTool("qpdf", "qpdf");
-  test::ExpectTool("pdftotext", "poppler-utils");
+  ASSERT_TRUE(test::ToolInstalled("qpdf", "qpdf"));
+  ASSERT_TRUE(test::ToolInstalled("pdftotext", "poppler-utils"));
   window->mnuViewPropulsion_Click();
   std::vector<std::string> titles;
   window->SetSizingReportBuilder([&titles](IReportControl& control, const ProjectObjects& set,

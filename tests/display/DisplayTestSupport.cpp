@@ -115,11 +115,13 @@ QString KeysymName(Qt::Key key) {
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return QString(QChar(u'a' + (key - Qt::Key_A)));
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return QString(QChar(u'0' + (key - Qt::Key_0)));
-  ADD_FAILURE() << "no keysym for Qt key " << key;
   return {};
 }
 
+// The key with its modifiers as xdotool names them; empty for a key the
+// server has no name for here.
 QString KeyChord(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  if (KeysymName(key).isEmpty()) return {};
   QString chord;
   if (modifiers & Qt::ControlModifier) chord += QStringLiteral("ctrl+");
   if (modifiers & Qt::AltModifier) chord += QStringLiteral("alt+");
@@ -128,72 +130,85 @@ QString KeyChord(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 // Runs xdotool; it returns once the X server has taken its events.
-void Xdotool(const QStringList& arguments) {
+testing::AssertionResult Xdotool(const QStringList& arguments) {
   const int status = QProcess::execute(QStringLiteral("xdotool"), arguments);
-  ASSERT_EQ(status, 0) << "xdotool " << arguments.join(u' ').toStdString()
-                       << " failed (the display tests need the package xdotool)";
+  if (status == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "xdotool " << arguments.join(u' ').toStdString() << " failed"
+                                     << (status == -2 ? ": it is missing (install the package xdotool)" : "");
 }
 
-void WaitForKeys(int before, int count, const QString& what) {
+testing::AssertionResult WaitForKeys(int before, int count, const QString& what) {
   ReceivedInput& watch = ReceivedInput::Watch();
-  EXPECT_TRUE(WaitUntil([&] { return watch.keys >= before + count; }))
-      << what.toStdString() << " did not reach the program (" << watch.keys - before << " of " << count
-      << " keys came)";
+  if (WaitUntil([&] { return watch.keys >= before + count; })) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << what.toStdString() << " did not reach the program ("
+                                     << watch.keys - before << " of " << count << " keys came)";
 }
 
 }  // namespace
 
-void Click(QWidget& widget, QPoint point) {
-  ASSERT_TRUE(widget.isVisible()) << "the widget is not on the screen";
+testing::AssertionResult Click(QWidget& widget, QPoint point) {
+  if (!widget.isVisible()) return testing::AssertionFailure() << "the widget is not on the screen";
   ReceivedInput& watch = ReceivedInput::Watch();
   const int presses = watch.presses;
   const int releases = watch.releases;
   const QPoint global = widget.mapToGlobal(point);
-  Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-           QStringLiteral("click"), QStringLiteral("1")});
-  EXPECT_TRUE(WaitUntil([&] { return watch.presses > presses; }))
-      << "the click at " << global.x() << "," << global.y() << " did not reach the program";
+  const testing::AssertionResult sent = Xdotool({QStringLiteral("mousemove"), QString::number(global.x()),
+                                                 QString::number(global.y()), QStringLiteral("click"),
+                                                 QStringLiteral("1")});
+  if (!sent) return sent;
+  if (!WaitUntil([&] { return watch.presses > presses; }))
+    return testing::AssertionFailure() << "the click at " << global.x() << "," << global.y()
+                                       << " did not reach the program";
   // A press that closes a pop-up may leave its release to no window of the program.
   WaitUntil([&] { return watch.releases > releases; }, 500);
+  return testing::AssertionSuccess();
 }
 
-void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), KeyChord(key, modifiers)});
+testing::AssertionResult SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  const QString chord = KeyChord(key, modifiers);
+  if (chord.isEmpty()) return testing::AssertionFailure() << "no keysym for Qt key " << key;
+  return Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), chord});
 }
 
-void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+testing::AssertionResult PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   const int before = ReceivedInput::Watch().keys;
-  SendKey(key, modifiers);
-  WaitForKeys(before, 1, KeyChord(key, modifiers));
+  if (testing::AssertionResult sent = SendKey(key, modifiers); !sent) return sent;
+  return WaitForKeys(before, 1, KeyChord(key, modifiers));
 }
 
-void TypeText(const QString& text, Qt::Key finish) {
+testing::AssertionResult TypeText(const QString& text, Qt::Key finish) {
   const int before = ReceivedInput::Watch().keys;
   if (!text.isEmpty()) {
-    Xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
-             QStringLiteral("20"), QStringLiteral("--"), text});
+    const testing::AssertionResult typed =
+        Xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+                 QStringLiteral("20"), QStringLiteral("--"), text});
+    if (!typed) return typed;
   }
   int count = static_cast<int>(text.size());
   if (finish != Qt::Key_unknown) {
-    SendKey(finish);
+    if (testing::AssertionResult sent = SendKey(finish); !sent) return sent;
     ++count;
   }
-  WaitForKeys(before, count, QStringLiteral("typing \"%1\"").arg(text));
+  return WaitForKeys(before, count, QStringLiteral("typing \"%1\"").arg(text));
 }
 
-void ChooseFromMenu(QMenuBar& bar, QAction& command) {
+testing::AssertionResult ChooseFromMenu(QMenuBar& bar, QAction& command) {
   QMenu* menu = nullptr;
   for (QObject* owner : command.associatedObjects())
     if (auto* candidate = qobject_cast<QMenu*>(owner); candidate && bar.actions().contains(candidate->menuAction()))
       menu = candidate;
-  ASSERT_NE(menu, nullptr) << command.text().toStdString() << " is in no menu of the bar";
-  Click(bar, bar.actionGeometry(menu->menuAction()).center());
+  if (menu == nullptr)
+    return testing::AssertionFailure() << command.text().toStdString() << " is in no menu of the bar";
+  if (testing::AssertionResult clicked = Click(bar, bar.actionGeometry(menu->menuAction()).center()); !clicked)
+    return clicked;
   QPointer<QWidget> popup = WaitForPopup();
-  ASSERT_TRUE(popup && popup == menu) << "the menu " << menu->title().toStdString() << " did not open";
+  if (!popup || popup != menu)
+    return testing::AssertionFailure() << "the menu " << menu->title().toStdString() << " did not open";
   // A menu takes a release only a moment after it opened.
   QTest::qWait(QApplication::doubleClickInterval() + 50);
-  ASSERT_TRUE(popup && popup->isVisible()) << "the menu closed before its item was clicked";
-  Click(*menu, menu->actionGeometry(&command).center());
+  if (!popup || !popup->isVisible())
+    return testing::AssertionFailure() << "the menu closed before its item was clicked";
+  return Click(*menu, menu->actionGeometry(&command).center());
 }
 
 // ---- Grids ---------------------------------------------------------------------------
@@ -204,16 +219,16 @@ QRect CellRect(GridView& view, int row, int column) {
   return view.visualRect(view.model()->index(row, column));
 }
 
-void ClickCell(GridView& view, int row, int column) {
+testing::AssertionResult ClickCell(GridView& view, int row, int column) {
   const QRect rect = CellRect(view, row, column);
   // Left of the cell's centre: never on a list arrow or a "..." button.
-  Click(*view.viewport(), QPoint(rect.left() + rect.width() / 4, rect.center().y()));
+  return Click(*view.viewport(), QPoint(rect.left() + rect.width() / 4, rect.center().y()));
 }
 
-void ClickListArrow(GridView& view, int row, int column) {
+testing::AssertionResult ClickListArrow(GridView& view, int row, int column) {
   const QRect rect = CellRect(view, row, column);
   const int arrow = view.ButtonWidthPixels(row, column);
-  Click(*view.viewport(), QPoint(rect.right() - arrow / 2, rect.center().y()));
+  return Click(*view.viewport(), QPoint(rect.right() - arrow / 2, rect.center().y()));
 }
 
 const char* ListOpeningName(ListOpening how) {
@@ -225,20 +240,10 @@ const char* ListOpeningName(ListOpening how) {
   return "?";
 }
 
-void OpenListBy(GridView& view, int row, int column, ListOpening how) {
-  switch (how) {
-    case ListOpening::ArrowClick:
-      ClickListArrow(view, row, column);
-      return;
-    case ListOpening::F4:
-      ClickCell(view, row, column);
-      PressKey(Qt::Key_F4);
-      return;
-    case ListOpening::AltDown:
-      ClickCell(view, row, column);
-      PressKey(Qt::Key_Down, Qt::AltModifier);
-      return;
-  }
+testing::AssertionResult OpenListBy(GridView& view, int row, int column, ListOpening how) {
+  if (how == ListOpening::ArrowClick) return ClickListArrow(view, row, column);
+  if (testing::AssertionResult clicked = ClickCell(view, row, column); !clicked) return clicked;
+  return how == ListOpening::F4 ? PressKey(Qt::Key_F4) : PressKey(Qt::Key_Down, Qt::AltModifier);
 }
 
 QComboBox* WaitForOpenList(GridView& view, int timeoutMs) {
@@ -271,21 +276,14 @@ struct OpenList {
 
 }  // namespace
 
-bool ChooseFromOpenList(GridView& view, const QString& text, ListChoosing how) {
+testing::AssertionResult ChooseFromOpenList(GridView& view, const QString& text, ListChoosing how) {
   const OpenList open(view);
-  if (!open.Open()) {
-    ADD_FAILURE() << "no list is open";
-    return false;
-  }
+  if (!open.Open()) return testing::AssertionFailure() << "no list is open";
   const int index = open.box->findText(text);
-  if (index < 0) {
-    ADD_FAILURE() << "the list has no entry " << text.toStdString();
-    return false;
-  }
-  const auto closed = [&](const char* when) {
-    if (open.Open()) return false;
-    ADD_FAILURE() << "the list closed " << when;
-    return true;
+  if (index < 0) return testing::AssertionFailure() << "the list has no entry " << text.toStdString();
+  // Fails, saying when, once the list has closed.
+  const auto stillOpen = [&](const char* when) {
+    return open.Open() ? testing::AssertionSuccess() : testing::AssertionFailure() << "the list closed " << when;
   };
   if (how == ListChoosing::Mouse) {
     const QModelIndex item = open.list->model()->index(index, open.box->modelColumn(), open.list->rootIndex());
@@ -293,27 +291,24 @@ bool ChooseFromOpenList(GridView& view, const QString& text, ListChoosing how) {
     QCoreApplication::processEvents();
     // The pop-up takes a release only a moment after it opened.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    if (closed("before the click on its entry")) return false;
+    if (testing::AssertionResult isOpen = stillOpen("before the click on its entry"); !isOpen) return isOpen;
     const QPoint centre = open.list->visualRect(item).intersected(open.list->viewport()->rect()).center();
-    Click(*open.list->viewport(), centre);
+    if (testing::AssertionResult clicked = Click(*open.list->viewport(), centre); !clicked) return clicked;
   } else {
     int current = open.list->currentIndex().row();
     for (int guard = 0; current != index && guard < open.box->count() + 1; ++guard) {
-      PressKey(current < index ? Qt::Key_Down : Qt::Key_Up);
-      if (closed("while its entry was chosen by keys")) return false;
+      if (testing::AssertionResult pressed = PressKey(current < index ? Qt::Key_Down : Qt::Key_Up); !pressed)
+        return pressed;
+      if (testing::AssertionResult isOpen = stillOpen("while its entry was chosen by keys"); !isOpen) return isOpen;
       current = open.list->currentIndex().row();
     }
-    if (current != index) {
-      ADD_FAILURE() << "the keys did not reach the entry " << text.toStdString();
-      return false;
-    }
-    PressKey(Qt::Key_Return);
+    if (current != index)
+      return testing::AssertionFailure() << "the keys did not reach the entry " << text.toStdString();
+    if (testing::AssertionResult pressed = PressKey(Qt::Key_Return); !pressed) return pressed;
   }
-  if (!WaitUntil([&] { return !view.ListOpen(); })) {
-    ADD_FAILURE() << "the list stayed open after the choice";
-    return false;
-  }
-  return true;
+  if (!WaitUntil([&] { return !view.ListOpen(); }))
+    return testing::AssertionFailure() << "the list stayed open after the choice";
+  return testing::AssertionSuccess();
 }
 
 // ---- Screenshots ---------------------------------------------------------------------
@@ -375,10 +370,12 @@ ScriptedModalRunner& DisplayMainWindow::Modals() {
   return *modals_;
 }
 
-GridView& DisplayMainWindow::ModeGrid(IModeWindow& mode, const char* name) {
+GridView* DisplayMainWindow::ModeGrid(IModeWindow& mode, const char* name) { return FindModeGrid(mode, name); }
+
+GridView* FindModeGrid(IModeWindow& mode, const char* name) {
   auto* view = mode.Widget().findChild<GridView*>(QString::fromLatin1(name));
   if (!view) ADD_FAILURE() << "no grid " << name << " in " << mode.Name();
-  return *view;
+  return view;
 }
 
 GridView* DialogGrid(QDialog& dialog, const char* name) {

@@ -49,45 +49,47 @@ bool WaitForNoPopup(int timeoutMs = 5000);
 // so the window manager, the pointer and keyboard grabs and Qt's xcb input
 // path see them as a user's: they reach whatever window is under the pointer
 // or has the X input focus, whatever the test expects. Each call returns once
-// the program has received them (a failure is added when it has not).
+// the program has received them; it fails, saying why, when xdotool is
+// missing or failed or when the program did not receive them, and the caller
+// stops there: ASSERT_TRUE(Click(...)).
 
 // A click of the left button at `point` of `widget`, at its place on the screen.
-void Click(QWidget& widget, QPoint point);
+[[nodiscard]] testing::AssertionResult Click(QWidget& widget, QPoint point);
 // A key stroke, to the window that has the keyboard focus (the pop-up while
 // one is open).
-void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+[[nodiscard]] testing::AssertionResult PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Characters typed on the keyboard, then `finish` (none: Qt::Key_unknown).
-void TypeText(const QString& text, Qt::Key finish = Qt::Key_Return);
+[[nodiscard]] testing::AssertionResult TypeText(const QString& text, Qt::Key finish = Qt::Key_Return);
 // A key stroke that is not waited for: for a key that opens a modal box
 // (its loop runs before the key's release arrives) or that a box answers.
-void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+[[nodiscard]] testing::AssertionResult SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // A command of the window's menu bar chosen as a user chooses it: a click on
 // its menu's title, then one on its item. A modal window the command opens
 // runs its loop before this returns.
-void ChooseFromMenu(QMenuBar& bar, QAction& command);
+[[nodiscard]] testing::AssertionResult ChooseFromMenu(QMenuBar& bar, QAction& command);
 
 // ---- Grids ---------------------------------------------------------------------------
 
 // A cell's rectangle in the view's viewport; the cell is scrolled into view.
 QRect CellRect(GridView& view, int row, int column);
-void ClickCell(GridView& view, int row, int column);
+[[nodiscard]] testing::AssertionResult ClickCell(GridView& view, int row, int column);
 // A click on the list arrow at the right end of a list cell.
-void ClickListArrow(GridView& view, int row, int column);
+[[nodiscard]] testing::AssertionResult ClickListArrow(GridView& view, int row, int column);
 // The current cell set by a click, then the list opened by `how`.
 enum class ListOpening { ArrowClick, F4, AltDown };
 const char* ListOpeningName(ListOpening how);
-void OpenListBy(GridView& view, int row, int column, ListOpening how);
+[[nodiscard]] testing::AssertionResult OpenListBy(GridView& view, int row, int column, ListOpening how);
 // The open list's combo box once its pop-up is shown; nullptr when the list
 // did not open and stay open (the box belongs to the view: hold it through a
 // QPointer across waits and keys).
 QComboBox* WaitForOpenList(GridView& view, int timeoutMs = 5000);
 // Chooses the entry `text` of the open list by a click on it, or by the
-// arrow keys and Enter; false (with the reason added as a failure) when the
-// list closed or the entry could not be reached.
+// arrow keys and Enter; a failure saying why when the list closed or the
+// entry could not be reached.
 enum class ListChoosing { Mouse, Keys };
 const char* ListChoosingName(ListChoosing how);
-bool ChooseFromOpenList(GridView& view, const QString& text, ListChoosing how);
+[[nodiscard]] testing::AssertionResult ChooseFromOpenList(GridView& view, const QString& text, ListChoosing how);
 
 // ---- Screenshots ---------------------------------------------------------------------
 
@@ -118,8 +120,9 @@ class DisplayMainWindow : public testing::Test {
 
   IModeWindow& Resistance() { return window->ModeResistance(); }
   IModeWindow& Propulsion() { return window->ModePropulsion(); }
-  // A grid view of a mode window by its name ("dtbParams", "dtbEntryTable", ...).
-  GridView& ModeGrid(IModeWindow& mode, const char* name);
+  // A grid view of a mode window by its name ("dtbParams", "dtbEntryTable",
+  // ...); nullptr, with a failure naming it, when the window has none.
+  GridView* ModeGrid(IModeWindow& mode, const char* name);
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
 
   ScopedPlatformEnvironment env;
@@ -135,6 +138,10 @@ class DisplayMainWindow : public testing::Test {
  private:
   std::unique_ptr<ScriptedModalRunner> modals_;
 };
+
+// The grid view of a mode window by its object name; nullptr, with a failure
+// naming the grid, when there is none: the caller asserts it.
+GridView* FindModeGrid(IModeWindow& mode, const char* name);
 
 // The grid view of a dialog by its object name, else its first grid view.
 GridView* DialogGrid(QDialog& dialog, const char* name = nullptr);

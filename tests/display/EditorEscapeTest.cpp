@@ -20,6 +20,13 @@ namespace {
 
 using EditorEscape = ModeWindowDisplayTest;
 
+// The titles of the boxes shown, for a failure's message.
+std::string MessageTitles(const std::vector<RecordedMessage>& messages) {
+  std::string titles = "boxes shown:";
+  for (const RecordedMessage& message : messages) titles += " \"" + message.title + "\"";
+  return messages.empty() ? "no box was shown" : titles;
+}
+
 TEST_F(EditorEscape, UnitsWindowEscClosesAnOpenListThenCancels) {
   Open();
   const int16_t lengthUnit = life.Objects().units->LengthIndex();
@@ -29,11 +36,11 @@ TEST_F(EditorEscape, UnitsWindowEscClosesAnOpenListThenCancels) {
     const ModalAction play([&](QWidget& box) {
       auto& units = dynamic_cast<frmMVUnits&>(box);
       units.Button(lengthUnit == 0 ? "SI" : "Imperial")->click();
-      PressKey(Qt::Key_F4);
+      ASSERT_TRUE(PressKey(Qt::Key_F4));
       listOpened = WaitFor([] { return QApplication::activePopupWidget() != nullptr; });
-      PressKeyThroughServer(Qt::Key_Escape);
+      ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
       stayedOpen = WaitFor([] { return QApplication::activePopupWidget() == nullptr; }) && units.isVisible();
-      PressKeyThroughServer(Qt::Key_Escape);
+      ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
       closed = WaitFor([&] { return !units.isVisible(); });
     });
     window->mnuEditUnits->trigger();
@@ -66,14 +73,14 @@ TEST_F(EditorEscape, EngineWindowEscEndsACellEditThenCancelsWithItsQuestion) {
     const ModalAction play([&](QWidget& box) {
       auto& editor = dynamic_cast<frmMVEngine&>(box);
       GridView& curve = editor.MaxPowerTable();
-      ClickCell(curve, 0, 1);
-      TypeText(QStringLiteral("1600"));
-      ClickCell(curve, 1, 1);
-      TypeText(QStringLiteral("99"), Qt::Key_unknown);
-      PressKeyThroughServer(Qt::Key_Escape);
+      ASSERT_TRUE(ClickCell(curve, 0, 1));
+      ASSERT_TRUE(TypeText(QStringLiteral("1600")));
+      ASSERT_TRUE(ClickCell(curve, 1, 1));
+      ASSERT_TRUE(TypeText(QStringLiteral("99"), Qt::Key_unknown));
+      ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
       editEnded = WaitFor([&] { return !curve.Grid().CurCell().Editing(); }) && editor.isVisible() &&
                   curve.Grid().Cell(1, 1).Text() == "700";
-      PressKeyThroughServer(Qt::Key_Escape);
+      ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
       closed = WaitFor([&] { return !editor.isVisible(); });
     });
     EXPECT_EQ(EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get()), 2);
@@ -83,7 +90,7 @@ TEST_F(EditorEscape, EngineWindowEscEndsACellEditThenCancelsWithItsQuestion) {
   EXPECT_TRUE(editEnded);
   EXPECT_TRUE(closed);
   EXPECT_DOUBLE_EQ(engine->MaxPowerPower(0, -1), 1600);
-  ASSERT_EQ(services.messages.messages.size(), 1u) << services.messages.messages[0].title;
+  ASSERT_EQ(services.messages.messages.size(), 1u) << MessageTitles(services.messages.messages);
   EXPECT_EQ(services.messages.messages[0].title, "Engine data");
 }
 

@@ -53,7 +53,8 @@ int32_t ShownIndex(DataGrid& grid, int row, int column) {
 // arrow click, F4 and Alt+Down, chooses the entry at that index by mouse and
 // by keys alternately, and checks the cell and what `stored` reads after
 // each choice. The first open list is saved as `shot` (a screen grab, so the
-// pop-up is in it).
+// pop-up is in it). The caller stops on a failure here:
+// ASSERT_NO_FATAL_FAILURE(ExpectEveryWayOfChoosing(...)).
 void ExpectEveryWayOfChoosing(GridView& view, int row, int column, const std::vector<int32_t>& indices,
                               const std::function<int32_t()>& stored, const QString& shot) {
   static constexpr ListOpening kOpenings[] = {ListOpening::ArrowClick, ListOpening::F4, ListOpening::AltDown};
@@ -66,7 +67,7 @@ void ExpectEveryWayOfChoosing(GridView& view, int row, int column, const std::ve
     const ListChoosing choose = kChoosings[i % 2];
     SCOPED_TRACE(view.Grid().Name() + " row " + std::to_string(row) + ", " + test::ListOpeningName(open) +
                  ", chosen by " + test::ListChoosingName(choose) + ": " + text.toStdString());
-    test::OpenListBy(view, row, column, open);
+    ASSERT_TRUE(test::OpenListBy(view, row, column, open));
     QComboBox* list = test::WaitForOpenList(view);
     ASSERT_NE(list, nullptr) << "the list did not open and stay open";
     EXPECT_EQ(list->count(), static_cast<int>(choices.size()));
@@ -83,51 +84,58 @@ using GridListsOnScreen = test::DisplayMainWindow;
 TEST_F(GridListsOnScreen, ConditionTable) {
   Open();
   window->mnuEditCondition->trigger();
-  GridView& view = ModeGrid(Resistance(), "dtbEntryTable");
+  GridView* const found = ModeGrid(Resistance(), "dtbEntryTable");
+  ASSERT_NE(found, nullptr);
+  GridView& view = *found;
   clsMVWaterProperties& water = *life.Objects().waterProperties;
   const int row = ConditionEntryTable::kRowWaterType;
-  ExpectEveryWayOfChoosing(view, row, 1, {3, 0, 2, 1},
-                           [&] { return life.Objects().waterProperties->WaterDefinitionIndex(); },
-                           "ConditionTableList.png");
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryWayOfChoosing(
+      view, row, 1, {3, 0, 2, 1}, [&] { return life.Objects().waterProperties->WaterDefinitionIndex(); },
+      "ConditionTableList.png"));
 
   // Escape closes the list and changes nothing; the grid keeps the focus.
-  test::OpenListBy(view, row, 1, ListOpening::F4);
+  ASSERT_TRUE(test::OpenListBy(view, row, 1, ListOpening::F4));
   ASSERT_NE(test::WaitForOpenList(view), nullptr);
-  test::PressKey(Qt::Key_Escape);
+  ASSERT_TRUE(test::PressKey(Qt::Key_Escape));
   EXPECT_TRUE(test::WaitUntil([&] { return !view.ListOpen(); }));
   EXPECT_EQ(water.WaterDefinitionIndex(), 1);
   EXPECT_TRUE(test::WaitUntil([&] { return view.hasFocus(); }));
   // A click elsewhere closes it too.
-  test::OpenListBy(view, row, 1, ListOpening::ArrowClick);
+  ASSERT_TRUE(test::OpenListBy(view, row, 1, ListOpening::ArrowClick));
   ASSERT_NE(test::WaitForOpenList(view), nullptr);
-  test::Click(*window, QPoint(window->width() - 20, window->height() / 2));
+  ASSERT_TRUE(test::Click(*window, QPoint(window->width() - 20, window->height() / 2)));
   EXPECT_TRUE(test::WaitUntil([&] { return !view.ListOpen(); }));
   EXPECT_EQ(water.WaterDefinitionIndex(), 1);
 }
 
 TEST_F(GridListsOnScreen, ResistanceParameterTable) {
   Open();
-  GridView& view = ModeGrid(Resistance(), "dtbParams");
+  GridView* const found = ModeGrid(Resistance(), "dtbParams");
+  ASSERT_NE(found, nullptr);
+  GridView& view = *found;
   // The vessel drag: locked (as a legacy import leaves it), and back to Calc.
   const int row = 0;
-  ExpectEveryWayOfChoosing(view, row, ListColumn(view.Grid(), row), {2, 1, 2, 1},
-                           [&] { return life.Objects().resistance->HullDragEnabled(); },
-                           "ResistanceParameterList.png");
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryWayOfChoosing(view, row, ListColumn(view.Grid(), row), {2, 1, 2, 1},
+                                                   [&] { return life.Objects().resistance->HullDragEnabled(); },
+                                                   "ResistanceParameterList.png"));
   // The appendage method's switch.
   const int appendage = 16;
-  ExpectEveryWayOfChoosing(view, appendage, ListColumn(view.Grid(), appendage), {0, 1},
-                           [&] { return life.Objects().resistance->AppendageDragEnabled(); }, {});
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectEveryWayOfChoosing(view, appendage, ListColumn(view.Grid(), appendage), {0, 1},
+                               [&] { return life.Objects().resistance->AppendageDragEnabled(); }, {}));
 }
 
 TEST_F(GridListsOnScreen, PropulsionParameterTable) {
   Open();
   window->mnuViewPropulsion->trigger();
   ASSERT_TRUE(test::ShowAndActivate(*window));
-  GridView& view = ModeGrid(Propulsion(), "dtbParams");
+  GridView* const found = ModeGrid(Propulsion(), "dtbParams");
+  ASSERT_NE(found, nullptr);
+  GridView& view = *found;
   const int row = PropulsionParamsTable::kRowCavitation;
-  ExpectEveryWayOfChoosing(view, row, ListColumn(view.Grid(), row), {1, 0, 1},
-                           [&] { return life.Objects().propulsion->CavCriteriaMethod(); },
-                           "PropulsionParameterList.png");
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryWayOfChoosing(view, row, ListColumn(view.Grid(), row), {1, 0, 1},
+                                                   [&] { return life.Objects().propulsion->CavCriteriaMethod(); },
+                                                   "PropulsionParameterList.png"));
 }
 
 TEST_F(GridListsOnScreen, PropulsorTableAndThePropellerSizingWindow) {
@@ -135,13 +143,16 @@ TEST_F(GridListsOnScreen, PropulsorTableAndThePropellerSizingWindow) {
   window->mnuViewPropulsion->trigger();
   window->mnuEditPropulsor->trigger();
   ASSERT_TRUE(test::ShowAndActivate(*window));
-  GridView& view = ModeGrid(Propulsion(), "dtbEntryTable");
+  GridView* const found = ModeGrid(Propulsion(), "dtbEntryTable");
+  ASSERT_NE(found, nullptr);
+  GridView& view = *found;
   const int row = PropulsorEntryTable::kRowSizing;
-  ExpectEveryWayOfChoosing(view, row, ListColumn(view.Grid(), row),
-                           {clsMVPropellerSizing::kByThrust, clsMVPropellerSizing::kNoSizing,
-                            clsMVPropellerSizing::kByPower},
-                           [&] { return life.Objects().propellerSizing->PropellerSizingIdentity(); },
-                           "PropulsorTableList.png");
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectEveryWayOfChoosing(view, row, ListColumn(view.Grid(), row),
+                               {clsMVPropellerSizing::kByThrust, clsMVPropellerSizing::kNoSizing,
+                                clsMVPropellerSizing::kByPower},
+                               [&] { return life.Objects().propellerSizing->PropellerSizingIdentity(); },
+                               "PropulsorTableList.png"));
 
   // Calculate with a sizing task shows the sizing window: its design speed
   // and diameter lists, then OK hands them to the project.
@@ -153,19 +164,20 @@ TEST_F(GridListsOnScreen, PropulsorTableAndThePropellerSizingWindow) {
     DataGrid& grid = sizing->Grid();
     const int speed = PropellerSizingWindow::kRowDesignSpeed;
     const int speedColumn = ListColumn(grid, speed);
-    ExpectEveryWayOfChoosing(*sizing, speed, speedColumn, {1, 2},
-                             [&] { return ShownIndex(grid, speed, speedColumn); }, "PropellerSizingList.png");
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryWayOfChoosing(*sizing, speed, speedColumn, {1, 2},
+                                                     [&] { return ShownIndex(grid, speed, speedColumn); },
+                                                     "PropellerSizingList.png"));
     const int diameter = PropellerSizingWindow::kRowDiameter;
     const int column = ListColumn(grid, diameter);
     const auto choices = grid.Cell(diameter, column).Choices();
     diameterChoice = ShownIndex(grid, diameter, column) == 0 ? 1 : 0;
-    test::OpenListBy(*sizing, diameter, column, ListOpening::AltDown);
+    ASSERT_TRUE(test::OpenListBy(*sizing, diameter, column, ListOpening::AltDown));
     ASSERT_NE(test::WaitForOpenList(*sizing), nullptr);
     ASSERT_TRUE(test::ChooseFromOpenList(
         *sizing, QString::fromStdString(choices[static_cast<size_t>(diameterChoice)]), ListChoosing::Mouse));
     QPushButton* ok = dialog.findChild<QPushButton*>(QStringLiteral("OK"));
     ASSERT_NE(ok, nullptr);
-    test::Click(*ok, ok->rect().center());
+    ASSERT_TRUE(test::Click(*ok, ok->rect().center()));
   });
   window->mnuAnalysisCalculate->trigger();
   ASSERT_EQ(Modals().shown.size(), 1u);
@@ -183,11 +195,12 @@ TEST_F(GridListsOnScreen, UnitsEditor) {
     ASSERT_TRUE(test::ShowAndActivate(dialog));
     GridView* units = test::DialogGrid(dialog, "dtbNewUnits");
     ASSERT_NE(units, nullptr);
-    ExpectEveryWayOfChoosing(*units, row, 1, {chosen == 0 ? 1 : 0, chosen},
-                             [&] { return ShownIndex(units->Grid(), row, 1); }, "UnitsEditorList.png");
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryWayOfChoosing(*units, row, 1, {chosen == 0 ? 1 : 0, chosen},
+                                                     [&] { return ShownIndex(units->Grid(), row, 1); },
+                                                     "UnitsEditorList.png"));
     QPushButton* ok = dialog.findChild<QPushButton*>(QStringLiteral("OK"));
     ASSERT_NE(ok, nullptr);
-    test::Click(*ok, ok->rect().center());
+    ASSERT_TRUE(test::Click(*ok, ok->rect().center()));
   });
   window->mnuEditUnits->trigger();
   ASSERT_EQ(Modals().shown.size(), 1u);
@@ -199,7 +212,9 @@ TEST_F(GridListsOnScreen, TheEngineEditorOpensFromTheEngineRowsList) {
   window->mnuViewPropulsion->trigger();
   window->mnuEditPropulsor->trigger();
   ASSERT_TRUE(test::ShowAndActivate(*window));
-  GridView& view = ModeGrid(Propulsion(), "dtbEntryTable");
+  GridView* const found = ModeGrid(Propulsion(), "dtbEntryTable");
+  ASSERT_NE(found, nullptr);
+  GridView& view = *found;
   bool shown = false;
   Modals().Then([&](QDialog& dialog) {
     shown = true;
@@ -212,7 +227,7 @@ TEST_F(GridListsOnScreen, TheEngineEditorOpensFromTheEngineRowsList) {
     const auto choices = entry->Grid().Cell(row, column).Choices();
     ASSERT_GE(choices.size(), 2u);
     const int32_t chosen = ShownIndex(entry->Grid(), row, column) == 0 ? 1 : 0;
-    test::OpenListBy(*entry, row, column, ListOpening::F4);
+    ASSERT_TRUE(test::OpenListBy(*entry, row, column, ListOpening::F4));
     ASSERT_NE(test::WaitForOpenList(*entry), nullptr);
     test::SaveScreenShot(dialog, "EngineEditorList.png");
     ASSERT_TRUE(test::ChooseFromOpenList(*entry, QString::fromStdString(choices[static_cast<size_t>(chosen)]),
@@ -220,7 +235,7 @@ TEST_F(GridListsOnScreen, TheEngineEditorOpensFromTheEngineRowsList) {
     EXPECT_EQ(entry->Grid().Cell(row, column).Text(), choices[static_cast<size_t>(chosen)]);
   });
   const int row = PropulsorEntryTable::kRowEngine;
-  test::OpenListBy(view, row, ListColumn(view.Grid(), row), ListOpening::ArrowClick);
+  ASSERT_TRUE(test::OpenListBy(view, row, ListColumn(view.Grid(), row), ListOpening::ArrowClick));
   ASSERT_NE(test::WaitForOpenList(view), nullptr);
   const auto choices = view.Grid().Cell(row, ListColumn(view.Grid(), row)).Choices();
   ASSERT_TRUE(test::ChooseFromOpenList(view, QString::fromStdString(choices.at(1)), ListChoosing::Mouse));

@@ -11,14 +11,16 @@
 namespace varnel::test {
 namespace {
 
-void ClickButton(QPushButton& button) { Click(button, button.rect().center()); }
+testing::AssertionResult ClickButton(QPushButton* button) {
+  if (button == nullptr) return testing::AssertionFailure() << "no such button";
+  return Click(*button, button->rect().center());
+}
 
 class ModeWindowButtons : public ModeWindowDisplayTest, public testing::WithParamInterface<int32_t> {
  protected:
-  QPushButton& Button(IModeWindow& mode, const char* name) {
-    auto* button = mode.Widget().findChild<QPushButton*>(QString::fromLatin1(name));
-    EXPECT_NE(button, nullptr) << name;
-    return *button;
+  // The mode window's button by its name; nullptr when it has none.
+  static QPushButton* Button(IModeWindow& mode, const char* name) {
+    return mode.Widget().findChild<QPushButton*>(QString::fromLatin1(name));
   }
 };
 
@@ -31,13 +33,15 @@ TEST_P(ModeWindowButtons, NextPreviousAndSize) {
     window->mnuAnalysisCalculate->trigger();
   }
   IModeWindow& mode = modeIndex == 1 ? Propulsion() : Resistance();
-  GridView& results = ModeGrid(mode, "dtbViewEdit");
+  GridView* const found = ModeGrid(mode, "dtbViewEdit");
+  ASSERT_NE(found, nullptr);
+  GridView& results = *found;
   DataGrid& table = results.Grid();
   ASSERT_GT(table.RowCount(), 0);
   table.CurCell().LetColumn(0);
   const std::string firstGroup = table.Column(0).Group();
 
-  ClickButton(Button(mode, "cmdViewEditNext"));
+  ASSERT_TRUE(ClickButton(Button(mode, "cmdViewEditNext")));
   const int32_t next = table.CurCell().Column();
   EXPECT_GT(next, 0);
   EXPECT_NE(table.Column(next).Group(), firstGroup);
@@ -45,29 +49,33 @@ TEST_P(ModeWindowButtons, NextPreviousAndSize) {
   EXPECT_TRUE(WaitFor([&] { return results.hasFocus(); }));
   SaveScreenshot(*window, QStringLiteral("ResultsNext-%1.png").arg(modeIndex == 1 ? "Propulsion" : "Resistance"));
 
-  ClickButton(Button(mode, "cmdViewEditNext"));
+  ASSERT_TRUE(ClickButton(Button(mode, "cmdViewEditNext")));
   const int32_t second = table.CurCell().Column();
   EXPECT_GT(second, next);
   EXPECT_NE(table.Column(second).Group(), table.Column(next).Group());
-  ClickButton(Button(mode, "cmdViewEditPrevious"));
+  ASSERT_TRUE(ClickButton(Button(mode, "cmdViewEditPrevious")));
   EXPECT_EQ(table.Column(table.CurCell().Column()).Group(), table.Column(next).Group());
-  ClickButton(Button(mode, "cmdViewEditPrevious"));
+  ASSERT_TRUE(ClickButton(Button(mode, "cmdViewEditPrevious")));
   EXPECT_EQ(table.Column(table.CurCell().Column()).Group(), firstGroup);
   EXPECT_TRUE(results.hasFocus());
 
   // The size button: narrow, at the table's top right corner.
-  QPushButton& size = Button(mode, "cmdViewEditSize");
+  QPushButton* const sizeButton = Button(mode, "cmdViewEditSize");
+  ASSERT_NE(sizeButton, nullptr);
+  QPushButton& size = *sizeButton;
   EXPECT_LE(size.width(), 30);
   const QString before = size.text();
   const int height = results.height();
-  ModeGrid(mode, "dtbParams").setFocus();
-  ClickButton(size);
+  GridView* const params = ModeGrid(mode, "dtbParams");
+  ASSERT_NE(params, nullptr);
+  params->setFocus();
+  ASSERT_TRUE(ClickButton(&size));
   EXPECT_NE(size.text(), before);
   EXPECT_NE(results.height(), height);
   if (size.text() == QStringLiteral("-")) {
     EXPECT_TRUE(WaitFor([&] { return results.hasFocus(); }));
   }
-  ClickButton(size);
+  ASSERT_TRUE(ClickButton(&size));
   EXPECT_EQ(size.text(), before);
   EXPECT_EQ(results.height(), height);
 }

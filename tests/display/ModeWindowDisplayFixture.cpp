@@ -56,10 +56,10 @@ ModalAction::ModalAction(std::function<void(QWidget& box)> action) : poll_(std::
 
 ModalAction::~ModalAction() = default;
 
-void PressKeyThroughServer(Qt::Key key) { SendKey(key); }
+testing::AssertionResult PressKeyThroughServer(Qt::Key key) { return SendKey(key); }
 
 std::function<void(QWidget& box)> PressKeyIn(Qt::Key key) {
-  return [key](QWidget&) { PressKeyThroughServer(key); };
+  return [key](QWidget&) { EXPECT_TRUE(PressKeyThroughServer(key)); };
 }
 
 void ModeWindowDisplayTest::SetUp() {
@@ -87,10 +87,6 @@ void ModeWindowDisplayTest::Open(const std::string& fixture) {
   QApplication::processEvents();
 }
 
-GridView& ModeWindowDisplayTest::ModeGrid(IModeWindow& mode, const char* name) {
-  auto* view = mode.Widget().findChild<GridView*>(QString::fromLatin1(name));
-  EXPECT_NE(view, nullptr) << name;
-  return *view;
-}
+GridView* ModeWindowDisplayTest::ModeGrid(IModeWindow& mode, const char* name) { return FindModeGrid(mode, name); }
 
 }  // namespace varnel::test

@@ -56,9 +56,11 @@ class ModalAction {
 };
 
 // A key pressed as a user presses it: through the X server (xdotool), so it
-// reaches the window that has the focus the way a real key does.
-void PressKeyThroughServer(Qt::Key key);
-// A key pressed through the X server in the next modal window.
+// reaches the window that has the focus the way a real key does. The caller
+// asserts the result (DisplayTestSupport.h).
+[[nodiscard]] testing::AssertionResult PressKeyThroughServer(Qt::Key key);
+// A key pressed through the X server in the next modal window (a failure
+// when it could not be sent; the box is then closed for the test).
 std::function<void(QWidget& box)> PressKeyIn(Qt::Key key);
 
 class ModeWindowDisplayTest : public testing::Test {
@@ -68,7 +70,9 @@ class ModeWindowDisplayTest : public testing::Test {
 
   // Copies tests/data/app/<fixture> into the temporary folder and opens it.
   void Open(const std::string& fixture = "CoastalShipPropulsion.mvvl");
-  GridView& ModeGrid(IModeWindow& mode, const char* name);
+  // A grid view of a mode window by its name; nullptr (a failure naming it)
+  // when there is none: the caller asserts it.
+  GridView* ModeGrid(IModeWindow& mode, const char* name);
   IModeWindow& Resistance() { return window->ModeResistance(); }
   IModeWindow& Propulsion() { return window->ModePropulsion(); }
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }

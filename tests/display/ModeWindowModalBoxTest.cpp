@@ -93,19 +93,24 @@ class TypingAfterABox : public ModeWindowDisplayTest {
     return Lines(Path("CoastalShipPropulsion.mvvl"));
   }
   // A click on the value of `row`, `text` typed and Return: the edit's check
-  // shows a box, which Return closes. Returns the box's title.
-  QString EditShowingABox(GridView& table, int row, const QString& text) {
+  // shows the box `title`, which Return closes, and the main window is
+  // active again.
+  testing::AssertionResult EditShowingABox(GridView& table, int row, const QString& text, const QString& title) {
     const RealBoxes boxes(services.messages);
     const ModalAction answer(PressKeyIn(Qt::Key_Return));
-    ClickCell(table, row, kEntryValueColumn);
-    EXPECT_EQ(table.Grid().CurCell().Row(), row);
-    TypeText(text, Qt::Key_unknown);
-    SendKey(Qt::Key_Return);
-    EXPECT_TRUE(WaitUntil([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }))
-        << "no box was shown and closed";
-    EXPECT_FALSE(answer.Forced()) << "the key did not reach the box";
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    return answer.Title();
+    if (testing::AssertionResult clicked = ClickCell(table, row, kEntryValueColumn); !clicked) return clicked;
+    if (table.Grid().CurCell().Row() != row)
+      return testing::AssertionFailure() << "the click took the cursor to row " << table.Grid().CurCell().Row();
+    if (testing::AssertionResult typed = TypeText(text, Qt::Key_unknown); !typed) return typed;
+    if (testing::AssertionResult sent = SendKey(Qt::Key_Return); !sent) return sent;
+    if (!WaitUntil([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }))
+      return testing::AssertionFailure() << "no box was shown and closed";
+    if (answer.Forced()) return testing::AssertionFailure() << "the key did not reach the box";
+    if (answer.Title() != title)
+      return testing::AssertionFailure() << "the box shown was \"" << answer.Title().toStdString() << "\"";
+    if (!QTest::qWaitForWindowActive(window.get()))
+      return testing::AssertionFailure() << "the main window was not active again after the box";
+    return testing::AssertionSuccess();
   }
 };
 
@@ -124,12 +129,16 @@ TEST_P(ModeWindowModalBox, TypingAfterTheBoxReachesTheCellTheCursorShows) {
   if (c.mode == 1) window->mnuViewPropulsion->trigger();
   IModeWindow& mode = c.mode == 1 ? Propulsion() : Resistance();
   window->mnuEditPropulsor->trigger();
-  GridView& entry = ModeGrid(mode, "dtbEntryTable");
+  GridView* const entryGrid = ModeGrid(mode, "dtbEntryTable");
+  ASSERT_NE(entryGrid, nullptr);
+  GridView& entry = *entryGrid;
   ASSERT_EQ(window->EntryDispatcher()->EntryDataType(), kEntryPropulsor);
   clsMVPropeller& propeller = *life.Objects().propeller;
   clsMVPropulsion& propulsion = *life.Objects().propulsion;
   // The propulsion window's parameter table with the largest diameter shown.
-  GridView& params = ModeGrid(Propulsion(), "dtbParams");
+  GridView* const paramsGrid = ModeGrid(Propulsion(), "dtbParams");
+  ASSERT_NE(paramsGrid, nullptr);
+  GridView& params = *paramsGrid;
   propulsion.LetPropulsionInteractionEnabled(1);
   Propulsion().RefillParams();
   ASSERT_TRUE(ShowAndActivate(*window));
@@ -139,21 +148,23 @@ TEST_P(ModeWindowModalBox, TypingAfterTheBoxReachesTheCellTheCursorShows) {
 
   if (c.box == Box::RangeWarning) {
     // Return ends the edit and the range check shows its box.
-    EXPECT_EQ(EditShowingABox(entry, PropulsorEntryTable::kRowAreaRatio, QStringLiteral("1.3")),
-              QStringLiteral("Warning!"));
+    ASSERT_TRUE(EditShowingABox(entry, PropulsorEntryTable::kRowAreaRatio, QStringLiteral("1.3"),
+                                QStringLiteral("Warning!")));
   } else {
-    ClickCell(entry, PropulsorEntryTable::kRowDiameter, kEntryValueColumn);
+    ASSERT_TRUE(ClickCell(entry, PropulsorEntryTable::kRowDiameter, kEntryValueColumn));
     ASSERT_EQ(entry.Grid().CurCell().Row(), PropulsorEntryTable::kRowDiameter);
     const RealBoxes boxes(services.messages);
     const ModalAction answer(PressKeyIn(Qt::Key_Escape));
-    ChooseFromMenu(*window->menuBar(), *window->mnuHelpAbout);
+    ASSERT_TRUE(ChooseFromMenu(*window->menuBar(), *window->mnuHelpAbout));
     ASSERT_TRUE(WaitUntil([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }))
         << "the About box was not shown and closed";
     ASSERT_FALSE(answer.Forced()) << "the key did not reach the box";
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   IModeWindow& shown = c.box == Box::AboutThenModeSwitch ? Propulsion() : mode;
-  if (c.box == Box::AboutThenModeSwitch) ChooseFromMenu(*window->menuBar(), *window->mnuViewPropulsion);
+  if (c.box == Box::AboutThenModeSwitch) {
+    ASSERT_TRUE(ChooseFromMenu(*window->menuBar(), *window->mnuViewPropulsion));
+  }
   QApplication::processEvents();
   SaveScreenShot(*window, QStringLiteral("ModalBoxThenTyping-%1.png").arg(QLatin1String(c.name)));
 
@@ -173,11 +184,11 @@ TEST_P(ModeWindowModalBox, TypingAfterTheBoxReachesTheCellTheCursorShows) {
     EXPECT_EQ(FocusedGrid(), &params);
     DataGrid& table = params.Grid();
     for (int guard = 0; table.CurCell().Row() < PropulsionParamsTable::kRowMaxDiameter && guard < 10; ++guard)
-      PressKey(Qt::Key_Down);
-    for (int guard = 0; table.CurCell().Column() < 2 && guard < 3; ++guard) PressKey(Qt::Key_Right);
+      ASSERT_TRUE(PressKey(Qt::Key_Down));
+    for (int guard = 0; table.CurCell().Column() < 2 && guard < 3; ++guard) ASSERT_TRUE(PressKey(Qt::Key_Right));
     ASSERT_EQ(table.CurCell().Row(), PropulsionParamsTable::kRowMaxDiameter);
     ASSERT_EQ(table.CurCell().Column(), 2);
-    TypeText(QStringLiteral("5.2"));
+    ASSERT_TRUE(TypeText(QStringLiteral("5.2")));
     EXPECT_TRUE(WaitUntil([&] { return propulsion.PropellerDiameterMax(-1) != largest; }))
         << "the typed diameter went elsewhere";
     EXPECT_DOUBLE_EQ(propulsion.PropellerDiameterMax(-1), 5.2);
@@ -188,7 +199,7 @@ TEST_P(ModeWindowModalBox, TypingAfterTheBoxReachesTheCellTheCursorShows) {
     EXPECT_EQ(FocusedGrid(), &entry);
     ASSERT_EQ(entry.Grid().CurCell().Row(), PropulsorEntryTable::kRowDiameter);
     EXPECT_EQ(entry.Grid().Cell(PropulsorEntryTable::kRowDiameter, 0).Text(), propeller.DiameterFieldName());
-    TypeText(QStringLiteral("4.1"));
+    ASSERT_TRUE(TypeText(QStringLiteral("4.1")));
     EXPECT_TRUE(WaitUntil([&] { return propeller.Diameter(-1) != diameter; })) << "the typed diameter went elsewhere";
     EXPECT_DOUBLE_EQ(propeller.Diameter(-1), 4.1);
     if (c.box == Box::RangeWarning) expected.push_back(Member("ExpAreaRatio", "1.3"));
@@ -212,18 +223,20 @@ using TypingAfterAHullBox = TypingAfterABox;
 TEST_F(TypingAfterAHullBox, ReachesTheTransomBeamTheCursorShows) {
   Open();
   window->mnuEditHull->trigger();
-  GridView& entry = ModeGrid(Resistance(), "dtbEntryTable");
+  GridView* const found = ModeGrid(Resistance(), "dtbEntryTable");
+  ASSERT_NE(found, nullptr);
+  GridView& entry = *found;
   ASSERT_EQ(window->EntryDispatcher()->EntryDataType(), kEntryHull);
   ASSERT_TRUE(ShowAndActivate(*window));
   const std::vector<std::string> before = Saved();
   clsMVHull& hull = *life.Objects().hull;
   const double beam = hull.BeamWLAtTr(-1);
 
-  EXPECT_EQ(EditShowingABox(entry, kRowTransomArea, QStringLiteral("9")), QStringLiteral("Data warning"));
+  ASSERT_TRUE(EditShowingABox(entry, kRowTransomArea, QStringLiteral("9"), QStringLiteral("Data warning")));
   ASSERT_EQ(entry.Grid().CurCell().Row(), kRowTransomBeam);
   EXPECT_EQ(entry.Grid().Cell(kRowTransomBeam, 0).Text(), hull.BeamWLAtTrFieldName());
   EXPECT_EQ(FocusedGrid(), &entry);
-  TypeText(QStringLiteral("16"));
+  ASSERT_TRUE(TypeText(QStringLiteral("16")));
   EXPECT_TRUE(WaitUntil([&] { return hull.BeamWLAtTr(-1) != beam; })) << "the typed beam went elsewhere";
   EXPECT_DOUBLE_EQ(hull.BeamWLAtTr(-1), 16);
   EXPECT_EQ(ChangedLines(before, Saved()),
@@ -238,8 +251,12 @@ TEST_F(ClickDuringAnEdit, TakesTheFocusToTheTableClicked) {
   Open();
   window->mnuViewPropulsion->trigger();
   window->mnuEditPropulsor->trigger();
-  GridView& entry = ModeGrid(Propulsion(), "dtbEntryTable");
-  GridView& params = ModeGrid(Propulsion(), "dtbParams");
+  GridView* const entryGrid = ModeGrid(Propulsion(), "dtbEntryTable");
+  GridView* const paramsGrid = ModeGrid(Propulsion(), "dtbParams");
+  ASSERT_NE(entryGrid, nullptr);
+  ASSERT_NE(paramsGrid, nullptr);
+  GridView& entry = *entryGrid;
+  GridView& params = *paramsGrid;
   clsMVPropulsion& propulsion = *life.Objects().propulsion;
   propulsion.LetPropulsionInteractionEnabled(1);
   Propulsion().RefillParams();
@@ -247,13 +264,13 @@ TEST_F(ClickDuringAnEdit, TakesTheFocusToTheTableClicked) {
   const std::vector<std::string> before = Saved();
   const double largest = propulsion.PropellerDiameterMax(-1);
 
-  ClickCell(entry, PropulsorEntryTable::kRowAreaRatio, kEntryValueColumn);
-  TypeText(QStringLiteral("1.3"), Qt::Key_unknown);
+  ASSERT_TRUE(ClickCell(entry, PropulsorEntryTable::kRowAreaRatio, kEntryValueColumn));
+  ASSERT_TRUE(TypeText(QStringLiteral("1.3"), Qt::Key_unknown));
   ASSERT_TRUE(entry.Grid().CurCell().Editing());
   {
     const RealBoxes boxes(services.messages);
     const ModalAction answer(PressKeyIn(Qt::Key_Return));
-    ClickCell(params, PropulsionParamsTable::kRowMaxDiameter, 2);
+    ASSERT_TRUE(ClickCell(params, PropulsionParamsTable::kRowMaxDiameter, 2));
     ASSERT_TRUE(WaitUntil([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }))
         << "the range check showed no box";
     EXPECT_EQ(answer.Title(), QStringLiteral("Warning!"));
@@ -261,7 +278,7 @@ TEST_F(ClickDuringAnEdit, TakesTheFocusToTheTableClicked) {
   }
   EXPECT_TRUE(WaitUntil([&] { return FocusedGrid() == &params; }));
   ASSERT_EQ(params.Grid().CurCell().Row(), PropulsionParamsTable::kRowMaxDiameter);
-  TypeText(QStringLiteral("5.2"));
+  ASSERT_TRUE(TypeText(QStringLiteral("5.2")));
   EXPECT_TRUE(WaitUntil([&] { return propulsion.PropellerDiameterMax(-1) != largest; }))
       << "the typed diameter went elsewhere";
   EXPECT_EQ(ChangedLines(before, Saved()),

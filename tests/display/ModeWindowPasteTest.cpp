@@ -27,12 +27,13 @@ namespace {
 
 constexpr const char* kBlock = "123.5\t7\r\n456\t8\r\n";
 
+// The caller stops on a failure here: ASSERT_NO_FATAL_FAILURE(PasteInto(...)).
 void PasteInto(GridView& view, int row, int column) {
-  ClickCell(view, row, column);
+  ASSERT_TRUE(ClickCell(view, row, column));
   ASSERT_EQ(view.Grid().CurCell().Row(), row);
   ASSERT_EQ(view.Grid().CurCell().Column(), column);
   QGuiApplication::clipboard()->setText(QString::fromLatin1(kBlock));
-  PressKey(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
 }
 
 double CellNumber(GridView& view, int row, int column) {
@@ -44,9 +45,11 @@ using ModeWindowPaste = ModeWindowDisplayTest;
 TEST_F(ModeWindowPaste, IntoTheEntryTable) {
   Open();
   window->mnuEditCondition->trigger();
-  GridView& entry = ModeGrid(Resistance(), "dtbEntryTable");
+  GridView* const found = ModeGrid(Resistance(), "dtbEntryTable");
+  ASSERT_NE(found, nullptr);
+  GridView& entry = *found;
   const std::string nextRow = entry.Grid().Cell(ConditionEntryTable::kRowDisplacement, kEntryValueColumn).Text();
-  PasteInto(entry, ConditionEntryTable::kRowLengthWL, kEntryValueColumn);
+  ASSERT_NO_FATAL_FAILURE(PasteInto(entry, ConditionEntryTable::kRowLengthWL, kEntryValueColumn));
   EXPECT_FALSE(entry.Grid().CurCell().Editing());
   window->mnuEditCondition->trigger();  // the table rewritten from the project
   EXPECT_DOUBLE_EQ(CellNumber(entry, ConditionEntryTable::kRowLengthWL, kEntryValueColumn), 123.5);
@@ -59,10 +62,12 @@ TEST_F(ModeWindowPaste, IntoTheParameterTable) {
   window->mnuViewPropulsion->trigger();
   life.Objects().propulsion->LetPropulsionInteractionEnabled(1);
   Propulsion().RefillParams();
-  GridView& params = ModeGrid(Propulsion(), "dtbParams");
+  GridView* const found = ModeGrid(Propulsion(), "dtbParams");
+  ASSERT_NE(found, nullptr);
+  GridView& params = *found;
   constexpr int kRow = PropulsionParamsTable::kRowMaxDiameter;
   const std::string nextRow = params.Grid().Cell(kRow + 1, 2).Text();
-  PasteInto(params, kRow, 2);
+  ASSERT_NO_FATAL_FAILURE(PasteInto(params, kRow, 2));
   EXPECT_DOUBLE_EQ(life.Objects().propulsion->PropellerDiameterMax(-1), 123.5);
   EXPECT_DOUBLE_EQ(CellNumber(params, kRow, 2), 123.5);
   EXPECT_EQ(params.Grid().Cell(kRow + 1, 2).Text(), nextRow);
@@ -81,13 +86,14 @@ TEST_F(ModeWindowPaste, IntoThePropellerSizingTable) {
     ASSERT_NE(dialog, nullptr);
     DataGrid& table = dialog->Table().Grid();
     nextRowBefore = table.Cell(PropellerSizingWindow::kRowReferencePoint, PropellerSizingWindow::kColValue).Text();
-    PasteInto(dialog->Table(), PropellerSizingWindow::kRowReference, PropellerSizingWindow::kColValue);
+    ASSERT_NO_FATAL_FAILURE(
+        PasteInto(dialog->Table(), PropellerSizingWindow::kRowReference, PropellerSizingWindow::kColValue));
     SaveScreenshot(*dialog, QStringLiteral("PropellerSizingPaste.png"));
     shown = table.Cell(PropellerSizingWindow::kRowReference, PropellerSizingWindow::kColValue).Text();
     nextRow = table.Cell(PropellerSizingWindow::kRowReferencePoint, PropellerSizingWindow::kColValue).Text();
     QWidget* ok = dialog->PanelButton(PropellerSizingWindow::kPanelOK);
     ASSERT_NE(ok, nullptr);
-    Click(*ok, ok->rect().center());
+    ASSERT_TRUE(Click(*ok, ok->rect().center()));
   });
   QtPropellerSizingWindow().ShowModal(objects);
   ASSERT_TRUE(user.Done());

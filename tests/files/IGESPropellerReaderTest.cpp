@@ -20,12 +20,25 @@
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <Interface_CheckIterator.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Shape.hxx>
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_WorkSession.hxx>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARNEL_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VARNEL_LEAK_CHECKED 1
+#endif
+#ifdef VARNEL_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace varnel {
 namespace {
@@ -38,10 +51,26 @@ struct ReadBack {
   std::vector<gp_Pnt> centroids;  // of each face's area, in the file's order, in mm
 };
 
+// The first IGES reader of a process registers the reader's settings in
+// static tables (IGESControl_Controller::Init) that live as long as the
+// process, and that LeakSanitizer reports at exit. They are registered here
+// once with leak checking off for that call alone: any other block made
+// through OpenCASCADE, a leak of ours among them, is still reported.
+void RegisterIgesReaderSettings() {
+  static const bool registered = [] {
+#ifdef VARNEL_LEAK_CHECKED
+    const __lsan::ScopedDisabler startUpTablesOnly;
+#endif
+    return IGESControl_Controller::Init();
+  }();
+  (void)registered;
+}
+
 // Reads the file and transfers every root; fails of either check list fail
 // the test with the reader's own report.
 ReadBack ReadWithOpenCascade(const std::filesystem::path& path) {
   ReadBack result;
+  RegisterIgesReaderSettings();
   IGESControl_Reader reader;
   EXPECT_EQ(reader.ReadFile(path.string().c_str()), IFSelect_RetDone);
   if (!reader.WS()->ModelCheckList().IsEmpty(Standard_True)) {

@@ -21,11 +21,13 @@ inline std::pair<std::string, int> RunTool(const std::string& command) {
   return {output, pclose(pipe)};
 }
 
-// Fails the test, naming the package, when the tool is missing.
-inline void ExpectTool(const char* tool, const char* package) {
+// Whether the tool is installed; the failure names its package. The caller
+// stops without it: ASSERT_TRUE(ToolInstalled("qpdf", "qpdf")).
+[[nodiscard]] inline testing::AssertionResult ToolInstalled(const char* tool, const char* package) {
   const auto [output, status] = RunTool(std::string("command -v ") + tool);
-  ASSERT_EQ(status, 0) << tool << " is missing: install the package " << package
-                       << " (scripts/install-deps.sh)";
+  if (status == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << tool << " is missing: install the package " << package
+                                     << " (scripts/install-deps.sh)";
 }
 
 // Width and height of a JPEG file as djpeg decodes it.

@@ -24,6 +24,7 @@
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropulsion.h"
 #include "prediction/modMVResistance.h"
+#include "reports/ReportTools.h"
 #include "support/TestServices.h"
 #include "ui/PropulsorTablePresenter.h"
 #include "ui/UiTestSupport.h"
@@ -84,11 +85,6 @@ std::string RunCommand(const std::string& command) {
     pclose(pipe);
   }
   return output;
-}
-
-void RequireTool(const char* tool) {
-  ASSERT_EQ(std::system((std::string("command -v ") + tool + " > /dev/null").c_str()), 0)
-      << tool << " is missing: install it with scripts/install-deps.sh";
 }
 
 // The file's block as jq prints it (compact), read through iconv.
@@ -222,8 +218,8 @@ TEST_F(PropulsorTableWindows, TableInAGridViewAndAPresetButton) {
 }
 
 TEST_F(PropulsorTableWindows, KTKQPointsSavedAndReopened) {
-  RequireTool("jq");
-  RequireTool("iconv");
+  ASSERT_TRUE(test::ToolInstalled("jq", "jq"));
+  ASSERT_TRUE(test::ToolInstalled("iconv", "libc-bin"));
   const std::string plain = (folder.path() / "plain.vprj").string();
   ASSERT_TRUE(life.SaveProjectAs(plain, "").Saved());
   EXPECT_EQ(JqOf(plain, "has(\"KTKQData\")"), "false\n");

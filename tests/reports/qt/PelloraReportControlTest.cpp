@@ -40,8 +40,8 @@ class PelloraReportControlTest : public ::testing::Test {
 };
 
 TEST_F(PelloraReportControlTest, HeaderHullEnvironmentAndFooterPageExportsToPdf) {
-  ExpectTool("qpdf", "qpdf");
-  ExpectTool("pdftotext", "poppler-utils");
+  ASSERT_TRUE(ToolInstalled("qpdf", "qpdf"));
+  ASSERT_TRUE(ToolInstalled("pdftotext", "poppler-utils"));
   ProjectObjects objects = MakeProjectObjects();
   objects.project->LetProjectID("PX-12");
   objects.hull->LetHullConfigType(clsMVHull::kCatamaran);
@@ -67,8 +67,8 @@ TEST_F(PelloraReportControlTest, HeaderHullEnvironmentAndFooterPageExportsToPdf)
 }
 
 TEST_F(PelloraReportControlTest, GraphPagePdfHoldsOneImageOfItsPixelSize) {
-  ExpectTool("pdfimages", "poppler-utils");
-  ExpectTool("pdftoppm", "poppler-utils");
+  ASSERT_TRUE(ToolInstalled("pdfimages", "poppler-utils"));
+  ASSERT_TRUE(ToolInstalled("pdftoppm", "poppler-utils"));
   ProjectObjects objects = MakeCalculatedShip();
   GraphState graphState;
   graphState.ResetForNewProject(0);
@@ -99,7 +99,7 @@ TEST_F(PelloraReportControlTest, GraphPagePdfHoldsOneImageOfItsPixelSize) {
 }
 
 TEST_F(PelloraReportControlTest, AGraphInAnotherControlLeavesThisControlsPicture) {
-  ExpectTool("pdfimages", "poppler-utils");
+  ASSERT_TRUE(ToolInstalled("pdfimages", "poppler-utils"));
   ProjectObjects objects = MakeCalculatedShip();
   objects.propellerSeries->LetSeries(3);
   GraphState graphState;

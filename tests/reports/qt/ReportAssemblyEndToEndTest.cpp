@@ -32,8 +32,8 @@ class ReportAssemblyEndToEndTest : public ReportViewerTest {
 };
 
 TEST_F(ReportAssemblyEndToEndTest, ShortResistanceReportAsPdf) {
-  ExpectTool("qpdf", "qpdf");
-  ExpectTool("pdftotext", "poppler-utils");
+  ASSERT_TRUE(ToolInstalled("qpdf", "qpdf"));
+  ASSERT_TRUE(ToolInstalled("pdftotext", "poppler-utils"));
   const ProjectObjects objects = MakeCalculatedShip();
   Show(0, 0, objects);
   EXPECT_TRUE(services.errors.errors.empty());
@@ -44,8 +44,8 @@ TEST_F(ReportAssemblyEndToEndTest, ShortResistanceReportAsPdf) {
 }
 
 TEST_F(ReportAssemblyEndToEndTest, LongPropulsionReportOfSevenSpeedsOnANozzleSeries) {
-  ExpectTool("qpdf", "qpdf");
-  ExpectTool("pdftotext", "poppler-utils");
+  ASSERT_TRUE(ToolInstalled("qpdf", "qpdf"));
+  ASSERT_TRUE(ToolInstalled("pdftotext", "poppler-utils"));
   ProjectObjects objects = MakeCalculatedShip({8, 9, 10, 11, 12, 13, 14});
   objects.propellerSeries->LetSeries(clsMVPropellerSeries::kKaplan19A);
   objects.propeller->LetDiameter(4);
@@ -66,7 +66,7 @@ TEST_F(ReportAssemblyEndToEndTest, LongPropulsionReportOfSevenSpeedsOnANozzleSer
 }
 
 TEST_F(ReportAssemblyEndToEndTest, GraphReportHoldsOneImageAndThePreviewOpensAtTheTop) {
-  ExpectTool("pdfimages", "poppler-utils");
+  ASSERT_TRUE(ToolInstalled("pdfimages", "poppler-utils"));
   const ProjectObjects objects = MakeCalculatedShip();
   graphState.GraphKind[0] = 0;
   graphState.SingleGraphSelection[0] = {0, 0, 21};

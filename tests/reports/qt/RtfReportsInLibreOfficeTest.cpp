@@ -101,11 +101,11 @@ std::set<std::string> ClippedWords(const fs::path& pdf, const fs::path& folder,
 }
 
 TEST_F(RtfReportsInLibreOfficeTest, EveryReportOfBothModesReadsAsTheProgramsPdf) {
-  ExpectTool("soffice", "libreoffice-writer-nogui");
-  ExpectTool("pdftotext", "poppler-utils");
-  ExpectTool("pdftoppm", "poppler-utils");
-  ExpectTool("pdfimages", "poppler-utils");
-  ExpectTool("qpdf", "qpdf");
+  ASSERT_TRUE(ToolInstalled("soffice", "libreoffice-writer-nogui"));
+  ASSERT_TRUE(ToolInstalled("pdftotext", "poppler-utils"));
+  ASSERT_TRUE(ToolInstalled("pdftoppm", "poppler-utils"));
+  ASSERT_TRUE(ToolInstalled("pdfimages", "poppler-utils"));
+  ASSERT_TRUE(ToolInstalled("qpdf", "qpdf"));
   ProjectLifeCycle life;
   ASSERT_TRUE(life.OpenProject(std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl"));
   const ProjectObjects& objects = life.Objects();
