@@ -35,9 +35,11 @@ namespace fs = std::filesystem;
 
 const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
 
+using TextChanges = std::vector<std::pair<std::string, std::string>>;
+
 // The fixture's text with each pair's first text replaced by its second,
-// written to `path`.
-void WriteFixtureWith(const std::string& path, const std::vector<std::pair<std::string, std::string>>& changes) {
+// written to `path` (a fatal failure when a text is not found).
+void WriteFixtureWith(const std::string& path, const TextChanges& changes) {
   std::ifstream in(kFixture, std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(in), {}};
   for (const auto& [from, to] : changes) {
@@ -138,9 +140,10 @@ class ResultsGraphPictures : public test::ProgramWindowTest {
 // drag's axis runs to 100,000 in steps of 25,000): the gridlines at 25,000 and 75,000
 // read as themselves on the screen and in the Active graph report.
 TEST_F(ResultsGraphPictures, ForceLabelsReadAsTheirGridlines) {
-  WriteFixtureWith(Path("coastal.mvvl"), {{"\"Force\": \"kN\"", "\"Force\": \"lbf\""},
-                                          {"\"MarginDragEnabled\": \"Off\"", "\"MarginDragEnabled\": \"Enter\""},
-                                          {"\"DragMargin\": [0,0,0,0,0]", "\"DragMargin\": [1500,2500,4000,6500,12000]"}});
+  ASSERT_NO_FATAL_FAILURE(WriteFixtureWith(
+      Path("coastal.mvvl"), {{"\"Force\": \"kN\"", "\"Force\": \"lbf\""},
+                             {"\"MarginDragEnabled\": \"Off\"", "\"MarginDragEnabled\": \"Enter\""},
+                             {"\"DragMargin\": [0,0,0,0,0]", "\"DragMargin\": [1500,2500,4000,6500,12000]"}}));
   OpenProject(Path("coastal.mvvl"));
   window->mnuAnalysisCalculate->trigger();
   const QImage screen = Screen(0);
@@ -171,8 +174,8 @@ TEST_F(ResultsGraphPictures, ForceLabelsReadAsTheirGridlines) {
 // picture: no pitch map line (cornflower blue) is left anywhere.
 TEST_F(ResultsGraphPictures, APresetAfterThePitchMapShowsNothingOfIt) {
   fs::copy_file(kFixture, Path("coastal.mvvl"));
-  WriteFixtureWith(Path("sister.mvvl"),
-                   {{"\"PowerBrakePerProp\": [0,0,0,0,0]", "\"PowerBrakePerProp\": [250,420,700,1100,1650]"}});
+  ASSERT_NO_FATAL_FAILURE(WriteFixtureWith(
+      Path("sister.mvvl"), {{"\"PowerBrakePerProp\": [0,0,0,0,0]", "\"PowerBrakePerProp\": [250,420,700,1100,1650]"}}));
   OpenProject(Path("coastal.mvvl"));
   window->mnuAnalysisCalculate->trigger();
   window->mnuViewPropulsion->trigger();
@@ -215,6 +218,16 @@ TEST_F(ResultsGraphPictures, APresetAfterThePitchMapShowsNothingOfIt) {
   ASSERT_FALSE(report.isNull());
   EXPECT_LT(PixelsOfColour(report, kGraphCornflowerBlue, 60), 10);
   EXPECT_GT(PixelsOfColour(report, kGraphBrickRed, 90), 100);
+
+  // The speed labels of the engine load stay off the efficiency markers.
+  ShowCustomGraphPreset(5, 8, 9);  // [Engine load]
+  test::SaveScreenshot(*window, "EngineLoadPreset.png");
+  ShowCustomGraphPreset(8, 0, 12);  // [Confidence: EFFO]
+  const QImage efficiency = Screen(1);
+  test::SaveScreenshot(*window, "EfficiencyConfidenceAfterEngineLoad.png");
+  clsMVCoordinateGraph fresh;
+  fresh.SetGraphConfiguration(custom.IsLegendEnabled(), custom.GetLegendPosition());
+  EXPECT_EQ(DrawnWith(fresh, 1, efficiency.size()), efficiency);
   EXPECT_TRUE(services.errors.errors.empty());
 }
 
