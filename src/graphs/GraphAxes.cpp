@@ -24,6 +24,32 @@ int16_t IntLog10(double x) {
   return static_cast<int16_t>(std::floor(Log10(std::max(std::fabs(x), 1e-16))));
 }
 
+// "0", "0.0", "0.00" ... for that many decimals.
+std::string DecimalsPattern(int32_t decimals) {
+  return decimals >= 1 ? "0." + std::string(size_t(decimals), '0') : "0";
+}
+
+// The decimals of an exponent form's mantissa: one, or as many as the
+// mantissa's label step needs for every label to read back as its gridline
+// (0.25e+5 for a step of 25,000 on an axis up to 100,000).
+int32_t MantissaDecimals(double mantissaStep) {
+  constexpr int32_t kMostDecimals = 9;
+  const double step = std::fabs(mantissaStep);
+  int32_t decimals = 1;
+  for (double scaled = step * 10; decimals < kMostDecimals; ++decimals, scaled *= 10) {
+    if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * scaled) break;
+  }
+  return decimals;
+}
+
+// An exponent form's label: the mantissa with its suffix, or "0.0" for a
+// value that shows as zero.
+std::string ExponentLabel(double mantissa, double mantissaStep, const std::string& suffix) {
+  const int32_t decimals = MantissaDecimals(mantissaStep);
+  if (std::round(mantissa * std::pow(10.0, decimals)) == 0) return FormatNumber(0.0, "0.0");
+  return FormatNumber(mantissa, DecimalsPattern(decimals)) + suffix;
+}
+
 }  // namespace
 
 void clsMVCoordinateGraph::DrawXAxisTicks(double step, int32_t side) {
@@ -182,20 +208,16 @@ std::string clsMVCoordinateGraph::FormatAxisNumber(double value, double bound1, 
   const int32_t e = IntLog10(m);
   const int32_t d = IntLog10(std::fabs(step)) - 1;
   if (e >= -9 && e <= -5) {
-    const double mantissa = value * std::pow(10.0, -e);
-    std::string text = FormatNumber(mantissa, "0.0");
-    if (mantissa != 0) text += "e-" + std::to_string(-e);
-    return text;
+    const double scale = std::pow(10.0, -e);
+    return ExponentLabel(value * scale, step * scale, "e-" + std::to_string(-e));
   }
   if (e >= -4 && e <= 4) {
-    const int32_t decimals = d < 0 ? -d : 0;
-    return FormatNumber(value, decimals >= 1 ? "0." + std::string(size_t(decimals), '0') : "0");
+    return FormatNumber(value, DecimalsPattern(d < 0 ? -d : 0));
   }
-  const double mantissa = value / std::pow(10.0, e);
-  std::string text = FormatNumber(mantissa, "0.0");
+  const double scale = std::pow(10.0, e);
   // Tiny axes (e of -10 and below) read "e-" as the small ones do.
-  if (mantissa != 0) text += e < 0 ? "e-" + std::to_string(-e) : "e+" + std::to_string(e);
-  return text;
+  return ExponentLabel(value / scale, step / scale,
+                       e < 0 ? "e-" + std::to_string(-e) : "e+" + std::to_string(e));
 }
 
 }  // namespace varnel

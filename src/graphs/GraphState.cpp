@@ -48,6 +48,7 @@ void GraphState::SetCustomGraphType(int32_t mode, int16_t slot, int32_t style) {
 
 void GraphState::ResetForNewProject(int32_t currentMode) {
   OverlaysLoaded = false;
+  CompareSeries = {};
   ActiveGraphSlots.SlotLineStyle[0] = 0;
   SetCustomGraphType(currentMode, 0, -1);
   CustomGraphSlots[size_t(currentMode)].SlotLineStyle[0] = 0;

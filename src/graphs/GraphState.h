@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graphs/clsMVCoordinateGraph.h"
 
@@ -33,6 +34,14 @@ struct CustomGraphSlotSettings {
   friend bool operator==(const CustomGraphSlotSettings&, const CustomGraphSlotSettings&) = default;
 };
 
+// What a compare file gave its slot of the Multiple graph: the points the
+// overlay loader read and the legend text the options window set.
+struct CompareSlotSeries {
+  std::vector<double> X, Y;
+  int16_t Count = 0;
+  std::string LegendLabel;
+};
+
 // The line styles of a slot, in the order of the options window's list.
 inline constexpr const char* kSlotLineStyleLabels[5] = {
     "Spline & Markers", "Polyline & Markers", "Spline", "Polyline", "Markers"};
@@ -47,6 +56,10 @@ class GraphState {
   std::array<CustomGraphSlotSettings, 2> CustomGraphSlots;
   CustomGraphSlotSettings ActiveGraphSlots;
   bool OverlaysLoaded = false;
+  // The compare files' series of each mode's Multiple graph, by slot (slot 0
+  // unused). The graph holds them too, but a special preset draws its own
+  // series over slots 1 to 4, so every drawing takes them from here.
+  std::array<std::array<CompareSlotSeries, 5>, 2> CompareSeries;
 
   // Keeps a slot's line, marker and type flags in step with its style, for
   // the graph kind of `mode` (0 resistance, 1 propulsion): for the Multiple
@@ -57,8 +70,9 @@ class GraphState {
   void SetCustomGraphType(int32_t mode, int16_t slot, int32_t style);
   // The default Multiple selections: (0, 0, 21) resistance, (0, 0, 9) propulsion.
   void SetDefaultGraphSelections();
-  // What a new project does to the state: overlays not loaded, slot 0's
-  // style reset to 0 in the active slots and the current mode's slots.
+  // What a new project does to the state: overlays not loaded, no compare
+  // series, slot 0's style reset to 0 in the active slots and the current
+  // mode's slots.
   void ResetForNewProject(int32_t currentMode);
 };
 

@@ -107,7 +107,7 @@ void CustomGraphOptionsWindow::Activate() {
   dtbGraphData.LetBackColor(InterfaceTheme().windowBackColor);
   if (!state_.OverlaysLoaded) {
     graph_.SetLegendData(0, "[" + project_.project->FileName() + "]", "", -1, -1);
-    for (int16_t n = 1; n <= 4; ++n) graph_.SetLegendData(n, "", "", -1, -1);
+    for (int16_t n = 1; n <= 4; ++n) SetCompareSlotLegend(state_, graph_, mode_, n, "");
     for (CustomGraphSlotSettings& slots : state_.CustomGraphSlots) {
       slots.SlotOn[0] = 1;
       slots.SlotLineOn[0] = 1;
@@ -206,7 +206,7 @@ void CustomGraphOptionsWindow::RefreshAllRows() {
     const std::string lower = LowerCase(name);
     if (lower.find(".mvvl") == std::string::npos && lower.find(".vl5") == std::string::npos) {
       name.clear();
-      graph_.SetLegendData(static_cast<int16_t>(n), "", "", -1, -1);
+      SetCompareSlotLegend(state_, graph_, mode_, static_cast<int16_t>(n), "");
       slots.SlotLineStyle[s] = 0;
     }
     if (compare && slots.SlotOn[s] == 1) {
@@ -372,7 +372,7 @@ void CustomGraphOptionsWindow::CellButtonClick(DataGrid&, int32_t row, int32_t) 
       const int32_t n = SlotOfRow(row);
       const size_t s = static_cast<size_t>(n);
       CustomGraphSlotSettings& slots = Slots();
-      graph_.SetLegendData(static_cast<int16_t>(n), GetFileNameFromPath(answer.path), "", -1, -1);
+      SetCompareSlotLegend(state_, graph_, mode_, static_cast<int16_t>(n), GetFileNameFromPath(answer.path));
       slots.SlotFile[s] = answer.path;
       slots.SlotOn[s] = 1;
       slots.SlotLineStyle[s] = 0;

@@ -78,8 +78,7 @@ void AddGraphOverlay(GraphState& state, clsMVCoordinateGraph& multipleGraph, con
   y.resize(static_cast<size_t>(count));
   const int32_t on = slots.SlotLineOn[s] == 1 || slots.SlotMarkersOn[s] == 1 ? 1 : 0;
   multipleGraph.SetDataSeriesConfiguration(slot, on, slots.SlotLineOn[s], slots.SlotMarkersOn[s], 0, 0, 1);
-  multipleGraph.SetLineData(slot, x, y, count);
-  multipleGraph.SetMarkerData(slot, x, y, count);
+  SetCompareSlotPoints(state, multipleGraph, mode, slot, x, y, count);
 }
 
 }  // namespace varnel

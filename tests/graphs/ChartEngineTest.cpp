@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/VbFormat.h"
+#include "core/modMVAllData.h"
 #include "graphs/GraphFixtures.h"
 #include "graphs/GraphInterfaceFont.h"
 #include "support/TestServices.h"
@@ -49,12 +50,63 @@ TEST(FormatAxisNumber, FormsAndLocales) {
            {5e5, 0, 1e6, 1e5, "5.0e+5", "5,0e+5"},
            {0, 0, 2e6, 5e5, "0.0", "0,0"},
            {1e-12, 0, 2e-12, 1e-12, "1.0e-12", "1,0e-12"},
-           {4, 0, 14, 2, "4.0", "4,0"}}) {
+           {4, 0, 14, 2, "4.0", "4,0"},
+           // Steps of a quarter of the magnitude show two decimals, zero stays "0.0".
+           {25000, 0, 1e5, 25000, "0.25e+5", "0,25e+5"},
+           {-75000, -1e5, 1e5, 25000, "-0.75e+5", "-0,75e+5"},
+           {1e5, 0, 1e5, 25000, "1.00e+5", "1,00e+5"},
+           {0, 0, 1e5, 25000, "0.0", "0,0"},
+           {7.5e-6, 0, 1e-5, 2.5e-6, "0.75e-5", "0,75e-5"},
+           {2.5e5, 0, 1e6, 2.5e5, "2.5e+5", "2,5e+5"}}) {
     EXPECT_EQ(clsMVCoordinateGraph::FormatAxisNumber(c.value, c.bound1, c.bound2, c.step), c.dot);
     SetCurrentLocale(german);
     EXPECT_EQ(clsMVCoordinateGraph::FormatAxisNumber(c.value, c.bound1, c.bound2, c.step), c.comma);
     SetCurrentLocale(english);
   }
+}
+
+// Every labelled gridline of an axis the graph chooses for itself reads back
+// as its own value, in both decimal separators.
+TEST(ChartWindow, AxisLabelsReadBackAsTheirGridlines) {
+  struct Case {
+    double yMin, yMax;                   // the data
+    double axisMin, axisMax, labelStep;  // the axis the graph should choose
+  };
+  const NumberLocale english = CurrentLocale();
+  NumberLocale german = english;
+  german.decimalSeparator = ",";
+  german.groupSeparator = ".";
+  for (const NumberLocale& locale : {english, german}) {
+    SetCurrentLocale(locale);
+    for (const Case& c : std::vector<Case>{{0, 97000, 0, 1e5, 25000},
+                                           {-80000, 80000, -1e5, 1e5, 25000},
+                                           {0, 970000, 0, 1e6, 250000},
+                                           {0, 8.7e-6, 0, 1e-5, 2.5e-6}}) {
+      SCOPED_TRACE(std::to_string(c.yMin) + " to " + std::to_string(c.yMax) + " with " +
+                   locale.decimalSeparator);
+      test::ScopedTestServices services;
+      RecordingSurface surface(9000, 6000);
+      clsMVCoordinateGraph graph;
+      test::SetUpWindow(graph, surface);
+      test::DrawAxesFor(graph, 0, 10, c.yMin, c.yMax);
+      ASSERT_NEAR(graph.PlotWorld().Y1, c.axisMin, c.labelStep * 1e-9);
+      ASSERT_NEAR(graph.PlotWorld().Y2, c.axisMax, c.labelStep * 1e-9);
+      ASSERT_NEAR(graph.YLabelStep(), c.labelStep, c.labelStep * 1e-9);
+      // The Y labels come first, from the bottom gridline up.
+      const auto texts = PrintedTexts(surface);
+      const int gridlines = int(std::lround((c.axisMax - c.axisMin) / c.labelStep)) + 1;
+      ASSERT_GE(int(texts.size()), gridlines);
+      for (int i = 0; i < gridlines; ++i) {
+        const double gridline = c.axisMin + i * c.labelStep;
+        double read = 0;
+        ASSERT_TRUE(TryParseLocaleNumber(texts[size_t(i)], read)) << texts[size_t(i)];
+        EXPECT_EQ(SetSignificantDigits(read, 6), SetSignificantDigits(gridline, 6))
+            << texts[size_t(i)] << " labels " << gridline;
+      }
+      EXPECT_TRUE(services.errors.errors.empty());
+    }
+  }
+  SetCurrentLocale(english);
 }
 
 TEST(ChartWindow, PlotRectangleAndRanges) {

@@ -1,5 +1,7 @@
-// The look of the five slot series and the clearing of the special graphs.
+// The look of the five slot series, the compare slots kept for them, and
+// the clearing of the special graphs.
 #include "core/ErrorTrap.h"
+#include "core/VbError.h"
 #include "graphs/results/modGraphs.h"
 
 namespace varnel {
@@ -18,6 +20,33 @@ constexpr SlotLook kSlotLooks[5] = {{kGraphDarkBlue, 3, 0},
                                     {kGraphPurple, 3, 3},
                                     {kGraphDarkCyan, 2, 0}};
 
+CompareSlotSeries& CompareSlot(GraphState& state, int32_t mode, int16_t slot) {
+  if (slot < 0 || slot > 4) RaiseError(kErrSubscriptOutOfRange, "compare slot");
+  return state.CompareSeries[mode == 1 ? 1 : 0][size_t(slot)];
+}
+
+// The series a special preset may have left (series above 4 and the
+// compare slots of the Multiple graph) back to what the slots hold.
+void TakeBackSlotSeries(ResultsGraphContext& context) {
+  clsMVCoordinateGraph& graph = context.graph;
+  for (int16_t i = 5; i < graph.DataSeriesCount(); ++i) graph.ClearDataSeries(i);
+  const auto m = size_t(context.mode == 1 ? 1 : 0);
+  if (context.mode < 0 || context.mode > 1 || context.state.GraphKind[m] != 1) return;
+  for (int16_t s = 1; s < 5; ++s) {
+    const CompareSlotSeries& kept = context.state.CompareSeries[m][size_t(s)];
+    graph.ClearDataSeries(s);
+    graph.SetLineData(s, kept.X, kept.Y, kept.Count);
+    graph.SetMarkerData(s, kept.X, kept.Y, kept.Count);
+    graph.SetLegendData(s, kept.LegendLabel, "", -1, -1);
+  }
+}
+
+// Series 0 without the marker and line labels of an earlier preset.
+void ClearProjectSeriesLabels(clsMVCoordinateGraph& graph) {
+  graph.SetLineLabelData(0, "", 0, 0, 0, "", -1, -1);
+  for (int16_t i = 0; i < graph.Series(0).MarkerPointCount; ++i) graph.LetMarkerLabel(0, i, "");
+}
+
 }  // namespace
 
 void SetPlotLines(ResultsGraphContext& context, const std::vector<double>& lineX,
@@ -26,6 +55,7 @@ void SetPlotLines(ResultsGraphContext& context, const std::vector<double>& lineX
   ErrorTrap trap("setting plot lines");
   clsMVCoordinateGraph& graph = context.graph;
   const CustomGraphSlotSettings& slots = context.state.ActiveGraphSlots;
+  if (!trap.Run([&] { TakeBackSlotSeries(context); })) return;
   for (int16_t s = 0; s < 5; ++s) {
     const SlotLook& look = kSlotLooks[s];
     const int32_t lineType = s == 4 ? 1 : slots.SlotLineType[size_t(s)];
@@ -42,11 +72,30 @@ void SetPlotLines(ResultsGraphContext& context, const std::vector<double>& lineX
     if (s != 0) continue;
     if (!trap.Run([&] { graph.SetLineData(0, lineX, lineY, lineCount); })) return;
     if (!trap.Run([&] { graph.SetMarkerData(0, markerX, markerY, markerCount); })) return;
+    if (!trap.Run([&] { ClearProjectSeriesLabels(graph); })) return;
   }
 }
 
 void ClearGraphDataSeries(clsMVCoordinateGraph& graph) {
   for (int16_t i = 1; i < graph.DataSeriesCount(); ++i) graph.ClearDataSeries(i);
+}
+
+void SetCompareSlotPoints(GraphState& state, clsMVCoordinateGraph& graph, int32_t mode,
+                          int16_t slot, const std::vector<double>& x,
+                          const std::vector<double>& y, int16_t count) {
+  CompareSlotSeries& kept = CompareSlot(state, mode, slot);
+  graph.SetLineData(slot, x, y, count);
+  graph.SetMarkerData(slot, x, y, count);
+  kept.X = x;
+  kept.Y = y;
+  kept.Count = count;
+}
+
+void SetCompareSlotLegend(GraphState& state, clsMVCoordinateGraph& graph, int32_t mode,
+                          int16_t slot, const std::string& label) {
+  CompareSlotSeries& kept = CompareSlot(state, mode, slot);
+  graph.SetLegendData(slot, label, "", -1, -1);
+  kept.LegendLabel = label;
 }
 
 }  // namespace varnel

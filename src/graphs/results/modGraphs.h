@@ -42,12 +42,24 @@ std::string CustomGraphPresetList(int32_t mode, int32_t compareFilesOn,
 
 // ---- Slot series ----
 // Styles series 0 to 4 from the active slot settings and loads the active
-// job's points into series 0.
+// job's points into series 0. Nothing an earlier preset added stays: series
+// above 4 are emptied, series 0 loses its marker and line labels, and on a
+// mode's Multiple graph series 1 to 4 get back their compare files' points
+// and legend texts.
 void SetPlotLines(ResultsGraphContext& context, const std::vector<double>& lineX,
                   const std::vector<double>& lineY, const std::vector<double>& markerX,
                   const std::vector<double>& markerY, int16_t lineCount, int16_t markerCount);
 // Empties every series but series 0.
 void ClearGraphDataSeries(clsMVCoordinateGraph& graph);
+// A compare slot (1 to 4; 0 is the project's and is not taken back) of the
+// Multiple graph of `mode`: its points, or its legend text, set in the graph
+// and kept in the state for the drawings after a special preset. A slot
+// outside 0 to 4 raises error 9.
+void SetCompareSlotPoints(GraphState& state, clsMVCoordinateGraph& graph, int32_t mode,
+                          int16_t slot, const std::vector<double>& x,
+                          const std::vector<double>& y, int16_t count);
+void SetCompareSlotLegend(GraphState& state, clsMVCoordinateGraph& graph, int32_t mode,
+                          int16_t slot, const std::string& label);
 
 // ---- Special lines of the Multiple graph ----
 // Series 0's legend becomes the project's file name; a special preset of the

@@ -175,6 +175,93 @@ TEST_F(CalculatedShipGraphs, AWaterjetAddsNothingToAnyPreset) {
   }
 }
 
+struct Preset {
+  int16_t index, x, y;
+};
+// The propeller presets with the codes the options window gives them.
+const Preset kPropellerPresets[] = {{0, 8, 9},  {1, 0, 12}, {2, 0, 20}, {3, 0, 9},
+                                    {4, 0, 8},  {5, 8, 9},  {6, 0, 15}, {7, 0, 22},
+                                    {8, 0, 12}, {9, 34, 35}, {10, 8, 9}};
+
+void DrawPreset(ResultsGraphFixture& f, GraphSurface& surface, const Preset& preset) {
+  f.UseMultipleGraph(1, preset.index, preset.x, preset.y);
+  ASSERT_EQ(PlotPropulsionResultsGraph(f.context, surface, preset.x, preset.y, false, false), 1);
+}
+
+// A preset drawn after the pitch map or the engine load draws the picture it
+// draws on a graph of its own (with the same legend switch): nothing of the
+// earlier preset's series, labels or legend entries stays.
+TEST_F(CalculatedShipGraphs, APresetKeepsNothingOfAnEarlierOne) {
+  for (const Preset& earlier : {kPropellerPresets[10], kPropellerPresets[5]}) {
+    for (const Preset& later : kPropellerPresets) {
+      SCOPED_TRACE(testing::Message() << "preset " << later.index << " after " << earlier.index);
+      ResultsGraphFixture f(*ship_);
+      DrawPreset(f, f.surface, earlier);
+      RecordingSurface afterwards(9000, 6000);
+      DrawPreset(f, afterwards, later);
+
+      ResultsGraphFixture alone(*ship_);
+      alone.graph.SetGraphConfiguration(f.graph.IsLegendEnabled(), f.graph.GetLegendPosition());
+      RecordingSurface own(9000, 6000);
+      DrawPreset(alone, own, later);
+      EXPECT_EQ(afterwards.calls, own.calls);
+      EXPECT_EQ(test::PrintedTexts(afterwards), test::PrintedTexts(own));
+
+      const clsMVCoordinateGraph& g = f.graph;
+      for (int16_t s = 0; s < g.DataSeriesCount(); ++s) {
+        const bool ownSeries = s < alone.graph.DataSeriesCount();
+        EXPECT_EQ(g.Series(s).LinePointCount, ownSeries ? alone.graph.Series(s).LinePointCount : 0) << s;
+        EXPECT_EQ(g.Series(s).MarkerPointCount, ownSeries ? alone.graph.Series(s).MarkerPointCount : 0) << s;
+        EXPECT_EQ(g.GetLegendLabel(s), ownSeries ? alone.graph.GetLegendLabel(s) : "") << s;
+      }
+      for (int16_t i = 0; i < g.Series(0).MarkerPointCount; ++i)
+        EXPECT_EQ(g.MarkerLabel(0, i), alone.graph.MarkerLabel(0, i)) << i;
+      EXPECT_EQ(g.Series(0).LineLabel, alone.graph.Series(0).LineLabel);
+      EXPECT_TRUE(f.services.errors.errors.empty());
+    }
+  }
+}
+
+// The compare files stay with the ordinary presets: a special preset draws
+// over their slots, the next ordinary preset shows them again with the
+// legend texts of the options window, and nothing of the pitch map.
+TEST_F(CalculatedShipGraphs, AnOrdinaryPresetAfterThePitchMapShowsTheCompareFiles) {
+  ResultsGraphFixture f(*ship_);
+  CustomGraphSlotSettings& slots = f.state.ActiveGraphSlots;
+  slots.CompareFilesOn = 1;
+  slots.SlotOn = {1, 1, 1, 0, 0};
+  slots.SlotLineOn = {1, 1, 1, 0, 0};
+  slots.SlotMarkersOn = {1, 1, 0, 0, 0};
+  const std::vector<double> speeds{10, 12, 14, 16}, sister{3000, 5000, 8000, 12000},
+      older{3500, 6000, 9500, 14000};
+  SetCompareSlotPoints(f.state, f.graph, 1, 1, speeds, sister, 4);
+  SetCompareSlotLegend(f.state, f.graph, 1, 1, "Sister ship.mvvl");
+  SetCompareSlotPoints(f.state, f.graph, 1, 2, speeds, older, 4);
+  SetCompareSlotLegend(f.state, f.graph, 1, 2, "Older hull.vl5");
+  DrawPreset(f, f.surface, kPropellerPresets[10]);
+  ASSERT_GT(f.graph.DataSeriesCount(), 5);
+  EXPECT_NE(f.graph.GetLegendLabel(1), "Sister ship.mvvl");  // the pitch map drew over it
+
+  f.graph.SetGraphConfiguration(1, 0);  // the legend switched on again
+  RecordingSurface speedPower(9000, 6000);
+  DrawPreset(f, speedPower, kPropellerPresets[3]);
+  const clsMVCoordinateGraph& g = f.graph;
+  EXPECT_EQ(g.Series(1).LineY, sister);
+  EXPECT_EQ(g.Series(1).MarkerX, speeds);
+  EXPECT_EQ(g.Series(1).SeriesOn, 1);
+  EXPECT_EQ(g.Series(2).LineY, older);
+  EXPECT_EQ(g.GetLegendLabel(1), "Sister ship.mvvl");
+  EXPECT_EQ(g.GetLegendLabel(2), "Older hull.vl5");
+  EXPECT_EQ(g.Series(3).LinePointCount, 0);
+  for (int16_t s = 5; s < g.DataSeriesCount(); ++s) EXPECT_EQ(g.Series(s).SeriesOn, 0) << s;
+  EXPECT_TRUE(Printed(speedPower, "Sister ship.mvvl"));
+  EXPECT_TRUE(Printed(speedPower, "Older hull.vl5"));
+  for (const char* pitchMap : {"0.6", "1.4P/D", "Slow speed diesel.engn", "Less parasitic"})
+    EXPECT_FALSE(Printed(speedPower, pitchMap)) << pitchMap;
+  for (int16_t i = 0; i < ship_->speedPerformance->count(); ++i)
+    EXPECT_FALSE(Printed(speedPower, ship_->speedPerformance->SpeedFormatted(i))) << i;
+}
+
 // Results of one speed point per thrust loading, for the confidence graph.
 void FillThrustLoadings(clsMVSpeedPerformance& r, const std::vector<double>& loadings) {
   r.LetCount(int16_t(loadings.size()));

@@ -127,9 +127,8 @@ TEST_F(ResultsGraphScreenshots, MultipleGraphWithTwoCompareFiles) {
     std::vector<double> x, y;
     GetCustomGraphResistanceData(overlay, *ship_->units, 0, x);
     GetCustomGraphResistanceData(overlay, *ship_->units, 21, y);
-    f->graph.SetLineData(slot, x, y, int16_t(x.size()));
-    f->graph.SetMarkerData(slot, x, y, int16_t(x.size()));
-    f->graph.SetLegendData(slot, "Compare " + std::to_string(slot) + ".mvvl", "", -1, -1);
+    SetCompareSlotPoints(f->state, f->graph, 0, slot, x, y, int16_t(x.size()));
+    SetCompareSlotLegend(f->state, f->graph, 0, slot, "Compare " + std::to_string(slot) + ".mvvl");
   }
   f->graph.SetGraphConfiguration(1, 1);
   Shoot(*f, "multiple_compare_files", 0, 21, {kGraphDarkBlue, kGraphBrickRed, kGraphGreen});
