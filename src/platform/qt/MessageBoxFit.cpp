@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -33,7 +32,6 @@ int FrameHeight(const QWidget& box) {
 // The text label in a scrolled area that takes the label's place in the
 // box's grid; the area looks like the box (no frame, no background of its own).
 QScrollArea* TextInScrollArea(QMessageBox& box, QLabel& label) {
-  if (auto* area = box.findChild<QScrollArea*>(kTextScrollName)) return area;
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   const int index = grid != nullptr ? grid->indexOf(&label) : -1;
   if (index < 0) return nullptr;
@@ -69,7 +67,7 @@ void FitMessageBoxToScreen(QMessageBox& box) {
   if (overflow <= 0) return;
 
   // The text keeps the width the box gave it; the scroll bar comes beside it.
-  // A box fitted before (its frame turned out higher) shortens its area.
+  // A box fitted before and shown again shortens its area further.
   auto* scroll = box.findChild<QScrollArea*>(kTextScrollName);
   const bool scrolled = scroll != nullptr;
   const QSize shown = scrolled ? scroll->size() : label->size();
