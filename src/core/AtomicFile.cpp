@@ -11,6 +11,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "core/FileCreationMask.h"
 #include "core/FileWriteCheck.h"
 
 namespace varnel {
@@ -108,8 +109,28 @@ bool WriteAll(int fd, std::string_view bytes) {
 struct WriteTarget {
   std::filesystem::path file;  // links followed
   std::filesystem::path folder;
-  mode_t mode = 0644;  // a new file's, or that of the file being replaced
+  mode_t mode = 0;  // a new file's (as an ordinary create gives it), or that of the file being replaced
+  // The file is another user's, in a folder with the sticky bit (as /tmp)
+  // that is not the saving user's either: only the owner of the file or of
+  // the folder (or root) may rename over it there.
+  bool guardedByStickyFolder = false;
 };
+
+bool GuardedByStickyFolder(const struct stat& folder, const struct stat& file) {
+  const uid_t user = ::geteuid();
+  return (folder.st_mode & S_ISVTX) != 0 && file.st_uid != user && folder.st_uid != user;
+}
+
+// A rename is kept over a power cut only once its folder is flushed: then
+// the file's new name survives as its bytes do. The file is in place by
+// then, so a folder that cannot be flushed (some file systems refuse) does
+// not fail the write.
+void FlushFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 
 // A refusal with its reason: the system error's words, or `reason`.
 FileWriteProblem Refuse(FileWriteProblem problem, std::string* error, const std::string& what,
@@ -131,24 +152,41 @@ FileWriteProblem FindWriteTarget(const std::filesystem::path& linkOrPath, WriteT
   const std::filesystem::path& file = target.file;
   if (!file.has_filename()) return Refuse(FileWriteProblem::NoName, error, file.string(), "no file name");
   target.folder = file.has_parent_path() ? file.parent_path() : ".";
-  struct stat info {};
-  if (::stat(target.folder.c_str(), &info) != 0) {
-    const FileWriteProblem problem = FileWriteProblemOfError(errno);
-    return Refuse(problem == FileWriteProblem::NoPermission ? problem : FileWriteProblem::FolderMissing, error,
+  struct stat folderInfo {};
+  if (::stat(target.folder.c_str(), &folderInfo) != 0) {
+    // A folder with a name longer than the system allows cannot exist; a
+    // path too long for the system is said to be so.
+    const FileWriteProblem problem = FileWriteProblemOfError(errno, target.folder.native());
+    const bool told = problem == FileWriteProblem::NoPermission || problem == FileWriteProblem::PathTooLong;
+    return Refuse(told ? problem : FileWriteProblem::FolderMissing, error,
                   "cannot reach the folder " + target.folder.string());
   }
-  if (!S_ISDIR(info.st_mode)) {
+  if (!S_ISDIR(folderInfo.st_mode)) {
     errno = ENOTDIR;
     return Refuse(FileWriteProblem::FolderMissing, error, "cannot reach the folder " + target.folder.string());
   }
-  if (::stat(file.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode)) {
-      return Refuse(FileWriteProblem::NotAFile, error, "cannot replace " + file.string(), "not a regular file");
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) {
+    // The file's own name (or the whole path) too long for the system.
+    if (errno == ENAMETOOLONG) {
+      return Refuse(FileWriteProblemOfError(errno, file.native()), error, "cannot write " + file.string());
     }
-    if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
-      return Refuse(FileWriteProblem::ReadOnlyFile, error, "cannot replace " + file.string(), "the file is read-only");
-    }
-    target.mode = info.st_mode & 07777;
+    target.mode = NewFileMode();
+    return FileWriteProblem::None;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    return Refuse(FileWriteProblem::NotAFile, error, "cannot replace " + file.string(), "not a regular file");
+  }
+  if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+    return Refuse(FileWriteProblem::ReadOnlyFile, error, "cannot replace " + file.string(), "the file is read-only");
+  }
+  target.mode = info.st_mode & 07777;
+  target.guardedByStickyFolder = GuardedByStickyFolder(folderInfo, info);
+  // Root may rename over it all the same; anyone else is told now what the
+  // rename would answer.
+  if (target.guardedByStickyFolder && ::geteuid() != 0) {
+    return Refuse(FileWriteProblem::OtherUsersFile, error, "cannot replace " + file.string(),
+                  "the file belongs to another user");
   }
   return FileWriteProblem::None;
 }
@@ -164,7 +202,7 @@ FileWriteProblem WriteTemporary(const WriteTarget& target, std::string_view byte
     // The folder was there a moment ago: it takes no new file (as the
     // folders of /proc do not).
     const bool folderRefuses = errno == ENOENT || errno == ENOTDIR;
-    const FileWriteProblem problem = FileWriteProblemOfError(errno);
+    const FileWriteProblem problem = FileWriteProblemOfError(errno, temporary);
     return Refuse(folderRefuses ? FileWriteProblem::FolderRefusesFiles : problem, error,
                   "cannot create a file in " + target.folder.string());
   }
@@ -207,8 +245,12 @@ bool WriteFileAtomically(const std::filesystem::path& linkOrPath, std::string_vi
     std::string temporary;
     problem = WriteTemporary(target, bytes, temporary, error);
     if (problem == FileWriteProblem::None) {
-      if (std::rename(temporary.c_str(), target.file.c_str()) == 0) return true;
-      problem = FileWriteProblemOfError(errno);
+      if (std::rename(temporary.c_str(), target.file.c_str()) == 0) {
+        FlushFolder(target.folder);
+        return true;
+      }
+      const bool stickyRefusal = target.guardedByStickyFolder && (errno == EPERM || errno == EACCES);
+      problem = stickyRefusal ? FileWriteProblem::OtherUsersFile : FileWriteProblemOfError(errno, target.file.native());
       Fail(error, "cannot replace " + target.file.string());
       ::unlink(temporary.c_str());
     }

@@ -1,6 +1,7 @@
 #include "core/FileWriteCheck.h"
 
 #include <cerrno>
+#include <climits>
 
 #include "core/AtomicFile.h"
 #include "core/UserMessages.h"
@@ -33,9 +34,17 @@ FileWriteProblem FileWriteProblemOfError(int systemError) {
       return FileWriteProblem::FolderMissing;
     case EISDIR:
       return FileWriteProblem::NotAFile;
+    case ENAMETOOLONG:
+      return FileWriteProblem::NameTooLong;
     default:
       return FileWriteProblem::Other;
   }
+}
+
+FileWriteProblem FileWriteProblemOfError(int systemError, const std::string& triedPath) {
+  // PATH_MAX counts the terminating zero byte.
+  if (systemError == ENAMETOOLONG && triedPath.size() >= PATH_MAX) return FileWriteProblem::PathTooLong;
+  return FileWriteProblemOfError(systemError);
 }
 
 FileWriteProblem FindFileWriteProblem(const std::string& path) { return TryWholeFileWrite(path, kTrialBytes); }
@@ -54,12 +63,18 @@ std::string FileWriteProblemText(FileWriteProblem problem) {
       return "The name is that of a folder or a device, not of a file.";
     case FileWriteProblem::ReadOnlyFile:
       return "The file is read-only.";
+    case FileWriteProblem::OtherUsersFile:
+      return "The file belongs to another user and cannot be replaced.";
     case FileWriteProblem::NoPermission:
       return "You have no permission to write in that folder.";
     case FileWriteProblem::ReadOnlyDisk:
       return "The disk is read-only.";
     case FileWriteProblem::DiskFull:
       return "The disk is full.";
+    case FileWriteProblem::NameTooLong:
+      return "The file name is too long.";
+    case FileWriteProblem::PathTooLong:
+      return "The path is too long.";
     case FileWriteProblem::Other:
       break;
   }

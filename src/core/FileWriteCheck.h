@@ -15,9 +15,12 @@ enum class FileWriteProblem {
   FolderRefusesFiles,  // the folder exists but takes no new file (as those of /proc)
   NotAFile,       // the name is that of a folder or a device
   ReadOnlyFile,   // an existing file without write permission
+  OtherUsersFile,  // another user's file in a folder with the sticky bit (as /tmp)
   NoPermission,   // no permission to make a file in the folder
   ReadOnlyDisk,   // the file system is mounted read-only
   DiskFull,       // no room left (or the quota is used up)
+  NameTooLong,    // the file's name is longer than the system allows for one name
+  PathTooLong,    // the whole path is longer than the system allows
   Other,          // any other refusal of the system
 };
 
@@ -29,6 +32,10 @@ FileWriteProblem FindFileWriteProblem(const std::string& path);
 
 // The problem a system error number (errno) stands for.
 FileWriteProblem FileWriteProblemOfError(int systemError);
+// The same for an error the system gave for `triedPath`: a name too long
+// (ENAMETOOLONG) is the whole path's fault when the path is as long as the
+// system's limit for paths, else that of a name in it.
+FileWriteProblem FileWriteProblemOfError(int systemError, const std::string& triedPath);
 
 // One sentence: "The disk is full.", "The folder does not exist.", ...
 std::string FileWriteProblemText(FileWriteProblem problem);

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "platform/qt/FileDialogService.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "support/FullDisk.h"
+#include "support/ScopedUmask.h"
 #include "support/UnprivilegedUser.h"
 
 namespace varnel {
@@ -76,12 +78,14 @@ class MainWindowUnwritableTargetsTest : public test::ProgramWindowTest {
     };
   }
 
-  // Runs every command into `folder`: one "File Write Error" naming the
-  // reason, no file, no error window.
-  void ExpectEveryCommandRefused(const fs::path& folder, const std::string& reason) {
+  // Runs every command into `folder` (the file named `stem` and the
+  // command's extension): one "File Write Error" naming the reason, no
+  // file, no error window.
+  void ExpectEveryCommandRefused(const fs::path& folder, const std::string& reason,
+                                 const std::string& stem = "out") {
     for (const Command& command : Commands()) {
       SCOPED_TRACE(command.name);
-      const std::string path = (folder / (std::string("out.") + command.extension)).string();
+      const std::string path = (folder / (stem + "." + command.extension)).string();
       services.messages.messages.clear();
       command.run(path);
       ASSERT_EQ(services.messages.messages.size(), 1u);
@@ -89,7 +93,8 @@ class MainWindowUnwritableTargetsTest : public test::ProgramWindowTest {
       EXPECT_NE(services.messages.messages[0].text.find(path), std::string::npos);
       EXPECT_NE(services.messages.messages[0].text.find(reason), std::string::npos)
           << services.messages.messages[0].text;
-      EXPECT_FALSE(fs::exists(path));
+      std::error_code tooLong;  // a path the system cannot look at is not there
+      EXPECT_FALSE(fs::exists(path, tooLong));
       EXPECT_TRUE(services.errors.errors.empty());
     }
   }
@@ -219,6 +224,96 @@ TEST_F(MainWindowUnwritableTargetsTest, TheTypedExtensionDecidesTheReportFormat)
     }
   }
   SetFileDialogService(&dialogs);
+}
+
+// A new file of every command gets the mode an ordinary create gives under
+// the user's umask; a file written over keeps its own.
+TEST_F(MainWindowUnwritableTargetsTest, NewFilesFollowTheUmaskReplacedFilesKeepTheirMode) {
+  struct Case {
+    mode_t umask;
+    mode_t created;
+  };
+  for (const Case& c : {Case{077, 0600}, Case{022, 0644}}) {
+    const test::ScopedUmask mask(c.umask);
+    for (const Command& command : Commands()) {
+      SCOPED_TRACE(std::string(command.name) + ", umask " + std::to_string(c.umask));
+      const std::string path = Path("new-" + std::to_string(c.umask) + "." + command.extension);
+      command.run(path);
+      ASSERT_TRUE(fs::exists(path));
+      EXPECT_EQ(test::PermissionBits(path), c.created);
+
+      const std::string kept = Path("kept-" + std::to_string(c.umask) + "." + command.extension);
+      std::ofstream(kept) << "old";
+      ASSERT_EQ(::chmod(kept.c_str(), 0640), 0);
+      command.run(kept);
+      EXPECT_GT(fs::file_size(kept), 3u);
+      EXPECT_EQ(test::PermissionBits(kept), 0640u);
+    }
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+// A name longer than the system takes for one name, and a path longer than
+// it takes for a whole path, are named as the cause.
+TEST_F(MainWindowUnwritableTargetsTest, ANameOrAPathTooLong) {
+  ExpectEveryCommandRefused(dir.path(), "The file name is too long.", std::string(300, 'n'));
+  std::string longFolder = dir.path().string();
+  while (longFolder.size() < PATH_MAX) longFolder += "/" + std::string(200, 'f');
+  ExpectEveryCommandRefused(longFolder, "The path is too long.");
+}
+
+// In a folder with the sticky bit (as /tmp) the user may make files but not
+// replace another user's: such a file, though its mode lets everyone write
+// it, is refused as another user's, and kept. A file the user may not write
+// is read-only, with the message its command has for that.
+TEST_F(MainWindowUnwritableTargetsTest, AnotherUsersFileInAStickyFolder) {
+  test::FolderForEveryUser shared;
+  const fs::path sticky = shared.MakeFolder("sticky", true);
+  fs::permissions(sticky, fs::perms::all | fs::perms::sticky_bit);
+  for (const Command& command : Commands()) {
+    for (const char* name : {"writable.", "read-only."}) {
+      const fs::path path = sticky / (name + std::string(command.extension));
+      std::ofstream(path) << "old";
+      ASSERT_EQ(::chmod(path.c_str(), *name == 'w' ? 0666 : 0644), 0);
+    }
+  }
+  test::ScopedUnprivilegedUser user;
+  for (const Command& command : Commands()) {
+    SCOPED_TRACE(command.name);
+    const std::string path = (sticky / (std::string("writable.") + command.extension)).string();
+    services.messages.messages.clear();
+    command.run(path);
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+    EXPECT_NE(services.messages.messages[0].text.find(path), std::string::npos);
+    EXPECT_NE(services.messages.messages[0].text.find("The file belongs to another user and cannot be replaced."),
+              std::string::npos)
+        << services.messages.messages[0].text;
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+  }
+  struct ReadOnly {
+    const char* extension;
+    const char* title;
+    const char* text;  // the start of the message
+  };
+  for (const ReadOnly& r :
+       {ReadOnly{"pdf", "Read-Only Error", "The report could not be saved. The selected file is Read-only."},
+        ReadOnly{"mvvl", "Read-Only Error", "The project could not be saved. The selected file is Read-only."},
+        ReadOnly{"jpg", "File Write Error", "The graph could not be written to:"}}) {
+    SCOPED_TRACE(r.extension);
+    const std::string path = (sticky / (std::string("read-only.") + r.extension)).string();
+    services.messages.messages.clear();
+    for (const Command& command : Commands()) {
+      if (command.extension == std::string(r.extension)) command.run(path);
+    }
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, r.title);
+    EXPECT_EQ(services.messages.messages[0].text.rfind(r.text, 0), 0u) << services.messages.messages[0].text;
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/AtomicFile.h"
+#include "support/ScopedUmask.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -161,6 +162,27 @@ TEST(AtomicFile, ASaveRemovesOnlyStaleTemporariesOfItsFile) {
   EXPECT_TRUE(fs::is_directory(dir.path() / ".proj.mvvl.Dir123"));
   EXPECT_TRUE(fs::is_symlink(dir.path() / ".proj.mvvl.Lnk123"));
   EXPECT_EQ(Contents(path), "saved");
+}
+
+// A new file gets what an ordinary create would give it under the user's
+// umask; a file written over keeps its own mode, whatever the umask.
+TEST(AtomicFile, ANewFileFollowsTheUmaskAReplacedFileKeepsItsMode) {
+  test::TempDir dir;
+  struct Case {
+    mode_t umask;
+    mode_t created;
+  };
+  for (const Case& c : {Case{077, 0600}, Case{022, 0644}, Case{027, 0640}, Case{0, 0666}}) {
+    SCOPED_TRACE(c.umask);
+    const test::ScopedUmask mask(c.umask);
+    const fs::path path = dir.path() / ("new-" + std::to_string(c.umask) + ".mvvl");
+    ASSERT_TRUE(WriteFileAtomically(path, "first"));
+    EXPECT_EQ(test::PermissionBits(path), c.created);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(WriteFileAtomically(path, "second"));
+    EXPECT_EQ(test::PermissionBits(path), 0640u);
+    EXPECT_EQ(Contents(path), "second");
+  }
 }
 
 }  // namespace

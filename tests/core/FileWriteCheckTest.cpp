@@ -2,7 +2,12 @@
 // the one message.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -73,11 +78,95 @@ TEST(FileWriteCheck, SystemErrorsAndTheirWords) {
                         Case{EDQUOT, FileWriteProblem::DiskFull, "The disk is full."},
                         Case{ENOTDIR, FileWriteProblem::FolderMissing, "The folder does not exist."},
                         Case{ENOENT, FileWriteProblem::FolderMissing, "The folder does not exist."},
+                        Case{ENAMETOOLONG, FileWriteProblem::NameTooLong, "The file name is too long."},
                         Case{EIO, FileWriteProblem::Other, "The system refused to write it."}}) {
     EXPECT_EQ(FileWriteProblemOfError(c.error), c.problem) << c.error;
     EXPECT_EQ(FileWriteProblemText(c.problem), c.text);
   }
   EXPECT_EQ(FileWriteProblemText(FileWriteProblem::FolderRefusesFiles), "The folder does not accept new files.");
+  EXPECT_EQ(FileWriteProblemText(FileWriteProblem::PathTooLong), "The path is too long.");
+  EXPECT_EQ(FileWriteProblemText(FileWriteProblem::OtherUsersFile),
+            "The file belongs to another user and cannot be replaced.");
+}
+
+// Folders inside each other under `base`, each name 200 bytes, until the
+// path is at least `length` bytes long; made one below the other, as a path
+// that long cannot be given to the system whole.
+fs::path DeepFolder(const fs::path& base, size_t length) {
+  const std::string name(200, 'd');
+  fs::path path = base;
+  int fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY);
+  while (fd >= 0 && path.native().size() < length) {
+    if (::mkdirat(fd, name.c_str(), 0755) != 0) break;
+    const int inner = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY);
+    ::close(fd);
+    fd = inner;
+    path /= name;
+  }
+  if (fd >= 0) ::close(fd);
+  return path;
+}
+
+// A name longer than the system takes for one name, and a path longer than
+// it takes for a path, are named as such by the check and by the writer.
+TEST(FileWriteCheck, ANameOrAPathTooLong) {
+  test::TempDir dir;
+  const std::string longName = std::string(300, 'n') + ".pdf";
+  std::string longPath = dir.path().string();
+  while (longPath.size() < PATH_MAX) longPath += "/" + std::string(200, 'm');
+  const fs::path deep = DeepFolder(dir.path(), PATH_MAX - 100);
+  ASSERT_GE(deep.native().size(), static_cast<size_t>(PATH_MAX - 100));
+  struct Case {
+    std::string path;
+    FileWriteProblem expected;
+  };
+  for (const Case& c : {Case{(dir.path() / longName).string(), FileWriteProblem::NameTooLong},
+                        Case{longPath + "/out.pdf", FileWriteProblem::PathTooLong},
+                        // The folder is there, its path and the name together too long.
+                        Case{(deep / std::string(200, 'f')).string(), FileWriteProblem::PathTooLong},
+                        // A folder with a name that long cannot be there.
+                        Case{(dir.path() / longName / "out.pdf").string(), FileWriteProblem::FolderMissing},
+                        Case{(deep / "short.pdf").string(), FileWriteProblem::None}}) {
+    SCOPED_TRACE(c.path.size());
+    EXPECT_EQ(FindFileWriteProblem(c.path), c.expected);
+    FileWriteWatch watch;
+    EXPECT_EQ(WriteFileAtomically(c.path, "data"), c.expected == FileWriteProblem::None);
+    EXPECT_EQ(watch.Problem(), c.expected);
+  }
+}
+
+// In a folder with the sticky bit (as /tmp) another user's file is refused
+// although its mode would let the user write it: only its owner may replace
+// it there. A file the user may not write stays read-only; the user's own
+// file, and a new one, are written.
+TEST(FileWriteCheck, AnotherUsersFileInAStickyFolder) {
+  test::FolderForEveryUser shared;
+  const fs::path sticky = shared.MakeFolder("sticky", true);
+  fs::permissions(sticky, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path writable = sticky / "writable.pdf";
+  const fs::path readOnly = sticky / "read-only.pdf";
+  std::ofstream(writable) << "kept";
+  std::ofstream(readOnly) << "kept";
+  ASSERT_EQ(::chmod(writable.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0644), 0);
+  EXPECT_EQ(FindFileWriteProblem(writable.string()), FileWriteProblem::None);  // root's own
+  {
+    test::ScopedUnprivilegedUser user;
+    EXPECT_EQ(FindFileWriteProblem(writable.string()), FileWriteProblem::OtherUsersFile);
+    EXPECT_EQ(FindFileWriteProblem(readOnly.string()), FileWriteProblem::ReadOnlyFile);
+    FileWriteWatch watch;
+    EXPECT_FALSE(WriteFileAtomically(writable, "replaced"));
+    EXPECT_EQ(watch.Problem(), FileWriteProblem::OtherUsersFile);
+    const fs::path own = sticky / "own.pdf";
+    EXPECT_TRUE(WriteFileAtomically(own, "first"));
+    EXPECT_EQ(FindFileWriteProblem(own.string()), FileWriteProblem::None);
+    EXPECT_TRUE(WriteFileAtomically(own, "second"));
+  }
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(writable, bytes));
+  EXPECT_EQ(bytes, "kept");
+  ASSERT_TRUE(ReadWholeFile(sticky / "own.pdf", bytes));
+  EXPECT_EQ(bytes, "second");
 }
 
 TEST(FileWriteCheck, TheWatchLearnsWhyTheWriterFailedAndTheMessageSaysIt) {

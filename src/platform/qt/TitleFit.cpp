@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "platform/qt/MessageBoxFit.h"
+
 namespace varnel {
 namespace {
 
@@ -35,12 +37,13 @@ QFont TitleBarFont() {
   return font;
 }
 
+int TitleBarHeight() { return QFontMetrics(TitleBarFont()).height() + 6; }
+
 int TitleBarButtonsWidth() {
   // Window managers centre the title: the side with the window menu icon
   // keeps as much room as the side with the three buttons, each about a
   // title bar high.
-  const int barHeight = QFontMetrics(TitleBarFont()).height() + 6;
-  return 2 * 3 * barHeight;
+  return 2 * 3 * TitleBarHeight();
 }
 
 int TitleBarWidth(const QString& title, const QWidget* window) {
@@ -83,6 +86,7 @@ void KeepWideEnoughForTitle(QWidget& window) {
 
 void TitledMessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
+  FitMessageBoxToScreen(*this);
   WidenToTitle(*this);
 }
 

@@ -16,6 +16,9 @@ namespace varnel {
 // managers draw the active window's title.
 QFont TitleBarFont();
 
+// The height of a title bar: the title font's and a little room.
+int TitleBarHeight();
+
 // The width of the title bar's parts beside the title text: the window
 // menu icon, minimise, maximise and close buttons and their padding.
 int TitleBarButtonsWidth();
@@ -33,8 +36,9 @@ void WidenToTitle(QWidget& window);
 // whenever its title changes.
 void KeepWideEnoughForTitle(QWidget& window);
 
-// A message box as wide as its title needs: a message box sizes itself to
-// its text when it is shown, so the title's width is applied after that.
+// A message box as wide as its title needs and no taller than the screen
+// (FitMessageBoxToScreen): a message box sizes itself to its text when it
+// is shown, so both are applied after that.
 class TitledMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;

@@ -2,11 +2,17 @@
 
 #include <QAbstractButton>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/FontQueries.h"
 #include "platform/qt/QtUserMessages.h"
 #include "platform/qt/ScriptedModalRunner.h"
+#include "support/BuildTreeFile.h"
+#include "support/qt/MessageBoxOnScreen.h"
 
 namespace varnel {
 namespace {
@@ -60,6 +66,51 @@ TEST(MessageBoxes, AnswersFollowTheButtonPressed) {
               c.answer);
     ASSERT_EQ(runner.shown.size(), 1u);
     EXPECT_EQ(runner.shown[0].text, "Line 1\nLine 2");
+  }
+}
+
+// A box never grows past the screen: a text taller than the screen leaves
+// room scrolls inside the box, its title, icon and buttons kept in sight; a
+// box that fits is as it was.
+TEST(MessageBoxes, ATextTallerThanTheScreenScrollsInsideTheBox) {
+  struct Case {
+    int lines;
+    bool scrolls;
+  };
+  for (const Case& c : {Case{3, false}, Case{20, false}, Case{1000, true}}) {
+    SCOPED_TRACE(c.lines);
+    std::string text;
+    for (int line = 1; line <= c.lines; ++line) text += "Speed " + std::to_string(line) + " is given twice.\r\n";
+    text += "The end of the list.";
+    ScriptedModalRunner runner;
+    bool looked = false;
+    runner.Then([&](QDialog& dialog) {
+      auto& box = dynamic_cast<QMessageBox&>(dialog);
+      test::ExpectMessageBoxOnScreen(box);
+      EXPECT_EQ(box.windowTitle(), "Duplicate Speeds");
+      EXPECT_FALSE(box.iconPixmap().isNull());
+      auto* scroll = box.findChild<QScrollArea*>();
+      EXPECT_EQ(scroll != nullptr, c.scrolls);
+      if (scroll != nullptr) {
+        auto* label = qobject_cast<QLabel*>(scroll->widget());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), box.text());
+        // Scrolled to its end, the last line shows in the area.
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        const QPoint end = label->mapTo(scroll->viewport(), QPoint(0, label->height() - 1));
+        EXPECT_LT(end.y(), scroll->viewport()->height());
+        EXPECT_LE(box.frameGeometry().height(), box.screen()->availableGeometry().height());
+        box.grab().save(QString::fromStdString(test::BuildTreeFile("message-box-long-text.png")));
+      }
+      looked = true;
+      box.button(QMessageBox::Ok)->click();
+    });
+    QtUserMessages messages;
+    EXPECT_EQ(messages.ShowMessage("Duplicate Speeds", text, MessageButtons::Ok, MessageIcon::Exclamation),
+              MessageAnswer::Ok);
+    EXPECT_TRUE(looked);
+    ASSERT_EQ(runner.shown.size(), 1u);
+    EXPECT_TRUE(runner.shown[0].text.endsWith("The end of the list."));
   }
 }
 

@@ -1,0 +1,190 @@
+// Message boxes on a small screen: an X server of this test's own (Xvfb of
+// 1,024 x 768, the display number chosen by the server) with a window
+// manager that frames the boxes. A box whose text is far taller than the
+// screen fits on it with its text scrolling, and its OK button, clicked with
+// the mouse through the X server, answers it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "files/dialect/clsMVFileJSON.h"
+#include "platform/qt/QtUserMessages.h"
+#include "support/BuildTreeFile.h"
+#include "support/qt/MessageBoxOnScreen.h"
+
+namespace varnel {
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+// Output of the server and the window manager goes nowhere.
+void Quiet() {
+  const int null = ::open("/dev/null", O_WRONLY);
+  if (null < 0) return;
+  ::dup2(null, STDOUT_FILENO);
+  ::dup2(null, STDERR_FILENO);
+  ::close(null);
+}
+
+void Stop(pid_t process) {
+  if (process <= 0) return;
+  ::kill(process, SIGTERM);
+  ::waitpid(process, nullptr, 0);
+}
+
+// The X server, its window manager and the QApplication on it, for the
+// whole test program.
+class SmallScreenEnvironment final : public testing::Environment {
+ public:
+  void SetUp() override {
+    int numberPipe[2];
+    ASSERT_EQ(::pipe(numberPipe), 0);
+    server_ = ::fork();
+    if (server_ == 0) {
+      ::close(numberPipe[0]);
+      Quiet();
+      const std::string fd = std::to_string(numberPipe[1]);
+      const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(numberPipe[1]);
+    std::string number;
+    for (char c = 0; ::read(numberPipe[0], &c, 1) == 1 && c != '\n';) number += c;
+    ::close(numberPipe[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    ::setenv("DISPLAY", (":" + number).c_str(), 1);
+
+    manager_ = ::fork();
+    if (manager_ == 0) {
+      Quiet();
+      ::execlp("openbox", "openbox", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    // The window manager announces itself on the root window.
+    bool managed = false;
+    for (int i = 0; i < 100 && !managed; ++i) {
+      managed = std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0;
+      if (!managed) ::usleep(100'000);
+    }
+    ASSERT_TRUE(managed) << "the window manager did not start";
+    app_ = new QApplication(argc_, argv_);
+  }
+  void TearDown() override {
+    delete app_;
+    app_ = nullptr;
+    Stop(manager_);
+    Stop(server_);
+  }
+
+ private:
+  pid_t server_ = 0;
+  pid_t manager_ = 0;
+  int argc_ = 1;
+  char name_[24] = "varnel_small_screen";
+  char* argv_[2] = {name_, nullptr};
+  QApplication* app_ = nullptr;
+};
+
+const testing::Environment* const gSmallScreen = testing::AddGlobalTestEnvironment(new SmallScreenEnvironment);
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return true;
+}
+
+// What the reader makes of a project file with 100,000 keys given twice:
+// its list of faults, as the file-format warning shows it.
+std::string DuplicateKeyFaults() {
+  std::string text = "{\"Speed\": 0";
+  for (int i = 1; i <= 100000; ++i) text += ", \"Speed\": " + std::to_string(i);
+  text += "}";
+  clsMVFileJSON file;
+  file.ParseDocument(text);
+  return file.GetParserErrors();
+}
+
+TEST(SmallScreenMessageBox, TheWarningOfAHundredThousandDuplicateKeysFitsAndIsAnswered) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->geometry().size(), QSize(kScreenWidth, kScreenHeight));
+  const std::string faults = DuplicateKeyFaults();
+  ASSERT_NE(faults.find("already associated"), std::string::npos) << faults.substr(0, 200);
+
+  bool looked = false;
+  bool answered = false;
+  // The box runs its own loop; it is looked at and answered from inside it.
+  QTimer::singleShot(0, [&] {
+    QPointer<QMessageBox> box;
+    const bool framed = WaitUntil([&] {
+      box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      return box != nullptr && box->isVisible() && box->frameGeometry().height() > box->height();
+    });
+    if (!framed) {
+      ADD_FAILURE() << "the box was not shown with a frame";
+      if (box) box->reject();
+      return;
+    }
+    QObject::connect(box.data(), &QMessageBox::buttonClicked, [&](QAbstractButton* button) {
+      answered = box->standardButton(button) == QMessageBox::Ok;
+    });
+    test::ExpectMessageBoxOnScreen(*box);
+    // Title, icon and the whole text kept; the text scrolls to its end.
+    EXPECT_EQ(box->windowTitle(), "Warning!");
+    EXPECT_FALSE(box->iconPixmap().isNull());
+    EXPECT_TRUE(box->text().trimmed().endsWith("More errors not listed"));
+    auto* scroll = box->findChild<QScrollArea*>();
+    if (scroll != nullptr) {
+      EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+      EXPECT_EQ(qobject_cast<QLabel*>(scroll->widget())->text(), box->text());
+    } else {
+      ADD_FAILURE() << "the text does not scroll";
+    }
+    screen->grabWindow(0).save(QString::fromStdString(test::BuildTreeFile("small-screen-warning-box.png")));
+    looked = true;
+
+    // A click of the mouse on OK, through the X server.
+    const QAbstractButton* ok = box->button(QMessageBox::Ok);
+    const QPoint at = ok->mapToGlobal(ok->rect().center());
+    const std::string click = "xdotool mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) +
+                              " click 1";
+    EXPECT_EQ(std::system(click.c_str()), 0);
+    if (!WaitUntil([&] { return box == nullptr || !box->isVisible(); })) {
+      ADD_FAILURE() << "the click on OK did not close the box";
+      box->reject();
+    }
+  });
+  QtUserMessages().ShowWarningMessage(WarningKind::Warning, "Project file specification warning", faults, -1, -1);
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(answered);
+}
+
+}  // namespace
+}  // namespace varnel
