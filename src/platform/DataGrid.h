@@ -267,6 +267,11 @@ class DataGrid {
   void LetTopRow(int32_t row);
   int32_t LeftColumn() const { return leftColumn_; }
   void LetLeftColumn(int32_t column);
+  // Room the sideways scroll keeps past the last visible column: scrolled
+  // fully right (or made visible), that column ends this far inside the
+  // grid's right edge, clear of a control laid over the grid there. 0: none.
+  int32_t ScrollEndRoom() const { return scrollEndRoom_; }
+  void LetScrollEndRoom(int32_t twips);
   // Points are twips from the top-left corner inside the grid's border.
   GridHit HitTest(float x, float y) const;
   struct Rect {
@@ -417,6 +422,7 @@ class DataGrid {
 
   int32_t topRow_ = 0;
   int32_t leftColumn_ = 0;
+  int32_t scrollEndRoom_ = 0;
 
   int32_t curRow_ = 0;
   int32_t curColumn_ = 0;

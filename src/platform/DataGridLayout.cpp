@@ -126,8 +126,12 @@ void DataGrid::MakeCellVisible(int32_t row, int32_t column) {
                     (rowHeadingsVisible_ ? rowHeadingsWidth_ : 0);
     if (verticalScrollBar_ == kScrollBarsAlways)
       inner -= PixelsToTwips(m.verticalScrollWidth, m.twipsPerPixelX);
+    // The last visible column brings the room past it into view with it.
+    bool lastVisible = true;
+    for (int32_t c = column + 1; c < ColumnCount() && lastVisible; ++c)
+      lastVisible = columns_[static_cast<size_t>(c)].hidden;
     auto widthFrom = [&](int32_t from) {
-      int32_t width = 0;
+      int32_t width = lastVisible ? scrollEndRoom_ : 0;
       for (int32_t c = from; c <= column; ++c)
         if (!columns_[static_cast<size_t>(c)].hidden) width += columns_[static_cast<size_t>(c)].width;
       return width;
@@ -153,6 +157,13 @@ void DataGrid::LetLeftColumn(int32_t column) {
   if (column == leftColumn_) return;
   leftColumn_ = column;
   Notify([](DataGridObserver& o) { o.ScrollChanged(); });
+}
+
+void DataGrid::LetScrollEndRoom(int32_t twips) {
+  twips = std::max(twips, 0);
+  if (twips == scrollEndRoom_) return;
+  scrollEndRoom_ = twips;
+  Notify([](DataGridObserver& o) { o.LayoutChanged(); });
 }
 
 void DataGrid::UserScroll(int32_t topRow, int32_t leftColumn) {

@@ -85,6 +85,9 @@ ModePageLayout LayOutModePage(const ModePagePanels& panels, const TaskListTable&
   PlaceWidget(*panels.graph, layout.graph);
   PlaceGridView(*panels.results, layout.results);
   results.LetHeadingsHeight(kResultsHeadingsHeight);
+  // Scrolled fully right, the last column's heading comes out from under
+  // the size button.
+  results.LetScrollEndRoom(layout.sizeButton.width);
   PlaceWidget(*panels.sizeButton, layout.sizeButton);
   PlaceWidget(*panels.nextButton, layout.nextButton);
   PlaceWidget(*panels.previousButton, layout.previousButton);

@@ -76,6 +76,27 @@ TEST(GridLayout, MakeVisibleScrollsJustEnough) {
   EXPECT_EQ(grid.LeftColumn(), 0);
 }
 
+// Room past the last visible column (a button laid over the grid's right
+// end): making that column visible brings the room into view with it; the
+// other columns scroll as without it. Column 5 is hidden, so 4 is the last.
+TEST(GridLayout, MakeVisibleBringsTheEndRoomWithTheLastColumn) {
+  DataGrid grid("dtbViewEdit", 2, 6);
+  grid.LetWidth(30 + 3 * 1200);  // three columns fit exactly
+  grid.Column(5).LetHidden(true);
+  grid.LetScrollEndRoom(360);
+  grid.Cell(0, 3).MakeVisible();
+  EXPECT_EQ(grid.LeftColumn(), 1);
+  grid.Cell(0, 4).MakeVisible();
+  EXPECT_EQ(grid.LeftColumn(), 3);
+  const auto last = grid.CellRect(0, 4);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_LE(last->left + last->width + 360, 3 * 1200);
+  grid.Cell(0, 0).MakeVisible();
+  grid.LetScrollEndRoom(0);
+  grid.Cell(0, 4).MakeVisible();
+  EXPECT_EQ(grid.LeftColumn(), 2);
+}
+
 TEST(GridLayout, SortingKeepsRowsInTheOrderOfTheSortColumn) {
   DataGrid grid("dtbTaskList", 5, 2);
   const char* keys[] = {"44", "", "9", "54", "nan"};  // "nan" is text, not a number

@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include <algorithm>
+
 #include "core/CriticalError.h"
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridDelegate.h"
@@ -292,6 +294,57 @@ void GridView::PushScroll() {
     ++left;
   }
   grid_.UserScroll(verticalScrollBar()->value(), left);
+}
+
+void GridView::updateGeometries() {
+  QTableView::updateGeometries();
+  // Setting the range can show or hide a scroll bar, which lays the view
+  // out again from inside this.
+  if (grid_.ScrollEndRoom() <= 0 || fittingEndRoom_) return;
+  fittingEndRoom_ = true;
+  FitScrollRangeToEndRoom();
+  fittingEndRoom_ = false;
+}
+
+void GridView::FitScrollRangeToEndRoom() {
+  const QHeaderView& header = *horizontalHeader();
+  const int room = Px(grid_.ScrollEndRoom(), true);
+  // As the table view does: the viewport without scroll bars when
+  // everything fits in that.
+  int viewportWidth = viewport()->width();
+  const QSize most = maximumViewportSize();
+  if (most.width() >= header.length() + room && most.height() >= verticalHeader()->length())
+    viewportWidth = most.width();
+  int fitting = 0;
+  for (int width = room, visual = header.count() - 1; visual >= 0; --visual) {
+    const int logical = header.logicalIndex(visual);
+    if (header.isSectionHidden(logical)) continue;
+    width += header.sectionSize(logical);
+    if (width > viewportWidth) break;
+    ++fitting;
+  }
+  fitting = std::max(fitting, 1);
+  const int shown = header.count() - header.hiddenSectionCount();
+  horizontalScrollBar()->setRange(0, std::max(shown - fitting, 0));
+  horizontalScrollBar()->setPageStep(fitting);
+  AlignColumnsToScroll();
+}
+
+void GridView::AlignColumnsToScroll() {
+  // The table view puts the last column flush with the right edge at the
+  // end of the range, under whatever lies over the grid there.
+  QHeaderView& header = *horizontalHeader();
+  const int before = header.offset();
+  if (horizontalScrollBar()->value() <= 0)
+    header.setOffset(0);
+  else
+    header.setOffsetToSectionPosition(horizontalScrollBar()->value());
+  if (header.offset() != before) viewport()->update();
+}
+
+void GridView::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  if (dx != 0 && grid_.ScrollEndRoom() > 0) AlignColumnsToScroll();
 }
 
 void GridView::CellsChanged(int32_t firstRow, int32_t firstColumn, int32_t lastRow, int32_t lastColumn) {

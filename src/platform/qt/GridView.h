@@ -62,6 +62,8 @@ class GridView final : public QTableView, private DataGridObserver {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
   // DataGridObserver
@@ -82,6 +84,11 @@ class GridView final : public QTableView, private DataGridObserver {
   void SyncEditor();
   void SyncScroll();
   void PushScroll();
+  // A grid with room past its last column (ScrollEndRoom): the sideways
+  // range ends when that column and the room fit, and the left column
+  // always starts at the left edge, as the grid's hit test has it.
+  void FitScrollRangeToEndRoom();
+  void AlignColumnsToScroll();
   bool HandleKey(QKeyEvent* event);
   void HandleMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                    Qt::KeyboardModifiers modifiers, const QPointF& twips);
@@ -100,6 +107,7 @@ class GridView final : public QTableView, private DataGridObserver {
   QPointer<QWidget> listPopup_;
   bool listOpen_ = false;
   int syncing_ = 0;
+  bool fittingEndRoom_ = false;
   int rowCount_ = 0;
   int columnCount_ = 0;
 };

@@ -127,6 +127,46 @@ TEST_F(GridViewSmoke, ListsAndButtonsOfTheCells) {
   EXPECT_FALSE(view.ListOpen());
 }
 
+// Room past the last column (24 pixels, a button laid over the grid's right
+// end): scrolled fully right, the last column ends that far inside the
+// viewport, also where every column fits without scrolling, and the left
+// column starts at the left edge, where the grid's hit test has it.
+TEST(GridViewEndRoom, ScrolledFullyRightTheLastColumnClearsTheRoom) {
+  struct Case {
+    const char* name;
+    int32_t width;  // twips, border included
+    int rangeEnd;
+  };
+  const Case cases[] = {
+      {"three of six columns fit", 30 + 3 * 1200, 4},
+      {"all six fit, with less than the room to spare", 30 + 6 * 1200 + 150, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataGrid grid("dtbViewEdit", 2, 6);
+    grid.LetWidth(c.width);
+    for (int column = 0; column < 6; ++column) grid.Column(column).LetHeading("C" + std::to_string(column));
+    grid.LetScrollEndRoom(360);
+    GridView view(grid);
+    view.show();
+    QApplication::processEvents();
+    QScrollBar& bar = *view.horizontalScrollBar();
+    EXPECT_EQ(bar.maximum(), c.rangeEnd);
+    bar.setValue(bar.maximum());
+    const QHeaderView& header = *view.horizontalHeader();
+    EXPECT_LE(header.sectionViewportPosition(5) + header.sectionSize(5) + 24, view.viewport()->width());
+    EXPECT_EQ(header.sectionViewportPosition(c.rangeEnd), 0);
+    EXPECT_EQ(grid.LeftColumn(), c.rangeEnd);
+    const QPointF middle = view.PixelsToGrid(QPointF(header.sectionViewportPosition(5) + 40, 8));
+    EXPECT_EQ(grid.HitTest(static_cast<float>(middle.x()), static_cast<float>(middle.y())).column, 5);
+    // Made visible by the grid (the End key, group paging): the same place.
+    bar.setValue(0);
+    grid.Cell(0, 5).MakeVisible();
+    EXPECT_EQ(bar.value(), c.rangeEnd);
+    EXPECT_LE(header.sectionViewportPosition(5) + header.sectionSize(5) + 24, view.viewport()->width());
+  }
+}
+
 TEST(GridPopupListWindow, ReturnsThePresetChosenInTheWindow) {
   GridQtServices services;
   ScriptedModalRunner runner;
