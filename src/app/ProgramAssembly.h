@@ -1,10 +1,8 @@
 // The program put together, in one place for main() and for every test of
 // the whole program: the run's graph hook and the main window with its
-// graph state and report builders, then every program-wide hook, all by
-// one routine (ProgramHooks.h: the graph hook on the project life cycle,
-// the report graphs drawn from the open project's graph, the main window's
-// interface, ..., the end of the run); then the main window starts
-// (MDIForm_Load), not yet shown.
+// graph state and report builders, then every program-wide hook through the
+// one routine that installs them (ProgramHooks.h lists them); then the main
+// window starts (MDIForm_Load), not yet shown.
 // What differs between the program and a test comes in as ProgramWiring.
 #pragma once
 
