@@ -1,8 +1,8 @@
 // The program put together, in one place for main() and for every test of
-// the whole program: the run's graph hook on the project life cycle, the
-// main window on the run's graph state, the report graphs drawn from the
-// open project's graph, the program's hooks (ProgramHooks.h) and the end of
-// the run; then the main window starts (MDIForm_Load), not yet shown.
+// the whole program: the run's graph hook and the main window with its
+// graph state and report builders, then every program-wide hook through the
+// one routine that installs them (ProgramHooks.h lists them); then the main
+// window starts (MDIForm_Load), not yet shown.
 // What differs between the program and a test comes in as ProgramWiring.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/ProgramGraphs.h"
+#include "app/ProgramHooks.h"
 #include "app/frmVarnel.h"
 
 namespace varnel {
@@ -28,18 +29,22 @@ struct ProgramWiring {
   ModeWindowFactory modeWindows;
 };
 
-// The main window and the graph hook of an assembled program. Taking it
-// apart (TakeProgramApart, or the end of the object) closes the window and
-// removes everything the assembly installed, the graph hook last.
+// The main window, the graph hook and the hooks of an assembled program.
+// Taking it apart (TakeProgramApart, or the end of the object) removes every
+// hook the assembly installed, then closes the window and ends the graph
+// hook. It moves only into a new object: assigning an assembled program
+// over another would take the old one apart after the new one had been
+// assembled, removing the new one's hooks.
 struct AssembledProgram {
   AssembledProgram() = default;
-  AssembledProgram(std::unique_ptr<ProgramGraphHook> hook, std::unique_ptr<frmVarnel> mainWindow);
-  AssembledProgram(AssembledProgram&&) noexcept = default;
-  AssembledProgram& operator=(AssembledProgram&& other) noexcept;
+  AssembledProgram(AssembledProgram&& other) noexcept = default;
+  AssembledProgram& operator=(AssembledProgram&&) = delete;
   ~AssembledProgram();
 
   std::unique_ptr<ProgramGraphHook> graphHook;
   std::unique_ptr<frmVarnel> window;
+  // What InstallProgramHooks installed, in its order.
+  ProgramHooks hooks;
 };
 
 // `lifeCycle` and `graphState` must outlive the assembled program.

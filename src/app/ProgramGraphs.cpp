@@ -3,11 +3,7 @@
 namespace varnel {
 
 ProgramGraphHook::ProgramGraphHook(GraphState& state, ProjectLifeCycle& lifeCycle)
-    : hook_(state), lifeCycle_(lifeCycle) {
-  lifeCycle_.SetGraphHook(this);
-}
-
-ProgramGraphHook::~ProgramGraphHook() { lifeCycle_.SetGraphHook(nullptr); }
+    : hook_(state), lifeCycle_(lifeCycle) {}
 
 std::shared_ptr<ProjectGraphObjects> ProgramGraphHook::MakeProjectGraphs() {
   return std::make_shared<ProjectGraphsHolder>(hook_.MakeProjectGraphs());

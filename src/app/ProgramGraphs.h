@@ -13,9 +13,9 @@ namespace varnel {
 
 class ProgramGraphHook final : public IProjectGraphHook {
  public:
-  // Installs itself as the life cycle's graph hook; both must outlive the hook's use.
+  // The program's hooks install it as the life cycle's graph hook
+  // (ProgramHooks.h); both must outlive the hook's use.
   ProgramGraphHook(GraphState& state, ProjectLifeCycle& lifeCycle);
-  ~ProgramGraphHook() override;
   ProgramGraphHook(const ProgramGraphHook&) = delete;
   ProgramGraphHook& operator=(const ProgramGraphHook&) = delete;
 
@@ -24,7 +24,6 @@ class ProgramGraphHook final : public IProjectGraphHook {
   void SetDefaultGraphSelections() override;
   // The open project's graphs (nullptr before the first project).
   ProjectGraphs* Current() const { return hook_.Current(); }
-  ProjectLifeCycle& LifeCycle() const { return lifeCycle_; }
 
  private:
   GraphProjectHook hook_;

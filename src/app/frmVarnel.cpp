@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "app/MainEntryTables.h"
-#include "app/TaskPriority.h"
 #include "ui/frmModePropulsion.h"
 #include "ui/frmModeResistance.h"
 #include "graphs/GraphState.h"
@@ -26,13 +25,10 @@
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ModeWindow.h"
 #include "shell/ProgramIcons.h"
-#include "shell/TaskPriorityFunction.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "prediction/modEstimate.h"
 #include "ui/entry/modModePropulsion.h"
 #include "ui/entry/modModeResistance.h"
-#include "ui/entry/PropellerSizingWindow.h"
-#include "ui/frmPropellerSizing.h"
 
 namespace varnel {
 namespace {
@@ -136,17 +132,9 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
   ConnectReportCommands();
   customGraphOptions_ = [this] { ShowCustomGraphOptionsWindow(); };
   graphOverlayReader_ = [this](int32_t slot) { ReadGraphOverlay(slot); };
-  SetMainWindowInterface(this);
-  SetTaskPriorityFunction(RecalcTaskPriority);
-  lifeCycle_.SetCalculateImageObserver([this](const char* key) { SetCalculateImage(key); });
 }
 
 frmVarnel::~frmVarnel() {
-  lifeCycle_.SetCalculateImageObserver({});
-  SetPropellerSizingReportHook({});
-  SetPropellerSizingWindow(nullptr);
-  SetTaskPriorityFunction({});
-  if (&MainWindowInterface() == this) SetMainWindowInterface(nullptr);
   // The mode windows' widgets belong to their sub-windows; release the
   // windows' logic after the widgets are gone. The area being destroyed still
   // sends events through this window's filter: it must not be reached then.

@@ -37,7 +37,6 @@ namespace varnel {
 class GraphState;
 class MainEntryTables;
 class IModeWindow;
-class QtPropellerSizingWindow;
 struct ProjectGraphs;
 class ProjectLifeCycle;
 struct ProjectObjects;
@@ -96,6 +95,9 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   // Builds the active mode window's report of its report type and shows it.
   void ShowReport();
   void mnuToolsReportSaveAs_Click();
+  // The sizing window's "Save report": the sizing report under `title` in
+  // the propulsion window's report control.
+  void BuildSizingReport(const std::string& title);
   // The report builders (the program's report assembly; tests give fakes).
   // Until one is given, the stand-ins of ReportCommands.h report that none is.
   void SetReportBuilder(ReportBuilder builder) { reportBuilder_ = std::move(builder); }
@@ -320,7 +322,6 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   SizingReportBuilder sizingReportBuilder_ = SizingReportBuilderNotInstalled;
   std::function<void()> customGraphOptions_;
   std::function<void(int32_t slot)> graphOverlayReader_;
-  std::unique_ptr<QtPropellerSizingWindow> sizingWindow_;
 };
 
 }  // namespace varnel

@@ -25,8 +25,6 @@
 #include "shell/GraphBlend.h"
 #include "shell/ModeWindow.h"
 #include "shell/ProgramIcons.h"
-#include "ui/entry/PropellerSizingWindow.h"
-#include "ui/frmPropellerSizing.h"
 #include "ui/frmSensitivity.h"
 
 namespace varnel {
@@ -75,19 +73,6 @@ void frmVarnel::ConnectReportCommands() {
   for (const char* key : {"GraphType", "ReportType"}) Button(tlbMainProcess, key)->setEnabled(true);
   // The graph view is shown first: Save graph is on offer, Save report not.
   OfferSaveCommands(false);
-
-  // The propulsion prediction shows the sizing window; its "Save report"
-  // builds the sizing report in the propulsion window's report control and
-  // then runs the save-report command.
-  sizingWindow_ = std::make_unique<QtPropellerSizingWindow>();
-  SetPropellerSizingWindow(sizingWindow_.get());
-  SetPropellerSizingReportHook({
-      [this](const std::string& title) {
-        IReportControl* control = modePropulsion_ ? modePropulsion_->MyReports() : nullptr;
-        if (control != nullptr && sizingReportBuilder_) sizingReportBuilder_(*control, lifeCycle_.Objects(), title);
-      },
-      [this] { mnuToolsReportSaveAs_Click(); },
-  });
 }
 
 // ---- Sensitivity -------------------------------------------------------------------
@@ -241,6 +226,11 @@ void frmVarnel::ShowReport() {
   // The results the mode window marks for calculating are never shown as current.
   const bool current = !ResultsNeedCalculating(lifeCycle_.NeedCalcResistance(), lifeCycle_.NeedCalcPropulsion(), mode);
   BuildAndShowReport(mode, activeModeWindow_->enmReportType, *control, lifeCycle_.Objects(), current, reportBuilder_);
+}
+
+void frmVarnel::BuildSizingReport(const std::string& title) {
+  IReportControl* control = modePropulsion_ ? modePropulsion_->MyReports() : nullptr;
+  if (control != nullptr && sizingReportBuilder_) sizingReportBuilder_(*control, lifeCycle_.Objects(), title);
 }
 
 void frmVarnel::mnuToolsReportSaveAs_Click() {

@@ -1,5 +1,6 @@
 #include "model/ProjectLifeCycle.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -89,7 +90,7 @@ void ProjectLifeCycle::InstallProject(std::unique_ptr<ProjectSet> set) {
   // A sizing task picked in the project before is no question about this one.
   propulsionSizingChanged_ = false;
   if (graphHook_) graphHook_->ProjectInstalled(*open_);
-  for (const auto& observer : installObservers_) observer(*open_);
+  for (const auto& [id, observer] : installObservers_) observer(*open_);
   RefreshCalculateImage();
 }
 
@@ -156,8 +157,18 @@ void ProjectLifeCycle::SetDefaultGraphSelections() {
   if (graphHook_) graphHook_->SetDefaultGraphSelections();
 }
 
-void ProjectLifeCycle::AddInstallObserver(std::function<void(ProjectSet&)> observer) {
-  installObservers_.push_back(std::move(observer));
+int32_t ProjectLifeCycle::AddInstallObserver(std::function<void(ProjectSet&)> observer) {
+  installObservers_.emplace_back(++lastInstallObserver_, std::move(observer));
+  return lastInstallObserver_;
+}
+
+void ProjectLifeCycle::RemoveInstallObserver(int32_t id) {
+  std::erase_if(installObservers_, [id](const auto& observer) { return observer.first == id; });
+}
+
+bool ProjectLifeCycle::HasInstallObserver(int32_t id) const {
+  return std::any_of(installObservers_.begin(), installObservers_.end(),
+                     [id](const auto& observer) { return observer.first == id; });
 }
 
 void ProjectLifeCycle::InstallEngineHooks() {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/ProjectFile.h"
@@ -130,6 +131,7 @@ class ProjectLifeCycle {
   // Told the image key whenever RefreshCalculateImage runs (the main window
   // sets its button's picture).
   void SetCalculateImageObserver(std::function<void(const char* imageKey)> observer);
+  bool HasCalculateImageObserver() const { return static_cast<bool>(calculateImageObserver_); }
   void RefreshCalculateImage();
 
   // ---- Error stacks ----
@@ -142,13 +144,18 @@ class ProjectLifeCycle {
   // ---- Hooks ----
   // The graph hook (nullptr: none). Not owned.
   void SetGraphHook(IProjectGraphHook* hook) { graphHook_ = hook; }
+  IProjectGraphHook* GraphHook() const { return graphHook_; }
   // Forwards to the graph hook (nothing without one).
   void SetDefaultGraphSelections();
-  // Called with the new open set at the end of every InstallProject.
-  void AddInstallObserver(std::function<void(ProjectSet&)> observer);
+  // Called with the new open set at the end of every InstallProject, until
+  // removed by the number AddInstallObserver returns.
+  int32_t AddInstallObserver(std::function<void(ProjectSet&)> observer);
+  void RemoveInstallObserver(int32_t id);
+  bool HasInstallObserver(int32_t id) const;
   // How the program ends when the critical error window asks it to (the
   // open project is released with the life cycle); none: the program goes on.
   void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+  bool HasEndProgram() const { return static_cast<bool>(endProgram_); }
 
  private:
   void InstallEngineHooks();
@@ -164,7 +171,8 @@ class ProjectLifeCycle {
   int32_t currentMode_ = 0;
   std::function<void(const char*)> calculateImageObserver_;
   IProjectGraphHook* graphHook_ = nullptr;
-  std::vector<std::function<void(ProjectSet&)>> installObservers_;
+  std::vector<std::pair<int32_t, std::function<void(ProjectSet&)>>> installObservers_;
+  int32_t lastInstallObserver_ = 0;
   std::function<void()> endProgram_;
 };
 

@@ -24,10 +24,10 @@ void PublishKTKQData(const ProjectSet& set) {
   SetUserKTKQData(std::move(data));
 }
 
-void InstallOpenProjectPredictionHooks(ProjectLifeCycle& lifeCycle,
-                                       OpenProjectPredictionServices services) {
+int32_t InstallOpenProjectPredictionHooks(ProjectLifeCycle& lifeCycle,
+                                          OpenProjectPredictionServices services) {
   // No project's points may outlive it.
-  lifeCycle.AddInstallObserver([](ProjectSet& set) { PublishKTKQData(set); });
+  const int32_t observer = lifeCycle.AddInstallObserver([](ProjectSet& set) { PublishKTKQData(set); });
   if (lifeCycle.HasProject()) PublishKTKQData(lifeCycle.Open());
 
   EstimateWindowServices estimate;
@@ -41,6 +41,7 @@ void InstallOpenProjectPredictionHooks(ProjectLifeCycle& lifeCycle,
   }
   estimate.showAsCoefsToggled = std::move(services.showAsCoefsToggled);
   SetEstimateWindowServices(std::move(estimate));
+  return observer;
 }
 
 }  // namespace varnel

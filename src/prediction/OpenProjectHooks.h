@@ -34,7 +34,8 @@ void PublishKTKQData(const ProjectSet& set);
 
 // Registers with `lifeCycle` (which must outlive the program's use of the
 // estimate window) and installs the estimate window's services at once.
-void InstallOpenProjectPredictionHooks(ProjectLifeCycle& lifeCycle,
-                                       OpenProjectPredictionServices services);
+// Returns the life cycle's number of the KT-KQ observer (RemoveInstallObserver).
+int32_t InstallOpenProjectPredictionHooks(ProjectLifeCycle& lifeCycle,
+                                          OpenProjectPredictionServices services);
 
 }  // namespace varnel

@@ -46,6 +46,8 @@ void ShareColumns(DataGrid& table, std::initializer_list<double> fractions) {
 
 void SetEstimateWindowServices(EstimateWindowServices services) { gServices = std::move(services); }
 
+const EstimateWindowServices& CurrentEstimateWindowServices() { return gServices; }
+
 EstimateWindow::EstimateWindow()
     : dtbMethods("dtbMethods", 0, kMethodColumns), dtbParams("dtbParams", 0, kParamColumns) {
   dtbMethods.LetWidth(kMethodsWidth);

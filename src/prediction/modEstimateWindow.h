@@ -37,6 +37,7 @@ struct EstimateWindowServices {
   std::function<void()> showAsCoefsToggled;
 };
 void SetEstimateWindowServices(EstimateWindowServices services);
+const EstimateWindowServices& CurrentEstimateWindowServices();
 
 class EstimateWindow final : private DataGridEvents {
  public:

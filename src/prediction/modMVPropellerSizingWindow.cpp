@@ -8,6 +8,8 @@ IPropellerSizingWindow* gSizingWindow = nullptr;
 
 void SetPropellerSizingWindow(IPropellerSizingWindow* window) { gSizingWindow = window; }
 
+IPropellerSizingWindow* InstalledPropellerSizingWindow() { return gSizingWindow; }
+
 void ShowPropellerSizingWindow(ProjectObjects& objects) {
   if (gSizingWindow != nullptr) gSizingWindow->ShowModal(objects);
 }

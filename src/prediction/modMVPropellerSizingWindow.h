@@ -23,6 +23,7 @@ class IPropellerSizingWindow {
 
 // Installs the window (not owned; nullptr: none).
 void SetPropellerSizingWindow(IPropellerSizingWindow* window);
+IPropellerSizingWindow* InstalledPropellerSizingWindow();
 
 // Shows the installed window on the set, if there is one.
 void ShowPropellerSizingWindow(ProjectObjects& objects);

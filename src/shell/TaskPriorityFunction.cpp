@@ -12,6 +12,8 @@ TaskPriorityFunction& Installed() {
 
 void SetTaskPriorityFunction(TaskPriorityFunction function) { Installed() = std::move(function); }
 
+const TaskPriorityFunction& CurrentTaskPriorityFunction() { return Installed(); }
+
 void RecalcTaskListPriority(TaskListTable& table, int16_t sortMode) {
   if (Installed()) Installed()(table, sortMode);
 }

@@ -14,6 +14,7 @@ using TaskPriorityFunction = std::function<void(TaskListTable& table, int16_t so
 
 // Installs the routine (empty: none).
 void SetTaskPriorityFunction(TaskPriorityFunction function);
+const TaskPriorityFunction& CurrentTaskPriorityFunction();
 // Runs the installed routine on the table, if there is one.
 void RecalcTaskListPriority(TaskListTable& table, int16_t sortMode);
 

@@ -77,6 +77,8 @@ const OptionsPageSetupStore& OptionsPageSetup() { return Store(); }
 
 void SetPageSetupLauncher(PageSetupLauncher launcher) { Launcher() = std::move(launcher); }
 
+const PageSetupLauncher& CurrentPageSetupLauncher() { return Launcher(); }
+
 OptionsWindow::OptionsWindow(ProjectLifeCycle& lifeCycle) : lifeCycle_(lifeCycle) {
   templateEnabled_ = ReadTemplateEnabledSetting() ? 1 : 0;
   templateFile_ = ReadTemplateFileSetting();

@@ -35,6 +35,7 @@ const OptionsPageSetupStore& OptionsPageSetup();
 // nothing.
 using PageSetupLauncher = std::function<void(PLPageLayoutGroup& layout)>;
 void SetPageSetupLauncher(PageSetupLauncher launcher);
+const PageSetupLauncher& CurrentPageSetupLauncher();
 
 class OptionsWindow final : private DataGridEvents {
  public:

@@ -29,19 +29,18 @@ namespace {
 class MainWindowEntryTablesTest : public testing::Test {
  protected:
   void SetUp() override {
-    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
+    window.Assemble(life, graphState);
     window->show();
     resistance = dynamic_cast<IModeResistanceWindow*>(&window->ModeResistance());
     ASSERT_NE(resistance, nullptr);
   }
-  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
+  void TearDown() override { window.TakeApart(); }
 
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
   GraphState graphState;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  test::AssembledMainWindow window;
   IModeResistanceWindow* resistance = nullptr;
 };
 
@@ -118,8 +117,8 @@ TEST_F(MainWindowEntryTablesTest, AHeadingClickReordersThroughRecalcTaskPriority
   RecalcTaskListPriority(table, 1);
   EXPECT_EQ(table.dtbTaskList.Cell(0, TaskListTable::kColPriority).Text(), "51");
 
-  // Without the main window nothing reorders.
-  window.reset();
+  // Without the program nothing reorders.
+  window.TakeApart();
   table.dtbTaskList.Cell(0, TaskListTable::kColPriority).LetText("7");
   RecalcTaskListPriority(table, 1);
   EXPECT_EQ(table.dtbTaskList.Cell(0, TaskListTable::kColPriority).Text(), "7");

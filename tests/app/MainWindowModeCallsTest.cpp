@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/ProgramGraphs.h"
 #include "app/frmVarnel.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ProgramSettings.h"
@@ -75,11 +74,11 @@ class SaveAsTo final : public IFileDialogService {
 
 class MainWindowModeCalls : public testing::Test {
  protected:
-  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
+  void TearDown() override { window.TakeApart(); }
   frmVarnel& Start() {
     ProgramWiring wiring;
     wiring.modeWindows = [this](int32_t mode) { return std::make_unique<RecordingModeWindow>(mode, log); };
-    test::AssembleProgramMainWindow(life, graphState, graphHook, window, std::move(wiring));
+    window.Assemble(life, graphState, std::move(wiring));
     log.clear();
     return *window;
   }
@@ -89,8 +88,7 @@ class MainWindowModeCalls : public testing::Test {
   GraphState graphState;
   ProjectLifeCycle life;
   std::vector<std::string> log;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  test::AssembledMainWindow window;
 };
 
 TEST_F(MainWindowModeCalls, StartUpReadsTheStoredThemeAndTemplate) {
@@ -221,12 +219,12 @@ TEST_F(MainWindowModeCalls, TheEstimateWindowsAOverBButtonDrivesTheMainWindow) {
 TEST_F(MainWindowModeCalls, EveryNewProjectGetsGraphsOfItsOwn) {
   graphState.MultipleGraphSelection[0] = {3, 4, 5};
   frmVarnel& main = Start();
-  ProjectGraphs* first = graphHook->Current();
+  ProjectGraphs* first = window.Program().graphHook->Current();
   ASSERT_NE(first, nullptr);
   EXPECT_NE(first->CoordinateGraph, nullptr);
   // A New without a template resets the custom graph selections.
   main.mnuFileNew_Click();
-  EXPECT_NE(graphHook->Current(), first);
+  EXPECT_NE(window.Program().graphHook->Current(), first);
   EXPECT_EQ(graphState.MultipleGraphSelection[0], (GraphSelection{0, 0, 21}));
   EXPECT_EQ(graphState.MultipleGraphSelection[1], (GraphSelection{0, 0, 9}));
 

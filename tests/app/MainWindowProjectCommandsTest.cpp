@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/ProgramGraphs.h"
 #include "app/ProjectCommands.h"
 #include "app/frmAbout.h"
 #include "app/frmVarnel.h"
@@ -41,11 +40,11 @@ const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/Co
 class MainWindowProjectCommandsTest : public testing::Test {
  protected:
   void SetUp() override {
-    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
+    window.Assemble(life, graphState);
     window->show();
     services.messages.messages.clear();
   }
-  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
+  void TearDown() override { window.TakeApart(); }
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
   void OpenFixture() {
     dialogs.Choose(kFixture);
@@ -66,8 +65,7 @@ class MainWindowProjectCommandsTest : public testing::Test {
   test::ScriptedFileDialogs dialogs;
   GraphState graphState;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  test::AssembledMainWindow window;
 };
 
 TEST_F(MainWindowProjectCommandsTest, TheCommandsAreEnabled) {
@@ -292,9 +290,8 @@ TEST(MainWindowGraphCommands, SaveGraphAsJpeg) {
   test::ScriptedFileDialogs dialogs;
   GraphState state;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> hook;
-  std::unique_ptr<frmVarnel> program;
-  test::AssembleProgramMainWindow(life, state, hook, program);
+  test::AssembledMainWindow program;
+  program.Assemble(life, state);
   {
     frmVarnel& window = *program;
     ASSERT_TRUE(life.OpenProject(kFixture));
@@ -316,7 +313,7 @@ TEST(MainWindowGraphCommands, SaveGraphAsJpeg) {
     EXPECT_GT(fs::file_size(dir.path() / "graph.pnm"), 10000u);
     fs::copy_file(path, test::BuildTreeFile("SavedResistanceGraph.jpg"), fs::copy_options::overwrite_existing);
   }
-  test::DisassembleProgramMainWindow(hook, program);
+  program.TakeApart();
 }
 
 TEST(AboutBox, BuildCodePadsMinorAndRevision) {

@@ -17,7 +17,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/ProgramGraphs.h"
 #include "app/ReportCommands.h"
 #include "app/frmVarnel.h"
 #include "core/VbError.h"
@@ -123,7 +122,7 @@ class MainWindowReportCommandsTest : public testing::Test {
       (mode == 1 ? propulsion : resistance) = made.get();
       return made;
     };
-    test::AssembleProgramMainWindow(life, graphState, graphHook, window, std::move(wiring));
+    window.Assemble(life, graphState, std::move(wiring));
     window->show();
     window->SetReportBuilder([this](int32_t mode, int32_t type, IReportControl& control, const ProjectObjects& set, bool) {
       built.emplace_back(mode, type);
@@ -131,7 +130,7 @@ class MainWindowReportCommandsTest : public testing::Test {
     });
     services.messages.messages.clear();
   }
-  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
+  void TearDown() override { window.TakeApart(); }
   QAction* ProcessButton(const char* key) { return frmVarnel::Button(window->tlbMainProcess, key); }
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
 
@@ -142,8 +141,7 @@ class MainWindowReportCommandsTest : public testing::Test {
   test::ScriptedFileDialogs dialogs;
   ProjectLifeCycle life;
   GraphState graphState;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  test::AssembledMainWindow window;
   ReportModeWindow* resistance = nullptr;
   ReportModeWindow* propulsion = nullptr;
   std::vector<std::pair<int32_t, int32_t>> built;

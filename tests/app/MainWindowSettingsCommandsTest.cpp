@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "app/ProgramGraphs.h"
 #include "app/frmVarnel.h"
 #include "dataobjects/clsMVUnits.h"
 #include "files/modFileExport.h"
@@ -38,12 +37,12 @@ namespace {
 class MainWindowTaskCommandsTest : public testing::Test {
  protected:
   void SetUp() override {
-    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
+    window.Assemble(life, graphState);
     window->show();
     services.messages.messages.clear();
     life.SetProjectChanged(false);
   }
-  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
+  void TearDown() override { window.TakeApart(); }
   TaskListTable& Tasks() { return window->ActiveModeWindow()->TaskTable(); }
   static void AddTask(QDialog& dialog, const std::string& text) {
     TaskEditWindow& edit = dynamic_cast<frmTaskEdit&>(dialog).Window();
@@ -61,8 +60,7 @@ class MainWindowTaskCommandsTest : public testing::Test {
   ScriptedModalRunner runner;
   GraphState graphState;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  test::AssembledMainWindow window;
 };
 
 TEST_F(MainWindowTaskCommandsTest, ATaskOkMarksTheProjectChangedAndCancelDoesNot) {
@@ -188,7 +186,7 @@ void Pick(DataGrid& grid, int32_t row, int32_t column) {
 class MainWindowGraphOptionsTest : public testing::Test {
  protected:
   void SetUp() override {
-    test::AssembleProgramMainWindow(life, state, hook, window);
+    window.Assemble(life, state);
     // A legacy compare file whose speeds are 5, 6 and 7 m/s.
     ProjectObjects other = MakeProjectObjects();
     other.units->LetSpeedIndex(2);
@@ -198,7 +196,7 @@ class MainWindowGraphOptionsTest : public testing::Test {
     ExportLegacyVL5File(compareFile, other);
     services.messages.messages.clear();
   }
-  void TearDown() override { test::DisassembleProgramMainWindow(hook, window); }
+  void TearDown() override { window.TakeApart(); }
   clsMVCoordinateGraph& CustomGraph() {
     return *dynamic_cast<ProjectGraphsHolder&>(*life.Open().graphs).graphs->MultipleGraphs[0];
   }
@@ -209,8 +207,7 @@ class MainWindowGraphOptionsTest : public testing::Test {
   ScriptedModalRunner runner;
   GraphState state;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> hook;
-  std::unique_ptr<frmVarnel> window;
+  test::AssembledMainWindow window;
   std::string compareFile;
 };
 

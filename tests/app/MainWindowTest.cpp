@@ -34,7 +34,7 @@ const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/Co
 
 class MainWindowTest : public testing::Test {
  protected:
-  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
+  void TearDown() override { window.TakeApart(); }
 
   frmVarnel& Start(const std::vector<std::string>& arguments = {}) {
     std::vector<const char*> argv{"VarnelDesk"};
@@ -48,7 +48,7 @@ class MainWindowTest : public testing::Test {
   frmVarnel& StartOn(ProjectLifeCycle& lifeCycle, const std::string& commandLine) {
     ProgramWiring wiring;
     wiring.commandLine = commandLine;
-    test::AssembleProgramMainWindow(lifeCycle, graphState, graphHook, window, std::move(wiring));
+    window.Assemble(lifeCycle, graphState, std::move(wiring));
     return *window;
   }
 
@@ -80,8 +80,7 @@ class MainWindowTest : public testing::Test {
   test::ScriptedFileDialogs dialogs;
   GraphState graphState;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  test::AssembledMainWindow window;
 };
 
 TEST(CommandLine, ArgumentsJoinWithOneBlank) {
@@ -128,7 +127,7 @@ TEST_F(MainWindowTest, StartUpOpensTheProjectNamedOnTheCommandLine) {
   frmVarnel& again = StartOn(second, "");
   EXPECT_EQ(HelpMessages(), 1);
   EXPECT_EQ(again.windowTitle(), "VarnelDesk - [untitled.mvvl]");
-  test::DisassembleProgramMainWindow(graphHook, window);
+  window.TakeApart();
 }
 
 // The settings of an earlier run reach the window from one reading of the
@@ -201,7 +200,7 @@ TEST_F(MainWindowTest, CommandLinesThatOpenNothing) {
     frmVarnel& main = StartOn(other, line);
     EXPECT_EQ(main.windowTitle(), "VarnelDesk - [untitled.mvvl]") << line;
     EXPECT_TRUE(Messages().empty()) << line;
-    test::DisassembleProgramMainWindow(graphHook, window);
+    window.TakeApart();
   }
 }
 

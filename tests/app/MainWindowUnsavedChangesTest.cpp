@@ -29,14 +29,14 @@ const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/Co
 class MainWindowUnsavedChangesTest : public testing::Test {
  protected:
   void SetUp() override {
-    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
+    window.Assemble(life, graphState);
     window->show();
     // A legacy file to import, written by the program's own export.
     ASSERT_TRUE(life.OpenProject(kFixture));
     ASSERT_TRUE(ExportProjectFile(life, Path("import.vl5"), 0));
     services.messages.messages.clear();
   }
-  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
+  void TearDown() override { window.TakeApart(); }
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
   std::vector<std::string> MessageTitles() const {
     std::vector<std::string> titles;
@@ -50,8 +50,7 @@ class MainWindowUnsavedChangesTest : public testing::Test {
   test::ScriptedFileDialogs dialogs;
   GraphState graphState;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  test::AssembledMainWindow window;
 };
 
 // Yes to the save question, then no save: the import is called off and the

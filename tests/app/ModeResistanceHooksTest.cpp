@@ -27,9 +27,9 @@ namespace {
 class ModeResistanceHooks : public testing::Test {
  protected:
   void SetUp() override {
-    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
+    window.Assemble(life, graphState);
   }
-  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
+  void TearDown() override { window.TakeApart(); }
   IModeResistanceWindow& Resistance() { return dynamic_cast<IModeResistanceWindow&>(window->ModeResistance()); }
   std::vector<std::string> EntryTexts() {
     std::vector<std::string> texts;
@@ -42,8 +42,7 @@ class ModeResistanceHooks : public testing::Test {
   test::ScopedTestServices services;
   GraphState graphState;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  test::AssembledMainWindow window;
 };
 
 TEST_F(ModeResistanceHooks, AOverBPressesShowAsCoefsAndRefillsTheRealEntryTable) {

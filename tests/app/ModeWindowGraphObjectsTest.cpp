@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "app/ProgramGraphs.h"
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "graphs/qt/QImageGraphSurface.h"
@@ -49,10 +48,10 @@ QImage DrawnWith(ProjectLifeCycle& life, GraphState& state, clsMVCoordinateGraph
 class ModeWindowGraphObjects : public testing::Test {
  protected:
   void SetUp() override {
-    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
+    window.Assemble(life, graphState);
     window->show();
   }
-  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
+  void TearDown() override { window.TakeApart(); }
 
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
@@ -60,8 +59,7 @@ class ModeWindowGraphObjects : public testing::Test {
   test::ScriptedFileDialogs dialogs;
   GraphState graphState;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  test::AssembledMainWindow window;
 };
 
 TEST_F(ModeWindowGraphObjects, TheCustomGraphOnScreenIsTheProjectsInBothModes) {

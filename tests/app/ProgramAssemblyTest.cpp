@@ -1,6 +1,7 @@
 // The program as the one routine assembles it for main() and for the window
 // tests: its graph reports draw the open project's graph, the end of the run
-// goes through the wiring, and taking it apart leaves none of it installed.
+// goes through the wiring, and taking it apart leaves none of the hooks it
+// installed in place.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,11 +10,13 @@
 
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "ProgramWindowFixture.h"
 #include "app/ProgramAssembly.h"
+#include "app/ProgramHooks.h"
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -64,6 +67,36 @@ TEST_F(ProgramAssemblyTest, TheGraphReportsDrawTheOpenProjectsGraphs) {
   }
   ASSERT_NE(propulsion, nullptr);
   EXPECT_GE(propulsion->ReportViewer().PageCount(), 1);
+}
+
+// Assigning an assembled program over another would take the old one apart
+// after the new one was assembled, removing the new one's hooks.
+static_assert(!std::is_move_assignable_v<AssembledProgram>);
+
+// Each hook the assembly installs is in place while the program is assembled
+// and gone once it is taken apart; a main window made outside the assembly
+// installs none of them.
+TEST(AssembledProgram, EveryHookItInstallsIsInPlaceUntilTheProgramIsTakenApart) {
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  ProjectLifeCycle life;
+  GraphState graphState;
+  ProgramHooks hooks;
+  {
+    ProgramWiring wiring;
+    wiring.endProgram = [] {};
+    AssembledProgram program = AssembleProgram(life, graphState, std::move(wiring));
+    hooks = program.hooks;
+    ASSERT_FALSE(hooks.empty());
+    for (const ProgramHook& hook : hooks) EXPECT_TRUE(hook.installed()) << hook.name;
+    // Moved into a new object, the program keeps them all.
+    AssembledProgram moved(std::move(program));
+    for (const ProgramHook& hook : hooks) EXPECT_TRUE(hook.installed()) << hook.name;
+  }
+  for (const ProgramHook& hook : hooks) EXPECT_FALSE(hook.installed()) << hook.name;
+
+  frmVarnel window(life);
+  for (const ProgramHook& hook : hooks) EXPECT_FALSE(hook.installed()) << "made with the window alone: " << hook.name;
 }
 
 TEST(AssembledProgram, TheEndOfTheRunGoesThroughTheWiringUntilTheProgramIsTakenApart) {

@@ -11,7 +11,6 @@
 #include <string>
 #include <utility>
 
-#include "app/ProgramGraphs.h"
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -39,10 +38,10 @@ class ProgramWindowTest : public testing::Test {
       propulsion = made.get();
       return made;
     };
-    AssembleProgramMainWindow(life, graphState, graphHook, window, std::move(wiring));
+    window.Assemble(life, graphState, std::move(wiring));
     window->show();
   }
-  void TearDown() override { DisassembleProgramMainWindow(graphHook, window); }
+  void TearDown() override { window.TakeApart(); }
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
   // File > Open of `path`; the messages shown so far are dropped.
   void OpenProject(const std::string& path) {
@@ -57,8 +56,7 @@ class ProgramWindowTest : public testing::Test {
   ScriptedFileDialogs dialogs;
   GraphState graphState;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  AssembledMainWindow window;
   IModeResistanceWindow* resistance = nullptr;
   IModePropulsionWindow* propulsion = nullptr;
 };

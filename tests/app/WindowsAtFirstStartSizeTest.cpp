@@ -11,7 +11,6 @@
 #include <filesystem>
 
 #include "app/GridTextFit.h"
-#include "app/ProgramGraphs.h"
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -45,7 +44,7 @@ namespace fs = std::filesystem;
 class WindowsAtFirstStartSize : public testing::Test {
  protected:
   void SetUp() override {
-    test::AssembleProgramMainWindow(life, graphState, graphHook, window);
+    window.Assemble(life, graphState);
     window->show();
     const fs::path source = fs::path(VARNEL_TEST_DATA_DIR) / "app" / "CoastalShipPropulsion.mvvl";
     fs::copy_file(source, dir.path() / "coastal.mvvl");
@@ -54,7 +53,7 @@ class WindowsAtFirstStartSize : public testing::Test {
     services.messages.messages.clear();
     QApplication::processEvents();
   }
-  void TearDown() override { test::DisassembleProgramMainWindow(graphHook, window); }
+  void TearDown() override { window.TakeApart(); }
 
   // Saves the window's screenshot and expects no text of its grids cut.
   static void ExpectNothingCut(QWidget& shown, const QString& shot) {
@@ -84,8 +83,7 @@ class WindowsAtFirstStartSize : public testing::Test {
   test::ScriptedFileDialogs dialogs;
   GraphState graphState;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  test::AssembledMainWindow window;
   ScriptedModalRunner modals;
 };
 

@@ -343,15 +343,14 @@ QString SaveScreenShot(QWidget& window, const QString& name) {
 // ---- The assembled main window -------------------------------------------------------
 
 void DisplayMainWindow::SetUp() {
-  AssembleProgramMainWindow(life, graphState, graphHook, window);
+  window.Assemble(life, graphState);
   window->resize(1280, 900);
   ASSERT_TRUE(ShowAndActivate(*window));
 }
 
 void DisplayMainWindow::TearDown() {
-  window.reset();
+  window.TakeApart();
   modals_.reset();
-  DisassembleProgramMainWindow(graphHook, window);
 }
 
 void DisplayMainWindow::Open(const std::string& fixture) {

@@ -18,7 +18,6 @@
 #include <optional>
 #include <string>
 
-#include "app/ProgramGraphs.h"
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -28,6 +27,7 @@
 #include "platform/qt/ScriptedModalRunner.h"
 #include "shell/ModeWindow.h"
 #include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
 
 namespace varnel::test {
@@ -132,8 +132,7 @@ class DisplayMainWindow : public testing::Test {
   ScriptedFileDialogs dialogs;
   GraphState graphState;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  AssembledMainWindow window;
 
  private:
   std::unique_ptr<ScriptedModalRunner> modals_;

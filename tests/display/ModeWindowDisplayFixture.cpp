@@ -64,7 +64,7 @@ std::function<void(QWidget& box)> PressKeyIn(Qt::Key key) {
 
 void ModeWindowDisplayTest::SetUp() {
   grids = std::make_unique<GridQtServices>();
-  AssembleProgramMainWindow(life, graphState, graphHook, window);
+  window.Assemble(life, graphState);
   window->show();
   window->raise();
   window->activateWindow();
@@ -72,7 +72,7 @@ void ModeWindowDisplayTest::SetUp() {
 }
 
 void ModeWindowDisplayTest::TearDown() {
-  DisassembleProgramMainWindow(graphHook, window);
+  window.TakeApart();
   grids.reset();
 }
 

@@ -18,7 +18,6 @@
 #include <memory>
 #include <string>
 
-#include "app/ProgramGraphs.h"
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -27,6 +26,7 @@
 #include "platform/qt/GridView.h"
 #include "shell/ModeWindow.h"
 #include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
 
 namespace varnel::test {
@@ -84,8 +84,7 @@ class ModeWindowDisplayTest : public testing::Test {
   std::unique_ptr<GridQtServices> grids;
   GraphState graphState;
   ProjectLifeCycle life;
-  std::unique_ptr<ProgramGraphHook> graphHook;
-  std::unique_ptr<frmVarnel> window;
+  AssembledMainWindow window;
 };
 
 }  // namespace varnel::test

@@ -62,6 +62,8 @@ PropellerSizingSolver DefaultPropellerSizingSolver() {
 
 void SetPropellerSizingReportHook(PropellerSizingReportHook hook) { gReportHook = std::move(hook); }
 
+const PropellerSizingReportHook& CurrentPropellerSizingReportHook() { return gReportHook; }
+
 double PropellerSizingWindow::TipSpeed() { return gTipSpeed; }
 int32_t PropellerSizingWindow::TipSpeedCheckLevel() { return gTipSpeedLevel; }
 void PropellerSizingWindow::ResetLastRun() {

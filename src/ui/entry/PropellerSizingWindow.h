@@ -49,6 +49,7 @@ struct PropellerSizingReportHook {
   std::function<void()> saveReport;
 };
 void SetPropellerSizingReportHook(PropellerSizingReportHook hook);
+const PropellerSizingReportHook& CurrentPropellerSizingReportHook();
 
 class PropellerSizingWindow final : private DataGridEvents {
  public:
