@@ -208,6 +208,7 @@ TEST_F(MainWindowFileMessages, AListValueNoUnitCanHoldIsNamedWhenTheFileOpens) {
     if (life.ProjectChanged()) services.messages.answers.push_front(MessageAnswer::No);
     services.messages.messages.clear();
     services.messages.warnings.clear();
+    services.errors.errors.clear();
     Open(path);
     EXPECT_EQ(life.Objects().project->FilePath(), path);
     ASSERT_FALSE(services.messages.messages.empty());

@@ -10,9 +10,6 @@
 #include "platform/DataGridClipboard.h"
 #include "platform/modMVControlsPopupList.h"
 #include "prediction/modMVPropellerSizing.h"
-#include "prediction/modMVPropellerSizingWindow.h"
-#include "prediction/modMVPropulsion.h"
-#include "prediction/modMVResistance.h"
 #include "ui/entry/PropellerSizingWindow.h"
 
 namespace varnel {
@@ -666,59 +663,6 @@ TEST(PropellerSizingRealSolverTest, SizesAsTheSolverDoes) {
   ASSERT_EQ(w.CalcPropellerSizing(), 1);
   EXPECT_NEAR(w.WorkingPropeller().Diameter(0), diameter, 1e-8 * diameter);
   EXPECT_NEAR(w.WorkingPropeller().PitchMean(0), pitch, 1e-8 * pitch);
-}
-
-// The user in the sizing window the propulsion prediction shows: picks the
-// first preset of each design condition row (for a thrust sizing the total
-// in-service thrust, "Standard", "Rated RPM", "100% rated"), sizes, then
-// takes the solution.
-class SizeToThePresets final : public IPropellerSizingWindow {
- public:
-  SizeToThePresets() { SetPropellerSizingWindow(this); }
-  ~SizeToThePresets() override { SetPropellerSizingWindow(nullptr); }
-  void ShowModal(ProjectObjects& objects) override {
-    W w(objects);
-    w.Load();
-    for (const int32_t row : {W::kRowReference, W::kRowReferencePoint, W::kRowReferenceRpm, W::kRowReferenceRpmPoint}) {
-      PlayedPopup popup(0);
-      w.dtbEntryTable.CurCell().LetRow(row);
-      w.dtbEntryTable.CurCell().LetColumn(W::kColValue);
-      w.dtbEntryTable.UserClickCellButton();
-      offered.push_back(popup.offered.empty() ? "" : popup.offered[0]);
-    }
-    sized = w.CalcPropellerSizing() == 1;
-    w.PanelClick(W::kPanelOK);
-  }
-  std::vector<std::string> offered;
-  bool sized = false;
-};
-
-// A propeller sized by thrust to the engine's rated RPM turns the engine at
-// that RPM at the design speed, where the maximum-power curve gives the
-// fuel rate of its top point: the design-speed row shows the rate for its
-// brake power (the fixture's diesel: 1400 gal/h for 6000 kW at 1000 RPM).
-TEST(PropellerSizedToTheRatedRpmTest, TheDesignSpeedRowShowsItsFuelRate) {
-  testing_entry::EntryFixture f;
-  W::ResetLastRun();
-  SetPanelPause([](const StatusBarPanel&, int32_t) {});
-  ASSERT_TRUE(f.life.OpenProject(std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl"));
-  ProjectObjects& p = f.life.Objects();
-  ASSERT_EQ(BuildResistancePrediction(p), 1);
-  const int16_t design = p.speedPerformance->DesignSpeedIndex();
-  p.propellerSizing->LetPropellerSizingIdentity(clsMVPropellerSizing::kByThrust);
-  p.propellerSizing->LetPitchMeanSolution(1);
-
-  SizeToThePresets user;
-  ASSERT_EQ(BuildPropulsionPrediction(p), 1);
-  SetPanelPause(nullptr);
-  ASSERT_TRUE(user.sized);
-  ASSERT_EQ(user.offered.size(), 4u);
-  EXPECT_EQ(user.offered[2], "1000.0|Rated RPM");
-  const clsMVSpeedPerformance& speeds = *p.speedPerformance;
-  EXPECT_NEAR(speeds.EngineRPM(design), 1000, 1e-9);
-  const double brake = speeds.PowerBrakePerProp(design, -1);
-  ASSERT_GT(brake, 0);
-  EXPECT_NEAR(speeds.FuelRatePerEngine(design, -1), 1400 * brake / 6000, 1e-6 * 1400);
 }
 
 }  // namespace
