@@ -389,8 +389,8 @@ int32_t E::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   block.ReadString(description_, "Description");
   block.ReadString(importFilePath_, "ImportFilePath", "FileNamePath");
   block.ReadFloat(maxRatedRPM_, "MaxRatedRPM");
-  block.ReadFloat(maxRatedPower_, "MaxRatedPower");
-  block.ReadFloat(parasiticLoad_, "ParasiticLoad");
+  block.Read(*this, kMaxRatedPower);
+  block.Read(*this, kParasiticLoad);
   // An unreadable count takes every slot: the normalising below keeps the
   // points the curve's arrays hold and counts them.
   maxPowerCount_ = block.ReadableCount("MaxPowerCount").value_or(kMaxPoints);

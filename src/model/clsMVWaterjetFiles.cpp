@@ -38,11 +38,11 @@ int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
     block.ReadString(description_, "Description");
     block.ReadString(importFilePath_, "ImportFilePath", "FileNamePath");
     block.ReadIndex(impellerDefinitionIndex_, "ImpellerDefinition", ImpellerDefinitionValues());
-    block.ReadFloat(impellerDiameter_, "ImpellerDiameter");
+    block.Read(*this, kImpellerDiameter);
     block.ReadFloat(maxRatedRPM_, "MaxRatedRPM");
-    block.ReadFloat(maxRatedPower_, "MaxRatedPower");
+    block.Read(*this, kMaxRatedPower);
     block.ReadFloat(shaftAngleDeg_, "AngleShaftDeg");
-    block.ReadFloat(zShaftAboveBottomAtTr_, "ZShaftAboveBottomAtTr");
+    block.Read(*this, kZShaftAboveBottomAtTr);
 
     if (clsMVHashTable* seriesTable = SubTableStep(block, block.Block(), "PowerSeries")) {
       block.Step([&] {

@@ -234,7 +234,7 @@ TEST_F(EngineBlock, ReadingNormalisesTheCurves) {
   EXPECT_EQ(engine.DefinedLoadRPMArray(), (std::vector<double>{1200, 1000}));
 }
 
-// A curve's power or fuel rate that the base unit cannot hold (1.5e308 kW
+// A rated power or a curve's power or fuel rate that the base unit cannot hold (1.5e308 kW
 // is about 2e308 hp; in a fuel rate unit of a thousand gallons an hour
 // 1e308 is 1e311 gal/h) reads as 0 with one line for its list; the
 // RPMs have no unit and read as they stand.
@@ -242,7 +242,7 @@ TEST_F(EngineBlock, CurveValuesTheBaseUnitCannotHoldReadAsZero) {
   engine.Units()->LetIndex(UnitQuantity::Power, 1);  // kW
   engine.Units()->SetUnitCustomData(UnitQuantity::FuelRate, "kgal/h", 0.001);
   engine.Units()->LetIndex(UnitQuantity::FuelRate, 2);
-  Parse(R"({"MaxPowerCount": 3, "DefinedLoadCount": 0,
+  Parse(R"({"MaxRatedPower": 1.5e308, "MaxPowerCount": 3, "DefinedLoadCount": 0,
             "MaxPower": {"RPM": [2000, 1500, 1000], "Power": [1.5e308, 800, 500],
                          "FuelRate": [50, 1e308, 1e308]}})");
   EXPECT_EQ(engine.ReadFileBlock(file), 0);
@@ -251,10 +251,13 @@ TEST_F(EngineBlock, CurveValuesTheBaseUnitCannotHoldReadAsZero) {
       << errors;
   EXPECT_NE(errors.find("Engine \"FuelRate\" [FloatArray: too large for its units: 1E+308]"), std::string::npos)
       << errors;
-  // One line for each list: the second fuel rate adds none.
+  // One line for each list (the second fuel rate adds none), one for the rated power.
   int lines = 0;
   for (size_t at = errors.find("too large"); at != std::string::npos; at = errors.find("too large", at + 1)) ++lines;
-  EXPECT_EQ(lines, 2) << errors;
+  EXPECT_EQ(lines, 3) << errors;
+  EXPECT_NE(errors.find("Engine \"MaxRatedPower\" [Float: too large for its units: 1.5E+308]"), std::string::npos)
+      << errors;
+  EXPECT_EQ(engine.MaxRatedPower(), 0);
   EXPECT_EQ(engine.MaxPowerCount(), 3);
   EXPECT_EQ(engine.MaxPowerRPMArray(), (std::vector<double>{2000, 1500, 1000}));
   EXPECT_EQ(engine.MaxPowerPowerArray(), (std::vector<double>{0, 800, 500}));
