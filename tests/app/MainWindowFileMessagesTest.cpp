@@ -228,7 +228,7 @@ TEST_F(MainWindowFileMessages, AListValueNoUnitCanHoldIsNamedWhenTheFileOpens) {
       window->mnuAnalysisCalculate->trigger();
       if (c.stopsTheResistance) {
         ASSERT_FALSE(services.messages.warnings.empty());
-        EXPECT_NE(services.messages.warnings[0].location.find("Speed"), std::string::npos)
+        EXPECT_NE(services.messages.warnings[0].location.find("Cause: \r\n\tSpeed"), std::string::npos)
             << services.messages.warnings[0].location;
       }
       window->mnuToolsReportLong->trigger();
