@@ -1,5 +1,6 @@
 #include "dataobjects/DataBlock.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/UserMessages.h"
@@ -58,11 +59,11 @@ double BlockReader::Float(std::string_view key, bool report, std::string_view al
 
 namespace {
 
-// True when the value, in the current unit of its quantity, converts into
-// the base unit every computation and report reads it in.
-bool ConvertsIntoBaseUnit(const clsMVUnits& units, Dim dim, double value) {
+// True when the conversion into the base unit every computation and report
+// reads the value in takes it without leaving the doubles.
+bool HeldInBaseUnit(const UnitConversion& toBase, double value) {
   try {
-    return std::isfinite(ConvertDim(units, dim, value, 0, -1));
+    return std::isfinite(toBase(value));
   } catch (const VbError& error) {
     // Any other error is the units' own (a unit it cannot resolve), not the value's.
     return error.Number() != kErrOverflow && error.Number() != kErrDivisionByZero;
@@ -73,10 +74,32 @@ bool ConvertsIntoBaseUnit(const clsMVUnits& units, Dim dim, double value) {
 
 double BlockReader::ConvertibleFloat(std::string_view key, Dim dim, const clsMVUnits* units,
                                      bool report) {
-  const double value = Float(key, report);
-  if (units == nullptr || dim == Dim::None || ConvertsIntoBaseUnit(*units, dim, value)) return value;
-  file_.AddUnreadableValue(key, "Float", "too large for its units", RealText(value));
-  return 0;
+  double value = Float(key, report);
+  KeepConvertible(key, "Float", dim, units, std::span(&value, 1));
+  return value;
+}
+
+int16_t BlockReader::ConvertibleFloatArray(clsMVHashTable& table, std::string_view key, Dim dim,
+                                           const clsMVUnits* units, std::vector<double>& values,
+                                           int16_t expected) {
+  const int16_t count = file_.GetFloatArrayFromBlockTag(table, key, values, expected);
+  const size_t read = std::min(values.size(), static_cast<size_t>(std::max<int16_t>(count, 0)));
+  KeepConvertible(key, "FloatArray", dim, units, std::span(values).first(read));
+  return count;
+}
+
+void BlockReader::KeepConvertible(std::string_view key, std::string_view kindWord, Dim dim,
+                                  const clsMVUnits* units, std::span<double> values) {
+  if (units == nullptr || dim == Dim::None) return;
+  const UnitConversion toBase = ConversionOf(*units, dim, 0, -1);
+  bool named = false;
+  for (double& value : values) {
+    if (HeldInBaseUnit(toBase, value)) continue;
+    // One line for the list, as for a list element that is no number: its first such value.
+    if (!named) file_.AddUnreadableValue(key, kindWord, "too large for its units", RealText(value));
+    named = true;
+    value = 0;
+  }
 }
 
 int16_t BlockReader::Integer(std::string_view key, bool report) {

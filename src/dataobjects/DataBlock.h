@@ -28,6 +28,7 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/ErrorTrap.h"
 #include "dataobjects/DataObject.h"
@@ -90,6 +91,13 @@ class BlockReader : public BlockSteps {
   // unit (with the units given; none: no check) reads as 0 and adds the
   // line: group "key" [Float: too large for its units: value].
   double ConvertibleFloat(std::string_view key, Dim dim, const clsMVUnits* units, bool report = true);
+  // The file object's float array of the key in `table` (the block or a
+  // group of it), where every element the conversion of `dim` cannot take
+  // into the base unit reads as 0; the first of them adds the line:
+  // group "key" [FloatArray: too large for its units: value].
+  int16_t ConvertibleFloatArray(clsMVHashTable& table, std::string_view key, Dim dim,
+                                const clsMVUnits* units, std::vector<double>& values,
+                                int16_t expected = -1);
   int16_t Integer(std::string_view key, bool report = true);
   std::string String(std::string_view key, std::string_view alternativeKey = {});
   int16_t Index(std::string_view key, std::span<const std::string> fileValues,
@@ -163,6 +171,11 @@ class BlockReader : public BlockSteps {
   int32_t Finish();
 
  private:
+  // Sets to 0 each value that would not convert into the base unit of `dim`
+  // (with the units given; none: no check), naming the first.
+  void KeepConvertible(std::string_view key, std::string_view kindWord, Dim dim,
+                       const clsMVUnits* units, std::span<double> values);
+
   clsMVFileJSON& file_;
   std::string blockName_;
   JsonTablePtr block_;

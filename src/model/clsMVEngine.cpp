@@ -36,14 +36,15 @@ const CountItem<E> E::kDefinedLoadCount{.field = &E::definedLoadCount_, .key = "
 
 namespace {
 
-// The arrays of a curve's sub-table and the point values they hold.
+// The arrays of a curve's sub-table, the point values they hold and their unit.
 struct CurveArray {
   std::string_view key;
   double EnginePerformancePoint::*value;
+  Dim dim;
 };
-constexpr CurveArray kCurveArrays[] = {{"RPM", &EnginePerformancePoint::RPM},
-                                       {"Power", &EnginePerformancePoint::Power},
-                                       {"FuelRate", &EnginePerformancePoint::FuelRate}};
+constexpr CurveArray kCurveArrays[] = {{"RPM", &EnginePerformancePoint::RPM, Dim::None},
+                                       {"Power", &EnginePerformancePoint::Power, Dim::Power},
+                                       {"FuelRate", &EnginePerformancePoint::FuelRate, Dim::FuelRate}};
 
 }  // namespace
 
@@ -241,11 +242,15 @@ double E::GetFuelRateFromMaxPowerRPM(double dblRPM, int32_t intUnitIndex) const 
     for (int i = maxPowerCount_ - 2; i >= 0; --i) {
       const auto at = static_cast<int16_t>(i);
       const auto next = static_cast<int16_t>(i + 1);
-      if (MaxPowerRPM(at) <= dblRPM) continue;
+      // The highest RPM itself belongs to the top segment: the curve gives
+      // the rate there (the rated RPM a propeller is often sized to).
+      const bool topPoint = i == 0 && MaxPowerRPM(at) == dblRPM;
+      if (MaxPowerRPM(at) <= dblRPM && !topPoint) continue;
       const double fuel = MaxPowerFuelRate(at, intUnitIndex);
       const double fuelNext = MaxPowerFuelRate(next, intUnitIndex);
       if (fuel > 0 && fuelNext > 0) {
-        result = InterpolateLinear(MaxPowerRPM(at), fuel, MaxPowerRPM(next), fuelNext, dblRPM);
+        result = topPoint ? fuel
+                          : InterpolateLinear(MaxPowerRPM(at), fuel, MaxPowerRPM(next), fuelNext, dblRPM);
       }
       return;
     }
@@ -384,8 +389,8 @@ int32_t E::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   block.ReadString(description_, "Description");
   block.ReadString(importFilePath_, "ImportFilePath", "FileNamePath");
   block.ReadFloat(maxRatedRPM_, "MaxRatedRPM");
-  block.ReadFloat(maxRatedPower_, "MaxRatedPower");
-  block.ReadFloat(parasiticLoad_, "ParasiticLoad");
+  block.Read(*this, kMaxRatedPower);
+  block.Read(*this, kParasiticLoad);
   // An unreadable count takes every slot: the normalising below keeps the
   // points the curve's arrays hold and counts them.
   maxPowerCount_ = block.ReadableCount("MaxPowerCount").value_or(kMaxPoints);
@@ -397,7 +402,8 @@ int32_t E::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
     for (const CurveArray& array : kCurveArrays) {
       block.Step([&] {
         std::vector<double> values;
-        const int16_t n = file.GetFloatArrayFromBlockTag(*table, array.key, values);
+        const int16_t n =
+            block.ConvertibleFloatArray(*table, array.key, array.dim, Units().get(), values);
         for (int16_t k = 0; k < n && k < kMaxPoints; ++k) {
           (*curve)[static_cast<size_t>(k)].*array.value = values[static_cast<size_t>(k)];
         }

@@ -90,6 +90,10 @@ class clsMVEngine : public DataObject {
   int32_t GetIntersectionOfMaxPowerAndDefinedLoadCurves(double& dblRPM, double& dblPower,
                                                         int32_t intUnitIndex = -1) const;
   double GetNetMaxPowerFromRPM(double dblRPM, int32_t intUnitIndex = -1) const;
+  // Linear in RPM along the segment that holds it, up to and including the
+  // highest RPM (below the lowest RPM along the lowest segment); 0 above
+  // the highest RPM, on a one-point curve, and where either point of the
+  // segment has no fuel rate.
   double GetFuelRateFromMaxPowerRPM(double dblRPM, int32_t intUnitIndex = -1) const;
   double GetRPMFromDefinedLoadPower(double dblPower, int32_t intUnitIndex = -1) const;
   double GetFuelRateFromDefinedLoadPower(double dblPower, int32_t intPowerUnitsIndex = -1,

@@ -159,15 +159,18 @@ void WriteArray(BlockWriter& block, const BlockKey& key,
 }
 
 // Fills the field from the array's elements; more elements than records are
-// ignored, records beyond the elements keep their values.
-void ReadArray(BlockReader& block, const BlockKey& key, std::span<SpeedPerformanceRecord> records) {
+// ignored, records beyond the elements keep their values. A number in a unit
+// (`units` are the table's) that the base unit cannot hold reads as 0.
+void ReadArray(BlockReader& block, const BlockKey& key, std::span<SpeedPerformanceRecord> records,
+               const clsMVUnits* units) {
   clsMVFileJSON& file = block.File();
   const auto used = [&](int16_t found) {
     return std::min(static_cast<size_t>(std::max<int16_t>(found, 0)), records.size());
   };
   if (const auto* const* number = std::get_if<const ResultItem*>(&key)) {
     std::vector<double> values;
-    const size_t n = used(file.GetFloatArrayFromBlockTag(block.Block(), (*number)->key, values, -1));
+    const size_t n = used(
+        block.ConvertibleFloatArray(block.Block(), (*number)->key, (*number)->dim, units, values, -1));
     for (size_t i = 0; i < n; ++i) records[i].*(*number)->field = values[i];
     return;
   }
@@ -219,7 +222,7 @@ int32_t clsMVSpeedPerformance::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr p
     if (count_ < 1) return;
     const std::span<SpeedPerformanceRecord> records(records_.data(), static_cast<size_t>(count_));
     for (const BlockKey& key : KeysOf(mode)) {
-      block.Step([&] { ReadArray(block, key, records); });
+      block.Step([&] { ReadArray(block, key, records, Units().get()); });
     }
   });
 }

@@ -38,11 +38,11 @@ int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
     block.ReadString(description_, "Description");
     block.ReadString(importFilePath_, "ImportFilePath", "FileNamePath");
     block.ReadIndex(impellerDefinitionIndex_, "ImpellerDefinition", ImpellerDefinitionValues());
-    block.ReadFloat(impellerDiameter_, "ImpellerDiameter");
+    block.Read(*this, kImpellerDiameter);
     block.ReadFloat(maxRatedRPM_, "MaxRatedRPM");
-    block.ReadFloat(maxRatedPower_, "MaxRatedPower");
+    block.Read(*this, kMaxRatedPower);
     block.ReadFloat(shaftAngleDeg_, "AngleShaftDeg");
-    block.ReadFloat(zShaftAboveBottomAtTr_, "ZShaftAboveBottomAtTr");
+    block.Read(*this, kZShaftAboveBottomAtTr);
 
     if (clsMVHashTable* seriesTable = SubTableStep(block, block.Block(), "PowerSeries")) {
       block.Step([&] {
@@ -70,14 +70,16 @@ int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
         // The arrays fill their slots whatever the count says.
         block.Step([&] {
           std::vector<double> values;
-          const int16_t n = file.GetFloatArrayFromBlockTag(*table, "Speed", values);
+          const int16_t n =
+              block.ConvertibleFloatArray(*table, "Speed", Dim::Speed, Units().get(), values);
           for (int16_t k = 0; k < n && k < kMaxSlots; ++k) {
             series.Points[SlotIndex(k)].Speed = values[SlotIndex(k)];
           }
         });
         block.Step([&] {
           std::vector<double> values;
-          const int16_t n = file.GetFloatArrayFromBlockTag(*table, "Thrust", values);
+          const int16_t n =
+              block.ConvertibleFloatArray(*table, "Thrust", Dim::Force, Units().get(), values);
           for (int16_t k = 0; k < n && k < kMaxSlots; ++k) {
             series.Points[SlotIndex(k)].Thrust = values[SlotIndex(k)];
           }

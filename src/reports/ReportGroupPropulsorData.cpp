@@ -160,11 +160,18 @@ void BuildReportGroupPropulsorData(ReportState& state, bool graphReport) {
   if (!graphReport) {
     const int32_t d = s + 1 + optionCount;
     group.Section(L::kRight, d, "Design condition");
+    // A propeller sized to a thrust states that thrust and its design point,
+    // as the sizing window does; otherwise the power pair stands.
+    const int32_t identity = sizing.PropellerSizingIdentity();
+    const bool byThrust = !isWaterjet && (identity == clsMVPropellerSizing::kByThrust ||
+                                          identity == clsMVPropellerSizing::kByTotalDrag);
     const std::string designCaptions[] = {
         propulsion.PropellerDiameterMaxFieldName(),
         indent + "Design speed:",
-        sizing.ReferencePowerBrakePerPropellerFieldName(),
-        sizing.ReferencePowerDesignPointFieldName(),
+        byThrust ? sizing.ReferenceThrustPerPropellerFieldName()
+                 : sizing.ReferencePowerBrakePerPropellerFieldName(),
+        byThrust ? sizing.ReferenceThrustDesignPointFieldName()
+                 : sizing.ReferencePowerDesignPointFieldName(),
         sizing.ReferenceEngineRPMFieldName(),
         sizing.ReferenceEngineRPMDesignPointFieldName(),
     };
@@ -179,8 +186,10 @@ void BuildReportGroupPropulsorData(ReportState& state, bool graphReport) {
           results.HasDesignSpeed()
               ? WithUnit(results.SpeedFormatted(results.DesignSpeedIndex()), u.GetUnitSpeedLabel(-1))
               : std::string(),
-          power(sizing.ReferencePowerBrakePerPropellerFormatted(-1)),
-          FormatNumber(sizing.ReferencePowerDesignPoint(), "0.000"),
+          byThrust ? WithUnit(sizing.ReferenceThrustPerPropellerFormatted(-1), u.GetUnitForceLabel(-1))
+                   : power(sizing.ReferencePowerBrakePerPropellerFormatted(-1)),
+          FormatNumber(byThrust ? sizing.ReferenceThrustDesignPoint() : sizing.ReferencePowerDesignPoint(),
+                       "0.000"),
           sizing.ReferenceEngineRPMFormatted(),
           sizing.ReferenceEngineRPMDesignPointFormatted(),
       };

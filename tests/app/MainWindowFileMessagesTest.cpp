@@ -177,6 +177,66 @@ TEST_F(MainWindowFileMessages, ANumberNoUnitCanHoldIsNamedWhenTheFileOpens) {
   EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
 }
 
+// A list value that the base unit cannot hold reads as 0 and is named, as a
+// single value is: one speed of 1e308 m/s (about 1.9e308 kt) or one curve
+// power of 1.5e308 kW (about 2e308 hp). Calculate in both modes and the
+// long report of each then raise no error window: a speed of 0 stops the
+// prediction with its calculation message, as a typed 0 does.
+TEST_F(MainWindowFileMessages, AListValueNoUnitCanHoldIsNamedWhenTheFileOpens) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> changes;
+    const char* line;
+    bool stopsTheResistance;
+  } cases[] = {
+      {"speed",
+       {{"\"Speed\": \"kt\"", "\"Speed\": \"m/s\""},
+        {"\"Speed\": [10,12,14,16,18]", "\"Speed\": [5.144,1e308,7.202,8.231,9.26]"}},
+       "SpeedPerformance \"Speed\" [FloatArray: too large for its units: 1E+308]",
+       true},
+      {"engine power",
+       {{"\"Power\": [6000,5000,3800,2200,", "\"Power\": [6000,1.5e308,3800,2200,"}},
+       "Engine \"Power\" [FloatArray: too large for its units: 1.5E+308]",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->mnuViewResistance->trigger();
+    const std::string path = WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(c.changes)));
+    // The project calculated before is not saved; the file is read all the same.
+    services.messages.answers = {MessageAnswer::Yes};
+    if (life.ProjectChanged()) services.messages.answers.push_front(MessageAnswer::No);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    services.errors.errors.clear();
+    Open(path);
+    EXPECT_EQ(life.Objects().project->FilePath(), path);
+    ASSERT_FALSE(services.messages.messages.empty());
+    EXPECT_EQ(services.messages.messages.back().title, "File specification warning");
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_NE(services.messages.warnings[0].location.find(c.line), std::string::npos)
+        << services.messages.warnings[0].location;
+    if (c.stopsTheResistance) {
+      EXPECT_EQ(life.Objects().speedPerformance->Speed(1, -1), 0);
+    } else {
+      EXPECT_EQ(life.Objects().engine->MaxPowerPower(1, -1), 0);
+    }
+
+    for (QAction* mode : {window->mnuViewResistance, window->mnuViewPropulsion}) {
+      mode->trigger();
+      services.messages.warnings.clear();
+      window->mnuAnalysisCalculate->trigger();
+      if (c.stopsTheResistance) {
+        ASSERT_FALSE(services.messages.warnings.empty());
+        EXPECT_NE(services.messages.warnings[0].location.find("Cause: \r\n\tSpeed"), std::string::npos)
+            << services.messages.warnings[0].location;
+      }
+      window->mnuToolsReportLong->trigger();
+    }
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+  }
+}
+
 // A prediction stopped by a run-time error (the error report window shows
 // it) names, in the resistance warning, the step that failed and the error.
 TEST_F(MainWindowFileMessages, APredictionStoppedByARunTimeErrorNamesTheStep) {

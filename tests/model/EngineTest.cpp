@@ -97,7 +97,8 @@ TEST(Engine, MaxPowerCurveQueries) {
   const struct {
     double rpm, power, fuel;
   } byRPM[] = {{0, 0, 0},         {1750, 900, 45}, {2100, 1040, 0},
-               {2000, 1000, 0},   {1200, 620, 31}, {1000, 500, 25}};
+               {2000, 1000, 50},  {2000.001, 1000.0004, 0}, {1999.999, 999.9996, 49.99998},
+               {1200, 620, 31},   {1000, 500, 25}};
   for (const auto& c : byRPM) {
     EXPECT_NEAR(engine.GetMaxPowerFromRPM(c.rpm), c.power, 1e-9) << c.rpm;
     EXPECT_NEAR(engine.GetFuelRateFromMaxPowerRPM(c.rpm), c.fuel, 1e-9) << c.rpm;
@@ -112,10 +113,17 @@ TEST(Engine, MaxPowerCurveQueries) {
   EXPECT_NEAR(engine.GetNetMaxPowerFromRPM(1750), 850, 1e-9);
   engine.LetMaxPowerFuelRate(2, -1, 0);
   EXPECT_EQ(engine.GetFuelRateFromMaxPowerRPM(1200), 0);
+  // A top segment without fuel data at either end gives none at the top RPM either.
+  for (const int16_t point : {0, 1}) {
+    clsMVEngine withoutFuel = ThreePointEngine();
+    withoutFuel.LetMaxPowerFuelRate(point, -1, 0);
+    EXPECT_EQ(withoutFuel.GetFuelRateFromMaxPowerRPM(2000), 0) << point;
+  }
   EXPECT_NEAR(engine.GetMaxPowerFromRPM(1750, 1), 900 * 0.745699871582, 1e-6);
 
   engine.LetMaxPowerCount(1);
   EXPECT_EQ(engine.GetMaxPowerFromRPM(3000), 1000);
+  EXPECT_EQ(engine.GetFuelRateFromMaxPowerRPM(2000), 0);  // one point: no segment
   EXPECT_TRUE(services.errors.errors.empty());
 }
 
@@ -224,6 +232,36 @@ TEST_F(EngineBlock, ReadingNormalisesTheCurves) {
   // The point with neither RPM nor power is dropped.
   EXPECT_EQ(engine.DefinedLoadCount(), 2);
   EXPECT_EQ(engine.DefinedLoadRPMArray(), (std::vector<double>{1200, 1000}));
+}
+
+// A rated power or a curve's power or fuel rate that the base unit cannot hold (1.5e308 kW
+// is about 2e308 hp; in a fuel rate unit of a thousand gallons an hour
+// 1e308 is 1e311 gal/h) reads as 0 with one line for its list; the
+// RPMs have no unit and read as they stand.
+TEST_F(EngineBlock, CurveValuesTheBaseUnitCannotHoldReadAsZero) {
+  engine.Units()->LetIndex(UnitQuantity::Power, 1);  // kW
+  engine.Units()->SetUnitCustomData(UnitQuantity::FuelRate, "kgal/h", 0.001);
+  engine.Units()->LetIndex(UnitQuantity::FuelRate, 2);
+  Parse(R"({"MaxRatedPower": 1.5e308, "MaxPowerCount": 3, "DefinedLoadCount": 0,
+            "MaxPower": {"RPM": [2000, 1500, 1000], "Power": [1.5e308, 800, 500],
+                         "FuelRate": [50, 1e308, 1e308]}})");
+  EXPECT_EQ(engine.ReadFileBlock(file), 0);
+  const std::string errors = file.GetParserErrors();
+  EXPECT_NE(errors.find("Engine \"Power\" [FloatArray: too large for its units: 1.5E+308]"), std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("Engine \"FuelRate\" [FloatArray: too large for its units: 1E+308]"), std::string::npos)
+      << errors;
+  // One line for each list (the second fuel rate adds none), one for the rated power.
+  int lines = 0;
+  for (size_t at = errors.find("too large"); at != std::string::npos; at = errors.find("too large", at + 1)) ++lines;
+  EXPECT_EQ(lines, 3) << errors;
+  EXPECT_NE(errors.find("Engine \"MaxRatedPower\" [Float: too large for its units: 1.5E+308]"), std::string::npos)
+      << errors;
+  EXPECT_EQ(engine.MaxRatedPower(), 0);
+  EXPECT_EQ(engine.MaxPowerCount(), 3);
+  EXPECT_EQ(engine.MaxPowerRPMArray(), (std::vector<double>{2000, 1500, 1000}));
+  EXPECT_EQ(engine.MaxPowerPowerArray(), (std::vector<double>{0, 800, 500}));
+  EXPECT_EQ(engine.MaxPowerFuelRateArray(), (std::vector<double>{50, 0, 0}));
 }
 
 TEST_F(EngineBlock, CountsFollowThePointsFound) {

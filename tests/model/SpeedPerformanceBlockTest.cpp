@@ -50,6 +50,12 @@ JsonTablePtr BlockOf(clsMVFileJSON& file) {
 
 std::vector<std::string> KeysOf(clsMVFileJSON& file) { return BlockOf(file)->Keys(); }
 
+int CountOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 TEST(SpeedPerformanceBlock, FullTableRoundTripsRoundedToSixDigits) {
   test::ScopedTestServices services;
   auto table = MakeTable(3);
@@ -244,6 +250,35 @@ TEST(SpeedPerformanceBlock, ACodeOutsideItsListStopsOnlyItsOwnKeyWhenTheUserGoes
     EXPECT_EQ(BlockOf(file)->Exists("MinPitchFaceCavCheck"), answer == kHandlerContinue);
     EXPECT_EQ(result, answer == kHandlerContinue ? 1 : 0);
   }
+}
+
+// A result in a unit that the base unit cannot hold (1e308 m/s is about
+// 1.9e308 kt, 1e308 kN about 2.2e310 lbf) reads as 0 with one line for its
+// list, naming its first such value; the list's other values and the
+// results without a unit read as they stand.
+TEST(SpeedPerformanceBlock, ListValuesTheBaseUnitCannotHoldReadAsZero) {
+  test::ScopedTestServices services;
+  auto table = MakeTable(3);
+  table->Units()->LetIndex(UnitQuantity::Speed, 2);  // m/s
+  table->Units()->LetIndex(UnitQuantity::Force, 3);  // kN
+  clsMVFileJSON file;
+  file.ParseDocument(R"({"SpeedPerformance": {"Count": 3, "DesignSpeedIndex": 1,
+      "Speed": [5, 1e308, 7], "DragBareHull": [-1e308, 2, 1e308], "CoefReynoldsLength": [1e308, 1, 1]}})");
+  EXPECT_EQ(table->ReadFileBlock(file, nullptr, 1), 0);
+  const std::string errors = file.GetParserErrors();
+  EXPECT_NE(errors.find("SpeedPerformance \"Speed\" [FloatArray: too large for its units: 1E+308]"),
+            std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("SpeedPerformance \"DragBareHull\" [FloatArray: too large for its units: -1E+308]"),
+            std::string::npos)
+      << errors;
+  EXPECT_EQ(CountOf(errors, "too large"), 2) << errors;
+  const double speeds[] = {5, 0, 7}, drags[] = {0, 2, 0};
+  for (int16_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(table->Speed(i, -1), speeds[i]) << i;
+    EXPECT_EQ(table->DragBareHull(i, -1), drags[i]) << i;
+  }
+  EXPECT_EQ(table->CoefReynoldsLength(0), 1e308);
 }
 
 }  // namespace

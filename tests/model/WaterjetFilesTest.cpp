@@ -61,6 +61,30 @@ TEST_F(WaterjetBlock, SeriesCountsAndArrays) {
   EXPECT_TRUE(services.messages.warnings.empty());
 }
 
+// A series' speed or thrust that the base unit cannot hold (1e308 m/s is
+// about 1.9e308 kt, 1e308 kN about 2.2e310 lbf) reads as 0 with one line for
+// its list, as the impeller diameter does (1e308 m is 3.3e308 ft); the
+// list's other values read as they stand.
+TEST_F(WaterjetBlock, SeriesValuesTheBaseUnitCannotHoldReadAsZero) {
+  jet.Units()->LetIndex(UnitQuantity::Speed, 2);  // m/s
+  jet.Units()->LetIndex(UnitQuantity::Force, 3);  // kN
+  jet.Units()->LetIndex(UnitQuantity::PropLength, 1);  // m
+  Parse(R"("ImpellerDiameter": 1e308, "PowerSeries": {"Count": 1,
+             "0": {"Power": 500, "Count": 3, "Speed": [1e308, 2, 3], "Thrust": [10, -1e308, 30],
+                   "CavitationZone": ["False", "False", "False"]}})");
+  jet.ReadFileBlock(file);
+  const std::string errors = file.GetParserErrors();
+  EXPECT_NE(errors.find("Waterjet \"Speed\" [FloatArray: too large for its units: 1E+308]"), std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("Waterjet \"Thrust\" [FloatArray: too large for its units: -1E+308]"), std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("Waterjet \"ImpellerDiameter\" [Float: too large for its units: 1E+308]"), std::string::npos)
+      << errors;
+  EXPECT_EQ(jet.ImpellerDiameter(), 0);
+  EXPECT_EQ(jet.SpeedArray(0), (std::vector<double>{0, 2, 3}));
+  EXPECT_EQ(jet.ThrustArray(0), (std::vector<double>{10, 0, 30}));
+}
+
 TEST_F(WaterjetBlock, CountsAboveTenAreCutWithAWarning) {
   Parse(R"("PowerSeries": {"Count": 12, "0": {"Power": 1, "Count": 11}},
            "Impeller": {"Count": 11})");

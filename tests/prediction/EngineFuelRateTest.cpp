@@ -5,7 +5,11 @@
 
 #include "core/UserMessages.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "model/ProjectLifeCycle.h"
 #include "model/clsMVEngine.h"
+#include "model/clsMVPropulsion.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "prediction/modMVPropulsion.h"
 #include "prediction/modMVEngine.h"
 #include "support/TestServices.h"
 
@@ -89,6 +93,31 @@ TEST(EngineFuelRate, FullLoadRateScaledByThePowerUsed) {
   int32_t result = 0;
   EXPECT_EQ(FuelRate(noFuelData, 1800, 1000, 0, &result), -1);
   EXPECT_EQ(result, 1);
+}
+
+// A propeller sized to the engine's rated RPM runs it there at its design
+// speed. The fixture's diesel burns 1400 gal/h for 6000 kW at 1000 RPM, the
+// top of its maximum-power curve: the prediction's engine step gives a row
+// at 1000 RPM and 1776.9 kW brake power 1400 x 1776.9 / 6000 gal/h, about
+// 1569 L/h; just above the curve's top there is no rate (-1, shown "---").
+TEST(EngineFuelRate, TheRowsAtTheRatedRpmShowTheirFuelRate) {
+  test::ScopedTestServices services;
+  ProjectLifeCycle life;
+  ASSERT_TRUE(life.OpenProject(std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl"));
+  ProjectObjects& p = life.Objects();
+  clsMVSpeedPerformance& speeds = *p.speedPerformance;
+  ASSERT_EQ(p.engine->MaxRatedRPM(), 1000);
+  for (int16_t i = 0; i < speeds.count(); ++i) {
+    speeds.LetEngineRPM(1000, i);
+    speeds.LetPowerBrakePerProp(1776.9, i);
+  }
+  ASSERT_EQ(CalcEngineFuelRateAndLoad(*p.engine, speeds, clsMVPropulsion::kAnalysisFreeRun), 1);
+  const double expected = 1400 * 1776.9 / 6000;
+  for (int16_t i = 0; i < speeds.count(); ++i) {
+    EXPECT_NEAR(speeds.FuelRatePerEngine(i, 0), expected, 1e-9) << i;
+    EXPECT_NEAR(speeds.FuelRatePerEngine(i, 1), expected * 3.785, 1e-6) << i;  // L/h
+  }
+  EXPECT_EQ(FuelRate(*p.engine, 1000.001, 1776.9, clsMVPropulsion::kAnalysisFreeRun), -1);
 }
 
 TEST(EngineFuelRate, UnusableEngineOrAnalysisTypeIsACalculationError) {

@@ -155,5 +155,48 @@ TEST_F(ReportPropulsorDataTest, SizingTaskMarksAndDesignCondition) {
   }
 }
 
+// The design condition states the reference the sizing works to: a thrust
+// sizing its thrust (current force unit) and the thrust's design point, as
+// the sizing window shows them; a power sizing, no sizing task and a
+// waterjet the power pair (captions only without values).
+TEST_F(ReportPropulsorDataTest, DesignConditionStatesTheReferenceTheSizingUsed) {
+  objects.units->LetIndex(UnitQuantity::Force, 3);  // kN
+  objects.units->LetFormat(UnitQuantity::Force, "0.00");
+  objects.propellerSizing->LetReferenceThrustPerPropeller(142.8);
+  objects.propellerSizing->LetReferenceThrustDesignPoint(1);
+  objects.propellerSizing->LetReferencePowerBrakePerPropeller(0);
+  objects.propellerSizing->LetReferencePowerDesignPoint(0);
+  const struct {
+    const char* name;
+    int32_t identity, calcType;
+    const char *reference, *point, *referenceValue, *pointValue;  // no values: nullptr
+  } cases[] = {
+      {"by thrust", clsMVPropellerSizing::kByThrust, 0, "Reference thrust:", "Design point:", "142.80 kN", "1.000"},
+      {"by total drag", clsMVPropellerSizing::kByTotalDrag, 0, "Reference thrust:", "Design point:", "142.80 kN",
+       "1.000"},
+      {"by power", clsMVPropellerSizing::kByPower, 0, "Reference power:", "Design point:", "0 hp", "0.000"},
+      {"no sizing task", clsMVPropellerSizing::kNoSizing, 0, "Reference power:", "Design point:", nullptr, nullptr},
+      {"waterjet", clsMVPropellerSizing::kByThrust, 3, "Reference power:", "Design point:", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    objects.propellerSizing->LetPropellerSizingIdentity(c.identity);
+    objects.propulsion->LetPropulsorCalcType(c.calcType);
+    const RecordedPage& p = Build(false);
+    const int32_t d = S + 12;  // no nozzle row
+    ASSERT_EQ(p.TextAt(d, 5)->text, "Design condition");
+    EXPECT_NE(p.TextAt(d + 3, 5)->text.find(c.reference), std::string::npos) << p.TextAt(d + 3, 5)->text;
+    EXPECT_NE(p.TextAt(d + 4, 5)->text.find(c.point), std::string::npos) << p.TextAt(d + 4, 5)->text;
+    if (c.referenceValue == nullptr) {
+      EXPECT_EQ(p.TextAt(d + 3, 8), nullptr);
+      EXPECT_EQ(p.TextAt(d + 4, 8), nullptr);
+      continue;
+    }
+    ASSERT_NE(p.TextAt(d + 3, 8), nullptr);
+    EXPECT_EQ(p.TextAt(d + 3, 8)->text, c.referenceValue);
+    EXPECT_EQ(p.TextAt(d + 4, 8)->text, c.pointValue);
+  }
+}
+
 }  // namespace
 }  // namespace varnel::test

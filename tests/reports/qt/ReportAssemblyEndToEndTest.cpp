@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "ReportViewerFixture.h"
@@ -94,6 +96,70 @@ TEST_F(ReportAssemblyEndToEndTest, GraphReportHoldsOneImageAndThePreviewOpensAtT
   EXPECT_EQ(images, 1) << list;
   const auto [text, textStatus] = RunTool("pdftotext '" + pdf + "' -");
   EXPECT_NE(text.find("Predicted resistance"), std::string::npos) << text;
+}
+
+// What follows each `caption` on the lines of `text` that hold it, blanks
+// and the CSV's quotes and empty cells left out.
+std::vector<std::string> AfterCaption(const std::string& text, const std::string& caption) {
+  std::vector<std::string> found;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t at = line.find(caption);
+    if (at == std::string::npos) continue;
+    std::string rest;
+    for (const char c : line.substr(at + caption.size()))
+      if (c != ' ' && c != '"' && c != ',' && c != '\r') rest += c;
+    found.push_back(rest);
+  }
+  return found;
+}
+
+// The data and results report's design condition, in the PDF and in the
+// CSV: a thrust sizing states its reference thrust with the force unit and
+// its design point; a power sizing, no sizing task and a waterjet keep the
+// power rows (values for the power sizing only).
+TEST_F(ReportAssemblyEndToEndTest, DesignConditionOfTheDataAndResultsReportStatesTheSizingsReference) {
+  ASSERT_NO_FATAL_FAILURE(ExpectTool("qpdf", "qpdf"));
+  ASSERT_NO_FATAL_FAILURE(ExpectTool("pdftotext", "poppler-utils"));
+  ProjectObjects objects = MakeCalculatedShip();
+  objects.units->LetIndex(UnitQuantity::Force, 3);  // kN
+  objects.units->LetFormat(UnitQuantity::Force, "0.00");
+  clsMVPropellerSizing& sizing = *objects.propellerSizing;
+  sizing.LetReferenceThrustPerPropeller(142.8);
+  sizing.LetReferenceThrustDesignPoint(0.95);
+  sizing.LetReferencePowerBrakePerPropeller(12500);
+  sizing.LetReferencePowerDesignPoint(0.9);
+  sizing.LetReferenceEngineRPMDesignPoint(1.03);
+  const struct {
+    const char* name;
+    int32_t identity, calcType;
+    const char *reference, *absent;
+    std::vector<std::string> referenceValue, pointValues;  // blanks left out; the RPM's design point last
+  } cases[] = {
+      {"thrust", clsMVPropellerSizing::kByThrust, 0, "Reference thrust:", "Reference power:", {"142.80kN"},
+       {"0.950", "1.030"}},
+      {"totaldrag", clsMVPropellerSizing::kByTotalDrag, 0, "Reference thrust:", "Reference power:", {"142.80kN"},
+       {"0.950", "1.030"}},
+      {"power", clsMVPropellerSizing::kByPower, 0, "Reference power:", "Reference thrust:", {"12500hp"},
+       {"0.900", "1.030"}},
+      {"nosizing", clsMVPropellerSizing::kNoSizing, 0, "Reference power:", "Reference thrust:", {""}, {"", ""}},
+      {"waterjet", clsMVPropellerSizing::kByThrust, 3, "Reference power:", "Reference thrust:", {""}, {"", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sizing.LetPropellerSizingIdentity(c.identity);
+    objects.propulsion->LetPropulsorCalcType(c.calcType);
+    Show(1, 1, objects);
+    EXPECT_TRUE(services.errors.errors.empty());
+    const std::string csvPath = (dir.path() / (std::string(c.name) + ".csv")).string();
+    widget.PL_SaveAs(idPLExportMenuCSV, csvPath);
+    // The design condition is the right half of the page: nothing follows its rows on their lines.
+    for (const std::string& text : {ExportText(std::string(c.name) + ".pdf"), ReadFileText(csvPath)}) {
+      EXPECT_EQ(AfterCaption(text, c.reference), c.referenceValue) << text;
+      EXPECT_EQ(AfterCaption(text, "Design point:"), c.pointValues) << text;
+      EXPECT_EQ(text.find(c.absent), std::string::npos) << text;
+    }
+  }
 }
 
 }  // namespace
