@@ -119,8 +119,8 @@ std::vector<std::string> AfterCaption(const std::string& text, const std::string
 // its design point; a power sizing, no sizing task and a waterjet keep the
 // power rows (values for the power sizing only).
 TEST_F(ReportAssemblyEndToEndTest, DesignConditionOfTheDataAndResultsReportStatesTheSizingsReference) {
-  ASSERT_NO_FATAL_FAILURE(ExpectTool("qpdf", "qpdf"));
-  ASSERT_NO_FATAL_FAILURE(ExpectTool("pdftotext", "poppler-utils"));
+  ASSERT_TRUE(ToolInstalled("qpdf", "qpdf"));
+  ASSERT_TRUE(ToolInstalled("pdftotext", "poppler-utils"));
   ProjectObjects objects = MakeCalculatedShip();
   objects.units->LetIndex(UnitQuantity::Force, 3);  // kN
   objects.units->LetFormat(UnitQuantity::Force, "0.00");
