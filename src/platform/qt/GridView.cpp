@@ -277,13 +277,23 @@ void GridView::ShowEditValue(QLineEdit& edit) {
     edit.setCursorPosition(start);
 }
 
-void GridView::SyncScroll() {
-  SyncScope sync(syncing_);
-  verticalScrollBar()->setValue(grid_.TopRow());
+int GridView::ShownColumnsBeforeLeft() const {
   int shownBefore = 0;
   for (int c = 0; c < grid_.LeftColumn() && c < grid_.ColumnCount(); ++c)
     if (!grid_.Column(c).Hidden()) ++shownBefore;
-  horizontalScrollBar()->setValue(shownBefore);
+  return shownBefore;
+}
+
+void GridView::SyncScroll() {
+  SyncScope sync(syncing_);
+  // A grid scrolled from code further than the view's range goes (rows made
+  // fewer under a kept top row): the range reaches it, so the top row and
+  // left column are shown where the grid has them.
+  for (const auto& [bar, value] : {std::pair{verticalScrollBar(), static_cast<int>(grid_.TopRow())},
+                                   std::pair{horizontalScrollBar(), ShownColumnsBeforeLeft()}}) {
+    if (bar->maximum() < value) bar->setMaximum(value);
+    bar->setValue(value);
+  }
 }
 
 void GridView::PushScroll() {
@@ -304,6 +314,9 @@ void GridView::updateGeometries() {
   if (fittingScrollEnd_) return;
   fittingScrollEnd_ = true;
   FitScrollRangeToEndRoom();
+  // A range cut short of the grid's place is put back; a scroll by the
+  // user the new range cut short has reached the grid already.
+  SyncScroll();
   AlignSectionsToScroll();
   fittingScrollEnd_ = false;
 }

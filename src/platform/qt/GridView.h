@@ -83,6 +83,7 @@ class GridView final : public QTableView, private DataGridObserver {
   void SyncCurrent();
   void SyncEditor();
   void SyncScroll();
+  int ShownColumnsBeforeLeft() const;
   void PushScroll();
   // A grid with room past its last column (ScrollEndRoom): the sideways
   // range ends when that column and the room fit.

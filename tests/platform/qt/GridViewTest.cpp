@@ -211,6 +211,32 @@ TEST(GridViewScrollEnd, ScrolledToTheEndTheViewShowsTheCellsWhereTheGridHasThem)
   }
 }
 
+// Scrolled from code past where the view's range would end (rows rebuilt
+// fewer under a kept top row): the view shows the grid's top row and left
+// column at the near edges all the same, and a click lands where it shows.
+TEST(GridViewScrollEnd, ScrolledByCodePastTheRangeTheViewFollowsTheGrid) {
+  DataGrid grid("dtbEntryTable", 20, 6);
+  grid.LetWidth(30 + 3 * 1200 + 480 + 255);
+  grid.LetHeight(30 + 255 + 6 * 255 + 100 + 255);
+  GridView view(grid);
+  view.show();
+  QApplication::processEvents();
+  ASSERT_LT(view.verticalScrollBar()->maximum(), 18);
+  ASSERT_LT(view.horizontalScrollBar()->maximum(), 5);
+  grid.LetTopRow(18);
+  grid.LetLeftColumn(5);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.TopRow(), 18);
+  EXPECT_EQ(grid.LeftColumn(), 5);
+  EXPECT_EQ(view.rowAt(0), 18);
+  EXPECT_EQ(view.columnAt(0), 5);
+  EXPECT_EQ(view.rowViewportPosition(18), 0);
+  EXPECT_EQ(view.columnViewportPosition(5), 0);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(19, 5)).center());
+  EXPECT_EQ(grid.CurCell().Row(), 19);
+  EXPECT_EQ(grid.CurCell().Column(), 5);
+}
+
 TEST(GridPopupListWindow, ReturnsThePresetChosenInTheWindow) {
   GridQtServices services;
   ScriptedModalRunner runner;
