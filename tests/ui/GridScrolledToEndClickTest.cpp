@@ -133,6 +133,9 @@ TEST_P(ModeWindowTablesScrolledToTheEnd, TakeAClickOnTheCellTheyShow) {
       EXPECT_EQ(down ? grid.TopRow() : grid.LeftColumn(), down ? view->rowAt(0) : view->columnAt(0))
           << "the grid's first row or column is not the one the view shows first";
       ExpectClicksLandWhereTheViewShows(*view, grid);
+      test::SaveScreenshot(f.window->Widget(), QStringLiteral("ScrolledToTheEnd%1_%2_%3.png")
+                                                   .arg(QLatin1String(GetParam().name), view->objectName(),
+                                                        QLatin1String(down ? "down" : "right")));
       bar.setValue(0);
       QApplication::processEvents();
     }
