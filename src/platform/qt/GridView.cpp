@@ -346,7 +346,7 @@ void GridView::FitScrollRangeToEndRoom() {
   horizontalScrollBar()->setPageStep(fitting);
 }
 
-bool GridView::AlignSectionsToScroll() {
+void GridView::AlignSectionsToScroll() {
   // At the end of its range the table view puts the last column (row)
   // flush with the far edge and cuts the first one shown; the grid's hit
   // test, cell rectangles and scrolling have the left column and top row
@@ -365,7 +365,6 @@ bool GridView::AlignSectionsToScroll() {
     viewport()->update();
     updateEditorGeometries();
   }
-  return moved;
 }
 
 void GridView::scrollContentsBy(int dx, int dy) {

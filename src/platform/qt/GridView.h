@@ -90,8 +90,8 @@ class GridView final : public QTableView, private DataGridObserver {
   void FitScrollRangeToEndRoom();
   // Every grid scrolls by whole columns and rows: the left column and top
   // row start at the near edges, as the grid's hit test has them, also at
-  // the end of the range. True when the view moved its cells for that.
-  bool AlignSectionsToScroll();
+  // the end of the range.
+  void AlignSectionsToScroll();
   bool HandleKey(QKeyEvent* event);
   void HandleMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                    Qt::KeyboardModifiers modifiers, const QPointF& twips);
