@@ -1,7 +1,8 @@
-// Every table of both mode windows that scrolls at the window's usual sizes,
-// scrolled fully down and fully right: a click on a cell the view shows
-// reaches the grid as a click on that same cell, so the current cell, tool
-// tips and cell buttons follow what the user sees.
+// Every table of both mode windows that scrolls at the window's usual sizes
+// (the task list and the results table sideways, the entry table with ten
+// speeds down), scrolled fully down and fully right: a click on a cell the
+// view shows reaches the grid as a click on that same cell, so the current
+// cell, tool tips and cell buttons follow what the user sees.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -17,6 +19,8 @@
 #include "core/modMVAllData.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/ProjectObjects.h"
+#include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGrid.h"
 #include "platform/DataGridEvents.h"
 #include "platform/qt/GridQtServices.h"
@@ -35,6 +39,7 @@ struct WindowSize {
   const char* name;
   int16_t mode;  // 0 resistance, 1 propulsion
   QSize size;
+  std::function<void(ProjectObjects&)> setup;
 };
 
 void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.name; }
@@ -55,6 +60,7 @@ struct ModeWindowShown {
     SetGraphBlendSleeper([](int32_t) {});
     life.CreateNewProject();
     life.SetCurrentMode(size.mode);
+    if (size.setup) size.setup(life.Objects());
     if (size.mode == 0)
       window = MakeModeResistanceWindow(life);
     else
@@ -109,11 +115,20 @@ void ExpectClicksLandWhereTheViewShows(GridView& view, DataGrid& grid) {
   EXPECT_EQ(cell.column, column) << "the view shows column " << column << " at x " << middle.x();
 }
 
+// Ten speeds: more results rows than the table shows.
+void TenSpeeds(ProjectObjects& project) {
+  clsMVSpeedPerformance& speeds = *project.speedPerformance;
+  speeds.LetCount(10);
+  for (int16_t i = 0; i < 10; ++i) speeds.LetSpeed(10 + i, i, 0);
+}
+
 const WindowSize kSizes[] = {
-    {"Resistance1024", 0, QSize(1024, 684)},
-    {"Resistance1280", 0, QSize(1280, 800)},
-    {"Propulsion1024", 1, QSize(1024, 684)},
-    {"Propulsion1280", 1, QSize(1280, 800)},
+    {"Resistance1024", 0, QSize(1024, 684), {}},
+    {"Resistance1280", 0, QSize(1280, 800), {}},
+    {"Propulsion1024", 1, QSize(1024, 684), {}},
+    {"Propulsion1280", 1, QSize(1280, 800), {}},
+    {"ResistanceTenSpeeds1024", 0, QSize(1024, 684), TenSpeeds},
+    {"PropulsionTenSpeeds1280", 1, QSize(1280, 800), TenSpeeds},
 };
 
 class ModeWindowTablesScrolledToTheEnd : public testing::TestWithParam<WindowSize> {};

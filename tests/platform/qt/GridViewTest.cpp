@@ -173,7 +173,7 @@ TEST(GridViewEndRoom, ScrolledFullyRightTheLastColumnClearsTheRoom) {
 // grid's hit test and cell rectangles have them, so a click on the part of
 // a cell the view shows lands on that cell and its editor opens over it.
 TEST(GridViewScrollEnd, ScrolledToTheEndTheViewShowsTheCellsWhereTheGridHasThem) {
-  for (const bool down : {true, false}) {
+  const auto scrolledToTheEnd = [](const bool down) {
     SCOPED_TRACE(down ? "scrolled fully down" : "scrolled fully right");
     DataGrid grid("dtbEntryTable", 20, 6);
     grid.LetWidth(30 + 3 * 1200 + 480 + 255);       // with a vertical scroll bar of 17 pixels
@@ -208,7 +208,9 @@ TEST(GridViewScrollEnd, ScrolledToTheEndTheViewShowsTheCellsWhereTheGridHasThem)
     QWidget* editor = view.indexWidget(view.model()->index(row, column));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->geometry().topLeft(), QPoint(0, 0));
-  }
+  };
+  scrolledToTheEnd(true);
+  scrolledToTheEnd(false);
 }
 
 // Scrolled from code past where the view's range would end (rows rebuilt
