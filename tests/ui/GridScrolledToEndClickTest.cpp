@@ -8,9 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTest>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -22,11 +20,11 @@
 #include "model/ProjectObjects.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGrid.h"
-#include "platform/DataGridEvents.h"
 #include "platform/qt/GridQtServices.h"
 #include "platform/qt/GridView.h"
 #include "shell/GraphBlend.h"
 #include "support/TestServices.h"
+#include "support/qt/GridClickOnScreen.h"
 #include "ui/MenuRecordingMainWindow.h"
 #include "ui/UiTestSupport.h"
 #include "ui/frmModePropulsion.h"
@@ -76,43 +74,30 @@ struct ModeWindowShown {
   }
 };
 
-// The grid's take of a left click at a point of the view's viewport or of
-// its column headings, as the user clicks there.
-GridClick ClickAt(DataGrid& grid, QWidget& where, const QPoint& point) {
-  GridClick clicked;
-  DataGridCallbacks record;
-  record.onClick = [&](DataGrid&, const GridClick& click, bool&) { clicked = click; };
-  grid.AddEvents(&record);
-  QTest::mouseClick(&where, Qt::LeftButton, {}, point);
-  grid.RemoveEvents(&record);
-  return clicked;
-}
-
-// The middle of the part of the first row or column the view shows: the
-// cut one scrolled partly out of sight, if any.
-int MiddleOfShownPart(int position, int size) { return (std::max(position, 0) + position + size) / 2; }
-
 // Clicks the shown part of the first column's heading and, where the grid
 // has rows, of the top-left cell, and checks the grid took each for what
 // the view shows there.
 void ExpectClicksLandWhereTheViewShows(GridView& view, DataGrid& grid) {
   const int column = view.columnAt(0);
   ASSERT_GE(column, 0);
-  const int x = MiddleOfShownPart(view.columnViewportPosition(column), view.columnWidth(column));
   if (grid.HeadingsVisible()) {
-    const GridClick heading = ClickAt(grid, *view.horizontalHeader()->viewport(),
-                                      QPoint(x, view.horizontalHeader()->height() / 2));
-    EXPECT_EQ(heading.area, GridArea::ColumnHeading);
-    EXPECT_EQ(heading.column, column) << "the view shows the heading of column " << column << " at x " << x;
+    const QHeaderView& headings = *view.horizontalHeader();
+    const QRect heading = QRect(headings.sectionViewportPosition(column), 0, headings.sectionSize(column),
+                                headings.height())
+                              .intersected(headings.viewport()->rect());
+    const GridClick clicked = test::ClickOnGrid(grid, *headings.viewport(), heading.center());
+    EXPECT_EQ(clicked.area, GridArea::ColumnHeading);
+    EXPECT_EQ(clicked.column, column) << "the view shows the heading of column " << column << " at x "
+                                      << heading.center().x();
   }
   if (grid.RowCount() == 0) return;
   const int row = view.rowAt(0);
   ASSERT_GE(row, 0);
-  const QPoint middle(x, MiddleOfShownPart(view.rowViewportPosition(row), view.rowHeight(row)));
-  const GridClick cell = ClickAt(grid, *view.viewport(), middle);
-  EXPECT_EQ(cell.area, GridArea::Cell);
-  EXPECT_EQ(cell.row, row) << "the view shows row " << row << " at y " << middle.y();
-  EXPECT_EQ(cell.column, column) << "the view shows column " << column << " at x " << middle.x();
+  const QPoint middle = test::ShownPartOfCell(view, row, column).center();
+  const GridClick clicked = test::ClickOnGrid(grid, *view.viewport(), middle);
+  EXPECT_EQ(clicked.area, GridArea::Cell);
+  EXPECT_EQ(clicked.row, row) << "the view shows row " << row << " at y " << middle.y();
+  EXPECT_EQ(clicked.column, column) << "the view shows column " << column << " at x " << middle.x();
 }
 
 // Ten speeds: more results rows than the table shows.

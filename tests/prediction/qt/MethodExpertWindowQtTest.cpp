@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/DataGridEvents.h"
 #include "platform/WindowGeometry.h"
 #include "platform/modMVControlsStatusBar.h"
 #include "platform/qt/GridView.h"
@@ -24,6 +23,7 @@
 #include "prediction/qt/frmMethodExpert.h"
 #include "support/BuildTreeFile.h"
 #include "support/TestServices.h"
+#include "support/qt/GridClickOnScreen.h"
 
 namespace varnel {
 namespace {
@@ -148,13 +148,8 @@ TEST_F(MethodExpertOnScreen, TheMethodsListScrolledFullyDownTakesAClickOnTheRowI
     QApplication::processEvents();
     const int top = list.rowAt(0);
     EXPECT_EQ(window.dtbMethods.TopRow(), top);
-    const QRect shown = list.visualRect(list.model()->index(top, W::kColDetails)).intersected(list.viewport()->rect());
-    GridClick clicked;
-    DataGridCallbacks record;
-    record.onClick = [&](DataGrid&, const GridClick& click, bool&) { clicked = click; };
-    window.dtbMethods.AddEvents(&record);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, shown.center());
-    window.dtbMethods.RemoveEvents(&record);
+    const QRect shown = test::ShownPartOfCell(list, top, W::kColDetails);
+    const GridClick clicked = test::ClickOnGrid(window.dtbMethods, *list.viewport(), shown.center());
     EXPECT_EQ(clicked.area, GridArea::Cell);
     EXPECT_EQ(clicked.row, top) << "the list shows row " << top << " at y " << shown.center().y();
     w.PanelButton(W::kPanelCancel)->click();
