@@ -6,7 +6,10 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <cstdio>
 #include <fstream>
@@ -26,6 +29,7 @@
 #include "prediction/modMVResistance.h"
 #include "reports/ReportTools.h"
 #include "support/TestServices.h"
+#include "support/qt/GridClickOnScreen.h"
 #include "ui/PropulsorTablePresenter.h"
 #include "ui/UiTestSupport.h"
 #include "ui/entry/EntryTableShell.h"
@@ -275,6 +279,38 @@ TEST_F(PropulsorTableWindows, KTKQPointsSavedAndReopened) {
   EXPECT_FALSE(CurrentUserKTKQData());
   for (const auto& message : services.messages.messages)  // neither file is reported as out of date
     EXPECT_NE(message.title, "File specification warning") << message.text;
+}
+
+// Thirty point rows in a table that shows about half of them: scrolled fully
+// down, a click on the part of the top row the table shows, on a cell or on
+// its row heading, lands on that row.
+TEST_F(PropulsorTableWindows, KTKQPointsScrolledFullyDownTakeAClickOnTheRowShown) {
+  ProjectObjects& o = life.Objects();
+  o.propulsion->LetPropulsorCountPerHull(1);
+  o.propulsion->LetPropulsorCalcType(clsMVPropulsion::kKTKQData);
+  Fill();
+  runner.Then([&](QDialog& dialog) {
+    auto& window = dynamic_cast<frmKTKQData&>(dialog);
+    GridView& view = window.PointsTable();
+    DataGrid& points = view.Grid();
+    QScrollBar& bar = *view.verticalScrollBar();
+    EXPECT_GT(bar.maximum(), 0);
+    bar.setValue(bar.maximum());
+    QApplication::processEvents();
+    const int top = view.rowAt(0);
+    EXPECT_EQ(points.TopRow(), top);
+    const QRect shown = test::ShownPartOfCell(view, top, 1);
+    const GridClick cell = test::ClickOnGrid(points, *view.viewport(), shown.center());
+    EXPECT_EQ(cell.area, GridArea::Cell);
+    EXPECT_EQ(cell.row, top) << "the table shows row " << top << " at y " << shown.center().y();
+    const GridClick heading = test::ClickOnGrid(points, *view.verticalHeader()->viewport(),
+                                                QPoint(view.verticalHeader()->width() / 2, shown.center().y()));
+    EXPECT_EQ(heading.area, GridArea::RowHeading);
+    EXPECT_EQ(heading.row, top);
+    window.OKButton()->click();
+  });
+  Choose(6, 1);
+  ASSERT_EQ(runner.shown.size(), 1u);
 }
 
 TEST_F(PropulsorTableWindows, WaterjetFileFromRowSix) {

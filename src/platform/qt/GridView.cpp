@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/CriticalError.h"
 #include "platform/WindowGeometry.h"
@@ -276,13 +277,23 @@ void GridView::ShowEditValue(QLineEdit& edit) {
     edit.setCursorPosition(start);
 }
 
-void GridView::SyncScroll() {
-  SyncScope sync(syncing_);
-  verticalScrollBar()->setValue(grid_.TopRow());
+int GridView::ShownColumnsBeforeLeft() const {
   int shownBefore = 0;
   for (int c = 0; c < grid_.LeftColumn() && c < grid_.ColumnCount(); ++c)
     if (!grid_.Column(c).Hidden()) ++shownBefore;
-  horizontalScrollBar()->setValue(shownBefore);
+  return shownBefore;
+}
+
+void GridView::SyncScroll() {
+  SyncScope sync(syncing_);
+  // A grid scrolled from code further than the view's range goes (rows made
+  // fewer under a kept top row): the range reaches it, so the top row and
+  // left column are shown where the grid has them.
+  for (const auto& [bar, value] : {std::pair{verticalScrollBar(), static_cast<int>(grid_.TopRow())},
+                                   std::pair{horizontalScrollBar(), ShownColumnsBeforeLeft()}}) {
+    if (bar->maximum() < value) bar->setMaximum(value);
+    bar->setValue(value);
+  }
 }
 
 void GridView::PushScroll() {
@@ -300,13 +311,19 @@ void GridView::updateGeometries() {
   QTableView::updateGeometries();
   // Setting the range can show or hide a scroll bar, which lays the view
   // out again from inside this.
-  if (grid_.ScrollEndRoom() <= 0 || fittingEndRoom_) return;
-  fittingEndRoom_ = true;
+  if (fittingScrollEnd_) return;
+  fittingScrollEnd_ = true;
   FitScrollRangeToEndRoom();
-  fittingEndRoom_ = false;
+  // A range cut short of the grid's place is put back; a scroll by the
+  // user the new range cut short has reached the grid already.
+  SyncScroll();
+  AlignSectionsToScroll();
+  fittingScrollEnd_ = false;
 }
 
 void GridView::FitScrollRangeToEndRoom() {
+  // Without room the table view's own range is this one.
+  if (grid_.ScrollEndRoom() <= 0) return;
   const QHeaderView& header = *horizontalHeader();
   const int room = Px(grid_.ScrollEndRoom(), true);
   // As the table view does: the viewport without scroll bars when
@@ -327,24 +344,32 @@ void GridView::FitScrollRangeToEndRoom() {
   const int shown = header.count() - header.hiddenSectionCount();
   horizontalScrollBar()->setRange(0, std::max(shown - fitting, 0));
   horizontalScrollBar()->setPageStep(fitting);
-  AlignColumnsToScroll();
 }
 
-void GridView::AlignColumnsToScroll() {
-  // The table view puts the last column flush with the right edge at the
-  // end of the range, under whatever lies over the grid there.
-  QHeaderView& header = *horizontalHeader();
-  const int before = header.offset();
-  if (horizontalScrollBar()->value() <= 0)
-    header.setOffset(0);
-  else
-    header.setOffsetToSectionPosition(horizontalScrollBar()->value());
-  if (header.offset() != before) viewport()->update();
+void GridView::AlignSectionsToScroll() {
+  // At the end of its range the table view puts the last column (row)
+  // flush with the far edge and cuts the first one shown; the grid's hit
+  // test, cell rectangles and scrolling have the left column and top row
+  // whole at the near edge.
+  bool moved = false;
+  for (const auto& [header, bar] : {std::pair{horizontalHeader(), horizontalScrollBar()},
+                                    std::pair{verticalHeader(), verticalScrollBar()}}) {
+    const int before = header->offset();
+    if (bar->value() <= 0)
+      header->setOffset(0);
+    else
+      header->setOffsetToSectionPosition(bar->value());
+    moved = moved || header->offset() != before;
+  }
+  if (moved) {
+    viewport()->update();
+    updateEditorGeometries();
+  }
 }
 
 void GridView::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
-  if (dx != 0 && grid_.ScrollEndRoom() > 0) AlignColumnsToScroll();
+  AlignSectionsToScroll();
 }
 
 void GridView::CellsChanged(int32_t firstRow, int32_t firstColumn, int32_t lastRow, int32_t lastColumn) {

@@ -83,12 +83,15 @@ class GridView final : public QTableView, private DataGridObserver {
   void SyncCurrent();
   void SyncEditor();
   void SyncScroll();
+  int ShownColumnsBeforeLeft() const;
   void PushScroll();
   // A grid with room past its last column (ScrollEndRoom): the sideways
-  // range ends when that column and the room fit, and the left column
-  // always starts at the left edge, as the grid's hit test has it.
+  // range ends when that column and the room fit.
   void FitScrollRangeToEndRoom();
-  void AlignColumnsToScroll();
+  // Every grid scrolls by whole columns and rows: the left column and top
+  // row start at the near edges, as the grid's hit test has them, also at
+  // the end of the range.
+  void AlignSectionsToScroll();
   bool HandleKey(QKeyEvent* event);
   void HandleMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                    Qt::KeyboardModifiers modifiers, const QPointF& twips);
@@ -107,7 +110,7 @@ class GridView final : public QTableView, private DataGridObserver {
   QPointer<QWidget> listPopup_;
   bool listOpen_ = false;
   int syncing_ = 0;
-  bool fittingEndRoom_ = false;
+  bool fittingScrollEnd_ = false;
   int rowCount_ = 0;
   int columnCount_ = 0;
 };

@@ -167,6 +167,78 @@ TEST(GridViewEndRoom, ScrolledFullyRightTheLastColumnClearsTheRoom) {
   }
 }
 
+// A grid without room whose rows and columns do not fill the viewport
+// evenly (6.4 rows of 17 pixels, 3.4 columns of 80), scrolled fully down or
+// fully right: the top row and left column start at the near edge, where the
+// grid's hit test and cell rectangles have them, so a click on the part of
+// a cell the view shows lands on that cell and its editor opens over it.
+TEST(GridViewScrollEnd, ScrolledToTheEndTheViewShowsTheCellsWhereTheGridHasThem) {
+  const auto scrolledToTheEnd = [](const bool down) {
+    SCOPED_TRACE(down ? "scrolled fully down" : "scrolled fully right");
+    DataGrid grid("dtbEntryTable", 20, 6);
+    grid.LetWidth(30 + 3 * 1200 + 480 + 255);       // with a vertical scroll bar of 17 pixels
+    grid.LetHeight(30 + 255 + 6 * 255 + 100 + 255);  // with a horizontal one
+    GridView view(grid);
+    view.show();
+    QApplication::processEvents();
+    QScrollBar& bar = down ? *view.verticalScrollBar() : *view.horizontalScrollBar();
+    ASSERT_GT(bar.maximum(), 0);
+    bar.setValue(bar.maximum());
+    QApplication::processEvents();
+    const int first = bar.maximum();
+    const QHeaderView& header = down ? *view.verticalHeader() : *view.horizontalHeader();
+    EXPECT_EQ(header.sectionViewportPosition(first), 0);
+    EXPECT_EQ(down ? grid.TopRow() : grid.LeftColumn(), first);
+
+    const int row = view.rowAt(0);
+    const int column = view.columnAt(0);
+    EXPECT_EQ(down ? row : column, first);
+    const QRect shown = view.visualRect(view.model()->index(row, column)).intersected(view.viewport()->rect());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, shown.center());
+    EXPECT_EQ(grid.CurCell().Row(), row);
+    EXPECT_EQ(grid.CurCell().Column(), column);
+
+    const auto rect = grid.CellRect(row, column);
+    ASSERT_TRUE(rect.has_value());
+    const QPointF corner = view.PixelsToGrid(QPointF(view.visualRect(view.model()->index(row, column)).topLeft()));
+    EXPECT_NEAR(rect->left, corner.x(), 1);
+    EXPECT_NEAR(rect->top, corner.y() + grid.HeadingsHeight(), 1);
+    grid.CurCell().BeginEdit();
+    QApplication::processEvents();
+    QWidget* editor = view.indexWidget(view.model()->index(row, column));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->geometry().topLeft(), QPoint(0, 0));
+  };
+  scrolledToTheEnd(true);
+  scrolledToTheEnd(false);
+}
+
+// Scrolled from code past where the view's range would end (rows rebuilt
+// fewer under a kept top row): the view shows the grid's top row and left
+// column at the near edges all the same, and a click lands where it shows.
+TEST(GridViewScrollEnd, ScrolledByCodePastTheRangeTheViewFollowsTheGrid) {
+  DataGrid grid("dtbEntryTable", 20, 6);
+  grid.LetWidth(30 + 3 * 1200 + 480 + 255);
+  grid.LetHeight(30 + 255 + 6 * 255 + 100 + 255);
+  GridView view(grid);
+  view.show();
+  QApplication::processEvents();
+  ASSERT_LT(view.verticalScrollBar()->maximum(), 18);
+  ASSERT_LT(view.horizontalScrollBar()->maximum(), 5);
+  grid.LetTopRow(18);
+  grid.LetLeftColumn(5);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.TopRow(), 18);
+  EXPECT_EQ(grid.LeftColumn(), 5);
+  EXPECT_EQ(view.rowAt(0), 18);
+  EXPECT_EQ(view.columnAt(0), 5);
+  EXPECT_EQ(view.rowViewportPosition(18), 0);
+  EXPECT_EQ(view.columnViewportPosition(5), 0);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(19, 5)).center());
+  EXPECT_EQ(grid.CurCell().Row(), 19);
+  EXPECT_EQ(grid.CurCell().Column(), 5);
+}
+
 TEST(GridPopupListWindow, ReturnsThePresetChosenInTheWindow) {
   GridQtServices services;
   ScriptedModalRunner runner;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "platform/WindowGeometry.h"
@@ -21,6 +23,7 @@
 #include "prediction/qt/frmMethodExpert.h"
 #include "support/BuildTreeFile.h"
 #include "support/TestServices.h"
+#include "support/qt/GridClickOnScreen.h"
 
 namespace varnel {
 namespace {
@@ -129,6 +132,30 @@ TEST_F(MethodExpertOnScreen, PresetMethodIsCheckedAndTheLayoutFollowsTheTwipRule
   EXPECT_EQ(decoration.placed, (QStringList{"dtbMethods", "dtbParams", "picRanking", "picNotes"}));
   EXPECT_EQ(decoration.offsets, (std::vector<int32_t>(4, 60)));
   EXPECT_EQ(decoration.removals, 1);
+}
+
+// More hull methods than the list shows: scrolled fully down, a click on the
+// part of the top row the list shows picks that method's row, not the next.
+TEST_F(MethodExpertOnScreen, TheMethodsListScrolledFullyDownTakesAClickOnTheRowItShows) {
+  W window(p, kCheckModeResistance, 0);
+  EvaluateHullMethods(window);
+  runner.Then([&](QDialog& dialog) {
+    auto& w = dynamic_cast<frmMethodExpert&>(dialog);
+    GridView& list = w.Methods();
+    QScrollBar& bar = *list.verticalScrollBar();
+    EXPECT_GT(bar.maximum(), 0);
+    bar.setValue(bar.maximum());
+    QApplication::processEvents();
+    const int top = list.rowAt(0);
+    EXPECT_EQ(window.dtbMethods.TopRow(), top);
+    const QRect shown = test::ShownPartOfCell(list, top, W::kColDetails);
+    const GridClick clicked = test::ClickOnGrid(window.dtbMethods, *list.viewport(), shown.center());
+    EXPECT_EQ(clicked.area, GridArea::Cell);
+    EXPECT_EQ(clicked.row, top) << "the list shows row " << top << " at y " << shown.center().y();
+    w.PanelButton(W::kPanelCancel)->click();
+  });
+  ShowMethodExpert(window);
+  ASSERT_EQ(runner.shown.size(), 1u);
 }
 
 TEST_F(MethodExpertOnScreen, WithoutPresetRowNothingIsCheckedAndTheCloseBoxChangesNothing) {

@@ -1,0 +1,153 @@
+// Every table of both mode windows that scrolls at the window's usual sizes
+// (the task list and the results table sideways, the entry table with ten
+// speeds down), scrolled fully down and fully right: a click on a cell the
+// view shows reaches the grid as a click on that same cell, so the current
+// cell, tool tips and cell buttons follow what the user sees.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "core/modMVAllData.h"
+#include "graphs/GraphState.h"
+#include "model/ProjectLifeCycle.h"
+#include "model/ProjectObjects.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "platform/DataGrid.h"
+#include "platform/qt/GridQtServices.h"
+#include "platform/qt/GridView.h"
+#include "shell/GraphBlend.h"
+#include "support/TestServices.h"
+#include "support/qt/GridClickOnScreen.h"
+#include "ui/MenuRecordingMainWindow.h"
+#include "ui/UiTestSupport.h"
+#include "ui/frmModePropulsion.h"
+#include "ui/frmModeResistance.h"
+
+namespace varnel {
+namespace {
+
+struct WindowSize {
+  const char* name;
+  int16_t mode;  // 0 resistance, 1 propulsion
+  QSize size;
+  std::function<void(ProjectObjects&)> setup;
+};
+
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.name; }
+
+// Either mode window on a new project, shown offscreen with the text measure
+// and screen metrics the program installs.
+struct ModeWindowShown {
+  test::ThemeLoaded theme;
+  test::ScopedTestServices services;
+  GridQtServices grids;
+  test::MenuRecordingMainWindow main;
+  ProjectLifeCycle life;
+  GraphState graphs;
+  std::unique_ptr<IModeWindow> window;
+
+  explicit ModeWindowShown(const WindowSize& size) {
+    SetGlobalConstants();
+    SetGraphBlendSleeper([](int32_t) {});
+    life.CreateNewProject();
+    life.SetCurrentMode(size.mode);
+    if (size.setup) size.setup(life.Objects());
+    if (size.mode == 0)
+      window = MakeModeResistanceWindow(life);
+    else
+      window = MakeModePropulsionWindow(life, &graphs);
+    window->Widget().resize(size.size);
+    window->Rebuild();
+    window->Widget().show();
+    QApplication::processEvents();
+  }
+  ~ModeWindowShown() {
+    window.reset();
+    SetGraphBlendSleeper(nullptr);
+  }
+};
+
+// Clicks the shown part of the first column's heading and, where the grid
+// has rows, of the top-left cell, and checks the grid took each for what
+// the view shows there.
+void ExpectClicksLandWhereTheViewShows(GridView& view, DataGrid& grid) {
+  const int column = view.columnAt(0);
+  ASSERT_GE(column, 0);
+  if (grid.HeadingsVisible()) {
+    const QHeaderView& headings = *view.horizontalHeader();
+    const QRect heading = QRect(headings.sectionViewportPosition(column), 0, headings.sectionSize(column),
+                                headings.height())
+                              .intersected(headings.viewport()->rect());
+    const GridClick clicked = test::ClickOnGrid(grid, *headings.viewport(), heading.center());
+    EXPECT_EQ(clicked.area, GridArea::ColumnHeading);
+    EXPECT_EQ(clicked.column, column) << "the view shows the heading of column " << column << " at x "
+                                      << heading.center().x();
+  }
+  if (grid.RowCount() == 0) return;
+  const int row = view.rowAt(0);
+  ASSERT_GE(row, 0);
+  const QPoint middle = test::ShownPartOfCell(view, row, column).center();
+  const GridClick clicked = test::ClickOnGrid(grid, *view.viewport(), middle);
+  EXPECT_EQ(clicked.area, GridArea::Cell);
+  EXPECT_EQ(clicked.row, row) << "the view shows row " << row << " at y " << middle.y();
+  EXPECT_EQ(clicked.column, column) << "the view shows column " << column << " at x " << middle.x();
+}
+
+// Ten speeds: more results rows than the table shows.
+void TenSpeeds(ProjectObjects& project) {
+  clsMVSpeedPerformance& speeds = *project.speedPerformance;
+  speeds.LetCount(10);
+  for (int16_t i = 0; i < 10; ++i) speeds.LetSpeed(10 + i, i, 0);
+}
+
+const WindowSize kSizes[] = {
+    {"Resistance1024", 0, QSize(1024, 684), {}},
+    {"Resistance1280", 0, QSize(1280, 800), {}},
+    {"Propulsion1024", 1, QSize(1024, 684), {}},
+    {"Propulsion1280", 1, QSize(1280, 800), {}},
+    {"ResistanceTenSpeeds1024", 0, QSize(1024, 684), TenSpeeds},
+    {"PropulsionTenSpeeds1280", 1, QSize(1280, 800), TenSpeeds},
+};
+
+class ModeWindowTablesScrolledToTheEnd : public testing::TestWithParam<WindowSize> {};
+
+TEST_P(ModeWindowTablesScrolledToTheEnd, TakeAClickOnTheCellTheyShow) {
+  ModeWindowShown f(GetParam());
+  int scrolled = 0;
+  for (GridView* view : f.window->Widget().findChildren<GridView*>()) {
+    DataGrid& grid = view->Grid();
+    for (const bool down : {true, false}) {
+      QScrollBar& bar = down ? *view->verticalScrollBar() : *view->horizontalScrollBar();
+      if (bar.maximum() <= 0) continue;
+      SCOPED_TRACE(view->objectName().toStdString() + (down ? " scrolled fully down" : " scrolled fully right"));
+      ++scrolled;
+      bar.setValue(bar.maximum());
+      QApplication::processEvents();
+      EXPECT_EQ(down ? grid.TopRow() : grid.LeftColumn(), down ? view->rowAt(0) : view->columnAt(0))
+          << "the grid's first row or column is not the one the view shows first";
+      ExpectClicksLandWhereTheViewShows(*view, grid);
+      test::SaveScreenshot(f.window->Widget(), QStringLiteral("ScrolledToTheEnd%1_%2_%3.png")
+                                                   .arg(QLatin1String(GetParam().name), view->objectName(),
+                                                        QLatin1String(down ? "down" : "right")));
+      bar.setValue(0);
+      QApplication::processEvents();
+    }
+  }
+  // The window's tables do scroll at this size: the check above did run.
+  EXPECT_GT(scrolled, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModeWindows, ModeWindowTablesScrolledToTheEnd, testing::ValuesIn(kSizes),
+                         [](const testing::TestParamInfo<WindowSize>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace varnel
