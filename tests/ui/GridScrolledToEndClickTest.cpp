@@ -14,21 +14,12 @@
 #include <ostream>
 #include <string>
 
-#include "core/modMVAllData.h"
-#include "graphs/GraphState.h"
-#include "model/ProjectLifeCycle.h"
 #include "model/ProjectObjects.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGrid.h"
-#include "platform/qt/GridQtServices.h"
 #include "platform/qt/GridView.h"
-#include "shell/GraphBlend.h"
-#include "support/TestServices.h"
 #include "support/qt/GridClickOnScreen.h"
-#include "ui/MenuRecordingMainWindow.h"
-#include "ui/UiTestSupport.h"
-#include "ui/frmModePropulsion.h"
-#include "ui/frmModeResistance.h"
+#include "ui/ShownModeWindowFixture.h"
 
 namespace varnel {
 namespace {
@@ -41,38 +32,6 @@ struct WindowSize {
 };
 
 void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.name; }
-
-// Either mode window on a new project, shown offscreen with the text measure
-// and screen metrics the program installs.
-struct ModeWindowShown {
-  test::ThemeLoaded theme;
-  test::ScopedTestServices services;
-  GridQtServices grids;
-  test::MenuRecordingMainWindow main;
-  ProjectLifeCycle life;
-  GraphState graphs;
-  std::unique_ptr<IModeWindow> window;
-
-  explicit ModeWindowShown(const WindowSize& size) {
-    SetGlobalConstants();
-    SetGraphBlendSleeper([](int32_t) {});
-    life.CreateNewProject();
-    life.SetCurrentMode(size.mode);
-    if (size.setup) size.setup(life.Objects());
-    if (size.mode == 0)
-      window = MakeModeResistanceWindow(life);
-    else
-      window = MakeModePropulsionWindow(life, &graphs);
-    window->Widget().resize(size.size);
-    window->Rebuild();
-    window->Widget().show();
-    QApplication::processEvents();
-  }
-  ~ModeWindowShown() {
-    window.reset();
-    SetGraphBlendSleeper(nullptr);
-  }
-};
 
 // Clicks the shown part of the first column's heading and, where the grid
 // has rows, of the top-left cell, and checks the grid took each for what
@@ -119,7 +78,7 @@ const WindowSize kSizes[] = {
 class ModeWindowTablesScrolledToTheEnd : public testing::TestWithParam<WindowSize> {};
 
 TEST_P(ModeWindowTablesScrolledToTheEnd, TakeAClickOnTheCellTheyShow) {
-  ModeWindowShown f(GetParam());
+  test::ShownModeWindow f(GetParam().mode, GetParam().setup, GetParam().size);
   int scrolled = 0;
   for (GridView* view : f.window->Widget().findChildren<GridView*>()) {
     DataGrid& grid = view->Grid();

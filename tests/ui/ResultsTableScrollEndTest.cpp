@@ -17,21 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "core/modMVAllData.h"
-#include "graphs/GraphState.h"
-#include "model/ProjectLifeCycle.h"
 #include "model/ProjectObjects.h"
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVResistance.h"
 #include "platform/DataGrid.h"
-#include "platform/qt/GridQtServices.h"
 #include "platform/qt/GridView.h"
-#include "shell/GraphBlend.h"
-#include "support/TestServices.h"
-#include "ui/MenuRecordingMainWindow.h"
-#include "ui/UiTestSupport.h"
-#include "ui/frmModePropulsion.h"
-#include "ui/frmModeResistance.h"
+#include "ui/ShownModeWindowFixture.h"
 
 namespace varnel {
 namespace {
@@ -46,50 +37,6 @@ struct TableLayout {
 };
 
 void PrintTo(const TableLayout& layout, std::ostream* out) { *out << layout.name; }
-
-// Either mode window on a new project, shown offscreen, with the text
-// measure and screen metrics the program installs: columns widen to their
-// headings as they do on screen.
-struct ModeWindowOnProject {
-  test::ThemeLoaded theme;
-  test::ScopedTestServices services;
-  GridQtServices grids;
-  test::MenuRecordingMainWindow main;
-  ProjectLifeCycle life;
-  GraphState graphs;
-  std::unique_ptr<IModeWindow> window;
-  DataGrid* results = nullptr;  // the window's results table
-
-  explicit ModeWindowOnProject(const TableLayout& layout) {
-    SetGlobalConstants();
-    SetGraphBlendSleeper([](int32_t) {});
-    life.CreateNewProject();
-    life.SetCurrentMode(layout.mode);
-    if (layout.setup) layout.setup(life.Objects());
-    if (layout.mode == 0)
-      window = MakeModeResistanceWindow(life);
-    else
-      window = MakeModePropulsionWindow(life, &graphs);
-    results = window->ResultsTable();
-    window->Widget().resize(1280, 800);
-    window->Rebuild();
-    window->Widget().show();
-  }
-  ~ModeWindowOnProject() {
-    window.reset();
-    SetGraphBlendSleeper(nullptr);
-  }
-  template <typename W = QWidget>
-  W& Child(const char* name) {
-    W* child = window->Widget().findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return *child;
-  }
-  // A child's rectangle in the window's pixels.
-  QRect InWindow(const QWidget& child, const QRect& rect) const {
-    return rect.translated(child.mapTo(&window->Widget(), QPoint(0, 0)));
-  }
-};
 
 // The widths the results table's spacing shares out: an equal share of the
 // width inside the border (and a vertical scroll bar kept always) to each
@@ -146,8 +93,8 @@ class ResultsTableScrolledFullyRight : public testing::TestWithParam<TableLayout
 
 TEST_P(ResultsTableScrolledFullyRight, ShowsTheLastHeadingClearOfTheSizeButton) {
   const TableLayout& layout = GetParam();
-  ModeWindowOnProject f(layout);
-  DataGrid& table = *f.results;
+  test::ShownModeWindow f(layout.mode, layout.setup, QSize(1280, 800));
+  DataGrid& table = *f.window->ResultsTable();
   auto& view = f.Child<GridView>("dtbViewEdit");
   auto& size = f.Child<QPushButton>("cmdViewEditSize");
   const int32_t last = LastVisibleColumn(table);
