@@ -27,7 +27,8 @@ constexpr const char* kRunTitle = "Propeller sizing";
 
 PropellerSizingReportHook gReportHook;
 
-// The last run's tip speed and check level outlive the window.
+// The last run's tip speed (ft/s, shown in whatever unit is current) and
+// check level outlive the window.
 double gTipSpeed = 0;
 int32_t gTipSpeedLevel = 0;
 
@@ -327,8 +328,10 @@ void PropellerSizingWindow::SetTipSpeedRow(int32_t row) {
   DataGrid& table = dtbEntryTable;
   const char* mark = gTipSpeedLevel == 1 ? " !" : gTipSpeedLevel == 2 ? " !!" : "";
   table.Cell(row, kColCaption).LetText(std::string(kIndent) + "Tip speed:");
-  table.Cell(row, kColValue).LetText(FormatNumber(gTipSpeed, project_.units->Format(UnitQuantity::TipSpeed)) + mark);
-  table.Cell(row, kColUnit).LetText(project_.units->GetUnitTipSpeedLabel());
+  const clsMVUnits& units = *project_.units;
+  const double tipSpeed = units.Convert(UnitQuantity::TipSpeed, gTipSpeed, -1, kImperial);
+  table.Cell(row, kColValue).LetText(FormatNumber(tipSpeed, units.Format(UnitQuantity::TipSpeed)) + mark);
+  table.Cell(row, kColUnit).LetText(units.GetUnitTipSpeedLabel());
   SetEntryRowStyle(row, kColValue, kStyleLockedValue);
 }
 
@@ -566,7 +569,7 @@ int32_t PropellerSizingWindow::CalcPropellerSizing() {
     }
     const double tipSpeed = diameter * std::numbers::pi * rps;
     gTipSpeedLevel = GetTipSpeedLimit(tipSpeed, w.AnalysisTypeMethod(), project_.propellerSeries->Series(), p.BladeCount());
-    gTipSpeed = units.Convert(UnitQuantity::TipSpeed, tipSpeed, -1, kImperial);
+    gTipSpeed = tipSpeed;
     SetTipSpeedRow(kRowTipSpeed);
     result = solved;
   });

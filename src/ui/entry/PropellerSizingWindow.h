@@ -118,8 +118,9 @@ class PropellerSizingWindow final : private DataGridEvents {
   clsMVPropulsion& WorkingPropulsion() { return *propulsion_; }
   clsMVPropeller& WorkingPropeller() { return *propeller_; }
   int16_t DesignSpeedIndex() const { return designSpeed_; }
-  // The last successful run's tip speed (current unit) and its check level;
-  // kept between showings of the window.
+  // The last successful run's tip speed (ft/s) and its check level; kept
+  // between showings of the window, which shows the speed in the tip-speed
+  // unit current then.
   static double TipSpeed();
   static int32_t TipSpeedCheckLevel();
   static void ResetLastRun();

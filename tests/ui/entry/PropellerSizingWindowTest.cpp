@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include "EntryFixture.h"
@@ -428,6 +429,38 @@ TEST_F(PropellerSizingWindowTest, RunTipSpeedMarks) {
     W again(o(), fake.Solver());
     again.Load();
     EXPECT_EQ(Text(again, 13, 2), c.text);
+  }
+}
+
+TEST_F(PropellerSizingWindowTest, TheLastTipSpeedFollowsAUnitChange) {
+  struct Case {
+    int32_t runUnit;  // tip-speed unit index while sizing
+    double feetPerSecond;
+    std::string runText;
+    int32_t laterUnit;  // the unit when the window is shown again
+    std::string laterText, laterLabel;
+  };
+  const double diameter = 3;
+  for (const Case& c : {Case{0, 111.68, "111.68", 1, "34.04", "m/s"},
+                        Case{3, 110.72, "33747.46", 0, "110.72", "ft/s"}}) {
+    SCOPED_TRACE(c.runText);
+    o().units->LetIndex(UnitQuantity::TipSpeed, c.runUnit);
+    o().units->LetFormat(UnitQuantity::TipSpeed, "0.00");
+    o().propellerSizing->LetDiameterSolution(1);
+    fake.diameterOut = diameter;
+    fake.rpsOut = c.feetPerSecond / (diameter * std::numbers::pi);
+    {
+      W w(o(), fake.Solver());
+      w.Load();
+      w.PanelClick(W::kPanelSize);
+      EXPECT_EQ(Text(w, W::kRowTipSpeed, 2), c.runText);
+      w.PanelClick(W::kPanelOK);
+    }
+    o().units->LetIndex(UnitQuantity::TipSpeed, c.laterUnit);
+    W later(o(), fake.Solver());
+    later.Load();
+    EXPECT_EQ(Text(later, W::kRowTipSpeed, 2), c.laterText);
+    EXPECT_EQ(Text(later, W::kRowTipSpeed, 3), c.laterLabel);
   }
 }
 
