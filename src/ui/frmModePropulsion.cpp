@@ -563,7 +563,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
   QPushButton* cmdViewEditNext_ = nullptr;
   QPushButton* cmdViewEditPrevious_ = nullptr;
   int16_t intShadowCount_ = 0;
-  bool viewEditLarge_ = true;
+  bool viewEditLarge_ = false;
   bool laying_out_ = false;
 };
 

@@ -519,7 +519,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
   QPushButton* cmdViewEditSize_ = nullptr;
   QPushButton* cmdViewEditNext_ = nullptr;
   QPushButton* cmdViewEditPrevious_ = nullptr;
-  bool viewEditLarge_ = true;
+  bool viewEditLarge_ = false;
   int16_t shadowCount_ = 0;
   bool laying_out_ = false;
 };

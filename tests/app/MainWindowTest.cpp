@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QToolBar>
 
 #include <chrono>
@@ -128,6 +129,25 @@ TEST_F(MainWindowTest, StartUpOpensTheProjectNamedOnTheCommandLine) {
   EXPECT_EQ(HelpMessages(), 1);
   EXPECT_EQ(again.windowTitle(), "VarnelDesk - [untitled.mvvl]");
   window.TakeApart();
+}
+
+TEST_F(MainWindowTest, AnOpenedProjectShowsBothResultsTablesAtTheirSmallSize) {
+  frmVarnel& main = Start({CopyFixture("Ship.MVVL")});
+  main.resize(1280, 800);
+  for (QAction* mode : {main.mnuViewResistance, main.mnuViewPropulsion}) {
+    SCOPED_TRACE(mode->text().toStdString());
+    mode->trigger();
+    QApplication::processEvents();
+    QWidget& window = main.ActiveModeWindow()->Widget();
+    auto* size = window.findChild<QPushButton*>(QStringLiteral("cmdViewEditSize"));
+    auto* results = window.findChild<QWidget*>(QStringLiteral("dtbViewEdit"));
+    ASSERT_TRUE(size && results);
+    EXPECT_EQ(size->text(), "+");
+    const int small = results->height();
+    size->click();
+    EXPECT_EQ(size->text(), "-");
+    EXPECT_GT(results->height(), small);
+  }
 }
 
 // The settings of an earlier run reach the window from one reading of the

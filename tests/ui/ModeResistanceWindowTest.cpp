@@ -40,8 +40,10 @@ using WindowFixture = test::ModeResistanceFixture;
 TEST(ModeResistanceWindowTest, AreasStandWhereTheLayoutPutsThem) {
   WindowFixture f;
   auto& size = f.Child<QPushButton>("cmdViewEditSize");
-  // One speed in a new project: enlarged, the button offers "-"; back to
-  // the normal size with "+".
+  // A new project opens at the normal size, "+"; one press enlarges the
+  // table ("-"), the next brings it back.
+  EXPECT_EQ(size.text(), "+");
+  size.click();
   EXPECT_EQ(size.text(), "-");
   size.click();
   EXPECT_EQ(size.text(), "+");
@@ -263,8 +265,11 @@ TEST(ModeResistanceWindowTest, CalculateMatchesThePredictionRunDirectly) {
     EXPECT_EQ(mine.CoefFroudeLength(i), theirs.CoefFroudeLength(i)) << i;
   }
   EXPECT_EQ(shown.CurCell().Row(), 1);  // the design speed
-  EXPECT_EQ(f.Child<QPushButton>("cmdViewEditSize").text(), "-");
-  // Three rows on show: headings, the scroll allowance and every speed.
+  auto& size = f.Child<QPushButton>("cmdViewEditSize");
+  EXPECT_EQ(size.text(), "+");
+  size.click();
+  ASSERT_EQ(size.text(), "-");
+  // Enlarged, three rows on show: headings, the scroll allowance and every speed.
   EXPECT_NEAR(f.Child("dtbViewEdit").height(), (900 + 300 + 3 * shown.DefaultRowHeight()) / 15.0, 1);
 
   const QImage shot = test::SaveScreenshot(f.window->Widget(), "mode_resistance_window.png");
