@@ -14,6 +14,7 @@
 #include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
+#include "prediction/AddedDragsTakenAsZero.h"
 #include "prediction/modMVResistanceAppendage.h"
 #include "prediction/modMVResistanceFriction.h"
 #include "prediction/ComputedMethods.h"
@@ -437,20 +438,8 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
     // after the last speed, so the messages reach the end of the calculation.
     if (count > 0) {
       SetCalcTask(kTask);
-      const auto note = [](int32_t state, std::string_view what, std::string_view label) {
-        if (state == clsMVResistance::kCalc) AddCalcError(TakenAsZeroText(what, label));
-      };
-      const auto noteMethod = [&](int32_t state, std::string_view what, MethodCatalogue catalogue,
-                                  const std::vector<std::string>& labels, int32_t method) {
-        if (!MethodComputed(catalogue, method)) note(state, what, LabelOrIndex(labels, method));
-      };
-      noteMethod(resistance.WindDragEnabled(), "Wind drag", MethodCatalogue::Wind, WindMethodCatalogue().labels,
-                 resistance.WindDragMethod());
-      noteMethod(resistance.SeasDragEnabled(), "Seas drag", MethodCatalogue::Seas, SeasMethodCatalogue().labels,
-                 resistance.SeasDragMethod());
-      noteMethod(resistance.ChannelDragEnabled(), "Channel drag", MethodCatalogue::Channel,
-                 ChannelMethodCatalogue().labels, resistance.ChannelDragMethod());
-      note(resistance.MarginDragEnabled(), "Margin drag", "");
+      for (const AddedDragTakenAsZero& taken : AddedDragsTakenAsZero(resistance))
+        AddCalcError(TakenAsZeroText(taken.what, taken.label));
     }
     return 1;
   });

@@ -74,14 +74,14 @@ bool AnalysisGroupLayout::Text(int32_t offset, int32_t column, const std::string
 
 bool AnalysisGroupLayout::Row(Half half, int32_t offset, const std::string& caption,
                               bool showBracket, const std::function<std::string()>& bracket,
-                              bool showValue, const std::function<std::string()>& value) {
+                              bool showValue, const std::function<std::string()>& value, bool wrapValue) {
   const int32_t column = half == kLeft ? 0 : 5;
   return trap_.Run([&] {
     // A value whose condition is false is never read.
     const std::string bracketText = showBracket && bracket ? bracket() : std::string();
     const std::string valueText = showValue && value ? value() : std::string();
     AddReportParameterRow(state_, first_ + offset, column, caption, column + 2, showBracket,
-                          bracketText, column + 3, showValue, valueText);
+                          bracketText, column + 3, showValue, valueText, wrapValue);
   });
 }
 

@@ -27,10 +27,11 @@ class AnalysisGroupLayout {
   bool Band(Half half, int32_t offset, const std::string& text, int32_t span, bool topBorder);
   // A text of the band row of its own (the left band's data-set cell).
   bool Text(int32_t offset, int32_t column, const std::string& text);
-  // Caption, "[bracket]" when `showBracket`, value when `showValue`.
+  // Caption, "[bracket]" when `showBracket`, value when `showValue`; a
+  // `wrapValue` value takes the half's last column too and wraps there.
   bool Row(Half half, int32_t offset, const std::string& caption, bool showBracket,
            const std::function<std::string()>& bracket, bool showValue,
-           const std::function<std::string()>& value);
+           const std::function<std::string()>& value, bool wrapValue = false);
   // The right half's "Water properties" band at `offset` and its three rows.
   bool WaterProperties(int32_t offset);
   // The frame, the divider and the spacer.

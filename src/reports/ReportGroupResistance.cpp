@@ -1,6 +1,8 @@
 // The resistance report's "Analysis parameters" block.
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
+#include "prediction/AddedDragsTakenAsZero.h"
+#include "prediction/modMVResistanceMethodNames.h"
 #include "reports/ReportAnalysisGroup.h"
 #include "reports/modReportsResistance.h"
 
@@ -118,11 +120,14 @@ void BuildReportGroupResistance(ReportState& state) {
   }
 
   // Right half: the added drag and the water.
+  // A component the prediction takes as 0 says so after its value, as the
+  // calculation's warning did; the longer value wraps.
   const auto added = [&](int32_t offset, const std::string& caption, int32_t enabled,
                          const std::function<std::string(int32_t)>& enabledLabel,
-                         const std::function<std::string()>& value) {
-    return g.Row(L::kRight, offset, caption, true, [&] { return enabledLabel(enabled); },
-                 enabled == 1, value);
+                         const std::function<std::string()>& value, bool takenAsZero = false) {
+    return g.Row(
+        L::kRight, offset, caption, true, [&] { return enabledLabel(enabled); }, enabled == 1,
+        [&] { return takenAsZero ? value() + " is " + std::string(kTakenAsZeroWords) : value(); }, takenAsZero);
   };
   ok = g.Band(L::kRight, 0, "Added drag", 3, false) &&
        added(1, r.AppendageDragEnabledFieldName(), r.AppendageDragEnabled(),
@@ -130,19 +135,23 @@ void BuildReportGroupResistance(ReportState& state) {
              [&] { return r.AppendageDragMethodLabel(r.AppendageDragMethod()); }) &&
        added(2, r.WindDragEnabledFieldName(), r.WindDragEnabled(),
              [&](int32_t v) { return r.WindDragEnabledLabel(v); },
-             [&] { return r.WindDragMethodLabel(r.WindDragMethod()); }) &&
+             [&] { return r.WindDragMethodLabel(r.WindDragMethod()); },
+             TakenAsZero(r, AddedDragComponent::Wind)) &&
        added(3, r.SeasDragEnabledFieldName(), r.SeasDragEnabled(),
              [&](int32_t v) { return r.SeasDragEnabledLabel(v); },
-             [&] { return r.SeasDragMethodLabel(r.SeasDragMethod()); }) &&
+             [&] { return r.SeasDragMethodLabel(r.SeasDragMethod()); },
+             TakenAsZero(r, AddedDragComponent::Seas)) &&
        added(4, r.ChannelDragEnabledFieldName(), r.ChannelDragEnabled(),
              [&](int32_t v) { return r.ChannelDragEnabledLabel(v); },
-             [&] { return r.ChannelDragMethodLabel(r.ChannelDragMethod()); }) &&
+             [&] { return r.ChannelDragMethodLabel(r.ChannelDragMethod()); },
+             TakenAsZero(r, AddedDragComponent::Channel)) &&
        added(5, r.MarginDragEnabledFieldName(), r.MarginDragEnabled(),
              [&](int32_t v) { return r.MarginDragEnabledLabel(v); },
              [&] {
                return r.MarginDragBasisLabel(r.MarginDragBasis()) + " [" +
                       FormatNumber(r.MarginDragPercentage(), "General Number") + "%]";
-             }) &&
+             },
+             TakenAsZero(r, AddedDragComponent::Margin)) &&
        g.WaterProperties(6);
   if (!ok) return;
   g.Close();

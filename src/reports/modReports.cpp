@@ -67,7 +67,7 @@ int32_t AddReportRow(ReportState& state, int32_t heightTwips) {
 void AddReportParameterRow(const ReportState& state, int32_t row, int32_t labelColumn,
                            const std::string& label, int32_t bracketColumn, bool showBracket,
                            const std::string& bracketText, int32_t valueColumn, bool showValue,
-                           const std::string& valueText) {
+                           const std::string& valueText, bool wrapValue) {
   IReportControl& c = *state.control;
   const int32_t span = bracketColumn - labelColumn < 1 ? 1 : bracketColumn - labelColumn;
   c.PL_AddTextToPage(state.pageIndex, row, labelColumn, label, state.fonts.font8, span, false,
@@ -77,8 +77,8 @@ void AddReportParameterRow(const ReportState& state, int32_t row, int32_t labelC
   c.PL_AddTextToPage(state.pageIndex, row, bracketColumn, bracket, state.fonts.font8Bold, 1,
                      false, idPLTextJustifyRight);
   const std::string value = valueText.empty() || !showValue ? std::string() : valueText;
-  c.PL_AddTextToPage(state.pageIndex, row, valueColumn, value, state.fonts.font8Bold, 1, false,
-                     idPLTextJustifyLeft);
+  c.PL_AddTextToPage(state.pageIndex, row, valueColumn, value, state.fonts.font8Bold, wrapValue ? 2 : 1,
+                     wrapValue, idPLTextJustifyLeft);
 }
 
 void ShowReportPreview(ReportState& state) { ShowReportPreview(*state.control); }

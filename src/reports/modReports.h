@@ -71,11 +71,12 @@ void CreateReportFontGroups(ReportState& state);
 void CreateReportPage(ReportState& state, int32_t columns);
 // Appends a row of `heightTwips` to the current page; its index.
 int32_t AddReportRow(ReportState& state, int32_t heightTwips);
-// Label (8 font), "[bracket]" (8 bold, right) and value (8 bold) in one row.
+// Label (8 font), "[bracket]" (8 bold, right) and value (8 bold) in one row;
+// a `wrapValue` value spans two columns and wraps, the row growing to it.
 void AddReportParameterRow(const ReportState& state, int32_t row, int32_t labelColumn,
                            const std::string& label, int32_t bracketColumn, bool showBracket,
                            const std::string& bracketText, int32_t valueColumn, bool showValue,
-                           const std::string& valueText);
+                           const std::string& valueText, bool wrapValue = false);
 // Start-up view at the top, page width but at most 100 %, then the preview.
 void ShowReportPreview(ReportState& state);
 void ShowReportPreview(IReportControl& control);

@@ -82,13 +82,14 @@ TEST_F(ReportAnalysisGroupsTest, ResistanceCellsFollowTheirConditions) {
   const RecordedPage& p = Build(BuildReportGroupResistance);
   EXPECT_EQ(Value(p, 4, 3), "ABCDEFGHIJKLMNOPQRST...");
   EXPECT_NE(Value(p, 5, 3).find(objects.units->GetUnitLengthLabel(-1)), std::string::npos);
-  EXPECT_EQ(Value(p, 6, 8), r.MarginDragBasisLabel(0) + " [8%]");
+  // "Calc" is a margin the prediction takes as 0, and the row says so.
+  EXPECT_EQ(Value(p, 6, 8), r.MarginDragBasisLabel(0) + " [8%] is not available: taken as 0");
   EXPECT_EQ(p.TextAt(2, 2)->text, "[" + r.HullDragEnabledLabel(1) + "]");
 
   r.LetMarginDragPercentage(7.5);
   r.LetHullDragReferenceShip("ABCDEFGHIJKLMNOPQRST");
   const RecordedPage& again = Build(BuildReportGroupResistance);
-  EXPECT_EQ(Value(again, 6, 8), r.MarginDragBasisLabel(0) + " [7.5%]");
+  EXPECT_EQ(Value(again, 6, 8), r.MarginDragBasisLabel(0) + " [7.5%] is not available: taken as 0");
   EXPECT_EQ(Value(again, 4, 3), "ABCDEFGHIJKLMNOPQRST");
 
   // Technique 0: reference ship and model length show captions only.
