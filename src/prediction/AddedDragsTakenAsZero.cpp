@@ -21,7 +21,8 @@ std::vector<AddedDragTakenAsZero> AddedDragsTakenAsZero(const clsMVResistance& r
          r.SeasDragMethod());
   method(AddedDragComponent::Channel, r.ChannelDragEnabled(), "Channel drag", MethodCatalogue::Channel,
          ChannelMethodCatalogue(), r.ChannelDragMethod());
-  if (r.MarginDragEnabled() == clsMVResistance::kCalc) taken.push_back({AddedDragComponent::Margin, "Margin drag", ""});
+  if (r.MarginDragEnabled() == clsMVResistance::kCalc)
+    taken.push_back({AddedDragComponent::Margin, "Margin drag", ""});
   return taken;
 }
 

@@ -2,23 +2,18 @@
 
 namespace varnel {
 
-namespace {
-std::string WhatAndLabel(std::string_view what, std::string_view label) {
+std::string NotAvailableText(std::string_view what, std::string_view label) {
   std::string text(what);
   if (!label.empty()) {
     text += ' ';
     text += label;
   }
+  text += " is not available";
   return text;
-}
-}  // namespace
-
-std::string NotAvailableText(std::string_view what, std::string_view label) {
-  return WhatAndLabel(what, label) + " is not available";
 }
 
 std::string TakenAsZeroText(std::string_view what, std::string_view label) {
-  return WhatAndLabel(what, label) + " is " + std::string(kTakenAsZeroWords);
+  return NotAvailableText(what, label) + ": taken as 0";
 }
 
 std::string LabelOrIndex(const std::vector<std::string>& labels, int32_t index) {

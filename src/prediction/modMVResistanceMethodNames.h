@@ -15,11 +15,9 @@ namespace varnel {
 // "<what> <label> is not available" ("<what> is not available" without a label).
 std::string NotAvailableText(std::string_view what, std::string_view label);
 
-// The words that end the message of a component taken as 0 while the rest
-// of the prediction stands, and the report row of that component.
-inline constexpr std::string_view kTakenAsZeroWords = "not available: taken as 0";
-
-// "<what> <label> is " followed by kTakenAsZeroWords.
+// For a component taken as 0 while the rest of the prediction stands, and
+// the report row of that component: "<what> <label> is not available:
+// taken as 0".
 std::string TakenAsZeroText(std::string_view what, std::string_view label);
 
 // The label of `index` in a list, or the index itself when the list has no

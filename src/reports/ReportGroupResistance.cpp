@@ -127,7 +127,7 @@ void BuildReportGroupResistance(ReportState& state) {
                          const std::function<std::string()>& value, bool takenAsZero = false) {
     return g.Row(
         L::kRight, offset, caption, true, [&] { return enabledLabel(enabled); }, enabled == 1,
-        [&] { return takenAsZero ? value() + " is " + std::string(kTakenAsZeroWords) : value(); }, takenAsZero);
+        [&] { return takenAsZero ? TakenAsZeroText(value(), "") : value(); }, takenAsZero);
   };
   ok = g.Band(L::kRight, 0, "Added drag", 3, false) &&
        added(1, r.AppendageDragEnabledFieldName(), r.AppendageDragEnabled(),
