@@ -33,8 +33,11 @@ std::string WithSingleBlanks(const std::string& text) {
   std::string single;
   for (const char c : text) {
     const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
-    if (!blank) single += c;
-    else if (!single.empty() && single.back() != ' ') single += ' ';
+    if (!blank) {
+      single += c;
+    } else if (!single.empty() && single.back() != ' ') {
+      single += ' ';
+    }
   }
   return single;
 }
@@ -46,7 +49,7 @@ TEST_F(MainWindowTakenAsZeroReportTest, RowsOfDragsTakenAsZeroSaySoInEverySavedR
   ASSERT_TRUE(test::ToolInstalled("soffice", "libreoffice-writer-nogui"));
   struct Component {
     int32_t paramsRow;  // -1: left as the fixture has it
-    const char* value;  // the value cell as the report printed it before
+    const char* value;  // the method (or the margin's basis) the settings give
     bool takenAsZero;
   };
   const Component components[] = {
