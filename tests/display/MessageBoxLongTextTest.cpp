@@ -73,8 +73,9 @@ TEST_F(MessageBoxLongText, TheFileWriteErrorShowsALongFolderPathWhole) {
   EXPECT_FALSE(fs::exists(folder));
 }
 
-// A damaged project file: the hull's length a text with no space in it,
-// wider than the box, and a key with a long name given again and again.
+// A damaged project file: the hull's length a text far wider than the box,
+// words and then a word wider than the box, and a key with a long name
+// (its spaces dropped by the reader) given again and again.
 std::string DamagedProject(const std::string& fixture) {
   std::ifstream in(fixture, std::ios::binary);
   std::stringstream read;
@@ -85,8 +86,11 @@ std::string DamagedProject(const std::string& fixture) {
   if (at == std::string::npos) return {};
   std::string key = "Twice";
   for (int word = 1; word <= 30; ++word) key += " Trial" + std::to_string(word);
-  std::string damage = "\"LengthWL\": \"" + std::string(40, '1') + std::string(300, 'x') + "\",";
-  for (int copy = 0; copy < 150; ++copy) damage += "\n\t\t\"" + key + "\": 1,";
+  std::string value;
+  for (int word = 1; word <= 40; ++word) value += "length" + std::to_string(word) + " ";
+  std::string damage = "\"LengthWL\": \"" + value + std::string(300, 'x') + "\",";
+  // Fewer than the warning lists, so that the length's line is listed.
+  for (int copy = 0; copy < 60; ++copy) damage += "\n\t\t\"" + key + "\": 1,";
   return text.replace(at, length.size(), damage);
 }
 

@@ -56,8 +56,8 @@ QScrollArea* TextInScrollArea(QMessageBox& box, QGridLayout& grid, MessageBoxTex
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   area->setWidgetResizable(true);
-  // As wide as the area, whatever width the label asks for: the area would
-  // give it that width and cut off every line at the area's edge.
+  // As wide as the area, whatever width the text asks for: the area gives
+  // a text no narrower than that and cuts its lines off at the area's edge.
   QSizePolicy policy = text.sizePolicy();
   policy.setHorizontalPolicy(QSizePolicy::Ignored);
   text.setSizePolicy(policy);
