@@ -3,16 +3,19 @@
 // A save into a folder with a long path says so in a box that shows the
 // whole path, wrapped; the format warning of a damaged file (its values
 // quoted whole, more faults than the screen is high) scrolls with the mouse
-// wheel and shows each of its lines whole. The boxes are answered with
-// clicks through the X server.
+// wheel and shows each of its lines whole, in another style and font too.
+// The boxes are answered with clicks through the X server.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -99,6 +102,8 @@ TEST_F(MessageBoxLongText, TheFormatWarningOfADamagedFileScrollsAndShowsEveryLin
   std::ofstream(path, std::ios::binary) << DamagedProject(std::string(VARNEL_TEST_DATA_DIR) +
                                                           "/app/CoastalShipPropulsion.mvvl");
   ASSERT_GT(fs::file_size(path), 0u);
+  const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+  ASSERT_NE(windows, nullptr);
   const RealBoxes boxes(services.messages);
   std::optional<ModalAction> warning;
   bool scrolled = false;
@@ -126,6 +131,17 @@ TEST_F(MessageBoxLongText, TheFormatWarningOfADamagedFileScrollsAndShowsEveryLin
         scrolled = WaitFor([&] { return bar->value() == bar->maximum(); });
         SaveScreenShot(*list, QStringLiteral("FormatWarningLongLines-End.png"));
       }
+      // Another style and a larger font while the list is shown: it is
+      // fitted anew, on the screen and whole.
+      list->setStyle(windows.get());
+      QFont larger = list->font();
+      larger.setPointSizeF(larger.pointSizeF() * 1.25);
+      list->setFont(larger);
+      WaitFor([] { return false; }, 300);
+      EXPECT_TRUE(MessageBoxOnScreen(*list));
+      EXPECT_TRUE(MessageBoxShowsWholeText(*list));
+      EXPECT_NE(list->findChild<QScrollArea*>(), nullptr);
+      SaveScreenShot(*list, QStringLiteral("FormatWarningLongLines-Restyled.png"));
       ClickButton(*list, QMessageBox::Ok);
     });
   });

@@ -115,14 +115,12 @@ void FitMessageBoxToScreen(QMessageBox& box) {
   }
   box.setFixedSize(width, height);
   // Placed for its old size, the box may reach past the screen's edges.
-  QPoint within(std::clamp(box.x(), area.left(), std::max(area.left(), area.right() + 1 - width - frame.width())),
-                std::clamp(box.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height - frame.height())));
-  if (within == box.pos()) return;
-  // A box not framed yet is placed by its inside: the frame comes around it.
-  if (box.frameGeometry() == box.geometry()) {
-    within += QPoint(frame.width() / 2, frame.height() - frame.width() / 2);
-  }
-  box.move(within);
+  QPoint frameAt(std::clamp(box.x(), area.left(), std::max(area.left(), area.right() + 1 - width - frame.width())),
+                 std::clamp(box.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height - frame.height())));
+  // A box not framed yet is placed by its inside: the frame comes around it
+  // (borders on either side, the title bar above).
+  if (box.frameGeometry() == box.geometry()) frameAt += QPoint(frame.width() / 2, frame.height() - frame.width() / 2);
+  box.move(frameAt);
 }
 
 void UnfitMessageBox(QMessageBox& box) {

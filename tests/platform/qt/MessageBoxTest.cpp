@@ -120,9 +120,10 @@ TEST(MessageBoxes, ATextTallerThanTheScreenScrollsInsideTheBox) {
   }
 }
 
-// Lines as a damaged file gives them: a line far wider than the box with
-// spaces, and a path without any, wider than the box. Each wraps within the
-// box, in a box that fits the screen as in one whose text scrolls.
+// Lines wider than the box: a path with no space in it, as a save's message
+// names it, and a line of words, as a damaged file's warning quotes a value.
+// Each wraps within the box, in a box that fits the screen as in one whose
+// text scrolls.
 std::string TextWithLongLines(int lines) {
   std::string text = "The project could not be written to:\n/home/engineer";
   for (int folder = 0; folder < 12; ++folder) text += "/Propulsion_Trials_Folder_" + std::to_string(folder);
@@ -142,7 +143,8 @@ TEST(MessageBoxes, LinesWiderThanTheBoxWrapWhole) {
       EXPECT_TRUE(test::MessageBoxOnScreen(box));
       EXPECT_EQ(box.findChild<QScrollArea*>() != nullptr, lines > 2);
       EXPECT_TRUE(test::MessageBoxShowsWholeText(box));
-      box.grab().save(QString::fromStdString(test::BuildTreeFile("message-box-long-lines-" + std::to_string(lines) + ".png")));
+      const std::string shot = "message-box-long-lines-" + std::to_string(lines) + ".png";
+      box.grab().save(QString::fromStdString(test::BuildTreeFile(shot)));
       looked = true;
       box.button(QMessageBox::Ok)->click();
     });

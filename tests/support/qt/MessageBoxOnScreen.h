@@ -34,7 +34,8 @@ namespace varnel::test {
   const auto checkShown = [&](const QWidget& part, const std::string& name) {
     const QRect shown(part.mapToGlobal(QPoint(0, 0)), part.size());
     if (!part.isVisible()) faults << name << " hidden; ";
-    if (!box.geometry().contains(shown)) faults << name << " outside the box at " << shown.y() << ", " << shown.height() << " high; ";
+    if (!box.geometry().contains(shown))
+      faults << name << " outside the box at " << shown.y() << ", " << shown.height() << " high; ";
     if (!area.contains(shown)) faults << name << " off the screen; ";
   };
   // The text as the box shows it, else the box's own label.
