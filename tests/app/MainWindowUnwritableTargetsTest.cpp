@@ -267,9 +267,9 @@ TEST_F(MainWindowUnwritableTargetsTest, ANameOrAPathTooLong) {
 // it, is refused as another user's, and kept. A file the user may not write
 // is read-only, with the message its command has for that.
 TEST_F(MainWindowUnwritableTargetsTest, AnotherUsersFileInAStickyFolder) {
+  if (!test::ScopedUnprivilegedUser::Possible()) GTEST_SKIP() << "needs root, to act as another user";
   test::FolderForEveryUser shared;
-  const fs::path sticky = shared.MakeFolder("sticky", true);
-  fs::permissions(sticky, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path sticky = shared.MakeStickyFolder("sticky");
   for (const Command& command : Commands()) {
     for (const char* name : {"writable.", "read-only."}) {
       const fs::path path = sticky / (name + std::string(command.extension));

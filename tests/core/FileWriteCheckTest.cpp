@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
@@ -89,14 +90,17 @@ TEST(FileWriteCheck, SystemErrorsAndTheirWords) {
             "The file belongs to another user and cannot be replaced.");
 }
 
-// Folders inside each other under `base`, each name 200 bytes, until the
-// path is at least `length` bytes long; made one below the other, as a path
-// that long cannot be given to the system whole.
+// Folders inside each other under `base`, names of up to 200 bytes, until
+// the path is exactly `length` bytes long, whatever the length of `base`;
+// made one below the other, as a path that long cannot be given to the
+// system whole.
 fs::path DeepFolder(const fs::path& base, size_t length) {
-  const std::string name(200, 'd');
+  constexpr size_t kLongestName = 200;
   fs::path path = base;
   int fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY);
-  while (fd >= 0 && path.native().size() < length) {
+  while (fd >= 0 && path.native().size() + 1 < length) {
+    // The last name takes what is left after its "/".
+    const std::string name(std::min(kLongestName, length - path.native().size() - 1), 'd');
     if (::mkdirat(fd, name.c_str(), 0755) != 0) break;
     const int inner = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY);
     ::close(fd);
@@ -115,7 +119,7 @@ TEST(FileWriteCheck, ANameOrAPathTooLong) {
   std::string longPath = dir.path().string();
   while (longPath.size() < PATH_MAX) longPath += "/" + std::string(200, 'm');
   const fs::path deep = DeepFolder(dir.path(), PATH_MAX - 100);
-  ASSERT_GE(deep.native().size(), static_cast<size_t>(PATH_MAX - 100));
+  ASSERT_EQ(deep.native().size(), static_cast<size_t>(PATH_MAX - 100));
   struct Case {
     std::string path;
     FileWriteProblem expected;
@@ -140,9 +144,9 @@ TEST(FileWriteCheck, ANameOrAPathTooLong) {
 // it there. A file the user may not write stays read-only; the user's own
 // file, and a new one, are written.
 TEST(FileWriteCheck, AnotherUsersFileInAStickyFolder) {
+  if (!test::ScopedUnprivilegedUser::Possible()) GTEST_SKIP() << "needs root, to act as another user";
   test::FolderForEveryUser shared;
-  const fs::path sticky = shared.MakeFolder("sticky", true);
-  fs::permissions(sticky, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path sticky = shared.MakeStickyFolder("sticky");
   const fs::path writable = sticky / "writable.pdf";
   const fs::path readOnly = sticky / "read-only.pdf";
   std::ofstream(writable) << "kept";

@@ -164,6 +164,15 @@ testing::AssertionResult Click(QWidget& widget, QPoint point) {
   return testing::AssertionSuccess();
 }
 
+testing::AssertionResult TurnWheelDown(QWidget& widget, QPoint point, int notches) {
+  if (!widget.isVisible()) return testing::AssertionFailure() << "the widget is not on the screen";
+  const QPoint global = widget.mapToGlobal(point);
+  // The X server's button 5 is the wheel's turn towards the user.
+  return Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                  QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(notches),
+                  QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("5")});
+}
+
 testing::AssertionResult SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   const QString chord = KeyChord(key, modifiers);
   if (chord.isEmpty()) return testing::AssertionFailure() << "no keysym for Qt key " << key;

@@ -64,6 +64,11 @@ bool WaitForNoPopup(int timeoutMs = 5000);
 // (its loop runs before the key's release arrives) or that a box answers.
 [[nodiscard]] testing::AssertionResult SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The mouse wheel turned `notches` notches down the page with the pointer at
+// `point` of `widget`; returns once the X server has taken the turns (the
+// caller waits for what they scroll).
+[[nodiscard]] testing::AssertionResult TurnWheelDown(QWidget& widget, QPoint point, int notches);
+
 // A command of the window's menu bar chosen as a user chooses it: a click on
 // its menu's title, then one on its item. A modal window the command opens
 // runs its loop before this returns.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include <filesystem>
@@ -27,6 +28,7 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
 struct ModalAction::Poll {
   QTimer timer;
   int waits = 0;
+  QPointer<QWidget> played;
 };
 
 ModalAction::ModalAction(std::function<void(QWidget& box)> action) : poll_(std::make_unique<Poll>()) {
@@ -34,12 +36,14 @@ ModalAction::ModalAction(std::function<void(QWidget& box)> action) : poll_(std::
   QObject::connect(&poll_->timer, &QTimer::timeout, [this, action = std::move(action)] {
     QWidget* box = QApplication::activeModalWidget();
     if (done_) {
-      // A box the action did not close (its key went elsewhere) is closed
-      // here after a while, so that the test fails instead of waiting for ever.
-      if (box == nullptr || ++poll_->waits < 250) return;
+      // The box the action did not close (its key went elsewhere) is closed
+      // here after a while, so that the test fails instead of waiting for
+      // ever; a box shown after it is left to its own action.
+      QWidget* played = poll_->played;
+      if (played == nullptr || !played->isVisible() || ++poll_->waits < 250) return;
       poll_->timer.stop();
       forced_ = true;
-      if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+      if (auto* dialog = qobject_cast<QDialog*>(played)) dialog->reject();
       return;
     }
     if (box == nullptr || !box->isVisible()) return;
@@ -48,6 +52,7 @@ ModalAction::ModalAction(std::function<void(QWidget& box)> action) : poll_(std::
     if (!box->isActiveWindow() && ++poll_->waits < 500) return;
     poll_->waits = 0;
     title_ = box->windowTitle();
+    poll_->played = box;
     done_ = true;
     action(*box);
   });

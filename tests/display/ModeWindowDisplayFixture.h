@@ -19,11 +19,13 @@
 #include <string>
 
 #include "app/frmVarnel.h"
+#include "core/UserMessages.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/GridQtServices.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtUserMessages.h"
 #include "shell/ModeWindow.h"
 #include "support/TestServices.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
@@ -62,6 +64,28 @@ class ModalAction {
 // A key pressed through the X server in the next modal window (a failure
 // when it could not be sent; the box is then closed for the test).
 std::function<void(QWidget& box)> PressKeyIn(Qt::Key key);
+
+// While it lives, the program's message boxes are shown for real, in place
+// of the recording ones.
+class RealBoxes final : public IUserMessages {
+ public:
+  explicit RealBoxes(IUserMessages& previous) : previous_(previous) { SetUserMessages(this); }
+  ~RealBoxes() override { SetUserMessages(&previous_); }
+  RealBoxes(const RealBoxes&) = delete;
+  RealBoxes& operator=(const RealBoxes&) = delete;
+  void ShowWarningMessage(WarningKind kind, const std::string& message, const std::string& location, double speed,
+                          int32_t helpContext) override {
+    boxes_.ShowWarningMessage(kind, message, location, speed, helpContext);
+  }
+  MessageAnswer ShowMessage(const std::string& title, const std::string& text, MessageButtons buttons,
+                            MessageIcon icon) override {
+    return boxes_.ShowMessage(title, text, buttons, icon);
+  }
+
+ private:
+  IUserMessages& previous_;
+  QtUserMessages boxes_;
+};
 
 class ModeWindowDisplayTest : public testing::Test {
  protected:

@@ -18,7 +18,6 @@
 #include "model/clsMVHull.h"
 #include "model/clsMVPropeller.h"
 #include "model/clsMVPropulsion.h"
-#include "platform/qt/QtUserMessages.h"
 #include "ui/entry/EntryTableRows.h"
 #include "ui/entry/PropulsionParamsTable.h"
 #include "ui/entry/modEntryDataCommon.h"
@@ -26,27 +25,6 @@
 
 namespace varnel::test {
 namespace {
-
-// The program's message boxes, shown for real; their titles are kept.
-class RealBoxes final : public IUserMessages {
- public:
-  explicit RealBoxes(IUserMessages& previous) : previous_(previous) { SetUserMessages(this); }
-  ~RealBoxes() override { SetUserMessages(&previous_); }
-  RealBoxes(const RealBoxes&) = delete;
-  RealBoxes& operator=(const RealBoxes&) = delete;
-  void ShowWarningMessage(WarningKind kind, const std::string& message, const std::string& location, double speed,
-                          int32_t helpContext) override {
-    boxes_.ShowWarningMessage(kind, message, location, speed, helpContext);
-  }
-  MessageAnswer ShowMessage(const std::string& title, const std::string& text, MessageButtons buttons,
-                            MessageIcon icon) override {
-    return boxes_.ShowMessage(title, text, buttons, icon);
-  }
-
- private:
-  IUserMessages& previous_;
-  QtUserMessages boxes_;
-};
 
 std::vector<std::string> Lines(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

@@ -26,6 +26,10 @@ class ScopedUnprivilegedUser {
  public:
   static constexpr uid_t kNobody = 65534;
 
+  // Whether the test can take another user's rights: only root can. A test
+  // that needs them skips without.
+  static bool Possible() { return ::geteuid() == 0; }
+
   ScopedUnprivilegedUser() {
     if (::geteuid() != 0) return;
     const int count = ::getgroups(0, nullptr);
@@ -87,6 +91,14 @@ class FolderForEveryUser {
     const std::filesystem::path folder = path_ / name;
     std::filesystem::create_directory(folder);
     std::filesystem::permissions(folder, writable ? perms::all : perms::all & ~write);
+    return folder;
+  }
+
+  // A folder in it every user may write in, with the sticky bit (as /tmp):
+  // there only a file's owner (or the folder's, or root) replaces the file.
+  std::filesystem::path MakeStickyFolder(const std::string& name) const {
+    const std::filesystem::path folder = MakeFolder(name, true);
+    std::filesystem::permissions(folder, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
     return folder;
   }
 

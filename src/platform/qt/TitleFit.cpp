@@ -85,7 +85,21 @@ void KeepWideEnoughForTitle(QWidget& window) {
 }
 
 void TitledMessageBox::showEvent(QShowEvent* event) {
+  UnfitMessageBox(*this);  // shown again: sized anew from its label
   QMessageBox::showEvent(event);
+  FitMessageBoxToScreen(*this);
+  WidenToTitle(*this);
+}
+
+void TitledMessageBox::changeEvent(QEvent* event) {
+  const QEvent::Type type = event->type();
+  const bool resized =
+      type == QEvent::StyleChange || type == QEvent::FontChange || type == QEvent::ApplicationFontChange;
+  // A new style makes the box lay out its own label anew.
+  if (resized) UnfitMessageBox(*this);
+  QMessageBox::changeEvent(event);
+  if (!resized || !isVisible()) return;
+  setText(text());  // the box sizes itself to its label in the new style or font
   FitMessageBoxToScreen(*this);
   WidenToTitle(*this);
 }

@@ -36,15 +36,17 @@ void WidenToTitle(QWidget& window);
 // whenever its title changes.
 void KeepWideEnoughForTitle(QWidget& window);
 
-// A message box as wide as its title needs and no taller than the screen
-// (FitMessageBoxToScreen): a message box sizes itself to its text when it
-// is shown, so both are applied after that.
+// A message box as wide as its title needs and no taller than the screen,
+// its text wrapped whole (FitMessageBoxToScreen): a message box sizes itself
+// to its text when it is shown and when its style or font changes, so both
+// are applied after that.
 class TitledMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // The box sizes itself again when its style or font changes.
   void resizeEvent(QResizeEvent* event) override;
 };

@@ -2,14 +2,15 @@
 // 1,024 x 768, the display number chosen by the server) with a window
 // manager that frames the boxes. A box whose text is far taller than the
 // screen fits on it with its text scrolling, and its OK button, clicked with
-// the mouse through the X server, answers it.
+// the mouse through the X server, answers it. Its lines, far wider than the
+// box, wrap within it. The server and the window manager end with the test
+// program, even when it dies.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -20,6 +21,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +30,7 @@
 #include <string>
 
 #include "files/dialect/clsMVFileJSON.h"
+#include "platform/qt/MessageBoxText.h"
 #include "platform/qt/QtUserMessages.h"
 #include "support/BuildTreeFile.h"
 #include "support/qt/MessageBoxOnScreen.h"
@@ -47,6 +50,13 @@ void Quiet() {
   ::close(null);
 }
 
+// A child ends when this test program ends, even when it dies: `parent` is
+// the program's process id, taken before the fork.
+void EndWithParent(pid_t parent) {
+  ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (::getppid() != parent) ::_exit(1);  // it died before the line above
+}
+
 void Stop(pid_t process) {
   if (process <= 0) return;
   ::kill(process, SIGTERM);
@@ -60,8 +70,10 @@ class SmallScreenEnvironment final : public testing::Environment {
   void SetUp() override {
     int numberPipe[2];
     ASSERT_EQ(::pipe(numberPipe), 0);
+    const pid_t program = ::getpid();
     server_ = ::fork();
     if (server_ == 0) {
+      EndWithParent(program);
       ::close(numberPipe[0]);
       Quiet();
       const std::string fd = std::to_string(numberPipe[1]);
@@ -79,6 +91,7 @@ class SmallScreenEnvironment final : public testing::Environment {
 
     manager_ = ::fork();
     if (manager_ == 0) {
+      EndWithParent(program);
       Quiet();
       ::execlp("openbox", "openbox", static_cast<char*>(nullptr));
       ::_exit(127);
@@ -121,10 +134,13 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
 }
 
 // What the reader makes of a project file with 100,000 keys given twice:
-// its list of faults, as the file-format warning shows it.
+// its list of faults, as the file-format warning shows it. The key's long
+// name makes each line far wider than the box.
 std::string DuplicateKeyFaults() {
-  std::string text = "{\"Speed\": 0";
-  for (int i = 1; i <= 100000; ++i) text += ", \"Speed\": " + std::to_string(i);
+  std::string key = "Speed";
+  for (int word = 1; word <= 25; ++word) key += " of trial run " + std::to_string(word);
+  std::string text = "{\"" + key + "\": 0";
+  for (int i = 1; i <= 100000; ++i) text += ", \"" + key + "\": " + std::to_string(i);
   text += "}";
   clsMVFileJSON file;
   file.ParseDocument(text);
@@ -155,7 +171,8 @@ TEST(SmallScreenMessageBox, TheWarningOfAHundredThousandDuplicateKeysFitsAndIsAn
     QObject::connect(box.data(), &QMessageBox::buttonClicked, [&](QAbstractButton* button) {
       answered = box->standardButton(button) == QMessageBox::Ok;
     });
-    test::ExpectMessageBoxOnScreen(*box);
+    EXPECT_TRUE(test::MessageBoxOnScreen(*box));
+    EXPECT_TRUE(test::MessageBoxShowsWholeText(*box));
     // Title, icon and the whole text kept; the text scrolls to its end.
     EXPECT_EQ(box->windowTitle(), "Warning!");
     EXPECT_FALSE(box->iconPixmap().isNull());
@@ -163,10 +180,12 @@ TEST(SmallScreenMessageBox, TheWarningOfAHundredThousandDuplicateKeysFitsAndIsAn
     auto* scroll = box->findChild<QScrollArea*>();
     if (scroll != nullptr) {
       EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
-      EXPECT_EQ(qobject_cast<QLabel*>(scroll->widget())->text(), box->text());
+      EXPECT_EQ(qobject_cast<MessageBoxText*>(scroll->widget())->text(), box->text());
     } else {
       ADD_FAILURE() << "the text does not scroll";
     }
+    // What the X server shows once the box has painted itself.
+    WaitUntil([] { return false; }, 300);
     screen->grabWindow(0).save(QString::fromStdString(test::BuildTreeFile("small-screen-warning-box.png")));
     looked = true;
 

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/FontQueries.h"
+#include "platform/qt/MessageBoxText.h"
 #include "platform/qt/QtUserMessages.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "support/BuildTreeFile.h"
@@ -86,18 +92,18 @@ TEST(MessageBoxes, ATextTallerThanTheScreenScrollsInsideTheBox) {
     bool looked = false;
     runner.Then([&](QDialog& dialog) {
       auto& box = dynamic_cast<QMessageBox&>(dialog);
-      test::ExpectMessageBoxOnScreen(box);
+      EXPECT_TRUE(test::MessageBoxOnScreen(box));
       EXPECT_EQ(box.windowTitle(), "Duplicate Speeds");
       EXPECT_FALSE(box.iconPixmap().isNull());
       auto* scroll = box.findChild<QScrollArea*>();
       EXPECT_EQ(scroll != nullptr, c.scrolls);
       if (scroll != nullptr) {
-        auto* label = qobject_cast<QLabel*>(scroll->widget());
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), box.text());
+        auto* shown = qobject_cast<MessageBoxText*>(scroll->widget());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), box.text());
         // Scrolled to its end, the last line shows in the area.
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        const QPoint end = label->mapTo(scroll->viewport(), QPoint(0, label->height() - 1));
+        const QPoint end = shown->mapTo(scroll->viewport(), QPoint(0, shown->height() - 1));
         EXPECT_LT(end.y(), scroll->viewport()->height());
         EXPECT_LE(box.frameGeometry().height(), box.screen()->availableGeometry().height());
         box.grab().save(QString::fromStdString(test::BuildTreeFile("message-box-long-text.png")));
@@ -112,6 +118,72 @@ TEST(MessageBoxes, ATextTallerThanTheScreenScrollsInsideTheBox) {
     ASSERT_EQ(runner.shown.size(), 1u);
     EXPECT_TRUE(runner.shown[0].text.endsWith("The end of the list."));
   }
+}
+
+// Lines wider than the box: a path with no space in it, as a save's message
+// names it, and a line of words, as a damaged file's warning quotes a value.
+// Each wraps within the box, in a box that fits the screen as in one whose
+// text scrolls.
+std::string TextWithLongLines(int lines) {
+  std::string text = "The project could not be written to:\n/home/engineer";
+  for (int folder = 0; folder < 12; ++folder) text += "/Propulsion_Trials_Folder_" + std::to_string(folder);
+  text += "/out.mvvl\n";
+  for (int word = 0; word < 60; ++word) text += "Speed" + std::to_string(word) + " ";
+  for (int line = 1; line <= lines; ++line) text += "\nSpeed " + std::to_string(line) + " is given twice.";
+  return text;
+}
+
+TEST(MessageBoxes, LinesWiderThanTheBoxWrapWhole) {
+  for (const int lines : {2, 1000}) {
+    SCOPED_TRACE(lines);
+    ScriptedModalRunner runner;
+    bool looked = false;
+    runner.Then([&](QDialog& dialog) {
+      auto& box = dynamic_cast<QMessageBox&>(dialog);
+      EXPECT_TRUE(test::MessageBoxOnScreen(box));
+      EXPECT_EQ(box.findChild<QScrollArea*>() != nullptr, lines > 2);
+      EXPECT_TRUE(test::MessageBoxShowsWholeText(box));
+      const std::string shot = "message-box-long-lines-" + std::to_string(lines) + ".png";
+      box.grab().save(QString::fromStdString(test::BuildTreeFile(shot)));
+      looked = true;
+      box.button(QMessageBox::Ok)->click();
+    });
+    QtUserMessages().ShowMessage("File Write Error", TextWithLongLines(lines), MessageButtons::Ok,
+                                 MessageIcon::Exclamation);
+    EXPECT_TRUE(looked);
+  }
+}
+
+// A box shown while the style or the font changes sizes itself anew and is
+// fitted again: on the screen, its text scrolling and wrapped.
+TEST(MessageBoxes, TheFitHoldsWhenTheStyleOrFontChanges) {
+  const std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Windows")));
+  ASSERT_NE(style, nullptr);
+  ScriptedModalRunner runner;
+  bool looked = false;
+  runner.Then([&](QDialog& dialog) {
+    auto& box = dynamic_cast<QMessageBox&>(dialog);
+    ASSERT_TRUE(test::MessageBoxShowsWholeText(box));
+    box.setStyle(style.get());
+    QApplication::processEvents();
+    EXPECT_TRUE(test::MessageBoxOnScreen(box)) << "new style";
+    EXPECT_NE(box.findChild<QScrollArea*>(), nullptr) << "new style";
+    EXPECT_TRUE(test::MessageBoxShowsWholeText(box)) << "new style";
+    QFont larger = box.font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    box.setFont(larger);
+    QApplication::processEvents();
+    EXPECT_TRUE(test::MessageBoxOnScreen(box)) << "larger font";
+    EXPECT_NE(box.findChild<QScrollArea*>(), nullptr) << "larger font";
+    EXPECT_TRUE(test::MessageBoxShowsWholeText(box)) << "larger font";
+    box.grab().save(QString::fromStdString(test::BuildTreeFile("message-box-restyled.png")));
+    box.setStyle(nullptr);
+    looked = true;
+    box.button(QMessageBox::Ok)->click();
+  });
+  QtUserMessages().ShowMessage("Duplicate Speeds", TextWithLongLines(1000), MessageButtons::Ok,
+                               MessageIcon::Exclamation);
+  EXPECT_TRUE(looked);
 }
 
 TEST(MessageBoxes, AnUntitledBoxTakesTheProgramTitle) {
