@@ -14,7 +14,8 @@ namespace varnel::bench {
 
 struct MainWindowWithProject {
   explicit MainWindowWithProject(const std::string& path)
-      : program(AssembleProgram(life, graphState, {.commandLine = path, .endProgram = {}, .modeWindows = {}})),
+      : program(AssembleProgram(
+            life, graphState, {.commandLine = path, .endProgram = {}, .modeWindows = {}, .afterHookInstalled = {}})),
         window(*program.window) {
     window.show();
   }

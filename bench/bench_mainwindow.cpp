@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "BenchProgramApplication.h"
 #include "BenchRatio.h"
@@ -42,8 +43,9 @@ using WhenShown = void (*)();
 void StartUp(const std::string& commandLine, WhenShown whenShown = nullptr) {
   varnel::ProjectLifeCycle lifeCycle;
   varnel::GraphState graphState;
-  varnel::AssembledProgram program = varnel::AssembleProgram(
-      lifeCycle, graphState, {.commandLine = commandLine, .endProgram = {}, .modeWindows = {}});
+  varnel::ProgramWiring wiring{
+      .commandLine = commandLine, .endProgram = {}, .modeWindows = {}, .afterHookInstalled = {}};
+  varnel::AssembledProgram program = varnel::AssembleProgram(lifeCycle, graphState, std::move(wiring));
   varnel::frmVarnel& window = *program.window;
   window.show();
   QApplication::processEvents();

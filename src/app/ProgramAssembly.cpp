@@ -24,14 +24,14 @@ AssembledProgram AssembleProgram(ProjectLifeCycle& lifeCycle, GraphState& graphS
   window.SetSizingReportBuilder([](IReportControl& control, const ProjectObjects& objects, const std::string&) {
     BuildPropellerSizingReport(control, objects);
   });
-  program.hooks = InstallProgramHooks(
-      {lifeCycle, graphState, *program.graphHook, window, std::move(wiring.endProgram)});
+  program.hooks = InstallProgramHooks({lifeCycle, graphState, *program.graphHook, window,
+                                       std::move(wiring.endProgram), std::move(wiring.afterHookInstalled)});
   window.MDIForm_Load(wiring.commandLine);
   return program;
 }
 
 void TakeProgramApart(AssembledProgram& program) {
-  RemoveProgramHooks(program.hooks);
+  program.hooks.RemoveAll();
   program.window.reset();
   program.graphHook.reset();
 }

@@ -27,14 +27,18 @@ struct ProgramWiring {
   std::function<void()> endProgram;
   // Makes the two mode windows; empty: the program's.
   ModeWindowFactory modeWindows;
+  // Told of each program-wide hook once installed (tests only; a throw
+  // stands for a failed installation, ProgramHooks).
+  std::function<void(const ProgramHook&)> afterHookInstalled;
 };
 
 // The main window, the graph hook and the hooks of an assembled program.
 // Taking it apart (TakeProgramApart, or the end of the object) removes every
 // hook the assembly installed, then closes the window and ends the graph
-// hook. It moves only into a new object: assigning an assembled program
-// over another would take the old one apart after the new one had been
-// assembled, removing the new one's hooks.
+// hook; an assembly that fails halfway is taken apart the same way. It
+// moves only into a new object: assigning an assembled program over another
+// would take the old one apart after the new one had been assembled,
+// removing the new one's hooks.
 struct AssembledProgram {
   AssembledProgram() = default;
   AssembledProgram(AssembledProgram&& other) noexcept = default;

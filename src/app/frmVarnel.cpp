@@ -107,7 +107,7 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
   setObjectName(QStringLiteral("frmVarnel"));
   if (!factory_) {
     factory_ = [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
-      if (mode == 0) return MakeModeResistanceWindow(lifeCycle_);
+      if (mode == 0) return MakeModeResistanceWindow(lifeCycle_, graphState_);
       return MakeModePropulsionWindow(lifeCycle_, graphState_);
     };
   }

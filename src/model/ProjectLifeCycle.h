@@ -152,6 +152,7 @@ class ProjectLifeCycle {
   int32_t AddInstallObserver(std::function<void(ProjectSet&)> observer);
   void RemoveInstallObserver(int32_t id);
   bool HasInstallObserver(int32_t id) const;
+  int32_t InstallObserverCount() const { return static_cast<int32_t>(installObservers_.size()); }
   // How the program ends when the critical error window asks it to (the
   // open project is released with the life cycle); none: the program goes on.
   void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }

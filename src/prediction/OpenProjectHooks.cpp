@@ -24,12 +24,14 @@ void PublishKTKQData(const ProjectSet& set) {
   SetUserKTKQData(std::move(data));
 }
 
-int32_t InstallOpenProjectPredictionHooks(ProjectLifeCycle& lifeCycle,
-                                          OpenProjectPredictionServices services) {
+int32_t AddKTKQPublisher(ProjectLifeCycle& lifeCycle) {
   // No project's points may outlive it.
   const int32_t observer = lifeCycle.AddInstallObserver([](ProjectSet& set) { PublishKTKQData(set); });
   if (lifeCycle.HasProject()) PublishKTKQData(lifeCycle.Open());
+  return observer;
+}
 
+void InstallEstimateWindowServices(ProjectLifeCycle& lifeCycle, OpenProjectPredictionServices services) {
   EstimateWindowServices estimate;
   estimate.clearAllErrorStacks = [&lifeCycle] { lifeCycle.ClearAllErrorStacks(); };
   if (services.checkMethod) {
@@ -41,7 +43,6 @@ int32_t InstallOpenProjectPredictionHooks(ProjectLifeCycle& lifeCycle,
   }
   estimate.showAsCoefsToggled = std::move(services.showAsCoefsToggled);
   SetEstimateWindowServices(std::move(estimate));
-  return observer;
 }
 
 }  // namespace varnel

@@ -32,10 +32,12 @@ struct OpenProjectPredictionServices {
 // points exist.
 void PublishKTKQData(const ProjectSet& set);
 
-// Registers with `lifeCycle` (which must outlive the program's use of the
-// estimate window) and installs the estimate window's services at once.
-// Returns the life cycle's number of the KT-KQ observer (RemoveInstallObserver).
-int32_t InstallOpenProjectPredictionHooks(ProjectLifeCycle& lifeCycle,
-                                          OpenProjectPredictionServices services);
+// Makes every project `lifeCycle` installs, and the open one at once,
+// publish its KT-KQ data. Returns the life cycle's number of the observer
+// (RemoveInstallObserver).
+int32_t AddKTKQPublisher(ProjectLifeCycle& lifeCycle);
+// Installs the estimate window's services over the open project of
+// `lifeCycle` (which must outlive the program's use of the estimate window).
+void InstallEstimateWindowServices(ProjectLifeCycle& lifeCycle, OpenProjectPredictionServices services);
 
 }  // namespace varnel

@@ -44,7 +44,6 @@
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/ModeReportArea.h"
 #include "ui/ModeTaskTable.h"
-#include "ui/ModeWindowHooks.h"
 #include "ui/MainWindowEntryShell.h"
 #include "ui/ModeGraphObjects.h"
 #include "ui/ModeWindowWidgets.h"
@@ -77,9 +76,9 @@ constexpr std::pair<const char*, const char*> kEditResultsButtons[] = {
 
 class frmModeResistance final : public IModeResistanceWindow, public MainWindowEntryShell {
  public:
-  explicit frmModeResistance(ProjectLifeCycle& life)
-      : life_(life), dispatcher_(life, *this), condition_(dispatcher_), margin_(dispatcher_),
-        params_(dtbParams_, life, *this), viewEdit_(dtbViewEdit_, life, *this, graphState_),
+  frmModeResistance(ProjectLifeCycle& life, GraphState* programGraphs)
+      : life_(life), programGraphs_(programGraphs), dispatcher_(life, *this), condition_(dispatcher_),
+        margin_(dispatcher_), params_(dtbParams_, life, *this), viewEdit_(dtbViewEdit_, life, *this, graphState_),
         taskEvents_(taskTable_), page_(new ModePage) {
     dispatcher_.SetEntryModule(kEntryCondition, &condition_);
     dispatcher_.SetEntryModule(kEntryHull, &hull_);
@@ -429,10 +428,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     }
   }
 
-  GraphState& Graphs() {
-    GraphState* program = ModeWindowGraphState();
-    return program != nullptr ? *program : graphState_;
-  }
+  GraphState& Graphs() { return programGraphs_ != nullptr ? *programGraphs_ : graphState_; }
 
   ToolTipTables Tips() {
     ToolTipTables tables;
@@ -486,6 +482,8 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
 
 
   ProjectLifeCycle& life_;
+  // The program's graph selections; nullptr: the window's own (graphState_).
+  GraphState* programGraphs_;
   DataGrid dtbParams_{"dtbParams", 0, 3};
   DataGrid dtbEntryTable_{"dtbEntryTable", 0, 3};
   DataGrid dtbViewEdit_{"dtbViewEdit", 0, kResistanceResultColumns};
@@ -528,8 +526,8 @@ QWidget& frmModeResistance::ReportWidget() { return reportArea_->Control(); }
 
 }  // namespace
 
-std::unique_ptr<IModeResistanceWindow> MakeModeResistanceWindow(ProjectLifeCycle& lifeCycle) {
-  return std::make_unique<frmModeResistance>(lifeCycle);
+std::unique_ptr<IModeResistanceWindow> MakeModeResistanceWindow(ProjectLifeCycle& lifeCycle, GraphState* graphState) {
+  return std::make_unique<frmModeResistance>(lifeCycle, graphState);
 }
 
 }  // namespace varnel

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace varnel {
 
+class GraphState;
 class ProjectLifeCycle;
 class DataGrid;
 class IReportControl;
@@ -44,6 +45,8 @@ class IModeResistanceWindow : public IModeWindow {
   virtual bool CalculateResistance() = 0;
 };
 
-std::unique_ptr<IModeResistanceWindow> MakeModeResistanceWindow(ProjectLifeCycle& lifeCycle);
+// `graphState`: the program's graph state (nullptr: the window keeps its own).
+std::unique_ptr<IModeResistanceWindow> MakeModeResistanceWindow(ProjectLifeCycle& lifeCycle,
+                                                                GraphState* graphState = nullptr);
 
 }  // namespace varnel

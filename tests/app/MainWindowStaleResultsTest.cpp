@@ -56,20 +56,22 @@ class MainWindowStaleResultsTest : public test::ProgramWindowTest {
   }
   // Empties every speed of the condition table, as a user does, one row
   // after the other.
-  void ClearEverySpeed() {
+  [[nodiscard]] testing::AssertionResult ClearEverySpeed() {
     window->EditKindCommand(kEntryCondition);
     const int16_t speeds = life.Objects().speedPerformance->count();
-    ASSERT_GT(speeds, 1);
+    if (speeds < 2) return testing::AssertionFailure() << "the fixture has " << speeds << " speeds";
     constexpr int32_t kFirstSpeedRow = 16;
     for (int16_t i = 0; i < speeds; ++i) TypeIntoEntryTable(kFirstSpeedRow, "");
+    return testing::AssertionSuccess();
   }
   // File > Open of the fixture again, the calculated project not saved.
-  void OpenAgain() {
+  [[nodiscard]] testing::AssertionResult OpenAgain() {
     services.messages.answers = {MessageAnswer::No};
     OpenProject(kFixture);
-    ASSERT_TRUE(services.messages.answers.empty()) << "the save question was not asked";
+    if (!services.messages.answers.empty()) return testing::AssertionFailure() << "the save question was not asked";
     services.messages.warnings.clear();
-    ASSERT_TRUE(life.NeedCalcResistance());
+    if (!life.NeedCalcResistance()) return testing::AssertionFailure() << "the opened project counts as calculated";
+    return testing::AssertionSuccess();
   }
   std::string CalculateImageKey() const {
     return frmVarnel::Button(window->tlbMainProcess, "Calculate")->property("imageKey").toString().toStdString();
@@ -139,7 +141,7 @@ TEST_F(MainWindowStaleResultsTest, AReportAfterAFailedCalculateSaysItsResultsAre
 }
 
 TEST_F(MainWindowStaleResultsTest, ClearingEverySpeedLeavesNoDesignSpeedAndNoErrorWindow) {
-  ClearEverySpeed();
+  ASSERT_TRUE(ClearEverySpeed());
   // (The results table keeps one empty record to show.)
   ASSERT_LE(life.Objects().speedPerformance->count(), 1);
   EXPECT_EQ(life.Objects().speedPerformance->DesignSpeedIndex(), -1);
@@ -158,7 +160,7 @@ TEST_F(MainWindowStaleResultsTest, ClearingEverySpeedLeavesNoDesignSpeedAndNoErr
 // [FN]" estimate is listed with "---" and stores nothing when picked.
 TEST_F(MainWindowStaleResultsTest, AProjectWithoutSpeedsShowsTheInfluencesAndEstimatesWithoutAnErrorWindow) {
   GridQtServices grids;  // the program's pop-up list window
-  ClearEverySpeed();
+  ASSERT_TRUE(ClearEverySpeed());
   dialogs.Choose(Path("no speeds.mvvl"), 0);
   window->mnuFileSaveAs->trigger();
   window->mnuFileNew->trigger();
@@ -223,7 +225,7 @@ TEST_F(MainWindowStaleResultsTest, AProjectWithoutSpeedsShowsTheInfluencesAndEst
 // Calculate while they need calculating predicts them first.
 TEST_F(MainWindowStaleResultsTest, APropulsionCalculateOnStaleResistanceResultsPredictsThemFirst) {
   const Calculated expected = ResistanceThenPropulsion();
-  OpenAgain();
+  ASSERT_TRUE(OpenAgain());
   window->mnuViewPropulsion->trigger();
   window->mnuAnalysisCalculate->trigger();
   test::SaveScreenshot(*window, "PropulsionCalculateOnStaleResistance.png");
@@ -271,7 +273,7 @@ TEST_F(MainWindowStaleResultsTest, AFailingResistancePredictionLeavesItsResultsS
 // The sizing question's Yes calculates propulsion as its Calculate does.
 TEST_F(MainWindowStaleResultsTest, TheSizingQuestionsYesPredictsStaleResistanceResultsFirst) {
   const Calculated expected = ResistanceThenPropulsion();
-  OpenAgain();
+  ASSERT_TRUE(OpenAgain());
   window->mnuViewPropulsion->trigger();
   window->mnuEditPropulsor->trigger();
   DataGrid& entry = propulsion->EntryGrid();

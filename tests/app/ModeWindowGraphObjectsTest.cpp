@@ -21,7 +21,6 @@
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
-#include "ui/ModeWindowHooks.h"
 #include "ui/UiTestSupport.h"
 
 #include <filesystem>

@@ -30,7 +30,7 @@ class ProgramWindowTest : public testing::Test {
     ProgramWiring wiring;
     wiring.modeWindows = [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
       if (mode == 0) {
-        auto made = MakeModeResistanceWindow(life);
+        auto made = MakeModeResistanceWindow(life, &graphState);
         resistance = made.get();
         return made;
       }

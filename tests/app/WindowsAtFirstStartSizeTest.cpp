@@ -24,7 +24,6 @@
 #include "shell/modMVInterfaceTheme.h"
 #include "support/TestServices.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
-#include "ui/ModeWindowHooks.h"
 #include "ui/UiTestSupport.h"
 #include "model/clsMVPropellerSizing.h"
 #include "ui/entry/PropulsionParamsTable.h"

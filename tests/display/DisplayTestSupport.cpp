@@ -21,7 +21,6 @@
 #include "prediction/modEstimate.h"
 #include "reports/ReportAssembly.h"
 #include "shell/modMVInterfaceTheme.h"
-#include "ui/ModeWindowHooks.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
 
 namespace varnel::test {
@@ -349,6 +348,18 @@ QString SaveScreenShot(QWidget& window, const QString& name) {
   return path;
 }
 
+testing::AssertionResult OpenFixtureThroughFileMenu(frmVarnel& window, ScriptedFileDialogs& dialogs,
+                                                    const std::filesystem::path& folder, const std::string& fixture) {
+  const std::filesystem::path source = std::filesystem::path(VARNEL_TEST_DATA_DIR) / "app" / fixture;
+  const std::filesystem::path copy = folder / fixture;
+  std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
+  dialogs.Choose(copy.string(), 0);
+  window.mnuFileOpen->trigger();
+  if (!window.windowTitle().endsWith(QString::fromStdString("[" + fixture + "]")))
+    return testing::AssertionFailure() << fixture << " did not open: " << window.windowTitle().toStdString();
+  return testing::AssertionSuccess();
+}
+
 // ---- The assembled main window -------------------------------------------------------
 
 void DisplayMainWindow::SetUp() {
@@ -362,15 +373,12 @@ void DisplayMainWindow::TearDown() {
   modals_.reset();
 }
 
-void DisplayMainWindow::Open(const std::string& fixture) {
-  const std::filesystem::path source = std::filesystem::path(VARNEL_TEST_DATA_DIR) / "app" / fixture;
-  std::filesystem::copy_file(source, dir.path() / fixture, std::filesystem::copy_options::overwrite_existing);
-  dialogs.Choose(Path(fixture), 0);
-  window->mnuFileOpen->trigger();
-  ASSERT_TRUE(window->windowTitle().endsWith(QString::fromStdString("[" + fixture + "]")))
-      << window->windowTitle().toStdString();
+testing::AssertionResult DisplayMainWindow::Open(const std::string& fixture) {
+  if (testing::AssertionResult opened = OpenFixtureThroughFileMenu(*window, dialogs, dir.path(), fixture); !opened)
+    return opened;
   services.messages.messages.clear();
-  ASSERT_TRUE(ShowAndActivate(*window));
+  if (!ShowAndActivate(*window)) return testing::AssertionFailure() << "the main window did not become active";
+  return testing::AssertionSuccess();
 }
 
 ScriptedModalRunner& DisplayMainWindow::Modals() {

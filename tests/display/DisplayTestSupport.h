@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -105,6 +106,12 @@ QString SaveWidgetShot(QWidget& widget, const QString& name);
 // What the X server shows over the window's frame, pop-ups included.
 QString SaveScreenShot(QWidget& window, const QString& name);
 
+// Copies tests/data/app/<fixture> into `folder` and opens the copy through
+// File, Open; a failure when the window's title does not name it then.
+[[nodiscard]] testing::AssertionResult OpenFixtureThroughFileMenu(frmVarnel& window, ScriptedFileDialogs& dialogs,
+                                                                 const std::filesystem::path& folder,
+                                                                 const std::string& fixture);
+
 // ---- The assembled main window -------------------------------------------------------
 
 // The program's main window built as the program builds it (its hooks
@@ -117,8 +124,9 @@ class DisplayMainWindow : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Opens tests/data/app/<fixture> (copied) and activates the window.
-  void Open(const std::string& fixture = "CoastalShipPropulsion.mvvl");
+  // Opens tests/data/app/<fixture> (copied) and activates the window; the
+  // caller asserts the result.
+  [[nodiscard]] testing::AssertionResult Open(const std::string& fixture = "CoastalShipPropulsion.mvvl");
   // Dialogs from now on are shown without exec() and handed to the actions
   // queued here.
   ScriptedModalRunner& Modals();

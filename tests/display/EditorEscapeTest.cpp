@@ -28,7 +28,7 @@ std::string MessageTitles(const std::vector<RecordedMessage>& messages) {
 }
 
 TEST_F(EditorEscape, UnitsWindowEscClosesAnOpenListThenCancels) {
-  Open();
+  ASSERT_TRUE(Open());
   const int16_t lengthUnit = life.Objects().units->LengthIndex();
   const double length = life.Objects().hull->LengthWL(-1);
   bool listOpened = false, stayedOpen = false, closed = false;
@@ -56,7 +56,7 @@ TEST_F(EditorEscape, UnitsWindowEscClosesAnOpenListThenCancels) {
 }
 
 TEST_F(EditorEscape, EngineWindowEscEndsACellEditThenCancelsWithItsQuestion) {
-  Open();
+  ASSERT_TRUE(Open());
   auto engine = std::make_shared<clsMVEngine>();
   engine->LetMaxRatedRPM(2000, -1);
   engine->LetMaxRatedPower(1500, -1);

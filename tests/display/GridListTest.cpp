@@ -82,7 +82,7 @@ void ExpectEveryWayOfChoosing(GridView& view, int row, int column, const std::ve
 using GridListsOnScreen = test::DisplayMainWindow;
 
 TEST_F(GridListsOnScreen, ConditionTable) {
-  Open();
+  ASSERT_TRUE(Open());
   window->mnuEditCondition->trigger();
   GridView* const found = ModeGrid(Resistance(), "dtbEntryTable");
   ASSERT_NE(found, nullptr);
@@ -109,7 +109,7 @@ TEST_F(GridListsOnScreen, ConditionTable) {
 }
 
 TEST_F(GridListsOnScreen, ResistanceParameterTable) {
-  Open();
+  ASSERT_TRUE(Open());
   GridView* const found = ModeGrid(Resistance(), "dtbParams");
   ASSERT_NE(found, nullptr);
   GridView& view = *found;
@@ -126,7 +126,7 @@ TEST_F(GridListsOnScreen, ResistanceParameterTable) {
 }
 
 TEST_F(GridListsOnScreen, PropulsionParameterTable) {
-  Open();
+  ASSERT_TRUE(Open());
   window->mnuViewPropulsion->trigger();
   ASSERT_TRUE(test::ShowAndActivate(*window));
   GridView* const found = ModeGrid(Propulsion(), "dtbParams");
@@ -139,7 +139,7 @@ TEST_F(GridListsOnScreen, PropulsionParameterTable) {
 }
 
 TEST_F(GridListsOnScreen, PropulsorTableAndThePropellerSizingWindow) {
-  Open();
+  ASSERT_TRUE(Open());
   window->mnuViewPropulsion->trigger();
   window->mnuEditPropulsor->trigger();
   ASSERT_TRUE(test::ShowAndActivate(*window));
@@ -187,7 +187,7 @@ TEST_F(GridListsOnScreen, PropulsorTableAndThePropellerSizingWindow) {
 }
 
 TEST_F(GridListsOnScreen, UnitsEditor) {
-  Open();
+  ASSERT_TRUE(Open());
   const int row = UnitsTableRowOf(UnitQuantity::Length);
   const int32_t before = life.Objects().units->LengthIndex();
   const int32_t chosen = before == 0 ? 1 : 0;
@@ -208,7 +208,7 @@ TEST_F(GridListsOnScreen, UnitsEditor) {
 }
 
 TEST_F(GridListsOnScreen, TheEngineEditorOpensFromTheEngineRowsList) {
-  Open();
+  ASSERT_TRUE(Open());
   window->mnuViewPropulsion->trigger();
   window->mnuEditPropulsor->trigger();
   ASSERT_TRUE(test::ShowAndActivate(*window));

@@ -26,7 +26,7 @@ class ModeWindowButtons : public ModeWindowDisplayTest, public testing::WithPara
 
 TEST_P(ModeWindowButtons, NextPreviousAndSize) {
   const int32_t modeIndex = GetParam();
-  Open();
+  ASSERT_TRUE(Open());
   window->mnuAnalysisCalculate->trigger();  // resistance results
   if (modeIndex == 1) {
     window->mnuViewPropulsion->trigger();

@@ -37,7 +37,7 @@ QImage DrawnWith(ProjectLifeCycle& life, GraphState& state, clsMVCoordinateGraph
 }
 
 TEST_F(ModeWindowCustomGraph, ShowsTheCompareFileAndTheLegend) {
-  Open();
+  ASSERT_TRUE(Open());
   window->mnuAnalysisCalculate->trigger();
   ProjectGraphs* graphs = OpenProjectGraphs(life);
   ASSERT_NE(graphs, nullptr);

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <filesystem>
 
 #include "display/DisplayTestSupport.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
@@ -81,15 +80,10 @@ void ModeWindowDisplayTest::TearDown() {
   grids.reset();
 }
 
-void ModeWindowDisplayTest::Open(const std::string& fixture) {
-  const std::string copy = Path(fixture);
-  std::filesystem::copy_file(std::string(VARNEL_TEST_DATA_DIR) + "/app/" + fixture, copy,
-                             std::filesystem::copy_options::overwrite_existing);
-  dialogs.Choose(copy, 0);
-  window->mnuFileOpen->trigger();
-  ASSERT_TRUE(window->windowTitle().endsWith(QString::fromStdString("[" + fixture + "]")))
-      << window->windowTitle().toStdString();
+testing::AssertionResult ModeWindowDisplayTest::Open(const std::string& fixture) {
+  testing::AssertionResult opened = OpenFixtureThroughFileMenu(*window, dialogs, dir.path(), fixture);
   QApplication::processEvents();
+  return opened;
 }
 
 GridView* ModeWindowDisplayTest::ModeGrid(IModeWindow& mode, const char* name) { return FindModeGrid(mode, name); }

@@ -92,8 +92,9 @@ class ModeWindowDisplayTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Copies tests/data/app/<fixture> into the temporary folder and opens it.
-  void Open(const std::string& fixture = "CoastalShipPropulsion.mvvl");
+  // Copies tests/data/app/<fixture> into the temporary folder and opens it;
+  // the caller asserts the result.
+  [[nodiscard]] testing::AssertionResult Open(const std::string& fixture = "CoastalShipPropulsion.mvvl");
   // A grid view of a mode window by its name; nullptr (a failure naming it)
   // when there is none: the caller asserts it.
   GridView* ModeGrid(IModeWindow& mode, const char* name);

@@ -103,7 +103,7 @@ GridView* FocusedGrid() {
 
 TEST_P(ModeWindowModalBox, TypingAfterTheBoxReachesTheCellTheCursorShows) {
   const Case c = GetParam();
-  Open();
+  ASSERT_TRUE(Open());
   if (c.mode == 1) window->mnuViewPropulsion->trigger();
   IModeWindow& mode = c.mode == 1 ? Propulsion() : Resistance();
   window->mnuEditPropulsor->trigger();
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(BothModes, ModeWindowModalBox,
 using TypingAfterAHullBox = TypingAfterABox;
 
 TEST_F(TypingAfterAHullBox, ReachesTheTransomBeamTheCursorShows) {
-  Open();
+  ASSERT_TRUE(Open());
   window->mnuEditHull->trigger();
   GridView* const found = ModeGrid(Resistance(), "dtbEntryTable");
   ASSERT_NE(found, nullptr);
@@ -226,7 +226,7 @@ TEST_F(TypingAfterAHullBox, ReachesTheTransomBeamTheCursorShows) {
 using ClickDuringAnEdit = TypingAfterABox;
 
 TEST_F(ClickDuringAnEdit, TakesTheFocusToTheTableClicked) {
-  Open();
+  ASSERT_TRUE(Open());
   window->mnuViewPropulsion->trigger();
   window->mnuEditPropulsor->trigger();
   GridView* const entryGrid = ModeGrid(Propulsion(), "dtbEntryTable");

@@ -43,7 +43,7 @@ double CellNumber(GridView& view, int row, int column) {
 using ModeWindowPaste = ModeWindowDisplayTest;
 
 TEST_F(ModeWindowPaste, IntoTheEntryTable) {
-  Open();
+  ASSERT_TRUE(Open());
   window->mnuEditCondition->trigger();
   GridView* const found = ModeGrid(Resistance(), "dtbEntryTable");
   ASSERT_NE(found, nullptr);
@@ -58,7 +58,7 @@ TEST_F(ModeWindowPaste, IntoTheEntryTable) {
 }
 
 TEST_F(ModeWindowPaste, IntoTheParameterTable) {
-  Open();
+  ASSERT_TRUE(Open());
   window->mnuViewPropulsion->trigger();
   life.Objects().propulsion->LetPropulsionInteractionEnabled(1);
   Propulsion().RefillParams();
@@ -76,7 +76,7 @@ TEST_F(ModeWindowPaste, IntoTheParameterTable) {
 
 // The sizing window as the propulsion Calculate shows it: modal, in its own loop.
 TEST_F(ModeWindowPaste, IntoThePropellerSizingTable) {
-  Open();
+  ASSERT_TRUE(Open());
   ProjectObjects& objects = life.Objects();
   objects.propellerSizing->LetPropellerSizingIdentity(2);
   objects.propellerSizing->LetReferenceThrustPerPropeller(900);

@@ -40,7 +40,7 @@ class ReportViewerArea : public DisplayMainWindow, public testing::WithParamInte
 
 TEST_P(ReportViewerArea, ToolbarsFitAndTheGraphNeverShowsThrough) {
   const int32_t modeIndex = GetParam();
-  Open();
+  ASSERT_TRUE(Open());
   // The size the program starts at.
   window->resize(static_cast<int>(std::lround(frmVarnel::kWindowWidth / TwipsPerPixelX(window.get()))),
                  static_cast<int>(std::lround(frmVarnel::kWindowHeight / TwipsPerPixelY(window.get()))));

@@ -145,7 +145,7 @@ struct Opening {
 class WindowTitleFit : public ModeWindowDisplayTest, public testing::WithParamInterface<Opening> {};
 
 TEST_P(WindowTitleFit, TheWholeTitleAndEveryTextShow) {
-  Open();
+  ASSERT_TRUE(Open());
   window->mnuAnalysisCalculate->trigger();
   const QString name = QString::fromLatin1(GetParam().name);
   const ModalAction check(CheckAndClose(QStringLiteral("TitleFit-") + name));

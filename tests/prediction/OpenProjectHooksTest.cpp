@@ -23,7 +23,7 @@ struct OpenProjectHooksTest : ::testing::Test {
 };
 
 TEST_F(OpenProjectHooksTest, NoProjectInheritsTheUserKTKQDataOfAnother) {
-  InstallOpenProjectPredictionHooks(life, {});
+  AddKTKQPublisher(life);
   life.CreateNewProject();
   SetUserKTKQData(std::make_shared<UserKTKQData>());
   ASSERT_NE(CurrentUserKTKQData(), nullptr);
@@ -43,7 +43,7 @@ TEST_F(OpenProjectHooksTest, TheEstimateWindowWorksOnTheOpenProjectAndMode) {
     return "checked " + std::to_string(id);
   };
   hooks.showAsCoefsToggled = [&] { ++toggles; };
-  InstallOpenProjectPredictionHooks(life, hooks);
+  InstallEstimateWindowServices(life, hooks);
   life.SetCurrentMode(1);
   life.Objects().hull->LetErrors("stale");
 

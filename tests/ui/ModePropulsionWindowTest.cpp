@@ -115,9 +115,7 @@ struct WindowFixture {
   }
   template <typename W = QWidget>
   W& Child(const char* name) {
-    W* child = window->Widget().findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return *child;
+    return test::NamedChild<W>(window->Widget(), name);
   }
 };
 

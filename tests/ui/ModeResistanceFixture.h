@@ -34,9 +34,7 @@ struct ModeResistanceFixture {
   }
   template <typename W = QWidget>
   W& Child(const char* name) {
-    W* child = window->Widget().findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return *child;
+    return NamedChild<W>(window->Widget(), name);
   }
 };
 

@@ -106,7 +106,8 @@ void TypeKeys(DataGrid& grid, int32_t row, int32_t column, const std::string& te
 class PropulsorTableWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    InstallOpenProjectPredictionHooks(life, {});
+    AddKTKQPublisher(life);
+    InstallEstimateWindowServices(life, {});
     dispatcher.SetEntryModule(kEntryPropulsor, &module);
     table.AddEvents(&events);
     life.CreateNewProject();

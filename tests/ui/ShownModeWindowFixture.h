@@ -65,9 +65,7 @@ struct ShownModeWindow {
 
   template <typename W = QWidget>
   W& Child(const char* name) {
-    W* child = window->Widget().findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return *child;
+    return NamedChild<W>(window->Widget(), name);
   }
   // A child's rectangle in the window's pixels.
   QRect InWindow(const QWidget& child, const QRect& rect) const {

@@ -1,14 +1,17 @@
 // What the editor tests share: the interface theme loaded as at start-up
 // (fonts answered without asking the desktop), button presses without the
-// pause, scripted file dialogs and the build tree's picture folder.
+// pause, scripted file dialogs, the windows' children by name and the build
+// tree's picture folder.
 #pragma once
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <deque>
+#include <stdexcept>
 #include <string>
 
 #include "core/VbFormat.h"
@@ -52,6 +55,18 @@ class ScriptedFileDialogs final : public IFileDialogService {
   std::deque<FileDialogAnswer> answers;
   std::vector<FileDialogRequest> requests;
 };
+
+// The child of `parent` named `name`. A missing one ends the test with a
+// failure naming it (the exception the test runner reports), so no test
+// goes on with a null widget.
+template <typename W = QWidget>
+W& NamedChild(QWidget& parent, const char* name) {
+  W* child = parent.findChild<W*>(QString::fromLatin1(name));
+  if (child == nullptr)
+    throw std::runtime_error("no child " + std::string(name) + " of the wanted type in " +
+                             parent.objectName().toStdString());
+  return *child;
+}
 
 // Grabs the window into the build tree beside the test binary and reads the
 // file back.

@@ -1,8 +1,9 @@
 // What the propulsor table reaches outside its library: the propulsion mode
 // window (its parameter table and the layout of its results) and the modal
 // windows that define the data sets of rows 6 and 13 (the engine editor, the
-// KT-KQ data window and the waterjet file dialog). The program installs both;
-// tests install fakes. Without a link the table re-lays nothing out; without
+// KT-KQ data window and the waterjet file dialog). The propulsion window is
+// the link while it exists, the program installs the presenter; tests
+// install fakes. Without a link the table re-lays nothing out; without
 // a presenter every window counts as cancelled.
 #pragma once
 

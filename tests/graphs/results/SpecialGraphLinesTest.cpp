@@ -183,9 +183,12 @@ const Preset kPropellerPresets[] = {{0, 8, 9},  {1, 0, 12}, {2, 0, 20}, {3, 0, 9
                                     {4, 0, 8},  {5, 8, 9},  {6, 0, 15}, {7, 0, 22},
                                     {8, 0, 12}, {9, 34, 35}, {10, 8, 9}};
 
-void DrawPreset(ResultsGraphFixture& f, GraphSurface& surface, const Preset& preset) {
+[[nodiscard]] testing::AssertionResult DrawPreset(ResultsGraphFixture& f, GraphSurface& surface,
+                                                 const Preset& preset) {
   f.UseMultipleGraph(1, preset.index, preset.x, preset.y);
-  ASSERT_EQ(PlotPropulsionResultsGraph(f.context, surface, preset.x, preset.y, false, false), 1);
+  const int32_t plotted = PlotPropulsionResultsGraph(f.context, surface, preset.x, preset.y, false, false);
+  if (plotted == 1) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "preset " << preset.index << " plotted " << plotted;
 }
 
 // A preset drawn after the pitch map or the engine load draws the picture it
@@ -196,14 +199,14 @@ TEST_F(CalculatedShipGraphs, APresetKeepsNothingOfAnEarlierOne) {
     for (const Preset& later : kPropellerPresets) {
       SCOPED_TRACE(testing::Message() << "preset " << later.index << " after " << earlier.index);
       ResultsGraphFixture f(*ship_);
-      DrawPreset(f, f.surface, earlier);
+      ASSERT_TRUE(DrawPreset(f, f.surface, earlier));
       RecordingSurface afterwards(9000, 6000);
-      DrawPreset(f, afterwards, later);
+      ASSERT_TRUE(DrawPreset(f, afterwards, later));
 
       ResultsGraphFixture alone(*ship_);
       alone.graph.SetGraphConfiguration(f.graph.IsLegendEnabled(), f.graph.GetLegendPosition());
       RecordingSurface own(9000, 6000);
-      DrawPreset(alone, own, later);
+      ASSERT_TRUE(DrawPreset(alone, own, later));
       EXPECT_EQ(afterwards.calls, own.calls);
       EXPECT_EQ(test::PrintedTexts(afterwards), test::PrintedTexts(own));
 
@@ -238,13 +241,13 @@ TEST_F(CalculatedShipGraphs, AnOrdinaryPresetAfterThePitchMapShowsTheCompareFile
   SetCompareSlotLegend(f.state, f.graph, 1, 1, "Sister ship.mvvl");
   SetCompareSlotPoints(f.state, f.graph, 1, 2, speeds, older, 4);
   SetCompareSlotLegend(f.state, f.graph, 1, 2, "Older hull.vl5");
-  DrawPreset(f, f.surface, kPropellerPresets[10]);
+  ASSERT_TRUE(DrawPreset(f, f.surface, kPropellerPresets[10]));
   ASSERT_GT(f.graph.DataSeriesCount(), 5);
   EXPECT_NE(f.graph.GetLegendLabel(1), "Sister ship.mvvl");  // the pitch map drew over it
 
   f.graph.SetGraphConfiguration(1, 0);  // the legend switched on again
   RecordingSurface speedPower(9000, 6000);
-  DrawPreset(f, speedPower, kPropellerPresets[3]);
+  ASSERT_TRUE(DrawPreset(f, speedPower, kPropellerPresets[3]));
   const clsMVCoordinateGraph& g = f.graph;
   EXPECT_EQ(g.Series(1).LineY, sister);
   EXPECT_EQ(g.Series(1).MarkerX, speeds);
