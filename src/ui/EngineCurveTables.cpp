@@ -113,6 +113,7 @@ void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t sh
   if (key == kVkDelete) {
     const int32_t row = grid.CurCell().Row();
     grid.CurCell().CancelEdit();
+    editor_.followedPoint_.reset();  // the point is gone
     for (int32_t c = 0; c < 3; ++c) grid.Cell(row, c).LetText("");
     LostFocus(grid);
     key = 0;  // the row is gone; the grid has nothing left to delete
