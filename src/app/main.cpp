@@ -16,6 +16,7 @@
 #include "platform/modMVCriticalErrorHandler.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/qt/GlyphCache.h"
+#include "platform/qt/ProgramApplication.h"
 #include "platform/qt/QtPlatformServices.h"
 
 namespace {
@@ -35,7 +36,7 @@ varnel::NumberLocale UserNumberLocale() {
 
 int main(int argc, char* argv[]) {
   varnel::CacheLargeGlyphs();
-  QApplication app(argc, argv);
+  varnel::ProgramApplication app(argc, argv);
   QApplication::setApplicationName("VarnelDesk");
 
   varnel::SetProgramVersion({VARNEL_VERSION_MAJOR, VARNEL_VERSION_MINOR, VARNEL_VERSION_PATCH});

@@ -15,6 +15,31 @@ CurveSlots ReadCurveSlots(const clsMVEngine& engine, bool definedLoad) {
   return slots;
 }
 
+CurveSlots ReadTableSlots(DataGrid& table) {
+  CurveSlots slots;
+  for (int16_t r = 0; r < kCurveSlots; ++r) {
+    const size_t s = size_t(r);
+    slots.rpm[s] = GetDoubleFromString(table.Cell(r, 0).Text());
+    slots.power[s] = GetDoubleFromString(table.Cell(r, 1).Text());
+    slots.fuelRate[s] = GetDoubleFromString(table.Cell(r, 2).Text());
+  }
+  return slots;
+}
+
+std::optional<int16_t> SlotHoldingPoint(const CurveSlots& from, int16_t slot, const CurveSlots& to) {
+  const size_t f = size_t(slot);
+  const int16_t rpm = SlotRPM(from.rpm[f]);
+  if (rpm == 0) return std::nullopt;
+  const auto holds = [&](int16_t i) {
+    const size_t t = size_t(i);
+    return SlotRPM(to.rpm[t]) == rpm && to.power[t] == from.power[f] && to.fuelRate[t] == from.fuelRate[f];
+  };
+  if (holds(slot)) return slot;
+  for (int16_t i = 0; i < kCurveSlots; ++i)
+    if (holds(i)) return i;
+  return std::nullopt;
+}
+
 void SortCurveSlots(CurveSlots& slots, bool definedLoad, int16_t& count) {
   if (definedLoad) {
     SortDefinedLoadCurvePoints(slots.rpm, slots.power, slots.fuelRate, count);

@@ -13,6 +13,7 @@
 
 #include "core/modMVBasicDataFunctions.h"
 #include "model/clsMVEngine.h"
+#include "platform/DataGrid.h"
 
 namespace varnel {
 
@@ -38,6 +39,12 @@ struct CurveSlots {
 
 // The engine's slots through its queries (a slot beyond the count reads 0).
 CurveSlots ReadCurveSlots(const clsMVEngine& engine, bool definedLoad);
+// The slots as a curve table shows them (an empty cell reads 0).
+CurveSlots ReadTableSlots(DataGrid& table);
+// The slot of `to` that holds the max-power point of slot `slot` of `from`
+// (a slot without an RPM holds none): that same slot when it does, else the
+// first that does; nothing when none does.
+std::optional<int16_t> SlotHoldingPoint(const CurveSlots& from, int16_t slot, const CurveSlots& to);
 // Sorts and compacts as the curve's sort does; `count` gets the points kept.
 void SortCurveSlots(CurveSlots& slots, bool definedLoad, int16_t& count);
 // Sets the curve's count and writes all ten slots.

@@ -2,6 +2,8 @@
 // fuel rate each, stored unsorted while the user types and settled (sorted
 // and compacted) when the table loses the focus.
 
+#include <utility>
+
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "platform/modMVKeyPress.h"
@@ -39,14 +41,8 @@ void EngineEditor::StoreMaxPowerCurveTable(bool sort) { StoreCurveTable(dtbMaxPo
 void EngineEditor::StoreDefinedLoadCurveTable(bool sort) { StoreCurveTable(dtbDefinedLoadCurveTable, true, sort); }
 
 void EngineEditor::StoreCurveTable(DataGrid& table, bool definedLoad, bool sort) {
-  CurveSlots slots;
-  int16_t count = 0;
-  for (int16_t r = 0; r < kCurveSlots; ++r) {
-    slots.rpm[size_t(r)] = GetDoubleFromString(table.Cell(r, 0).Text());
-    slots.power[size_t(r)] = GetDoubleFromString(table.Cell(r, 1).Text());
-    slots.fuelRate[size_t(r)] = GetDoubleFromString(table.Cell(r, 2).Text());
-    ++count;  // unsorted, every row counts
-  }
+  CurveSlots slots = ReadTableSlots(table);
+  int16_t count = kCurveSlots;  // unsorted, every row counts
   if (sort) SortCurveSlots(slots, definedLoad, count);
   WriteCurveSlots(*engine_, definedLoad, slots, count);
 }
@@ -60,6 +56,37 @@ void EngineEditor::SettleCurveTable(DataGrid& table, bool definedLoad) {
 
 void EngineEditor::MaxPowerCurrentCellChange() {
   FillEntryTableEngineCurve(dtbMaxPowerCurveTable);
+  CreateEnginePerformanceGraph();
+}
+
+// The fill shows the curve as the last redraw sorted it, so the point that
+// was on the current row may now stand on another: the current cell goes
+// with it, and the next value typed goes to that point. A user typing the
+// points row by row with Tab has the point's last Tab lead on to the row
+// after the one the point was typed into, not onto the point sorted below it.
+void EngineEditor::MaxPowerCellMoved(int32_t previousRow, int32_t previousColumn) {
+  const bool tabbed = std::exchange(maxPowerTabbed_, false);
+  if (followingPoint_) return;  // the move below: the table is filled already
+  DataGrid& table = dtbMaxPowerCurveTable;
+  int32_t row = table.CurCell().Row();
+  int32_t typedRow = row;
+  if (followedPoint_ && previousRow == followedPoint_->row) {
+    if (row == previousRow) typedRow = followedPoint_->typedRow;
+    const int32_t next = followedPoint_->typedRow + 1;
+    if (tabbed && previousColumn == 2 && row == previousRow + 1 && next < kCurveSlots) row = typedRow = next;
+  }
+  followedPoint_.reset();
+  const CurveSlots shown = ReadTableSlots(table);
+  FillEntryTableEngineCurve(table);
+  const std::optional<int16_t> slot =
+      SlotHoldingPoint(shown, static_cast<int16_t>(row), ReadCurveSlots(*engine_, false));
+  if (slot) row = *slot;
+  if (row != typedRow) followedPoint_ = FollowedPoint{row, typedRow};
+  if (row != table.CurCell().Row()) {
+    followingPoint_ = true;
+    table.CurCell().LetRow(row);
+    followingPoint_ = false;
+  }
   CreateEnginePerformanceGraph();
 }
 
@@ -81,10 +108,12 @@ void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t, int32_t column,
 
 void EngineEditor::CurveEvents::EditKeyPress(DataGrid& grid, int16_t& key) { FilterNumericKeyPress(&grid, key); }
 
-void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t) {
+void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t shift) {
+  if (!definedLoad_) editor_.maxPowerTabbed_ = key == kVkTab && (shift & kShiftShift) == 0;
   if (key == kVkDelete) {
     const int32_t row = grid.CurCell().Row();
     grid.CurCell().CancelEdit();
+    editor_.followedPoint_.reset();  // the point is gone
     for (int32_t c = 0; c < 3; ++c) grid.Cell(row, c).LetText("");
     LostFocus(grid);
     key = 0;  // the row is gone; the grid has nothing left to delete
@@ -97,9 +126,9 @@ void EngineEditor::CurveEvents::CellChange(DataGrid& grid, int32_t, int32_t) {
   editor_.CreateEnginePerformanceGraph();
 }
 
-void EngineEditor::CurveEvents::CurrentCellChange(DataGrid& grid, int32_t, int32_t) {
+void EngineEditor::CurveEvents::CurrentCellChange(DataGrid& grid, int32_t previousRow, int32_t previousColumn) {
   if (!definedLoad_) {
-    editor_.MaxPowerCurrentCellChange();
+    editor_.MaxPowerCellMoved(previousRow, previousColumn);
     return;
   }
   editor_.StoreCurveTable(grid, true, false);

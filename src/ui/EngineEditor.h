@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,9 @@ class EngineEditor final {
   void StoreCurveTable(DataGrid& table, bool definedLoad, bool sort);
   void SettleCurveTable(DataGrid& table, bool definedLoad);
   void MaxPowerCurrentCellChange();
+  // The max-power table's answer to a move of its current cell: the fill,
+  // with the current cell kept on the point it was on.
+  void MaxPowerCellMoved(int32_t previousRow, int32_t previousColumn);
 
   std::shared_ptr<clsMVEngine> engine_;
   std::shared_ptr<clsMVProject> project_;
@@ -131,6 +135,16 @@ class EngineEditor final {
   bool untouchedEngine_ = true;
   bool unloaded_ = false;
   bool inLayout_ = false;
+  // A max-power point that the current cell followed to another row when
+  // the fill sorted it, and the row the user typed it into; a Tab past the
+  // point's last cell goes on at the row after that one.
+  struct FollowedPoint {
+    int32_t row;
+    int32_t typedRow;
+  };
+  std::optional<FollowedPoint> followedPoint_;
+  bool maxPowerTabbed_ = false;    // the key that moves the current cell is a forward Tab
+  bool followingPoint_ = false;    // the editor itself moves the current cell
   GraphSurface* picture_ = nullptr;
   std::function<void()> unloadRequested_;
   std::function<void()> graphDrawn_;

@@ -9,16 +9,26 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 #include <QToolBar>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 
 #include "app/ProjectCommands.h"
 #include "app/frmAbout.h"
 #include "app/frmVarnel.h"
 #include "model/ProjectLifeCycle.h"
+#include "platform/modAppErrorHandler.h"
+#include "platform/modMVCriticalErrorHandler.h"
+#include "platform/qt/QtCriticalErrorForm.h"
+#include "platform/qt/frmMVCriticalErrorHandler.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/FileDialogService.h"
 #include "platform/qt/ScriptedModalRunner.h"
@@ -168,6 +178,67 @@ TEST_F(MainWindowProjectCommandsTest, CalculateFromTheToolbarAndClearResults) {
   EXPECT_EQ(services.messages.warnings[0].location, kFailedWithoutCause);
   EXPECT_TRUE(life.NeedCalcPropulsion());
   EXPECT_FALSE(life.NeedCalcResistance());
+}
+
+// A run-time error under a toolbar button clicked as a user clicks it: the
+// error report window shows it, continue goes on with the project as it
+// stands (the next Calculate runs on it), abort ends the program in order.
+// The Calculate command traps its own errors; the Units command leaves its
+// editor's to the event's catch.
+TEST_F(MainWindowProjectCommandsTest, AnErrorUnderAButtonIsReportedAndTheProgramGoesOn) {
+  struct Case {
+    const char* what;
+    const char* button;
+    const char* location;
+    bool abort;
+  };
+  const Case cases[] = {
+      {"Calculate, continue", "Calculate", "calculating analysis", false},
+      {"Units, continue", "Units", "handling the MouseButtonRelease event of QToolButton in frmVarnel", false},
+      {"Units, abort", "Units", "handling the MouseButtonRelease event of QToolButton in frmVarnel", true},
+  };
+  OpenFixture();
+  const QString title = window->windowTitle();
+  const double lengthWL = life.Objects().hull->LengthWL();
+  CriticalErrorHandler handler(true, true);
+  SetCriticalErrorHandler(&handler);
+  QtCriticalErrorForm form;
+  SetCriticalErrorForm(&form);
+  int exits = 0;
+  life.SetEndProgram([&] { ++exits; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    exits = 0;
+    window->SetPredictionDrivers([](ProjectObjects&) -> int32_t { RaiseError(kErrOverflow, "driver"); }, {});
+    window->SetUnitsEditor([](ProjectObjects&, QWidget*) -> int32_t { throw std::runtime_error("editor"); });
+    QString report;
+    ScriptedModalRunner runner;
+    runner.Then([&](QDialog& dialog) {
+      auto& errorWindow = dynamic_cast<frmMVCriticalErrorHandler&>(dialog);
+      report = errorWindow.txtErrorMsg->toPlainText();
+      if (c.abort) QTest::mouseClick(errorWindow.chkAbortAndClose, Qt::LeftButton);
+      QTest::mouseClick(errorWindow.cmdOK, Qt::LeftButton);
+    });
+    QToolBar* toolbar = std::string(c.button) == "Calculate" ? window->tlbMainProcess : window->tlbMainEdit;
+    QWidget* button = toolbar->widgetForAction(frmVarnel::Button(toolbar, c.button));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    ASSERT_EQ(runner.shown.size(), 1u);
+    EXPECT_TRUE(report.contains(QString::fromStdString(std::string(c.location) + "."))) << report.toStdString();
+    EXPECT_EQ(exits, c.abort ? 1 : 0);
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_EQ(life.Objects().hull->LengthWL(), lengthWL);
+    EXPECT_TRUE(window->tlbMainProcess->isEnabled());
+
+    window->SetPredictionDrivers({}, {});
+    window->SetUnitsEditor({});
+    window->mnuAnalysisCalculate->trigger();
+    EXPECT_GT(life.Objects().speedPerformance->DragTotal(3), 0) << "the next command runs on the project";
+    window->mnuAnalysisClearResults->trigger();
+  }
+  SetCriticalErrorForm(nullptr);
+  SetCriticalErrorHandler(&services.errors);
 }
 
 TEST_F(MainWindowProjectCommandsTest, UnitsOkConvertsCancelDoesNot) {

@@ -1,15 +1,19 @@
-// The QApplication of the window tests, made once before the first test
-// (under the offscreen platform that the test environment sets).
+// The application of the window tests, the program's own (so an error that
+// escapes an event reaches the critical error handler as in the program),
+// made once before the first test (under the platform that the test
+// environment sets).
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "platform/qt/ProgramApplication.h"
 
 namespace {
 
 class QtApplicationEnvironment final : public testing::Environment {
  public:
   void SetUp() override {
-    if (QApplication::instance() == nullptr) app_ = new QApplication(argc_, argv_);
+    if (QApplication::instance() == nullptr) app_ = new varnel::ProgramApplication(argc_, argv_);
   }
   void TearDown() override {
     delete app_;

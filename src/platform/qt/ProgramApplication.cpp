@@ -1,0 +1,54 @@
+#include "platform/qt/ProgramApplication.h"
+
+#include <QEvent>
+#include <QMetaEnum>
+#include <QPointer>
+#include <QWidget>
+
+#include "core/CriticalError.h"
+#include "core/VbError.h"
+
+namespace varnel {
+namespace {
+
+std::string EventTypeName(const QEvent* event) {
+  const char* name = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+  return name != nullptr ? name : "user (" + std::to_string(static_cast<int>(event->type())) + ")";
+}
+
+// An object by its name, else by its class.
+std::string ObjectText(const QObject* object) {
+  const QString name = object->objectName();
+  return name.isEmpty() ? std::string(object->metaObject()->className()) : name.toStdString();
+}
+
+}  // namespace
+
+ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
+  for (;;) {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (...) {
+      // The receiver may go while the report is open: then there is nothing
+      // to deliver the event to again.
+      const QPointer<QObject> alive(receiver);
+      const int16_t answer = HandleCriticalError(EventErrorLocation(receiver, event), CurrentExceptionAsVbError());
+      if (answer != kHandlerRetry || alive.isNull()) return false;
+    }
+  }
+}
+
+std::string EventErrorLocation(const QObject* receiver, const QEvent* event) {
+  std::string location = "handling the " + EventTypeName(event) + " event";
+  if (receiver == nullptr) return location;
+  location += " of " + ObjectText(receiver);
+  if (const auto* widget = qobject_cast<const QWidget*>(receiver)) {
+    const QWidget* window = widget->window();
+    if (window != widget) location += " in " + ObjectText(window);
+  }
+  return location;
+}
+
+}  // namespace varnel

@@ -1,0 +1,30 @@
+// The program's QApplication. A run-time error that no handler of an event
+// trapped (a command, a button, a grid or a window event) goes to the
+// critical error handler here, named after the event and its receiver,
+// instead of unwinding through the event loop and ending the program: the
+// user reads the report, and the program goes on with the project as it
+// stands, delivers the event again (retry) or closes in order.
+#pragma once
+
+#include <QApplication>
+
+#include <string>
+
+class QEvent;
+class QObject;
+
+namespace varnel {
+
+class ProgramApplication final : public QApplication {
+ public:
+  ProgramApplication(int& argc, char** argv);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The location an event's error is reported under, for instance "handling
+// the MouseButtonRelease event of QToolButton in frmVarnel" (an object by
+// its name, else by its class).
+std::string EventErrorLocation(const QObject* receiver, const QEvent* event);
+
+}  // namespace varnel

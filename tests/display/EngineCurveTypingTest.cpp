@@ -1,0 +1,109 @@
+// The engine editor's curve tables typed into on the real X server, row by
+// row with Tab as a user types, after one click on the first cell: the
+// max-power table shows its curve sorted by RPM after every move of the
+// current cell, and the defined-load table sorts by power when it settles,
+// yet every value typed stays with the point it was typed for.
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/UserMessages.h"
+#include "display/DisplayTestSupport.h"
+#include "display/ModeWindowDisplayFixture.h"
+#include "model/clsMVEngine.h"
+#include "model/clsMVProject.h"
+#include "ui/frmMVEngine.h"
+
+namespace varnel::test {
+namespace {
+
+using EngineCurveTyping = ModeWindowDisplayTest;
+
+using Point = std::tuple<int, double, double>;  // RPM, power, fuel rate
+
+// Ten points of a curve, power and fuel rate rising with the RPM.
+constexpr std::array<Point, 10> kRising = {{{1000, 600, 160},
+                                            {1200, 800, 200},
+                                            {1300, 950, 230},
+                                            {1400, 1100, 260},
+                                            {1500, 1300, 300},
+                                            {1600, 1500, 340},
+                                            {1700, 1700, 390},
+                                            {1800, 1950, 450},
+                                            {1900, 2200, 520},
+                                            {2000, 2400, 600}}};
+
+std::vector<Point> InOrder(std::initializer_list<int> order) {
+  std::vector<Point> points;
+  for (int i : order) points.push_back(kRising[size_t(i)]);
+  return points;
+}
+
+// The points the engine's curve holds, in ascending order.
+std::vector<Point> HeldPoints(const clsMVEngine& engine, bool definedLoad) {
+  std::vector<Point> points;
+  for (int16_t i = 0; i < 10; ++i) {
+    const int rpm = definedLoad ? engine.DefinedLoadRPM(i) : engine.MaxPowerRPM(i);
+    const double power = definedLoad ? engine.DefinedLoadPower(i, -1) : engine.MaxPowerPower(i, -1);
+    const double fuel = definedLoad ? engine.DefinedLoadFuelRate(i, -1) : engine.MaxPowerFuelRate(i, -1);
+    if (rpm != 0 || power != 0 || fuel != 0) points.emplace_back(rpm, power, fuel);
+  }
+  std::sort(points.begin(), points.end());
+  return points;
+}
+
+std::string Text(const std::vector<Point>& points) {
+  std::string text;
+  for (const auto& [rpm, power, fuel] : points)
+    text += std::to_string(rpm) + "/" + std::to_string(int(power)) + "/" + std::to_string(int(fuel)) + " ";
+  return text;
+}
+
+TEST_F(EngineCurveTyping, EveryTypedValueStaysWithItsPoint) {
+  struct Case {
+    const char* what;
+    bool definedLoad;
+    std::vector<Point> typed;
+  };
+  const std::vector<Point> rising = InOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  const std::vector<Point> descending = InOrder({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+  const std::vector<Point> mixed = InOrder({4, 0, 9, 2, 7, 1, 8, 3, 6, 5});
+  const Case cases[] = {
+      {"max power, rising RPM", false, rising},        {"max power, descending RPM", false, descending},
+      {"max power, mixed RPM", false, mixed},          {"defined load, rising RPM", true, rising},
+      {"defined load, descending RPM", true, descending}, {"defined load, mixed RPM", true, mixed},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto engine = std::make_shared<clsMVEngine>();
+    engine->Units()->LetUnitsFormReturn(2);
+    services.messages.answers = {MessageAnswer::No};  // Cancel's question: no export
+    std::vector<Point> held;
+    const ModalAction play([&](QWidget& box) {
+      auto& editor = dynamic_cast<frmMVEngine&>(box);
+      GridView& table = c.definedLoad ? editor.DefinedLoadTable() : editor.MaxPowerTable();
+      ASSERT_TRUE(ClickCell(table, 0, 0));
+      for (const auto& [rpm, power, fuel] : c.typed) {
+        ASSERT_TRUE(TypeText(QString::number(rpm), Qt::Key_Tab));
+        ASSERT_TRUE(TypeText(QString::number(power), Qt::Key_Tab));
+        ASSERT_TRUE(TypeText(QString::number(fuel), Qt::Key_Tab));
+      }
+      held = HeldPoints(*engine, c.definedLoad);
+      SaveWidgetShot(editor, QStringLiteral("EngineCurveTyping-%1.png").arg(c.what).replace(' ', '-').remove(','));
+      editor.reject();
+    });
+    EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get());
+    ASSERT_TRUE(play.Done());
+    std::vector<Point> expected = c.typed;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(held, expected) << "held: " << Text(held);
+  }
+}
+
+}  // namespace
+}  // namespace varnel::test
