@@ -141,6 +141,7 @@ GridView::~GridView() {
     child->removeEventFilter(delegate_);
     child->disconnect(this);
   }
+  delegate_->disconnect(this);
 }
 
 void GridView::SetImageList(QList<QIcon> images) { model_->SetImageList(std::move(images)); }
@@ -542,8 +543,7 @@ bool GridView::HandleKey(QKeyEvent* event) {
     default:
       break;
   }
-  if (event->matches(QKeySequence::SelectAll)) {
-    // As in any text field; the grid itself has nothing to select.
+  if (event->matches(QKeySequence::SelectAll) && grid_.CurCell().Editing()) {
     grid_.UserSetSelection(0, std::numeric_limits<int32_t>::max());
     return true;
   }

@@ -275,6 +275,28 @@ TEST(GridViewScrollEnd, ScrolledPastTheRangeTheGridMovesBackSoTheViewIsFilled) {
   }
 }
 
+// A view destroyed while its cell editor has the focus: the base classes'
+// destructors take the focus from the editor, and none of that reaches the
+// grid through the view, which is gone by then.
+TEST(GridViewDestroyed, ItsEditorLosingTheFocusSendsTheGridNothing) {
+  DataGrid grid("dtbEntryTable", 3, 2);
+  test::GridRecorder recorder{grid};
+  QWidget window;
+  auto* view = new GridView(grid, &window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  view->setFocus();
+  grid.CurCell().BeginEdit();
+  QApplication::processEvents();
+  QWidget* editor = view->indexWidget(view->model()->index(0, 0));
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->hasFocus());
+  recorder.log.clear();
+  delete view;
+  EXPECT_EQ(recorder.log, std::vector<std::string>{});
+}
+
 TEST(GridPopupListWindow, ReturnsThePresetChosenInTheWindow) {
   GridQtServices services;
   ScriptedModalRunner runner;
