@@ -47,7 +47,6 @@ void ExpectFilledOnceGivenRoom(GridView& view, const GiveRoom& giveRoom, const Q
 
   giveRoom();
   QTest::qWait(100);
-  SaveWidgetShot(view, QStringLiteral("ScrolledEndGivenRoom-%1.png").arg(name));
   const int top = grid.TopRow();
   EXPECT_EQ(view.rowAt(0), top) << "the grid's top row is not the one the view shows first";
   EXPECT_EQ(view.verticalHeader()->sectionViewportPosition(top), 0);
@@ -57,6 +56,8 @@ void ExpectFilledOnceGivenRoom(GridView& view, const GiveRoom& giveRoom, const Q
     EXPECT_LT(blank, view.rowHeight(top - 1))
         << blank << " pixels blank below the last row while row " << top - 1 << " is hidden above";
   }
+  // After the checks: the grab lays the view out afresh.
+  SaveWidgetShot(view, QStringLiteral("ScrolledEndGivenRoom-%1.png").arg(name));
 
   const int last = grid.RowCount() - 1;
   const QRect shown = view.visualRect(view.model()->index(last, view.columnAt(0)));
@@ -151,9 +152,9 @@ class GridScrolledEndGivenRoom : public ModeWindowDisplayTest, public testing::W
   void KTKQPoints(const Check& check) {
     KTKQDataWindow points;
     points.Load(life.Open().referencePropeller);
-    // The table laid out taller.
+    // The table made anew with fewer rows.
     InDialog<frmKTKQData>([](frmKTKQData& d) -> GridView& { return d.PointsTable(); },
-                          [](DataGrid& table) { table.LetHeight(table.Height() + 1500); },
+                          [](DataGrid& table) { table.LetRowCount(table.RowCount() - 5); },
                           [&] { ShowKTKQDataWindow(points, window.get()); }, check);
   }
 };
