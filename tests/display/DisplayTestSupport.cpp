@@ -197,10 +197,11 @@ testing::AssertionResult TurnWheel(QWidget& widget, QPoint point, int notches) {
   const int wheels = watch.wheels;
   const QPoint global = widget.mapToGlobal(point);
   // Buttons 4 and 5 of the X server are the wheel turned up and down.
+  const QString button = notches < 0 ? QStringLiteral("4") : QStringLiteral("5");
   const testing::AssertionResult sent =
       Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
                QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(std::abs(notches)),
-               QStringLiteral("--delay"), QStringLiteral("20"), notches < 0 ? QStringLiteral("4") : QStringLiteral("5")});
+               QStringLiteral("--delay"), QStringLiteral("20"), button});
   if (!sent) return sent;
   if (!WaitUntil([&] { return watch.wheels >= wheels + std::abs(notches); }))
     return testing::AssertionFailure() << watch.wheels - wheels << " of " << std::abs(notches)

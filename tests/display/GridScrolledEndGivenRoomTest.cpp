@@ -3,7 +3,6 @@
 // table moves its top row back so it is filled, with no blank space below
 // the last row while rows are hidden above, and a click on the last row
 // shown lands on that row.
-#include <QAction>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,6 +18,7 @@
 #include "prediction/modMethodExpert.h"
 #include "prediction/modParameterCheck.h"
 #include "prediction/qt/frmMethodExpert.h"
+#include "support/qt/GridClickOnScreen.h"
 #include "ui/entry/KTKQDataWindow.h"
 #include "ui/qt/frmKTKQData.h"
 
@@ -61,12 +61,9 @@ void ExpectFilledOnceGivenRoom(GridView& view, const GiveRoom& giveRoom, const Q
 
   const int last = grid.RowCount() - 1;
   const QRect shown = view.visualRect(view.model()->index(last, view.columnAt(0)));
-  GridClick clicked;
-  DataGridCallbacks record;
-  record.onClick = [&](DataGrid&, const GridClick& click, bool&) { clicked = click; };
-  grid.AddEvents(&record);
-  const testing::AssertionResult click = Click(*view.viewport(), QPoint(shown.left() + 4, shown.center().y()));
-  grid.RemoveEvents(&record);
+  testing::AssertionResult click = testing::AssertionSuccess();
+  const GridClick clicked =
+      RecordClick(grid, [&] { click = Click(*view.viewport(), QPoint(shown.left() + 4, shown.center().y())); });
   ASSERT_TRUE(click);
   EXPECT_EQ(clicked.area, GridArea::Cell);
   EXPECT_EQ(clicked.row, last) << "the view shows the last row at y " << shown.center().y();

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
+
 #include "platform/DataGrid.h"
 #include "platform/DataGridEvents.h"
 #include "platform/qt/GridView.h"
@@ -25,16 +27,21 @@ inline QRect ShownPartOfCell(const QTableView& view, int row, int column) {
   return view.visualRect(view.model()->index(row, column)).intersected(view.viewport()->rect());
 }
 
-// A left click at a point of the view's viewport or of one of its heading
-// strips: the grid's take of it, as its Click notification reports it.
-inline GridClick ClickOnGrid(DataGrid& grid, QWidget& where, const QPoint& point) {
+// What the grid took a click for, as its Click notification reports it.
+inline GridClick RecordClick(DataGrid& grid, const std::function<void()>& click) {
   GridClick clicked;
   DataGridCallbacks record;
-  record.onClick = [&](DataGrid&, const GridClick& click, bool&) { clicked = click; };
+  record.onClick = [&](DataGrid&, const GridClick& taken, bool&) { clicked = taken; };
   grid.AddEvents(&record);
-  QTest::mouseClick(&where, Qt::LeftButton, {}, point);
+  click();
   grid.RemoveEvents(&record);
   return clicked;
+}
+
+// A left click at a point of the view's viewport or of one of its heading
+// strips: the grid's take of it.
+inline GridClick ClickOnGrid(DataGrid& grid, QWidget& where, const QPoint& point) {
+  return RecordClick(grid, [&] { QTest::mouseClick(&where, Qt::LeftButton, {}, point); });
 }
 
 enum class ScrollEnd { Down, Right };
