@@ -222,22 +222,29 @@ TEST(GridViewScrollEnd, ScrolledToTheEndTheViewShowsTheCellsWhereTheGridHasThem)
 // on it.
 struct PastTheRange {
   const char* name;
-  std::function<void(DataGrid&)> change;
+  std::function<void(DataGrid&, GridView&)> change;
 };
 
 TEST(GridViewScrollEnd, ScrolledPastTheRangeTheGridMovesBackSoTheViewIsFilled) {
   const PastTheRange cases[] = {
-      {"scrolled from code", [](DataGrid& grid) {
+      {"scrolled from code", [](DataGrid& grid, GridView&) {
          grid.LetTopRow(18);
          grid.LetLeftColumn(5);
        }},
-      {"scrolled to the end, then given more room", [](DataGrid& grid) {
+      {"scrolled from code while hidden, then shown", [](DataGrid& grid, GridView& view) {
+         view.hide();
+         grid.LetTopRow(18);
+         grid.LetLeftColumn(5);
+         EXPECT_EQ(grid.TopRow(), 18) << "a hidden view keeps the grid's place";
+         view.show();
+       }},
+      {"scrolled to the end, then given more room", [](DataGrid& grid, GridView&) {
          grid.LetTopRow(19);
          grid.LetLeftColumn(5);
          grid.LetWidth(grid.Width() + 2 * 1200);
          grid.LetHeight(grid.Height() + 5 * 255);
        }},
-      {"scrolled to the end, then rows removed", [](DataGrid& grid) {
+      {"scrolled to the end, then rows removed", [](DataGrid& grid, GridView&) {
          grid.LetTopRow(19);
          grid.LetRowCount(10);
        }},
@@ -250,7 +257,7 @@ TEST(GridViewScrollEnd, ScrolledPastTheRangeTheGridMovesBackSoTheViewIsFilled) {
     GridView view(grid);
     view.show();
     QApplication::processEvents();
-    c.change(grid);
+    c.change(grid, view);
     QApplication::processEvents();
     for (const bool down : {true, false}) {
       SCOPED_TRACE(down ? "rows" : "columns");
