@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/qt/ThemeDecoration.h"
@@ -67,6 +68,8 @@ class ReceivedInput final : public QObject {
   }
   int presses = 0;
   int releases = 0;
+  int moves = 0;
+  int wheels = 0;
   int keys = 0;  // key releases, modifiers left out
 
  protected:
@@ -75,6 +78,8 @@ class ReceivedInput final : public QObject {
     switch (event->type()) {
       case QEvent::MouseButtonPress: ++presses; break;
       case QEvent::MouseButtonRelease: ++releases; break;
+      case QEvent::MouseMove: ++moves; break;
+      case QEvent::Wheel: ++wheels; break;
       case QEvent::KeyRelease:
         if (!IsModifier(static_cast<QKeyEvent*>(event)->key())) ++keys;
         break;
@@ -143,23 +148,63 @@ testing::AssertionResult WaitForKeys(int before, int count, const QString& what)
                                      << watch.keys - before << " of " << count << " keys came)";
 }
 
-}  // namespace
-
-testing::AssertionResult Click(QWidget& widget, QPoint point) {
+// `clicks` clicks of the left button at `point` of `widget` (two: a double-click).
+testing::AssertionResult ClickTimes(QWidget& widget, QPoint point, int clicks) {
   if (!widget.isVisible()) return testing::AssertionFailure() << "the widget is not on the screen";
   ReceivedInput& watch = ReceivedInput::Watch();
   const int presses = watch.presses;
   const int releases = watch.releases;
   const QPoint global = widget.mapToGlobal(point);
-  const testing::AssertionResult sent = Xdotool({QStringLiteral("mousemove"), QString::number(global.x()),
-                                                 QString::number(global.y()), QStringLiteral("click"),
-                                                 QStringLiteral("1")});
+  const testing::AssertionResult sent =
+      Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+               QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks),
+               QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
   if (!sent) return sent;
-  if (!WaitUntil([&] { return watch.presses > presses; }))
+  if (!WaitUntil([&] { return watch.presses >= presses + clicks; }))
     return testing::AssertionFailure() << "the click at " << global.x() << "," << global.y()
                                        << " did not reach the program";
   // A press that closes a pop-up may leave its release to no window of the program.
-  WaitUntil([&] { return watch.releases > releases; }, 500);
+  WaitUntil([&] { return watch.releases >= releases + clicks; }, 500);
+  return testing::AssertionSuccess();
+}
+
+}  // namespace
+
+testing::AssertionResult Click(QWidget& widget, QPoint point) { return ClickTimes(widget, point, 1); }
+
+testing::AssertionResult DoubleClick(QWidget& widget, QPoint point) { return ClickTimes(widget, point, 2); }
+
+testing::AssertionResult MovePointer(QWidget& widget, QPoint point) {
+  if (!widget.isVisible()) return testing::AssertionFailure() << "the widget is not on the screen";
+  ReceivedInput& watch = ReceivedInput::Watch();
+  const int moves = watch.moves;
+  const QPoint global = widget.mapToGlobal(point);
+  // In two steps: a pointer already at the point would not move at all.
+  const testing::AssertionResult sent =
+      Xdotool({QStringLiteral("mousemove"), QString::number(global.x() + 1), QString::number(global.y()),
+               QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+  if (!sent) return sent;
+  if (!WaitUntil([&] { return watch.moves > moves; }))
+    return testing::AssertionFailure() << "the move to " << global.x() << "," << global.y()
+                                       << " did not reach the program";
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult TurnWheel(QWidget& widget, QPoint point, int notches) {
+  if (!widget.isVisible()) return testing::AssertionFailure() << "the widget is not on the screen";
+  ReceivedInput& watch = ReceivedInput::Watch();
+  const int wheels = watch.wheels;
+  const QPoint global = widget.mapToGlobal(point);
+  // Buttons 4 and 5 of the X server are the wheel turned up and down.
+  const QString button = notches < 0 ? QStringLiteral("4") : QStringLiteral("5");
+  const testing::AssertionResult sent =
+      Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+               QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(std::abs(notches)),
+               QStringLiteral("--delay"), QStringLiteral("20"), button});
+  if (!sent) return sent;
+  if (!WaitUntil([&] { return watch.wheels >= wheels + std::abs(notches); }))
+    return testing::AssertionFailure() << watch.wheels - wheels << " of " << std::abs(notches)
+                                       << " turns of the wheel reached the program";
   return testing::AssertionSuccess();
 }
 

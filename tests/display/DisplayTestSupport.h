@@ -56,6 +56,12 @@ bool WaitForNoPopup(int timeoutMs = 5000);
 
 // A click of the left button at `point` of `widget`, at its place on the screen.
 [[nodiscard]] testing::AssertionResult Click(QWidget& widget, QPoint point);
+[[nodiscard]] testing::AssertionResult DoubleClick(QWidget& widget, QPoint point);
+// The pointer moved to `point` of `widget` (and rests there).
+[[nodiscard]] testing::AssertionResult MovePointer(QWidget& widget, QPoint point);
+// The mouse wheel turned at `point` of `widget`: `notches` down, or up when
+// negative.
+[[nodiscard]] testing::AssertionResult TurnWheel(QWidget& widget, QPoint point, int notches);
 // A key stroke, to the window that has the keyboard focus (the pop-up while
 // one is open).
 [[nodiscard]] testing::AssertionResult PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

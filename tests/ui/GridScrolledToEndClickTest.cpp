@@ -33,30 +33,19 @@ struct WindowSize {
 
 void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.name; }
 
-// Clicks the shown part of the first column's heading and, where the grid
-// has rows, of the top-left cell, and checks the grid took each for what
-// the view shows there.
-void ExpectClicksLandWhereTheViewShows(GridView& view, DataGrid& grid) {
+// Clicks the shown part of the first column's heading and checks the grid
+// took it for the heading the view shows there.
+void ExpectAHeadingClickLandsWhereTheViewShows(GridView& view, DataGrid& grid) {
   const int column = view.columnAt(0);
   ASSERT_GE(column, 0);
-  if (grid.HeadingsVisible()) {
-    const QHeaderView& headings = *view.horizontalHeader();
-    const QRect heading = QRect(headings.sectionViewportPosition(column), 0, headings.sectionSize(column),
-                                headings.height())
-                              .intersected(headings.viewport()->rect());
-    const GridClick clicked = test::ClickOnGrid(grid, *headings.viewport(), heading.center());
-    EXPECT_EQ(clicked.area, GridArea::ColumnHeading);
-    EXPECT_EQ(clicked.column, column) << "the view shows the heading of column " << column << " at x "
-                                      << heading.center().x();
-  }
-  if (grid.RowCount() == 0) return;
-  const int row = view.rowAt(0);
-  ASSERT_GE(row, 0);
-  const QPoint middle = test::ShownPartOfCell(view, row, column).center();
-  const GridClick clicked = test::ClickOnGrid(grid, *view.viewport(), middle);
-  EXPECT_EQ(clicked.area, GridArea::Cell);
-  EXPECT_EQ(clicked.row, row) << "the view shows row " << row << " at y " << middle.y();
-  EXPECT_EQ(clicked.column, column) << "the view shows column " << column << " at x " << middle.x();
+  const QHeaderView& headings = *view.horizontalHeader();
+  const QRect heading =
+      QRect(headings.sectionViewportPosition(column), 0, headings.sectionSize(column), headings.height())
+          .intersected(headings.viewport()->rect());
+  const GridClick clicked = test::ClickOnGrid(grid, *headings.viewport(), heading.center());
+  EXPECT_EQ(clicked.area, GridArea::ColumnHeading);
+  EXPECT_EQ(clicked.column, column) << "the view shows the heading of column " << column << " at x "
+                                    << heading.center().x();
 }
 
 // Ten speeds: more results rows than the table shows.
@@ -87,11 +76,9 @@ TEST_P(ModeWindowTablesScrolledToTheEnd, TakeAClickOnTheCellTheyShow) {
       if (bar.maximum() <= 0) continue;
       SCOPED_TRACE(view->objectName().toStdString() + (down ? " scrolled fully down" : " scrolled fully right"));
       ++scrolled;
-      bar.setValue(bar.maximum());
-      QApplication::processEvents();
-      EXPECT_EQ(down ? grid.TopRow() : grid.LeftColumn(), down ? view->rowAt(0) : view->columnAt(0))
-          << "the grid's first row or column is not the one the view shows first";
-      ExpectClicksLandWhereTheViewShows(*view, grid);
+      EXPECT_TRUE(test::ScrolledToTheEndTakesAClickWhereItShows(*view, down ? test::ScrollEnd::Down
+                                                                            : test::ScrollEnd::Right));
+      if (grid.HeadingsVisible()) ExpectAHeadingClickLandsWhereTheViewShows(*view, grid);
       test::SaveScreenshot(f.window->Widget(), QStringLiteral("ScrolledToTheEnd%1_%2_%3.png")
                                                    .arg(QLatin1String(GetParam().name), view->objectName(),
                                                         QLatin1String(down ? "down" : "right")));

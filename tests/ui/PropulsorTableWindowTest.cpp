@@ -294,16 +294,9 @@ TEST_F(PropulsorTableWindows, KTKQPointsScrolledFullyDownTakeAClickOnTheRowShown
     auto& window = dynamic_cast<frmKTKQData&>(dialog);
     GridView& view = window.PointsTable();
     DataGrid& points = view.Grid();
-    QScrollBar& bar = *view.verticalScrollBar();
-    EXPECT_GT(bar.maximum(), 0);
-    bar.setValue(bar.maximum());
-    QApplication::processEvents();
+    ASSERT_TRUE(test::ScrolledToTheEndTakesAClickWhereItShows(view, test::ScrollEnd::Down, 1));
     const int top = view.rowAt(0);
-    EXPECT_EQ(points.TopRow(), top);
     const QRect shown = test::ShownPartOfCell(view, top, 1);
-    const GridClick cell = test::ClickOnGrid(points, *view.viewport(), shown.center());
-    EXPECT_EQ(cell.area, GridArea::Cell);
-    EXPECT_EQ(cell.row, top) << "the table shows row " << top << " at y " << shown.center().y();
     const GridClick heading = test::ClickOnGrid(points, *view.verticalHeader()->viewport(),
                                                 QPoint(view.verticalHeader()->width() / 2, shown.center().y()));
     EXPECT_EQ(heading.area, GridArea::RowHeading);

@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -27,42 +25,26 @@
 namespace varnel {
 namespace {
 
-// One results table layout: the mode window showing it and the project set
-// up for it.
+// The widths the table's spacing sets at one window width: each shown
+// column but the table's last, and its last column (shown or not). Hidden
+// columns keep the 1,200 twips they were made with.
+struct SpacedWidths {
+  int32_t tableWidth;  // twips; 15 of them are the border
+  int32_t each;
+  int32_t last;
+};
+
+// One results table layout: the mode window showing it, the project set up
+// for it, and its widths in a 1,024- and a 1,600-pixel window.
 struct TableLayout {
   const char* name;
   int16_t mode;  // 0 resistance, 1 propulsion
   std::function<void(ProjectObjects&)> setup;
   const char* lastHeading;  // how the last visible column's heading begins
+  SpacedWidths narrow, wide;
 };
 
 void PrintTo(const TableLayout& layout, std::ostream* out) { *out << layout.name; }
-
-// The widths the results table's spacing shares out: an equal share of the
-// width inside the border (and a vertical scroll bar kept always) to each
-// visible column but the last, at least 960 twips, and the rest, at least
-// 960, less 50 to the last column. Hidden columns keep theirs.
-std::vector<int32_t> SharedWidths(DataGrid& table, const std::vector<int32_t>& setWidths) {
-  const GridScreenMetrics& m = CurrentGridScreenMetrics();
-  const int32_t reserve = table.VerticalScrollBar() == kScrollBarsAlways
-                              ? static_cast<int32_t>(std::lround(m.twipsPerPixelX * m.verticalScrollWidth))
-                              : 0;
-  int32_t visible = 0;
-  for (int32_t c = 0; c < table.ColumnCount(); ++c) visible += table.Column(c).Hidden() ? 0 : 1;
-  const int32_t available =
-      table.Width() - static_cast<int32_t>(std::lround(m.twipsPerPixelX * m.borderWidth)) - reserve;
-  const double even = static_cast<double>(available) / std::max(visible, 1);
-  const int32_t share = std::max(static_cast<int32_t>(std::nearbyint(even)), 960);
-  std::vector<int32_t> widths;
-  int32_t used = 0;
-  for (int32_t c = 0; c + 1 < table.ColumnCount(); ++c) {
-    const bool shown = !table.Column(c).Hidden();
-    widths.push_back(shown ? share : setWidths[static_cast<size_t>(c)]);
-    used += shown ? share : 0;
-  }
-  widths.push_back(std::max(available - used, 960) - 50);
-  return widths;
-}
 
 // The widths set on the columns, without the widening to their texts.
 std::vector<int32_t> SetWidths(DataGrid& table) {
@@ -81,12 +63,22 @@ int32_t LastVisibleColumn(DataGrid& table) {
   return last;
 }
 
+// Worked out by hand. 15,150 and 23,790 twips wide, the tables have 15,135
+// and 23,775 inside the border. In the narrow window every table has too
+// many columns for an even share, so each takes the 960-twip minimum and
+// the last column 960 less its 50-twip inset. In the wide one the 22 shown
+// resistance columns take 23,775 / 22 = 1,081 each; the aligned table's 23
+// take 1,034, leaving 23,775 - 22 x 1,034 = 1,027 (less 50) to the last; the
+// waterjet's 23 take 1,034 and leave its hidden last column the minimum,
+// while the propeller's 37 never fit.
 const TableLayout kLayouts[] = {
-    {"Resistance", 0, {}, "RBARE/W"},
-    {"ResistanceAligned", 0, [](ProjectObjects& o) { o.resistance->LetHullDragTechnique(1); }, "CR MULT"},
-    {"PropulsionPropeller", 1, {}, nullptr},
+    {"Resistance", 0, {}, "RBARE/W", {15150, 960, 910}, {23790, 1081, 910}},
+    {"ResistanceAligned", 0, [](ProjectObjects& o) { o.resistance->LetHullDragTechnique(1); }, "CR MULT",
+     {15150, 960, 910}, {23790, 1034, 977}},
+    {"PropulsionPropeller", 1, {}, nullptr, {15150, 960, 910}, {23790, 960, 910}},
     {"PropulsionWaterjet", 1,
-     [](ProjectObjects& o) { o.propulsion->LetPropulsorCalcType(clsMVPropulsion::kWaterjetData); }, nullptr},
+     [](ProjectObjects& o) { o.propulsion->LetPropulsorCalcType(clsMVPropulsion::kWaterjetData); }, nullptr,
+     {15150, 960, 910}, {23790, 1034, 910}},
 };
 
 class ResultsTableScrolledFullyRight : public testing::TestWithParam<TableLayout> {};
@@ -114,12 +106,16 @@ TEST_P(ResultsTableScrolledFullyRight, ShowsTheLastHeadingClearOfTheSizeButton) 
 
       // The widths stay those the spacing sets; a column sized to its text
       // shows wider only where a heading or figure needs it, on screen too.
+      const SpacedWidths& spaced = window.width() < 1600 ? layout.narrow : layout.wide;
+      ASSERT_EQ(table.Width(), spaced.tableWidth);
       const std::vector<int32_t> set = SetWidths(table);
-      const std::vector<int32_t> shared = SharedWidths(table, set);
       const double twipsPerPixel = CurrentGridScreenMetrics().twipsPerPixelX;
       for (int32_t c = 0; c < table.ColumnCount(); ++c) {
         const int32_t shown = table.Column(c).Width();
-        EXPECT_EQ(set[static_cast<size_t>(c)], shared[static_cast<size_t>(c)]) << "column " << c;
+        const int32_t expected = c == table.ColumnCount() - 1 ? spaced.last
+                                 : table.Column(c).Hidden()   ? 1200
+                                                              : spaced.each;
+        EXPECT_EQ(set[static_cast<size_t>(c)], expected) << "column " << c;
         EXPECT_GE(shown, set[static_cast<size_t>(c)]) << "column " << c;
         if (!table.Column(c).Hidden()) {
           EXPECT_NEAR(view.columnWidth(c), shown / twipsPerPixel, 0.5) << "column " << c;

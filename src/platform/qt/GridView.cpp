@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/CriticalError.h"
@@ -131,7 +132,17 @@ GridView::GridView(DataGrid& grid, QWidget* parent)
   SyncScroll();
 }
 
-GridView::~GridView() { grid_.RemoveObserver(this); }
+GridView::~GridView() {
+  grid_.RemoveObserver(this);
+  // The base classes' destructors still send the editors events (focus,
+  // activation) and may make them signal: none of it may reach this part of
+  // the view, which is gone by then.
+  for (QWidget* child : findChildren<QWidget*>()) {
+    child->removeEventFilter(delegate_);
+    child->disconnect(this);
+  }
+  delegate_->disconnect(this);
+}
 
 void GridView::SetImageList(QList<QIcon> images) { model_->SetImageList(std::move(images)); }
 
@@ -285,19 +296,30 @@ int GridView::ShownColumnsBeforeLeft() const {
 }
 
 void GridView::SyncScroll() {
-  SyncScope sync(syncing_);
-  // A grid scrolled from code further than the view's range goes (rows made
-  // fewer under a kept top row): the range reaches it, so the top row and
-  // left column are shown where the grid has them.
-  for (const auto& [bar, value] : {std::pair{verticalScrollBar(), static_cast<int>(grid_.TopRow())},
-                                   std::pair{horizontalScrollBar(), ShownColumnsBeforeLeft()}}) {
-    if (bar->maximum() < value) bar->setMaximum(value);
-    bar->setValue(value);
+  {
+    SyncScope sync(syncing_);
+    for (const auto& [bar, value] : {std::pair{verticalScrollBar(), static_cast<int>(grid_.TopRow())},
+                                     std::pair{horizontalScrollBar(), ShownColumnsBeforeLeft()}}) {
+      // Hidden, the view may still have the range of an older size: it
+      // reaches the grid's place until the view is shown again.
+      if (!isVisible() && bar->maximum() < value) bar->setMaximum(value);
+      bar->setValue(value);
+    }
   }
+  // A grid scrolled further than the view's range goes (the view made
+  // larger, rows made fewer under a kept top row, a top row set from code)
+  // moves back to the end of the range: the view is filled, and shows the
+  // rows and columns the grid's hit test counts from.
+  if (isVisible() &&
+      (verticalScrollBar()->value() != grid_.TopRow() || horizontalScrollBar()->value() != ShownColumnsBeforeLeft()))
+    ScrollGridToBars();
 }
 
 void GridView::PushScroll() {
-  if (syncing_) return;
+  if (!syncing_) ScrollGridToBars();
+}
+
+void GridView::ScrollGridToBars() {
   int shown = horizontalScrollBar()->value();
   int left = 0;
   while (left < grid_.ColumnCount() - 1 && (grid_.Column(left).Hidden() || shown > 0)) {
@@ -314,8 +336,7 @@ void GridView::updateGeometries() {
   if (fittingScrollEnd_) return;
   fittingScrollEnd_ = true;
   FitScrollRangeToEndRoom();
-  // A range cut short of the grid's place is put back; a scroll by the
-  // user the new range cut short has reached the grid already.
+  // A range now short of the grid's place moves the grid back.
   SyncScroll();
   AlignSectionsToScroll();
   fittingScrollEnd_ = false;
@@ -522,6 +543,10 @@ bool GridView::HandleKey(QKeyEvent* event) {
     default:
       break;
   }
+  if (event->matches(QKeySequence::SelectAll) && grid_.CurCell().Editing()) {
+    grid_.UserSetSelection(0, std::numeric_limits<int32_t>::max());
+    return true;
+  }
   if (event->matches(QKeySequence::Paste)) {
     keyPress(kAsciiCtrlV);
     return true;
@@ -680,18 +705,26 @@ bool GridView::eventFilter(QObject* object, QEvent* event) {
       HandleMouse(event->type(), mouse->button(), mouse->buttons(), mouse->modifiers(), PixelsToGrid(point));
       return true;
     }
+    case QEvent::ToolTip:
+      // The pointer's moves over the headings set the grid's tip as over the cells.
+      ShowToolTip(*static_cast<QHelpEvent*>(event));
+      return true;
     default:
       return false;
   }
 }
 
+void GridView::ShowToolTip(const QHelpEvent& event) {
+  const QString text = QString::fromStdString(grid_.ToolTipText());
+  if (text.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(event.globalPos(), text, this);
+}
+
 bool GridView::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
-    const QString text = QString::fromStdString(grid_.ToolTipText());
-    if (text.isEmpty())
-      QToolTip::hideText();
-    else
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, this);
+    ShowToolTip(*static_cast<QHelpEvent*>(event));
     return true;
   }
   return QTableView::viewportEvent(event);
@@ -708,6 +741,12 @@ void GridView::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
   if (event->reason() == Qt::PopupFocusReason) return;
   if (!IsOwnWidget(QApplication::focusWidget())) Guarded(grid_, [&] { grid_.UserLostFocus(); });
+}
+
+void GridView::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  // Scrolled while hidden: the range is fitted to the size shown.
+  updateGeometries();
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {

@@ -15,6 +15,7 @@
 #include "platform/DataGrid.h"
 
 class QComboBox;
+class QHelpEvent;
 class QLineEdit;
 
 namespace varnel {
@@ -61,6 +62,7 @@ class GridView final : public QTableView, private DataGridObserver {
   void mouseMoveEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void updateGeometries() override;
   void scrollContentsBy(int dx, int dy) override;
@@ -84,7 +86,11 @@ class GridView final : public QTableView, private DataGridObserver {
   void SyncEditor();
   void SyncScroll();
   int ShownColumnsBeforeLeft() const;
+  // The scroll bars' place given to the grid: PushScroll when the user
+  // scrolled, not while the view follows the grid.
   void PushScroll();
+  void ScrollGridToBars();
+  void ShowToolTip(const QHelpEvent& event);
   // A grid with room past its last column (ScrollEndRoom): the sideways
   // range ends when that column and the room fit.
   void FitScrollRangeToEndRoom();

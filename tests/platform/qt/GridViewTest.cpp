@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
+
 #include "core/ShownText.h"
 #include "platform/modMVControlsPopupList.h"
 #include "platform/qt/GridQtServices.h"
@@ -213,30 +215,93 @@ TEST(GridViewScrollEnd, ScrolledToTheEndTheViewShowsTheCellsWhereTheGridHasThem)
   scrolledToTheEnd(false);
 }
 
-// Scrolled from code past where the view's range would end (rows rebuilt
-// fewer under a kept top row): the view shows the grid's top row and left
-// column at the near edges all the same, and a click lands where it shows.
-TEST(GridViewScrollEnd, ScrolledByCodePastTheRangeTheViewFollowsTheGrid) {
-  DataGrid grid("dtbEntryTable", 20, 6);
-  grid.LetWidth(30 + 3 * 1200 + 480 + 255);
-  grid.LetHeight(30 + 255 + 6 * 255 + 100 + 255);
-  GridView view(grid);
-  view.show();
+// A grid scrolled past where the view's range now ends: the grid moves its
+// top row and left column back to the end of the range, so the view shows
+// no blank space of a whole row or column past the last one while others
+// are hidden above or to the left, and a click on the last row shown lands
+// on it.
+struct PastTheRange {
+  const char* name;
+  std::function<void(DataGrid&, GridView&)> change;
+};
+
+TEST(GridViewScrollEnd, ScrolledPastTheRangeTheGridMovesBackSoTheViewIsFilled) {
+  const PastTheRange cases[] = {
+      {"scrolled from code", [](DataGrid& grid, GridView&) {
+         grid.LetTopRow(18);
+         grid.LetLeftColumn(5);
+       }},
+      {"scrolled from code while hidden, then shown", [](DataGrid& grid, GridView& view) {
+         view.hide();
+         grid.LetTopRow(18);
+         grid.LetLeftColumn(5);
+         EXPECT_EQ(grid.TopRow(), 18) << "a hidden view keeps the grid's place";
+         view.show();
+       }},
+      {"scrolled to the end, then given more room", [](DataGrid& grid, GridView&) {
+         grid.LetTopRow(19);
+         grid.LetLeftColumn(5);
+         grid.LetWidth(grid.Width() + 2 * 1200);
+         grid.LetHeight(grid.Height() + 5 * 255);
+       }},
+      {"scrolled to the end, then rows removed", [](DataGrid& grid, GridView&) {
+         grid.LetTopRow(19);
+         grid.LetRowCount(10);
+       }},
+  };
+  for (const PastTheRange& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataGrid grid("dtbEntryTable", 20, 6);
+    grid.LetWidth(30 + 3 * 1200 + 480 + 255);
+    grid.LetHeight(30 + 255 + 6 * 255 + 100 + 255);
+    GridView view(grid);
+    view.show();
+    QApplication::processEvents();
+    c.change(grid, view);
+    QApplication::processEvents();
+    for (const bool down : {true, false}) {
+      SCOPED_TRACE(down ? "rows" : "columns");
+      const QHeaderView& header = down ? *view.verticalHeader() : *view.horizontalHeader();
+      const QScrollBar& bar = down ? *view.verticalScrollBar() : *view.horizontalScrollBar();
+      const int first = down ? grid.TopRow() : grid.LeftColumn();
+      EXPECT_EQ(first, bar.value());
+      EXPECT_EQ(first, down ? view.rowAt(0) : view.columnAt(0));
+      EXPECT_EQ(header.sectionViewportPosition(first), 0);
+      if (first == 0) continue;
+      const int last = header.count() - 1;
+      const int blank = (down ? view.viewport()->height() : view.viewport()->width()) -
+                        (header.sectionViewportPosition(last) + header.sectionSize(last));
+      EXPECT_GE(blank, 0) << "the last one is cut";
+      EXPECT_LT(blank, header.sectionSize(first - 1)) << "the one before the first would fit";
+    }
+    const int last = grid.RowCount() - 1;
+    const QRect shown = view.visualRect(view.model()->index(last, grid.LeftColumn()));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, shown.center());
+    EXPECT_EQ(grid.CurCell().Row(), last);
+    EXPECT_EQ(grid.CurCell().Column(), grid.LeftColumn());
+  }
+}
+
+// A view destroyed while its cell editor has the focus: the base classes'
+// destructors take the focus from the editor, and none of that reaches the
+// grid through the view, which is gone by then.
+TEST(GridViewDestroyed, ItsEditorLosingTheFocusSendsTheGridNothing) {
+  DataGrid grid("dtbEntryTable", 3, 2);
+  test::GridRecorder recorder{grid};
+  QWidget window;
+  auto* view = new GridView(grid, &window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  view->setFocus();
+  grid.CurCell().BeginEdit();
   QApplication::processEvents();
-  ASSERT_LT(view.verticalScrollBar()->maximum(), 18);
-  ASSERT_LT(view.horizontalScrollBar()->maximum(), 5);
-  grid.LetTopRow(18);
-  grid.LetLeftColumn(5);
-  QApplication::processEvents();
-  EXPECT_EQ(grid.TopRow(), 18);
-  EXPECT_EQ(grid.LeftColumn(), 5);
-  EXPECT_EQ(view.rowAt(0), 18);
-  EXPECT_EQ(view.columnAt(0), 5);
-  EXPECT_EQ(view.rowViewportPosition(18), 0);
-  EXPECT_EQ(view.columnViewportPosition(5), 0);
-  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(19, 5)).center());
-  EXPECT_EQ(grid.CurCell().Row(), 19);
-  EXPECT_EQ(grid.CurCell().Column(), 5);
+  QWidget* editor = view->indexWidget(view->model()->index(0, 0));
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->hasFocus());
+  recorder.log.clear();
+  delete view;
+  EXPECT_EQ(recorder.log, std::vector<std::string>{});
 }
 
 TEST(GridPopupListWindow, ReturnsThePresetChosenInTheWindow) {

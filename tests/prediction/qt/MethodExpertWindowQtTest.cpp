@@ -141,17 +141,7 @@ TEST_F(MethodExpertOnScreen, TheMethodsListScrolledFullyDownTakesAClickOnTheRowI
   EvaluateHullMethods(window);
   runner.Then([&](QDialog& dialog) {
     auto& w = dynamic_cast<frmMethodExpert&>(dialog);
-    GridView& list = w.Methods();
-    QScrollBar& bar = *list.verticalScrollBar();
-    EXPECT_GT(bar.maximum(), 0);
-    bar.setValue(bar.maximum());
-    QApplication::processEvents();
-    const int top = list.rowAt(0);
-    EXPECT_EQ(window.dtbMethods.TopRow(), top);
-    const QRect shown = test::ShownPartOfCell(list, top, W::kColDetails);
-    const GridClick clicked = test::ClickOnGrid(window.dtbMethods, *list.viewport(), shown.center());
-    EXPECT_EQ(clicked.area, GridArea::Cell);
-    EXPECT_EQ(clicked.row, top) << "the list shows row " << top << " at y " << shown.center().y();
+    EXPECT_TRUE(test::ScrolledToTheEndTakesAClickWhereItShows(w.Methods(), test::ScrollEnd::Down, W::kColDetails));
     w.PanelButton(W::kPanelCancel)->click();
   });
   ShowMethodExpert(window);
