@@ -15,12 +15,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/ErrorTrap.h"
+#include "dataobjects/DataObject.h"
 #include "files/dialect/clsMVFileINI.h"
 
 namespace varnel {
@@ -39,6 +41,9 @@ struct ImportRun {
   bool left = false;
   int32_t blocksFound = 0;
   std::shared_ptr<BlockTagText> file = std::make_shared<BlockTagText>();
+  // One line per value read as 0 because its base unit cannot hold it, CR
+  // LF between them: block "tag" [Float: too large for its units: value].
+  std::string namedValues;
 };
 
 class BlockTagImport {
@@ -95,6 +100,11 @@ class BlockTagImport {
   std::string Text(std::string_view tag);
   // (at most kMostListFields values; a bad one anywhere marks the list)
   std::vector<double> NumberList(std::string_view tag);
+  // Number and NumberList of values in the current unit of `dim`: a value
+  // that the base unit cannot hold reads as 0 with the mark; the first of a
+  // list is named in the run's lines, as a single value is.
+  double Number(std::string_view tag, const clsMVUnits& units, Dim dim);
+  std::vector<double> NumberList(std::string_view tag, const clsMVUnits& units, Dim dim);
   // The value cut at every `separator` (at most kMostListFields fields);
   // false (with the mark) when missing.
   bool TextList(std::string_view tag, std::string_view separator, std::vector<std::string>& fields);
@@ -128,12 +138,17 @@ class BlockTagImport {
   IntegerRead ReadInteger(std::string_view tag, int16_t& value);
   // The value; "" with the mark and its line when missing or empty.
   std::string RequiredValue(std::string_view tag);
+  // Sets to 0 each value the base unit of `dim` cannot hold; the first is
+  // marked and named.
+  void KeepHeldInBaseUnit(std::string_view tag, std::string_view kindWord, const clsMVUnits& units,
+                          Dim dim, std::span<double> values);
 
   std::filesystem::path path_;
   ImportRun& run_;
   clsMVFileINI ini_;
   bool failed_ = false;
   std::string location_;
+  std::string block_;  // the block in hand, as shown
 };
 
 // Rounded to `digits` significant digits; a value that is not finite

@@ -56,7 +56,9 @@ int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
         clsMVHashTable* table = SubTableStep(block, *seriesTable, std::to_string(s));
         if (!table) continue;
         WaterjetPowerSeries& series = SeriesSlot(s);
-        block.Step([&] { series.Power = file.GetFloatFromBlockTag(*table, "Power", true); });
+        block.Step([&] {
+          series.Power = block.ConvertibleFloat(*table, "Power", Dim::Power, Units().get());
+        });
         block.Step([&] {
           series.PerformanceCount = CheckedInt16(file.GetFloatFromBlockTag(*table, "Count", true));
           if (series.PerformanceCount > kMaxSlots) {
@@ -114,13 +116,18 @@ int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
       if (!table) continue;
       WaterjetImpeller& impeller = ImpellerSlot(i);
       block.Step([&] { impeller.Name = file.GetStringFromBlockTag(*table, "Name"); });
-      for (auto [key, value] : {std::pair{"Speed", &impeller.Speed[0]},
-                                {"Power", &impeller.Power[0]},
-                                {"RPM", &impeller.RPM[0]},
-                                {"CorrectedSpeed", &impeller.Speed[1]},
-                                {"CorrectedPower", &impeller.Power[1]},
-                                {"CorrectedRPM", &impeller.RPM[1]}}) {
-        block.Step([&, key = key, value = value] { *value = file.GetFloatFromBlockTag(*table, key, true); });
+      const struct {
+        const char* key;
+        double* value;
+        Dim dim;
+      } values[] = {{"Speed", &impeller.Speed[0], Dim::Speed},
+                    {"Power", &impeller.Power[0], Dim::Power},
+                    {"RPM", &impeller.RPM[0], Dim::None},
+                    {"CorrectedSpeed", &impeller.Speed[1], Dim::Speed},
+                    {"CorrectedPower", &impeller.Power[1], Dim::Power},
+                    {"CorrectedRPM", &impeller.RPM[1], Dim::None}};
+      for (const auto& v : values) {
+        block.Step([&] { *v.value = block.ConvertibleFloat(*table, v.key, v.dim, Units().get()); });
       }
     }
   });
