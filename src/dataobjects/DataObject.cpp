@@ -75,9 +75,9 @@ bool HeldInBaseUnit(const UnitConversion& toBase, double value) {
 }  // namespace
 
 std::optional<double> ZeroValuesNoBaseUnitHolds(const clsMVUnits& units, Dim dim,
-                                                std::span<double> values) {
+                                                std::span<double> values, int32_t fromIndex) {
   if (dim == Dim::None) return std::nullopt;
-  const UnitConversion toBase = ConversionOf(units, dim, 0, -1);
+  const UnitConversion toBase = ConversionOf(units, dim, 0, fromIndex);
   std::optional<double> first;
   for (double& value : values) {
     if (HeldInBaseUnit(toBase, value)) continue;
