@@ -65,28 +65,16 @@ double BlockTagImport::Number(std::string_view tag) {
   return NumberOrMissing(tag, missing);
 }
 
-double BlockTagImport::Number(std::string_view tag, const clsMVUnits& units, Dim dim) {
-  double value = Number(tag);
-  KeepHeldInBaseUnit(tag, "Float", units, dim, std::span(&value, 1));
-  return value;
-}
-
 std::vector<double> BlockTagImport::NumberList(std::string_view tag, const clsMVUnits& units,
                                                Dim dim) {
   std::vector<double> values = NumberList(tag);
-  KeepHeldInBaseUnit(tag, "FloatArray", units, dim, values);
-  return values;
-}
-
-void BlockTagImport::KeepHeldInBaseUnit(std::string_view tag, std::string_view kindWord,
-                                        const clsMVUnits& units, Dim dim,
-                                        std::span<double> values) {
   const std::optional<double> first = ZeroValuesNoBaseUnitHolds(units, dim, values);
-  if (!first) return;
+  if (!first) return values;
   Unrecognised(tag);
   if (!run_.namedValues.empty()) run_.namedValues += "\r\n";
   run_.namedValues +=
-      UnreadableValueLine(block_, tag, kindWord, kTooLargeForItsUnits, RealText(*first));
+      UnreadableValueLine(block_, tag, "FloatArray", kTooLargeForItsUnits, RealText(*first));
+  return values;
 }
 
 BlockTagImport::IntegerRead BlockTagImport::ReadInteger(std::string_view tag, int16_t& value) {

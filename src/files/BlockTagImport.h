@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,8 +40,9 @@ struct ImportRun {
   bool left = false;
   int32_t blocksFound = 0;
   std::shared_ptr<BlockTagText> file = std::make_shared<BlockTagText>();
-  // One line per value read as 0 because its base unit cannot hold it, CR
-  // LF between them: block "tag" [Float: too large for its units: value].
+  // One line per list with values read as 0 because their base unit cannot
+  // hold them, CR LF between them: block "tag" [FloatArray: too large for
+  // its units: value], the first such value.
   std::string namedValues;
 };
 
@@ -100,10 +100,9 @@ class BlockTagImport {
   std::string Text(std::string_view tag);
   // (at most kMostListFields values; a bad one anywhere marks the list)
   std::vector<double> NumberList(std::string_view tag);
-  // Number and NumberList of values in the current unit of `dim`: a value
-  // that the base unit cannot hold reads as 0 with the mark; the first of a
-  // list is named in the run's lines, as a single value is.
-  double Number(std::string_view tag, const clsMVUnits& units, Dim dim);
+  // NumberList of values in the current unit of `dim`: each value that the
+  // base unit cannot hold reads as 0 with the mark; the first of them is
+  // named in the run's lines.
   std::vector<double> NumberList(std::string_view tag, const clsMVUnits& units, Dim dim);
   // The value cut at every `separator` (at most kMostListFields fields);
   // false (with the mark) when missing.
@@ -138,10 +137,6 @@ class BlockTagImport {
   IntegerRead ReadInteger(std::string_view tag, int16_t& value);
   // The value; "" with the mark and its line when missing or empty.
   std::string RequiredValue(std::string_view tag);
-  // Sets to 0 each value the base unit of `dim` cannot hold; the first is
-  // marked and named.
-  void KeepHeldInBaseUnit(std::string_view tag, std::string_view kindWord, const clsMVUnits& units,
-                          Dim dim, std::span<double> values);
 
   std::filesystem::path path_;
   ImportRun& run_;
