@@ -242,12 +242,15 @@ std::string ImportSaveQuestion(int32_t importType) {
 
 namespace {
 
-void ShowIncompleteImport(int32_t importType) {
+// `namedValues` names the values read as 0, one line each.
+void ShowIncompleteImport(int32_t importType, const std::string& namedValues) {
   const char* format = importType == kImportLegacyModel ? "MDL" : "VL5";
-  ShowMessage("File Import Warning",
-              std::string("The format of the file does not fully conform to the latest ") + format +
-                  " file specification. This generally means that the file is a subset of the latest "
-                  "format, and that all data in the file was processed.");
+  std::string text = std::string("The format of the file does not fully conform to the latest ") +
+                     format +
+                     " file specification. This generally means that the file is a subset of the "
+                     "latest format, and that all data in the file was processed.";
+  if (!namedValues.empty()) text += "\r\n\r\nThese values were read as 0:\r\n" + namedValues;
+  ShowMessage("File Import Warning", text);
 }
 
 void ShowFailedImport() {
@@ -282,7 +285,7 @@ ImportCommandResult ImportProjectFile(ProjectLifeCycle& lifeCycle, const std::st
     // Results computed for the old hull are no longer current.
     MarkNeedCalculate(lifeCycle, true, true);
     if (report.result == 0) {
-      ShowIncompleteImport(importType);
+      ShowIncompleteImport(importType, report.namedValues);
       return ImportCommandResult::Incomplete;
     }
     return ImportCommandResult::Imported;
@@ -306,7 +309,7 @@ ImportCommandResult ImportProjectFile(ProjectLifeCycle& lifeCycle, const std::st
   project.LetFilePath(project.FileFolder() + project.FileName());
   // The ship object file's result is not a format warning.
   if (report.result == 0 && importType != kImportShipObject) {
-    ShowIncompleteImport(importType);
+    ShowIncompleteImport(importType, report.namedValues);
     return ImportCommandResult::Incomplete;
   }
   return ImportCommandResult::Imported;

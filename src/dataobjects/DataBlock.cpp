@@ -57,24 +57,14 @@ double BlockReader::Float(std::string_view key, bool report, std::string_view al
   return file_.GetFloatFromBlockTag(*block_, key, report, alternativeKey);
 }
 
-namespace {
-
-// True when the conversion into the base unit every computation and report
-// reads the value in takes it without leaving the doubles.
-bool HeldInBaseUnit(const UnitConversion& toBase, double value) {
-  try {
-    return std::isfinite(toBase(value));
-  } catch (const VbError& error) {
-    // Any other error is the units' own (a unit it cannot resolve), not the value's.
-    return error.Number() != kErrOverflow && error.Number() != kErrDivisionByZero;
-  }
-}
-
-}  // namespace
-
 double BlockReader::ConvertibleFloat(std::string_view key, Dim dim, const clsMVUnits* units,
                                      bool report) {
-  double value = Float(key, report);
+  return ConvertibleFloat(*block_, key, dim, units, report);
+}
+
+double BlockReader::ConvertibleFloat(clsMVHashTable& table, std::string_view key, Dim dim,
+                                     const clsMVUnits* units, bool report) {
+  double value = file_.GetFloatFromBlockTag(table, key, report);
   KeepConvertible(key, "Float", dim, units, std::span(&value, 1));
   return value;
 }
@@ -90,15 +80,10 @@ int16_t BlockReader::ConvertibleFloatArray(clsMVHashTable& table, std::string_vi
 
 void BlockReader::KeepConvertible(std::string_view key, std::string_view kindWord, Dim dim,
                                   const clsMVUnits* units, std::span<double> values) {
-  if (units == nullptr || dim == Dim::None) return;
-  const UnitConversion toBase = ConversionOf(*units, dim, 0, -1);
-  bool named = false;
-  for (double& value : values) {
-    if (HeldInBaseUnit(toBase, value)) continue;
-    // One line for the list, as for a list element that is no number: its first such value.
-    if (!named) file_.AddUnreadableValue(key, kindWord, "too large for its units", RealText(value));
-    named = true;
-    value = 0;
+  if (units == nullptr) return;
+  // One line for the list, as for a list element that is no number: its first such value.
+  if (const std::optional<double> first = ZeroValuesNoBaseUnitHolds(*units, dim, values)) {
+    file_.AddUnreadableValue(key, kindWord, kTooLargeForItsUnits, RealText(*first));
   }
 }
 

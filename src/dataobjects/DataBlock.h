@@ -91,6 +91,9 @@ class BlockReader : public BlockSteps {
   // unit (with the units given; none: no check) reads as 0 and adds the
   // line: group "key" [Float: too large for its units: value].
   double ConvertibleFloat(std::string_view key, Dim dim, const clsMVUnits* units, bool report = true);
+  // The same for the key in `table` (the block or a group of it).
+  double ConvertibleFloat(clsMVHashTable& table, std::string_view key, Dim dim,
+                          const clsMVUnits* units, bool report = true);
   // The file object's float array of the key in `table` (the block or a
   // group of it), where every element the conversion of `dim` cannot take
   // into the base unit reads as 0; the first of them adds the line:

@@ -61,6 +61,32 @@ UnitConversion ConversionOf(const clsMVUnits& units, Dim dim, int32_t toIndex, i
   return units.Conversion(QuantityOf(dim), PowerOf(dim), toIndex, fromIndex);
 }
 
+namespace {
+
+bool HeldInBaseUnit(const UnitConversion& toBase, double value) {
+  try {
+    return std::isfinite(toBase(value));
+  } catch (const VbError& error) {
+    // Any other error is the units' own (a unit it cannot resolve), not the value's.
+    return error.Number() != kErrOverflow && error.Number() != kErrDivisionByZero;
+  }
+}
+
+}  // namespace
+
+std::optional<double> ZeroValuesNoBaseUnitHolds(const clsMVUnits& units, Dim dim,
+                                                std::span<double> values, int32_t fromIndex) {
+  if (dim == Dim::None) return std::nullopt;
+  const UnitConversion toBase = ConversionOf(units, dim, 0, fromIndex);
+  std::optional<double> first;
+  for (double& value : values) {
+    if (HeldInBaseUnit(toBase, value)) continue;
+    if (!first) first = value;
+    value = 0;
+  }
+  return first;
+}
+
 std::string FieldNameOf(std::string_view caption, int indents) {
   std::string text = FieldNameIndent();
   if (indents >= 2) text += FieldNameSubIndent();

@@ -29,6 +29,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +69,14 @@ double ConvertDim(const clsMVUnits& units, Dim dim, double value, int32_t toInde
                   int32_t fromIndex);
 // The same conversion resolved once, for many values (the identity for Dim::None).
 UnitConversion ConversionOf(const clsMVUnits& units, Dim dim, int32_t toIndex, int32_t fromIndex);
+// Sets to 0 each value (in unit `fromIndex` of `dim`, -1 the current one)
+// that the conversion into the base unit, in which every computation and
+// report reads it, cannot hold (1e308 metres overflows in feet); gives the
+// first such value, none when each is held.
+std::optional<double> ZeroValuesNoBaseUnitHolds(const clsMVUnits& units, Dim dim,
+                                                std::span<double> values, int32_t fromIndex = -1);
+// The reason the readers give for such a value.
+inline constexpr std::string_view kTooLargeForItsUnits = "too large for its units";
 
 // The range check of a getter.
 enum class Check : uint8_t {

@@ -3,6 +3,7 @@
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
+#include "files/dialect/DialectText.h"
 
 namespace varnel {
 
@@ -20,7 +21,8 @@ std::string DecimalsFormat(int32_t decimals) {
 }
 
 void BlockTagImport::SetLocation(std::string_view shown) {
-  location_ = "Reading [" + std::string(shown) + "] block";
+  block_ = shown;
+  location_ = "Reading [" + block_ + "] block";
 }
 
 bool BlockTagImport::TryOpen(std::string_view name, std::string_view shown) {
@@ -61,6 +63,18 @@ double BlockTagImport::NumberOrMissing(std::string_view tag, bool& missing) {
 double BlockTagImport::Number(std::string_view tag) {
   bool missing = false;
   return NumberOrMissing(tag, missing);
+}
+
+std::vector<double> BlockTagImport::NumberList(std::string_view tag, const clsMVUnits& units,
+                                               Dim dim) {
+  std::vector<double> values = NumberList(tag);
+  const std::optional<double> first = ZeroValuesNoBaseUnitHolds(units, dim, values);
+  if (!first) return values;
+  Unrecognised(tag);
+  if (!run_.namedValues.empty()) run_.namedValues += "\r\n";
+  run_.namedValues +=
+      UnreadableValueLine(block_, tag, "FloatArray", kTooLargeForItsUnits, RealText(*first));
+  return values;
 }
 
 BlockTagImport::IntegerRead BlockTagImport::ReadInteger(std::string_view tag, int16_t& value) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/ErrorTrap.h"
+#include "dataobjects/DataObject.h"
 #include "files/dialect/clsMVFileINI.h"
 
 namespace varnel {
@@ -39,6 +40,10 @@ struct ImportRun {
   bool left = false;
   int32_t blocksFound = 0;
   std::shared_ptr<BlockTagText> file = std::make_shared<BlockTagText>();
+  // One line per list with values read as 0 because their base unit cannot
+  // hold them, CR LF between them: block "tag" [FloatArray: too large for
+  // its units: value], the first such value.
+  std::string namedValues;
 };
 
 class BlockTagImport {
@@ -95,6 +100,10 @@ class BlockTagImport {
   std::string Text(std::string_view tag);
   // (at most kMostListFields values; a bad one anywhere marks the list)
   std::vector<double> NumberList(std::string_view tag);
+  // NumberList of values in the current unit of `dim`: each value that the
+  // base unit cannot hold reads as 0 with the mark; the first of them is
+  // named in the run's lines.
+  std::vector<double> NumberList(std::string_view tag, const clsMVUnits& units, Dim dim);
   // The value cut at every `separator` (at most kMostListFields fields);
   // false (with the mark) when missing.
   bool TextList(std::string_view tag, std::string_view separator, std::vector<std::string>& fields);
@@ -134,6 +143,7 @@ class BlockTagImport {
   clsMVFileINI ini_;
   bool failed_ = false;
   std::string location_;
+  std::string block_;  // the block in hand, as shown
 };
 
 // Rounded to `digits` significant digits; a value that is not finite

@@ -6,7 +6,7 @@ namespace varnel {
 
 ImportReport ImportFileIntoNewSet(const std::filesystem::path& path, ImportFileKind kind,
                                   ProjectObjects& set, TaskListData& tasks) {
-  if (!ImportFileReadable(path)) return {0, ImportOutcome::Failed};
+  if (!ImportFileReadable(path)) return {0, ImportOutcome::Failed, {}};
   switch (kind) {
     case ImportFileKind::LegacyProject:
       return LegacyVL5Import(path, set, tasks);
@@ -15,12 +15,12 @@ ImportReport ImportFileIntoNewSet(const std::filesystem::path& path, ImportFileK
     case ImportFileKind::Ostrana:
       return OstranaImport(path, set);
     case ImportFileKind::ShipObject: {
-      if (!IsShipObjectDocument(path)) return {0, ImportOutcome::Failed};
+      if (!IsShipObjectDocument(path)) return {0, ImportOutcome::Failed, {}};
       const int32_t result = ImportShipObjectFile(path, set);
-      return {result, result == 1 ? ImportOutcome::Complete : ImportOutcome::Failed};
+      return {result, result == 1 ? ImportOutcome::Complete : ImportOutcome::Failed, {}};
     }
   }
-  return {0, ImportOutcome::Failed};
+  return {0, ImportOutcome::Failed, {}};
 }
 
 }  // namespace varnel

@@ -7,8 +7,9 @@
 namespace varnel {
 
 ImportReport MakeImportReport(const ImportRun& run, int32_t result) {
-  if (run.left || run.blocksFound == 0) return {0, ImportOutcome::Failed};
-  return {result, result == 1 ? ImportOutcome::Complete : ImportOutcome::Incomplete};
+  if (run.left || run.blocksFound == 0) return {0, ImportOutcome::Failed, {}};
+  return {result, result == 1 ? ImportOutcome::Complete : ImportOutcome::Incomplete,
+          run.namedValues};
 }
 
 void ClearImportErrorStacks(ProjectObjects& set) {

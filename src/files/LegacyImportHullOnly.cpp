@@ -70,7 +70,7 @@ ImportReport ImportLegacyHullFileReport(const std::filesystem::path& path, Proje
     hull->ConvertAllData(*set.units, *fileUnits);
   });
   // Refused: nothing of the project changes and nothing is shown.
-  if (run.left || !haveHull) return {0, ImportOutcome::Failed};
+  if (run.left || !haveHull) return {0, ImportOutcome::Failed, {}};
 
   clsMVWaterProperties& projectWater = *set.waterProperties;
   if (haveCondition) {
@@ -93,7 +93,7 @@ ImportReport ImportLegacyHullFileReport(const std::filesystem::path& path, Proje
                      "Performance data warning");
   set.ittc78Expansion->LetHullFormFactor(0);
   if (resetPerformanceData) ResetHullResults(in, set);
-  if (run.left) return {0, ImportOutcome::Failed};
+  if (run.left) return {0, ImportOutcome::Failed, {}};
   ClearImportErrorStacks(set);
   return MakeImportReport(run, in.Result());
 }

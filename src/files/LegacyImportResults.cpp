@@ -32,6 +32,8 @@ using ResultRule = void (*)(ResultsContext& c, const char* tag, int16_t i, doubl
 struct ResultTag {
   const char* tag;
   ResultRule rule;
+  // The result a list in a unit fills; none for a number without a unit.
+  const ResultItem* item = nullptr;
 };
 
 void Store(ResultsContext& c, const char* tag, double value, int16_t i,
@@ -66,7 +68,8 @@ void ReconcileDrag(ResultsContext& c, const char* tag, int16_t i) {
 #define RESULT_DIM(Tag, Name)                                        \
   {Tag, [](ResultsContext& c, const char*, int16_t i, double x) { \
      c.speeds.Let##Name(x, i);                                       \
-   }}
+   },                                                                \
+   &S::k##Name}
 
 const ResultTag kResultTags[] = {
     {"FroudeLen",
@@ -145,7 +148,7 @@ constexpr size_t kModelFileResultTags = 6;  // "FroudeLen" to "TrimAngle"
 void ReadSpeeds(BlockTagImport& in, ProjectObjects& set) {
   S& s = *set.speedPerformance;
   in.Row([&] {
-    std::vector<double> speeds = in.NumberList("Speeds");
+    std::vector<double> speeds = in.NumberList("Speeds", *set.units, Dim::Speed);
     if (CutToTableSize(speeds)) in.Unrecognised("Speeds");
     s.LetCount(0);
     s.LetCount(static_cast<int16_t>(speeds.size()));
@@ -180,7 +183,8 @@ void ReadLegacyResultBlocks(BlockTagImport& in, ProjectObjects& set, bool isMode
   for (size_t t = 0; t < tags; ++t) {
     const ResultTag& row = kResultTags[t];
     in.Row([&] {
-      const std::vector<double> values = in.NumberList(row.tag);
+      const std::vector<double> values =
+          in.NumberList(row.tag, *set.units, row.item ? row.item->dim : Dim::None);
       const size_t n = std::min(values.size(), static_cast<size_t>(std::max<int16_t>(s.count(), 0)));
       for (size_t k = 0; k < n; ++k) row.rule(context, row.tag, static_cast<int16_t>(k), values[k]);
     });

@@ -150,7 +150,7 @@ void ReadOstranaResultsBlock(BlockTagImport& in, ProjectObjects& set, const Ostr
   clsMVSpeedPerformance& s = *set.speedPerformance;
   in.Row([&] {
     s.LetCount(0);
-    std::vector<double> speeds = in.NumberList("Speed");
+    std::vector<double> speeds = in.NumberList("Speed", *set.units, Dim::Speed);
     if (CutToTableSize(speeds)) in.Unrecognised("Speed");
     s.LetCount(static_cast<int16_t>(speeds.size()));
     s.LetDesignSpeedIndex(static_cast<int16_t>(s.count() - 1));

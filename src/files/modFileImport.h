@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "model/ProjectObjects.h"
 #include "model/TaskList.h"
@@ -32,6 +33,9 @@ enum class ImportOutcome {
 struct ImportReport {
   int32_t result = 0;
   ImportOutcome outcome = ImportOutcome::Failed;
+  // The values read as 0 because their base unit cannot hold them, one line
+  // each, for the "File Import Warning".
+  std::string namedValues;
 };
 
 // The kinds of file File > Import reads into a new project.

@@ -1,6 +1,7 @@
 // The file operations of clsMVWaterjet: the "Waterjet" block of the project
 // file and the legacy waterjet file.
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "core/ErrorTrap.h"
@@ -9,6 +10,7 @@
 #include "core/VbFormat.h"
 #include "dataobjects/DataBlock.h"
 #include "core/modMVAllData.h"
+#include "files/dialect/DialectText.h"
 #include "files/dialect/clsMVFileINI.h"
 #include "model/BlockSubTable.h"
 #include "model/clsMVWaterjet.h"
@@ -56,7 +58,9 @@ int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
         clsMVHashTable* table = SubTableStep(block, *seriesTable, std::to_string(s));
         if (!table) continue;
         WaterjetPowerSeries& series = SeriesSlot(s);
-        block.Step([&] { series.Power = file.GetFloatFromBlockTag(*table, "Power", true); });
+        block.Step([&] {
+          series.Power = block.ConvertibleFloat(*table, "Power", Dim::Power, Units().get());
+        });
         block.Step([&] {
           series.PerformanceCount = CheckedInt16(file.GetFloatFromBlockTag(*table, "Count", true));
           if (series.PerformanceCount > kMaxSlots) {
@@ -114,13 +118,18 @@ int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
       if (!table) continue;
       WaterjetImpeller& impeller = ImpellerSlot(i);
       block.Step([&] { impeller.Name = file.GetStringFromBlockTag(*table, "Name"); });
-      for (auto [key, value] : {std::pair{"Speed", &impeller.Speed[0]},
-                                {"Power", &impeller.Power[0]},
-                                {"RPM", &impeller.RPM[0]},
-                                {"CorrectedSpeed", &impeller.Speed[1]},
-                                {"CorrectedPower", &impeller.Power[1]},
-                                {"CorrectedRPM", &impeller.RPM[1]}}) {
-        block.Step([&, key = key, value = value] { *value = file.GetFloatFromBlockTag(*table, key, true); });
+      const struct {
+        const char* key;
+        double* value;
+        Dim dim;
+      } values[] = {{"Speed", &impeller.Speed[0], Dim::Speed},
+                    {"Power", &impeller.Power[0], Dim::Power},
+                    {"RPM", &impeller.RPM[0], Dim::None},
+                    {"CorrectedSpeed", &impeller.Speed[1], Dim::Speed},
+                    {"CorrectedPower", &impeller.Power[1], Dim::Power},
+                    {"CorrectedRPM", &impeller.RPM[1], Dim::None}};
+      for (const auto& v : values) {
+        block.Step([&] { *v.value = block.ConvertibleFloat(*table, v.key, v.dim, Units().get()); });
       }
     }
   });
@@ -237,9 +246,21 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
   // The reader's notes on missing or unrecognised tags are appended to the
   // location text, so they travel with an unexpected error of the block.
   std::string location;
+  // A value of the file (in its unit) that no base unit can hold reads as 0
+  // and is named, with its block and tag, in one warning at the end.
+  std::string block;
+  std::string named;
+  const auto held = [&](double value, Dim dim, int32_t unitIndex, std::string_view tag,
+                        std::string_view kindWord) {
+    if (const auto first = ZeroValuesNoBaseUnitHolds(LinkedUnits(), dim, std::span(&value, 1), unitIndex)) {
+      named += "\r\n" + UnreadableValueLine(block, tag, kindWord, kTooLargeForItsUnits, RealText(*first));
+    }
+    return value;
+  };
   const auto readBlock = [&](std::string_view name, auto&& body) {
     return trap.Run([&] {
-      location = "Reading [" + std::string(name) + "] block";
+      block = name;
+      location = "Reading [" + block + "] block";
       try {
         reader.ResetArrayIndex();
         if (reader.ReadBlock(name, path) == 1) {
@@ -277,19 +298,22 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
   }
 
   if (!readBlock("JetLib", [&] {
-        impellerDiameter_ = ToCurrent(reader.GetFloatFromBlockTag("ImpDiam", failed, location),
-                                      Dim::PropLength, lengthUnit);
+        const auto number = [&](const char* tag, Dim dim, int32_t unitIndex) {
+          const double value = reader.GetFloatFromBlockTag(tag, failed, location);
+          return ToCurrent(held(value, dim, unitIndex, tag, "Float"), dim, unitIndex);
+        };
+        impellerDiameter_ = number("ImpDiam", Dim::PropLength, lengthUnit);
         impellerDefinitionIndex_ = impellerDiameter_ > 0 ? 1 : 0;
-        maxRatedPower_ = ToCurrent(reader.GetFloatFromBlockTag("MaxPower", failed, location),
-                                   Dim::Power, powerUnit);
+        maxRatedPower_ = number("MaxPower", Dim::Power, powerUnit);
         maxRatedRPM_ = reader.GetFloatFromBlockTag("MaxRevs", failed, location);
         shaftAngleDeg_ = reader.GetFloatFromBlockTag("ThrustAngle", failed, location);
         const double lce = reader.GetFloatFromBlockTag("JetLCE", failed, location);
         const double vce = reader.GetFloatFromBlockTag("JetVCE", failed, location);
         // The shaft height at the transom, from the jet's centre of effort.
         zShaftAboveBottomAtTr_ =
-            ToCurrent(vce - lce * std::tan(shaftAngleDeg_ * Pi() / 180.0), Dim::PropLength,
-                      lengthUnit);
+            ToCurrent(held(vce - lce * std::tan(shaftAngleDeg_ * Pi() / 180.0), Dim::PropLength,
+                           lengthUnit, "JetVCE", "Float"),
+                      Dim::PropLength, lengthUnit);
       })) {
     return 0;
   }
@@ -303,12 +327,15 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
         std::vector<LegacyPoint> points(static_cast<size_t>(count));
         for (int16_t k = 1; k <= count; ++k) {
           std::vector<double> values;
-          const int32_t n = reader.GetFloatArrayFromBlockTag("PerfPoint" + std::to_string(k),
-                                                             values, failed, location);
+          const std::string tag = "PerfPoint" + std::to_string(k);
+          const int32_t n = reader.GetFloatArrayFromBlockTag(tag, values, failed, location);
           if (n > 3) {
-            points[static_cast<size_t>(k - 1)] = {ToCurrent(values[0], Dim::Speed, speedUnit),
-                                                  ToCurrent(values[2], Dim::Force, forceUnit),
-                                                  ToCurrent(values[1], Dim::Power, powerUnit)};
+            const auto value = [&](size_t at, Dim dim, int32_t unitIndex) {
+              return ToCurrent(held(values[at], dim, unitIndex, tag, "FloatArray"), dim, unitIndex);
+            };
+            points[static_cast<size_t>(k - 1)] = {value(0, Dim::Speed, speedUnit),
+                                                  value(2, Dim::Force, forceUnit),
+                                                  value(1, Dim::Power, powerUnit)};
           }
         }
         SortWaterjetPerformancePoints(points);
@@ -357,23 +384,27 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
         }
         for (int16_t i = 1; i <= impellerCount_; ++i) {
           std::vector<std::string> fields;
-          const int32_t n = reader.GetStringArrayFromBlockTag("Impeller" + std::to_string(i),
-                                                              fields, ",", failed, location);
+          const std::string tag = "Impeller" + std::to_string(i);
+          const int32_t n = reader.GetStringArrayFromBlockTag(tag, fields, ",", failed, location);
           if (n != 7) continue;  // a comma in the name, or fields missing
           const auto at = static_cast<int16_t>(i - 1);
           // Numbers in files always take "." as the decimal point.
+          const auto value = [&](size_t field, Dim dim, int32_t unitIndex) {
+            return held(LeadingNumber(fields[field]), dim, unitIndex, tag, "FloatArray");
+          };
           LetImpellerName(at, fields[0]);
-          LetImpellerSpeed(at, speedUnit, LeadingNumber(fields[1]));
-          LetImpellerPower(at, powerUnit, LeadingNumber(fields[2]));
+          LetImpellerSpeed(at, speedUnit, value(1, Dim::Speed, speedUnit));
+          LetImpellerPower(at, powerUnit, value(2, Dim::Power, powerUnit));
           LetImpellerRPM(at, LeadingNumber(fields[3]));
-          LetImpellerCorrectedSpeed(at, speedUnit, LeadingNumber(fields[4]));
-          LetImpellerCorrectedPower(at, powerUnit, LeadingNumber(fields[5]));
+          LetImpellerCorrectedSpeed(at, speedUnit, value(4, Dim::Speed, speedUnit));
+          LetImpellerCorrectedPower(at, powerUnit, value(5, Dim::Power, powerUnit));
           LetImpellerCorrectedRPM(at, LeadingNumber(fields[6]));
         }
       })) {
     return 0;
   }
 
+  if (!named.empty()) ShowImportDataError("These values were read as 0:" + named);
   return failed ? 0 : 1;
 }
 

@@ -1,12 +1,13 @@
 // What the main window's commands tell the user when a file or a prediction
 // goes wrong: a save that wrote nothing says so, a project file in another
 // encoding is named with it, a number no unit conversion can take is named
-// when the file opens, and a prediction stopped by a run-time error names
-// the step that failed.
+// when the file opens or is imported, and a prediction stopped by a
+// run-time error names the step that failed.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "ProgramWindowFixture.h"
+#include "app/ProjectCommands.h"
 #include "core/Cp1252.h"
+#include "platform/qt/ScriptedModalRunner.h"
 #include "reports/ReportAssembly.h"
 #include "support/FullDisk.h"
 #include "support/RecordingReportControl.h"
@@ -26,12 +29,16 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kFixture = fs::path(VARNEL_TEST_DATA_DIR) / "app" / "CoastalShipPropulsion.mvvl";
+const fs::path kWaterjetFixture = fs::path(VARNEL_TEST_DATA_DIR) / "model" / "WaterjetProject.mvvl";
+const fs::path kImportFixtures = fs::path(VARNEL_TEST_DATA_DIR) / "files" / "import";
+
+using TextChanges = std::vector<std::pair<std::string, std::string>>;
 
 class MainWindowFileMessages : public test::ProgramWindowTest {
  protected:
   // The fixture as UTF-8 text with each `from` replaced by its `to`.
-  static std::string FixtureText(const std::vector<std::pair<std::string, std::string>>& changes = {}) {
-    std::string text = Cp1252ToUtf8(test::ReadFileText(kFixture.string()));
+  static std::string FixtureText(const TextChanges& changes = {}, const fs::path& fixture = kFixture) {
+    std::string text = Cp1252ToUtf8(test::ReadFileText(fixture.string()));
     for (const auto& [from, to] : changes) {
       const size_t at = text.find(from);
       EXPECT_NE(at, std::string::npos) << from;
@@ -51,6 +58,16 @@ class MainWindowFileMessages : public test::ProgramWindowTest {
   void SaveAs(const std::string& path) {
     dialogs.Choose(path, 0);
     window->mnuFileSaveAs->trigger();
+  }
+  // Edit > Units..., the preset button, OK.
+  void ConvertUnits(const char* preset) {
+    ScriptedModalRunner runner;
+    runner.Then([preset](QDialog& dialog) {
+      ScriptedModalRunner::ClickButton(preset)(dialog);
+      ScriptedModalRunner::ClickButton("OK")(dialog);
+    });
+    window->mnuEditUnits->trigger();
+    ASSERT_EQ(runner.shown.size(), 1u);
   }
   std::string ErrorList() const {
     std::string list;
@@ -233,6 +250,97 @@ TEST_F(MainWindowFileMessages, AListValueNoUnitCanHoldIsNamedWhenTheFileOpens) {
       }
       window->mnuToolsReportLong->trigger();
     }
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+  }
+}
+
+// A waterjet value in kW that horsepower cannot hold (1.5e308 kW is about
+// 2e308 hp), a power series' power or an impeller's power, reads as 0 and
+// is named when the file opens; the project then converts to Imperial and
+// back to SI with no error window.
+TEST_F(MainWindowFileMessages, AWaterjetValueNoUnitCanHoldIsNamedWhenTheFileOpens) {
+  const TextChanges inKilowatts{{"\"Power\": \"hp\"", "\"Power\": \"kW\""}};
+  const struct {
+    const char* name;
+    std::pair<std::string, std::string> change;
+    double (*value)(const clsMVWaterjet& jet);
+  } cases[] = {
+      {"series power", {"\"Power\": 1000,", "\"Power\": 1.5e308,"},
+       [](const clsMVWaterjet& jet) { return jet.Power(0); }},
+      {"impeller power", {"\"Power\": 0,", "\"Power\": 1.5e308,"},
+       [](const clsMVWaterjet& jet) { return jet.ImpellerPower(0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextChanges changes = inKilowatts;
+    changes.push_back(c.change);
+    const std::string path =
+        WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(changes, kWaterjetFixture)));
+    services.messages.answers = {MessageAnswer::Yes};
+    if (life.ProjectChanged()) services.messages.answers.push_front(MessageAnswer::No);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    Open(path);
+    EXPECT_EQ(life.Objects().project->FilePath(), path);
+    ASSERT_FALSE(services.messages.messages.empty());
+    EXPECT_EQ(services.messages.messages.back().title, "File specification warning");
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_NE(services.messages.warnings[0].location.find(
+                  "Waterjet \"Power\" [Float: too large for its units: 1.5E+308]"),
+              std::string::npos)
+        << services.messages.warnings[0].location;
+    EXPECT_EQ(c.value(*life.Objects().waterjet), 0);
+
+    ConvertUnits("Imperial");
+    ConvertUnits("SI");
+    EXPECT_EQ(c.value(*life.Objects().waterjet), 0);
+    EXPECT_GT(life.Objects().waterjet->Thrust(0, 0), 0);
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+  }
+}
+
+// A list value of a legacy or exchange import that the base unit cannot
+// hold (a total resistance of 1e308 kN, a speed of 1e308 m/s) reads as 0 and
+// the import's warning names it; the project then converts to Imperial and
+// back to SI with no error window.
+TEST_F(MainWindowFileMessages, AnImportedValueNoUnitCanHoldIsNamedInTheImportWarning) {
+  const struct {
+    const char* fixture;
+    int32_t importType;
+    std::pair<std::string, std::string> change;
+    const char* line;
+    double (*value)(const clsMVSpeedPerformance& speeds);
+  } cases[] = {
+      {"CoastalPatrol.vl5", kImportLegacyProject, {"TotResist=47,", "TotResist=1E+308,"},
+       "Results \"TotResist\" [FloatArray: too large for its units: 1E+308]",
+       [](const clsMVSpeedPerformance& s) { return s.DragTotal(0); }},
+      {"HarbourTug.mvf", kImportOstrana, {"Speed=5,", "Speed=1E+308,"},
+       "Results \"Speed\" [FloatArray: too large for its units: 1E+308]",
+       [](const clsMVSpeedPerformance& s) { return s.Speed(0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    std::string text = test::ReadFileText((kImportFixtures / c.fixture).string());
+    const size_t at = text.find(c.change.first);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, c.change.first.size(), c.change.second);
+    const std::string path = WriteFile(c.fixture, text);
+    services.messages.answers.clear();
+    if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
+    services.messages.messages.clear();
+    dialogs.Choose(path, c.importType);
+    window->mnuFileImport->trigger();
+    ASSERT_FALSE(services.messages.messages.empty());
+    const std::string& said = services.messages.messages.back().text;
+    EXPECT_EQ(services.messages.messages.back().title, "File Import Warning");
+    EXPECT_NE(said.find(std::string("These values were read as 0:\r\n") + c.line), std::string::npos)
+        << said;
+    ASSERT_GT(life.Objects().speedPerformance->count(), 1);
+    EXPECT_EQ(c.value(*life.Objects().speedPerformance), 0);
+
+    ConvertUnits("Imperial");
+    ConvertUnits("SI");
+    EXPECT_EQ(c.value(*life.Objects().speedPerformance), 0);
     EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
   }
 }

@@ -75,7 +75,8 @@ TEST_F(LegacyDriverTest, UnitWords) {
       {"Length", "meter", &clsMVUnits::LengthIndex, 1, 1},
       {"Length", "MILLIMETER", &clsMVUnits::LengthIndex, 3, 1},
       {"Length", "Metre", &clsMVUnits::LengthIndex, 0, 0},
-      {"Power", "Dummy3", &clsMVUnits::PowerIndex, 3, 1},
+      // A unit without a factor holds no value: the results' powers read as 0.
+      {"Power", "Dummy3", &clsMVUnits::PowerIndex, 3, 0},
       {"Torque", "Dummy4", &clsMVUnits::TorqueIndex, 4, 1},
       {"Speed", "feetpers", &clsMVUnits::SpeedIndex, 3, 1},
   };

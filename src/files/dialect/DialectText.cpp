@@ -47,6 +47,13 @@ std::string WholeText(long value) {
   return text;
 }
 
+std::string UnreadableValueLine(std::string_view group, std::string_view tag,
+                                std::string_view kindWord, std::string_view reason,
+                                std::string_view text) {
+  return std::string(group) + " \"" + std::string(tag) + "\" [" + std::string(kindWord) + ": " +
+         std::string(reason) + ": " + std::string(text) + "]";
+}
+
 std::string LineBreaksToBlanks(std::string_view text) {
   std::string out;
   out.reserve(text.size());

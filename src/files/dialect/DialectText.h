@@ -20,6 +20,13 @@ void AppendRealText(std::string& out, double value);
 std::string WholeText(long value);
 void AppendWholeText(std::string& out, long value);
 
+// The line naming a value of `tag` that reads as 0 because the program
+// cannot take it: group, blank, the tag in double quotes, blank, "[" kind
+// ": " the reason ": " the text "]".
+std::string UnreadableValueLine(std::string_view group, std::string_view tag,
+                                std::string_view kindWord, std::string_view reason,
+                                std::string_view text);
+
 // The text with each line break (CR LF, LF or CR) turned into a blank: a
 // value cannot add lines to a file.
 std::string LineBreaksToBlanks(std::string_view text);

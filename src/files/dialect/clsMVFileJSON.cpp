@@ -166,8 +166,7 @@ void clsMVFileJSON::CheckNumberText(const JsonValue& value, std::string_view tag
 
 void clsMVFileJSON::AddUnreadableValue(std::string_view tag, std::string_view kindWord,
                                        std::string_view reason, std::string_view text) {
-  AddError(group_ + " \"" + std::string(tag) + "\" [" + std::string(kindWord) + ": " +
-           std::string(reason) + ": " + std::string(text) + "]");
+  AddError(UnreadableValueLine(group_, tag, kindWord, reason, text));
 }
 
 void clsMVFileJSON::StoreValue(clsMVHashTable& block, std::string_view tag, JsonValue value,

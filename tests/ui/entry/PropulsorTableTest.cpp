@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "EntryFixture.h"
+#include "model/ProjectUnitsConversion.h"
 #include "ScriptedPopup.h"
 #include "prediction/modEstimate.h"
 #include "prediction/modMVPropellerSeries.h"
@@ -688,6 +690,51 @@ TEST_F(PropulsorTableTest, RowSixDefinesKTKQPoints) {
   Choose(6, 1);
   EXPECT_EQ(presenter.ktkqShown, 2);
   EXPECT_TRUE(CurrentUserKTKQData());
+}
+
+// A waterjet file whose kW values horsepower cannot hold (1.5e308 kW): the
+// rated power, a performance point's power and an impeller's power read as
+// 0 and one data warning names each with its block and tag; the project
+// then converts to horsepower and back with no error window.
+TEST_F(PropulsorTableTest, AWaterjetFileValueNoUnitCanHoldIsNamed) {
+  FakePresenter presenter;
+  test::TempDir dir;
+  presenter.waterjetFile = (dir.path() / "huge.wjt").string();
+  std::ofstream(presenter.waterjetFile)
+      << "[Varnel]\nDescription=Huge\n[JetUnits]\nSpeed=Knot\nPower=Kilowatt\nForce=kiloNewton\n"
+         "PropLength=Meter\nSpeedDecimal=1\nForceDecimal=1\nPowerDecimal=0\nPropLengthDecimal=3\n"
+         "[JetLib]\nImpDiam=0.5\nMaxPower=1.5E+308\nMaxRevs=2100\nThrustAngle=5\nJetLCE=1.2\nJetVCE=0.4\n"
+         "[JetPerf]\nPerfCount=2\nPerfPoint1=5,100,10,0\nPerfPoint2=7,1.5E+308,20,0\n"
+         "[JetImpeller]\nSpeedCorr=On\nImpellerCount=1\nImpeller1=Standard,30,1.5E+308,2100,31.5,390,2050\n";
+  clsMVUnits& units = *f.objects().units;
+  units.LetPowerIndex(1);  // kW
+  propulsion().LetPropulsorCalcType(clsMVPropulsion::kWaterjetData);
+  module.RefreshPropulsorRows(f.table);
+  Choose(6, 1);
+  ASSERT_EQ(presenter.fileDialogs, 1);
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_EQ(warnings()[0].message,
+            "These values were read as 0:\r\n"
+            "JetLib \"MaxPower\" [Float: too large for its units: 1.5E+308]\r\n"
+            "JetPerf \"PerfPoint2\" [FloatArray: too large for its units: 1.5E+308]\r\n"
+            "JetImpeller \"Impeller1\" [FloatArray: too large for its units: 1.5E+308]");
+  const clsMVWaterjet& jet = *f.objects().waterjet;
+  EXPECT_EQ(jet.Description(), "Huge");
+  EXPECT_EQ(jet.MaxRatedPower(), 0);
+  EXPECT_EQ(jet.ImpellerPower(0), 0);
+  EXPECT_EQ(jet.ImpellerCorrectedPower(0), 390);
+  ASSERT_EQ(jet.PowerSeriesCount(), 2);
+  EXPECT_EQ(jet.Power(0), 100);  // the series from the highest power down
+  EXPECT_EQ(jet.Power(1), 0);
+
+  for (int32_t power : {0, 1}) {  // hp, then kW
+    const auto previous = units.CopyClass();
+    units.LetPowerIndex(power);
+    ConvertProjectToUnits(f.objects(), *previous);
+  }
+  EXPECT_EQ(jet.Power(1), 0);
+  EXPECT_NEAR(jet.Power(0), 100, 1e-9);
+  EXPECT_TRUE(f.services.errors.errors.empty());
 }
 
 TEST_F(PropulsorTableTest, KTKQWindowRefusals) {
