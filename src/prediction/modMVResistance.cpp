@@ -40,7 +40,7 @@ int32_t BuildResistancePrediction(ProjectObjects& project, clsMVHull* referenceH
 }
 
 int32_t RunResistancePrediction(ProjectSet& set) {
-  return BuildResistancePrediction(set.objects, set.resistanceReference.hull.get());
+  return BuildResistancePrediction(set.objects, set.resistanceReference.LoadedHull());
 }
 
 }  // namespace varnel

@@ -239,6 +239,14 @@ TEST_F(MainWindowCalculate, TheReferenceShipServesTheAlignedAndScaledPredictions
   window->mnuFileExport->trigger();
   ASSERT_TRUE(std::filesystem::exists(ship));
   PickTechnique(kTechniqueAlignedPrediction);
+  // Without a reference ship the prediction names what it lacks.
+  Calculate();
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_NE(services.messages.warnings[0].location.find("Reference ship hull is not loaded"), std::string::npos)
+      << services.messages.warnings[0].location;
+  EXPECT_TRUE(life.NeedCalcResistance());
+  services.messages.warnings.clear();
+
   DataGrid& params = resistance->ParamsGrid();
   params.CurCell().LetRow(3);
   params.CurCell().LetColumn(2);
