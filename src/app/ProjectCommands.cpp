@@ -73,7 +73,7 @@ bool RunDriver(ProjectLifeCycle& lifeCycle, const CalculateHooks& hooks, int32_t
                                     : BuildPropulsionPrediction(lifeCycle.Objects());
   } else {
     result = hooks.resistanceDriver ? hooks.resistanceDriver(lifeCycle.Objects())
-                                    : BuildResistancePrediction(lifeCycle.Objects());
+                                    : RunResistancePrediction(lifeCycle.Open());
   }
   Call(hooks.pumpEvents);
   const bool recorded = CompileCalcErrorMessage();  // also closes the error context

@@ -26,6 +26,12 @@ struct ReferenceShipSet {
   std::shared_ptr<clsMVITTC78Expansion> ittc78Expansion;
   std::shared_ptr<clsMVPropeller> propeller;
   std::shared_ptr<clsMVSpeedPerformance> speedPerformance;
+  // True once a ship object file has been read into the set.
+  bool loaded = false;
+
+  // The hull a prediction compares with: none until a ship is loaded, so
+  // that the prediction says the reference ship is missing.
+  clsMVHull* LoadedHull() const { return loaded ? hull.get() : nullptr; }
 };
 
 // A reference ship set: linked like the open project's objects, no speed record.

@@ -2,8 +2,9 @@
 // sizing task is set, the prediction shows the window modally on its object
 // set between the interaction coefficients and the free-run analysis; the
 // user sizes the propeller there (RunPropellerSizing) and what the user takes
-// is written into the set's propeller and propulsion objects, which the rest
-// of the prediction then uses. Nothing else passes between the two.
+// is written into the set's propeller and propulsion objects, for which the
+// prediction then computes the interaction coefficients again before the
+// free-run analysis. Nothing else passes between the two.
 //
 // The program installs the window; tests install a stand-in that plays the
 // user. Without one, nothing is shown and the prediction goes on with the

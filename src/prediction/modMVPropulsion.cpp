@@ -44,15 +44,22 @@ int32_t RunPrediction(ProjectObjects& p) {
     return 0;
   }
 
-  if (PredictPropulsionInteraction(*p.waterProperties, *p.hull, ittc78, propulsion, *p.propeller,
-                                   speeds) == 0) {
+  const auto predictInteraction = [&] {
+    if (PredictPropulsionInteraction(*p.waterProperties, *p.hull, ittc78, propulsion, *p.propeller,
+                                     speeds) != 0) {
+      return true;
+    }
     AddCalcErrorAtSpeed("propulsion interaction coefficient calculation");
-    return 0;
-  }
+    return false;
+  };
+  if (!predictInteraction()) return 0;
 
   if (p.propellerSizing->PropellerSizingIdentity() != clsMVPropellerSizing::kNoSizing &&
       propulsion.PropulsorCalcType() != clsMVPropulsion::kWaterjetData && speeds.count() > 0) {
     ShowPropellerSizingWindow(p);
+    // The coefficients belong to the propeller the window leaves, which the
+    // user may have sized.
+    if (!predictInteraction()) return 0;
   }
 
   if (analysisType == clsMVPropulsion::kAnalysisFreeRun &&

@@ -2,6 +2,7 @@
 
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/ProjectObjects.h"
+#include "model/ProjectSet.h"
 #include "platform/modMVWarningHandler.h"
 #include "prediction/modMVResistanceCtBased.h"
 #include "prediction/modMVResistanceMethodNames.h"
@@ -36,6 +37,10 @@ int32_t BuildResistancePrediction(ProjectObjects& project, clsMVHull* referenceH
         return 0;
     }
   });
+}
+
+int32_t RunResistancePrediction(ProjectSet& set) {
+  return BuildResistancePrediction(set.objects, set.resistanceReference.LoadedHull());
 }
 
 }  // namespace varnel

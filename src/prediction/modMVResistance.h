@@ -9,6 +9,7 @@ namespace varnel {
 
 class clsMVHull;
 struct ProjectObjects;
+struct ProjectSet;
 
 // Runs on the objects of the given set. The reference hull is that of the
 // resistance mode's reference ship (needed by the techniques "Aligned
@@ -18,5 +19,9 @@ struct ProjectObjects;
 // with a calculation error. 1 success, 0 failure; the calculation errors
 // recorded are those the caller shows.
 int32_t BuildResistancePrediction(ProjectObjects& project, clsMVHull* referenceHull = nullptr);
+
+// The prediction of the set's objects with the hull of the set's resistance
+// reference ship: what every Calculate of the resistance results runs.
+int32_t RunResistancePrediction(ProjectSet& set);
 
 }  // namespace varnel

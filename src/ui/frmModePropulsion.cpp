@@ -12,7 +12,6 @@
 
 #include <cmath>
 
-#include "core/modMVDataCalcErrorHandler.h"
 #include "graphs/GraphState.h"
 #include "graphs/qt/QImageGraphSurface.h"
 #include "graphs/results/ResultsGraphContext.h"
@@ -29,7 +28,6 @@
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
 #include "prediction/modEstimate.h"
-#include "prediction/modMVPropulsion.h"
 #include "prediction/qt/frmMethodExpert.h"
 #include "shell/GraphBlend.h"
 #include "shell/MainWindowInterface.h"
@@ -45,7 +43,6 @@
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/ModePageLayout.h"
 #include "ui/entry/ModeTableGuards.h"
-#include "ui/entry/NeedCalculate.h"
 #include "ui/entry/PropulsionParamsTable.h"
 #include "ui/entry/PropulsionResultsEditing.h"
 #include "ui/entry/modEntryDataAppendage.h"
@@ -292,21 +289,6 @@ class frmModePropulsion final : public IModePropulsionWindow,
                                                            resultsView_, cmdViewEditSize_, cmdViewEditNext_,
                                                            cmdViewEditPrevious_})
       control->raise();
-  }
-
-  bool CalculatePropulsion() override {
-    SetEndEditAndLostFocus();
-    life_.ClearAllErrorStacks();
-    SetCalcTask("CalcPropulsion button");
-    const bool success = BuildPropulsionPrediction(life_.Objects()) != 0;
-    Rebuild();
-    FillPropulsionResultsTable(dtbViewEdit_, life_.Objects());
-    enmDisplayType = 0;
-    ResizeResultsGraph(true, false);
-    reportArea_->Hide();
-    // Only the propulsion prediction ran: the resistance flag stays as it was.
-    SetNeedCalculate(life_, *this, life_.NeedCalcResistance(), !success);
-    return success;
   }
 
   // ---- IEntryTableShell ----

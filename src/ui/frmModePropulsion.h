@@ -42,12 +42,6 @@ class IModePropulsionWindow : public IModeWindow {
   virtual const QImage& ShownGraphImage() const = 0;
   // Redraws the shadows behind the five framed areas.
   virtual void RedrawSimpleShadows() = 0;
-  // The propulsion Calculate: the prediction (with the sizing window when
-  // the project holds a sizing task), then the window brought up to date
-  // with its results, which become current when the prediction succeeded
-  // (the resistance results keep their mark). False when the prediction
-  // reported a failure.
-  virtual bool CalculatePropulsion() = 0;
 };
 
 // `graphState`: the program's graph state (nullptr: the window keeps its own).

@@ -49,7 +49,6 @@
 #include "ui/ModeWindowWidgets.h"
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/ModePageLayout.h"
-#include "ui/entry/NeedCalculate.h"
 #include "ui/entry/ResistanceParamsTable.h"
 #include "ui/entry/ResistanceResultsEdit.h"
 #include "ui/entry/modDataTableToolTips.h"
@@ -282,21 +281,6 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
   const QImage& GraphPicture() const override {
     picGraphShow_->DrawPending();
     return picGraphShown_;
-  }
-
-  bool CalculateResistance() override {
-    SetEndEditAndLostFocus();
-    life_.ClearAllErrorStacks();
-    const bool success = RunResistancePrediction(life_.Open()) != 0;
-    Rebuild();
-    FillResistanceResultsTable(dtbViewEdit_, life_.Objects());
-    enmDisplayType = 0;
-    ResizeResultsGraph(true, false);
-    const int32_t technique = life_.Objects().resistance->HullDragTechnique();
-    const bool sensitivity = success && (technique == 0 || technique == 1);
-    MainWindowInterface().SetSensitivityEnabled(sensitivity, sensitivity);
-    SetNeedCalculate(life_, *this, !success, true);
-    return success;
   }
 
   // ---- IEntryTableShell ----

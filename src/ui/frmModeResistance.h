@@ -39,10 +39,6 @@ class IModeResistanceWindow : public IModeWindow {
   virtual QWidget& ReportWidget() = 0;
   // The graph on show in the results area.
   virtual const QImage& GraphPicture() const = 0;
-  // The resistance Calculate: the prediction, then the window brought up to
-  // date with its results, which become current when the prediction
-  // succeeded. False when the prediction reported a failure.
-  virtual bool CalculateResistance() = 0;
 };
 
 // `graphState`: the program's graph state (nullptr: the window keeps its own).

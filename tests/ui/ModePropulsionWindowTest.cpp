@@ -1,14 +1,12 @@
 // The propulsion mode window offscreen: what it does when it is made,
 // rebuilt, activated and laid out, what it asks of the main window, its
-// task list, the edits it commits, and a propulsion Calculate with the
-// sizing window whose results match the prediction run directly.
+// task list and the edits it commits.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -23,19 +21,11 @@
 #include "model/clsMVHull.h"
 #include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVPropeller.h"
-#include "model/clsMVPropellerSizing.h"
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGrid.h"
 #include "platform/qt/GridView.h"
-#include "platform/qt/ScriptedModalRunner.h"
-#include "prediction/PropulsionTestProject.h"
-#include "prediction/modMVPropellerSizingWindow.h"
-#include "prediction/modMVPropulsion.h"
-#include "prediction/modMVResistance.h"
-#include "prediction/modMethodExpert.h"
-#include "prediction/qt/frmMethodExpert.h"
 #include "shell/GraphBlend.h"
 #include "shell/MainWindowInterface.h"
 #include "shell/TaskListTable.h"
@@ -44,13 +34,11 @@
 #include "support/TestServices.h"
 #include "ui/ModeTaskTable.h"
 #include "ui/UiTestSupport.h"
-#include "ui/entry/PropellerSizingWindow.h"
 #include "ui/entry/PropulsionParamsTable.h"
 #include "ui/entry/ResistanceParamsTable.h"
 #include "ui/entry/modModePropulsion.h"
 #include "ui/frmModePropulsion.h"
 #include "ui/frmModeResistance.h"
-#include "ui/frmPropellerSizing.h"
 #include "viewer/library/Pellora.h"
 
 namespace varnel {
@@ -248,20 +236,6 @@ TEST(ModePropulsionWindowTest, ResultsRowsAndDesignSpeed) {
   EXPECT_EQ(results.CurCell().Row(), 1);
   EXPECT_TRUE(results.Cell(1, 0).Font().bold);
   EXPECT_FALSE(results.Cell(0, 0).Font().bold);
-}
-
-TEST(ModePropulsionWindowTest, CalculateMarksOnlyThePropulsionResults) {
-  // A new project has no propeller data: its prediction cannot succeed, and
-  // the resistance results, which this Calculate does not predict, keep
-  // their mark either way.
-  for (const bool resistanceStale : {true, false}) {
-    WindowFixture f([](ProjectObjects& o) { SetSpeeds(o, 2); });
-    f.life.SetNeedCalcResistance(resistanceStale);
-    f.life.SetNeedCalcPropulsion(false);
-    EXPECT_FALSE(f.window->CalculatePropulsion());
-    EXPECT_EQ(f.life.NeedCalcResistance(), resistanceStale);
-    EXPECT_TRUE(f.life.NeedCalcPropulsion());
-  }
 }
 
 TEST(ModePropulsionWindowTest, DisplayAreaShowsGraphOrReport) {
@@ -513,161 +487,6 @@ TEST(ModePropulsionWindowTest, TaskListHandlers) {
   grid.UserGotFocus();
   EXPECT_EQ(f.window->Widget().whatsThis(), "1336");
   SetTaskPriorityFunction({});
-}
-
-// ---- A propulsion Calculate with the sizing window, end to end ----
-
-// The prediction tests' ship with Holtrop's resistance and a propeller of
-// the size it takes.
-void ShipSettings(ProjectObjects& p) {
-  test::UseHoltropResistance(p);
-  test::UseShipSizedPropeller(p);
-  test::SetSpeedsKnots(*p.speedPerformance, {10, 13, 16});
-  p.speedPerformance->LetDesignSpeedIndex(1);
-}
-
-TEST(ModePropulsionWindowTest, CalculateWithSizingMatchesThePredictionRunDirectly) {
-  test::ThemeLoaded theme;
-  test::ScopedTestServices services;
-  RecordingMainWindow main;
-  SetMainWindowInterface(&main);
-  SetGraphBlendSleeper([](int32_t) {});
-  SetGridScreenMetrics(GridScreenMetrics{});
-  PropellerSizingWindow::ResetLastRun();
-  ProjectLifeCycle life;
-  {
-    auto set = MakeUntitledProjectSet();
-    set->objects = test::MakeShipProject();
-    ShipSettings(set->objects);
-    set->objects.propulsion->LetPropulsionInteractionEnabled(0);
-    set->objects.propulsion->LetPropulsionInteractionMethod(0);
-    clsMVPropellerSizing& sizing = *set->objects.propellerSizing;
-    sizing.LetPropellerSizingIdentity(clsMVPropellerSizing::kByThrust);
-    sizing.LetDiameterSolution(clsMVPropellerSizing::kSize);
-    sizing.LetPitchMeanSolution(clsMVPropellerSizing::kSize);
-    sizing.LetReferenceThrustDesignPoint(1);
-    sizing.LetReferenceEngineRPMDesignPoint(1);
-    sizing.LetReferenceEngineRPM(100);
-    life.InstallProject(std::move(set));
-  }
-  life.SetCurrentMode(1);
-  ASSERT_NE(RunResistancePrediction(life.Open()), 0) << test::CalcErrorReport();
-  // The thrust the design speed asks of the propeller, roughly.
-  life.Objects().propellerSizing->LetReferenceThrustPerPropeller(
-      1.2 * life.Objects().speedPerformance->DragTotal(1, -1));
-  auto window = MakeModePropulsionWindow(life);
-  main.active = window.get();
-  window->Widget().resize(1280, 800);
-  window->Rebuild();
-
-  // The settings entered in the parameter table.
-  DataGrid& params = window->ParamsGrid();
-  const auto at = [&](int32_t row, int32_t column) {
-    params.CurCell().LetRow(row);
-    params.CurCell().LetColumn(column);
-  };
-  at(0, 1);
-  params.UserSelectListItem(1);  // interaction "Calc"
-  ScriptedModalRunner runner;
-  runner.Then([](QDialog& dialog) {
-    auto& expert = static_cast<frmMethodExpert&>(dialog);
-    DataGrid& methods = expert.Methods().Grid();
-    for (int32_t r = 0; r < methods.RowCount(); ++r)
-      if (methods.Cell(r, MethodExpertWindow::kColPosition).Text() == "6") methods.CurCell().LetRow(r);
-    expert.PanelButton(MethodExpertWindow::kPanelOK)->click();
-  });
-  at(2, 2);
-  params.UserClickCellButton();  // Method Expert: Holtrop
-  EXPECT_EQ(life.Objects().propulsion->PropulsionInteractionMethod(), 6);
-  at(4, 2);
-  params.CurCell().BeginEdit();
-  params.CurCell().LetEditValue("26");
-  params.CurCell().EndEdit();  // maximum diameter
-  at(18, 2);
-  params.UserSelectListItem(0);  // analysis "Free run"
-  EXPECT_DOUBLE_EQ(life.Objects().propulsion->PropellerDiameterMax(-1), 26);
-
-  // The Calculate, the sizing window sized and confirmed.
-  QtPropellerSizingWindow sizingWindow;
-  SetPropellerSizingWindow(&sizingWindow);
-  QImage sizingShot;
-  runner.Then([&](QDialog& dialog) {
-    auto& form = static_cast<frmPropellerSizing&>(dialog);
-    form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
-    sizingShot = test::SaveScreenshot(dialog, QStringLiteral("propulsion_calculate_sizing_window.png"));
-    form.PanelButton(PropellerSizingWindow::kPanelOK)->click();
-  });
-  window->CalculatePropulsion();
-  SetPropellerSizingWindow(nullptr);
-  ASSERT_EQ(runner.shown.size(), 2u);
-  EXPECT_FALSE(sizingShot.isNull());
-  EXPECT_EQ(sizingShot.width(), 5325 / 15);
-  const clsMVPropeller& sized = *life.Objects().propeller;
-  EXPECT_NE(sized.Diameter(), 24);  // the sizing changed the propeller
-
-  // The same numbers run directly; the sizing step takes the sized propeller
-  // (the interaction before it saw the propeller as it was).
-  ProjectObjects direct = test::MakeShipProject();
-  ShipSettings(direct);
-  *direct.propellerSizing = *life.Objects().propellerSizing;
-  direct.propulsion->LetPropellerDiameterMax(26, -1);
-  direct.propulsion->LetPropulsionInteractionMethod(6);
-  struct TakesTheSizedPropeller final : IPropellerSizingWindow {
-    const clsMVPropeller* sized = nullptr;
-    void ShowModal(ProjectObjects& objects) override {
-      objects.propeller->LetDiameter(sized->Diameter());
-      objects.propeller->LetPitchMean(sized->PitchMean());
-      objects.propeller->LetExpAreaRatio(sized->ExpAreaRatio());
-    }
-  } takesSized;
-  takesSized.sized = &sized;
-  SetPropellerSizingWindow(&takesSized);
-  ASSERT_NE(BuildResistancePrediction(direct, nullptr), 0);
-  // The water as the open project holds it by now: the condition table's
-  // fill gives a standard water type its standard values.
-  direct.waterProperties->LetDensity(life.Objects().waterProperties->Density());
-  direct.waterProperties->LetViscosity(life.Objects().waterProperties->Viscosity());
-  BuildPropulsionPrediction(direct);
-  SetPropellerSizingWindow(nullptr);
-  DataGrid expected("expected", 0, kPropulsionResultColumns);
-  SetupPropulsionResultsTable(expected, direct);
-  FillPropulsionResultsTable(expected, direct);
-  DataGrid& results = window->ResultsGrid();
-  ASSERT_EQ(results.RowCount(), 3);
-  for (int32_t r = 0; r < 3; ++r)
-    for (int32_t c = 0; c < kPropulsionResultColumns; ++c)
-      EXPECT_EQ(results.Cell(r, c).Text(), expected.Cell(r, c).Text()) << r << "," << c;
-  for (int16_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(life.Objects().speedPerformance->WakeFraction(i), direct.speedPerformance->WakeFraction(i));
-    EXPECT_EQ(life.Objects().speedPerformance->PropulsorRPM(i), direct.speedPerformance->PropulsorRPM(i));
-    EXPECT_EQ(life.Objects().speedPerformance->PowerBrakePerProp(i),
-              direct.speedPerformance->PowerBrakePerProp(i));
-  }
-  EXPECT_FALSE(life.NeedCalcPropulsion());
-  const QImage shot = test::SaveScreenshot(window->Widget(), QStringLiteral("propulsion_mode_window_calculated.png"));
-  EXPECT_EQ(shot.size(), QSize(1280, 800));
-
-  // Technique "Defined": the typed wake fractions survive the next Calculate.
-  life.Objects().propellerSizing->LetPropellerSizingIdentity(clsMVPropellerSizing::kNoSizing);
-  at(1, 2);
-  params.UserSelectListItem(3);
-  window->Rebuild();
-  EXPECT_TRUE(window->blnViewEditModeEnabled);
-  window->SetViewEditColumns();
-  for (int32_t r : {0, 2}) {
-    results.CurCell().LetRow(r);
-    results.CurCell().LetColumn(5);
-    results.CurCell().BeginEdit();
-    results.CurCell().LetEditValue(r == 0 ? "0.2" : "0.3");
-    results.CurCell().EndEdit();
-  }
-  window->CalculatePropulsion();
-  EXPECT_DOUBLE_EQ(life.Objects().speedPerformance->WakeFraction(0), 0.2);
-  EXPECT_DOUBLE_EQ(life.Objects().speedPerformance->WakeFraction(2), 0.3);
-  EXPECT_EQ(results.Cell(0, 5).Text(), life.Objects().speedPerformance->WakeFractionFormatted(0));
-  window.reset();
-  SetGraphBlendSleeper(nullptr);
-  SetMainWindowInterface(nullptr);
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGridClipboard.h"
-#include "shell/GraphBlend.h"
 #include "shell/TaskListTable.h"
 #include "ui/CargoShip.h"
 #include "ui/ModeResistanceFixture.h"
@@ -390,35 +389,6 @@ TEST(ModeResistanceResultsArea, ReportViewCoversTheGraphAreaAndTheGraphViewHides
   f.window->ResizeResultsGraph(false, true);
   EXPECT_FALSE(report.isVisible());
   f.window->Widget().hide();
-}
-
-TEST(ModeResistanceResultsArea, CalculateFadesTheGraphInAndResizeDrawsItAtOnce) {
-  ResultsFixture f;
-  std::vector<int32_t> pauses;
-  SetGraphBlendSleeper([&](int32_t ms) { pauses.push_back(ms); });
-  f.window->ResizeResultsGraph(false, true);
-  EXPECT_TRUE(pauses.empty());
-  f.window->CalculateResistance();
-  EXPECT_EQ(pauses.size(), 15u);
-  EXPECT_FALSE(f.window->GraphPicture().isNull());
-  SetGraphBlendSleeper(nullptr);
-}
-
-TEST(ModeResistanceResultsArea, MultipleGraphKindDrawsItsOwnSelection) {
-  ResultsFixture f;
-  f.window->CalculateResistance();
-  GraphState& graphs = f.window->ViewEdit().GraphStateInUse();
-  graphs.SingleGraphSelection[0] = {0, 0, 21};
-  graphs.GraphKind[0] = 0;
-  f.window->ResizeResultsGraph(false, true);
-  const QImage single = f.window->GraphPicture();
-  graphs.MultipleGraphSelection[0] = {0, 0, 14};
-  graphs.GraphKind[0] = 1;
-  f.window->ResizeResultsGraph(false, true);
-  EXPECT_NE(f.window->GraphPicture(), single);
-  graphs.GraphKind[0] = 0;
-  f.window->ResizeResultsGraph(false, true);
-  EXPECT_EQ(f.window->GraphPicture(), single);
 }
 
 TEST(ModeResistanceResultsArea, RightClickOnTheGraphOpensTheGraphMenu) {

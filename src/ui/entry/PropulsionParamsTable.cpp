@@ -584,6 +584,7 @@ void PropulsionParamsTable::ChooseReferenceShip(bool& marked) {
     ShowWarningMessage(WarningKind::DataError, "File error", "Error in Reference ship file.", -1, -1);
     return;
   }
+  fresh.loaded = true;
   set.propulsionReference = std::move(fresh);
   p.LetPropulsionInteractionReferenceShip(path);
   SetParamsValueRows(kRowReferenceShip);

@@ -124,6 +124,7 @@ bool ResistanceParamsTable::ReferenceShipButton() {
     ShowWarningMessage(WarningKind::DataError, "File error", "Error in Reference ship file.");
     return true;
   }
+  fresh.loaded = true;
   open.resistanceReference = std::move(fresh);
   r.LetHullDragReferenceShip(path);
   open.objects.ittc78Expansion->LetModelLengthWL(

@@ -67,10 +67,6 @@ void FinishOptionCell(DataGrid& table, int32_t row, int32_t styleCode, bool valu
 
 }  // namespace
 
-int32_t RunResistancePrediction(ProjectSet& set) {
-  return BuildResistancePrediction(set.objects, set.resistanceReference.hull.get());
-}
-
 void SetEntryRowStyle(DataGrid& table, int32_t row, int32_t column, int32_t styleCode,
                       const DataTableTheme& theme) {
   ApplyEntryCellStyle(table, row, column, styleCode, theme);

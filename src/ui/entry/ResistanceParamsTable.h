@@ -23,13 +23,8 @@ class IEntryTableShell;
 class MethodExpertWindow;
 class ProjectLifeCycle;
 struct ProjectObjects;
-struct ProjectSet;
 
 inline constexpr int32_t kParamsRowCount = 21;
-
-// The resistance prediction as Calculate runs it: with the resistance
-// mode's reference hull, so an aligned prediction finds its reference.
-int32_t RunResistancePrediction(ProjectSet& set);
 
 // Fills one cell with the one-cell style: 0 editable, 1 not applicable, 2
 // locked; any other code leaves the cell alone.

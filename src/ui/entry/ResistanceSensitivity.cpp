@@ -70,7 +70,7 @@ bool IsCtBased(const ProjectSet& set) {
 int32_t PredictBareHull(ProjectSet& set, clsMVHull& hull, clsMVSpeedPerformance& results) {
   ProjectObjects& p = set.objects;
   return CalcITTC78Drag(*p.waterProperties, hull, *p.appendage, *p.environment, *p.ittc78Expansion,
-                        *p.resistance, results, set.resistanceReference.hull.get());
+                        *p.resistance, results, set.resistanceReference.LoadedHull());
 }
 
 }  // namespace

@@ -1,0 +1,287 @@
+// The main window's Calculate, the one way the program predicts: the graph
+// it fades in and the graph kind it draws, the results marked as current
+// only where the prediction succeeded, a resistance Calculate through the
+// tables against the prediction run directly, and the resistance window's
+// reference ship, which the aligned and scaled predictions of every
+// Calculate read.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QImage>
+#include <QPushButton>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ProgramWindowFixture.h"
+#include "core/modMVBasicDataFunctions.h"
+#include "dataobjects/clsMVWaterProperties.h"
+#include "graphs/GraphState.h"
+#include "model/ProjectSet.h"
+#include "model/clsMVITTC78Expansion.h"
+#include "model/clsMVResistance.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "platform/DataGrid.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "prediction/modMVPropulsion.h"
+#include "prediction/modMVResistance.h"
+#include "prediction/modMVResistanceCtBased.h"
+#include "prediction/modMethodExpert.h"
+#include "prediction/qt/frmMethodExpert.h"
+#include "shell/GraphBlend.h"
+#include "ui/CargoShip.h"
+#include "ui/entry/EntryKind.h"
+#include "ui/entry/ResistanceResultsEdit.h"
+#include "ui/entry/modEntryDataCondition.h"
+#include "ui/entry/modModeResistance.h"
+
+namespace varnel {
+namespace {
+
+const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
+
+class MainWindowCalculate : public test::ProgramWindowTest {
+ protected:
+  void Calculate() { frmVarnel::Button(window->tlbMainProcess, "Calculate")->trigger(); }
+  // The results of every speed, the numbers behind them.
+  std::vector<SpeedPerformanceRecord> Records() const {
+    const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+    std::vector<SpeedPerformanceRecord> records;
+    for (int16_t n = 0; n < speeds.count(); ++n) records.push_back(speeds.Record(n));
+    return records;
+  }
+  // Types `text` into cell (row, column) key by key and commits it with Enter.
+  static void Type(DataGrid& grid, int32_t row, int32_t column, const std::string& text) {
+    grid.CurCell().LetColumn(column);
+    grid.CurCell().LetRow(row);
+    ASSERT_EQ(grid.CurCell().Row(), row) << "row " << row << " cannot be entered";
+    ASSERT_EQ(grid.CurCell().Column(), column);
+    for (char c : text) grid.UserKeyPress(static_cast<int16_t>(c));
+    grid.UserKeyPress(13);
+  }
+  // Chooses the entry `label` of the list in cell (row, column).
+  static void Choose(DataGrid& grid, int32_t row, int32_t column, const std::string& label) {
+    grid.CurCell().LetColumn(column);
+    grid.CurCell().LetRow(row);
+    const std::string& choices = grid.Cell(row, column).ChoiceList();
+    int32_t index = 0;
+    for (size_t start = 0;; ++index) {
+      const size_t end = choices.find('\t', start);
+      if (choices.substr(start, end - start) == label) break;
+      ASSERT_NE(end, std::string::npos) << label << " is not offered in row " << row << ": " << choices;
+      start = end + 1;
+    }
+    grid.UserSelectListItem(index);
+  }
+  // Picks the hull drag technique from the resistance parameter table's list.
+  void PickTechnique(int32_t technique) {
+    DataGrid& params = resistance->ParamsGrid();
+    params.CurCell().LetRow(1);
+    params.CurCell().LetColumn(2);
+    params.UserSelectListItem(technique);
+  }
+};
+
+TEST_F(MainWindowCalculate, CalculateFadesTheGraphInAndResizeDrawsItAtOnce) {
+  OpenProject(kFixture);
+  window->mnuViewResistance->trigger();
+  std::vector<int32_t> pauses;
+  SetGraphBlendSleeper([&](int32_t ms) { pauses.push_back(ms); });
+  resistance->ResizeResultsGraph(false, true);
+  EXPECT_TRUE(pauses.empty());
+  Calculate();
+  // The old graph fades out, the new one in: 15 steps each.
+  EXPECT_EQ(pauses.size(), 30u);
+  EXPECT_FALSE(resistance->GraphPicture().isNull());
+  SetGraphBlendSleeper(nullptr);
+}
+
+TEST_F(MainWindowCalculate, MultipleGraphKindDrawsItsOwnSelection) {
+  OpenProject(kFixture);
+  window->mnuViewResistance->trigger();
+  Calculate();
+  GraphState& graphs = resistance->ViewEdit().GraphStateInUse();
+  graphs.SingleGraphSelection[0] = {0, 0, 21};
+  graphs.GraphKind[0] = 0;
+  resistance->ResizeResultsGraph(false, true);
+  const QImage single = resistance->GraphPicture();
+  graphs.MultipleGraphSelection[0] = {0, 0, 14};
+  graphs.GraphKind[0] = 1;
+  resistance->ResizeResultsGraph(false, true);
+  EXPECT_NE(resistance->GraphPicture(), single);
+  graphs.GraphKind[0] = 0;
+  resistance->ResizeResultsGraph(false, true);
+  EXPECT_EQ(resistance->GraphPicture(), single);
+}
+
+// A new project has neither hull nor propeller data: no prediction of it
+// succeeds, and a failed one leaves its results stale. The resistance
+// results a propulsion Calculate finds current stay current.
+TEST_F(MainWindowCalculate, AFailedCalculateLeavesTheResultsStale) {
+  window->mnuFileNew->trigger();
+  window->mnuViewResistance->trigger();
+  life.SetNeedCalcResistance(true);
+  life.SetNeedCalcPropulsion(false);
+  Calculate();
+  EXPECT_FALSE(services.messages.warnings.empty());
+  EXPECT_TRUE(life.NeedCalcResistance());
+  EXPECT_TRUE(life.NeedCalcPropulsion());
+
+  window->mnuViewPropulsion->trigger();
+  for (const bool resistanceStale : {true, false}) {
+    SCOPED_TRACE(resistanceStale);
+    services.messages.warnings.clear();
+    life.SetNeedCalcResistance(resistanceStale);
+    life.SetNeedCalcPropulsion(false);
+    Calculate();
+    EXPECT_FALSE(services.messages.warnings.empty());
+    EXPECT_EQ(life.NeedCalcResistance(), resistanceStale);
+    EXPECT_TRUE(life.NeedCalcPropulsion());
+  }
+}
+
+// Everything typed into the resistance window's tables, then Calculate:
+// the results table shows what the prediction run directly on a set built
+// with the same numbers gives.
+TEST_F(MainWindowCalculate, ResistanceCalculateMatchesThePredictionRunDirectly) {
+  window->mnuFileNew->trigger();
+  window->mnuViewResistance->trigger();
+  ScriptedModalRunner runner;
+  // The condition table ...
+  window->EditKindCommand(kEntryCondition);
+  DataGrid& entry = resistance->EntryGrid();
+  Choose(entry, ConditionEntryTable::kRowScope, 1, "ITTC-78 (CT)");
+  const char* knots[] = {"12", "14", "16"};
+  for (int32_t i = 0; i < 3; ++i) Type(entry, ConditionEntryTable::kRowFirstSpeed + i, 1, knots[i]);
+  Choose(entry, ConditionEntryTable::kRowDesignSpeed, 1, "14.00");
+  // ... the hull table ...
+  window->EditKindCommand(kEntryHull);
+  const std::pair<int32_t, std::string> hullRows[] = {
+      {4, "672.57"}, {5, "104.99"}, {6, "32.81"}, {7, "37800"}, {8, "79453"},
+      {11, FormatNumberDecimalPoint(0.5 * 672.57 - 0.0075 * 672.57, "General Number")},
+      {12, FormatNumberDecimalPoint(0.5 * 672.57 - 0.02 * 672.57, "General Number")},
+      {13, FormatNumberDecimalPoint(0.98 * 104.99 * 32.81, "General Number")},
+      {14, FormatNumberDecimalPoint(0.75 * 672.57 * 104.99, "General Number")},
+      {18, "16"}, {21, "12"}, {23, "1"}};
+  for (const auto& row : hullRows) Type(entry, row.first, 1, row.second);
+  // ... and the parameter table: Holtrop through the Method Expert, the
+  // technique, standard expansion and the form factor.
+  DataGrid& params = resistance->ParamsGrid();
+  Choose(params, 0, 1, "Calc");
+  Choose(params, 1, 2, "Prediction");
+  int expertShown = 0;
+  runner.Then([&](QDialog& dialog) {
+    ++expertShown;
+    auto& expert = static_cast<frmMethodExpert&>(dialog);
+    DataGrid& methods = expert.Methods().Grid();
+    for (int32_t row = 0; row < methods.RowCount(); ++row)
+      if (methods.Cell(row, 0).Text() == "Holtrop") methods.CurCell().LetRow(row);
+    expert.PanelButton(MethodExpertWindow::kPanelOK)->click();
+  });
+  params.CurCell().LetRow(2);
+  params.CurCell().LetColumn(2);
+  params.UserClickCellButton();
+  EXPECT_EQ(expertShown, 1);
+  EXPECT_EQ(life.Objects().resistance->HullDragMethod(), 0);
+  Choose(params, 6, 2, life.Objects().resistance->HullDragExpansionDetailLabel(1));
+  Choose(params, 8, 1, "On");
+  Type(params, 8, 2, "1.18");
+  ASSERT_TRUE(life.NeedCalcResistance());
+
+  ProjectObjects direct = MakeUntitledProjectSet()->objects;
+  test::SetCargoShip(direct);
+  direct.resistance->LetHullDragExpansionDetail(1);
+  direct.resistance->LetHullDragITTC78ExpansionEnabled(1);
+  direct.ittc78Expansion->LetHullHydrodynamicType(clsMVITTC78Expansion::kITTC78CT);
+  // The condition table sets the water from its type and temperature.
+  direct.waterProperties->LetDensity(life.Objects().waterProperties->Density());
+  direct.waterProperties->LetViscosity(life.Objects().waterProperties->Viscosity());
+  ASSERT_EQ(BuildResistancePrediction(direct), 1);
+
+  Calculate();
+  EXPECT_TRUE(services.messages.warnings.empty());
+  EXPECT_FALSE(life.NeedCalcResistance());
+  EXPECT_TRUE(life.NeedCalcPropulsion());
+
+  DataGrid expected("expected", 0, kResistanceResultColumns);
+  SetupResistanceResultsTable(expected, direct);
+  FillResistanceResultsTable(expected, direct);
+  DataGrid& shown = resistance->ResultsGrid();
+  ASSERT_EQ(shown.RowCount(), 3);
+  for (int32_t row = 0; row < 3; ++row)
+    for (int32_t column = 0; column < kResistanceResultColumns; ++column)
+      EXPECT_EQ(shown.Cell(row, column).Text(), expected.Cell(row, column).Text()) << row << "," << column;
+  EXPECT_FALSE(shown.Cell(0, 21).Text().empty());
+  // The stored results are the same numbers, not only the same texts.
+  const clsMVSpeedPerformance& mine = *life.Objects().speedPerformance;
+  const clsMVSpeedPerformance& theirs = *direct.speedPerformance;
+  for (int16_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(mine.DragTotal(i), theirs.DragTotal(i)) << i;
+    EXPECT_EQ(mine.DragBareHull(i), theirs.DragBareHull(i)) << i;
+    EXPECT_EQ(mine.CoefDragBareHull(i), theirs.CoefDragBareHull(i)) << i;
+    EXPECT_EQ(mine.CoefFroudeLength(i), theirs.CoefFroudeLength(i)) << i;
+  }
+  EXPECT_EQ(shown.CurCell().Row(), 1);  // the design speed
+  test::SaveScreenshot(*window, "main_window_resistance_calculated.png");
+}
+
+// The fixture exported as a ship object and read back as the reference
+// ship: the Calculate of either mode predicts the aligned and the scaled
+// resistance with its hull, as the prediction run directly does.
+TEST_F(MainWindowCalculate, TheReferenceShipServesTheAlignedAndScaledPredictionsOfEveryCalculate) {
+  OpenProject(kFixture);
+  window->mnuViewResistance->trigger();
+  const std::string ship = Path("reference.ship");
+  dialogs.Choose(ship, 1);
+  window->mnuFileExport->trigger();
+  ASSERT_TRUE(std::filesystem::exists(ship));
+  PickTechnique(kTechniqueAlignedPrediction);
+  // Without a reference ship the prediction names what it lacks.
+  Calculate();
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_NE(services.messages.warnings[0].location.find("Reference ship hull is not loaded"), std::string::npos)
+      << services.messages.warnings[0].location;
+  EXPECT_TRUE(life.NeedCalcResistance());
+  services.messages.warnings.clear();
+
+  DataGrid& params = resistance->ParamsGrid();
+  params.CurCell().LetRow(3);
+  params.CurCell().LetColumn(2);
+  dialogs.Choose(ship, 0);
+  params.UserClickCellButton();
+  ASSERT_EQ(life.Objects().resistance->HullDragReferenceShip(), ship);
+
+  for (const int32_t technique : {kTechniqueAlignedPrediction, kTechniqueScaleFromTest}) {
+    SCOPED_TRACE(technique);
+    PickTechnique(technique);
+    ASSERT_EQ(life.Objects().resistance->HullDragTechnique(), technique);
+
+    Calculate();
+    EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].location;
+    EXPECT_FALSE(life.NeedCalcResistance());
+    EXPECT_GT(life.Objects().speedPerformance->DragTotal(0), 0);
+    const std::vector<SpeedPerformanceRecord> calculated = Records();
+    ASSERT_NE(RunResistancePrediction(life.Open()), 0);
+    EXPECT_TRUE(Records() == calculated);
+
+    // A propulsion Calculate on stale resistance results predicts them first.
+    PickTechnique(technique);
+    ASSERT_TRUE(life.NeedCalcResistance());
+    window->mnuViewPropulsion->trigger();
+    Calculate();
+    EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].location;
+    EXPECT_FALSE(life.NeedCalcResistance());
+    EXPECT_FALSE(life.NeedCalcPropulsion());
+    const std::vector<SpeedPerformanceRecord> propelled = Records();
+    ASSERT_NE(RunResistancePrediction(life.Open()), 0);
+    ASSERT_NE(BuildPropulsionPrediction(life.Objects()), 0);
+    EXPECT_TRUE(Records() == propelled);
+    window->mnuViewResistance->trigger();
+  }
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,282 @@
+// A propulsion Calculate of the main window with a sizing task: the sizing
+// window sizes the propeller, and the results shown right after are those
+// of the sized propeller, as the prediction run directly and a second
+// Calculate give them.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QImage>
+#include <QPushButton>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ProgramWindowFixture.h"
+#include "dataobjects/clsMVWaterProperties.h"
+#include "model/ProjectFile.h"
+#include "model/ProjectSet.h"
+#include "model/clsMVPropeller.h"
+#include "model/clsMVPropellerSizing.h"
+#include "model/clsMVPropulsion.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "platform/DataGrid.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "prediction/PropulsionTestProject.h"
+#include "prediction/modMVPropellerSizingWindow.h"
+#include "prediction/modMVPropulsion.h"
+#include "prediction/modMVResistance.h"
+#include "prediction/modMethodExpert.h"
+#include "prediction/qt/frmMethodExpert.h"
+#include "ui/entry/PropellerSizingWindow.h"
+#include "ui/entry/modModePropulsion.h"
+#include "ui/frmPropellerSizing.h"
+
+namespace varnel {
+namespace {
+
+const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
+
+class MainWindowSizingCalculate : public test::ProgramWindowTest {
+ protected:
+  void SetUp() override {
+    ProgramWindowTest::SetUp();
+    PropellerSizingWindow::ResetLastRun();
+  }
+  void Calculate() { frmVarnel::Button(window->tlbMainProcess, "Calculate")->trigger(); }
+  // The sizing window of the next Calculate: Size (when asked) and then the
+  // panel button `close`.
+  void ThenSizingWindow(bool size, int32_t close) {
+    modals.Then([size, close](QDialog& dialog) {
+      auto& form = static_cast<frmPropellerSizing&>(dialog);
+      if (size) form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
+      form.PanelButton(close)->click();
+    });
+  }
+  // The results of every speed, the numbers behind them.
+  std::vector<SpeedPerformanceRecord> Records() const {
+    const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+    std::vector<SpeedPerformanceRecord> records;
+    for (int16_t n = 0; n < speeds.count(); ++n) records.push_back(speeds.Record(n));
+    return records;
+  }
+  // The text of every cell of the propulsion results table, as shown.
+  std::vector<std::string> ShownResults() const {
+    DataGrid& table = propulsion->ResultsGrid();
+    std::vector<std::string> cells;
+    for (int32_t row = 0; row < table.RowCount(); ++row)
+      for (int32_t column = 0; column < table.ColumnCount(); ++column) cells.push_back(table.Cell(row, column).Text());
+    return cells;
+  }
+
+  ScriptedModalRunner modals;
+};
+
+// Sized "By thrust", "By power" or "By total drag", the propeller changes
+// its pitch; the results right after are those a second Calculate, the
+// window cancelled, gives with nothing changed.
+TEST_F(MainWindowSizingCalculate, ResultsRightAfterASizingAreThoseOfTheSizedPropeller) {
+  // The design point of the fixture's own propeller; its thrust and power
+  // at a lower engine RPM ask for a coarser pitch.
+  OpenProject(kFixture);
+  window->mnuViewPropulsion->trigger();
+  Calculate();
+  ASSERT_TRUE(services.messages.warnings.empty());
+  const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+  const int16_t design = speeds.DesignSpeedIndex();
+  const double thrust = speeds.PropulsorThrust(design);
+  const double power = speeds.PowerBrakePerProp(design);
+  const double engineRpm = speeds.EngineRPM(design);
+  const double pitch = life.Objects().propeller->PitchMean();
+
+  const struct {
+    const char* name;
+    int32_t identity;
+  } cases[] = {
+      {"By thrust", clsMVPropellerSizing::kByThrust},
+      {"By power", clsMVPropellerSizing::kByPower},
+      {"By total drag", clsMVPropellerSizing::kByTotalDrag},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.messages.answers = {MessageAnswer::No};  // the calculated project is not saved
+    OpenProject(kFixture);
+    services.messages.answers.clear();
+    clsMVPropellerSizing& sizing = *life.Objects().propellerSizing;
+    sizing.LetPropellerSizingIdentity(c.identity);
+    sizing.LetPitchMeanSolution(clsMVPropellerSizing::kSize);
+    sizing.LetReferenceThrustPerPropeller(thrust);
+    sizing.LetReferenceThrustDesignPoint(1);
+    sizing.LetReferencePowerBrakePerPropeller(power);
+    sizing.LetReferencePowerDesignPoint(1);
+    sizing.LetReferenceEngineRPM(0.85 * engineRpm);
+    sizing.LetReferenceEngineRPMDesignPoint(1);
+    window->mnuViewPropulsion->trigger();
+
+    ThenSizingWindow(true, PropellerSizingWindow::kPanelOK);
+    Calculate();
+    ASSERT_EQ(modals.shown.size(), 1u);
+    EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].location;
+    const double sized = life.Objects().propeller->PitchMean();
+    EXPECT_GT(std::abs(sized - pitch), 0.05 * pitch) << "the sizing kept the pitch " << sized;
+    EXPECT_FALSE(life.NeedCalcResistance());
+    EXPECT_FALSE(life.NeedCalcPropulsion());
+    const std::vector<SpeedPerformanceRecord> afterSizing = Records();
+    const std::vector<std::string> shownAfterSizing = ShownResults();
+
+    ThenSizingWindow(false, PropellerSizingWindow::kPanelCancel);
+    Calculate();
+    ASSERT_EQ(modals.shown.size(), 2u);
+    EXPECT_TRUE(services.messages.warnings.empty());
+    EXPECT_EQ(life.Objects().propeller->PitchMean(), sized);
+    EXPECT_TRUE(Records() == afterSizing);
+    EXPECT_EQ(ShownResults(), shownAfterSizing);
+    modals.shown.clear();
+  }
+}
+
+// ---- A Calculate with the sizing window, against the prediction run directly ----
+
+// The prediction tests' ship with Holtrop's resistance and a propeller of
+// the size it takes.
+void ShipSettings(ProjectObjects& p) {
+  test::UseHoltropResistance(p);
+  test::UseShipSizedPropeller(p);
+  test::SetSpeedsKnots(*p.speedPerformance, {10, 13, 16});
+  p.speedPerformance->LetDesignSpeedIndex(1);
+}
+
+TEST_F(MainWindowSizingCalculate, CalculateWithSizingMatchesThePredictionRunDirectly) {
+  {
+    auto set = MakeUntitledProjectSet();
+    set->objects = test::MakeShipProject();
+    ShipSettings(set->objects);
+    set->objects.propulsion->LetPropulsionInteractionEnabled(0);
+    set->objects.propulsion->LetPropulsionInteractionMethod(0);
+    clsMVPropellerSizing& sizing = *set->objects.propellerSizing;
+    sizing.LetPropellerSizingIdentity(clsMVPropellerSizing::kByThrust);
+    sizing.LetDiameterSolution(clsMVPropellerSizing::kSize);
+    sizing.LetPitchMeanSolution(clsMVPropellerSizing::kSize);
+    sizing.LetReferenceThrustDesignPoint(1);
+    sizing.LetReferenceEngineRPMDesignPoint(1);
+    sizing.LetReferenceEngineRPM(100);
+    ASSERT_NE(RunResistancePrediction(*set), 0) << test::CalcErrorReport();
+    // The thrust the design speed asks of the propeller, roughly.
+    sizing.LetReferenceThrustPerPropeller(1.2 * set->objects.speedPerformance->DragTotal(1, -1));
+    SaveProjectFile(Path("ship.mvvl"), *set, TaskListData{});
+  }
+  OpenProject(Path("ship.mvvl"));
+  window->mnuViewPropulsion->trigger();
+
+  // The settings entered in the parameter table.
+  DataGrid& params = propulsion->ParamsGrid();
+  const auto at = [&](int32_t row, int32_t column) {
+    params.CurCell().LetRow(row);
+    params.CurCell().LetColumn(column);
+  };
+  at(0, 1);
+  params.UserSelectListItem(1);  // interaction "Calc"
+  modals.Then([](QDialog& dialog) {
+    auto& expert = static_cast<frmMethodExpert&>(dialog);
+    DataGrid& methods = expert.Methods().Grid();
+    for (int32_t r = 0; r < methods.RowCount(); ++r)
+      if (methods.Cell(r, MethodExpertWindow::kColPosition).Text() == "6") methods.CurCell().LetRow(r);
+    expert.PanelButton(MethodExpertWindow::kPanelOK)->click();
+  });
+  at(2, 2);
+  params.UserClickCellButton();  // Method Expert: Holtrop
+  EXPECT_EQ(life.Objects().propulsion->PropulsionInteractionMethod(), 6);
+  at(4, 2);
+  params.CurCell().BeginEdit();
+  params.CurCell().LetEditValue("26");
+  params.CurCell().EndEdit();  // maximum diameter
+  at(18, 2);
+  params.UserSelectListItem(0);  // analysis "Free run"
+  EXPECT_DOUBLE_EQ(life.Objects().propulsion->PropellerDiameterMax(-1), 26);
+
+  // The Calculate, the sizing window sized and confirmed.
+  QImage sizingShot;
+  modals.Then([&](QDialog& dialog) {
+    auto& form = static_cast<frmPropellerSizing&>(dialog);
+    form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
+    sizingShot = test::SaveScreenshot(dialog, QStringLiteral("propulsion_calculate_sizing_window.png"));
+    form.PanelButton(PropellerSizingWindow::kPanelOK)->click();
+  });
+  Calculate();
+  ASSERT_EQ(modals.shown.size(), 2u);
+  EXPECT_TRUE(services.messages.warnings.empty());
+  EXPECT_FALSE(sizingShot.isNull());
+  EXPECT_EQ(sizingShot.width(), 5325 / 15);
+  const clsMVPropeller& sized = *life.Objects().propeller;
+  EXPECT_NE(sized.Diameter(), 24);  // the sizing changed the propeller
+
+  // The same numbers run directly on the project as saved, with the
+  // settings typed and a window that takes the sized propeller.
+  auto directSet = MakeUntitledProjectSet();
+  ASSERT_TRUE(OpenProjectFile(Path("ship.mvvl"), *directSet).opened);
+  ProjectObjects& direct = directSet->objects;
+  *direct.propellerSizing = *life.Objects().propellerSizing;
+  direct.propulsion->LetPropellerDiameterMax(26, -1);
+  direct.propulsion->LetPropulsionInteractionEnabled(1);
+  direct.propulsion->LetPropulsionInteractionMethod(6);
+  direct.propulsion->LetAnalysisTypeMethod(clsMVPropulsion::kAnalysisFreeRun);
+  struct TakesTheSizedPropeller final : IPropellerSizingWindow {
+    const clsMVPropeller* sized = nullptr;
+    void ShowModal(ProjectObjects& objects) override {
+      objects.propeller->LetDiameter(sized->Diameter());
+      objects.propeller->LetPitchMean(sized->PitchMean());
+      objects.propeller->LetExpAreaRatio(sized->ExpAreaRatio());
+    }
+  } takesSized;
+  takesSized.sized = &sized;
+  IPropellerSizingWindow* program = InstalledPropellerSizingWindow();
+  SetPropellerSizingWindow(&takesSized);
+  // The water as the open project holds it by now: the condition table's
+  // fill gives a standard water type its standard values, and the Calculate
+  // predicted the resistance of the opened project again with them.
+  direct.waterProperties->LetDensity(life.Objects().waterProperties->Density());
+  direct.waterProperties->LetViscosity(life.Objects().waterProperties->Viscosity());
+  ASSERT_NE(BuildResistancePrediction(direct, nullptr), 0);
+  BuildPropulsionPrediction(direct);
+  SetPropellerSizingWindow(program);
+  DataGrid expected("expected", 0, kPropulsionResultColumns);
+  SetupPropulsionResultsTable(expected, direct);
+  FillPropulsionResultsTable(expected, direct);
+  DataGrid& results = propulsion->ResultsGrid();
+  ASSERT_EQ(results.RowCount(), 3);
+  for (int32_t r = 0; r < 3; ++r)
+    for (int32_t c = 0; c < kPropulsionResultColumns; ++c)
+      EXPECT_EQ(results.Cell(r, c).Text(), expected.Cell(r, c).Text()) << r << "," << c;
+  for (int16_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(life.Objects().speedPerformance->WakeFraction(i), direct.speedPerformance->WakeFraction(i));
+    EXPECT_EQ(life.Objects().speedPerformance->PropulsorRPM(i), direct.speedPerformance->PropulsorRPM(i));
+    EXPECT_EQ(life.Objects().speedPerformance->PowerBrakePerProp(i),
+              direct.speedPerformance->PowerBrakePerProp(i));
+  }
+  EXPECT_FALSE(life.NeedCalcPropulsion());
+  const QImage shot = test::SaveScreenshot(*window, QStringLiteral("propulsion_mode_window_calculated.png"));
+  EXPECT_FALSE(shot.isNull());
+
+  // Technique "Defined": the typed wake fractions survive the next Calculate.
+  life.Objects().propellerSizing->LetPropellerSizingIdentity(clsMVPropellerSizing::kNoSizing);
+  at(1, 2);
+  params.UserSelectListItem(3);
+  propulsion->Rebuild();
+  EXPECT_TRUE(propulsion->blnViewEditModeEnabled);
+  propulsion->SetViewEditColumns();
+  for (int32_t r : {0, 2}) {
+    results.CurCell().LetRow(r);
+    results.CurCell().LetColumn(5);
+    results.CurCell().BeginEdit();
+    results.CurCell().LetEditValue(r == 0 ? "0.2" : "0.3");
+    results.CurCell().EndEdit();
+  }
+  Calculate();
+  EXPECT_DOUBLE_EQ(life.Objects().speedPerformance->WakeFraction(0), 0.2);
+  EXPECT_DOUBLE_EQ(life.Objects().speedPerformance->WakeFraction(2), 0.3);
+  EXPECT_EQ(results.Cell(0, 5).Text(), life.Objects().speedPerformance->WakeFractionFormatted(0));
+}
+
+}  // namespace
+}  // namespace varnel
