@@ -154,11 +154,13 @@ FileWriteProblem FindWriteTarget(const std::filesystem::path& linkOrPath, WriteT
   target.folder = file.has_parent_path() ? file.parent_path() : ".";
   struct stat folderInfo {};
   if (::stat(target.folder.c_str(), &folderInfo) != 0) {
-    // A folder with a name longer than the system allows cannot exist; a
-    // path too long for the system is said to be so.
+    // A folder name or a path too long for the system is said to be so: the
+    // path is too long, whichever part of it the system refused.
     const FileWriteProblem problem = FileWriteProblemOfError(errno, target.folder.native());
-    const bool told = problem == FileWriteProblem::NoPermission || problem == FileWriteProblem::PathTooLong;
-    return Refuse(told ? problem : FileWriteProblem::FolderMissing, error,
+    if (problem == FileWriteProblem::NameTooLong || problem == FileWriteProblem::PathTooLong) {
+      return Refuse(FileWriteProblem::PathTooLong, error, "cannot reach the folder " + target.folder.string());
+    }
+    return Refuse(problem == FileWriteProblem::NoPermission ? problem : FileWriteProblem::FolderMissing, error,
                   "cannot reach the folder " + target.folder.string());
   }
   if (!S_ISDIR(folderInfo.st_mode)) {

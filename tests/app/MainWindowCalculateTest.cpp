@@ -225,6 +225,15 @@ TEST_F(MainWindowCalculate, ResistanceCalculateMatchesThePredictionRunDirectly) 
     EXPECT_EQ(mine.CoefFroudeLength(i), theirs.CoefFroudeLength(i)) << i;
   }
   EXPECT_EQ(shown.CurCell().Row(), 1);  // the design speed
+  // Enlarged, three rows on show: headings, the scroll allowance and every speed.
+  auto* size = resistance->Widget().findChild<QPushButton*>(QStringLiteral("cmdViewEditSize"));
+  auto* results = resistance->Widget().findChild<QWidget*>(QStringLiteral("dtbViewEdit"));
+  ASSERT_NE(size, nullptr);
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(size->text(), "+");
+  size->click();
+  ASSERT_EQ(size->text(), "-");
+  EXPECT_NEAR(results->height(), (900 + 300 + 3 * shown.DefaultRowHeight()) / 15.0, 1);
   test::SaveScreenshot(*window, "main_window_resistance_calculated.png");
 }
 

@@ -254,9 +254,11 @@ TEST_F(MainWindowUnwritableTargetsTest, NewFilesFollowTheUmaskReplacedFilesKeepT
 }
 
 // A name longer than the system takes for one name, and a path longer than
-// it takes for a whole path, are named as the cause.
+// it takes for a whole path, are named as the cause; a folder's name too
+// long makes the path too long.
 TEST_F(MainWindowUnwritableTargetsTest, ANameOrAPathTooLong) {
   ExpectEveryCommandRefused(dir.path(), "The file name is too long.", std::string(300, 'n'));
+  ExpectEveryCommandRefused(dir.path() / std::string(300, 'd'), "The path is too long.");
   std::string longFolder = dir.path().string();
   while (longFolder.size() < PATH_MAX) longFolder += "/" + std::string(200, 'f');
   ExpectEveryCommandRefused(longFolder, "The path is too long.");

@@ -128,8 +128,8 @@ TEST(FileWriteCheck, ANameOrAPathTooLong) {
                         Case{longPath + "/out.pdf", FileWriteProblem::PathTooLong},
                         // The folder is there, its path and the name together too long.
                         Case{(deep / std::string(200, 'f')).string(), FileWriteProblem::PathTooLong},
-                        // A folder with a name that long cannot be there.
-                        Case{(dir.path() / longName / "out.pdf").string(), FileWriteProblem::FolderMissing},
+                        // A folder name longer than the system allows.
+                        Case{(dir.path() / longName / "out.pdf").string(), FileWriteProblem::PathTooLong},
                         Case{(deep / "short.pdf").string(), FileWriteProblem::None}}) {
     SCOPED_TRACE(c.path.size());
     EXPECT_EQ(FindFileWriteProblem(c.path), c.expected);

@@ -77,7 +77,7 @@ TEST_F(EngineCurveTyping, EveryTypedValueStaysWithItsPoint) {
       {"max power, mixed RPM", false, mixed},          {"defined load, rising RPM", true, rising},
       {"defined load, descending RPM", true, descending}, {"defined load, mixed RPM", true, mixed},
   };
-  Open();
+  ASSERT_TRUE(Open());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto engine = std::make_shared<clsMVEngine>();

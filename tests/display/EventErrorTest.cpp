@@ -30,7 +30,7 @@ testing::AssertionResult ClickToolButton(QToolBar& toolbar, const char* key) {
 }
 
 TEST_F(EventError, TheErrorWindowShowsAndTheProgramGoesOnWithItsProject) {
-  Open();
+  ASSERT_TRUE(Open());
   CriticalErrorHandler handler(true, true);
   SetCriticalErrorHandler(&handler);
   QtCriticalErrorForm form;

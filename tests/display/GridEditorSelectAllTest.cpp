@@ -39,7 +39,7 @@ class GridEditorSelectAll : public ModeWindowDisplayTest, public testing::WithPa
 
 TEST_P(GridEditorSelectAll, SelectsTheWholeTextAndTypingReplacesIt) {
   const EditorCase& c = GetParam();
-  Open();
+  ASSERT_TRUE(Open());
   if (c.mode == 1) window->mnuViewPropulsion->trigger();
   IModeWindow& mode = c.mode == 1 ? Propulsion() : Resistance();
   c.show(*window, mode, life.Objects());

@@ -157,7 +157,7 @@ class GridScrolledEndGivenRoom : public ModeWindowDisplayTest, public testing::W
 };
 
 TEST_P(GridScrolledEndGivenRoom, ShowsNoBlankSpaceBelowTheLastRow) {
-  Open();
+  ASSERT_TRUE(Open());
   GetParam().run(*this, [&](GridView& view, const GiveRoom& giveRoom) {
     ExpectFilledOnceGivenRoom(view, giveRoom, QString::fromLatin1(GetParam().name));
   });

@@ -54,7 +54,7 @@ QMessageBox* BoxTitled(QWidget& shown, const char* title) {
 using MessageBoxLongText = ModeWindowDisplayTest;
 
 TEST_F(MessageBoxLongText, TheFileWriteErrorShowsALongFolderPathWhole) {
-  Open();
+  ASSERT_TRUE(Open());
   std::string folder = dir.path().string();
   for (int i = 1; folder.size() < 600; ++i) folder += "/Propulsion_Trials_" + std::to_string(i);
   const std::string path = folder + "/CoastalShipPropulsion.mvvl";

@@ -30,7 +30,7 @@ class ResultsHeadingToolTip : public ModeWindowDisplayTest, public testing::With
 
 TEST_P(ResultsHeadingToolTip, ShowsTheColumnsDescription) {
   const HeadingCase& c = GetParam();
-  Open();
+  ASSERT_TRUE(Open());
   window->mnuAnalysisCalculate->trigger();  // resistance results
   if (c.mode == 1) {
     window->mnuViewPropulsion->trigger();

@@ -29,8 +29,10 @@ using WindowFixture = test::ModeResistanceFixture;
 TEST(ModeResistanceWindowTest, AreasStandWhereTheLayoutPutsThem) {
   WindowFixture f;
   auto& size = f.Child<QPushButton>("cmdViewEditSize");
-  // One speed in a new project: enlarged, the button offers "-"; back to
-  // the normal size with "+".
+  // A new project opens at the normal size, "+"; one press enlarges the
+  // table ("-"), the next brings it back.
+  EXPECT_EQ(size.text(), "+");
+  size.click();
   EXPECT_EQ(size.text(), "-");
   size.click();
   EXPECT_EQ(size.text(), "+");
