@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -121,6 +122,10 @@ bool GuardedByStickyFolder(const struct stat& folder, const struct stat& file) {
   return (folder.st_mode & S_ISVTX) != 0 && file.st_uid != user && folder.st_uid != user;
 }
 
+std::atomic<FileFlush> gFileFlush{&::fsync};
+
+int Flush(int fd) { return gFileFlush.load()(fd); }
+
 // A rename is kept over a power cut only once its folder is flushed: then
 // the file's new name survives as its bytes do. The file is in place by
 // then, so a folder that cannot be flushed (some file systems refuse) does
@@ -128,7 +133,7 @@ bool GuardedByStickyFolder(const struct stat& folder, const struct stat& file) {
 void FlushFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  Flush(fd);
   ::close(fd);
 }
 
@@ -209,7 +214,7 @@ FileWriteProblem WriteTemporary(const WriteTarget& target, std::string_view byte
   // The descriptor is closed whatever happens; the reason is taken before
   // close can change errno.
   FileWriteProblem problem = FileWriteProblem::None;
-  if (!WriteAll(fd, bytes) || ::fchmod(fd, target.mode) != 0 || ::fsync(fd) != 0) {
+  if (!WriteAll(fd, bytes) || ::fchmod(fd, target.mode) != 0 || Flush(fd) != 0) {
     problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + temporary);
   }
   if (::close(fd) != 0 && problem == FileWriteProblem::None) {
@@ -275,6 +280,8 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
   const bool ok = WriteAll(fd, bytes);
   return ::close(fd) == 0 && ok;
 }
+
+FileFlush ReplaceFileFlush(FileFlush flush) { return gFileFlush.exchange(flush); }
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error) {
   std::ifstream in(path, std::ios::binary);

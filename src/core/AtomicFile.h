@@ -45,6 +45,12 @@ void RemoveStaleTemporaries(const std::filesystem::path& path);
 // parts of lines. False when the file cannot be opened or written.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
+// How whole-file writes flush a descriptor to the disk (fsync unless
+// replaced): 0 on success, else -1 with errno set. Returns the flush it
+// replaces; tests put one in its place to see what a write flushes.
+using FileFlush = int (*)(int fd);
+FileFlush ReplaceFileFlush(FileFlush flush);
+
 // The whole file as bytes; false when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes,
                    std::string* error = nullptr);
