@@ -4,13 +4,14 @@
 // is followed (the link stays, its target is replaced); a file without write
 // permission, a device or a folder is refused before anything is written.
 //
-// A new file gets the mode an ordinary create gives it (0666 less the
-// user's umask); a replaced file keeps its mode. The rename is flushed too,
-// so that after a power cut the folder names the new file. Replacing puts
-// a new file in the old one's place, so it also makes the saving user the
-// file's owner and the user's group its group (the folder's, in a folder
-// that hands its group on), drops the old file's ACLs and extended
-// attributes, and ends its hard links: the other names of the old file
+// A new file is created as any program creates one: the system gives it
+// its mode from the user's umask, or its ACL from the folder's default ACL.
+// A replaced file keeps its mode. The rename is flushed too, so that after
+// a power cut the folder names the new file. Replacing puts a new file in
+// the old one's place, so it also makes the saving user the file's owner
+// and the user's group its group (the folder's, in a folder that hands its
+// group on), drops the old file's ACLs (taking those the folder gives new
+// files) and extended attributes, and ends its hard links: the other names of the old file
 // keep the old bytes. Another user's file in a folder with the sticky bit
 // (as /tmp) is refused: only its owner may replace it there.
 #pragma once
