@@ -65,7 +65,7 @@ std::string TemporaryPrefix(const std::filesystem::path& path) {
 // The random part of a temporary's name: letters and digits.
 constexpr size_t kUniqueSuffix = 6;
 constexpr std::string_view kSuffixCharacters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-// Names tried before a folder whose every try is taken is given up.
+// Random names tried, each taken already, before a write gives up.
 constexpr int kNameTries = 100;
 
 bool IsTemporaryName(const std::string& name, const std::string& prefix) {
