@@ -11,9 +11,9 @@
 // the old one's place, so it also makes the saving user the file's owner
 // and the user's group its group (the folder's, in a folder that hands its
 // group on), drops the old file's ACLs (taking those the folder gives new
-// files) and extended attributes, and ends its hard links: the other names of the old file
-// keep the old bytes. Another user's file in a folder with the sticky bit
-// (as /tmp) is refused: only its owner may replace it there.
+// files) and extended attributes, and ends its hard links: the other names
+// of the old file keep the old bytes. Another user's file in a folder with
+// the sticky bit (as /tmp) is refused: only its owner may replace it there.
 #pragma once
 
 #include <filesystem>
