@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the file readers with clang (in build-fuzz, only
 # the libraries they need) and runs each for a bounded number of inputs on
-# its seed corpus. A crash, a sanitizer report, a hang or a broken read-back
-# fails the script. FUZZ_RUNS sets the inputs per target, VARNEL_JOBS the
+# its seed corpus, each seed read whole: a target's inputs may be as long as
+# its largest seed, or as the length below for its kind of reader when that
+# is longer. A crash, a sanitizer report, a hang or a broken read-back fails
+# the script. FUZZ_RUNS sets the inputs per target, VARNEL_JOBS the
 # build's parallel jobs.
 #
 # --nightly: the long run. Inputs up to 4 MB (large enough for floods of
@@ -14,13 +16,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs="${FUZZ_RUNS:-20000}"
-limits=(-max_len=4096 -timeout=10)
-import_limits=(-max_len=16384 -timeout=10)
+limits=(-timeout=10)
+document_len=4096
+import_len=16384
 if [ "${1:-}" = "--nightly" ]; then
   runs=-1
-  limits=(-max_len=4194304 -timeout=60 -max_total_time="${FUZZ_SECONDS:-3600}"
+  limits=(-timeout=60 -max_total_time="${FUZZ_SECONDS:-3600}"
           -rss_limit_mb="${FUZZ_RSS_MB:-1024}" -malloc_limit_mb="${FUZZ_RSS_MB:-1024}")
-  import_limits=("${limits[@]}")
+  document_len=4194304
+  import_len=4194304
 elif [ -n "${1:-}" ]; then
   echo "usage: $0 [--nightly]" >&2
   exit 2
@@ -40,6 +44,12 @@ trap 'rm -rf "$work"' EXIT
 # $TMPDIR and removes it as it ends; one that dies leaves it here, in $work.
 export TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
+# The longest input of a target: `shortest`, or its largest seed when longer.
+max_len() {
+  local shortest="$1" target="$2" largest
+  largest="$(find "fuzz/corpus/$target" -type f -printf '%s\n' | sort -n | tail -n 1)"
+  echo "$(( ${largest:-0} > shortest ? largest : shortest ))"
+}
 # The inputs that failed a reader are kept in the build tree, never beside the sources.
 keep_inputs() {
   mkdir -p build-fuzz/failed-inputs
@@ -53,6 +63,7 @@ for target in json ini project; do
   target_runs="$runs"
   if [ "$target" = project ] && [ "$runs" -gt 0 ]; then target_runs=$((runs / 4)); fi
   ./build-fuzz/fuzz/fuzz_$target -runs="$target_runs" "${limits[@]}" \
+    -max_len="$(max_len "$document_len" "$target")" \
     -artifact_prefix="$work/" "$work/$target" "fuzz/corpus/$target" \
     || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
          keep_inputs; exit 1; }
@@ -65,7 +76,8 @@ for target in legacy_import foreign_import ship_import waterjet engine task_list
   mkdir -p "$work/$target"
   import_runs="$runs"
   if [ "$target" = legacy_import ] && [ "$runs" -gt 0 ]; then import_runs=$((runs / 4)); fi
-  ./build-fuzz/fuzz/fuzz_$target -runs="$import_runs" "${import_limits[@]}" \
+  ./build-fuzz/fuzz/fuzz_$target -runs="$import_runs" "${limits[@]}" \
+    -max_len="$(max_len "$import_len" "$target")" \
     -artifact_prefix="$work/" "$work/$target" "fuzz/corpus/$target" \
     || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
          keep_inputs; exit 1; }

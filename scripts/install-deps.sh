@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core
   nlohmann-json3-dev
-  jq qpdf poppler-utils libjpeg-turbo-progs libjpeg-dev
+  jq qpdf poppler-utils libjpeg-turbo-progs libjpeg-dev acl
   xvfb xauth openbox x11-utils xdotool
   python3
   python3-ezdxf libwmf-bin gsfonts libreoffice-writer-nogui

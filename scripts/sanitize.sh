@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the whole tree (program, viewer library and tests) with
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and runs the
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan-<compiler>
+# (one tree per compiler, so the two never undo each other) and runs the
 # whole test suite there. Any report fails the run: a memory fault, a leak or
 # undefined behaviour ends the test that met it.
 #
@@ -31,12 +32,13 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+build="build-asan-$compiler"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
   -DVARNEL_BUILD_BENCH=OFF -DVARNEL_BUILD_FUZZ=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
-cmake --build build-asan -j "$jobs"
+cmake --build "$build" -j "$jobs"
 
 supp="$PWD/scripts/sanitize-leaks.supp"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$PWD/scripts/sanitize-asan.supp}"
@@ -46,4 +48,4 @@ export QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96
 # The real-display tier (label "xcb") runs on an X server of its own.
 DISPLAY="$(./scripts/display-server.sh $$)"
 export DISPLAY
-ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" "$@"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "$@"

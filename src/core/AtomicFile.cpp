@@ -1,17 +1,19 @@
 #include "core/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <optional>
 
-#include "core/FileCreationMask.h"
 #include "core/FileWriteCheck.h"
 
 namespace varnel {
@@ -60,7 +62,11 @@ std::string TemporaryPrefix(const std::filesystem::path& path) {
   return "." + NameStem(path.filename().string()) + ".";
 }
 
-constexpr size_t kUniqueSuffix = 6;  // the XXXXXX of mkstemp
+// The random part of a temporary's name: letters and digits.
+constexpr size_t kUniqueSuffix = 6;
+constexpr std::string_view kSuffixCharacters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// Random names tried, each taken already, before a write gives up.
+constexpr int kNameTries = 100;
 
 bool IsTemporaryName(const std::string& name, const std::string& prefix) {
   if (name.size() != prefix.size() + kUniqueSuffix || name.compare(0, prefix.size(), prefix) != 0) {
@@ -109,7 +115,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 struct WriteTarget {
   std::filesystem::path file;  // links followed
   std::filesystem::path folder;
-  mode_t mode = 0;  // a new file's (as an ordinary create gives it), or that of the file being replaced
+  // The mode of the file being replaced; none for a new file, whose mode
+  // (and ACL) the system gives it as to any file a program creates.
+  std::optional<mode_t> keptMode;
   // The file is another user's, in a folder with the sticky bit (as /tmp)
   // that is not the saving user's either: only the owner of the file or of
   // the folder (or root) may rename over it there.
@@ -121,6 +129,10 @@ bool GuardedByStickyFolder(const struct stat& folder, const struct stat& file) {
   return (folder.st_mode & S_ISVTX) != 0 && file.st_uid != user && folder.st_uid != user;
 }
 
+std::atomic<FileFlush> gFileFlush{&::fsync};
+
+int Flush(int fd) { return gFileFlush.load()(fd); }
+
 // A rename is kept over a power cut only once its folder is flushed: then
 // the file's new name survives as its bytes do. The file is in place by
 // then, so a folder that cannot be flushed (some file systems refuse) does
@@ -128,7 +140,7 @@ bool GuardedByStickyFolder(const struct stat& folder, const struct stat& file) {
 void FlushFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  Flush(fd);
   ::close(fd);
 }
 
@@ -173,7 +185,6 @@ FileWriteProblem FindWriteTarget(const std::filesystem::path& linkOrPath, WriteT
     if (errno == ENAMETOOLONG) {
       return Refuse(FileWriteProblemOfError(errno, file.native()), error, "cannot write " + file.string());
     }
-    target.mode = NewFileMode();
     return FileWriteProblem::None;
   }
   if (!S_ISREG(info.st_mode)) {
@@ -182,7 +193,7 @@ FileWriteProblem FindWriteTarget(const std::filesystem::path& linkOrPath, WriteT
   if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
     return Refuse(FileWriteProblem::ReadOnlyFile, error, "cannot replace " + file.string(), "the file is read-only");
   }
-  target.mode = info.st_mode & 07777;
+  target.keptMode = info.st_mode & 07777;
   target.guardedByStickyFolder = GuardedByStickyFolder(folderInfo, info);
   // Root may rename over it all the same; anyone else is told now what the
   // rename would answer.
@@ -193,13 +204,47 @@ FileWriteProblem FindWriteTarget(const std::filesystem::path& linkOrPath, WriteT
   return FileWriteProblem::None;
 }
 
+// A random unique suffix from the system's random source; false (errno
+// set) when the source fails.
+bool RandomSuffix(std::string& suffix) {
+  unsigned char bytes[kUniqueSuffix];
+  size_t filled = 0;
+  while (filled < sizeof bytes) {
+    const ssize_t got = ::getrandom(bytes + filled, sizeof bytes - filled, 0);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    filled += static_cast<size_t>(got);
+  }
+  suffix.clear();
+  for (const unsigned char byte : bytes) suffix += kSuffixCharacters[byte % kSuffixCharacters.size()];
+  return true;
+}
+
+// Creates the temporary of the target under a name no file has, open for
+// writing; -1 (errno set) on failure. A new file is created as any program
+// creates one, so that the system applies the umask or the folder's default
+// ACL; a replacement starts no more open than the file it replaces.
+int CreateTemporary(const WriteTarget& target, std::string& temporary) {
+  const std::string prefix = (target.folder / TemporaryPrefix(target.file)).string();
+  const mode_t mode = target.keptMode ? (*target.keptMode & 0777) : 0666;
+  for (int tries = 0; tries < kNameTries; ++tries) {
+    std::string suffix;
+    if (!RandomSuffix(suffix)) return -1;
+    temporary = prefix + suffix;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 // Makes the temporary of the target beside it and writes `bytes` into it,
 // flushed to the disk; on success `temporary` names it, on failure it is
 // gone again.
 FileWriteProblem WriteTemporary(const WriteTarget& target, std::string_view bytes, std::string& temporary,
                                 std::string* error) {
-  temporary = (target.folder / (TemporaryPrefix(target.file) + "XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
+  const int fd = CreateTemporary(target, temporary);
   if (fd < 0) {
     // The folder was there a moment ago: it takes no new file (as the
     // folders of /proc do not).
@@ -211,7 +256,8 @@ FileWriteProblem WriteTemporary(const WriteTarget& target, std::string_view byte
   // The descriptor is closed whatever happens; the reason is taken before
   // close can change errno.
   FileWriteProblem problem = FileWriteProblem::None;
-  if (!WriteAll(fd, bytes) || ::fchmod(fd, target.mode) != 0 || ::fsync(fd) != 0) {
+  const auto keepMode = [&] { return !target.keptMode || ::fchmod(fd, *target.keptMode) == 0; };
+  if (!WriteAll(fd, bytes) || !keepMode() || Flush(fd) != 0) {
     problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + temporary);
   }
   if (::close(fd) != 0 && problem == FileWriteProblem::None) {
@@ -277,6 +323,8 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
   const bool ok = WriteAll(fd, bytes);
   return ::close(fd) == 0 && ok;
 }
+
+FileFlush ReplaceFileFlush(FileFlush flush) { return gFileFlush.exchange(flush); }
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error) {
   std::ifstream in(path, std::ios::binary);

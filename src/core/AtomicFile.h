@@ -4,15 +4,16 @@
 // is followed (the link stays, its target is replaced); a file without write
 // permission, a device or a folder is refused before anything is written.
 //
-// A new file gets the mode an ordinary create gives it (0666 less the
-// user's umask); a replaced file keeps its mode. The rename is flushed too,
-// so that after a power cut the folder names the new file. Replacing puts
-// a new file in the old one's place, so it also makes the saving user the
-// file's owner and the user's group its group (the folder's, in a folder
-// that hands its group on), drops the old file's ACLs and extended
-// attributes, and ends its hard links: the other names of the old file
-// keep the old bytes. Another user's file in a folder with the sticky bit
-// (as /tmp) is refused: only its owner may replace it there.
+// A new file is created as any program creates one: the system gives it
+// its mode from the user's umask, or its ACL from the folder's default ACL.
+// A replaced file keeps its mode. The rename is flushed too, so that after
+// a power cut the folder names the new file. Replacing puts a new file in
+// the old one's place, so it also makes the saving user the file's owner
+// and the user's group its group (the folder's, in a folder that hands its
+// group on), drops the old file's ACLs (taking those the folder gives new
+// files) and extended attributes, and ends its hard links: the other names
+// of the old file keep the old bytes. Another user's file in a folder with
+// the sticky bit (as /tmp) is refused: only its owner may replace it there.
 #pragma once
 
 #include <filesystem>
@@ -44,6 +45,12 @@ void RemoveStaleTemporaries(const std::filesystem::path& path);
 // created when missing), so that programs sharing a log never interleave
 // parts of lines. False when the file cannot be opened or written.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+// How whole-file writes flush a descriptor to the disk (fsync unless
+// replaced): 0 on success, else -1 with errno set. Returns the flush it
+// replaces; tests put one in its place to see what a write flushes.
+using FileFlush = int (*)(int fd);
+FileFlush ReplaceFileFlush(FileFlush flush);
 
 // The whole file as bytes; false when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes,

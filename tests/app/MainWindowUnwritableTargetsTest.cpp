@@ -22,6 +22,7 @@
 #include "core/FileWriteCheck.h"
 #include "platform/qt/FileDialogService.h"
 #include "platform/qt/ScriptedModalRunner.h"
+#include "support/FolderAcl.h"
 #include "support/FullDisk.h"
 #include "support/ScopedUmask.h"
 #include "support/UnprivilegedUser.h"
@@ -233,7 +234,7 @@ TEST_F(MainWindowUnwritableTargetsTest, NewFilesFollowTheUmaskReplacedFilesKeepT
     mode_t umask;
     mode_t created;
   };
-  for (const Case& c : {Case{077, 0600}, Case{022, 0644}}) {
+  for (const Case& c : {Case{077, 0600}, Case{022, 0644}, Case{002, 0664}}) {
     const test::ScopedUmask mask(c.umask);
     for (const Command& command : Commands()) {
       SCOPED_TRACE(std::string(command.name) + ", umask " + std::to_string(c.umask));
@@ -249,6 +250,28 @@ TEST_F(MainWindowUnwritableTargetsTest, NewFilesFollowTheUmaskReplacedFilesKeepT
       EXPECT_GT(fs::file_size(kept), 3u);
       EXPECT_EQ(test::PermissionBits(kept), 0640u);
     }
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+// In a folder whose default ACL lets a group write (a team's shared folder),
+// every command's new file gets what a plain program's new file gets there:
+// the group may write it, so a colleague's later save is not refused.
+TEST_F(MainWindowUnwritableTargetsTest, NewFilesInAFolderWithADefaultAclGetWhatTouchGets) {
+  const fs::path shared = dir.path() / "shared";
+  ASSERT_TRUE(fs::create_directory(shared));
+  const std::string refused = test::GiveGroupWriteDefaultAcl(shared);
+  if (!refused.empty()) GTEST_SKIP() << refused;
+  const test::ScopedUmask mask(022);
+  const fs::path touched = shared / "touched";
+  ASSERT_TRUE(test::TouchFile(touched));
+  for (const Command& command : Commands()) {
+    SCOPED_TRACE(command.name);
+    const fs::path path = shared / (std::string("new.") + command.extension);
+    command.run(path.string());
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_EQ(test::PermissionBits(path), test::PermissionBits(touched));
+    EXPECT_EQ(test::AclOf(path), test::AclOf(touched));
   }
   EXPECT_TRUE(services.errors.errors.empty());
 }

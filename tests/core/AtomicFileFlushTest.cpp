@@ -1,11 +1,10 @@
-// What a whole-file write flushes to the disk, seen by standing in for the
-// system's fsync in this test program: each call is recorded by the path its
-// descriptor names and then made as the system call it stands for.
+// What a whole-file write flushes to the disk, seen through a flush that
+// records the path each descriptor names and then flushes it.
 #include <gtest/gtest.h>
 
-#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <string>
@@ -14,24 +13,20 @@
 #include "core/AtomicFile.h"
 #include "support/TestServices.h"
 
-namespace {
-std::vector<std::string>* gFlushed = nullptr;
-}  // namespace
-
-extern "C" int fsync(int fd) __THROW {
-  if (gFlushed != nullptr) {
-    char target[PATH_MAX];
-    const std::string link = "/proc/self/fd/" + std::to_string(fd);
-    const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
-    gFlushed->push_back(length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string());
-  }
-  return static_cast<int>(::syscall(SYS_fsync, fd));
-}
-
 namespace varnel {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::vector<std::string> gFlushed;
+
+int RecordingFlush(int fd) {
+  char target[PATH_MAX];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
+  gFlushed.push_back(length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string());
+  return ::fsync(fd);
+}
 
 // The bytes, in the temporary, before the rename; the folder after it, so
 // that the new name survives a power cut too.
@@ -40,16 +35,36 @@ TEST(AtomicFileFlush, TheTemporaryAndThenTheFolderAreFlushed) {
   const fs::path folder = fs::canonical(dir.path());
   for (const char* round : {"new", "replaced"}) {
     SCOPED_TRACE(round);
-    std::vector<std::string> flushed;
-    gFlushed = &flushed;
+    gFlushed.clear();
+    const FileFlush old = ReplaceFileFlush(&RecordingFlush);
     const bool written = WriteFileAtomically(dir.path() / "ship.mvvl", round);
-    gFlushed = nullptr;
+    ReplaceFileFlush(old);
     ASSERT_TRUE(written);
-    ASSERT_EQ(flushed.size(), 2u);
-    EXPECT_EQ(fs::path(flushed[0]).parent_path(), folder);
-    EXPECT_EQ(fs::path(flushed[0]).filename().string().rfind(".ship.mvvl.", 0), 0u) << flushed[0];
-    EXPECT_EQ(fs::path(flushed[1]), folder);
+    ASSERT_EQ(gFlushed.size(), 2u);
+    EXPECT_EQ(fs::path(gFlushed[0]).parent_path(), folder);
+    EXPECT_EQ(fs::path(gFlushed[0]).filename().string().rfind(".ship.mvvl.", 0), 0u) << gFlushed[0];
+    EXPECT_EQ(fs::path(gFlushed[1]), folder);
   }
+}
+
+// A flush the system refuses fails the write, and the old file stays.
+TEST(AtomicFileFlush, ARefusedFlushKeepsTheOldFile) {
+  test::TempDir dir;
+  const fs::path path = dir.path() / "ship.mvvl";
+  ASSERT_TRUE(WriteFileAtomically(path, "old"));
+  const FileFlush old = ReplaceFileFlush([](int) {
+    errno = EIO;
+    return -1;
+  });
+  std::string error;
+  const bool written = WriteFileAtomically(path, "new", &error);
+  ReplaceFileFlush(old);
+  EXPECT_FALSE(written);
+  EXPECT_NE(error.find("Input/output error"), std::string::npos) << error;
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  EXPECT_EQ(bytes, "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 }
 
 }  // namespace

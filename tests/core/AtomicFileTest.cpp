@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/AtomicFile.h"
+#include "support/FolderAcl.h"
 #include "support/ScopedUmask.h"
 #include "support/TestServices.h"
 
@@ -172,7 +173,7 @@ TEST(AtomicFile, ANewFileFollowsTheUmaskAReplacedFileKeepsItsMode) {
     mode_t umask;
     mode_t created;
   };
-  for (const Case& c : {Case{077, 0600}, Case{022, 0644}, Case{027, 0640}, Case{0, 0666}}) {
+  for (const Case& c : {Case{077, 0600}, Case{022, 0644}, Case{002, 0664}, Case{027, 0640}, Case{0, 0666}}) {
     SCOPED_TRACE(c.umask);
     const test::ScopedUmask mask(c.umask);
     const fs::path path = dir.path() / ("new-" + std::to_string(c.umask) + ".mvvl");
@@ -182,6 +183,29 @@ TEST(AtomicFile, ANewFileFollowsTheUmaskAReplacedFileKeepsItsMode) {
     ASSERT_TRUE(WriteFileAtomically(path, "second"));
     EXPECT_EQ(test::PermissionBits(path), 0640u);
     EXPECT_EQ(Contents(path), "second");
+  }
+}
+
+// In a folder whose default ACL lets a group write, a new file gets what a
+// plain program's new file gets there, whatever the umask: the group's write
+// right passes the ACL mask. A file written over keeps its mode.
+TEST(AtomicFile, ANewFileInAFolderWithADefaultAclGetsWhatTouchGets) {
+  test::TempDir dir;
+  const std::string refused = test::GiveGroupWriteDefaultAcl(dir.path());
+  if (!refused.empty()) GTEST_SKIP() << refused;
+  for (const mode_t umask : {022, 077}) {
+    SCOPED_TRACE(umask);
+    const test::ScopedUmask mask(umask);
+    const fs::path touched = dir.path() / ("touched-" + std::to_string(umask));
+    const fs::path saved = dir.path() / ("saved-" + std::to_string(umask) + ".mvvl");
+    ASSERT_TRUE(test::TouchFile(touched));
+    ASSERT_TRUE(WriteFileAtomically(saved, "first"));
+    EXPECT_EQ(test::PermissionBits(saved), test::PermissionBits(touched));
+    EXPECT_EQ(test::AclOf(saved), test::AclOf(touched));
+    EXPECT_NE(test::AclOf(saved).find("mask::rw-"), std::string::npos) << test::AclOf(saved);
+    ASSERT_EQ(::chmod(saved.c_str(), 0640), 0);
+    ASSERT_TRUE(WriteFileAtomically(saved, "second"));
+    EXPECT_EQ(test::PermissionBits(saved), 0640u);
   }
 }
 
