@@ -92,7 +92,8 @@ void ReadLegacySystemBlock(BlockTagImport& in, ProjectObjects& set) {
   word("ObliqueCorr", kSwitchWords, series, &clsMVPropellerSeries::LetObliqueAngleCorrEnabled);
   in.Row([&] {
     const clsMVUnits& units = *set.units;
-    prop.LetCupDrop(units.ConvertUnitPropLength(in.Number("PropCup", *set.units, Dim::PropLength), -1, kMillimetre));
+    const double cup = in.Number("PropCup", units, Dim::PropLength);
+    prop.LetCupDrop(units.ConvertUnitPropLength(cup, -1, kMillimetre));
   });
   in.Row([&] {
     int32_t type = 0;
@@ -130,13 +131,16 @@ void ReadLegacyOptSystemBlock(BlockTagImport& in, ProjectObjects& set) {
       if (p.ShaftEfficiency() <= 0) p.LetShaftEfficiency(1);
     });
     in.Row([&] {
-      const double power = in.Number("DesignLoad", *set.units, Dim::Power) / (p.GearEfficiency() * p.ShaftEfficiency());
+      const double power = in.Number("DesignLoad", *set.units, Dim::Power) /
+                           (p.GearEfficiency() * p.ShaftEfficiency());
       in.StoreFinite("DesignLoad", power,
                      [&](double v) { sizing.LetReferencePowerBrakePerPropeller(v); });
     });
     in.Row([&] { sizing.LetReferencePowerDesignPoint(0.01 * in.Number("LoadDesPt")); });
   } else {
-    in.Row([&] { sizing.LetReferenceThrustPerPropeller(in.Number("DesignLoad", *set.units, Dim::Force)); });
+    in.Row([&] {
+      sizing.LetReferenceThrustPerPropeller(in.Number("DesignLoad", *set.units, Dim::Force));
+    });
     in.Row([&] { sizing.LetReferenceThrustDesignPoint(0.01 * in.Number("LoadDesPt")); });
   }
   in.Row([&] { sizing.LetReferenceEngineRPM(in.Number("DesignRPM")); });

@@ -52,7 +52,9 @@ void ReadOstranaPropulsionBlock(BlockTagImport& in, ProjectObjects& set, Ostrana
 
   // 1. Propeller and its limits.
   in.Row([&] { hull.LetPropulsorCountPerHull(in.Integer("PropCount")); });
-  in.Row([&] { hull.LetPropellerDiameterMax(in.Number("PropDiameterMax", *set.units, Dim::PropLength)); });
+  in.Row([&] {
+    hull.LetPropellerDiameterMax(in.Number("PropDiameterMax", *set.units, Dim::PropLength));
+  });
   in.Row([&] { prop.LetDiameter(in.Number("PropDiameter", *set.units, Dim::PropLength)); });
   in.Row([&] {
     if (p.PropellerDiameterMax() <= prop.Diameter()) p.LetPropellerDiameterMax(prop.Diameter());
@@ -103,8 +105,13 @@ void ReadOstranaPropulsionBlock(BlockTagImport& in, ProjectObjects& set, Ostrana
   in.Row([&] { p.LetGearEfficiency(in.Number("GearEfficiency")); });
   in.Row([&] { p.LetGearRatio(in.Number("GearReductionRatio")); });
   in.Row([&] { p.LetPropellerTunnelCorrEnabled(in.Word("TunnelCorrEnabled", kSwitchWords)); });
-  in.Row([&] { p.LetPropellerTunnelEffectiveDiameter(in.Number("TunnelDiamEffective", *set.units, Dim::Length)); });
-  in.Row([&] { p.LetPropellerTunnelRecessDepth(in.Number("TunnelDepth", *set.units, Dim::Length)); });
+  in.Row([&] {
+    p.LetPropellerTunnelEffectiveDiameter(
+        in.Number("TunnelDiamEffective", *set.units, Dim::Length));
+  });
+  in.Row([&] {
+    p.LetPropellerTunnelRecessDepth(in.Number("TunnelDepth", *set.units, Dim::Length));
+  });
   in.Row([&] { p.LetAddedMassMult(0); });
 
   // 6. Hull-propulsor interaction.

@@ -140,7 +140,9 @@ void ReadOstranaVesselBlock(BlockTagImport& in, ProjectObjects& set, OstranaWork
   // 3. Transom lift device.
   in.Row([&] { hull.LetTransomLiftDeviceCount(in.Integer("FlapCount")); });
   in.Row([&] { hull.LetTransomLiftDeviceType(in.Word("FlapLocIndex", kFlapLocationWords)); });
-  in.Row([&] { hull.LetTransomLiftDeviceChordDepth(in.Number("FlapChord", *set.units, Dim::Length)); });
+  in.Row([&] {
+    hull.LetTransomLiftDeviceChordDepth(in.Number("FlapChord", *set.units, Dim::Length));
+  });
   number("FlapSpan", &clsMVHull::LetTransomLiftDeviceSpan, Dim::Length);
   number("FlapAngle", &clsMVHull::LetTransomLiftDeviceDeflectionDeg, Dim::None);
 
