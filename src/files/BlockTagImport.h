@@ -41,9 +41,9 @@ struct ImportRun {
   bool left = false;
   int32_t blocksFound = 0;
   std::shared_ptr<BlockTagText> file = std::make_shared<BlockTagText>();
-  // One line per value or list with values read as 0 because their base unit cannot
-  // hold them, CR LF between them: block "tag" [Float: too large for its
-  // units: value] (FloatArray and the first such value for a list).
+  // One line per value or list read as 0 because the base unit cannot hold
+  // it, CR LF between them: block "tag" [Float: too large for its units:
+  // value] (for a list FloatArray and its first such value).
   std::string namedValues;
 };
 

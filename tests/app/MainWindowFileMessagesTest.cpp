@@ -300,10 +300,6 @@ TEST_F(MainWindowFileMessages, AWaterjetValueNoUnitCanHoldIsNamedWhenTheFileOpen
   }
 }
 
-// A list value of a legacy or exchange import that the base unit cannot
-// hold (a total resistance of 1e308 kN, a speed of 1e308 m/s) reads as 0 and
-// the import's warning names it; the project then converts to Imperial and
-// back to SI with no error window.
 // The first speed's value of a results column; NaN (never 0) when there are no results.
 template <class Value>
 double FirstResult(const ProjectObjects& objects, Value value) {
@@ -311,6 +307,11 @@ double FirstResult(const ProjectObjects& objects, Value value) {
   return speeds.count() > 1 ? value(speeds) : std::nan("");
 }
 
+// A list or single value of a legacy or exchange import that the base unit
+// cannot hold (a total resistance of 1e308 kN, a speed of 1e308 m/s, a
+// length on the waterline of 1e308 m) reads as 0 and the import's warning
+// names it; the project then converts to Imperial and back to SI with no
+// error window.
 TEST_F(MainWindowFileMessages, AnImportedValueNoUnitCanHoldIsNamedInTheImportWarning) {
   const struct {
     const char* fixture;
@@ -337,7 +338,7 @@ TEST_F(MainWindowFileMessages, AnImportedValueNoUnitCanHoldIsNamedInTheImportWar
        [](const ProjectObjects& o) { return o.hull->LengthWL(); }},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.fixture);
+    SCOPED_TRACE(c.line);
     std::string text = test::ReadFileText((kImportFixtures / c.fixture).string());
     const size_t at = text.find(c.change.first);
     ASSERT_NE(at, std::string::npos);
