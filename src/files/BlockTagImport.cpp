@@ -65,16 +65,33 @@ double BlockTagImport::Number(std::string_view tag) {
   return NumberOrMissing(tag, missing);
 }
 
+double BlockTagImport::NumberOrMissing(std::string_view tag, bool& missing,
+                                       const clsMVUnits& units, Dim dim) {
+  double value = NumberOrMissing(tag, missing);
+  ZeroUnheld(tag, "Float", units, dim, std::span(&value, 1));
+  return value;
+}
+
+double BlockTagImport::Number(std::string_view tag, const clsMVUnits& units, Dim dim) {
+  bool missing = false;
+  return NumberOrMissing(tag, missing, units, dim);
+}
+
 std::vector<double> BlockTagImport::NumberList(std::string_view tag, const clsMVUnits& units,
                                                Dim dim) {
   std::vector<double> values = NumberList(tag);
+  ZeroUnheld(tag, "FloatArray", units, dim, values);
+  return values;
+}
+
+void BlockTagImport::ZeroUnheld(std::string_view tag, std::string_view kindWord,
+                                const clsMVUnits& units, Dim dim, std::span<double> values) {
   const std::optional<double> first = ZeroValuesNoBaseUnitHolds(units, dim, values);
-  if (!first) return values;
+  if (!first) return;
   Unrecognised(tag);
   if (!run_.namedValues.empty()) run_.namedValues += "\r\n";
   run_.namedValues +=
-      UnreadableValueLine(block_, tag, "FloatArray", kTooLargeForItsUnits, RealText(*first));
-  return values;
+      UnreadableValueLine(block_, tag, kindWord, kTooLargeForItsUnits, RealText(*first));
 }
 
 BlockTagImport::IntegerRead BlockTagImport::ReadInteger(std::string_view tag, int16_t& value) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,9 +41,9 @@ struct ImportRun {
   bool left = false;
   int32_t blocksFound = 0;
   std::shared_ptr<BlockTagText> file = std::make_shared<BlockTagText>();
-  // One line per list with values read as 0 because their base unit cannot
-  // hold them, CR LF between them: block "tag" [FloatArray: too large for
-  // its units: value], the first such value.
+  // One line per value or list read as 0 because the base unit cannot hold
+  // it, CR LF between them: block "tag" [Float: too large for its units:
+  // value] (for a list FloatArray and its first such value).
   std::string namedValues;
 };
 
@@ -74,17 +75,19 @@ class BlockTagImport {
   }
   bool Left() const { return run_.left; }
 
-  // A number key stored as read, in the current units.
+  // A number key stored as read, in the current unit of `dim`.
   template <class T>
-  void NumberRow(const char* key, T& object, void (T::*let)(double, int32_t)) {
-    Row([&] { (object.*let)(Number(key), -1); });
+  void NumberRow(const char* key, T& object, void (T::*let)(double, int32_t),
+                 const clsMVUnits& units, Dim dim) {
+    Row([&] { (object.*let)(Number(key, units, dim), -1); });
   }
   // A number key stored as `compute(value)` only when the value is above 0
   // (a position or height the file gives from another reference).
   template <class T, class Compute>
-  void PositiveRow(const char* key, T& object, Compute compute, void (T::*let)(double, int32_t)) {
+  void PositiveRow(const char* key, T& object, Compute compute, void (T::*let)(double, int32_t),
+                   const clsMVUnits& units, Dim dim) {
     Row([&] {
-      const double x = Number(key);
+      const double x = Number(key, units, dim);
       if (x > 0) StoreFinite(key, compute(x), [&](double v) { (object.*let)(v, -1); });
     });
   }
@@ -93,8 +96,12 @@ class BlockTagImport {
   // the failure mark, adds its line and gives the default (0, -1, index 0,
   // "" without a mark for text, an empty list).
   double Number(std::string_view tag);
+  // Number in the current unit of `dim`: a value that the base unit cannot
+  // hold reads as 0 with the mark and is named in the run's lines.
+  double Number(std::string_view tag, const clsMVUnits& units, Dim dim);
   // The same, telling whether the key was missing.
   double NumberOrMissing(std::string_view tag, bool& missing);
+  double NumberOrMissing(std::string_view tag, bool& missing, const clsMVUnits& units, Dim dim);
   int16_t Integer(std::string_view tag);
   int16_t Word(std::string_view tag, const ImportWords& words);
   std::string Text(std::string_view tag);
@@ -135,6 +142,10 @@ class BlockTagImport {
  private:
   enum class IntegerRead { Found, Missing, Unrecognised };
   IntegerRead ReadInteger(std::string_view tag, int16_t& value);
+  // Zeroes the values the base unit of `dim` cannot hold; the first of them
+  // is named in the run's lines as a value of kind `kindWord`.
+  void ZeroUnheld(std::string_view tag, std::string_view kindWord, const clsMVUnits& units,
+                  Dim dim, std::span<double> values);
   // The value; "" with the mark and its line when missing or empty.
   std::string RequiredValue(std::string_view tag);
 

@@ -44,7 +44,9 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
   clsMVPropulsion& p = *set.propulsion;
   const clsMVUnits& units = *set.units;
   using A = clsMVAppendage;
-  const auto number = [&](const char* key, auto let) { in.NumberRow(key, a, let); };
+  const auto number = [&](const char* key, auto let, Dim dim) {
+    in.NumberRow(key, a, let, units, dim);
+  };
   // A propulsor count below 1 counts as 1.
   const auto propulsors = [&]() -> int16_t {
     const int16_t count = p.PropulsorCountPerHull();
@@ -55,10 +57,10 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
   };
 
   // 1. Position and drag method.
-  number("LCEApp", &A::LetXAppendageFwdTr);
+  number("LCEApp", &A::LetXAppendageFwdTr, Dim::Length);
   in.Row([&] {
     bool missing = false;
-    const double z = in.NumberOrMissing("VCEApp", missing);
+    const double z = in.NumberOrMissing("VCEApp", missing, units, Dim::Length);
     in.StoreFinite("VCEApp", missing ? 0 : set.hull->DraftSubmergedMax() - z,
                    [&](double v) { a.LetZAppendageBelowWL(v); });
   });
@@ -69,11 +71,11 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
   });
 
   // 2. Shafting and bossings.
-  number("ShaBosLen", &A::LetShaftLength);
-  number("ShaBosDiam", &A::LetShaftDiameter);
-  number("ShaftSurf", &A::LetShaftWettedSurface);
-  number("StrBosSurf", &A::LetShaftStrutBossingWettedSurface);
-  number("HulBosSurf", &A::LetShaftHullBossingWettedSurface);
+  number("ShaBosLen", &A::LetShaftLength, Dim::Length);
+  number("ShaBosDiam", &A::LetShaftDiameter, Dim::Length);
+  number("ShaftSurf", &A::LetShaftWettedSurface, Dim::Area);
+  number("StrBosSurf", &A::LetShaftStrutBossingWettedSurface, Dim::Area);
+  number("HulBosSurf", &A::LetShaftHullBossingWettedSurface, Dim::Area);
   in.Row([&] {
     if (p.PropulsorCountPerHull() < 1) p.LetPropulsorCountPerHull(1);
     const double n = propulsors();
@@ -101,14 +103,14 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
   // 3. Struts.
   in.Row([&] { a.LetStrutCount(in.Word("VStrut", kStrutWords)); });
   in.Row([&] {
-    a.LetStrutRootChord(in.Number("StrutChord"));
+    a.LetStrutRootChord(in.Number("StrutChord", *set.units, Dim::Length));
     a.LetStrutTipChord(a.StrutRootChord());
   });
   in.Row([&] { a.LetStrutTCRatio(in.Number("StrTCRatio")); });
-  number("StrutProf", &A::LetStrutProjectedArea);
-  number("ShaBraSurf", &A::LetStrutWettedSurface);
-  number("PalmThick", &A::LetStrutPalmDepth);
-  number("PalmWidth", &A::LetStrutPalmWidth);
+  number("StrutProf", &A::LetStrutProjectedArea, Dim::Area);
+  number("ShaBraSurf", &A::LetStrutWettedSurface, Dim::Area);
+  number("PalmThick", &A::LetStrutPalmDepth, Dim::Length);
+  number("PalmWidth", &A::LetStrutPalmWidth, Dim::Length);
   in.Row([&] {
     if (a.StrutRootChord() <= 0 && a.StrutWettedSurface() <= 0) a.LetStrutCount(0);
     if (a.StrutCount() > 0 && p.PropulsorCountPerHull() > 0) {
@@ -141,18 +143,18 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
     a.LetRudderType(coef > 2 || ittc.RudderLocation() == kBehindPropeller ? kBalancedFoil
                                                                            : kAftOfSkeg);
   });
-  number("RudRootChord", &A::LetRudderRootChord);
-  number("RudTipChord", &A::LetRudderTipChord);
+  number("RudRootChord", &A::LetRudderRootChord, Dim::Length);
+  number("RudTipChord", &A::LetRudderTipChord, Dim::Length);
   in.Row([&] {
     if (a.RudderRootChord() != 0) return;
-    a.LetRudderRootChord(in.Number("RudChord"));
+    a.LetRudderRootChord(in.Number("RudChord", *set.units, Dim::Length));
     a.LetRudderTipChord(a.RudderRootChord());
   });
-  number("RudderSpan", &A::LetRudderSpan);
+  number("RudderSpan", &A::LetRudderSpan, Dim::Length);
   in.Row([&] { a.LetRudderTCRatio(in.Number("RudTCRatio")); });
-  number("RudLESweep", &A::LetRudderLESweepAngleDeg);
-  number("RudderProf", &A::LetRudderProjectedArea);
-  number("RudderSurf", &A::LetRudderWettedSurface);
+  number("RudLESweep", &A::LetRudderLESweepAngleDeg, Dim::None);
+  number("RudderProf", &A::LetRudderProjectedArea, Dim::Area);
+  number("RudderSurf", &A::LetRudderWettedSurface, Dim::Area);
   in.Row([&] {
     if (a.RudderCount() == 0 && (a.RudderRootChord() > 0 || a.RudderWettedSurface() > 0)) {
       ittc.LetRudderLocation(kBehindPropeller);
@@ -182,16 +184,16 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
   });
 
   // 5. Skeg or keel.
-  number("SkegLen", &A::LetSkegMeanLength);
-  number("SkegProf", &A::LetSkegKeelProjectedArea);
-  number("SkegSurf", &A::LetSkegKeelWettedSurface);
-  number("KlRootChord", &A::LetKeelRootChord);
-  number("KlTipChord", &A::LetKeelTipChord);
-  number("KeelSpan", &A::LetKeelSpan);
+  number("SkegLen", &A::LetSkegMeanLength, Dim::Length);
+  number("SkegProf", &A::LetSkegKeelProjectedArea, Dim::Area);
+  number("SkegSurf", &A::LetSkegKeelWettedSurface, Dim::Area);
+  number("KlRootChord", &A::LetKeelRootChord, Dim::Length);
+  number("KlTipChord", &A::LetKeelTipChord, Dim::Length);
+  number("KeelSpan", &A::LetKeelSpan, Dim::Length);
   in.Row([&] { a.LetKeelTCRatio(in.Number("KeelTCRatio")); });
-  number("KeelLESweep", &A::LetKeelLESweepAngleDeg);
-  number("BulbLength", &A::LetKeelBulbLength);
-  number("BulbDiam", &A::LetKeelBulbDiameter);
+  number("KeelLESweep", &A::LetKeelLESweepAngleDeg, Dim::None);
+  number("BulbLength", &A::LetKeelBulbLength, Dim::Length);
+  number("BulbDiam", &A::LetKeelBulbDiameter, Dim::Length);
   in.Row([&] {
     if (a.KeelRootChord() > 0 && a.KeelSpan() > 0) {
       a.LetSkegKeelType(kKeel);
@@ -224,26 +226,26 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
 
   // 6. Fins, bilge keels, thruster, dome: a pair's total halved per item.
   in.Row([&] {
-    const double fins = in.Number("FinStaSurf");
+    const double fins = in.Number("FinStaSurf", units, Dim::Area);
     a.LetStabilizerWettedSurface(fins > 0 ? 0.5 * fins : fins);
     a.LetStabilizerCount(fins > 0 ? 2 : 0);
   });
   in.Row([&] {
-    const double keels = in.Number("BilgekSurf");
+    const double keels = in.Number("BilgekSurf", units, Dim::Area);
     a.LetBilgeKeelWettedSurface(keels > 0 ? 0.5 * keels : keels);
     a.LetBilgeKeelCount(keels > 0 ? 2 : 0);
   });
   in.Row([&] {
-    a.LetTunnelThrusterDiameter(in.Number("BowThrDiam"));
+    a.LetTunnelThrusterDiameter(in.Number("BowThrDiam", *set.units, Dim::Length));
     a.LetTunnelThrusterCount(a.TunnelThrusterDiameter() > 0 ? 1 : 0);
   });
   in.Row([&] {
-    a.LetSonarDomeWettedSurface(in.Number("DomeSurf"));
+    a.LetSonarDomeWettedSurface(in.Number("DomeSurf", *set.units, Dim::Area));
     a.LetSonarDomeCount(a.SonarDomeWettedSurface() > 0 ? 1 : 0);
   });
 
   // 7. Further drag area.
-  number("ExtAppArea", &A::LetMiscAppendageDragArea);
+  number("ExtAppArea", &A::LetMiscAppendageDragArea, Dim::Area);
   in.Row([&] {
     a.LetMiscAppendageDragCoef(in.Number("ExtAppCoef"));
     a.LetMiscAppendageCount(a.MiscAppendageDragArea() > 0 ? 1 : 0);

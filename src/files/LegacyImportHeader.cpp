@@ -109,8 +109,8 @@ void ReadLegacyUnitsBlock(BlockTagImport& in, clsMVUnits& units) {
 
 bool ReadLegacyConditionBlock(BlockTagImport& in, clsMVWaterProperties& water, bool isModelFile) {
   if (!in.Open("Condition")) return false;
-  in.Row([&] { water.LetDensity(in.Number("Rho")); });
-  in.Row([&] { water.LetViscosity(in.Number("Nu")); });
+  in.Row([&] { water.LetDensity(in.Number("Rho", water.LinkedUnits(), Dim::Density)); });
+  in.Row([&] { water.LetViscosity(in.Number("Nu", water.LinkedUnits(), Dim::Viscosity)); });
   in.Row([&] {
     water.LetWaterDefinitionIndex(isModelFile ? clsMVWaterProperties::kCustom
                                               : ClassifyWater(water));

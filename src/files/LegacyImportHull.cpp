@@ -39,7 +39,7 @@ void SetChineStations(BlockTagImport& in, const clsMVUnits& units, clsMVHull& hu
     const double chineLength = hull.LengthProjPlaningBottom();
     hull.LetFwdStationXPositionFwdTr(chineLength > 0 ? 0.5 * chineLength : hull.XGravityFwdTr());
   });
-  in.Row([&] { hull.LetFwdStationChineBeam(in.Number(beamKey)); });
+  in.Row([&] { hull.LetFwdStationChineBeam(in.Number(beamKey, units, Dim::Length)); });
   in.Row([&] { hull.LetFwdStationAngleDeadriseDeg(in.Number(deadriseKey)); });
   in.Row([&] {
     const double beam = hull.FwdStationChineBeam();
@@ -64,60 +64,62 @@ bool ReadLegacyHullBlock(BlockTagImport& in, const clsMVUnits& units, clsMVHull&
   if (!in.Open("Hull")) return false;
   double trim = 0;
   double wlAftOfFP = 0;
-  const auto number = [&](const char* key, auto let) { in.NumberRow(key, hull, let); };
-  const auto positive = [&](const char* key, auto compute, auto let) {
-    in.PositiveRow(key, hull, compute, let);
+  const auto number = [&](const char* key, auto let, Dim dim) {
+    in.NumberRow(key, hull, let, units, dim);
+  };
+  const auto positive = [&](const char* key, auto compute, auto let, Dim dim) {
+    in.PositiveRow(key, hull, compute, let, units, dim);
   };
 
   in.Row([&] { hull.LetHullConfigType(in.Word("HullConfig", kHullConfigWords)); });
   in.Row([&] { hull.LetHullHydrodynamicDataSet(in.Word("HullType", kHullTypeWords)); });
   in.Row([&] { hull.LetChineType(in.Word("ChineType", kChineWords)); });
   in.Row([&] { in.Number("LengthPP"); });
-  in.Row([&] { trim = in.Number("Trim"); });
-  number("HullDispl", &clsMVHull::LetDisplacement);
-  number("LengthWL", &clsMVHull::LetLengthWL);
-  in.Row([&] { wlAftOfFP = in.Number("WLAftOfFP"); });
-  number("BeamWL", &clsMVHull::LetBeamWLMax);
-  number("Draft", &clsMVHull::LetDraftSubmergedMax);
-  number("WettedSurf", &clsMVHull::LetWettedSurface);
-  number("MaxSecArea", &clsMVHull::LetAreaSectMax);
+  in.Row([&] { trim = in.Number("Trim", units, Dim::Length); });
+  number("HullDispl", &clsMVHull::LetDisplacement, Dim::Weight);
+  number("LengthWL", &clsMVHull::LetLengthWL, Dim::Length);
+  in.Row([&] { wlAftOfFP = in.Number("WLAftOfFP", units, Dim::Length); });
+  number("BeamWL", &clsMVHull::LetBeamWLMax, Dim::Length);
+  number("Draft", &clsMVHull::LetDraftSubmergedMax, Dim::Length);
+  number("WettedSurf", &clsMVHull::LetWettedSurface, Dim::Area);
+  number("MaxSecArea", &clsMVHull::LetAreaSectMax, Dim::Area);
   in.Row([&] {
     if (hull.AreaSectMax() > 0 || hull.DraftSubmergedMax() <= 0 || hull.BeamWLMax() <= 0) return;
     const double area =
         in.Number("MidshiCoef") * hull.DraftSubmergedMax(kMetre) * hull.BeamWLMax(kMetre);
     in.StoreFinite("MidshiCoef", area, [&](double v) { hull.LetAreaSectMax(v, kSquareMetre); });
   });
-  number("WaterpArea", &clsMVHull::LetAreaWaterplane);
+  number("WaterpArea", &clsMVHull::LetAreaWaterplane, Dim::Area);
   in.Row([&] {
     if (hull.AreaWaterplane() > 0 || hull.LengthWL() <= 0 || hull.BeamWLMax() <= 0) return;
     const double area = in.Number("WaterpCoef") * hull.LengthWL(kMetre) * hull.BeamWLMax(kMetre);
     in.StoreFinite("WaterpCoef", area, [&](double v) { hull.LetAreaWaterplane(v, kSquareMetre); });
   });
   positive("LCBHull", [&](double x) { return hull.LengthWL() + wlAftOfFP - x; },
-           &clsMVHull::LetXBuoyancyFwdTr);
+           &clsMVHull::LetXBuoyancyFwdTr, Dim::Length);
   positive("LCFHull", [&](double x) { return hull.LengthWL() + wlAftOfFP - x; },
-           &clsMVHull::LetXAreaWaterplaneFwdTr);
+           &clsMVHull::LetXAreaWaterplaneFwdTr, Dim::Length);
   in.Row([&] { hull.LetZBuoyancyBelowWL(0); });
-  number("BulSecArea", &clsMVHull::LetBulbAreaSect);
+  number("BulSecArea", &clsMVHull::LetBulbAreaSect, Dim::Area);
   positive("VCABulb", [&](double x) { return hull.DraftSubmergedMax() - 0.5 * trim - x; },
-           &clsMVHull::LetZBulbAreaSectBelowWL);
+           &clsMVHull::LetZBulbAreaSectBelowWL, Dim::Length);
   positive("LengthFore", [&](double x) { return hull.LengthWL() + wlAftOfFP + x; },
-           &clsMVHull::LetXBulbNoseFwdTr);
-  number("TraSecArea", &clsMVHull::LetAreaSectAtTr);
-  number("BeamTransom", &clsMVHull::LetBeamWLAtTr);
-  number("DraftTransom", &clsMVHull::LetImmersionDraftAtTr);
-  number("HalfEntAng", &clsMVHull::LetAngleHalfEntDeg);
+           &clsMVHull::LetXBulbNoseFwdTr, Dim::Length);
+  number("TraSecArea", &clsMVHull::LetAreaSectAtTr, Dim::Area);
+  number("BeamTransom", &clsMVHull::LetBeamWLAtTr, Dim::Length);
+  number("DraftTransom", &clsMVHull::LetImmersionDraftAtTr, Dim::Length);
+  number("HalfEntAng", &clsMVHull::LetAngleHalfEntDeg, Dim::None);
   in.Row([&] { hull.LetBowShapeFactor(ShapeFactor(in.Word("BowShape", kShapeWords))); });
   in.Row([&] { hull.LetSternShapeFactor(ShapeFactor(in.Word("SternShape", kShapeWords))); });
-  number("LengthCh", &clsMVHull::LetLengthProjPlaningBottom);
-  number("ProBotArea", &clsMVHull::LetAreaProjPlaningBottom);
-  number("LCGtoTrans", &clsMVHull::LetXGravityFwdTr);
+  number("LengthCh", &clsMVHull::LetLengthProjPlaningBottom, Dim::Length);
+  number("ProBotArea", &clsMVHull::LetAreaProjPlaningBottom, Dim::Area);
+  number("LCGtoTrans", &clsMVHull::LetXGravityFwdTr, Dim::Length);
   positive("VCGHull", [&](double x) { return hull.DraftSubmergedMax() - x; },
-           &clsMVHull::LetZGravityBelowWL);
-  number("LCEProp", &clsMVHull::LetXPropulsorFwdTr);
+           &clsMVHull::LetZGravityBelowWL, Dim::Length);
+  number("LCEProp", &clsMVHull::LetXPropulsorFwdTr, Dim::Length);
   in.Row([&] {
     bool missing = false;
-    const double x = in.NumberOrMissing("VCEProp", missing);
+    const double x = in.NumberOrMissing("VCEProp", missing, units, Dim::Length);
     if (propulsion == nullptr) {
       // Hull only: a height of 0 or less keeps the new hull's value.
       if (x > 0) hull.LetZPropulsorBelowWL(hull.DraftSubmergedMax() - x);
@@ -127,23 +129,23 @@ bool ReadLegacyHullBlock(BlockTagImport& in, const clsMVUnits& units, clsMVHull&
     }
   });
   SetChineStations(in, units, hull, "BeamCh", "Deadrise");
-  number("HullSpacing", &clsMVHull::LetDemihullSpacing);
+  number("HullSpacing", &clsMVHull::LetDemihullSpacing, Dim::Length);
   if (propulsion != nullptr) {
     in.Row([&] { propulsion->LetShaftEfficiency(in.Number("ShaftEff")); });
     in.Row([&] { propulsion->LetGearEfficiency(in.Number("GearEff")); });
     in.Row([&] { propulsion->LetGearRatio(in.Number("GearRatio")); });
   }
   in.Row([&] { hull.LetAngleShaftDeg(in.Number("ShaftAngle")); });
-  number("TunnelDiam", &clsMVHull::LetPropellerTunnelEffectiveDiameter);
-  number("TunnelDepth", &clsMVHull::LetPropellerTunnelRecessDepth);
+  number("TunnelDiam", &clsMVHull::LetPropellerTunnelEffectiveDiameter, Dim::Length);
+  number("TunnelDepth", &clsMVHull::LetPropellerTunnelRecessDepth, Dim::Length);
   if (propulsion != nullptr) {
     in.Row([&] { propulsion->LetAddedMassMult(in.Number("AddedMCoef")); });
   }
   in.Row([&] { hull.LetTransomLiftDeviceCount(in.Integer("NumFlaps")); });
   in.Row([&] { hull.LetTransomLiftDeviceType(in.Word("FlapBehind", kFlapBehindWords)); });
-  in.Row([&] { hull.LetTransomLiftDeviceChordDepth(in.Number("FlapChord")); });
-  number("FlapSpan", &clsMVHull::LetTransomLiftDeviceSpan);
-  number("FlapAngle", &clsMVHull::LetTransomLiftDeviceDeflectionDeg);
+  in.Row([&] { hull.LetTransomLiftDeviceChordDepth(in.Number("FlapChord", units, Dim::Length)); });
+  number("FlapSpan", &clsMVHull::LetTransomLiftDeviceSpan, Dim::Length);
+  number("FlapAngle", &clsMVHull::LetTransomLiftDeviceDeflectionDeg, Dim::None);
   in.Row([&] {
     if (hull.TransomLiftDeviceCount() == -1) hull.LetTransomLiftDeviceCount(0);
     if (hull.HullConfigType() == -1) hull.LetHullConfigType(0);

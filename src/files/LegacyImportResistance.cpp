@@ -124,7 +124,7 @@ void ReadLegacyModelResistance(BlockTagImport& in, ProjectObjects& set) {
   });
   if (in.Open("Results")) {
     in.Row([&] { ittc.LetHullFrictionLine(in.Word("ModCfType", kFrictionWords)); });
-    in.Row([&] { ittc.LetModelLengthWL(in.Number("ModLengthWL")); });
+    in.Row([&] { ittc.LetModelLengthWL(in.Number("ModLengthWL", *set.units, Dim::Length)); });
   }
   in.Row([&] {
     if (ittc.HullFormFactor() <= 1.0) {
@@ -143,11 +143,13 @@ void ReadLegacyEnvironmentBlocks(BlockTagImport& in, ProjectObjects& set) {
   clsMVResistance& r = *set.resistance;
   clsMVEnvironment& env = *set.environment;
   const clsMVHull& hull = *set.hull;
-  const auto number = [&](const char* key, auto let) { in.NumberRow(key, env, let); };
+  const auto number = [&](const char* key, auto let, Dim dim) {
+    in.NumberRow(key, env, let, *set.units, dim);
+  };
   // A height above the baseline as a height above the waterline; 0 or less gives 0.
   const auto height = [&](const char* key, void (clsMVEnvironment::*let)(double, int32_t)) {
     in.Row([&] {
-      const double z = in.Number(key);
+      const double z = in.Number(key, *set.units, Dim::Length);
       (env.*let)(z > 0 ? z - hull.DraftSubmergedMax() : 0, -1);
     });
   };
@@ -157,28 +159,28 @@ void ReadLegacyEnvironmentBlocks(BlockTagImport& in, ProjectObjects& set) {
     in.Row([&] { r.LetMarginDragPercentage(in.Number("MarginPct")); });
   }
   if (in.Open("Wind")) {
-    number("WindSpeed", &clsMVEnvironment::LetWindSpeed);
-    number("WindDirect", &clsMVEnvironment::LetWindAngleOffBowDeg);
+    number("WindSpeed", &clsMVEnvironment::LetWindSpeed, Dim::Speed);
+    number("WindDirect", &clsMVEnvironment::LetWindAngleOffBowDeg, Dim::None);
     in.Row([&] { env.LetWindGradientCorr(in.Word("WindLoc", kWindLocWords)); });
-    number("HulTraArea", &clsMVEnvironment::LetWindHullTransverseArea);
+    number("HulTraArea", &clsMVEnvironment::LetWindHullTransverseArea, Dim::Area);
     height("VCEHulArea", &clsMVEnvironment::LetWindHullZAreaAboveWL);
-    number("SupTraArea", &clsMVEnvironment::LetWindSuperstructureTransverseArea);
+    number("SupTraArea", &clsMVEnvironment::LetWindSuperstructureTransverseArea, Dim::Area);
     height("VCESupArea", &clsMVEnvironment::LetWindSuperstructureZAreaAboveWL);
-    number("TotLonArea", &clsMVEnvironment::LetWindHullProfileArea);
+    number("TotLonArea", &clsMVEnvironment::LetWindHullProfileArea, Dim::Area);
     in.Row([&] {
       env.LetWindSuperstructureShape(kCategoryShapes[in.Word("Category", kCategoryWords)]);
     });
     in.Row([&] { env.LetWindSuperstructureProfileArea(0); });
   }
   if (in.Open("Seas")) {
-    number("SigWaveHt", &clsMVEnvironment::LetSeasSignificantWaveHeight);
-    number("ModWavePer", &clsMVEnvironment::LetSeasModalWavePeriodSec);
+    number("SigWaveHt", &clsMVEnvironment::LetSeasSignificantWaveHeight, Dim::Length);
+    number("ModWavePer", &clsMVEnvironment::LetSeasModalWavePeriodSec, Dim::None);
   }
   if (in.Open("Channel")) {
-    number("ChanDepth", &clsMVEnvironment::LetShallowWaterDepth);
-    number("ChanWidth", &clsMVEnvironment::LetShallowWaterChannelWidth);
-    number("ChanSlope", &clsMVEnvironment::LetShallowWaterChannelSideSlopeAngleDeg);
-    number("HullGirth", &clsMVEnvironment::LetShallowWaterChannelHullGirth);
+    number("ChanDepth", &clsMVEnvironment::LetShallowWaterDepth, Dim::Length);
+    number("ChanWidth", &clsMVEnvironment::LetShallowWaterChannelWidth, Dim::Length);
+    number("ChanSlope", &clsMVEnvironment::LetShallowWaterChannelSideSlopeAngleDeg, Dim::None);
+    number("HullGirth", &clsMVEnvironment::LetShallowWaterChannelHullGirth, Dim::Length);
     in.Row([&] { env.LetShallowWaterType(env.ShallowWaterChannelWidth() > 0 ? 1 : 0); });
   }
 }

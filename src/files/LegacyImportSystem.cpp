@@ -65,14 +65,14 @@ void ReadLegacySystemBlock(BlockTagImport& in, ProjectObjects& set) {
   word("PropSeries", kSeriesWords, series, &clsMVPropellerSeries::LetSeries);
   in.Row([&] { prop.LetBladeCount(in.Integer("NumBlades")); });
   in.Row([&] { prop.LetExpAreaRatio(in.Number("PropBAR")); });
-  in.Row([&] { prop.LetDiameter(in.Number("PropDiam")); });
-  in.Row([&] { prop.LetPitchMean(in.Number("PropPitch")); });
-  in.Row([&] { prop.LetHubImmersion(in.Number("PropImm")); });
+  in.Row([&] { prop.LetDiameter(in.Number("PropDiam", *set.units, Dim::PropLength)); });
+  in.Row([&] { prop.LetPitchMean(in.Number("PropPitch", *set.units, Dim::PropLength)); });
+  in.Row([&] { prop.LetHubImmersion(in.Number("PropImm", *set.units, Dim::PropLength)); });
   in.Row([&] { p.LetAngleRiseOfRunDeg(in.Number("AddedRiseOfRun")); });
   word("EquilRPM", kAnalysisWords, p, &clsMVPropulsion::LetAnalysisTypeMethod);
   word("PropMinBAR", kCavitationWords, p, &clsMVPropulsion::LetCavCriteriaMethod);
   word("CPPmeth", kCPPMethodWords, p, &clsMVPropulsion::LetCPPMethod);
-  in.Row([&] { p.LetEngineRatedPower(in.Number("RatedPower")); });
+  in.Row([&] { p.LetEngineRatedPower(in.Number("RatedPower", *set.units, Dim::Power)); });
   in.Row([&] { p.LetEngineRatedRPM(in.Number("RatedRPM")); });
   word("PropScaMet", kScaleCorrectionWords, series, &clsMVPropellerSeries::LetScaleCorrection);
   in.Row([&] { series.LetKTMultiplier(in.Number("KtFactor")); });
@@ -92,7 +92,8 @@ void ReadLegacySystemBlock(BlockTagImport& in, ProjectObjects& set) {
   word("ObliqueCorr", kSwitchWords, series, &clsMVPropellerSeries::LetObliqueAngleCorrEnabled);
   in.Row([&] {
     const clsMVUnits& units = *set.units;
-    prop.LetCupDrop(units.ConvertUnitPropLength(in.Number("PropCup"), -1, kMillimetre));
+    const double cup = in.Number("PropCup", units, Dim::PropLength);
+    prop.LetCupDrop(units.ConvertUnitPropLength(cup, -1, kMillimetre));
   });
   in.Row([&] {
     int32_t type = 0;
@@ -130,18 +131,21 @@ void ReadLegacyOptSystemBlock(BlockTagImport& in, ProjectObjects& set) {
       if (p.ShaftEfficiency() <= 0) p.LetShaftEfficiency(1);
     });
     in.Row([&] {
-      const double power = in.Number("DesignLoad") / (p.GearEfficiency() * p.ShaftEfficiency());
+      const double power = in.Number("DesignLoad", *set.units, Dim::Power) /
+                           (p.GearEfficiency() * p.ShaftEfficiency());
       in.StoreFinite("DesignLoad", power,
                      [&](double v) { sizing.LetReferencePowerBrakePerPropeller(v); });
     });
     in.Row([&] { sizing.LetReferencePowerDesignPoint(0.01 * in.Number("LoadDesPt")); });
   } else {
-    in.Row([&] { sizing.LetReferenceThrustPerPropeller(in.Number("DesignLoad")); });
+    in.Row([&] {
+      sizing.LetReferenceThrustPerPropeller(in.Number("DesignLoad", *set.units, Dim::Force));
+    });
     in.Row([&] { sizing.LetReferenceThrustDesignPoint(0.01 * in.Number("LoadDesPt")); });
   }
   in.Row([&] { sizing.LetReferenceEngineRPM(in.Number("DesignRPM")); });
   in.Row([&] { sizing.LetReferenceEngineRPMDesignPoint(0.01 * in.Number("RPMDesPt")); });
-  in.Row([&] { p.LetPropellerDiameterMax(in.Number("MaxPropDiam")); });
+  in.Row([&] { p.LetPropellerDiameterMax(in.Number("MaxPropDiam", *set.units, Dim::PropLength)); });
   in.Row([&] {
     if (p.PropellerDiameterMax() <= set.propeller->Diameter()) {
       p.LetPropellerDiameterMax(set.propeller->Diameter());

@@ -30,7 +30,9 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
   clsMVResistance& r = *set.resistance;
   const clsMVUnits& units = *set.units;
   using A = clsMVAppendage;
-  const auto number = [&](const char* key, auto let) { in.NumberRow(key, a, let); };
+  const auto number = [&](const char* key, auto let, Dim dim) {
+    in.NumberRow(key, a, let, units, dim);
+  };
   // An estimate rounded to 5 significant digits.
   const auto estimate = [&](const char* tag, double value, void (A::*let)(double, int32_t)) {
     in.StoreFinite(tag, RoundToDigits(value, 5), [&](double v) { (a.*let)(v, -1); });
@@ -44,10 +46,10 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
   });
 
   // 2. Position and percentage.
-  number("DragPercentage", &A::LetPercentageHullDrag);
-  number("XTrEffort", &A::LetXAppendageFwdTr);
+  number("DragPercentage", &A::LetPercentageHullDrag, Dim::None);
+  number("XTrEffort", &A::LetXAppendageFwdTr, Dim::Length);
   in.Row([&] {
-    const double z = in.Number("ZEffort");
+    const double z = in.Number("ZEffort", units, Dim::Length);
     if (z == 0 && set.ittc78Expansion->HullHydrodynamicType() != kPlaning) return;
     a.LetZAppendageBelowWL(set.hull->DraftSubmergedMax() - z);
   });
@@ -58,9 +60,9 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
     set.ittc78Expansion->LetRudderLocation(in.Word("RudderLocIndex", kRudderLocationWords));
   });
   in.Row([&] { a.LetRudderType(in.Word("RudderTypeIndex", kRudderTypeWords)); });
-  number("RudderChordRoot", &A::LetRudderRootChord);
-  number("RudderChordTip", &A::LetRudderTipChord);
-  number("RudderSpan", &A::LetRudderSpan);
+  number("RudderChordRoot", &A::LetRudderRootChord, Dim::Length);
+  number("RudderChordTip", &A::LetRudderTipChord, Dim::Length);
+  number("RudderSpan", &A::LetRudderSpan, Dim::Length);
   in.Row([&] { a.LetRudderTCRatio(in.Number("RudderTCRatio")); });
   in.Row([&] {
     estimate("RudderSpan",
@@ -75,20 +77,20 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
   });
 
   // 4. Skeg and keel dimensions.
-  number("SkegLengthMean", &A::LetSkegMeanLength);
-  number("SkegWidthMean", &A::LetSkegMeanWidth);
-  number("SkegDepthAft", &A::LetSkegHeightAft);
-  number("SkegDepthMid", &A::LetSkegHeightMid);
-  number("SkegDepthFwd", &A::LetSkegHeightFwd);
-  number("SkegProf", &A::LetSkegKeelProjectedArea);
-  number("SkegSurf", &A::LetSkegKeelWettedSurface);
-  number("KeelChordRoot", &A::LetKeelRootChord);
-  number("KeelChordTip", &A::LetKeelTipChord);
-  number("KeelSpan", &A::LetKeelSpan);
+  number("SkegLengthMean", &A::LetSkegMeanLength, Dim::Length);
+  number("SkegWidthMean", &A::LetSkegMeanWidth, Dim::Length);
+  number("SkegDepthAft", &A::LetSkegHeightAft, Dim::Length);
+  number("SkegDepthMid", &A::LetSkegHeightMid, Dim::Length);
+  number("SkegDepthFwd", &A::LetSkegHeightFwd, Dim::Length);
+  number("SkegProf", &A::LetSkegKeelProjectedArea, Dim::Area);
+  number("SkegSurf", &A::LetSkegKeelWettedSurface, Dim::Area);
+  number("KeelChordRoot", &A::LetKeelRootChord, Dim::Length);
+  number("KeelChordTip", &A::LetKeelTipChord, Dim::Length);
+  number("KeelSpan", &A::LetKeelSpan, Dim::Length);
   in.Row([&] { a.LetKeelTCRatio(in.Number("KeelTCRatio")); });
-  number("KeelLESweep", &A::LetKeelLESweepAngleDeg);
-  number("BulbLength", &A::LetKeelBulbLength);
-  number("BulbDiam", &A::LetKeelBulbDiameter);
+  number("KeelLESweep", &A::LetKeelLESweepAngleDeg, Dim::None);
+  number("BulbLength", &A::LetKeelBulbLength, Dim::Length);
+  number("BulbDiam", &A::LetKeelBulbDiameter, Dim::Length);
 
   // 5. Skeg or keel.
   in.Row([&] {
@@ -118,23 +120,23 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
   });
 
   // 6. Shafting and bossings.
-  number("ShaftingLength", &A::LetShaftLength);
+  number("ShaftingLength", &A::LetShaftLength, Dim::Length);
   in.Row([&] {
-    a.LetShaftDiameter(in.Number("ShaftingDiam"));
+    a.LetShaftDiameter(in.Number("ShaftingDiam", *set.units, Dim::Length));
     estimate("ShaftingDiam", CalcCylinderWettedSurface(units, a.ShaftLength(), a.ShaftDiameter()),
              &A::LetShaftWettedSurface);
   });
-  number("StrutBossLength", &A::LetShaftStrutBossingLength);
+  number("StrutBossLength", &A::LetShaftStrutBossingLength, Dim::Length);
   in.Row([&] {
-    a.LetShaftStrutBossingDiameter(in.Number("StrutBossDiam"));
+    a.LetShaftStrutBossingDiameter(in.Number("StrutBossDiam", *set.units, Dim::Length));
     estimate("StrutBossDiam",
              CalcCylinderWettedSurface(units, a.ShaftStrutBossingLength(),
                                        a.ShaftStrutBossingDiameter()),
              &A::LetShaftStrutBossingWettedSurface);
   });
-  number("HullBossLength", &A::LetShaftHullBossingLength);
+  number("HullBossLength", &A::LetShaftHullBossingLength, Dim::Length);
   in.Row([&] {
-    a.LetShaftHullBossingDiameter(in.Number("HullBossDiam"));
+    a.LetShaftHullBossingDiameter(in.Number("HullBossDiam", *set.units, Dim::Length));
     estimate("HullBossDiam",
              CalcCylinderWettedSurface(units, a.ShaftHullBossingLength(),
                                        a.ShaftHullBossingDiameter()),
@@ -143,9 +145,9 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
 
   // 7. Struts.
   in.Row([&] { a.LetStrutCount(in.Word("StrutTypeIndex", kStrutTypeWords)); });
-  number("StrutChordRoot", &A::LetStrutRootChord);
-  number("StrutChordTip", &A::LetStrutTipChord);
-  number("StrutSpan", &A::LetStrutSpan);
+  number("StrutChordRoot", &A::LetStrutRootChord, Dim::Length);
+  number("StrutChordTip", &A::LetStrutTipChord, Dim::Length);
+  number("StrutSpan", &A::LetStrutSpan, Dim::Length);
   in.Row([&] { a.LetStrutTCRatio(in.Number("StrutTCRatio")); });
   in.Row([&] {
     estimate("StrutSpan",
@@ -181,11 +183,11 @@ void ReadOstranaWindBlock(BlockTagImport& in, ProjectObjects& set) {
   clsMVResistance& r = *set.resistance;
   if (in.Open("Wind")) {
     in.Row([&] { r.LetWindDragEnabled(OnToLock(in.Word("DragEnabled", kDragEnabledWords))); });
-    in.Row([&] { env.LetWindSpeed(in.Number("WindSpeed")); });
+    in.Row([&] { env.LetWindSpeed(in.Number("WindSpeed", *set.units, Dim::Speed)); });
     in.Row([&] { env.LetWindAngleOffBowDeg(in.Number("AngleOffBow")); });
-    in.Row([&] { env.LetWindHullTransverseArea(in.Number("AreaWindage")); });
+    in.Row([&] { env.LetWindHullTransverseArea(in.Number("AreaWindage", *set.units, Dim::Area)); });
     in.Row([&] {
-      const double z = in.Number("ZEffort");
+      const double z = in.Number("ZEffort", *set.units, Dim::Length);
       env.LetWindHullZAreaAboveWL(z > 0 ? z - set.hull->DraftSubmergedMax() : 0);
     });
     in.Row([&] {

@@ -52,8 +52,10 @@ void ReadOstranaPropulsionBlock(BlockTagImport& in, ProjectObjects& set, Ostrana
 
   // 1. Propeller and its limits.
   in.Row([&] { hull.LetPropulsorCountPerHull(in.Integer("PropCount")); });
-  in.Row([&] { hull.LetPropellerDiameterMax(in.Number("PropDiameterMax")); });
-  in.Row([&] { prop.LetDiameter(in.Number("PropDiameter")); });
+  in.Row([&] {
+    hull.LetPropellerDiameterMax(in.Number("PropDiameterMax", *set.units, Dim::PropLength));
+  });
+  in.Row([&] { prop.LetDiameter(in.Number("PropDiameter", *set.units, Dim::PropLength)); });
   in.Row([&] {
     if (p.PropellerDiameterMax() <= prop.Diameter()) p.LetPropellerDiameterMax(prop.Diameter());
     p.LetPropulsorCalcType(0);
@@ -65,8 +67,8 @@ void ReadOstranaPropulsionBlock(BlockTagImport& in, ProjectObjects& set, Ostrana
   in.Row([&] { series.LetSeries(in.Word("PropKtKqSeries", kSeriesWords)); });
   in.Row([&] { prop.LetBladeCount(in.Integer("PropBladeCount")); });
   in.Row([&] { prop.LetExpAreaRatio(in.Number("PropExpAreaRatio")); });
-  in.Row([&] { prop.LetPitchMean(in.Number("PropPitchRec")); });
-  in.Row([&] { prop.LetHubImmersion(in.Number("PropImmersion")); });
+  in.Row([&] { prop.LetPitchMean(in.Number("PropPitchRec", *set.units, Dim::PropLength)); });
+  in.Row([&] { prop.LetHubImmersion(in.Number("PropImmersion", *set.units, Dim::PropLength)); });
 
   // 3. Analysis and engine.
   in.Row([&] {
@@ -74,7 +76,7 @@ void ReadOstranaPropulsionBlock(BlockTagImport& in, ProjectObjects& set, Ostrana
     p.LetCavCriteriaMethod(in.Word("CavLimitPercent", kCavitationWords));
     p.LetCPPMethod(0);
   });
-  in.Row([&] { p.LetEngineRatedPower(in.Number("EnginePowerRated")); });
+  in.Row([&] { p.LetEngineRatedPower(in.Number("EnginePowerRated", *set.units, Dim::Power)); });
   in.Row([&] { p.LetEngineRatedRPM(in.Number("EngineRPMRated")); });
 
   // 4. Series corrections.
@@ -90,7 +92,7 @@ void ReadOstranaPropulsionBlock(BlockTagImport& in, ProjectObjects& set, Ostrana
     series.LetObliqueAngleCorrEnabled(in.Word("ShaftAngleCorrEnabled", kSwitchWords));
   });
   in.Row([&] { p.LetAngleRiseOfRunDeg(in.Number("AngleRiseOfRun")); });
-  in.Row([&] { prop.LetCupDrop(in.Number("PropCup")); });
+  in.Row([&] { prop.LetCupDrop(in.Number("PropCup", *set.units, Dim::PropLength)); });
 
   // 5. Drivetrain and tunnel.
   in.Row([&] {
@@ -103,8 +105,13 @@ void ReadOstranaPropulsionBlock(BlockTagImport& in, ProjectObjects& set, Ostrana
   in.Row([&] { p.LetGearEfficiency(in.Number("GearEfficiency")); });
   in.Row([&] { p.LetGearRatio(in.Number("GearReductionRatio")); });
   in.Row([&] { p.LetPropellerTunnelCorrEnabled(in.Word("TunnelCorrEnabled", kSwitchWords)); });
-  in.Row([&] { p.LetPropellerTunnelEffectiveDiameter(in.Number("TunnelDiamEffective")); });
-  in.Row([&] { p.LetPropellerTunnelRecessDepth(in.Number("TunnelDepth")); });
+  in.Row([&] {
+    p.LetPropellerTunnelEffectiveDiameter(
+        in.Number("TunnelDiamEffective", *set.units, Dim::Length));
+  });
+  in.Row([&] {
+    p.LetPropellerTunnelRecessDepth(in.Number("TunnelDepth", *set.units, Dim::Length));
+  });
   in.Row([&] { p.LetAddedMassMult(0); });
 
   // 6. Hull-propulsor interaction.

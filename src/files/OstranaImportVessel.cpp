@@ -91,46 +91,48 @@ void ReadOstranaVesselBlock(BlockTagImport& in, ProjectObjects& set, OstranaWork
   clsMVHull& hull = *set.hull;
   clsMVResistance& r = *set.resistance;
   clsMVITTC78Expansion& ittc = *set.ittc78Expansion;
-  const auto number = [&](const char* key, auto let) { in.NumberRow(key, hull, let); };
-  const auto positive = [&](const char* key, auto compute, auto let) {
-    in.PositiveRow(key, hull, compute, let);
+  const auto number = [&](const char* key, auto let, Dim dim) {
+    in.NumberRow(key, hull, let, *set.units, dim);
+  };
+  const auto positive = [&](const char* key, auto compute, auto let, Dim dim) {
+    in.PositiveRow(key, hull, compute, let, *set.units, dim);
   };
 
   // 1. Hull form.
   in.Row([&] { in.Number("LengthRec"); });
-  in.Row([&] { w.xLengthWL = in.Number("XLengthWL"); });
-  number("LengthWL", &clsMVHull::LetLengthWL);
-  number("BeamWLMax", &clsMVHull::LetBeamWLMax);
-  number("DraftMoldedMax", &clsMVHull::LetDraftSubmergedMax);
-  number("Displacement", &clsMVHull::LetDisplacement);
-  number("WettedSurface", &clsMVHull::LetWettedSurface);
+  in.Row([&] { w.xLengthWL = in.Number("XLengthWL", *set.units, Dim::Length); });
+  number("LengthWL", &clsMVHull::LetLengthWL, Dim::Length);
+  number("BeamWLMax", &clsMVHull::LetBeamWLMax, Dim::Length);
+  number("DraftMoldedMax", &clsMVHull::LetDraftSubmergedMax, Dim::Length);
+  number("Displacement", &clsMVHull::LetDisplacement, Dim::Weight);
+  number("WettedSurface", &clsMVHull::LetWettedSurface, Dim::Area);
   in.Row([&] { hull.LetChineType(in.Word("ChineTypeIndex", kChineWords)); });
-  number("AreaSectMax", &clsMVHull::LetAreaSectMax);
-  number("AreaWaterplane", &clsMVHull::LetAreaWaterplane);
-  in.Row([&] { w.trim = in.Number("Trim"); });
+  number("AreaSectMax", &clsMVHull::LetAreaSectMax, Dim::Area);
+  number("AreaWaterplane", &clsMVHull::LetAreaWaterplane, Dim::Area);
+  in.Row([&] { w.trim = in.Number("Trim", *set.units, Dim::Length); });
   positive("XBuoyancy",
            [&](double x) { return w.xReference == 1 ? x : hull.LengthWL() + w.xLengthWL - x; },
-           &clsMVHull::LetXBuoyancyFwdTr);
+           &clsMVHull::LetXBuoyancyFwdTr, Dim::Length);
   positive("BulbLength", [&](double x) { return hull.LengthWL() + w.xLengthWL + x; },
-           &clsMVHull::LetXBulbNoseFwdTr);
-  number("BulbAreaSect", &clsMVHull::LetBulbAreaSect);
+           &clsMVHull::LetXBulbNoseFwdTr, Dim::Length);
+  number("BulbAreaSect", &clsMVHull::LetBulbAreaSect, Dim::Area);
   positive("BulbZAreaSect", [&](double x) { return hull.DraftSubmergedMax() - 0.5 * w.trim - x; },
-           &clsMVHull::LetZBulbAreaSectBelowWL);
-  number("AreaSectTr", &clsMVHull::LetAreaSectAtTr);
-  number("BeamWLTr", &clsMVHull::LetBeamWLAtTr);
-  number("DraftTr", &clsMVHull::LetImmersionDraftAtTr);
-  number("AngleHalfEnt", &clsMVHull::LetAngleHalfEntDeg);
+           &clsMVHull::LetZBulbAreaSectBelowWL, Dim::Length);
+  number("AreaSectTr", &clsMVHull::LetAreaSectAtTr, Dim::Area);
+  number("BeamWLTr", &clsMVHull::LetBeamWLAtTr, Dim::Length);
+  number("DraftTr", &clsMVHull::LetImmersionDraftAtTr, Dim::Length);
+  number("AngleHalfEnt", &clsMVHull::LetAngleHalfEntDeg, Dim::None);
   in.Row([&] { hull.LetBowShapeFactor(ShapeFactor(in.Word("BowShape", kShapeWords))); });
   in.Row([&] { hull.LetSternShapeFactor(ShapeFactor(in.Word("SternShape", kShapeWords))); });
-  number("LengthChine", &clsMVHull::LetLengthProjPlaningBottom);
-  number("AreaBottomProj", &clsMVHull::LetAreaProjPlaningBottom);
-  number("XTrGravity", &clsMVHull::LetXGravityFwdTr);
+  number("LengthChine", &clsMVHull::LetLengthProjPlaningBottom, Dim::Length);
+  number("AreaBottomProj", &clsMVHull::LetAreaProjPlaningBottom, Dim::Area);
+  number("XTrGravity", &clsMVHull::LetXGravityFwdTr, Dim::Length);
   positive("ZGravity", [&](double x) { return hull.DraftSubmergedMax() - x; },
-           &clsMVHull::LetZGravityBelowWL);
+           &clsMVHull::LetZGravityBelowWL, Dim::Length);
   in.Row([&] { hull.LetAngleShaftDeg(in.Number("AngleShaft")); });
-  number("XTrProp", &clsMVHull::LetXPropulsorFwdTr);
+  number("XTrProp", &clsMVHull::LetXPropulsorFwdTr, Dim::Length);
   positive("ZProp", [&](double x) { return hull.DraftSubmergedMax() - x; },
-           &clsMVHull::LetZPropulsorBelowWL);
+           &clsMVHull::LetZPropulsorBelowWL, Dim::Length);
 
   // 2. Planing stations.
   SetChineStations(in, *set.units, hull, "BeamChineMax", "AngleDeadrise");
@@ -138,9 +140,11 @@ void ReadOstranaVesselBlock(BlockTagImport& in, ProjectObjects& set, OstranaWork
   // 3. Transom lift device.
   in.Row([&] { hull.LetTransomLiftDeviceCount(in.Integer("FlapCount")); });
   in.Row([&] { hull.LetTransomLiftDeviceType(in.Word("FlapLocIndex", kFlapLocationWords)); });
-  in.Row([&] { hull.LetTransomLiftDeviceChordDepth(in.Number("FlapChord")); });
-  number("FlapSpan", &clsMVHull::LetTransomLiftDeviceSpan);
-  number("FlapAngle", &clsMVHull::LetTransomLiftDeviceDeflectionDeg);
+  in.Row([&] {
+    hull.LetTransomLiftDeviceChordDepth(in.Number("FlapChord", *set.units, Dim::Length));
+  });
+  number("FlapSpan", &clsMVHull::LetTransomLiftDeviceSpan, Dim::Length);
+  number("FlapAngle", &clsMVHull::LetTransomLiftDeviceDeflectionDeg, Dim::None);
 
   // 4. What the file does not carry.
   in.Row([&] {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -299,27 +300,45 @@ TEST_F(MainWindowFileMessages, AWaterjetValueNoUnitCanHoldIsNamedWhenTheFileOpen
   }
 }
 
-// A list value of a legacy or exchange import that the base unit cannot
-// hold (a total resistance of 1e308 kN, a speed of 1e308 m/s) reads as 0 and
-// the import's warning names it; the project then converts to Imperial and
-// back to SI with no error window.
+// The first speed's value of a results column; NaN (never 0) when there are no results.
+template <class Value>
+double FirstResult(const ProjectObjects& objects, Value value) {
+  const clsMVSpeedPerformance& speeds = *objects.speedPerformance;
+  return speeds.count() > 1 ? value(speeds) : std::nan("");
+}
+
+// A list or single value of a legacy or exchange import that the base unit
+// cannot hold (a total resistance of 1e308 kN, a speed of 1e308 m/s, a
+// length on the waterline of 1e308 m) reads as 0 and the import's warning
+// names it; the project then converts to Imperial and back to SI with no
+// error window.
 TEST_F(MainWindowFileMessages, AnImportedValueNoUnitCanHoldIsNamedInTheImportWarning) {
   const struct {
     const char* fixture;
     int32_t importType;
     std::pair<std::string, std::string> change;
     const char* line;
-    double (*value)(const clsMVSpeedPerformance& speeds);
+    double (*value)(const ProjectObjects& objects);
   } cases[] = {
       {"CoastalPatrol.vl5", kImportLegacyProject, {"TotResist=47,", "TotResist=1E+308,"},
        "Results \"TotResist\" [FloatArray: too large for its units: 1E+308]",
-       [](const clsMVSpeedPerformance& s) { return s.DragTotal(0); }},
+       [](const ProjectObjects& o) {
+         return FirstResult(o, [](const clsMVSpeedPerformance& s) { return s.DragTotal(0); });
+       }},
       {"HarbourTug.mvf", kImportOstrana, {"Speed=5,", "Speed=1E+308,"},
        "Results \"Speed\" [FloatArray: too large for its units: 1E+308]",
-       [](const clsMVSpeedPerformance& s) { return s.Speed(0); }},
+       [](const ProjectObjects& o) {
+         return FirstResult(o, [](const clsMVSpeedPerformance& s) { return s.Speed(0); });
+       }},
+      {"CoastalPatrol.vl5", kImportLegacyProject, {"LengthWL=100", "LengthWL=1E+308"},
+       "Hull \"LengthWL\" [Float: too large for its units: 1E+308]",
+       [](const ProjectObjects& o) { return o.hull->LengthWL(); }},
+      {"HarbourTug.mvf", kImportOstrana, {"LengthWL=25", "LengthWL=1E+308"},
+       "Vessel \"LengthWL\" [Float: too large for its units: 1E+308]",
+       [](const ProjectObjects& o) { return o.hull->LengthWL(); }},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.fixture);
+    SCOPED_TRACE(c.line);
     std::string text = test::ReadFileText((kImportFixtures / c.fixture).string());
     const size_t at = text.find(c.change.first);
     ASSERT_NE(at, std::string::npos);
@@ -335,12 +354,11 @@ TEST_F(MainWindowFileMessages, AnImportedValueNoUnitCanHoldIsNamedInTheImportWar
     EXPECT_EQ(services.messages.messages.back().title, "File Import Warning");
     EXPECT_NE(said.find(std::string("These values were read as 0:\r\n") + c.line), std::string::npos)
         << said;
-    ASSERT_GT(life.Objects().speedPerformance->count(), 1);
-    EXPECT_EQ(c.value(*life.Objects().speedPerformance), 0);
+    EXPECT_EQ(c.value(life.Objects()), 0);
 
     ConvertUnits("Imperial");
     ConvertUnits("SI");
-    EXPECT_EQ(c.value(*life.Objects().speedPerformance), 0);
+    EXPECT_EQ(c.value(life.Objects()), 0);
     EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
   }
 }
