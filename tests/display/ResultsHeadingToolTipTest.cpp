@@ -60,7 +60,8 @@ TEST_P(ResultsHeadingToolTip, ShowsTheColumnsDescription) {
     const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
                         header.height() / 2);
     ASSERT_TRUE(MovePointer(*header.viewport(), middle));
-    EXPECT_TRUE(WaitUntil([&] { return QToolTip::isVisible() && QToolTip::text().toStdString() == description; }))
+    const std::string& expected = description;  // a binding the lambda may capture
+    EXPECT_TRUE(WaitUntil([&] { return QToolTip::isVisible() && QToolTip::text().toStdString() == expected; }))
         << "tip shown: " << (QToolTip::isVisible() ? QToolTip::text().toStdString() : "none");
   }
   SaveScreenShot(*window, QStringLiteral("ResultsHeadingToolTip-%1.png").arg(QLatin1String(c.name)));
