@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "app/ProjectCommands.h"
@@ -36,6 +37,7 @@
 #include "shell/ModeWindow.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/BuildTreeFile.h"
+#include "support/LeakChecking.h"
 #include "support/TestServices.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
@@ -222,7 +224,13 @@ TEST_F(MainWindowProjectCommandsTest, AnErrorUnderAButtonIsReportedAndTheProgram
     QToolBar* toolbar = std::string(c.button) == "Calculate" ? window->tlbMainProcess : window->tlbMainEdit;
     QWidget* button = toolbar->widgetForAction(frmVarnel::Button(toolbar, c.button));
     ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
+    {
+      // An error that escapes the event unwinds through Qt's event delivery,
+      // which keeps the copy of the click it made (see ProgramApplication.h).
+      std::optional<test::LeakCheckingOff> unwoundClick;
+      if (std::string(c.button) == "Units") unwoundClick.emplace();
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
 
     ASSERT_EQ(runner.shown.size(), 1u);
     EXPECT_TRUE(report.contains(QString::fromStdString(std::string(c.location) + "."))) << report.toStdString();

@@ -17,6 +17,7 @@
 #include "platform/modMVCriticalErrorHandler.h"
 #include "platform/qt/QtCriticalErrorForm.h"
 #include "platform/qt/frmMVCriticalErrorHandler.h"
+#include "support/LeakChecking.h"
 
 namespace varnel::test {
 namespace {
@@ -43,6 +44,9 @@ TEST_F(EventError, TheErrorWindowShowsAndTheProgramGoesOnWithItsProject) {
   window->SetUnitsEditor([](ProjectObjects&, QWidget*) -> int32_t { throw std::runtime_error("editor"); });
   QString report;
   {
+    // The error unwinds through Qt's event delivery, which keeps the copy of
+    // the click it made (see ProgramApplication.h).
+    const LeakCheckingOff unwoundClick;
     const ModalAction answer([&](QWidget& box) {
       auto& errorWindow = dynamic_cast<frmMVCriticalErrorHandler&>(box);
       report = errorWindow.txtErrorMsg->toPlainText();

@@ -13,6 +13,7 @@
 // The program's headers come first: OpenCASCADE defines a macro "Handle".
 #include "core/modMVAllData.h"
 #include "files/modMVIGESPropeller.h"
+#include "support/LeakChecking.h"
 #include "support/TestServices.h"
 
 #include <BRepBndLib.hxx>
@@ -28,17 +29,6 @@
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_WorkSession.hxx>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VARNEL_LEAK_CHECKED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VARNEL_LEAK_CHECKED 1
-#endif
-#ifdef VARNEL_LEAK_CHECKED
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace varnel {
 namespace {
@@ -58,9 +48,7 @@ struct ReadBack {
 // through OpenCASCADE, a leak of ours among them, is still reported.
 void RegisterIgesReaderSettings() {
   static const bool registered = [] {
-#ifdef VARNEL_LEAK_CHECKED
-    const __lsan::ScopedDisabler startUpTablesOnly;
-#endif
+    const test::LeakCheckingOff startUpTablesOnly;
     return IGESControl_Controller::Init();
   }();
   (void)registered;

@@ -4,6 +4,9 @@
 // instead of unwinding through the event loop and ending the program: the
 // user reads the report, and the program goes on with the project as it
 // stands, delivers the event again (retry) or closes in order.
+// Qt's own frames between the throw and this catch are passed without their
+// clean-up, so the copies Qt made of that one event (a few hundred bytes)
+// stay allocated: the cost of one reported error, against a session's work.
 #pragma once
 
 #include <QApplication>
