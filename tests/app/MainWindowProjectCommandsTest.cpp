@@ -40,6 +40,7 @@
 #include "support/LeakChecking.h"
 #include "support/TestServices.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
+#include "support/qt/UnwoundGuards.h"
 #include "ui/UiTestSupport.h"
 
 namespace varnel {
@@ -228,7 +229,10 @@ TEST_F(MainWindowProjectCommandsTest, AnErrorUnderAButtonIsReportedAndTheProgram
       // An error that escapes the event unwinds through Qt's event delivery,
       // which keeps the copy of the click it made (see ProgramApplication.h).
       std::optional<test::LeakCheckingOff> unwoundClick;
-      if (std::string(c.button) == "Units") unwoundClick.emplace();
+      if (std::string(c.button) == "Units") {
+        unwoundClick.emplace();
+        test::KeepGuardBlocksOutOfLeakReport({button, frmVarnel::Button(toolbar, c.button)});
+      }
       QTest::mouseClick(button, Qt::LeftButton);
     }
 

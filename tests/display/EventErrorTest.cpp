@@ -17,7 +17,7 @@
 #include "platform/modMVCriticalErrorHandler.h"
 #include "platform/qt/QtCriticalErrorForm.h"
 #include "platform/qt/frmMVCriticalErrorHandler.h"
-#include "support/LeakChecking.h"
+#include "support/qt/UnwoundGuards.h"
 
 namespace varnel::test {
 namespace {
@@ -47,6 +47,8 @@ TEST_F(EventError, TheErrorWindowShowsAndTheProgramGoesOnWithItsProject) {
     // The error unwinds through Qt's event delivery, which keeps the copy of
     // the click it made (see ProgramApplication.h).
     const LeakCheckingOff unwoundClick;
+    KeepGuardBlocksOutOfLeakReport({window->tlbMainEdit->widgetForAction(frmVarnel::Button(window->tlbMainEdit, "Units")),
+                                    frmVarnel::Button(window->tlbMainEdit, "Units")});
     const ModalAction answer([&](QWidget& box) {
       auto& errorWindow = dynamic_cast<frmMVCriticalErrorHandler&>(box);
       report = errorWindow.txtErrorMsg->toPlainText();
