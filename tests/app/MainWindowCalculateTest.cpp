@@ -32,6 +32,7 @@
 #include "prediction/modMethodExpert.h"
 #include "prediction/qt/frmMethodExpert.h"
 #include "shell/GraphBlend.h"
+#include "support/GridTexts.h"
 #include "ui/CargoShip.h"
 #include "ui/entry/EntryKind.h"
 #include "ui/entry/ResistanceResultsEdit.h"
@@ -211,9 +212,7 @@ TEST_F(MainWindowCalculate, ResistanceCalculateMatchesThePredictionRunDirectly) 
   FillResistanceResultsTable(expected, direct);
   DataGrid& shown = resistance->ResultsGrid();
   ASSERT_EQ(shown.RowCount(), 3);
-  for (int32_t row = 0; row < 3; ++row)
-    for (int32_t column = 0; column < kResistanceResultColumns; ++column)
-      EXPECT_EQ(shown.Cell(row, column).Text(), expected.Cell(row, column).Text()) << row << "," << column;
+  EXPECT_TRUE(test::SameCellTexts(shown, expected, 3, kResistanceResultColumns));
   EXPECT_FALSE(shown.Cell(0, 21).Text().empty());
   // The stored results are the same numbers, not only the same texts.
   const clsMVSpeedPerformance& mine = *life.Objects().speedPerformance;

@@ -29,6 +29,7 @@
 #include "prediction/modMVResistance.h"
 #include "prediction/modMethodExpert.h"
 #include "prediction/qt/frmMethodExpert.h"
+#include "support/GridTexts.h"
 #include "ui/entry/PropellerSizingWindow.h"
 #include "ui/entry/modModePropulsion.h"
 #include "ui/frmPropellerSizing.h"
@@ -245,9 +246,7 @@ TEST_F(MainWindowSizingCalculate, CalculateWithSizingMatchesThePredictionRunDire
   FillPropulsionResultsTable(expected, direct);
   DataGrid& results = propulsion->ResultsGrid();
   ASSERT_EQ(results.RowCount(), 3);
-  for (int32_t r = 0; r < 3; ++r)
-    for (int32_t c = 0; c < kPropulsionResultColumns; ++c)
-      EXPECT_EQ(results.Cell(r, c).Text(), expected.Cell(r, c).Text()) << r << "," << c;
+  EXPECT_TRUE(test::SameCellTexts(results, expected, 3, kPropulsionResultColumns));
   for (int16_t i = 0; i < 3; ++i) {
     EXPECT_EQ(life.Objects().speedPerformance->WakeFraction(i), direct.speedPerformance->WakeFraction(i));
     EXPECT_EQ(life.Objects().speedPerformance->PropulsorRPM(i), direct.speedPerformance->PropulsorRPM(i));

@@ -28,6 +28,7 @@
 #include "prediction/modMVPropulsion.h"
 #include "prediction/modMVResistance.h"
 #include "reports/ReportTools.h"
+#include "support/GridTexts.h"
 #include "support/TestServices.h"
 #include "support/qt/GridClickOnScreen.h"
 #include "ui/PropulsorTablePresenter.h"
@@ -441,9 +442,7 @@ TEST_F(PropulsorTableWindows, PredictionEnteredThroughTheTable) {
   FillPropulsionResultsTable(direct, code);
   ASSERT_EQ(viaTable.RowCount(), 3);
   ASSERT_EQ(viaTable.ColumnCount(), direct.ColumnCount());
-  for (int32_t r = 0; r < 3; ++r)
-    for (int32_t c = 0; c < viaTable.ColumnCount(); ++c)
-      EXPECT_EQ(viaTable.Cell(r, c).Text(), direct.Cell(r, c).Text()) << r << "," << c;
+  EXPECT_TRUE(test::SameCellTexts(viaTable, direct, 3, viaTable.ColumnCount()));
   for (int16_t i = 0; i < 3; ++i) {
     EXPECT_EQ(o.speedPerformance->PowerBrakeTotal(i, 0), code.speedPerformance->PowerBrakeTotal(i, 0)) << i;
     EXPECT_EQ(o.speedPerformance->PropulsorRPM(i), code.speedPerformance->PropulsorRPM(i)) << i;
