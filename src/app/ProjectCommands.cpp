@@ -322,19 +322,24 @@ bool ExportProjectFile(ProjectLifeCycle& lifeCycle, const std::string& path, int
   }
   FileWriteWatch watch;
   int32_t result = 0;
+  std::vector<LegacyQuestionMarkedText> questionMarked;
   if (exportType == 1) {
     result = ExportShipObjectFile(path, lifeCycle.Objects());
   } else {
-    const LegacyExportReport report = ExportLegacyVL5FileReport(path, lifeCycle.Objects());
+    LegacyExportReport report = ExportLegacyVL5FileReport(path, lifeCycle.Objects());
     if (!report.unwritable.empty()) {
       ShowMessage("File Export Error", LegacyUnwritableValuesText(path, report.unwritable));
       return false;
     }
     result = report.result;
+    questionMarked = std::move(report.questionMarked);
   }
   if (watch.Failed()) {
     ShowFileNotWritten("exported file", path, watch.Problem());
     return false;
+  }
+  if (!questionMarked.empty()) {
+    ShowMessage("File Export Warning", LegacyQuestionMarksText(path, questionMarked));
   }
   if (result == 0) {
     ShowMessage("File Export Error",

@@ -64,4 +64,16 @@ std::string Utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+bool FitsCp1252(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+    } else if (EncodeCodePoint(NextCodePoint(text, i)) < 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace varnel

@@ -11,5 +11,7 @@ namespace varnel {
 
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text);
+// Whether every character of the UTF-8 `text` has a byte in the code page.
+bool FitsCp1252(std::string_view text);
 
 }  // namespace varnel

@@ -72,8 +72,8 @@ void ReadLegacySystemBlock(BlockTagImport& in, ProjectObjects& set) {
   word("EquilRPM", kAnalysisWords, p, &clsMVPropulsion::LetAnalysisTypeMethod);
   word("PropMinBAR", kCavitationWords, p, &clsMVPropulsion::LetCavCriteriaMethod);
   word("CPPmeth", kCPPMethodWords, p, &clsMVPropulsion::LetCPPMethod);
-  in.Row([&] { p.LetEngineRatedPower(in.Number("RatedPower", *set.units, Dim::Power)); });
-  in.Row([&] { p.LetEngineRatedRPM(in.Number("RatedRPM")); });
+  in.Row([&] { set.LetImportedEngineRatedPower(in.Number("RatedPower", *set.units, Dim::Power)); });
+  in.Row([&] { set.LetImportedEngineRatedRPM(in.Number("RatedRPM")); });
   word("PropScaMet", kScaleCorrectionWords, series, &clsMVPropellerSeries::LetScaleCorrection);
   in.Row([&] { series.LetKTMultiplier(in.Number("KtFactor")); });
   standardFactor("StdKtFact", &clsMVPropellerSeries::KTMultiplier,

@@ -76,8 +76,8 @@ void ReadOstranaPropulsionBlock(BlockTagImport& in, ProjectObjects& set, Ostrana
     p.LetCavCriteriaMethod(in.Word("CavLimitPercent", kCavitationWords));
     p.LetCPPMethod(0);
   });
-  in.Row([&] { p.LetEngineRatedPower(in.Number("EnginePowerRated", *set.units, Dim::Power)); });
-  in.Row([&] { p.LetEngineRatedRPM(in.Number("EngineRPMRated")); });
+  in.Row([&] { set.LetImportedEngineRatedPower(in.Number("EnginePowerRated", *set.units, Dim::Power)); });
+  in.Row([&] { set.LetImportedEngineRatedRPM(in.Number("EngineRPMRated")); });
 
   // 4. Series corrections.
   in.Row([&] { series.LetScaleCorrection(2); });

@@ -152,6 +152,10 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
               added = true;
             } else {
               added = AddTag(ini, tag, value, block.wordGapIsError);
+              const auto* text = std::get_if<std::string>(&value);
+              if (added && text != nullptr && !FitsCp1252(*text)) {
+                report.questionMarked.push_back({std::string(block.name), std::string(tag.key)});
+              }
             }
             finished = true;
           })) {
@@ -183,6 +187,15 @@ std::string LegacyUnwritableValuesText(const std::string& path,
     text += "\r\n    and " + std::to_string(values.size() - kListed) + " more";
   }
   text += "\r\n\r\nNothing was written.";
+  return text;
+}
+
+std::string LegacyQuestionMarksText(const std::string& path,
+                                     const std::vector<LegacyQuestionMarkedText>& texts) {
+  std::string text = "The project was exported to\r\n" + path +
+                     "\r\n\r\nThe legacy file's character set has no place for some characters of "
+                     "these values; each of them was written as \"?\":";
+  for (const LegacyQuestionMarkedText& t : texts) text += "\r\n    [" + t.block + "] " + t.key;
   return text;
 }
 

@@ -45,9 +45,17 @@ struct LegacyUnwritableValue {
 // are any, every block is still gathered (so that all of them are named),
 // nothing is written (an existing file stays as it was), the error stacks are
 // cleared and the result is 0.
+// A text value of the project with characters the legacy file's code page
+// has none for: the file holds "?" in their place.
+struct LegacyQuestionMarkedText {
+  std::string block;
+  std::string key;
+};
+
 struct LegacyExportReport {
   int32_t result = 0;
   std::vector<LegacyUnwritableValue> unwritable;
+  std::vector<LegacyQuestionMarkedText> questionMarked;
 };
 LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
                                              ProjectObjects& set,
@@ -57,6 +65,11 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
 // and key once with its value in words, and that nothing was written.
 std::string LegacyUnwritableValuesText(const std::string& path,
                                        const std::vector<LegacyUnwritableValue>& values);
+
+// The text of the one message for texts written with "?": the file, then
+// each block and key once.
+std::string LegacyQuestionMarksText(const std::string& path,
+                                     const std::vector<LegacyQuestionMarkedText>& texts);
 
 // Writes the ship object file: a fresh identity (description "Marivolta
 // Common Ship Object", empty "ID", the path's name and folder), then units,

@@ -52,4 +52,14 @@ void ProjectObjects::ClearErrorStacks() {
   speedPerformance->ClearErrorStack();
 }
 
+void ProjectObjects::LetImportedEngineRatedPower(double power) {
+  propulsion->LetEngineRatedPower(power);
+  if (engine) engine->LetMaxRatedPower(power);
+}
+
+void ProjectObjects::LetImportedEngineRatedRPM(double rpm) {
+  propulsion->LetEngineRatedRPM(rpm);
+  if (engine) engine->LetMaxRatedRPM(rpm);
+}
+
 }  // namespace varnel

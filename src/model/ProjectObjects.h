@@ -43,6 +43,11 @@ struct ProjectObjects {
 
   // Clears the error stack of every object, as a calculation does first.
   void ClearErrorStacks();
+  // An engine rating read from an imported file (current units): the
+  // propulsion's, and the engine's maximum rating, which the project file
+  // keeps, so that it comes back when the saved project is opened again.
+  void LetImportedEngineRatedPower(double power);
+  void LetImportedEngineRatedRPM(double rpm);
 };
 
 // A new set: every object created and linked once; the units round every

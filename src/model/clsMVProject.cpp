@@ -191,8 +191,10 @@ int32_t clsMVProject::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
 }
 
 void clsMVProject::WriteProjectTrackerLog() {
-  if (fileName_.empty() || GetFileBaseName(fileName_) == "untitled") {
-    lastStamp_ = Now();  // an unnamed project only stamps
+  // An unnamed project only stamps; so does one never stamped before (just
+  // opened): it has no time spent to log yet.
+  if (fileName_.empty() || GetFileBaseName(fileName_) == "untitled" || lastStamp_ == DateTime{}) {
+    lastStamp_ = Now();
     return;
   }
   const DateTime stamp = Now();

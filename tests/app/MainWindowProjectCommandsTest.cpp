@@ -118,6 +118,85 @@ TEST_F(MainWindowProjectCommandsTest, ExportThenImportGivesAnUntitledProjectInTh
   EXPECT_TRUE(window->mnuEditCondition->isChecked());
 }
 
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(MainWindowProjectCommandsTest, ImportedEngineRatingsComeBackAfterASaveAndAreExportedAgain) {
+  const std::string importFolder = std::string(VARNEL_TEST_DATA_DIR) + "/files/import/";
+  const struct {
+    const char* file;
+    int32_t type;
+    double power;  // kW, as the fixtures' units are
+    double rpm;
+  } cases[] = {{"CoastalPatrol.vl5", kImportLegacyProject, 2000, 1800},
+               {"HarbourTug.mvf", kImportOstrana, 1200, 1600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    life.SetProjectChanged(false);
+    dialogs.Choose(importFolder + c.file, c.type);
+    window->mnuFileImport->trigger();
+    ASSERT_EQ(life.Objects().propulsion->EngineRatedPower(), c.power);
+
+    dialogs.Choose(Path("imported.mvvl"));
+    ASSERT_TRUE(window->mnuFileSaveAs->isEnabled());
+    window->mnuFileSaveAs->trigger();
+    dialogs.Choose(Path("imported.mvvl"));
+    window->mnuFileOpen->trigger();
+    ASSERT_EQ(life.Objects().project->FileName(), "imported.mvvl");
+    EXPECT_EQ(life.Objects().propulsion->EngineRatedPower(), c.power);
+    EXPECT_EQ(life.Objects().propulsion->EngineRatedRPM(), c.rpm);
+    EXPECT_EQ(life.Objects().engine->MaxRatedPower(), c.power);
+    EXPECT_EQ(life.Objects().engine->MaxRatedRPM(), c.rpm);
+
+    fs::remove(Path("again.vl5"));
+    dialogs.Choose(Path("again.vl5"), 0);
+    window->mnuFileExport->trigger();
+    const std::string exported = ReadText(Path("again.vl5"));
+    EXPECT_NE(exported.find("\r\nRatedPower=" + FormatGeneral(c.power) + "\r\n"), std::string::npos);
+    EXPECT_NE(exported.find("\r\nRatedRPM=" + FormatGeneral(c.rpm) + "\r\n"), std::string::npos);
+  }
+}
+
+TEST_F(MainWindowProjectCommandsTest, AnExportNamesEveryTextWrittenWithQuestionMarks) {
+  OpenFixture();
+  life.Objects().project->LetDescription("Patrol \xCE\xA9 \xE8\x88\xB9 caf\xC3\xA9");  // Ω, 船, é
+  dialogs.Choose(Path("coded.vl5"), 0);
+  window->mnuFileExport->trigger();
+  // The file is written, the characters without a byte as "?" ("é" has one).
+  EXPECT_NE(ReadText(Path("coded.vl5")).find("\r\nDescription=Patrol ? ? caf\xE9\r\n"),
+            std::string::npos);
+  ASSERT_EQ(MessageTitles(), std::vector<std::string>{"File Export Warning"});
+  EXPECT_EQ(services.messages.messages[0].text,
+            "The project was exported to\r\n" + Path("coded.vl5") +
+                "\r\n\r\nThe legacy file's character set has no place for some characters of "
+                "these values; each of them was written as \"?\":\r\n    [Varnel] Description");
+
+  // A text the code page holds says nothing.
+  services.messages.messages.clear();
+  life.Objects().project->LetDescription("Patrol caf\xC3\xA9");
+  dialogs.Choose(Path("coded.vl5"), 0);
+  window->mnuFileExport->trigger();
+  EXPECT_TRUE(MessageTitles().empty());
+}
+
+TEST_F(MainWindowProjectCommandsTest, OpeningAProjectLogsNoStretchOfWorkBeforeIt) {
+  const fs::path log = fs::path(env.home) / "data/Marivolta Shared/ProjectTracker/ProjectTracker.log";
+  fs::copy_file(kFixture, Path("CoastalShip.mvvl"));
+  services.clock.now = DateTime{2026, 12, 14, 17, 47, 33};
+  dialogs.Choose(Path("CoastalShip.mvvl"));
+  window->mnuFileOpen->trigger();
+  ASSERT_EQ(life.Objects().project->FileName(), "CoastalShip.mvvl");
+  EXPECT_EQ(ReadText(log), "");
+  // The open stamped the project: work from there on is logged from it.
+  services.clock.now = DateTime{2026, 12, 14, 18, 17, 33};
+  window->mnuFileSave->trigger();
+  EXPECT_NE(ReadText(log).find("|CoastalShip.mvvl|"), std::string::npos);
+  EXPECT_NE(ReadText(log).find("|17:47:33|18:17:33|00:30|"), std::string::npos);
+  EXPECT_EQ(ReadText(log).find("|00:00:00|"), std::string::npos);
+}
+
 TEST_F(MainWindowProjectCommandsTest, AGarbageImportAfterTheSaveQuestionChangesNothing) {
   OpenFixture();
   std::ofstream(Path("garbage.vl5")) << "garbage\n";

@@ -70,6 +70,8 @@ TEST_F(ProjectTracker, AnUnwritableLogIsReportedOnceAndStopsNothing) {
   second.LetFileName("Tug.mvvl");
   At(2013, 11, 5, 9, 10, 0);
   EXPECT_NO_THROW(second.WriteProjectTrackerLog());
+  At(2013, 11, 5, 9, 40, 0);
+  EXPECT_NO_THROW(second.WriteProjectTrackerLog());
   second.ReadProjectTrackerFiles("");
   EXPECT_EQ(second.ProjectTrackerFilesCount(), 0);
   ASSERT_EQ(services.messages.warnings.size(), 1u);
@@ -83,14 +85,15 @@ TEST_F(ProjectTracker, LineHoldsTheTenFieldsOfAStretchOfWork) {
   project.LetFileName("Tug.mvvl");
   project.LetFileFolder("C:\\Work\\");
   At(2013, 11, 5, 9, 10, 0);
-  project.WriteProjectTrackerLog();  // the first stamp of the object
+  // The first stamp of the object (a project just opened) logs nothing: it
+  // has no stretch of work behind it.
+  project.WriteProjectTrackerLog();
+  EXPECT_EQ(ReadAll(project.ProjectTrackerLogPath()), "");
   At(2013, 11, 5, 9, 40, 30);
   project.WriteProjectTrackerLog();
   const auto lines = Lines(project.ProjectTrackerLogPath());
-  ASSERT_EQ(lines.size(), 2u);
-  // Never stamped before: from the zero date, the span is the time of day.
-  EXPECT_EQ(lines[0], "Active|2013-11-05|P-17|S|Tug.mvvl||00:00:00|09:10:00|09:10|C:\\Work\\\r");
-  EXPECT_EQ(lines[1], "Active|2013-11-05|P-17|S|Tug.mvvl||09:10:00|09:40:30|00:30|C:\\Work\\\r");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "Active|2013-11-05|P-17|S|Tug.mvvl||09:10:00|09:40:30|00:30|C:\\Work\\\r");
 }
 
 TEST_F(ProjectTracker, UntitledOnlyStampsAndTheCheckIsCaseSensitive) {
@@ -103,6 +106,8 @@ TEST_F(ProjectTracker, UntitledOnlyStampsAndTheCheckIsCaseSensitive) {
     clsMVProject project(folder);
     project.LetFileName(c.name);
     At(2013, 11, 5, 9, 10, 0);
+    project.WriteProjectTrackerLog();
+    At(2013, 11, 5, 9, 40, 0);
     project.WriteProjectTrackerLog();
     EXPECT_EQ(Lines(project.ProjectTrackerLogPath()).size(), c.lines) << c.name;
   }
@@ -130,8 +135,8 @@ TEST_F(ProjectTracker, StampsWithinFiveMinutesMergeIntoTheNextLine) {
   At(2013, 11, 5, 9, 7, 0);
   project.WriteProjectTrackerLog();
   const auto lines = Lines(project.ProjectTrackerLogPath());
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_NE(lines[1].find("|09:00:00|09:07:00|00:07|"), std::string::npos);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("|09:00:00|09:07:00|00:07|"), std::string::npos);
   // Minute boundaries count, not whole minutes: 10:00:59 to 10:05:00 is 5.
   clsMVProject other(folder);
   other.LetFileName("Barge.mvvl");
@@ -140,8 +145,8 @@ TEST_F(ProjectTracker, StampsWithinFiveMinutesMergeIntoTheNextLine) {
   At(2013, 11, 5, 10, 5, 0);
   other.WriteProjectTrackerLog();
   const auto all = Lines(project.ProjectTrackerLogPath());
-  ASSERT_EQ(all.size(), 4u);
-  EXPECT_NE(all[3].find("|10:00:59|10:05:00|00:04|"), std::string::npos);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_NE(all[1].find("|10:00:59|10:05:00|00:04|"), std::string::npos);
 }
 
 TEST_F(ProjectTracker, FieldsNeverBreakTheLine) {
@@ -149,6 +154,8 @@ TEST_F(ProjectTracker, FieldsNeverBreakTheLine) {
   project.LetFileName("A|B.mvvl");
   project.LetDescription("two\r\nlines | and a bar");
   At(2013, 11, 5, 9, 10, 0);
+  project.WriteProjectTrackerLog();
+  At(2013, 11, 5, 9, 20, 0);
   project.WriteProjectTrackerLog();
   const auto lines = Lines(project.ProjectTrackerLogPath());
   ASSERT_EQ(lines.size(), 1u);
