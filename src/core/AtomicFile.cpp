@@ -14,7 +14,9 @@
 #include <mutex>
 #include <optional>
 
+#include "core/FileOwnership.h"
 #include "core/FileWriteCheck.h"
+#include "core/LinkFollowing.h"
 
 namespace varnel {
 namespace {
@@ -24,30 +26,9 @@ bool Fail(std::string* error, const std::string& what) {
   return false;
 }
 
-// Links a symbolic link may pass through before it counts as a loop.
-constexpr int kMostLinks = 40;
 // Bytes of the file's name kept in the temporary name: a name near the
 // system's limit still leaves room for the dot and the unique suffix.
 constexpr size_t kTemporaryNameStem = 32;
-
-// The file a path names after following symbolic links (a link to a missing
-// file names that file); false for a loop of links.
-bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& target,
-                 std::string* error) {
-  target = path;
-  for (int hop = 0; hop < kMostLinks; ++hop) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) return true;
-    const std::filesystem::path link = std::filesystem::read_symlink(target, ec);
-    if (ec) {
-      errno = ec.value();
-      return Fail(error, "cannot follow the link " + target.string());
-    }
-    target = link.is_absolute() ? link : target.parent_path() / link;
-  }
-  errno = ELOOP;
-  return Fail(error, "cannot follow the link " + path.string());
-}
 
 // The start of a file name, cut at a character boundary.
 std::string NameStem(const std::string& name) {
@@ -57,9 +38,13 @@ std::string NameStem(const std::string& name) {
   return name.substr(0, end);
 }
 
+// Marks the temporaries of this program, so that no file of the user's or
+// of another tool (".name.backup", ".name.Before") is ever taken for one.
+constexpr std::string_view kTemporaryMarker = "varnel-save-";
+
 // The name of the temporary of a file, up to its unique suffix.
 std::string TemporaryPrefix(const std::filesystem::path& path) {
-  return "." + NameStem(path.filename().string()) + ".";
+  return "." + NameStem(path.filename().string()) + "." + std::string(kTemporaryMarker);
 }
 
 // The random part of a temporary's name: letters and digits.
@@ -118,6 +103,8 @@ struct WriteTarget {
   // The mode of the file being replaced; none for a new file, whose mode
   // (and ACL) the system gives it as to any file a program creates.
   std::optional<mode_t> keptMode;
+  // The owner, group and ACL of the file being replaced.
+  FileOwnership keptOwnership;
   // The file is another user's, in a folder with the sticky bit (as /tmp)
   // that is not the saving user's either: only the owner of the file or of
   // the folder (or root) may rename over it there.
@@ -160,7 +147,8 @@ FileWriteProblem FindWriteTarget(const std::filesystem::path& linkOrPath, WriteT
                                  std::string* error) {
   // A symbolic link stays: the file it points to is replaced, in that
   // file's own folder (a rename never crosses file systems).
-  if (!FollowLinks(linkOrPath, target.file, error)) return FileWriteProblemOfError(errno);
+  const FileWriteProblem linkProblem = FollowLinks(linkOrPath, target.file, error);
+  if (linkProblem != FileWriteProblem::None) return linkProblem;
   const std::filesystem::path& file = target.file;
   if (!file.has_filename()) return Refuse(FileWriteProblem::NoName, error, file.string(), "no file name");
   target.folder = file.has_parent_path() ? file.parent_path() : ".";
@@ -194,6 +182,7 @@ FileWriteProblem FindWriteTarget(const std::filesystem::path& linkOrPath, WriteT
     return Refuse(FileWriteProblem::ReadOnlyFile, error, "cannot replace " + file.string(), "the file is read-only");
   }
   target.keptMode = info.st_mode & 07777;
+  target.keptOwnership = OwnershipOf(file, info);
   target.guardedByStickyFolder = GuardedByStickyFolder(folderInfo, info);
   // Root may rename over it all the same; anyone else is told now what the
   // rename would answer.
@@ -256,8 +245,13 @@ FileWriteProblem WriteTemporary(const WriteTarget& target, std::string_view byte
   // The descriptor is closed whatever happens; the reason is taken before
   // close can change errno.
   FileWriteProblem problem = FileWriteProblem::None;
-  const auto keepMode = [&] { return !target.keptMode || ::fchmod(fd, *target.keptMode) == 0; };
-  if (!WriteAll(fd, bytes) || !keepMode() || Flush(fd) != 0) {
+  // The owner first: a change of owner clears the set-id bits the mode gives.
+  const auto keepModeAndOwner = [&] {
+    if (!target.keptMode) return true;
+    GiveOwnership(fd, target.keptOwnership);
+    return ::fchmod(fd, *target.keptMode) == 0;
+  };
+  if (!WriteAll(fd, bytes) || !keepModeAndOwner() || Flush(fd) != 0) {
     problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + temporary);
   }
   if (::close(fd) != 0 && problem == FileWriteProblem::None) {
@@ -318,7 +312,9 @@ FileWriteProblem TryWholeFileWrite(const std::filesystem::path& path, size_t tri
 }
 
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // Created as the other new files are: only the umask or the folder's
+  // default ACL limits who may read and write it.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   const bool ok = WriteAll(fd, bytes);
   return ::close(fd) == 0 && ok;

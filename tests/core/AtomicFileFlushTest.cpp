@@ -42,7 +42,7 @@ TEST(AtomicFileFlush, TheTemporaryAndThenTheFolderAreFlushed) {
     ASSERT_TRUE(written);
     ASSERT_EQ(gFlushed.size(), 2u);
     EXPECT_EQ(fs::path(gFlushed[0]).parent_path(), folder);
-    EXPECT_EQ(fs::path(gFlushed[0]).filename().string().rfind(".ship.mvvl.", 0), 0u) << gFlushed[0];
+    EXPECT_EQ(fs::path(gFlushed[0]).filename().string().rfind(".ship.mvvl.varnel-save-", 0), 0u) << gFlushed[0];
     EXPECT_EQ(fs::path(gFlushed[1]), folder);
   }
 }
