@@ -17,6 +17,7 @@
 #include "core/FileOwnership.h"
 #include "core/FileWriteCheck.h"
 #include "core/LinkFollowing.h"
+#include "core/UniqueNames.h"
 
 namespace varnel {
 namespace {
@@ -52,17 +53,6 @@ constexpr size_t kUniqueSuffix = 6;
 constexpr std::string_view kSuffixCharacters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // Random names tried, each taken already, before a write gives up.
 constexpr int kNameTries = 100;
-
-bool IsTemporaryName(const std::string& name, const std::string& prefix) {
-  if (name.size() != prefix.size() + kUniqueSuffix || name.compare(0, prefix.size(), prefix) != 0) {
-    return false;
-  }
-  for (size_t i = prefix.size(); i < name.size(); ++i) {
-    const char c = name[i];
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  }
-  return true;
-}
 
 // When this process started; a child made by fork starts anew.
 std::filesystem::file_time_type ProcessStart() {
@@ -270,7 +260,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
   const std::filesystem::file_time_type started = ProcessStart() - kFileClockSlack;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!IsTemporaryName(it->path().filename().string(), prefix)) continue;
+    if (!IsUniqueName(it->path().filename().string(), prefix, kUniqueSuffix)) continue;
     std::error_code fileEc;
     if (it->symlink_status(fileEc).type() != std::filesystem::file_type::regular) continue;
     const std::filesystem::file_time_type modified = it->last_write_time(fileEc);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "core/UniqueNames.h"
 #include "platform/PathText.h"
 
 namespace varnel {
@@ -96,17 +97,6 @@ void RemoveAtExit() {
   RemoveMadeFolder(run);
 }
 
-bool IsRunFolderName(const std::string& name) {
-  if (name.size() != kFolderPrefix.size() + kUniqueSuffix || name.compare(0, kFolderPrefix.size(), kFolderPrefix) != 0) {
-    return false;
-  }
-  for (size_t i = kFolderPrefix.size(); i < name.size(); ++i) {
-    const char c = name[i];
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  }
-  return true;
-}
-
 // The folder of an ended run of this user: a folder of this user's, private
 // as the program makes it, whose marker (a file of the user's) no process
 // holds. Returns the marker locked, or -1.
@@ -154,7 +144,7 @@ void RemovePrivateTempFolder() { RemoveAtExit(); }
 void RemoveAbandonedPrivateTempFolders() {
   std::error_code ec;
   for (fs::directory_iterator it(TempBase(), ec), end; !ec && it != end; it.increment(ec)) {
-    if (!IsRunFolderName(it->path().filename().string())) continue;
+    if (!IsUniqueName(it->path().filename().string(), kFolderPrefix, kUniqueSuffix)) continue;
     const int lock = LockOfEndedRun(it->path());
     if (lock < 0) continue;
     std::error_code removeEc;
