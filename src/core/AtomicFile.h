@@ -2,8 +2,10 @@
 // temporary file in the same folder, which is flushed and then renamed over
 // the old file. A failed write leaves the old file as it was. Symbolic links
 // are followed (a link stays, its target is replaced), except another user's
-// link in a shared folder (LinkFollowing.h); a file without write
-// permission, a device or a folder is refused before anything is written.
+// link in a shared folder (LinkFollowing.h); the folder found is held open
+// until the rename, so that a link put on the way meanwhile leads nowhere.
+// A file without write permission, a device or a folder is refused before
+// anything is written.
 //
 // A new file is created as any program creates one: the system gives it
 // its mode from the user's umask, or its ACL from the folder's default ACL.
