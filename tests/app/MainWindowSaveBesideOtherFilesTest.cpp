@@ -1,6 +1,7 @@
 // File > Save and Save As among other people's files: a save removes none of
 // the files beside the project, keeps the project its owner's with its own
-// ACL, and is never led elsewhere by another user's link in a shared folder.
+// ACL, is never led elsewhere by another user's link in a shared folder,
+// and makes the tracker log a group may share.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,7 +15,9 @@
 #include <string>
 
 #include "ProgramWindowFixture.h"
+#include "platform/modMVSystemUtilities.h"
 #include "support/FolderAcl.h"
+#include "support/ScopedUmask.h"
 #include "support/UnprivilegedUser.h"
 
 namespace varnel {
@@ -126,6 +129,20 @@ TEST_F(MainWindowSaveBesideOtherFiles, AnotherUsersLinkInASharedFolderCannotRedi
   expectRefused("Save");
   EXPECT_EQ(Contents(victim), kept);
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+}
+
+// The project tracker log, made anew by a save, is created as any new file:
+// the umask alone limits it, so a group the user shares it with may write.
+TEST_F(MainWindowSaveBesideOtherFiles, TheTrackerLogASaveMakesFollowsTheUmask) {
+  const fs::path log = fs::path(GetCommonFilesFolder()) / "Marivolta Shared" / "ProjectTracker" / "ProjectTracker.log";
+  OpenCopy(dir.path() / "tracked.mvvl");
+  ASSERT_TRUE(fs::remove(log));
+  const test::ScopedUmask mask(002);
+  services.clock.now.hour += 1;  // an hour's work: the save writes a line
+  Save();
+  ExpectNoMessage();
+  ASSERT_TRUE(fs::exists(log));
+  EXPECT_EQ(test::PermissionBits(log), 0664u);
 }
 
 }  // namespace
