@@ -12,6 +12,7 @@
 #include "core/modMVAllData.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
+#include "platform/PrivateTempFolder.h"
 #include "platform/ProgramVersion.h"
 #include "platform/modMVCriticalErrorHandler.h"
 #include "platform/modMVSystemUtilities.h"
@@ -41,6 +42,10 @@ int main(int argc, char* argv[]) {
 
   varnel::SetProgramVersion({VARNEL_VERSION_MAJOR, VARNEL_VERSION_MINOR, VARNEL_VERSION_PATCH});
   varnel::InitializeAllData(varnel::GetExecutablePath(), "VarnelDesk", UserNumberLocale());
+
+  // Runs that were killed left their temporary folders; this run's goes
+  // when it exits.
+  varnel::RemoveAbandonedPrivateTempFolders();
 
   varnel::QtPlatformServices services;
   varnel::CriticalErrorHandler errorHandler(true, true);

@@ -14,7 +14,10 @@
 #include <mutex>
 #include <optional>
 
+#include "core/FileOwnership.h"
 #include "core/FileWriteCheck.h"
+#include "core/LinkFollowing.h"
+#include "core/UniqueNames.h"
 
 namespace varnel {
 namespace {
@@ -24,30 +27,9 @@ bool Fail(std::string* error, const std::string& what) {
   return false;
 }
 
-// Links a symbolic link may pass through before it counts as a loop.
-constexpr int kMostLinks = 40;
 // Bytes of the file's name kept in the temporary name: a name near the
 // system's limit still leaves room for the dot and the unique suffix.
 constexpr size_t kTemporaryNameStem = 32;
-
-// The file a path names after following symbolic links (a link to a missing
-// file names that file); false for a loop of links.
-bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& target,
-                 std::string* error) {
-  target = path;
-  for (int hop = 0; hop < kMostLinks; ++hop) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) return true;
-    const std::filesystem::path link = std::filesystem::read_symlink(target, ec);
-    if (ec) {
-      errno = ec.value();
-      return Fail(error, "cannot follow the link " + target.string());
-    }
-    target = link.is_absolute() ? link : target.parent_path() / link;
-  }
-  errno = ELOOP;
-  return Fail(error, "cannot follow the link " + path.string());
-}
 
 // The start of a file name, cut at a character boundary.
 std::string NameStem(const std::string& name) {
@@ -57,9 +39,13 @@ std::string NameStem(const std::string& name) {
   return name.substr(0, end);
 }
 
+// Marks the temporaries of this program, so that no file of the user's or
+// of another tool (".name.backup", ".name.Before") is ever taken for one.
+constexpr std::string_view kTemporaryMarker = "varnel-save-";
+
 // The name of the temporary of a file, up to its unique suffix.
 std::string TemporaryPrefix(const std::filesystem::path& path) {
-  return "." + NameStem(path.filename().string()) + ".";
+  return "." + NameStem(path.filename().string()) + "." + std::string(kTemporaryMarker);
 }
 
 // The random part of a temporary's name: letters and digits.
@@ -67,17 +53,6 @@ constexpr size_t kUniqueSuffix = 6;
 constexpr std::string_view kSuffixCharacters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // Random names tried, each taken already, before a write gives up.
 constexpr int kNameTries = 100;
-
-bool IsTemporaryName(const std::string& name, const std::string& prefix) {
-  if (name.size() != prefix.size() + kUniqueSuffix || name.compare(0, prefix.size(), prefix) != 0) {
-    return false;
-  }
-  for (size_t i = prefix.size(); i < name.size(); ++i) {
-    const char c = name[i];
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  }
-  return true;
-}
 
 // When this process started; a child made by fork starts anew.
 std::filesystem::file_time_type ProcessStart() {
@@ -111,13 +86,42 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// An open descriptor, closed when it goes.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Reset(-1); }
+  int Get() const { return fd_; }
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
 // The file a whole-file write replaces, and how the written file is made.
 struct WriteTarget {
   std::filesystem::path file;  // links followed
   std::filesystem::path folder;
+  // The folder as it was looked at, held open: the temporary is made and
+  // renamed in it, so that nothing put on the way after the look (a link
+  // in place of a folder) leads the write elsewhere.
+  Descriptor folderFd;
+  struct stat folderSeen {};
   // The mode of the file being replaced; none for a new file, whose mode
   // (and ACL) the system gives it as to any file a program creates.
   std::optional<mode_t> keptMode;
+  // The owner, group and ACL of the file being replaced.
+  FileOwnership keptOwnership;
   // The file is another user's, in a folder with the sticky bit (as /tmp)
   // that is not the saving user's either: only the owner of the file or of
   // the folder (or root) may rename over it there.
@@ -137,8 +141,8 @@ int Flush(int fd) { return gFileFlush.load()(fd); }
 // the file's new name survives as its bytes do. The file is in place by
 // then, so a folder that cannot be flushed (some file systems refuse) does
 // not fail the write.
-void FlushFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void FlushFolder(int folderFd) {
+  const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   Flush(fd);
   ::close(fd);
@@ -151,20 +155,41 @@ FileWriteProblem Refuse(FileWriteProblem problem, std::string* error, const std:
   return problem;
 }
 
+// Opens the folder, whose path holds no link, one folder at a time without
+// following any link: -1 (errno set) when a link or anything but a folder
+// is met on the way, or the folder is no longer the one `seen` describes.
+int OpenFolderWithoutLinks(const std::filesystem::path& folder, const struct stat& seen) {
+  Descriptor at;
+  at.Reset(::open(folder.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  for (const std::filesystem::path& part : folder.relative_path()) {
+    if (at.Get() < 0) return -1;
+    if (part.empty() || part == ".") continue;
+    at.Reset(::openat(at.Get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  }
+  struct stat info {};
+  if (at.Get() < 0 || ::fstat(at.Get(), &info) != 0) return -1;
+  if (!S_ISDIR(info.st_mode) || info.st_dev != seen.st_dev || info.st_ino != seen.st_ino) {
+    errno = ELOOP;
+    return -1;
+  }
+  return at.Release();
+}
+
 // What stands in the way of a whole-file write of `linkOrPath` before any
 // byte is written: the folder must exist, and a file there must be a
 // regular file with write permission. The rename would only need the
 // folder's, and root passes every permission; still a file without any
 // write bit is never replaced, nor a device or a folder taken for the file.
-FileWriteProblem FindWriteTarget(const std::filesystem::path& linkOrPath, WriteTarget& target,
-                                 std::string* error) {
+FileWriteProblem LookAtWriteTarget(const std::filesystem::path& linkOrPath, WriteTarget& target,
+                                   std::string* error) {
   // A symbolic link stays: the file it points to is replaced, in that
   // file's own folder (a rename never crosses file systems).
-  if (!FollowLinks(linkOrPath, target.file, error)) return FileWriteProblemOfError(errno);
+  const FileWriteProblem linkProblem = FollowLinks(linkOrPath, target.file, error);
+  if (linkProblem != FileWriteProblem::None) return linkProblem;
   const std::filesystem::path& file = target.file;
   if (!file.has_filename()) return Refuse(FileWriteProblem::NoName, error, file.string(), "no file name");
   target.folder = file.has_parent_path() ? file.parent_path() : ".";
-  struct stat folderInfo {};
+  struct stat& folderInfo = target.folderSeen;
   if (::stat(target.folder.c_str(), &folderInfo) != 0) {
     // A folder name or a path too long for the system is said to be so: the
     // path is too long, whichever part of it the system refused.
@@ -194,12 +219,25 @@ FileWriteProblem FindWriteTarget(const std::filesystem::path& linkOrPath, WriteT
     return Refuse(FileWriteProblem::ReadOnlyFile, error, "cannot replace " + file.string(), "the file is read-only");
   }
   target.keptMode = info.st_mode & 07777;
+  target.keptOwnership = OwnershipOf(file, info);
   target.guardedByStickyFolder = GuardedByStickyFolder(folderInfo, info);
   // Root may rename over it all the same; anyone else is told now what the
   // rename would answer.
   if (target.guardedByStickyFolder && ::geteuid() != 0) {
     return Refuse(FileWriteProblem::OtherUsersFile, error, "cannot replace " + file.string(),
                   "the file belongs to another user");
+  }
+  return FileWriteProblem::None;
+}
+
+// LookAtWriteTarget, and the folder held open for the write.
+FileWriteProblem FindWriteTarget(const std::filesystem::path& linkOrPath, WriteTarget& target,
+                                 std::string* error) {
+  const FileWriteProblem problem = LookAtWriteTarget(linkOrPath, target, error);
+  if (problem != FileWriteProblem::None) return problem;
+  target.folderFd.Reset(OpenFolderWithoutLinks(target.folder, target.folderSeen));
+  if (target.folderFd.Get() < 0) {
+    return Refuse(FileWriteProblemOfError(errno), error, "cannot reach the folder " + target.folder.string());
   }
   return FileWriteProblem::None;
 }
@@ -227,21 +265,21 @@ bool RandomSuffix(std::string& suffix) {
 // creates one, so that the system applies the umask or the folder's default
 // ACL; a replacement starts no more open than the file it replaces.
 int CreateTemporary(const WriteTarget& target, std::string& temporary) {
-  const std::string prefix = (target.folder / TemporaryPrefix(target.file)).string();
+  const std::string prefix = TemporaryPrefix(target.file);
   const mode_t mode = target.keptMode ? (*target.keptMode & 0777) : 0666;
   for (int tries = 0; tries < kNameTries; ++tries) {
     std::string suffix;
     if (!RandomSuffix(suffix)) return -1;
     temporary = prefix + suffix;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int fd = ::openat(target.folderFd.Get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
 
 // Makes the temporary of the target beside it and writes `bytes` into it,
-// flushed to the disk; on success `temporary` names it, on failure it is
-// gone again.
+// flushed to the disk; on success `temporary` is its name in the folder, on
+// failure it is gone again.
 FileWriteProblem WriteTemporary(const WriteTarget& target, std::string_view bytes, std::string& temporary,
                                 std::string* error) {
   const int fd = CreateTemporary(target, temporary);
@@ -249,21 +287,26 @@ FileWriteProblem WriteTemporary(const WriteTarget& target, std::string_view byte
     // The folder was there a moment ago: it takes no new file (as the
     // folders of /proc do not).
     const bool folderRefuses = errno == ENOENT || errno == ENOTDIR;
-    const FileWriteProblem problem = FileWriteProblemOfError(errno, temporary);
+    const FileWriteProblem problem = FileWriteProblemOfError(errno, (target.folder / temporary).native());
     return Refuse(folderRefuses ? FileWriteProblem::FolderRefusesFiles : problem, error,
                   "cannot create a file in " + target.folder.string());
   }
   // The descriptor is closed whatever happens; the reason is taken before
   // close can change errno.
   FileWriteProblem problem = FileWriteProblem::None;
-  const auto keepMode = [&] { return !target.keptMode || ::fchmod(fd, *target.keptMode) == 0; };
-  if (!WriteAll(fd, bytes) || !keepMode() || Flush(fd) != 0) {
-    problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + temporary);
+  // The owner first: a change of owner clears the set-id bits the mode gives.
+  const auto keepModeAndOwner = [&] {
+    if (!target.keptMode) return true;
+    GiveOwnership(fd, target.keptOwnership);
+    return ::fchmod(fd, *target.keptMode) == 0;
+  };
+  if (!WriteAll(fd, bytes) || !keepModeAndOwner() || Flush(fd) != 0) {
+    problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + (target.folder / temporary).string());
   }
   if (::close(fd) != 0 && problem == FileWriteProblem::None) {
-    problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + temporary);
+    problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + (target.folder / temporary).string());
   }
-  if (problem != FileWriteProblem::None) ::unlink(temporary.c_str());
+  if (problem != FileWriteProblem::None) ::unlinkat(target.folderFd.Get(), temporary.c_str(), 0);
   return problem;
 }
 
@@ -276,7 +319,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
   const std::filesystem::file_time_type started = ProcessStart() - kFileClockSlack;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!IsTemporaryName(it->path().filename().string(), prefix)) continue;
+    if (!IsUniqueName(it->path().filename().string(), prefix, kUniqueSuffix)) continue;
     std::error_code fileEc;
     if (it->symlink_status(fileEc).type() != std::filesystem::file_type::regular) continue;
     const std::filesystem::file_time_type modified = it->last_write_time(fileEc);
@@ -293,14 +336,15 @@ bool WriteFileAtomically(const std::filesystem::path& linkOrPath, std::string_vi
     std::string temporary;
     problem = WriteTemporary(target, bytes, temporary, error);
     if (problem == FileWriteProblem::None) {
-      if (std::rename(temporary.c_str(), target.file.c_str()) == 0) {
-        FlushFolder(target.folder);
+      const int folder = target.folderFd.Get();
+      if (::renameat(folder, temporary.c_str(), folder, target.file.filename().c_str()) == 0) {
+        FlushFolder(folder);
         return true;
       }
       const bool stickyRefusal = target.guardedByStickyFolder && (errno == EPERM || errno == EACCES);
       problem = stickyRefusal ? FileWriteProblem::OtherUsersFile : FileWriteProblemOfError(errno, target.file.native());
       Fail(error, "cannot replace " + target.file.string());
-      ::unlink(temporary.c_str());
+      ::unlinkat(folder, temporary.c_str(), 0);
     }
   }
   NoteFileWriteFailure(problem);
@@ -313,12 +357,14 @@ FileWriteProblem TryWholeFileWrite(const std::filesystem::path& path, size_t tri
   if (problem != FileWriteProblem::None) return problem;
   std::string temporary;
   problem = WriteTemporary(target, std::string(trialBytes, '\0'), temporary, nullptr);
-  if (problem == FileWriteProblem::None) ::unlink(temporary.c_str());
+  if (problem == FileWriteProblem::None) ::unlinkat(target.folderFd.Get(), temporary.c_str(), 0);
   return problem;
 }
 
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // Created as the other new files are: only the umask or the folder's
+  // default ACL limits who may read and write it.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   const bool ok = WriteAll(fd, bytes);
   return ::close(fd) == 0 && ok;

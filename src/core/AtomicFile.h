@@ -1,19 +1,21 @@
 // Whole-file writes that never leave a half-written file: the bytes go to a
 // temporary file in the same folder, which is flushed and then renamed over
-// the old file. A failed write leaves the old file as it was. A symbolic link
-// is followed (the link stays, its target is replaced); a file without write
-// permission, a device or a folder is refused before anything is written.
+// the old file. A failed write leaves the old file as it was. Symbolic links
+// are followed (a link stays, its target is replaced), except another user's
+// link in a shared folder (LinkFollowing.h); the folder found is held open
+// until the rename, so that a link put on the way meanwhile leads nowhere.
+// A file without write permission, a device or a folder is refused before
+// anything is written.
 //
 // A new file is created as any program creates one: the system gives it
 // its mode from the user's umask, or its ACL from the folder's default ACL.
-// A replaced file keeps its mode. The rename is flushed too, so that after
-// a power cut the folder names the new file. Replacing puts a new file in
-// the old one's place, so it also makes the saving user the file's owner
-// and the user's group its group (the folder's, in a folder that hands its
-// group on), drops the old file's ACLs (taking those the folder gives new
-// files) and extended attributes, and ends its hard links: the other names
-// of the old file keep the old bytes. Another user's file in a folder with
-// the sticky bit (as /tmp) is refused: only its owner may replace it there.
+// A replaced file keeps its mode, and its owner, group and own ACL as far
+// as the saving user may give them (FileOwnership.h). The rename is flushed
+// too, so that after a power cut the folder names the new file. Replacing
+// puts a new file in the old one's place, so it drops the old file's other
+// extended attributes and ends its hard links: the other names of the old
+// file keep the old bytes. Another user's file in a folder with the sticky
+// bit (as /tmp) is refused: only its owner may replace it there.
 #pragma once
 
 #include <filesystem>
@@ -37,8 +39,9 @@ FileWriteProblem TryWholeFileWrite(const std::filesystem::path& path, size_t tri
 
 // Removes what writes of `path` left behind when a program was killed during
 // them: files beside it named as WriteFileAtomically names its temporary
-// (".name.XXXXXX") and last changed before this process started. A write in
-// progress keeps changing its temporary, so it is never that old.
+// (".name.varnel-save-XXXXXX", a name no other tool gives a file) and last
+// changed before this process started. A write in progress keeps changing
+// its temporary, so it is never that old.
 void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 // Appends the bytes in one write where the system allows (the file is

@@ -65,6 +65,8 @@ std::string FileWriteProblemText(FileWriteProblem problem) {
       return "The file is read-only.";
     case FileWriteProblem::OtherUsersFile:
       return "The file belongs to another user and cannot be replaced.";
+    case FileWriteProblem::OtherUsersLink:
+      return "The path passes through a link that another user made in a shared folder; it is not followed.";
     case FileWriteProblem::NoPermission:
       return "You have no permission to write in that folder.";
     case FileWriteProblem::ReadOnlyDisk:

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <vector>
 
 #include "platform/PathText.h"
@@ -103,23 +102,6 @@ void SetProgramStateFolderName(const std::string& name) { StateFolderName() = na
 std::string ProgramStateFolder() {
   const std::string base = UserStateFolder();
   return base.empty() ? std::string() : base + "Marivolta/" + StateFolderName() + "/";
-}
-
-std::string PrivateTempFolder() {
-  static std::mutex mutex;
-  static std::string madeUnder;
-  static std::string folder;
-  std::lock_guard lock(mutex);
-
-  std::string base = AbsoluteEnvironmentPath("TMPDIR");
-  if (!IsDirectory(base)) base = "/tmp/";
-  if (!folder.empty() && madeUnder == base && IsDirectory(folder)) return folder;
-
-  std::string pattern = base + "Varnel-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) return {};
-  madeUnder = base;
-  folder = AppendFolderSeparator(pattern);
-  return folder;
 }
 
 bool CanCreateFilesIn(const std::string& folder) {

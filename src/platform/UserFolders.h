@@ -2,7 +2,7 @@
 // directory rules say: an XDG_* variable when it holds an absolute path, else
 // its default under the home folder. Each result ends in "/", or is "" when
 // there is no home folder to build it from. Nothing here creates a folder
-// except PrivateTempFolder.
+// except EnsureFolderExists (the private temporary folder: PrivateTempFolder.h).
 #pragma once
 
 #include <string>
@@ -27,12 +27,6 @@ std::string ProgramStateFolder();
 // The last part of the state folder ("Varnel"); the viewer library, which
 // keeps its own log, sets "Pellora2010".
 void SetProgramStateFolderName(const std::string& name);
-
-// A folder private to this process and user (mode 0700, made with mkdtemp
-// under $TMPDIR or /tmp) for temporary files. Made on first use and made
-// again when it has gone or the temporary base folder changed; "" when it
-// cannot be made.
-std::string PrivateTempFolder();
 
 // True when a file can be created in the folder (tried, not guessed from
 // permission bits, which say nothing for root or a read-only mount).

@@ -10,6 +10,7 @@
 #include "platform/OncePerRunMessage.h"
 #include "platform/PathText.h"
 #include "platform/SettingsStore.h"
+#include "platform/PrivateTempFolder.h"
 #include "platform/UserFolders.h"
 
 namespace varnel {

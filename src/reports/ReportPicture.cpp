@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "core/VbError.h"
-#include "platform/UserFolders.h"
+#include "platform/PrivateTempFolder.h"
 
 namespace varnel {
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ TEST(AtomicFileFlush, TheTemporaryAndThenTheFolderAreFlushed) {
     ASSERT_TRUE(written);
     ASSERT_EQ(gFlushed.size(), 2u);
     EXPECT_EQ(fs::path(gFlushed[0]).parent_path(), folder);
-    EXPECT_EQ(fs::path(gFlushed[0]).filename().string().rfind(".ship.mvvl.", 0), 0u) << gFlushed[0];
+    EXPECT_EQ(fs::path(gFlushed[0]).filename().string().rfind(".ship.mvvl.varnel-save-", 0), 0u) << gFlushed[0];
     EXPECT_EQ(fs::path(gFlushed[1]), folder);
   }
 }
@@ -65,6 +66,41 @@ TEST(AtomicFileFlush, ARefusedFlushKeepsTheOldFile) {
   ASSERT_TRUE(ReadWholeFile(path, bytes));
   EXPECT_EQ(bytes, "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+}
+
+// A folder on the way put aside and replaced by a link while the file is
+// written (another user's trick in a shared folder) does not lead the
+// write elsewhere: it ends in the folder that was looked at.
+fs::path gSwappedFolder;
+fs::path gElsewhere;
+
+int SwappingFlush(int fd) {
+  if (!gSwappedFolder.empty()) {
+    fs::rename(gSwappedFolder, gSwappedFolder.string() + "-aside");
+    fs::create_directory_symlink(gElsewhere, gSwappedFolder);
+    gSwappedFolder.clear();
+  }
+  return ::fsync(fd);
+}
+
+TEST(AtomicFileFlush, AFolderSwappedForALinkDuringTheWriteDoesNotRedirectIt) {
+  test::TempDir dir;
+  gSwappedFolder = dir.path() / "projects";
+  gElsewhere = dir.path() / "elsewhere";
+  fs::create_directory(gSwappedFolder);
+  fs::create_directory(gElsewhere);
+  std::ofstream(gElsewhere / "ship.mvvl") << "kept";
+  const FileFlush old = ReplaceFileFlush(&SwappingFlush);
+  std::string error;
+  const bool written = WriteFileAtomically(dir.path() / "projects" / "ship.mvvl", "new", &error);
+  ReplaceFileFlush(old);
+  EXPECT_TRUE(written) << error;
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(gElsewhere / "ship.mvvl", bytes));
+  EXPECT_EQ(bytes, "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(gElsewhere), {}), 1);
+  ASSERT_TRUE(ReadWholeFile(dir.path() / "projects-aside" / "ship.mvvl", bytes));
+  EXPECT_EQ(bytes, "new");
 }
 
 }  // namespace

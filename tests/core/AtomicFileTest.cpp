@@ -130,9 +130,10 @@ TEST(AtomicFile, ASymbolicLinkIsFollowedAndItsTargetReplaced) {
 }
 
 // What a save killed half-way leaves beside the file goes at the next save;
-// everything else stays: other names, other files' temporaries, folders,
-// links, and a temporary changed since this process started (another
-// program's save in progress).
+// everything else stays: files of the user or of other tools named much
+// like a temporary but without the program's marker, other names, other
+// files' temporaries, folders, links, and a temporary changed since this
+// process started (another program's save in progress).
 TEST(AtomicFile, ASaveRemovesOnlyStaleTemporariesOfItsFile) {
   test::TempDir dir;
   const fs::path path = dir.path() / "proj.mvvl";
@@ -143,25 +144,26 @@ TEST(AtomicFile, ASaveRemovesOnlyStaleTemporariesOfItsFile) {
     bool removed;
   };
   const Entry entries[] = {
-      {".proj.mvvl.Ab12cD", true, true},   {".proj.mvvl.zzzzzz", true, true},
-      {".proj.mvvl.Zz99yy", false, false}, {".proj.mvvl.bak", true, false},
-      {".proj.mvvl.Ab_2cD", true, false},  {".proj.mvvl.Ab12cDe", true, false},
-      {".other.mvvl.Ab12cD", true, false}, {"proj.mvvl.Ab12cD", true, false},
+      {".proj.mvvl.varnel-save-Ab12cD", true, true},   {".proj.mvvl.varnel-save-zzzzzz", true, true},
+      {".proj.mvvl.varnel-save-Zz99yy", false, false}, {".proj.mvvl.backup", true, false},
+      {".proj.mvvl.Before", true, false},              {".proj.mvvl.Ab12cD", true, false},
+      {".proj.mvvl.varnel-save-Ab_2cD", true, false},  {".proj.mvvl.varnel-save-Ab12cDe", true, false},
+      {".other.mvvl.varnel-save-Ab12cD", true, false}, {"proj.mvvl.varnel-save-Ab12cD", true, false},
   };
   for (const Entry& e : entries) {
     ASSERT_TRUE(WriteFileAtomically(dir.path() / e.name, "left over"));
     if (e.stale) fs::last_write_time(dir.path() / e.name, old);
   }
-  fs::create_directory(dir.path() / ".proj.mvvl.Dir123");
-  fs::last_write_time(dir.path() / ".proj.mvvl.Dir123", old);
-  fs::create_symlink(dir.path() / ".other.mvvl.Ab12cD", dir.path() / ".proj.mvvl.Lnk123");
+  fs::create_directory(dir.path() / ".proj.mvvl.varnel-save-Dir123");
+  fs::last_write_time(dir.path() / ".proj.mvvl.varnel-save-Dir123", old);
+  fs::create_symlink(dir.path() / ".other.mvvl.varnel-save-Ab12cD", dir.path() / ".proj.mvvl.varnel-save-Lnk123");
 
   ASSERT_TRUE(WriteFileAtomically(path, "saved"));
   for (const Entry& e : entries) {
     EXPECT_EQ(fs::exists(dir.path() / e.name), !e.removed) << e.name;
   }
-  EXPECT_TRUE(fs::is_directory(dir.path() / ".proj.mvvl.Dir123"));
-  EXPECT_TRUE(fs::is_symlink(dir.path() / ".proj.mvvl.Lnk123"));
+  EXPECT_TRUE(fs::is_directory(dir.path() / ".proj.mvvl.varnel-save-Dir123"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / ".proj.mvvl.varnel-save-Lnk123"));
   EXPECT_EQ(Contents(path), "saved");
 }
 
@@ -206,6 +208,21 @@ TEST(AtomicFile, ANewFileInAFolderWithADefaultAclGetsWhatTouchGets) {
     ASSERT_EQ(::chmod(saved.c_str(), 0640), 0);
     ASSERT_TRUE(WriteFileAtomically(saved, "second"));
     EXPECT_EQ(test::PermissionBits(saved), 0640u);
+  }
+}
+
+// A log made by appending is created as any new file: only the umask (or a
+// folder's default ACL) limits it, so a group-shared folder keeps group write.
+TEST(AtomicFile, ALogMadeByAppendingFollowsTheUmask) {
+  test::TempDir dir;
+  for (const mode_t umask : {0, 002, 022}) {
+    SCOPED_TRACE(umask);
+    const test::ScopedUmask mask(umask);
+    const fs::path log = dir.path() / ("log-" + std::to_string(umask) + ".txt");
+    ASSERT_TRUE(AppendToFile(log, "first\n"));
+    ASSERT_TRUE(AppendToFile(log, "second\n"));
+    EXPECT_EQ(test::PermissionBits(log), 0666u & ~umask);
+    EXPECT_EQ(Contents(log), "first\nsecond\n");
   }
 }
 

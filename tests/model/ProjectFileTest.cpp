@@ -500,7 +500,7 @@ TEST_F(ProjectFileTest, ReadOnlyMeansNoWriteBitOnTheFileOrItsFolder) {
 
 // The temporaries of the saves a kill cut short beside the file.
 size_t TemporariesOf(const fs::path& path) {
-  const std::string prefix = "." + path.filename().string() + ".";
+  const std::string prefix = "." + path.filename().string() + ".varnel-save-";
   size_t count = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path())) {
     const std::string name = entry.path().filename().string();
@@ -541,8 +541,8 @@ TEST_F(ProjectFileTest, SavesKilledHalfWayLeaveNoTemporaryAfterTheNextSave) {
     ::waitpid(child, &status, 0);
   }
   // One stale temporary at least, whatever the kills hit.
-  WriteFileText((path.parent_path() / ".Killed.mvvl.Stale1").string(), "{");
-  fs::last_write_time(path.parent_path() / ".Killed.mvvl.Stale1",
+  WriteFileText((path.parent_path() / ".Killed.mvvl.varnel-save-Stale1").string(), "{");
+  fs::last_write_time(path.parent_path() / ".Killed.mvvl.varnel-save-Stale1",
                       fs::file_time_type::clock::now() - std::chrono::hours(1));
   ASSERT_GE(TemporariesOf(path), 1u);
 
