@@ -112,6 +112,12 @@ TEST_F(EngineWindowOnScreen, ScreenshotWithThreePointsAndAParasiticLoad) {
     Type(entry, 7, 1, "1400");
     Type(entry, 8, 1, "2400");
     Type(entry, 9, 1, "200");
+    // Each curve table under its own group heading, across its three columns.
+    for (auto [table, group] : {std::pair{&window.MaxPowerTable(), "MAX POWER CURVE"},
+                                std::pair{&window.DefinedLoadTable(), "DEFINED LOAD CURVE"}}) {
+      EXPECT_TRUE(table->Grid().GroupHeadingsVisible());
+      EXPECT_EQ(table->Grid().GroupSpans(), (std::vector<DataGrid::GroupSpan>{{0, 2, group}}));
+    }
     shot = test::SaveScreenshot(window, "engine-editor.png");
     services.messages.answers.push_back(MessageAnswer::No);  // the close question
     Press(window, "Cancel");
