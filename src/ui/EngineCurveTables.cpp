@@ -95,7 +95,9 @@ EngineEditor::FollowedFill EngineEditor::FillMaxPowerFollowing(int32_t editedRow
                                  ? editedPoint_->below
                                  : RowBelow(shown, static_cast<int16_t>(editedRow));
   FillEntryTableEngineCurve(table);
-  CurveSlots curve = ReadCurveSlots(*engine_, false);
+  // Both read from the table: the points as it shows them, whatever digits
+  // the engine holds beyond those.
+  CurveSlots curve = ReadTableSlots(table);
   const int16_t row = SlotHoldingPoint(shown, static_cast<int16_t>(followedRow), curve)
                           .value_or(static_cast<int16_t>(followedRow));
   return {std::move(curve), row, below};

@@ -184,6 +184,25 @@ TEST_F(MaxPowerTyping, TabPastAnEditedPointGoesOnToTheNextPoint) {
   }
 }
 
+// In kW the powers typed in hp hold more digits than the table shows: the
+// point below is still the one the table shows there.
+TEST_F(MaxPowerTyping, TabPastAPointShownRoundedGoesOnToTheNextPoint) {
+  Click(0, 0);
+  Type({"2000", "800", "200", "1800", "700", "180", "1600", "600", "160"});
+  DataGrid& entry = editor.dtbEngineEntryTable;
+  entry.CurCell().LetRow(4);
+  entry.CurCell().LetColumn(2);
+  entry.UserSelectListItem(1);  // kW
+  ASSERT_EQ(grid.Cell(2, 1).Text(), "447");
+  ASSERT_NE(editor.MyEngine().MaxPowerPower(2, -1), 447);
+  Click(1, 2);
+  Type({""});
+  EXPECT_EQ(Current(), std::make_pair(2, 0));
+  Click(0, 2);
+  Type({"210"});
+  EXPECT_EQ(Current(), std::make_pair(1, 0));
+}
+
 TEST_F(MaxPowerTyping, TabAtTheEndOfTheTableGoesOnAsAnywhere) {
   // Ten points typed in rising RPM: each sorts to the top.
   std::vector<std::string> rising;
