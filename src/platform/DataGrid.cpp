@@ -185,6 +185,27 @@ void DataGrid::LetHeadingsVisible(bool visible) {
   Notify([](DataGridObserver& o) { o.LayoutChanged(); });
 }
 
+void DataGrid::LetGroupHeadingsVisible(bool visible) {
+  groupHeadingsVisible_ = visible;
+  Notify([](DataGridObserver& o) { o.AppearanceChanged(); });
+}
+
+std::vector<DataGrid::GroupSpan> DataGrid::GroupSpans() const {
+  std::vector<GroupSpan> spans;
+  bool open = false;  // the last shown column extends the last span
+  for (int32_t c = 0; c < ColumnCount(); ++c) {
+    const ColumnData& column = columns_[static_cast<size_t>(c)];
+    if (column.hidden) continue;
+    if (open && column.group == spans.back().group) {
+      spans.back().last = c;
+      continue;
+    }
+    open = !column.group.empty();
+    if (open) spans.push_back({c, c, column.group});
+  }
+  return spans;
+}
+
 void DataGrid::LetHeadingsHeight(int32_t twips) {
   headingsHeight_ = std::max(twips, 0);
   Notify([](DataGridObserver& o) { o.LayoutChanged(); });

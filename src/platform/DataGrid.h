@@ -230,6 +230,19 @@ class DataGrid {
   void LetHeadingsBackColor(ColorRef color);
   ColorRef HeadingsForeColor() const { return headingsFore_; }
   void LetHeadingsForeColor(ColorRef color);
+  // The columns' groups shown on a line of their own at the top of the
+  // heading band, each once across its run of adjacent shown columns; the
+  // headings take the band's lower half.
+  bool GroupHeadingsVisible() const { return groupHeadingsVisible_; }
+  void LetGroupHeadingsVisible(bool visible);
+  struct GroupSpan {
+    int32_t first = 0, last = 0;  // the run's first and last shown column
+    std::string group;
+    bool operator==(const GroupSpan&) const = default;
+  };
+  // The runs of adjacent shown columns of one group (a column without a
+  // group is in none); hidden columns do not break a run.
+  std::vector<GroupSpan> GroupSpans() const;
   bool RowHeadingsVisible() const { return rowHeadingsVisible_; }
   void LetRowHeadingsVisible(bool visible);
   int32_t RowHeadingsWidth() const { return rowHeadingsWidth_; }
@@ -404,6 +417,7 @@ class DataGrid {
   int32_t headingsHeight_ = 255;
   ColorRef headingsBack_ = RGBColor(240, 240, 240);
   ColorRef headingsFore_ = kColorBlack;
+  bool groupHeadingsVisible_ = false;
   bool rowHeadingsVisible_ = false;
   int32_t rowHeadingsWidth_ = 450;
   ColorRef rowHeadingsBack_ = RGBColor(240, 240, 240);

@@ -1,6 +1,7 @@
 #include "ui/EngineCurveSlots.h"
 
 #include "model/modMVEngineCurves.h"
+#include "ui/EngineCurveFollowing.h"
 
 namespace varnel {
 
@@ -27,17 +28,7 @@ CurveSlots ReadTableSlots(DataGrid& table) {
 }
 
 std::optional<int16_t> SlotHoldingPoint(const CurveSlots& from, int16_t slot, const CurveSlots& to) {
-  const size_t f = size_t(slot);
-  const int16_t rpm = SlotRPM(from.rpm[f]);
-  if (rpm == 0) return std::nullopt;
-  const auto holds = [&](int16_t i) {
-    const size_t t = size_t(i);
-    return SlotRPM(to.rpm[t]) == rpm && to.power[t] == from.power[f] && to.fuelRate[t] == from.fuelRate[f];
-  };
-  if (holds(slot)) return slot;
-  for (int16_t i = 0; i < kCurveSlots; ++i)
-    if (holds(i)) return i;
-  return std::nullopt;
+  return SlotOfPoint(to, PointInSlot(from, slot), slot);
 }
 
 void SortCurveSlots(CurveSlots& slots, bool definedLoad, int16_t& count) {

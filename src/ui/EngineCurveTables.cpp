@@ -22,6 +22,7 @@ void EngineEditor::FillCurveTable(DataGrid& table, bool definedLoad) {
   table.LetBackColor(ThemeColor(6));
   table.LetOutsideBackColor(ThemeColor(6));
   table.LetGridLineColor(ThemeColor(1));
+  if (!definedLoad) editedPoint_.reset();  // the fill may move the point
   for (int16_t r = 0; r < kCurveSlots; ++r) {
     const int16_t rpm = definedLoad ? engine.DefinedLoadRPM(r) : engine.MaxPowerRPM(r);
     const double power = definedLoad ? engine.DefinedLoadPower(r, -1) : engine.MaxPowerPower(r, -1);
@@ -61,33 +62,55 @@ void EngineEditor::MaxPowerCurrentCellChange() {
 
 // The fill shows the curve as the last redraw sorted it, so the point that
 // was on the current row may now stand on another: the current cell goes
-// with it, and the next value typed goes to that point. A user typing the
-// points row by row with Tab has the point's last Tab lead on to the row
-// after the one the point was typed into, not onto the point sorted below it.
-void EngineEditor::MaxPowerCellMoved(int32_t previousRow, int32_t previousColumn) {
-  const bool tabbed = std::exchange(maxPowerTabbed_, false);
-  if (followingPoint_) return;  // the move below: the table is filled already
-  DataGrid& table = dtbMaxPowerCurveTable;
-  int32_t row = table.CurCell().Row();
-  int32_t typedRow = row;
-  if (followedPoint_ && previousRow == followedPoint_->row) {
-    if (row == previousRow) typedRow = followedPoint_->typedRow;
-    const int32_t next = followedPoint_->typedRow + 1;
-    if (tabbed && previousColumn == 2 && row == previousRow + 1 && next < kCurveSlots) row = typedRow = next;
-  }
-  followedPoint_.reset();
-  const CurveSlots shown = ReadTableSlots(table);
-  FillEntryTableEngineCurve(table);
-  const std::optional<int16_t> slot =
-      SlotHoldingPoint(shown, static_cast<int16_t>(row), ReadCurveSlots(*engine_, false));
-  if (slot) row = *slot;
-  if (row != typedRow) followedPoint_ = FollowedPoint{row, typedRow};
-  if (row != table.CurCell().Row()) {
-    followingPoint_ = true;
-    table.CurCell().LetRow(row);
-    followingPoint_ = false;
-  }
+// with it, and the next value typed goes to that point.
+void EngineEditor::MaxPowerCellMoved(int32_t previousRow) {
+  if (followingPoint_) return;  // the editor's own move: the table is filled already
+  const int32_t arrived = dtbMaxPowerCurveTable.CurCell().Row();
+  const FollowedFill fill = FillMaxPowerFollowing(previousRow, arrived);
+  // Along the row of the point being edited: the same point, still edited.
+  if (arrived == previousRow) editedPoint_ = EditedPoint{fill.row, fill.below};
+  MoveMaxPowerCell(fill.row, dtbMaxPowerCurveTable.CurCell().Column());
   CreateEnginePerformanceGraph();
+}
+
+bool EngineEditor::TabPastMaxPowerPoint() {
+  DataGrid& table = dtbMaxPowerCurveTable;
+  const int32_t row = table.CurCell().Row();
+  if (table.CurCell().Column() != 2 || SlotRPM(GetDoubleFromString(table.Cell(row, 0).Text())) == 0) return false;
+  table.CurCell().EndEdit();
+  const FollowedFill fill = FillMaxPowerFollowing(row, row);
+  const CurveCell next = TabPastEditedPoint(fill.curve, fill.row, fill.below);
+  if (next.row == fill.row) editedPoint_ = EditedPoint{fill.row, fill.below};  // it stays on the point
+  MoveMaxPowerCell(next.row, next.column);
+  CreateEnginePerformanceGraph();
+  return true;
+}
+
+EngineEditor::FollowedFill EngineEditor::FillMaxPowerFollowing(int32_t editedRow, int32_t followedRow) {
+  DataGrid& table = dtbMaxPowerCurveTable;
+  const CurveSlots shown = ReadTableSlots(table);
+  // While the current cell follows the edited point, what stood below the
+  // row it was edited in is kept from before the first sort.
+  const RowBelowEdit below = editedPoint_ && editedPoint_->row == editedRow
+                                 ? editedPoint_->below
+                                 : RowBelow(shown, static_cast<int16_t>(editedRow));
+  FillEntryTableEngineCurve(table);
+  // Both read from the table: the points as it shows them, whatever digits
+  // the engine holds beyond those.
+  CurveSlots curve = ReadTableSlots(table);
+  const int16_t row = SlotHoldingPoint(shown, static_cast<int16_t>(followedRow), curve)
+                          .value_or(static_cast<int16_t>(followedRow));
+  return {std::move(curve), row, below};
+}
+
+void EngineEditor::MoveMaxPowerCell(int32_t row, int32_t column) {
+  struct Following {
+    bool& flag;
+    explicit Following(bool& f) : flag(f) { flag = true; }
+    ~Following() { flag = false; }
+  } following(followingPoint_);
+  dtbMaxPowerCurveTable.CurCell().LetRow(row);
+  dtbMaxPowerCurveTable.CurCell().LetColumn(column);
 }
 
 void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t, int32_t column, bool& cancel) {
@@ -106,14 +129,23 @@ void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t, int32_t column,
   editor_.untouchedEngine_ = false;
 }
 
-void EngineEditor::CurveEvents::EditKeyPress(DataGrid& grid, int16_t& key) { FilterNumericKeyPress(&grid, key); }
+void EngineEditor::CurveEvents::EditKeyPress(DataGrid& grid, int16_t& key) {
+  // Enter acts as Tab, past a max-power point too.
+  if (!definedLoad_ && key == kAsciiEnter && editor_.TabPastMaxPowerPoint()) {
+    key = 0;
+    return;
+  }
+  FilterNumericKeyPress(&grid, key);
+}
 
 void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t shift) {
-  if (!definedLoad_) editor_.maxPowerTabbed_ = key == kVkTab && (shift & kShiftShift) == 0;
+  if (!definedLoad_ && key == kVkTab && (shift & kShiftShift) == 0 && editor_.TabPastMaxPowerPoint()) {
+    key = 0;
+    return;
+  }
   if (key == kVkDelete) {
     const int32_t row = grid.CurCell().Row();
     grid.CurCell().CancelEdit();
-    editor_.followedPoint_.reset();  // the point is gone
     for (int32_t c = 0; c < 3; ++c) grid.Cell(row, c).LetText("");
     LostFocus(grid);
     key = 0;  // the row is gone; the grid has nothing left to delete
@@ -126,9 +158,9 @@ void EngineEditor::CurveEvents::CellChange(DataGrid& grid, int32_t, int32_t) {
   editor_.CreateEnginePerformanceGraph();
 }
 
-void EngineEditor::CurveEvents::CurrentCellChange(DataGrid& grid, int32_t previousRow, int32_t previousColumn) {
+void EngineEditor::CurveEvents::CurrentCellChange(DataGrid& grid, int32_t previousRow, int32_t) {
   if (!definedLoad_) {
-    editor_.MaxPowerCellMoved(previousRow, previousColumn);
+    editor_.MaxPowerCellMoved(previousRow);
     return;
   }
   editor_.StoreCurveTable(grid, true, false);

@@ -51,6 +51,7 @@ EngineEditor::EngineEditor()
                               std::pair{&dtbDefinedLoadCurveTable, "DEFINED LOAD CURVE"}}) {
     table->LetDefaultRowHeight(240);
     table->LetHeadingsHeight(495);
+    table->LetGroupHeadingsVisible(true);
     table->LetRowHeadingsVisible(true);
     table->LetRowHeadingsWidth(300);
     const char* headings[3] = {"RPM", "Power", "Fuel"};

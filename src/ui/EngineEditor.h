@@ -19,6 +19,7 @@
 #include "model/clsMVProject.h"
 #include "platform/DataGrid.h"
 #include "platform/modMVControlsStatusBar.h"
+#include "ui/EngineCurveFollowing.h"
 
 namespace varnel {
 
@@ -125,7 +126,21 @@ class EngineEditor final {
   void MaxPowerCurrentCellChange();
   // The max-power table's answer to a move of its current cell: the fill,
   // with the current cell kept on the point it was on.
-  void MaxPowerCellMoved(int32_t previousRow, int32_t previousColumn);
+  void MaxPowerCellMoved(int32_t previousRow);
+  // A forward Tab (or Enter) from the fuel cell of a max-power point: the
+  // edit committed, the fill, and the current cell on to the next point.
+  // False, and nothing done, when the current cell is not such a cell.
+  bool TabPastMaxPowerPoint();
+  // The fill of the max-power table after an edit of the point in row
+  // `editedRow`: where the point shown in row `followedRow` now stands.
+  struct FollowedFill {
+    CurveSlots curve;    // the curve as now shown
+    int16_t row;         // the followed point's row
+    RowBelowEdit below;  // what stood below the edited point before the fill
+  };
+  FollowedFill FillMaxPowerFollowing(int32_t editedRow, int32_t followedRow);
+  // The current cell moved by the editor itself, without the fill of a move.
+  void MoveMaxPowerCell(int32_t row, int32_t column);
 
   std::shared_ptr<clsMVEngine> engine_;
   std::shared_ptr<clsMVProject> project_;
@@ -135,16 +150,14 @@ class EngineEditor final {
   bool untouchedEngine_ = true;
   bool unloaded_ = false;
   bool inLayout_ = false;
-  // A max-power point that the current cell followed to another row when
-  // the fill sorted it, and the row the user typed it into; a Tab past the
-  // point's last cell goes on at the row after that one.
-  struct FollowedPoint {
+  // The max-power point being edited, in the row where the current cell
+  // followed it, and what stood below the row it was edited in.
+  struct EditedPoint {
     int32_t row;
-    int32_t typedRow;
+    RowBelowEdit below;
   };
-  std::optional<FollowedPoint> followedPoint_;
-  bool maxPowerTabbed_ = false;    // the key that moves the current cell is a forward Tab
-  bool followingPoint_ = false;    // the editor itself moves the current cell
+  std::optional<EditedPoint> editedPoint_;
+  bool followingPoint_ = false;  // the editor itself moves the current cell
   GraphSurface* picture_ = nullptr;
   std::function<void()> unloadRequested_;
   std::function<void()> graphDrawn_;

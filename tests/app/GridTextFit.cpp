@@ -78,11 +78,33 @@ void CheckCaptions(GridView& view, std::vector<CutText>& cuts) {
   }
 }
 
+// Group headings take the upper half of the heading band, in the grid's
+// font made bold, once across their columns.
+void CheckGroupHeadings(GridView& view, int band, std::vector<CutText>& cuts) {
+  const QHeaderView& header = *view.horizontalHeader();
+  const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+  QFont font = header.model()->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  for (const DataGrid::GroupSpan& span : view.Grid().GroupSpans()) {
+    int room = -2 * margin;
+    for (int c = span.first; c <= span.last; ++c) room += header.sectionSize(c);
+    const QString text = QString::fromStdString(span.group);
+    const std::string where = "group heading of columns " + std::to_string(span.first) + " to " +
+                              std::to_string(span.last);
+    const int needed = metrics.horizontalAdvance(text);
+    if (needed > room) cuts.push_back({where, span.group, needed, room});
+    if (metrics.height() > band) cuts.push_back({where + " (height)", span.group, metrics.height(), band});
+  }
+}
+
 void CheckHeadings(GridView& view, std::vector<CutText>& cuts) {
   const QHeaderView& header = *view.horizontalHeader();
   if (!header.isVisible()) return;
   const QAbstractItemModel& model = *view.model();
   const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+  const int band = view.Grid().GroupHeadingsVisible() ? header.height() / 2 : 0;
+  if (band > 0) CheckGroupHeadings(view, band, cuts);
   for (int c = 0; c < model.columnCount(); ++c) {
     if (view.isColumnHidden(c)) continue;
     const QString text = model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -97,8 +119,8 @@ void CheckHeadings(GridView& view, std::vector<CutText>& cuts) {
         cuts.push_back({"heading " + std::to_string(c), line.toStdString(), needed, room});
     }
     const int tall = metrics.height() + metrics.lineSpacing() * (static_cast<int>(lines.size()) - 1);
-    if (tall > header.height())
-      cuts.push_back({"heading " + std::to_string(c) + " (height)", text.toStdString(), tall, header.height()});
+    if (tall > header.height() - band)
+      cuts.push_back({"heading " + std::to_string(c) + " (height)", text.toStdString(), tall, header.height() - band});
   }
 }
 

@@ -105,5 +105,33 @@ TEST_F(EngineCurveTyping, EveryTypedValueStaysWithItsPoint) {
   }
 }
 
+// A point typed over with a lower RPM sorts below the point that stood
+// under it; the Tab past its last value goes on to that point, above it
+// now, and the value typed next goes there, not over the point just typed.
+TEST_F(EngineCurveTyping, ATypedPointIsNeverOverwrittenByTheNext) {
+  ASSERT_TRUE(Open());
+  auto engine = std::make_shared<clsMVEngine>();
+  engine->Units()->LetUnitsFormReturn(2);
+  services.messages.answers = {MessageAnswer::No};  // Cancel's question: no export
+  std::vector<Point> held;
+  const ModalAction play([&](QWidget& box) {
+    auto& editor = dynamic_cast<frmMVEngine&>(box);
+    GridView& table = editor.MaxPowerTable();
+    ASSERT_TRUE(ClickCell(table, 0, 0));
+    for (const char* value : {"2000", "800", "200", "1800", "700", "180", "1600", "600", "160", "1400", "500", "140"})
+      ASSERT_TRUE(TypeText(QString::fromLatin1(value), Qt::Key_Tab));
+    ASSERT_TRUE(ClickCell(table, 1, 0));
+    for (const char* value : {"1500", "650", "170", "1550"})
+      ASSERT_TRUE(TypeText(QString::fromLatin1(value), Qt::Key_Tab));
+    held = HeldPoints(*engine, false);
+    SaveWidgetShot(editor, QStringLiteral("EngineCurveTyping-point-lowered.png"));
+    editor.reject();
+  });
+  EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get());
+  ASSERT_TRUE(play.Done());
+  const std::vector<Point> expected = {{1400, 500, 140}, {1500, 650, 170}, {1550, 600, 160}, {2000, 800, 200}};
+  EXPECT_EQ(held, expected) << "held: " << Text(held);
+}
+
 }  // namespace
 }  // namespace varnel::test

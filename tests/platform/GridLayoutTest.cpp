@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/DataGrid.h"
 #include "platform/DataGridEvents.h"
 
@@ -152,6 +155,31 @@ TEST(GridLayout, ColumnSettersNotifyOnlyChanges) {
   EXPECT_EQ(counter.layouts, 4);
   EXPECT_EQ(column.Width(), 0);
   grid.RemoveObserver(&counter);
+}
+
+TEST(GridLayout, GroupSpansRunAcrossAdjacentShownColumns) {
+  using Span = DataGrid::GroupSpan;
+  struct Case {
+    const char* what;
+    std::vector<std::string> groups;
+    std::vector<int32_t> hidden;
+    std::vector<Span> spans;
+  };
+  const Case cases[] = {
+      {"one group over all", {"CURVE", "CURVE", "CURVE"}, {}, {{0, 2, "CURVE"}}},
+      {"two groups side by side", {"A", "A", "B"}, {}, {{0, 1, "A"}, {2, 2, "B"}}},
+      {"a column without a group parts a run", {"A", "", "A"}, {}, {{0, 0, "A"}, {2, 2, "A"}}},
+      {"a hidden column does not", {"A", "B", "A"}, {1}, {{0, 2, "A"}}},
+      {"hidden columns at the ends", {"A", "A", "A"}, {0, 2}, {{1, 1, "A"}}},
+      {"no groups", {"", "", ""}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataGrid grid("grid", 1, 3);
+    for (int32_t col = 0; col < 3; ++col) grid.Column(col).LetGroup(c.groups[size_t(col)]);
+    for (int32_t col : c.hidden) grid.Column(col).LetHidden(true);
+    EXPECT_EQ(grid.GroupSpans(), c.spans);
+  }
 }
 
 }  // namespace

@@ -108,6 +108,12 @@ TEST_F(EngineWindowOnScreen, ScreenshotWithThreePointsAndAParasiticLoad) {
     EXPECT_EQ(curve.Cell(0, 1).Text(), "1400");
     EXPECT_EQ(curve.Cell(1, 1).Text(), "900");
     EXPECT_EQ(curve.Cell(2, 1).Text(), "500");
+    // Each curve table under its own group heading, across its three columns.
+    for (auto [table, group] : {std::pair{&window.MaxPowerTable(), "MAX POWER CURVE"},
+                                std::pair{&window.DefinedLoadTable(), "DEFINED LOAD CURVE"}}) {
+      EXPECT_TRUE(table->Grid().GroupHeadingsVisible());
+      EXPECT_EQ(table->Grid().GroupSpans(), (std::vector<DataGrid::GroupSpan>{{0, 2, group}}));
+    }
     DataGrid& entry = window.EntryTable().Grid();
     Type(entry, 7, 1, "1400");
     Type(entry, 8, 1, "2400");

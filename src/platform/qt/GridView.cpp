@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -25,10 +26,13 @@ namespace varnel {
 
 namespace {
 
-// A heading strip exactly as high (or wide) as the grid says.
+// A heading strip exactly as high (or wide) as the grid says. The column
+// headings' strip shows the grid's group headings in its upper half when
+// the grid asks for them.
 class GridHeader final : public QHeaderView {
  public:
-  GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
+  GridHeader(Qt::Orientation orientation, const DataGrid& grid, QWidget* parent)
+      : QHeaderView(orientation, parent), grid_(grid) {}
   void SetExtent(int pixels) {
     extent_ = pixels;
     updateGeometry();
@@ -40,7 +44,40 @@ class GridHeader final : public QHeaderView {
     return orientation() == Qt::Horizontal ? QSize(length(), extent_) : QSize(extent_, length());
   }
 
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+    const int band = GroupBand();
+    if (band > 0) painter->fillRect(rect.adjusted(0, 0, 0, band - rect.height()), ToQColor(grid_.HeadingsBackColor()));
+    QHeaderView::paintSection(painter, rect.adjusted(0, band, 0, 0), logicalIndex);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QHeaderView::paintEvent(event);
+    const int band = GroupBand();
+    if (band == 0) return;
+    QPainter painter(viewport());
+    QFont font = ToQFont(grid_.Font());
+    font.setBold(true);
+    painter.setFont(font);
+    for (const DataGrid::GroupSpan& span : grid_.GroupSpans()) {
+      const int left = sectionViewportPosition(span.first);
+      const int right = sectionViewportPosition(span.last) + sectionSize(span.last);
+      const QRect group(left, 0, right - left, band);
+      painter.fillRect(group, ToQColor(grid_.HeadingsBackColor()));
+      painter.setPen(ToQColor(grid_.GridLineColor()));
+      painter.drawLine(group.left(), band - 1, group.right(), band - 1);
+      painter.drawLine(group.right(), 0, group.right(), band - 1);
+      painter.setPen(ToQColor(grid_.HeadingsForeColor()));
+      painter.drawText(group, Qt::AlignCenter, QString::fromStdString(span.group));
+    }
+  }
+
  private:
+  // The height of the group headings' line: none without group headings.
+  int GroupBand() const {
+    return orientation() == Qt::Horizontal && grid_.GroupHeadingsVisible() ? height() / 2 : 0;
+  }
+
+  const DataGrid& grid_;
   int extent_ = 0;
 };
 
@@ -86,8 +123,8 @@ void Guarded(const DataGrid& grid, F&& f) {
 
 GridView::GridView(DataGrid& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new GridTableModel(grid, this)), delegate_(new GridDelegate(*this)) {
-  setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
-  setVerticalHeader(new GridHeader(Qt::Vertical, this));
+  setHorizontalHeader(new GridHeader(Qt::Horizontal, grid, this));
+  setVerticalHeader(new GridHeader(Qt::Vertical, grid, this));
   setModel(model_);
   setItemDelegate(delegate_);
   setEditTriggers(NoEditTriggers);

@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "core/ShownText.h"
 #include "platform/modMVControlsPopupList.h"
@@ -133,6 +135,48 @@ TEST_F(GridViewSmoke, ListsAndButtonsOfTheCells) {
 // end): scrolled fully right, the last column ends that far inside the
 // viewport, also where every column fits without scrolling, and the left
 // column starts at the left edge, where the grid's hit test has it.
+// The columns' group heading is drawn once, centred across its columns, on
+// the upper half of the heading band; the headings fill the lower half.
+TEST(GridViewGroupHeadings, DrawnOnceAcrossTheirColumnsAboveTheHeadings) {
+  DataGrid grid("dtbCurve", 3, 3);
+  grid.LetWidth(30 + 3 * 1200);
+  grid.LetHeight(30 + 600 + 3 * 255);
+  grid.LetHeadingsHeight(600);  // 40 pixels
+  grid.LetHeadingsBackColor(kColorWhite);
+  grid.LetHeadingsForeColor(kColorBlack);
+  grid.LetGridLineColor(kColorWhite);
+  for (int32_t c = 0; c < 3; ++c) {
+    grid.Column(c).LetGroup("CURVE");
+    grid.Column(c).LetHeading("RPM");
+  }
+  grid.LetGroupHeadingsVisible(true);
+  GridView view(grid);
+  view.show();
+  const QImage band = view.horizontalHeader()->grab().toImage();
+  ASSERT_EQ(band.height(), 40);
+  // The dark pixels' columns in the rows from `top` to `bottom`.
+  const auto ink = [&](int top, int bottom) {
+    std::vector<int> xs;
+    for (int x = 0; x < band.width(); ++x)
+      for (int y = top; y < bottom; ++y)
+        if (qGray(band.pixel(x, y)) < 96) {
+          xs.push_back(x);
+          break;
+        }
+    return xs;
+  };
+  const std::vector<int> group = ink(0, 20);
+  ASSERT_FALSE(group.empty());
+  EXPECT_GT(group.front(), 80);  // one text across the middle column, not one per column
+  EXPECT_LT(group.back(), 160);
+  EXPECT_NEAR((group.front() + group.back()) / 2.0, 120, 3);
+  const std::vector<int> headings = ink(20, 40);
+  for (int column = 0; column < 3; ++column)
+    EXPECT_TRUE(std::any_of(headings.begin(), headings.end(),
+                            [&](int x) { return x > column * 80 + 20 && x < column * 80 + 60; }))
+        << "no heading under column " << column;
+}
+
 TEST(GridViewEndRoom, ScrolledFullyRightTheLastColumnClearsTheRoom) {
   struct Case {
     const char* name;
