@@ -18,11 +18,13 @@
 #include "model/clsMVAppendage.h"
 #include "model/clsMVEnvironment.h"
 #include "model/clsMVHull.h"
+#include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "support/qt/ScopedUserLocale.h"
 #include "ui/entry/EntryTableRows.h"
+#include "ui/entry/PropulsionParamsTable.h"
 #include "ui/entry/modEntryDataAppendage.h"
 #include "ui/entry/modEntryDataCondition.h"
 #include "ui/entry/modEntryDataEnvironment.h"
@@ -101,6 +103,40 @@ TEST_F(PasteUnderCommaLocale, EntryTablesOfBothModeWindowsShowWhatWasStored) {
     EXPECT_EQ(entry->Grid().Cell(c.row, kEntryValueColumn).Text(), shown);
     if (c.mode == 0 && c.row == ConditionEntryTable::kRowLengthWL)
       SaveScreenshot(window->ModeResistance().Widget(), QStringLiteral("PasteUnderCommaLocale-Condition.png"));
+  }
+}
+
+TEST_F(PasteUnderCommaLocale, ParameterTablesShowWhatWasStored) {
+  ASSERT_TRUE(Open());
+  ProjectObjects& o = life.Objects();
+  o.propulsion->LetPropulsionInteractionEnabled(1);
+  constexpr int kResistanceFormFactorRow = 8;
+  struct Case {
+    const char* name;
+    int mode;
+    int row;
+    const char* clipboard;
+    double stored;
+    std::function<double()> read;
+  };
+  const Case cases[] = {
+      {"resistance, cell with a button", 0, kResistanceFormFactorRow, "1.25x", 1.25,
+       [&] { return o.ittc78Expansion->HullFormFactor(); }},
+      {"propulsion, grouped", 1, PropulsionParamsTable::kRowMaxDiameter, "4.200,5", 4200.5,
+       [&] { return o.propulsion->PropellerDiameterMax(-1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    (c.mode == 0 ? window->mnuViewResistance : window->mnuViewPropulsion)->trigger();
+    IModeWindow& mode = c.mode == 0 ? Resistance() : Propulsion();
+    mode.RefillParams();
+    GridView* params = ModeGrid(mode, "dtbParams");
+    ASSERT_NE(params, nullptr);
+    ASSERT_NO_FATAL_FAILURE(PasteInto(*params, c.row, 2, c.clipboard));
+    EXPECT_DOUBLE_EQ(c.read(), c.stored);
+    const std::string shown = params->Grid().Cell(c.row, 2).Text();
+    mode.RefillParams();
+    EXPECT_EQ(params->Grid().Cell(c.row, 2).Text(), shown);
   }
 }
 
