@@ -310,8 +310,10 @@ void frmVarnel::LoadRecentFileMenu() {
     QAction* item = mnuRecentFile[n];
     if (n <= files.size()) {
       mnuRecentFile[0]->setVisible(true);
-      item->setText(QStringLiteral("&%1 %2").arg(n).arg(QString::fromStdString(files[n - 1])));
-      item->setData(QString::fromStdString(files[n - 1]));
+      const QString path = QString::fromStdString(files[n - 1]);
+      // The number is the access key; an "&" of the path shows as itself.
+      item->setText(QStringLiteral("&%1 %2").arg(n).arg(QString(path).replace(u'&', QStringLiteral("&&"))));
+      item->setData(path);
       item->setVisible(true);
     }
   }

@@ -2,13 +2,13 @@
 // assembles the program around the open project's life cycle
 // (app/ProgramAssembly.h) and runs.
 #include <QApplication>
-#include <QLocale>
 
 #include <string>
 #include <utility>
 
 #include "app/CommandLine.h"
 #include "app/ProgramAssembly.h"
+#include "app/UserNumberLocale.h"
 #include "core/modMVAllData.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -20,28 +20,13 @@
 #include "platform/qt/ProgramApplication.h"
 #include "platform/qt/QtPlatformServices.h"
 
-namespace {
-
-// The separators of the user's locale; month names stay English, as the
-// program's date patterns expect.
-varnel::NumberLocale UserNumberLocale() {
-  const QLocale locale;
-  varnel::NumberLocale numbers;
-  const std::string decimal = locale.decimalPoint().toStdString();
-  numbers.decimalSeparator = decimal.empty() ? std::string(1, '.') : decimal;
-  numbers.groupSeparator = locale.groupSeparator().toStdString();
-  return numbers;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   varnel::CacheLargeGlyphs();
   varnel::ProgramApplication app(argc, argv);
   QApplication::setApplicationName("VarnelDesk");
 
   varnel::SetProgramVersion({VARNEL_VERSION_MAJOR, VARNEL_VERSION_MINOR, VARNEL_VERSION_PATCH});
-  varnel::InitializeAllData(varnel::GetExecutablePath(), "VarnelDesk", UserNumberLocale());
+  varnel::InitializeAllData(varnel::GetExecutablePath(), "VarnelDesk", varnel::UserNumberLocale());
 
   // Runs that were killed left their temporary folders; this run's goes
   // when it exits.

@@ -82,7 +82,8 @@ void PasteFirstFieldOnly(DataGrid& table, bool& cancel) {
   text = text.substr(0, text.find_first_of("\r\n"));
   text = text.substr(0, text.find('\t'));
   SetClipboardText(text);
-  if (table.Cell(table.CurCell().Row(), table.CurCell().Column()).HasList()) cancel = true;
+  const DataGridCell cell = table.Cell(table.CurCell().Row(), table.CurCell().Column());
+  if (cell.HasList() || cell.HasButton()) cancel = true;
 }
 
 }  // namespace varnel

@@ -41,7 +41,8 @@ int32_t PanelNumberOfKey(const StatusBarStrip& strip, const std::string& key);
 
 // The paste notification of these windows: the clipboard keeps only the text
 // before the first line break and the first tab; a paste into a cell with a
-// drop-down list is cancelled.
+// drop-down list or a "..." button is cancelled (no such cell of these
+// windows stores a text).
 void PasteFirstFieldOnly(DataGrid& table, bool& cancel);
 
 }  // namespace varnel

@@ -184,10 +184,16 @@ void TaskEditWindow::Unload() {
 }
 
 void TaskEditWindow::EndEdit(DataGrid& grid, int32_t row, int32_t, bool&) {
-  RunStep("processing parameters end edit", [&] {
-    if (row == kRowTask) taskText_ = grid.Cell(row, 1).Text();
-    if (row == kRowNotes) notes_ = grid.Cell(row, 1).Text();
-  });
+  RunStep("processing parameters end edit", [&] { TakeText(grid, row); });
+}
+
+void TaskEditWindow::CellChange(DataGrid& grid, int32_t row, int32_t column) {
+  if (column == 1) TakeText(grid, row);
+}
+
+void TaskEditWindow::TakeText(DataGrid& grid, int32_t row) {
+  if (row == kRowTask) taskText_ = grid.Cell(row, 1).Text();
+  if (row == kRowNotes) notes_ = grid.Cell(row, 1).Text();
 }
 
 void TaskEditWindow::ListSelect(DataGrid& grid, int32_t index, const std::string&, bool&) {

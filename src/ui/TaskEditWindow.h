@@ -55,9 +55,13 @@ class TaskEditWindow final : private DataGridEvents {
   void FillTable();
   void RefreshRows();
   void WriteTaskRow();
+  // The task or notes text of `row` as the cell shows it.
+  void TakeText(DataGrid& grid, int32_t row);
   void DeleteTaskRow();
   void Unload();
   void EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) override;
+  // A paste writes the cell without an edit: its text is taken all the same.
+  void CellChange(DataGrid& grid, int32_t row, int32_t column) override;
   void ListSelect(DataGrid& grid, int32_t index, const std::string& choice, bool& cancel) override;
   void KeyPress(DataGrid& grid, int16_t& key) override;
   void EditKeyPress(DataGrid& grid, int16_t& key) override;

@@ -75,6 +75,9 @@ class UnitsEditor final : private DataGridEvents {
   void CurrentCellChange(DataGrid& grid, int32_t previousRow, int32_t previousColumn) override;
   void Click(DataGrid& grid, const GridClick& click, bool& cancel) override;
   void DoubleClick(DataGrid& grid, const GridClick& click, bool& cancel) override;
+  // Every cell that takes input holds a list, whose choice is what is
+  // stored: a pasted text would store nothing, so no paste is taken.
+  void Paste(DataGrid&, bool& cancel) override { cancel = true; }
   void SetTableAppearance();
 
   std::shared_ptr<clsMVUnits> working_;

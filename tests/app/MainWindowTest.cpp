@@ -345,6 +345,25 @@ TEST_F(MainWindowTest, RecentFiles) {
   EXPECT_EQ(ReadRecentFiles(), (std::vector<std::string>{upper, a, other, gone}));
 }
 
+// A path's "&" is shown as itself, not taken for an access key; the entry
+// opens the path it stands for.
+TEST_F(MainWindowTest, RecentFilePathsKeepTheirAmpersands) {
+  const std::string both = CopyFixture("A & B.mvvl");
+  const std::string tight = CopyFixture("R&D.mvvl");
+  StoreRecentFile(both);
+  StoreRecentFile(tight);
+  frmVarnel& main = Start();
+  EXPECT_EQ(main.mnuRecentFile[1]->text().toStdString(), "&1 " + env.Root() + "projects/R&&D.mvvl");
+  EXPECT_EQ(main.mnuRecentFile[2]->text().toStdString(), "&2 " + env.Root() + "projects/A && B.mvvl");
+  EXPECT_EQ(main.mnuRecentFile[2]->iconText().toStdString(), "2 " + both);  // as the menu shows it
+
+  main.mnuRecentFile[2]->trigger();
+  EXPECT_EQ(life.Objects().project->FilePath(), both);
+  EXPECT_EQ(main.windowTitle(), "VarnelDesk - [A & B.mvvl]");
+  EXPECT_EQ(ReadRecentFiles(), (std::vector<std::string>{both, tight}));
+  EXPECT_EQ(main.mnuRecentFile[1]->text().toStdString(), "&1 " + env.Root() + "projects/A && B.mvvl");
+}
+
 TEST_F(MainWindowTest, SwitchingModesCarriesTheTasksAndEndsEditResultsInTheWindowLeft) {
   frmVarnel& main = Start();
   TaskListData& list = life.TaskList();

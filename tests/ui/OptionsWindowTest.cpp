@@ -142,6 +142,12 @@ TEST_F(OptionsTest, TypingAndPastingFollowTheRows) {
   grid.UserPaste();
   EXPECT_EQ(grid.Cell(4, 1).Text(), "Show");
   EXPECT_TRUE(window.ShowSymbolsPage());
+  // A button cell stores no text: it refuses the paste too.
+  grid.CurCell().LetRow(7);
+  grid.CurCell().LetColumn(2);
+  SetClipboardText("Outlook");
+  grid.UserPaste();
+  EXPECT_EQ(grid.Cell(7, 2).Text(), "Find:");
   // Captions and group rows cannot be entered.
   EXPECT_TRUE(grid.Cell(2, 1).Locked());
   EXPECT_TRUE(grid.Cell(7, 0).Locked());

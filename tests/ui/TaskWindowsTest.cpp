@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "model/TaskListFile.h"
+#include "platform/DataGridClipboard.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "shell/TaskListTable.h"
 #include "support/TestServices.h"
@@ -143,6 +144,26 @@ TEST_F(TaskTables, OkWritesTheRowWithoutBarsWithPictureColoursAndSortKey) {
     EXPECT_EQ(t.Cell(row, TaskListTable::kColPriority).Text(), c.key) << c.sortMode << " " << c.type;
     EXPECT_TRUE(t.SortEnabled());
   }
+}
+
+// A pasted text is the one OK writes, as a typed one is.
+TEST_F(TaskTables, PastedTextsAreTheOnesOkWrites) {
+  Fill(0);
+  table.dtbTaskList.CurCell().LetRow(1);
+  TaskEditWindow window(table, kTaskPromptAdd);
+  Choose(window.dtbParams, 2, 1);
+  for (const auto& [row, clipboard] : {std::pair{3, "Check drawings\tx\r\ny"}, {4, "From the yard"}}) {
+    window.dtbParams.CurCell().LetRow(row);
+    window.dtbParams.CurCell().LetColumn(1);
+    SetClipboardText(clipboard);
+    window.dtbParams.UserPaste();
+  }
+  EXPECT_EQ(window.dtbParams.Cell(3, 1).Text(), "Check drawings");
+  window.PanelClick(window.PanelNumber("OK"));
+  ASSERT_TRUE(window.Unloaded());
+  const int32_t row = RowOf("Check drawings");
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(table.dtbTaskList.Cell(row, TaskListTable::kColNotes).Text(), "From the yard");
 }
 
 TEST_F(TaskTables, EditOnThePromptRowOfAnEmptyListWritesThere) {

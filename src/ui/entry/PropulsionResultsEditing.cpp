@@ -13,6 +13,7 @@
 #include "ui/entry/NeedCalculate.h"
 #include "ui/entry/ViewEditColumnStyle.h"
 #include "ui/entry/modDataTableToolTips.h"
+#include "ui/entry/modModePropulsion.h"
 
 namespace varnel {
 namespace {
@@ -63,7 +64,13 @@ void PropulsionResultsEditing::SetPropulsionViewEditColumns(bool editResults) {
 }
 
 void PropulsionResultsEditing::StoreManualResults(int32_t speedIndex, int32_t column, double value) {
+  StoreResult(speedIndex, column, &value);
+}
+
+void PropulsionResultsEditing::StoreResult(int32_t speedIndex, int32_t column, const double* newValue) {
   RunStep("getting data from spreadsheet cell", [&] {
+    if (newValue == nullptr) return;
+    const double value = *newValue;
     ProjectObjects& o = life_.Objects();
     clsMVSpeedPerformance& sp = *o.speedPerformance;
     const auto speed = static_cast<int16_t>(speedIndex);
@@ -84,9 +91,19 @@ void PropulsionResultsEditing::StoreManualResults(int32_t speedIndex, int32_t co
   MarkResultsStale(life_, shell_, true, false);
 }
 
+void PropulsionResultsEditing::ShowStoredResult(int32_t speedIndex, int32_t column) {
+  RunStep("getting data from spreadsheet cell", [&] {
+    ShowResultCellText(table_, speedIndex, column,
+                       PropulsionResultText(*life_.Objects().speedPerformance, static_cast<int16_t>(speedIndex), column));
+  });
+}
+
 void PropulsionResultsEditing::EndEdit(const std::string& text) {
   RunStep("processing Propulsion spreadsheet end edit", [&] {
-    StoreManualResults(table_.CurCell().Row(), table_.CurCell().Column(), GetDoubleFromString(text));
+    const int32_t row = table_.CurCell().Row();
+    const int32_t column = table_.CurCell().Column();
+    StoreManualResults(row, column, GetDoubleFromString(text));
+    if (ColumnEnterable(column)) ShowStoredResult(row, column);
   });
 }
 
@@ -99,17 +116,30 @@ void PropulsionResultsEditing::Paste(bool& cancel) {
   }
   SetClipboardText(FirstColumnOfPastedText(text));
   pasting_ = true;
+  pastedRows_.clear();
+}
+
+void PropulsionResultsEditing::CellChange(int32_t row) {
+  if (pasting_) pastedRows_.insert(row);
 }
 
 void PropulsionResultsEditing::AfterPaste() {
   if (!pasting_) return;
   pasting_ = false;
+  const std::set<int32_t> pasted = std::move(pastedRows_);
+  pastedRows_.clear();
   const int32_t speeds = life_.Objects().speedPerformance->count();
   if (speeds < 1) return;
   if (pumpEvents_) pumpEvents_();
   const int32_t column = table_.CurCell().Column();
-  for (int32_t row = 0; row < speeds && row < table_.RowCount(); ++row)
+  for (int32_t row = 0; row < speeds && row < table_.RowCount(); ++row) {
+    if (pasted.count(row) == 0) {
+      StoreResult(row, column, nullptr);
+      continue;
+    }
     StoreManualResults(row, column, GetDoubleFromString(table_.Cell(row, column).Text()));
+    ShowStoredResult(row, column);
+  }
 }
 
 void PropulsionResultsEditing::ShowHeadingToolTip(float x, float y) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/DataGrid.h"
@@ -39,11 +40,17 @@ class PropulsionResultsEditing {
   void StoreManualResults(int32_t speedIndex, int32_t column, double value);
 
   // ---- The table's handlers ----
+  // Stores the edit's text read as a number; the cell then shows the value
+  // stored, as the table's fill shows it.
   void EndEdit(const std::string& text);
   // Rewrites the clipboard to the first field of every line; a clipboard
   // without text, or a column that takes no values, pastes nothing.
   void Paste(bool& cancel);
-  // After the grid pasted: every row of the column stored from its text.
+  // A cell the grid's paste wrote into.
+  void CellChange(int32_t row);
+  // After the grid pasted: the rows it wrote into are stored from their
+  // texts and show the values stored; the other rows keep their values
+  // (their texts are rounded for display) and only mark the results stale.
   void AfterPaste();
   // Over a column heading the long description of its result; elsewhere none.
   void ShowHeadingToolTip(float x, float y);
@@ -57,6 +64,13 @@ class PropulsionResultsEditing {
   std::function<void()> rewriteMethodRow_;
   std::function<void()> pumpEvents_;
   bool pasting_ = false;
+  std::set<int32_t> pastedRows_;
+
+  // StoreManualResults; without a value nothing is stored and the results
+  // are only marked stale.
+  void StoreResult(int32_t speedIndex, int32_t column, const double* value);
+  // The cell shows the result as the table's fill writes it.
+  void ShowStoredResult(int32_t speedIndex, int32_t column);
 };
 
 // The clipboard text a results paste leaves: the first field of each line,

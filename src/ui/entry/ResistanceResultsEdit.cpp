@@ -12,7 +12,9 @@
 #include "platform/DataGridClipboard.h"
 #include "platform/modMVKeyPress.h"
 #include "ui/entry/NeedCalculate.h"
+#include "ui/entry/ViewEditColumnStyle.h"
 #include "ui/entry/modEntryDataCommon.h"
+#include "ui/entry/modModeResistance.h"
 
 namespace varnel {
 namespace {
@@ -103,10 +105,18 @@ void ResistanceViewEditTable::StoreResult(int32_t speedIndex, int16_t column, co
   trap.Run([&] { SetNeedCalculate(life_, shell_, true, false); });
 }
 
+void ResistanceViewEditTable::ShowStoredResult(DataGrid& grid, int32_t speedIndex, int32_t column) {
+  RunStep("getting data from spreadsheet cell", [&] {
+    ShowResultCellText(grid, speedIndex, column,
+                       ResistanceResultText(*life_.Objects().speedPerformance, static_cast<int16_t>(speedIndex), column));
+  });
+}
+
 void ResistanceViewEditTable::EndEdit(DataGrid& grid, int32_t row, int32_t column, bool&) {
   RunStep("processing Resistance spreadsheet end edit", [&] {
     const double value = GetDoubleFromString(grid.CurCell().EditValue());
     StoreManualResults(row, static_cast<int16_t>(column), value);
+    if (life_.HasProject()) ShowStoredResult(grid, row, column);
   });
 }
 
@@ -120,9 +130,9 @@ void ResistanceViewEditTable::CellChange(DataGrid&, int32_t row, int32_t) {
   if (pasting_) pastedRows_.insert(row);
 }
 
-// Every row of the pasted column is stored again; a row the paste did not
-// change keeps its stored value, not the rounded text on show. A column
-// that takes no typing stores nothing.
+// The rows the paste wrote into are stored and show the values stored; a
+// row the paste did not change keeps its stored value, not the rounded text
+// on show. A column that takes no typing stores nothing.
 void ResistanceViewEditTable::AfterPaste(DataGrid& grid) {
   pasting_ = false;
   const std::set<int32_t> changed = std::move(pastedRows_);
@@ -134,6 +144,7 @@ void ResistanceViewEditTable::AfterPaste(DataGrid& grid) {
   for (int32_t i = 0; i < count && i < grid.RowCount(); ++i) {
     if (changed.count(i) != 0) {
       StoreManualResults(i, static_cast<int16_t>(column), GetDoubleFromString(grid.Cell(i, column).Text()));
+      ShowStoredResult(grid, i, column);
     } else {
       StoreResult(i, static_cast<int16_t>(column), nullptr);
     }

@@ -76,6 +76,8 @@ class ResistanceViewEditTable final : public DataGridEvents {
   // StoreManualResults; without a value the stored one is kept and only
   // the steps after storing run.
   void StoreResult(int32_t speedIndex, int16_t column, const double* value);
+  // The cell shows the result as the table's fill writes it.
+  void ShowStoredResult(DataGrid& grid, int32_t speedIndex, int32_t column);
 
   DataGrid& table_;
   ProjectLifeCycle& life_;

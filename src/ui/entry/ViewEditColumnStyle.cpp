@@ -12,4 +12,12 @@ void SetViewEditColumnStyle(DataGrid& table, int32_t column, bool editResults, i
   col.LetEditState(editable ? kEditStateEditable : kEditStateReadOnly);
 }
 
+void ShowResultCellText(DataGrid& table, int32_t row, int32_t column, const std::string& text) {
+  DataGridCurrentCell current = table.CurCell();
+  if (current.Editing() && current.Row() == row && current.Column() == column)
+    current.LetEditValue(text);
+  else if (row >= 0 && row < table.RowCount() && column >= 0 && column < table.ColumnCount())
+    table.Cell(row, column).LetText(text);
+}
+
 }  // namespace varnel

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/DataGrid.h"
 #include "platform/modMVDataTable.h"
@@ -15,5 +16,9 @@ inline constexpr int32_t kViewEditEntered = 3;
 
 void SetViewEditColumnStyle(DataGrid& table, int32_t column, bool editResults, int32_t kind,
                             const DataTableTheme& theme = CurrentDataTableTheme());
+
+// A results cell shows `text` (the value stored, as the fill writes it); the
+// cell whose edit is being committed takes it through its edit value.
+void ShowResultCellText(DataGrid& table, int32_t row, int32_t column, const std::string& text);
 
 }  // namespace varnel

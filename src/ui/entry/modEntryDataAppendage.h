@@ -51,6 +51,7 @@ class AppendageEntryTable final : public IEntryTableModule {
   explicit AppendageEntryTable(EntryTableDispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
   void Fill(DataGrid& table) override { FillAppendageEntryTable(table); }
+  void RefreshRows(DataGrid& table) override { RefreshAppendageTableRows(table); }
   void EndEdit(DataGrid& table, bool&) override { ProcessAppendageTableEndEdit(table); }
   void ListSelection(DataGrid& table, int16_t index, bool&) override {
     ProcessAppendageTableListSelection(table, index);

@@ -163,6 +163,13 @@ void EntryTableDispatcher::ProcessEntryTableCurrentCellChange(DataGrid& table, i
   if (IEntryTableModule* module = CurrentModule()) module->CurrentCellChange(table);
 }
 
+void EntryTableDispatcher::RefreshEntryTableRows(DataGrid& table) {
+  if (!ShowsCurrentKind(table)) return;
+  RunStep(kFillLocation, [&] {
+    if (IEntryTableModule* module = CurrentModule()) module->RefreshRows(table);
+  });
+}
+
 void EntryTableDispatcher::SetEntryTableHelpContext(DataGrid& table) {
   if (const EntryKindInfo* info = FindEntryKind(entryDataType_)) table.LetHelpContextID(info->helpContextId);
 }
@@ -249,6 +256,7 @@ void EntryTableEvents::AfterPaste(DataGrid& table) {
   pasting_ = false;
   SetClipboardText(savedClipboard_);
   table.CurCell().EndEdit();
+  dispatcher_.RefreshEntryTableRows(table);
 }
 
 void EntryTableEvents::MouseMove(DataGrid& table, int16_t button, int16_t shift, float x, float y) {

@@ -43,6 +43,9 @@ class IEntryTableModule {
  public:
   virtual ~IEntryTableModule() = default;
   virtual void Fill(DataGrid& table) = 0;
+  // Writes every row again from the data, as the fill shows it, leaving the
+  // current cell and the scroll where they are.
+  virtual void RefreshRows(DataGrid& table) = 0;
   virtual void EndEdit(DataGrid& /*table*/, bool& /*status*/) {}
   virtual void ListSelection(DataGrid& /*table*/, int16_t /*index*/, bool& /*cancel*/) {}
   virtual void CellButton(DataGrid& /*table*/, int32_t /*row*/) {}
@@ -95,6 +98,8 @@ class EntryTableDispatcher {
   void ProcessEntryTableKeyPress(DataGrid& table, int16_t& key);
   void ProcessEntryTableLostFocus(DataGrid& table);
   void ProcessEntryTableCurrentCellChange(DataGrid& table, int32_t previousRow, int32_t previousColumn);
+  // After a paste was stored: the rows show what the project now holds.
+  void RefreshEntryTableRows(DataGrid& table);
   void SetEntryTableHelpContext(DataGrid& table);
   // The tool tip of the value cell under the point (condition rows 1 and 2,
   // propulsor rows by its module), cleared everywhere else.
@@ -121,9 +126,11 @@ class EntryTableDispatcher {
 
 // Connects a grid to the dispatcher: the grid's notifications go to the
 // routines above. A paste takes only the clipboard's first field into the
-// current cell's editor and stores it through the normal end of edit; a
-// paste into a list cell, of no text or of text that begins with a line
-// break pastes nothing and leaves the clipboard as it was.
+// current cell's editor and stores it through the normal end of edit, and
+// the rows are written again, so the cell shows the value as stored (a text
+// that is no whole number stores its leading number); a paste into a list
+// cell, of no text or of text that begins with a line break pastes nothing
+// and leaves the clipboard as it was.
 class EntryTableEvents final : public DataGridEvents {
  public:
   explicit EntryTableEvents(EntryTableDispatcher& dispatcher) : dispatcher_(dispatcher) {}

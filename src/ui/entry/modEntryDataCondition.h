@@ -40,6 +40,7 @@ class ConditionEntryTable final : public IEntryTableModule {
   explicit ConditionEntryTable(EntryTableDispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
   void Fill(DataGrid& table) override;
+  void RefreshRows(DataGrid& table) override { RefreshConditionTableRows(table); }
   void EndEdit(DataGrid& table, bool& status) override;
   void ListSelection(DataGrid& table, int16_t index, bool& cancel) override;
   void CellChange(DataGrid& table, int32_t row, int32_t column) override;

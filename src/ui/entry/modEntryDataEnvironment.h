@@ -38,6 +38,7 @@ class EnvironmentEntryTable final : public IEntryTableModule {
 
   // The dispatcher's events while the environment kind is current.
   void Fill(DataGrid& table) override { FillEnvironmentEntryTable(table); }
+  void RefreshRows(DataGrid& table) override { RefreshEnvironmentTableRows(table); }
   void EndEdit(DataGrid& table, bool&) override { ProcessEnvironmentTableEndEdit(table); }
   void ListSelection(DataGrid& table, int16_t index, bool&) override {
     ProcessEnvironmentTableListSelection(table, index);

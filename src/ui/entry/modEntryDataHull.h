@@ -34,6 +34,7 @@ class HullEntryTable final : public IEntryTableModule {
   explicit HullEntryTable(EntryTableDispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
   void Fill(DataGrid& table) override;
+  void RefreshRows(DataGrid& table) override { RefreshHullTableRows(table); }
   void EndEdit(DataGrid& table, bool& status) override;
   void ListSelection(DataGrid& table, int16_t index, bool& cancel) override;
   void CellButton(DataGrid& table, int32_t row) override;

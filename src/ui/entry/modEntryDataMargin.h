@@ -20,6 +20,7 @@ class MarginEntryTable final : public IEntryTableModule {
   explicit MarginEntryTable(EntryTableDispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
   void Fill(DataGrid& table) override;
+  void RefreshRows(DataGrid& table) override { RefreshMarginTableRows(table); }
   void EndEdit(DataGrid& table, bool& status) override;
   void ListSelection(DataGrid& table, int16_t index, bool& cancel) override;
   void CellButton(DataGrid& table, int32_t row) override;

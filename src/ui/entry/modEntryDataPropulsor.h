@@ -45,6 +45,7 @@ class PropulsorEntryTable final : public IEntryTableModule {
 
   // FillPropulsorEntryTable: the whole table while the entry kind is 11.
   void Fill(DataGrid& table) override;
+  void RefreshRows(DataGrid& table) override { RefreshPropulsorRows(table); }
   void EndEdit(DataGrid& table, bool& status) override;
   void ListSelection(DataGrid& table, int16_t index, bool& cancel) override;
   void CellButton(DataGrid& table, int32_t row) override;

@@ -220,8 +220,13 @@ void SetupPropulsionResultsTable(DataGrid& table, const ProjectObjects& project)
 void FillPropulsionResultsTable(DataGrid& table, ProjectObjects& project) {
   Sp& sp = *project.speedPerformance;
   FillPerformanceSummaryRows(table, sp, kPropulsionResultColumns, [&](int16_t i) {
-    for (int32_t c : kFillOrder) table.Cell(i, c).LetText(Columns()[static_cast<size_t>(c)].text(sp, i));
+    for (int32_t c : kFillOrder) table.Cell(i, c).LetText(PropulsionResultText(sp, i, c));
   });
+}
+
+std::string PropulsionResultText(const Sp& results, int16_t speedIndex, int32_t column) {
+  if (column < 0 || column >= kPropulsionResultColumns) return {};
+  return Columns()[static_cast<size_t>(column)].text(results, speedIndex);
 }
 
 }  // namespace varnel

@@ -13,6 +13,7 @@
 
 namespace varnel {
 
+class clsMVSpeedPerformance;
 struct ProjectObjects;
 
 inline constexpr int32_t kPropulsionResultColumns = 49;
@@ -44,5 +45,8 @@ void SetupPropulsionResultsTable(DataGrid& table, const ProjectObjects& project)
 // cell in bold and its row current. A design speed index outside the rows
 // marks nothing and leaves the scroll and the current row alone.
 void FillPropulsionResultsTable(DataGrid& table, ProjectObjects& project);
+// The text the fill writes into the cell of speed `speedIndex`, result
+// `column`; "" outside 0 to 48.
+std::string PropulsionResultText(const clsMVSpeedPerformance& results, int16_t speedIndex, int32_t column);
 
 }  // namespace varnel

@@ -171,8 +171,13 @@ void FillResistanceResultsTable(DataGrid& table, ProjectObjects& project) {
   Sp& sp = *project.speedPerformance;
   FillPerformanceSummaryRows(table, sp, kResistanceResultColumns, [&](int16_t i) {
     for (int32_t c = 0; c < kResistanceResultColumns; ++c)
-      table.Cell(i, c).LetText(Columns()[static_cast<size_t>(c)].text(sp, i));
+      table.Cell(i, c).LetText(ResistanceResultText(sp, i, c));
   });
+}
+
+std::string ResistanceResultText(const Sp& results, int16_t speedIndex, int32_t column) {
+  if (column < 0 || column >= kResistanceResultColumns) return {};
+  return Columns()[static_cast<size_t>(column)].text(results, speedIndex);
 }
 
 void SetPerformanceSummaryTableSpacing(DataGrid& table) {

@@ -28,6 +28,9 @@ void SetupResistanceResultsTable(DataGrid& table, const ProjectObjects& project)
 // zeros) and the design speed's cell in bold. A design speed index outside
 // the rows marks nothing and leaves the scroll and the current cell alone.
 void FillResistanceResultsTable(DataGrid& table, ProjectObjects& project);
+// The text the fill writes into the cell of speed `speedIndex`, result
+// `column`; "" outside 0 to 27.
+std::string ResistanceResultText(const clsMVSpeedPerformance& results, int16_t speedIndex, int32_t column);
 
 // What both results tables' fills share: one fresh row per speed (an empty
 // results object first gets one record of zeros), `fillRow` writing each

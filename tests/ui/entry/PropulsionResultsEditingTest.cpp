@@ -37,6 +37,7 @@ struct EditingFixture : EntryFixture {
     editing.SetRewriteMethodRow([this] { ++methodRowRewrites; });
     events.onEndEdit = [this](DataGrid& grid, int32_t, int32_t, bool&) { editing.EndEdit(grid.CurCell().EditValue()); };
     events.onPaste = [this](DataGrid&, bool& cancel) { editing.Paste(cancel); };
+    events.onCellChange = [this](DataGrid&, int32_t row, int32_t) { editing.CellChange(row); };
     events.onAfterPaste = [this](DataGrid&) { editing.AfterPaste(); };
     results.AddEvents(&events);
   }
@@ -105,6 +106,7 @@ TEST(PropulsionResultsEditingTest, TypedValuesGoIntoTheResults) {
   EXPECT_EQ(f.methodRowRewrites, 1);
   f.Type(1, 5, "no number");
   EXPECT_DOUBLE_EQ(f.sp().WakeFraction(1), 0);
+  EXPECT_EQ(f.results.Cell(1, 5).Text(), PropulsionResultText(f.sp(), 1, 5));  // what was stored
   f.p().LetPropulsionInteractionDefinedSource("Tank test");
   f.Type(0, 8, "1500");
   EXPECT_DOUBLE_EQ(f.sp().EngineRPM(0), 1500);
@@ -120,19 +122,28 @@ TEST(PropulsionResultsEditingTest, TypedValuesGoIntoTheResults) {
   EXPECT_TRUE(f.life.NeedCalcResistance());
 }
 
-TEST(PropulsionResultsEditingTest, PasteStoresTheFirstColumnOfEveryLine) {
+// Only the rows the paste wrote into are stored: the others keep their
+// values, which the table shows rounded. Each pasted cell then shows what
+// was stored, as the fill shows it.
+TEST(PropulsionResultsEditingTest, PasteStoresTheRowsItWroteInto) {
   EditingFixture f;
   f.Defined(true, false, true);
-  f.results.Cell(3, 6).LetText("0.30");  // shown but never stored: the paste stores it too
+  f.sp().LetThrustDeduction(0.12345, 2);
+  f.sp().LetThrustDeduction(0.13579, 3);
+  FillPropulsionResultsTable(f.results, f.objects());
+  const auto shown = [&](int16_t row) { return f.results.Cell(row, 6).Text(); };
+  const auto filled = [&](int16_t row) { return PropulsionResultText(f.sp(), row, 6); };
   f.results.CurCell().LetRow(0);
   f.results.CurCell().LetColumn(6);
-  SetClipboardText("0.20\t0.10\r\n0.21\t0.11");
+  SetClipboardText("0.20\t0.10\r\n12,5 %\t0.11");
   f.results.UserPaste();
-  EXPECT_EQ(ClipboardText(), "0.20\n0.21");
+  EXPECT_EQ(ClipboardText(), "0.20\n12,5 %");
   EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(0), 0.20);
-  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(1), 0.21);
-  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(2), 0.12);
-  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(3), 0.30);
+  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(1), 12);  // the leading number of a text that is none
+  EXPECT_EQ(shown(1), filled(1));
+  EXPECT_EQ(shown(0), filled(0));
+  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(2), 0.12345);
+  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(3), 0.13579);
   EXPECT_EQ(f.p().PropulsionInteractionDefinedSource(), "Manual");
 
   // A column copied with CR LF and a last line end: the row after keeps its value.
@@ -141,8 +152,9 @@ TEST(PropulsionResultsEditingTest, PasteStoresTheFirstColumnOfEveryLine) {
   f.results.UserPaste();
   EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(1), 0.5);
   EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(2), 0.6);
-  EXPECT_EQ(f.results.Cell(3, 6).Text(), "0.30");
-  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(3), 0.30);
+  EXPECT_EQ(shown(2), filled(2));
+  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(3), 0.13579);
+  EXPECT_NE(shown(3), "0.13579");  // the rounded text was never stored back
 }
 
 TEST(PropulsionResultsEditingTest, PasteThatTakesNoValueStoresNothing) {

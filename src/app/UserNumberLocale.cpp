@@ -1,0 +1,15 @@
+#include "app/UserNumberLocale.h"
+
+#include <string>
+
+namespace varnel {
+
+NumberLocale UserNumberLocale(const QLocale& locale) {
+  NumberLocale numbers;
+  const std::string decimal = locale.decimalPoint().toStdString();
+  numbers.decimalSeparator = decimal.empty() ? std::string(1, '.') : decimal;
+  numbers.groupSeparator = locale.groupSeparator().toStdString();
+  return numbers;
+}
+
+}  // namespace varnel
