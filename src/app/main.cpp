@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLocale>
 
-#include <string>
 #include <utility>
 
 #include "app/CommandLine.h"
@@ -18,21 +17,7 @@
 #include "platform/qt/GlyphCache.h"
 #include "platform/qt/ProgramApplication.h"
 #include "platform/qt/QtPlatformServices.h"
-
-namespace {
-
-// The separators of the user's locale; month names stay English, as the
-// program's date patterns expect.
-varnel::NumberLocale UserNumberLocale() {
-  const QLocale locale;
-  varnel::NumberLocale numbers;
-  const std::string decimal = locale.decimalPoint().toStdString();
-  numbers.decimalSeparator = decimal.empty() ? std::string(1, '.') : decimal;
-  numbers.groupSeparator = locale.groupSeparator().toStdString();
-  return numbers;
-}
-
-}  // namespace
+#include "platform/qt/UserNumberLocale.h"
 
 int main(int argc, char* argv[]) {
   varnel::CacheLargeGlyphs();
@@ -40,7 +25,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("VarnelDesk");
 
   varnel::SetProgramVersion({VARNEL_VERSION_MAJOR, VARNEL_VERSION_MINOR, VARNEL_VERSION_PATCH});
-  varnel::InitializeAllData(varnel::GetExecutablePath(), "VarnelDesk", UserNumberLocale());
+  varnel::InitializeAllData(varnel::GetExecutablePath(), "VarnelDesk", varnel::NumberLocaleOf(QLocale()));
 
   varnel::QtPlatformServices services;
   varnel::CriticalErrorHandler errorHandler(true, true);

@@ -2,6 +2,8 @@
 // fuel rate each, stored unsorted while the user types and settled (sorted
 // and compacted) when the table loses the focus.
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/VbFormat.h"
@@ -18,7 +20,7 @@ void EngineEditor::FillEntryTableDefinedLoadCurve(DataGrid& table) { FillCurveTa
 
 void EngineEditor::FillCurveTable(DataGrid& table, bool definedLoad) {
   const clsMVEngine& engine = *engine_;
-  const clsMVUnits& units = *engine.Units();
+  CurveCellValues& cells = CurveCells(definedLoad);
   table.LetBackColor(ThemeColor(6));
   table.LetOutsideBackColor(ThemeColor(6));
   table.LetGridLineColor(ThemeColor(1));
@@ -27,13 +29,52 @@ void EngineEditor::FillCurveTable(DataGrid& table, bool definedLoad) {
     const double power = definedLoad ? engine.DefinedLoadPower(r, -1) : engine.MaxPowerPower(r, -1);
     const double fuel = definedLoad ? engine.DefinedLoadFuelRate(r, -1) : engine.MaxPowerFuelRate(r, -1);
     const bool point = definedLoad ? (rpm != 0 || power != 0) : rpm != 0;
-    table.Cell(r, 0).LetText(point ? std::to_string(rpm) : "");
-    table.Cell(r, 1).LetText(point ? FormatNumberDecimalPoint(power, units.PowerFormat()) : "");
-    table.Cell(r, 2).LetText(point ? FormatNumberDecimalPoint(fuel, units.FuelRateFormat()) : "");
+    const double values[3] = {double(rpm), power, fuel};
     for (int32_t c = 0; c < 3; ++c) {
+      if (point) {
+        cells.Show(table, r, c, CurveCellText(c, values[c]), values[c]);
+      } else {
+        cells.Show(table, r, c, "", 0);
+      }
       table.Cell(r, c).LetBackColor(ThemeColor(8));
       table.Cell(r, c).LetForeColor(ThemeColor(10));
     }
+  }
+}
+
+std::string EngineEditor::CurveCellText(int32_t column, double value) const {
+  const clsMVUnits& units = *engine_->Units();
+  if (column == 0) return std::to_string(SlotRPM(value));
+  return FormatNumber(value, column == 1 ? units.PowerFormat() : units.FuelRateFormat());
+}
+
+CurveCellValues& EngineEditor::CurveCells(bool definedLoad) {
+  return definedLoad ? definedLoadCells_ : maxPowerCells_;
+}
+
+// A cell that a paste wrote into shows the number stored from it in the
+// table's format; a text that is no number, or no RPM, gives the cell back
+// what it showed before.
+void EngineEditor::ShowPastedCell(DataGrid& table, bool definedLoad, int32_t row, int32_t column) {
+  CurveCellValues& cells = CurveCells(definedLoad);
+  if (cells.Unchanged(table, row, column)) return;
+  const std::string text = table.Cell(row, column).Text();
+  if (text.empty()) {
+    cells.Hold(row, column, "", 0);
+    return;
+  }
+  std::optional<double> value;
+  if (ReadsAsLocaleNumber(text)) {
+    if (column != 0) {
+      value = GetDoubleFromString(text);
+    } else if (const std::optional<int16_t> rpm = RpmFromText(text)) {
+      value = *rpm;
+    }
+  }
+  if (value) {
+    cells.Show(table, row, column, CurveCellText(column, *value), *value);
+  } else {
+    table.Cell(row, column).LetText(cells.ShownText(row, column));
   }
 }
 
@@ -41,7 +82,7 @@ void EngineEditor::StoreMaxPowerCurveTable(bool sort) { StoreCurveTable(dtbMaxPo
 void EngineEditor::StoreDefinedLoadCurveTable(bool sort) { StoreCurveTable(dtbDefinedLoadCurveTable, true, sort); }
 
 void EngineEditor::StoreCurveTable(DataGrid& table, bool definedLoad, bool sort) {
-  CurveSlots slots = ReadTableSlots(table);
+  CurveSlots slots = ReadTableSlots(table, CurveCells(definedLoad));
   int16_t count = kCurveSlots;  // unsorted, every row counts
   if (sort) SortCurveSlots(slots, definedLoad, count);
   WriteCurveSlots(*engine_, definedLoad, slots, count);
@@ -76,7 +117,7 @@ void EngineEditor::MaxPowerCellMoved(int32_t previousRow, int32_t previousColumn
     if (tabbed && previousColumn == 2 && row == previousRow + 1 && next < kCurveSlots) row = typedRow = next;
   }
   followedPoint_.reset();
-  const CurveSlots shown = ReadTableSlots(table);
+  const CurveSlots shown = ReadTableSlots(table, maxPowerCells_);
   FillEntryTableEngineCurve(table);
   const std::optional<int16_t> slot =
       SlotHoldingPoint(shown, static_cast<int16_t>(row), ReadCurveSlots(*engine_, false));
@@ -90,9 +131,11 @@ void EngineEditor::MaxPowerCellMoved(int32_t previousRow, int32_t previousColumn
   CreateEnginePerformanceGraph();
 }
 
-void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t, int32_t column, bool& cancel) {
+void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) {
   const std::string text = grid.CurCell().EditValue();
-  if (text.empty()) return;
+  // An edit that leaves the text as it was changes nothing: the cell keeps
+  // the value behind it.
+  if (text.empty() || text == grid.CurCell().OriginalValue()) return;
   if (!ReadsAsLocaleNumber(text)) {
     cancel = true;  // back to the text from before the edit
     return;
@@ -101,7 +144,10 @@ void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t, int32_t column,
     cancel = true;  // no 16-bit RPM: the cell shows the stored value again
     return;
   }
-  grid.CurCell().LetEditValue(FormatGeneral(GetDoubleFromString(text)));
+  const double value = GetDoubleFromString(text);
+  const std::string shown = FormatGeneral(value);
+  grid.CurCell().LetEditValue(shown);
+  editor_.CurveCells(definedLoad_).Hold(row, column, shown, value);
   editor_.engineChanged_ = true;
   editor_.untouchedEngine_ = false;
 }
@@ -121,7 +167,8 @@ void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t sh
   // Escape would clear a block selection; the grid has none.
 }
 
-void EngineEditor::CurveEvents::CellChange(DataGrid& grid, int32_t, int32_t) {
+void EngineEditor::CurveEvents::CellChange(DataGrid& grid, int32_t row, int32_t column) {
+  editor_.ShowPastedCell(grid, definedLoad_, row, column);
   editor_.StoreCurveTable(grid, definedLoad_, false);
   editor_.CreateEnginePerformanceGraph();
 }

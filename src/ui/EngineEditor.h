@@ -19,6 +19,7 @@
 #include "model/clsMVProject.h"
 #include "platform/DataGrid.h"
 #include "platform/modMVControlsStatusBar.h"
+#include "ui/EngineCurveCells.h"
 
 namespace varnel {
 
@@ -120,6 +121,10 @@ class EngineEditor final {
   void FillEngineEntryRows(DataGrid& table, int32_t row);
   void SetEntryRowColours(DataGrid& table, int32_t row);
   void FillCurveTable(DataGrid& table, bool definedLoad);
+  // A curve cell's text as a fill shows it (column 0 RPM, 1 power, 2 fuel rate).
+  std::string CurveCellText(int32_t column, double value) const;
+  CurveCellValues& CurveCells(bool definedLoad);
+  void ShowPastedCell(DataGrid& table, bool definedLoad, int32_t row, int32_t column);
   void StoreCurveTable(DataGrid& table, bool definedLoad, bool sort);
   void SettleCurveTable(DataGrid& table, bool definedLoad);
   void MaxPowerCurrentCellChange();
@@ -131,6 +136,8 @@ class EngineEditor final {
   std::shared_ptr<clsMVProject> project_;
   std::vector<std::string> formatList_;
   std::string formatListText_;
+  CurveCellValues maxPowerCells_;
+  CurveCellValues definedLoadCells_;
   bool engineChanged_ = false;
   bool untouchedEngine_ = true;
   bool unloaded_ = false;

@@ -80,7 +80,7 @@ void EngineEditor::FillEngineEntryRows(DataGrid& table, int32_t row) {
       break;
     case 7:
       table.Cell(7, 0).LetText(FieldNameIndent() + engine.MaxRatedPowerFieldName());
-      table.Cell(7, 1).LetText(FormatNumberDecimalPoint(engine.MaxRatedPower(-1), units.PowerFormat()));
+      table.Cell(7, 1).LetText(FormatNumber(engine.MaxRatedPower(-1), units.PowerFormat()));
       table.Cell(7, 2).LetText(powerLabel);
       break;
     case 8:
@@ -90,7 +90,7 @@ void EngineEditor::FillEngineEntryRows(DataGrid& table, int32_t row) {
       break;
     case 9:
       table.Cell(9, 0).LetText(FieldNameIndent() + engine.ParasiticLoadFieldName());
-      table.Cell(9, 1).LetText(FormatNumberDecimalPoint(engine.ParasiticLoad(-1), units.PowerFormat()));
+      table.Cell(9, 1).LetText(FormatNumber(engine.ParasiticLoad(-1), units.PowerFormat()));
       table.Cell(9, 2).LetText(powerLabel);
       break;
     default:
@@ -102,6 +102,9 @@ void EngineEditor::FillEngineEntryRows(DataGrid& table, int32_t row) {
 void EngineEditor::EntryEvents::EndEdit(DataGrid& grid, int32_t row, int32_t, bool& cancel) {
   EngineEditor& e = editor_;
   const std::string text = grid.CurCell().EditValue();
+  // An edit that leaves the text as it was changes nothing: the rated power
+  // keeps its digits beyond those its format shows.
+  if (text == grid.CurCell().OriginalValue()) return;
   switch (row) {
     case 1: e.engine_->LetDescription(text); break;
     case 7: e.engine_->LetMaxRatedPower(GetDoubleFromString(text), -1); break;

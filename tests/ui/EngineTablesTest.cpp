@@ -7,6 +7,8 @@
 #include "graphs/RecordingSurface.h"
 #include "platform/DataGridClipboard.h"
 #include "support/TestServices.h"
+#include "support/qt/ScopedUserLocale.h"
+#include "ui/PreciseEngine.h"
 #include "ui/EngineEditor.h"
 #include "ui/UiTestSupport.h"
 
@@ -293,6 +295,119 @@ TEST_F(EngineTables, DefinedLoadQueries) {
   EXPECT_NEAR(editor.GetNetDefinedLoadCurvePowerFromRPM(1500), -100, 1e-9);
   EXPECT_EQ(editor.GetDefinedLoadCurvePowerFromRPM(0), 0);
   EXPECT_EQ(editor.GetNetDefinedLoadCurvePowerFromRPM(-5), 0);
+}
+
+// The engine editor under the user's locale: a point locale, a comma locale
+// with "." grouping and a comma locale with a blank grouping. `thousands` is
+// 6000.1234 and `shownPower` 1234.5 as "#,##0.000" shows them, `shownFuel`
+// 1210.4567 the same; `pastedPower` is 1234.5 as the locale writes it with
+// grouping, `foreign` 12.5 in the other convention, no number here.
+struct UserLocale {
+  const char* name;
+  const char* thousands;
+  const char* pastedPower;
+  const char* shownPower;
+  const char* foreign;
+  const char* shownFuel;
+};
+
+void PrintTo(const UserLocale& locale, std::ostream* out) { *out << locale.name; }
+
+const UserLocale kUserLocales[] = {
+    {"C", "6,000.123", "1,234.5", "1,234.500", "12,5", "1,210.457"},
+    {"de_DE.UTF-8", "6.000,123", "1.234,5", "1.234,500", "12.5", "1.210,457"},
+    {"fr_FR.UTF-8", "6\u202F000,123", "1\u202F234,5", "1\u202F234,500", "12.5", "1\u202F210,457"},
+};
+
+struct EngineTablesUnderLocale : EngineTables, ::testing::WithParamInterface<UserLocale> {
+  test::ScopedUserLocale locale{GetParam().name};
+  std::shared_ptr<clsMVEngine> engine;
+
+  // A window of its own on the engine, opened as the propulsor table opens it.
+  std::unique_ptr<EngineEditor> Open(const std::string& format) {
+    engine = test::PreciseEngine(format);
+    auto opened = std::make_unique<EngineEditor>();
+    opened->SetPicture(&picture);
+    opened->SetSourceData(std::make_shared<clsMVProject>(), engine);
+    opened->Activate();
+    return opened;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, EngineTablesUnderLocale, ::testing::ValuesIn(kUserLocales),
+                         [](const auto& info) { return std::string(info.param.name).substr(0, 5); });
+
+// Typing one value and going through the tables to OK stores that value and
+// gives back every other one as it was, whatever the format shows of it.
+TEST_P(EngineTablesUnderLocale, ValuesNotTypedStayExactThroughTheTablesAndOK) {
+  for (const std::string format : {"0", "0.000", "#,##0.000"}) {
+    SCOPED_TRACE(format);
+    const std::unique_ptr<EngineEditor> window = Open(format);
+    DataGrid& maxPower = window->dtbMaxPowerCurveTable;
+    DataGrid& definedLoad = window->dtbDefinedLoadCurveTable;
+    DataGrid& entry = window->dtbEngineEntryTable;
+    if (format == "#,##0.000") {
+      EXPECT_EQ(entry.Cell(7, 1).Text(), GetParam().thousands);
+    }
+    maxPower.UserGotFocus();
+    Type(maxPower, 1, 2, test::ScopedUserLocale::Local("875.5"));
+    maxPower.CurCell().LetRow(2);
+    maxPower.UserLostFocus();
+    entry.UserGotFocus();
+    entry.CurCell().LetRow(7);
+    entry.CurCell().LetColumn(1);
+    entry.UserKeyDown(kVkF2);  // an edit that changes nothing
+    entry.CurCell().LetRow(9);
+    entry.UserLostFocus();
+    definedLoad.UserGotFocus();
+    definedLoad.CurCell().LetRow(1);
+    definedLoad.CurCell().LetColumn(1);
+    definedLoad.UserKeyDown(kVkF2);
+    definedLoad.CurCell().LetRow(0);
+    definedLoad.UserLostFocus();
+    window->PanelClick(window->PanelNumber("OK"));
+    EXPECT_TRUE(window->Unloaded());
+    EXPECT_EQ(engine->Units()->UnitsFormReturn(), 1);
+    EXPECT_EQ(engine->MaxRatedPower(-1), test::kPreciseRatedPower);
+    EXPECT_EQ(engine->ParasiticLoad(-1), test::kPreciseParasiticLoad);
+    EXPECT_EQ(engine->MaxRatedRPM(-1), 2000);
+    test::EnginePoints maxPoints = test::kPreciseMaxPower;
+    maxPoints[1][2] = 875.5;
+    EXPECT_EQ(test::HeldPoints(*engine, false), maxPoints);
+    EXPECT_EQ(test::HeldPoints(*engine, true), test::kPreciseDefinedLoad);
+  }
+}
+
+// A pasted block: each cell it wrote into shows the number stored from it
+// as a fill shows it; a text that is no number in the locale gives the cell
+// back its value, which stays exact.
+TEST_P(EngineTablesUnderLocale, APasteIntoACurveTableShowsWhatItStored) {
+  const UserLocale& user = GetParam();
+  const std::unique_ptr<EngineEditor> window = Open("#,##0.000");
+  DataGrid& maxPower = window->dtbMaxPowerCurveTable;
+  maxPower.UserGotFocus();
+  maxPower.CurCell().LetRow(0);
+  maxPower.CurCell().LetColumn(0);
+  SetClipboardText(std::string("2400\t") + user.pastedPower + "\t" + user.foreign + "\r\n");
+  maxPower.UserPaste();
+  EXPECT_EQ(maxPower.Cell(0, 0).Text(), "2400");
+  EXPECT_EQ(maxPower.Cell(0, 1).Text(), user.shownPower);
+  EXPECT_EQ(maxPower.Cell(0, 2).Text(), user.shownFuel);
+  maxPower.UserLostFocus();
+  EXPECT_EQ(test::HeldPoints(*engine, false),
+            (test::EnginePoints{{2400, 1234.5, 1210.4567}, {1600, 4200.5678, 880.0004}, {1200, 1491.3997, 412.34567}}));
+
+  // The entry table takes the first field into its editor and shows the
+  // stored value once the edit ends.
+  DataGrid& entry = window->dtbEngineEntryTable;
+  entry.UserGotFocus();
+  entry.CurCell().LetRow(9);
+  entry.CurCell().LetColumn(1);
+  SetClipboardText(std::string(user.pastedPower) + "\t9\r\n");
+  entry.UserPaste();
+  entry.UserLostFocus();
+  EXPECT_EQ(engine->ParasiticLoad(-1), 1234.5);
+  EXPECT_EQ(entry.Cell(9, 1).Text(), user.shownPower);
 }
 
 }  // namespace
