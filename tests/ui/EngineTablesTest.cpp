@@ -17,7 +17,15 @@ namespace {
 
 using Rows = std::vector<std::array<std::string, 3>>;
 
-struct EngineTables : ::testing::Test {
+// Texts written with "." as the decimal point, in the current locale's convention.
+std::string L(const std::string& text) { return test::ScopedUserLocale::Local(text); }
+Rows L(Rows rows) {
+  for (auto& row : rows)
+    for (std::string& text : row) text = L(text);
+  return rows;
+}
+
+struct EngineTablesBase : ::testing::Test {
   test::ThemeLoaded theme;
   test::ScopedTestServices services;
   RecordingSurface picture{6000, 4500};
@@ -48,7 +56,15 @@ struct EngineTables : ::testing::Test {
   }
 };
 
-TEST_F(EngineTables, CurveTablesSettleAsTabled) {
+// The tables under a point locale and under a comma locale with "." grouping.
+struct EngineTables : EngineTablesBase, ::testing::WithParamInterface<const char*> {
+  test::ScopedUserLocale locale{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, EngineTables, ::testing::Values("C", "de_DE.UTF-8"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 5); });
+
+TEST_P(EngineTables, CurveTablesSettleAsTabled) {
   struct Case {
     const char* name;
     bool definedLoad;
@@ -77,13 +93,13 @@ TEST_F(EngineTables, CurveTablesSettleAsTabled) {
     for (size_t r = 0; r < c.typed.size(); ++r)
       for (int32_t col = 0; col < 3; ++col) grid.Cell(int32_t(r), col).LetText(c.typed[r][size_t(col)]);
     Settle(grid);
-    EXPECT_EQ(Shown(grid), c.shown);
+    EXPECT_EQ(Shown(grid), L(c.shown));
     const int16_t count = c.definedLoad ? editor.MyEngine().DefinedLoadCount() : editor.MyEngine().MaxPowerCount();
     EXPECT_EQ(count, static_cast<int16_t>(c.shown.size()));
   }
 }
 
-TEST_F(EngineTables, DeleteRemovesThePointAndTheRestCloseUp) {
+TEST_P(EngineTables, DeleteRemovesThePointAndTheRestCloseUp) {
   DataGrid& grid = editor.dtbMaxPowerCurveTable;
   Type(grid, 0, 0, "2400");
   Type(grid, 1, 0, "1800");
@@ -91,14 +107,14 @@ TEST_F(EngineTables, DeleteRemovesThePointAndTheRestCloseUp) {
   Settle(grid);
   grid.CurCell().LetRow(1);
   grid.UserKeyDown(kVkDelete);
-  EXPECT_EQ(Shown(grid), (Rows{{"2400", "0", "0.0"}, {"1200", "0", "0.0"}}));
+  EXPECT_EQ(Shown(grid), L(Rows{{"2400", "0", "0.0"}, {"1200", "0", "0.0"}}));
   EXPECT_EQ(editor.MyEngine().MaxPowerCount(), 2);
 }
 
-TEST_F(EngineTables, TypedRpmRoundsHalvesToEvenAndRefusesOutOfRange) {
+TEST_P(EngineTables, TypedRpmRoundsHalvesToEvenAndRefusesOutOfRange) {
   DataGrid& grid = editor.dtbMaxPowerCurveTable;
-  Type(grid, 0, 0, "2.5");
-  Type(grid, 1, 0, "3.5");
+  Type(grid, 0, 0, L("2.5"));
+  Type(grid, 1, 0, L("3.5"));
   Settle(grid);
   EXPECT_EQ(editor.MyEngine().MaxPowerRPM(0), 4);
   EXPECT_EQ(editor.MyEngine().MaxPowerRPM(1), 2);
@@ -107,12 +123,12 @@ TEST_F(EngineTables, TypedRpmRoundsHalvesToEvenAndRefusesOutOfRange) {
   EXPECT_TRUE(services.errors.errors.empty());
   Type(editor.dtbEngineEntryTable, 8, 1, "40000");
   EXPECT_EQ(editor.MyEngine().MaxRatedRPM(-1), 0);
-  Type(editor.dtbEngineEntryTable, 8, 1, "2.5");
+  Type(editor.dtbEngineEntryTable, 8, 1, L("2.5"));
   EXPECT_EQ(editor.MyEngine().MaxRatedRPM(-1), 2);
   EXPECT_TRUE(services.errors.errors.empty());
 }
 
-TEST_F(EngineTables, EmptyCellDoesNotMarkTheEngineChanged) {
+TEST_P(EngineTables, EmptyCellDoesNotMarkTheEngineChanged) {
   Type(editor.dtbMaxPowerCurveTable, 0, 1, "");
   EXPECT_FALSE(editor.EngineChanged());
   EXPECT_TRUE(editor.UntouchedEngine());
@@ -121,7 +137,7 @@ TEST_F(EngineTables, EmptyCellDoesNotMarkTheEngineChanged) {
   EXPECT_FALSE(editor.UntouchedEngine());
 }
 
-TEST_F(EngineTables, EntryTableStoresAndShowsInItsFormats) {
+TEST_P(EngineTables, EntryTableStoresAndShowsInItsFormats) {
   DataGrid& entry = editor.dtbEngineEntryTable;
   Type(entry, 1, 1, "Main engine");
   EXPECT_EQ(editor.MyEngine().Description(), "Main engine");
@@ -144,7 +160,7 @@ TEST_F(EngineTables, EntryTableStoresAndShowsInItsFormats) {
   EXPECT_EQ(entry.Cell(7, 2).Text(), "hp");
 }
 
-TEST_F(EngineTables, PowerUnitChangeConvertsAndFormatChangeOnlyShows) {
+TEST_P(EngineTables, PowerUnitChangeConvertsAndFormatChangeOnlyShows) {
   clsMVEngine& engine = editor.MyEngine();
   DataGrid& entry = editor.dtbEngineEntryTable;
   Type(entry, 7, 1, "1000");
@@ -172,11 +188,11 @@ TEST_F(EngineTables, PowerUnitChangeConvertsAndFormatChangeOnlyShows) {
   EXPECT_EQ(engine.Units()->PowerFormat(), "0.00");
   EXPECT_NEAR(engine.MaxRatedPower(-1), 1000 * kKwPerHp, 1e-6);
   EXPECT_EQ(entry.Cell(4, 1).Text(), "[0.00]");
-  EXPECT_EQ(entry.Cell(7, 1).Text(), "745.70");
-  EXPECT_EQ(editor.dtbMaxPowerCurveTable.Cell(0, 1).Text(), "745.70");
+  EXPECT_EQ(entry.Cell(7, 1).Text(), L("745.70"));
+  EXPECT_EQ(editor.dtbMaxPowerCurveTable.Cell(0, 1).Text(), L("745.70"));
 }
 
-TEST_F(EngineTables, PasteTakesTheFirstFieldAndLeavesTheClipboard) {
+TEST_P(EngineTables, PasteTakesTheFirstFieldAndLeavesTheClipboard) {
   const std::string clip = "1200\t350\r\n1400\t400";
   SetClipboardText(clip);
   DataGrid& entry = editor.dtbEngineEntryTable;
@@ -195,7 +211,7 @@ TEST_F(EngineTables, PasteTakesTheFirstFieldAndLeavesTheClipboard) {
   EXPECT_EQ(ClipboardText(), clip);
 }
 
-TEST_F(EngineTables, GraphSeriesFollowTheEngine) {
+TEST_P(EngineTables, GraphSeriesFollowTheEngine) {
   clsMVEngine& engine = editor.MyEngine();
   DataGrid& grid = editor.dtbMaxPowerCurveTable;
   Type(grid, 0, 0, "1800");
@@ -230,7 +246,7 @@ TEST_F(EngineTables, GraphSeriesFollowTheEngine) {
   EXPECT_EQ(engine.MaxPowerRPM(0), 2400);
 }
 
-TEST_F(EngineTables, LayoutStacksTheTablesWithATwoPixelOverlap) {
+TEST_P(EngineTables, LayoutStacksTheTablesWithATwoPixelOverlap) {
   const EngineEditorLayout layout = editor.Layout(15);
   EXPECT_EQ(layout.entry.top, 120);
   EXPECT_EQ(layout.maxPower.top, layout.entry.top + layout.entry.height - 30);
@@ -241,7 +257,7 @@ TEST_F(EngineTables, LayoutStacksTheTablesWithATwoPixelOverlap) {
   EXPECT_EQ(layout.innerHeight, 120 + layout.graph.height + 120 + 75 + 45 + 390);
 }
 
-TEST_F(EngineTables, SmallPictureTakesTheFractionMargins) {
+TEST_P(EngineTables, SmallPictureTakesTheFractionMargins) {
   RecordingSurface small{1500, 1375};
   editor.SetPicture(&small);
   editor.CreateEnginePerformanceGraph();
@@ -251,7 +267,7 @@ TEST_F(EngineTables, SmallPictureTakesTheFractionMargins) {
   EXPECT_NEAR(plot.Top - window.Top, 0.05 * 1375, 15);
 }
 
-TEST_F(EngineTables, HoverOverTheDescriptionShowsItAsToolTip) {
+TEST_P(EngineTables, HoverOverTheDescriptionShowsItAsToolTip) {
   DataGrid& entry = editor.dtbEngineEntryTable;
   Type(entry, 1, 1, "A long engine description");
   const auto rect = entry.CellRect(1, 1);
@@ -263,7 +279,7 @@ TEST_F(EngineTables, HoverOverTheDescriptionShowsItAsToolTip) {
   EXPECT_EQ(entry.ToolTipText(), "");
 }
 
-TEST_F(EngineTables, HelpAndSpacersOnlySettleTheCurves) {
+TEST_P(EngineTables, HelpAndSpacersOnlySettleTheCurves) {
   DataGrid& grid = editor.dtbDefinedLoadCurveTable;
   grid.Cell(0, 0).LetText("1200");
   grid.Cell(0, 1).LetText("300");
@@ -277,7 +293,7 @@ TEST_F(EngineTables, HelpAndSpacersOnlySettleTheCurves) {
   EXPECT_TRUE(services.messages.messages.empty());
 }
 
-TEST_F(EngineTables, DefinedLoadQueries) {
+TEST_P(EngineTables, DefinedLoadQueries) {
   clsMVEngine& engine = editor.MyEngine();
   EXPECT_EQ(editor.GetDefinedLoadCurvePowerFromRPM(1000), 0);  // no points
   engine.LetDefinedLoadCount(1);
@@ -319,7 +335,7 @@ const UserLocale kUserLocales[] = {
     {"fr_FR.UTF-8", "6\u202F000,123", "1\u202F234,5", "1\u202F234,500", "12.5", "1\u202F210,457"},
 };
 
-struct EngineTablesUnderLocale : EngineTables, ::testing::WithParamInterface<UserLocale> {
+struct EngineTablesUnderLocale : EngineTablesBase, ::testing::WithParamInterface<UserLocale> {
   test::ScopedUserLocale locale{GetParam().name};
   std::shared_ptr<clsMVEngine> engine;
 
@@ -350,7 +366,7 @@ TEST_P(EngineTablesUnderLocale, ValuesNotTypedStayExactThroughTheTablesAndOK) {
       EXPECT_EQ(entry.Cell(7, 1).Text(), GetParam().thousands);
     }
     maxPower.UserGotFocus();
-    Type(maxPower, 1, 2, test::ScopedUserLocale::Local("875.5"));
+    Type(maxPower, 1, 2, L("875.5"));
     maxPower.CurCell().LetRow(2);
     maxPower.UserLostFocus();
     entry.UserGotFocus();
