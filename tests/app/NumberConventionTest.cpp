@@ -18,26 +18,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The calls that write or read a number with a fixed ".".
+// The calls that write or read a number with a fixed ".": the file
+// writers' formatter, the C library's, the standard streams' and Qt's
+// C-locale readers and writers.
 const std::regex& FixedPointCall() {
   static const std::regex call(
       R"(\b(FormatNumberDecimalPoint|LeadingNumber|LeadingNumberSkippingBlanks|to_chars|from_chars|strtod|strtof|strtold|stod|stof|stold|atof)\s*\()"
-      R"(|NumberLocale::Invariant\s*\(|QLocale::c\s*\(|QLocale::C\b|\.toDouble\s*\(|\.toFloat\s*\()");
+      R"(|NumberLocale::Invariant\s*\(|QLocale::c\s*\(|QLocale::C\b|\.toDouble\s*\(|\.toFloat\s*\()"
+      R"(|\b(std::)?(o|i)?stringstream\b)");
   return call;
 }
 
-// The line without its comment and string literals.
-std::string CodeOf(const std::string& line) {
+// A printf-style call whose format writes or reads a floating-point number
+// (its format string is part of the line).
+const std::regex& FloatingFormat() {
+  static const std::regex call(R"(\b(s|sn|f|v|vs|vsn)?(printf|scanf)\s*\(.*%[-+ #0-9.*]*l?[fFeEgGaA])");
+  return call;
+}
+
+// The line without its comment; without its string literals too unless
+// `keepStrings`.
+std::string CodeOf(const std::string& line, bool keepStrings = false) {
   std::string code;
   bool quoted = false;
   for (size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (quoted) {
-      if (c == '\\') ++i;
-      else if (c == '"') quoted = false;
+      if (keepStrings) code += c;
+      if (c == '\\' && i + 1 < line.size()) {
+        if (keepStrings) code += line[i + 1];
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      }
       continue;
     }
     if (c == '"') {
+      if (keepStrings) code += c;
       quoted = true;
       continue;
     }
@@ -45,6 +62,10 @@ std::string CodeOf(const std::string& line) {
     code += c;
   }
   return code;
+}
+
+bool IsFixedPointCall(const std::string& line) {
+  return std::regex_search(CodeOf(line), FixedPointCall()) || std::regex_search(CodeOf(line, true), FloatingFormat());
 }
 
 // "file:line: text" of every fixed-point call in the sources of `folder`
@@ -57,7 +78,7 @@ std::vector<std::string> FixedPointCalls(const fs::path& folder) {
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number)
-      if (std::regex_search(CodeOf(line), FixedPointCall()))
+      if (IsFixedPointCall(line))
         found.push_back(fs::relative(entry.path(), folder).string() + ":" + std::to_string(number) + ": " + line);
   }
   return found;
@@ -74,12 +95,15 @@ TEST(NumberConvention, TheCheckSeesFixedPointCallsAndNotTheirMentions) {
       {"  const double value = text.toDouble(&ok);", true},
       {"  FormatNumber(value, pattern, NumberLocale::Invariant());", true},
       {"  std::from_chars(text.data(), text.data() + text.size(), value);", true},
+      {"  std::ostringstream out;", true},
+      {"  std::snprintf(text, sizeof text, \"%.3f kW\", power);", true},
+      {"  std::sscanf(text, \"%lf\", &value);", true},
+      {"  std::snprintf(text, sizeof text, \"%d.%02d.%04d\", major, minor, revision);", false},
       {"  cell.LetText(FormatNumber(power, units.PowerFormat()));  // not FormatNumberDecimalPoint(x)", false},
       {"  Refuse(\"LeadingNumber(text) is not used here\");", false},
       {"  const double value = GetDoubleFromString(text);", false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(std::regex_search(CodeOf(c.line), FixedPointCall()), c.found) << c.line;
+  for (const Case& c : cases) EXPECT_EQ(IsFixedPointCall(c.line), c.found) << c.line;
 }
 
 TEST(NumberConvention, WindowLayersShowAndReadNumbersInTheUsersConvention) {
