@@ -133,9 +133,9 @@ void EngineEditor::MaxPowerCellMoved(int32_t previousRow, int32_t previousColumn
 
 void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) {
   const std::string text = grid.CurCell().EditValue();
-  // An edit that leaves the text as it was changes nothing: the cell keeps
-  // the value behind it.
-  if (text.empty() || text == grid.CurCell().OriginalValue()) return;
+  // An edit not typed into changes nothing: the cell keeps the value behind it.
+  const bool typed = typed_.Take();
+  if (text.empty() || (!typed && text == grid.CurCell().OriginalValue())) return;
   if (!ReadsAsLocaleNumber(text)) {
     cancel = true;  // back to the text from before the edit
     return;
@@ -152,13 +152,17 @@ void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t row, int32_t col
   editor_.untouchedEngine_ = false;
 }
 
-void EngineEditor::CurveEvents::EditKeyPress(DataGrid& grid, int16_t& key) { FilterNumericKeyPress(&grid, key); }
+void EngineEditor::CurveEvents::EditKeyPress(DataGrid& grid, int16_t& key) {
+  FilterNumericKeyPress(&grid, key);
+  typed_.Key(key);
+}
 
 void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t shift) {
   if (!definedLoad_) editor_.maxPowerTabbed_ = key == kVkTab && (shift & kShiftShift) == 0;
   if (key == kVkDelete) {
     const int32_t row = grid.CurCell().Row();
     grid.CurCell().CancelEdit();
+    typed_.Take();
     editor_.followedPoint_.reset();  // the point is gone
     for (int32_t c = 0; c < 3; ++c) grid.Cell(row, c).LetText("");
     LostFocus(grid);

@@ -102,9 +102,9 @@ void EngineEditor::FillEngineEntryRows(DataGrid& table, int32_t row) {
 void EngineEditor::EntryEvents::EndEdit(DataGrid& grid, int32_t row, int32_t, bool& cancel) {
   EngineEditor& e = editor_;
   const std::string text = grid.CurCell().EditValue();
-  // An edit that leaves the text as it was changes nothing: the rated power
-  // keeps its digits beyond those its format shows.
-  if (text == grid.CurCell().OriginalValue()) return;
+  // An edit not typed into changes nothing: the rated power keeps its
+  // digits beyond those its format shows.
+  if (!typed_.Take() && text == grid.CurCell().OriginalValue()) return;
   switch (row) {
     case 1: e.engine_->LetDescription(text); break;
     case 7: e.engine_->LetMaxRatedPower(GetDoubleFromString(text), -1); break;
@@ -149,6 +149,7 @@ void EngineEditor::EntryEvents::EditKeyPress(DataGrid& grid, int16_t& key) {
   } else if (row >= 7) {
     FilterNumericKeyPress(&grid, key);
   }
+  typed_.Key(key);
 }
 
 void EngineEditor::EntryEvents::Paste(DataGrid& grid, bool& cancel) {
@@ -162,7 +163,9 @@ void EngineEditor::EntryEvents::Paste(DataGrid& grid, bool& cancel) {
   std::string first = text.substr(0, text.find_first_of("\r\n"));
   first = first.substr(0, first.find('\t'));
   grid.CurCell().BeginEdit();
-  if (grid.CurCell().Editing()) grid.CurCell().LetEditValue(first);
+  if (!grid.CurCell().Editing()) return;
+  grid.CurCell().LetEditValue(first);
+  typed_.Typed();
 }
 
 void EngineEditor::EntryEvents::AfterPaste(DataGrid& grid) { editor_.RefreshEngineEntryRows(grid); }

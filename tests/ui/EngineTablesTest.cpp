@@ -394,6 +394,26 @@ TEST_P(EngineTablesUnderLocale, ValuesNotTypedStayExactThroughTheTablesAndOK) {
   }
 }
 
+// A value typed as the text the cell showed is stored as typed: the user
+// typed it, so it no longer keeps the digits the format hid.
+TEST_P(EngineTablesUnderLocale, RetypingTheShownTextStoresIt) {
+  const std::unique_ptr<EngineEditor> window = Open("0");
+  DataGrid& maxPower = window->dtbMaxPowerCurveTable;
+  DataGrid& entry = window->dtbEngineEntryTable;
+  ASSERT_EQ(maxPower.Cell(1, 1).Text(), "4201");
+  maxPower.UserGotFocus();
+  Type(maxPower, 1, 1, "4201");
+  maxPower.UserLostFocus();
+  ASSERT_EQ(entry.Cell(9, 1).Text(), "1491");
+  entry.UserGotFocus();
+  Type(entry, 9, 1, "1491");
+  entry.UserLostFocus();
+  EXPECT_EQ(engine->MaxPowerPower(1, -1), 4201);
+  EXPECT_EQ(engine->ParasiticLoad(-1), 1491);
+  EXPECT_EQ(engine->MaxPowerPower(0, -1), test::kPreciseMaxPower[0][1]);
+  EXPECT_EQ(engine->MaxRatedPower(-1), test::kPreciseRatedPower);
+}
+
 // A pasted block: each cell it wrote into shows the number stored from it
 // as a fill shows it; a text that is no number in the locale gives the cell
 // back its value, which stays exact.
