@@ -2,9 +2,10 @@
 // locale, a comma locale with "." grouping and one with a blank grouping.
 // Its tables show the engine's values in the locale's convention with a
 // grouping format; a user clicks into a curve table, types one value, goes
-// through the other tables, pastes a block with Ctrl+V and presses OK: what
-// was typed and pasted is stored and shown as stored, and every other value
-// comes back exactly as it was, whatever the format shows of it.
+// through the other tables, pastes with Ctrl+V into a curve table and the
+// entry table and presses OK: what was typed and pasted is stored and shown
+// as stored, and every other value comes back exactly as it was, whatever
+// the format shows of it.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -63,7 +64,7 @@ TEST_P(EngineEditorLocale, TypedAndPastedValuesAreStoredAndTheOthersStayExact) {
   ASSERT_TRUE(Open());
   auto engine = PreciseEngine("#,##0.000");
   services.messages.answers = {MessageAnswer::No};  // OK's question: no export
-  std::string ratedShown, typedShown;
+  std::string ratedShown, typedShown, loadShown;
   std::array<std::string, 3> pastedShown;
   const ModalAction play([&](QWidget& box) {
     auto& editor = dynamic_cast<frmMVEngine&>(box);
@@ -81,6 +82,14 @@ TEST_P(EngineEditorLocale, TypedAndPastedValuesAreStoredAndTheOthersStayExact) {
     ASSERT_TRUE(ClickCell(editor.MaxPowerTable(), 0, 0));
     ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
     pastedShown = RowTexts(editor.MaxPowerTable(), 0);
+    // The pasted power into the parasitic load: the entry table takes the
+    // first field into its editor, Enter stores it.
+    const QString block = QString::fromUtf8(user.pasted);
+    QGuiApplication::clipboard()->setText(block.section(QLatin1Char('\t'), 1) + QStringLiteral("\r\n"));
+    ASSERT_TRUE(ClickCell(editor.EntryTable(), 9, 1));
+    ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
+    ASSERT_TRUE(PressKey(Qt::Key_Return));
+    loadShown = editor.EntryTable().Grid().Cell(9, 1).Text();
     ASSERT_TRUE(ClickCell(editor.DefinedLoadTable(), 0, 2));
     SaveWidgetShot(editor, QStringLiteral("EngineEditorLocale-%1.png").arg(QString::fromUtf8(user.name)));
     QPushButton* ok = editor.Button("OK");
@@ -94,7 +103,8 @@ TEST_P(EngineEditorLocale, TypedAndPastedValuesAreStoredAndTheOthersStayExact) {
   EXPECT_EQ(typedShown, user.typedShown);
   EXPECT_EQ(pastedShown, (std::array<std::string, 3>{user.shownPasted[0], user.shownPasted[1], user.shownPasted[2]}));
   EXPECT_EQ(engine->MaxRatedPower(-1), kPreciseRatedPower);
-  EXPECT_EQ(engine->ParasiticLoad(-1), kPreciseParasiticLoad);
+  EXPECT_EQ(loadShown, user.shownPasted[1]);
+  EXPECT_EQ(engine->ParasiticLoad(-1), 1234.5);
   EXPECT_EQ(engine->MaxRatedRPM(-1), 2000);
   EXPECT_EQ(HeldPoints(*engine, false),
             (EnginePoints{{2400, 1234.5, 1210.4567}, {1600, 4200.5678, 875.5}, {1200, 1491.3997, 412.34567}}));
