@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 // C-locale readers and writers.
 const std::regex& FixedPointCall() {
   static const std::regex call(
-      R"(\b(FormatNumberDecimalPoint|LeadingNumber|LeadingNumberSkippingBlanks|to_chars|from_chars|strtod|strtof|strtold|stod|stof|stold|atof)\s*\()"
+      R"(\b(FormatNumberDecimalPoint|LeadingNumber|LeadingNumberSkippingBlanks|to_chars|from_chars)\s*\()"
+      R"(|\b(strtod|strtof|strtold|stod|stof|stold|atof)\s*\()"
       R"(|NumberLocale::Invariant\s*\(|QLocale::c\s*\(|QLocale::C\b|\.toDouble\s*\(|\.toFloat\s*\()"
       R"(|\b(std::)?(o|i)?stringstream\b)");
   return call;

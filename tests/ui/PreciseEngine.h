@@ -57,7 +57,8 @@ inline EnginePoints HeldPoints(const clsMVEngine& engine, bool definedLoad) {
   const int16_t count = definedLoad ? engine.DefinedLoadCount() : engine.MaxPowerCount();
   for (int16_t i = 0; i < count; ++i) {
     if (definedLoad) {
-      points.push_back({double(engine.DefinedLoadRPM(i)), engine.DefinedLoadPower(i, -1), engine.DefinedLoadFuelRate(i, -1)});
+      points.push_back(
+          {double(engine.DefinedLoadRPM(i)), engine.DefinedLoadPower(i, -1), engine.DefinedLoadFuelRate(i, -1)});
     } else {
       points.push_back({double(engine.MaxPowerRPM(i)), engine.MaxPowerPower(i, -1), engine.MaxPowerFuelRate(i, -1)});
     }

@@ -126,8 +126,8 @@ void KTKQDataWindow::PastePoints(const std::string& text) {
     size_t field = 0;
     while (column < dtbPoints.ColumnCount()) {
       const size_t tab = line.find('\t', field);
-      const std::string_view pasted = std::string_view(line).substr(field, tab == std::string::npos ? tab : tab - field);
-      dtbPoints.Cell(row, column).LetText(HeldNumberText(pasted));
+      const size_t length = tab == std::string::npos ? tab : tab - field;
+      dtbPoints.Cell(row, column).LetText(HeldNumberText(std::string_view(line).substr(field, length)));
       if (tab == std::string::npos) break;
       field = tab + 1;
       ++column;
@@ -217,7 +217,8 @@ void KTKQDataWindow::Paste(DataGrid& table, bool& cancel) {
 }
 
 void KTKQDataWindow::EndEdit(DataGrid& table, int32_t row, int32_t column, bool&) {
-  if (IsNumberCell(dtbPoints, table, row, column)) table.CurCell().LetEditValue(HeldNumberText(table.CurCell().EditValue()));
+  if (!IsNumberCell(dtbPoints, table, row, column)) return;
+  table.CurCell().LetEditValue(HeldNumberText(table.CurCell().EditValue()));
 }
 
 void KTKQDataWindow::KeyPress(DataGrid& table, int16_t& key) {
