@@ -70,12 +70,13 @@ bool IsFixedPointCall(const std::string& line) {
 }
 
 // "file:line: text" of every fixed-point call in the sources of `folder`
-// (its subfolders included).
-std::vector<std::string> FixedPointCalls(const fs::path& folder) {
+// (its subfolders included); `sources` counts the files read.
+std::vector<std::string> FixedPointCalls(const fs::path& folder, int& sources) {
   std::vector<std::string> found;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     const std::string extension = entry.path().extension().string();
     if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+    ++sources;
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number)
@@ -116,7 +117,9 @@ TEST(NumberConvention, WindowLayersShowAndReadNumbersInTheUsersConvention) {
     const fs::path folder = sources / layer;
     ASSERT_TRUE(fs::is_directory(folder)) << folder;
     std::string calls;
-    for (const std::string& call : FixedPointCalls(folder)) calls += call + "\n";
+    int sources = 0;
+    for (const std::string& call : FixedPointCalls(folder, sources)) calls += call + "\n";
+    EXPECT_GT(sources, 0) << "no sources read under " << folder;
     EXPECT_EQ(calls, "") << "a window number written or read with a fixed \".\" under src/" << layer;
   }
 }
