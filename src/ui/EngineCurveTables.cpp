@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "platform/modMVKeyPress.h"
@@ -14,6 +15,23 @@
 #include "ui/ThemeColors.h"
 
 namespace varnel {
+
+namespace {
+
+// The number a curve cell takes from a typed or pasted text: none when the
+// text is no number in the locale, too large for a double, or in the RPM
+// column no 16-bit RPM.
+std::optional<double> CurveCellNumber(const std::string& text, int32_t column) {
+  try {
+    if (!ReadsAsLocaleNumber(text)) return std::nullopt;
+    if (column == 0 && !RpmFromText(text)) return std::nullopt;
+    return GetDoubleFromString(text);
+  } catch (const VbError&) {
+    return std::nullopt;  // overflow
+  }
+}
+
+}  // namespace
 
 void EngineEditor::FillEntryTableEngineCurve(DataGrid& table) { FillCurveTable(table, false); }
 void EngineEditor::FillEntryTableDefinedLoadCurve(DataGrid& table) { FillCurveTable(table, true); }
@@ -52,30 +70,24 @@ CurveCellValues& EngineEditor::CurveCells(bool definedLoad) {
   return definedLoad ? definedLoadCells_ : maxPowerCells_;
 }
 
-// A cell that a paste wrote into shows the number stored from it in the
-// table's format; a text that is no number, or no RPM, gives the cell back
-// what it showed before.
-void EngineEditor::ShowPastedCell(DataGrid& table, bool definedLoad, int32_t row, int32_t column) {
+// Every cell that a paste wrote into shows the number stored from it in the
+// table's format; a text that gives no number gives the cell back what it
+// showed before. (A paste writes all its cells before the first of them
+// reports its change.)
+void EngineEditor::ShowPastedCells(DataGrid& table, bool definedLoad) {
   CurveCellValues& cells = CurveCells(definedLoad);
-  if (cells.Unchanged(table, row, column)) return;
-  const std::string text = table.Cell(row, column).Text();
-  if (text.empty()) {
-    cells.Hold(row, column, "", 0);
-    return;
-  }
-  std::optional<double> value;
-  if (ReadsAsLocaleNumber(text)) {
-    if (column != 0) {
-      value = GetDoubleFromString(text);
-    } else if (const std::optional<int16_t> rpm = RpmFromText(text)) {
-      value = *rpm;
+  for (int32_t row = 0; row < kCurveSlots; ++row)
+    for (int32_t column = 0; column < 3; ++column) {
+      if (cells.Unchanged(table, row, column)) continue;
+      const std::string text = table.Cell(row, column).Text();
+      if (text.empty()) {
+        cells.Hold(row, column, "", 0);
+      } else if (const std::optional<double> value = CurveCellNumber(text, column)) {
+        cells.Show(table, row, column, CurveCellText(column, *value), *value);
+      } else {
+        table.Cell(row, column).LetText(cells.ShownText(row, column));
+      }
     }
-  }
-  if (value) {
-    cells.Show(table, row, column, CurveCellText(column, *value), *value);
-  } else {
-    table.Cell(row, column).LetText(cells.ShownText(row, column));
-  }
 }
 
 void EngineEditor::StoreMaxPowerCurveTable(bool sort) { StoreCurveTable(dtbMaxPowerCurveTable, false, sort); }
@@ -136,18 +148,14 @@ void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t row, int32_t col
   // An edit not typed into changes nothing: the cell keeps the value behind it.
   const bool typed = typed_.Take();
   if (text.empty() || (!typed && text == grid.CurCell().OriginalValue())) return;
-  if (!ReadsAsLocaleNumber(text)) {
+  const std::optional<double> value = CurveCellNumber(text, column);
+  if (!value) {
     cancel = true;  // back to the text from before the edit
     return;
   }
-  if (column == 0 && !RpmFromText(text)) {
-    cancel = true;  // no 16-bit RPM: the cell shows the stored value again
-    return;
-  }
-  const double value = GetDoubleFromString(text);
-  const std::string shown = FormatGeneral(value);
+  const std::string shown = FormatGeneral(*value);
   grid.CurCell().LetEditValue(shown);
-  editor_.CurveCells(definedLoad_).Hold(row, column, shown, value);
+  editor_.CurveCells(definedLoad_).Hold(row, column, shown, *value);
   editor_.engineChanged_ = true;
   editor_.untouchedEngine_ = false;
 }
@@ -171,8 +179,8 @@ void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t sh
   // Escape would clear a block selection; the grid has none.
 }
 
-void EngineEditor::CurveEvents::CellChange(DataGrid& grid, int32_t row, int32_t column) {
-  editor_.ShowPastedCell(grid, definedLoad_, row, column);
+void EngineEditor::CurveEvents::CellChange(DataGrid& grid, int32_t, int32_t) {
+  editor_.ShowPastedCells(grid, definedLoad_);
   editor_.StoreCurveTable(grid, definedLoad_, false);
   editor_.CreateEnginePerformanceGraph();
 }

@@ -124,7 +124,7 @@ class EngineEditor final {
   // A curve cell's text as a fill shows it (column 0 RPM, 1 power, 2 fuel rate).
   std::string CurveCellText(int32_t column, double value) const;
   CurveCellValues& CurveCells(bool definedLoad);
-  void ShowPastedCell(DataGrid& table, bool definedLoad, int32_t row, int32_t column);
+  void ShowPastedCells(DataGrid& table, bool definedLoad);
   void StoreCurveTable(DataGrid& table, bool definedLoad, bool sort);
   void SettleCurveTable(DataGrid& table, bool definedLoad);
   void MaxPowerCurrentCellChange();

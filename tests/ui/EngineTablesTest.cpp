@@ -429,6 +429,17 @@ TEST_P(EngineTablesUnderLocale, APasteIntoACurveTableShowsWhatItStored) {
   EXPECT_EQ(maxPower.Cell(0, 0).Text(), "2400");
   EXPECT_EQ(maxPower.Cell(0, 1).Text(), user.shownPower);
   EXPECT_EQ(maxPower.Cell(0, 2).Text(), user.shownFuel);
+  // No 16-bit RPM, and a number too large for a double: both cells show
+  // what they showed, without an error.
+  maxPower.CurCell().LetRow(1);
+  const std::array<std::string, 3> before{maxPower.Cell(1, 0).Text(), maxPower.Cell(1, 1).Text(),
+                                          maxPower.Cell(1, 2).Text()};
+  SetClipboardText("99999\t1e400\r\n");
+  maxPower.UserPaste();
+  EXPECT_EQ((std::array<std::string, 3>{maxPower.Cell(1, 0).Text(), maxPower.Cell(1, 1).Text(),
+                                        maxPower.Cell(1, 2).Text()}),
+            before);
+  EXPECT_TRUE(services.errors.errors.empty());
   maxPower.UserLostFocus();
   EXPECT_EQ(test::HeldPoints(*engine, false),
             (test::EnginePoints{{2400, 1234.5, 1210.4567}, {1600, 4200.5678, 880.0004}, {1200, 1491.3997, 412.34567}}));
