@@ -303,9 +303,9 @@ TEST_F(PropulsorTableWindows, KTKQPasteShowsTheNumbersTheWindowHolds) {
     DataGrid& points = window.PointsTable().Grid();
     points.CurCell().LetRow(0);
     points.CurCell().LetColumn(0);
-    SetClipboardText("0,1\t0.480\t0,068\r\n0.3\t 0,40 \tabc\r\n1,5e-1\t0,27\t\t0,3\r\n");
+    SetClipboardText("0,1\t0.480\t0,068\r\n0.3\t 0,40 \tabc\r\n1,5e-1\t0,27\t\t0,3\r\n1e400\r\n");
     points.UserPaste();
-    for (int32_t r = 0; r < 3; ++r)
+    for (int32_t r = 0; r < 4; ++r)
       shown.push_back({points.Cell(r, 0).Text(), points.Cell(r, 1).Text(), points.Cell(r, 2).Text(),
                        points.Cell(r, 3).Text()});
     DataGrid& props = window.PropertiesTable().Grid();
@@ -324,7 +324,10 @@ TEST_F(PropulsorTableWindows, KTKQPasteShowsTheNumbersTheWindowHolds) {
   });
   Choose(6, 1);
   ASSERT_EQ(runner.shown.size(), 1u);
-  EXPECT_EQ(shown, (Rows{{"0,1", "480", "0,068", ""}, {"0,3", "0,4", "0", ""}, {"0,15", "0,27", "", "0,3"}}));
+  // A number too large for a double is not taken.
+  EXPECT_EQ(shown, (Rows{{"0,1", "480", "0,068", ""}, {"0,3", "0,4", "0", ""}, {"0,15", "0,27", "", "0,3"},
+                         {"", "", "", ""}}));
+  EXPECT_TRUE(services.errors.errors.empty());
   EXPECT_EQ(properties[KTKQDataWindow::kRowPitchRatio], "1100");
   EXPECT_EQ(properties[KTKQDataWindow::kRowAreaRatio], "0,6");
   EXPECT_EQ(properties[KTKQDataWindow::kRowBladeCount], bladesBefore);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/UserMessages.h"
+#include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "core/modMVBasicDataFunctions.h"
@@ -35,10 +36,16 @@ std::optional<double> CellNumber(DataGrid& table, int32_t row, int32_t column) {
 std::string Shown(double value) { return FormatGeneral(value); }
 
 // What a number cell shows for a text written into it: the number OK reads
-// from it (nothing for an empty text).
-std::string HeldNumberText(std::string_view text) {
+// from it (nothing for an empty text); none for a number too large for a
+// double, which the cell does not take.
+std::optional<std::string> HeldNumberText(std::string_view text) {
   text = Trimmed(text);
-  return text.empty() ? std::string() : Shown(GetDoubleFromString(text));
+  if (text.empty()) return std::string();
+  try {
+    return Shown(GetDoubleFromString(text));
+  } catch (const VbError&) {
+    return std::nullopt;  // overflow
+  }
 }
 
 bool IsNumberCell(const DataGrid& points, const DataGrid& table, int32_t row, int32_t column) {
@@ -127,7 +134,8 @@ void KTKQDataWindow::PastePoints(const std::string& text) {
     while (column < dtbPoints.ColumnCount()) {
       const size_t tab = line.find('\t', field);
       const size_t length = tab == std::string::npos ? tab : tab - field;
-      dtbPoints.Cell(row, column).LetText(HeldNumberText(std::string_view(line).substr(field, length)));
+      if (const auto shown = HeldNumberText(std::string_view(line).substr(field, length)))
+        dtbPoints.Cell(row, column).LetText(*shown);
       if (tab == std::string::npos) break;
       field = tab + 1;
       ++column;
@@ -216,9 +224,13 @@ void KTKQDataWindow::Paste(DataGrid& table, bool& cancel) {
   table.CurCell().EndEdit();
 }
 
-void KTKQDataWindow::EndEdit(DataGrid& table, int32_t row, int32_t column, bool&) {
+void KTKQDataWindow::EndEdit(DataGrid& table, int32_t row, int32_t column, bool& cancel) {
   if (!IsNumberCell(dtbPoints, table, row, column)) return;
-  table.CurCell().LetEditValue(HeldNumberText(table.CurCell().EditValue()));
+  if (const auto shown = HeldNumberText(table.CurCell().EditValue())) {
+    table.CurCell().LetEditValue(*shown);
+  } else {
+    cancel = true;  // back to the text from before the edit
+  }
 }
 
 void KTKQDataWindow::KeyPress(DataGrid& table, int16_t& key) {
