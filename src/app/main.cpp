@@ -2,13 +2,12 @@
 // assembles the program around the open project's life cycle
 // (app/ProgramAssembly.h) and runs.
 #include <QApplication>
+#include <QLocale>
 
-#include <string>
 #include <utility>
 
 #include "app/CommandLine.h"
 #include "app/ProgramAssembly.h"
-#include "app/UserNumberLocale.h"
 #include "core/modMVAllData.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -19,6 +18,7 @@
 #include "platform/qt/GlyphCache.h"
 #include "platform/qt/ProgramApplication.h"
 #include "platform/qt/QtPlatformServices.h"
+#include "platform/qt/UserNumberLocale.h"
 
 int main(int argc, char* argv[]) {
   varnel::CacheLargeGlyphs();
@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("VarnelDesk");
 
   varnel::SetProgramVersion({VARNEL_VERSION_MAJOR, VARNEL_VERSION_MINOR, VARNEL_VERSION_PATCH});
-  varnel::InitializeAllData(varnel::GetExecutablePath(), "VarnelDesk", varnel::UserNumberLocale());
+  varnel::InitializeAllData(varnel::GetExecutablePath(), "VarnelDesk", varnel::NumberLocaleOf(QLocale()));
 
   // Runs that were killed left their temporary folders; this run's goes
   // when it exits.

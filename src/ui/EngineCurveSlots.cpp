@@ -16,13 +16,13 @@ CurveSlots ReadCurveSlots(const clsMVEngine& engine, bool definedLoad) {
   return slots;
 }
 
-CurveSlots ReadTableSlots(DataGrid& table) {
+CurveSlots ReadTableSlots(DataGrid& table, const CurveCellValues& cells) {
   CurveSlots slots;
   for (int16_t r = 0; r < kCurveSlots; ++r) {
     const size_t s = size_t(r);
-    slots.rpm[s] = GetDoubleFromString(table.Cell(r, 0).Text());
-    slots.power[s] = GetDoubleFromString(table.Cell(r, 1).Text());
-    slots.fuelRate[s] = GetDoubleFromString(table.Cell(r, 2).Text());
+    slots.rpm[s] = cells.Value(table, r, 0);
+    slots.power[s] = cells.Value(table, r, 1);
+    slots.fuelRate[s] = cells.Value(table, r, 2);
   }
   return slots;
 }

@@ -14,6 +14,7 @@
 #include "core/modMVBasicDataFunctions.h"
 #include "model/clsMVEngine.h"
 #include "platform/DataGrid.h"
+#include "ui/EngineCurveCells.h"
 
 namespace varnel {
 
@@ -39,8 +40,9 @@ struct CurveSlots {
 
 // The engine's slots through its queries (a slot beyond the count reads 0).
 CurveSlots ReadCurveSlots(const clsMVEngine& engine, bool definedLoad);
-// The slots as a curve table shows them (an empty cell reads 0).
-CurveSlots ReadTableSlots(DataGrid& table);
+// The slots as a curve table shows them: the values behind the cells the
+// user has not changed, the others read from their texts (empty reads 0).
+CurveSlots ReadTableSlots(DataGrid& table, const CurveCellValues& cells);
 // The slot of `to` that holds the max-power point of slot `slot` of `from`
 // (a slot without an RPM holds none): that same slot when it does, else the
 // first that does; nothing when none does.

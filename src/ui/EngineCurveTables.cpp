@@ -2,8 +2,11 @@
 // fuel rate each, stored unsorted while the user types and settled (sorted
 // and compacted) when the table loses the focus.
 
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "platform/modMVKeyPress.h"
@@ -13,12 +16,29 @@
 
 namespace varnel {
 
+namespace {
+
+// The number a curve cell takes from a typed or pasted text: none when the
+// text is no number in the locale, too large for a double, or in the RPM
+// column no 16-bit RPM.
+std::optional<double> CurveCellNumber(const std::string& text, int32_t column) {
+  try {
+    if (!ReadsAsLocaleNumber(text)) return std::nullopt;
+    if (column == 0 && !RpmFromText(text)) return std::nullopt;
+    return GetDoubleFromString(text);
+  } catch (const VbError&) {
+    return std::nullopt;  // overflow
+  }
+}
+
+}  // namespace
+
 void EngineEditor::FillEntryTableEngineCurve(DataGrid& table) { FillCurveTable(table, false); }
 void EngineEditor::FillEntryTableDefinedLoadCurve(DataGrid& table) { FillCurveTable(table, true); }
 
 void EngineEditor::FillCurveTable(DataGrid& table, bool definedLoad) {
   const clsMVEngine& engine = *engine_;
-  const clsMVUnits& units = *engine.Units();
+  CurveCellValues& cells = CurveCells(definedLoad);
   table.LetBackColor(ThemeColor(6));
   table.LetOutsideBackColor(ThemeColor(6));
   table.LetGridLineColor(ThemeColor(1));
@@ -28,21 +48,54 @@ void EngineEditor::FillCurveTable(DataGrid& table, bool definedLoad) {
     const double power = definedLoad ? engine.DefinedLoadPower(r, -1) : engine.MaxPowerPower(r, -1);
     const double fuel = definedLoad ? engine.DefinedLoadFuelRate(r, -1) : engine.MaxPowerFuelRate(r, -1);
     const bool point = definedLoad ? (rpm != 0 || power != 0) : rpm != 0;
-    table.Cell(r, 0).LetText(point ? std::to_string(rpm) : "");
-    table.Cell(r, 1).LetText(point ? FormatNumberDecimalPoint(power, units.PowerFormat()) : "");
-    table.Cell(r, 2).LetText(point ? FormatNumberDecimalPoint(fuel, units.FuelRateFormat()) : "");
+    const double values[3] = {double(rpm), power, fuel};
     for (int32_t c = 0; c < 3; ++c) {
+      if (point) {
+        cells.Show(table, r, c, CurveCellText(c, values[c]), values[c]);
+      } else {
+        cells.Show(table, r, c, "", 0);
+      }
       table.Cell(r, c).LetBackColor(ThemeColor(8));
       table.Cell(r, c).LetForeColor(ThemeColor(10));
     }
   }
 }
 
+std::string EngineEditor::CurveCellText(int32_t column, double value) const {
+  const clsMVUnits& units = *engine_->Units();
+  if (column == 0) return std::to_string(SlotRPM(value));
+  return FormatNumber(value, column == 1 ? units.PowerFormat() : units.FuelRateFormat());
+}
+
+CurveCellValues& EngineEditor::CurveCells(bool definedLoad) {
+  return definedLoad ? definedLoadCells_ : maxPowerCells_;
+}
+
+// Every cell that a paste wrote into shows the number stored from it in the
+// table's format; a text that gives no number gives the cell back what it
+// showed before. (A paste writes all its cells before the first of them
+// reports its change.)
+void EngineEditor::ShowPastedCells(DataGrid& table, bool definedLoad) {
+  CurveCellValues& cells = CurveCells(definedLoad);
+  for (int32_t row = 0; row < kCurveSlots; ++row)
+    for (int32_t column = 0; column < 3; ++column) {
+      if (cells.Unchanged(table, row, column)) continue;
+      const std::string text = table.Cell(row, column).Text();
+      if (text.empty()) {
+        cells.Hold(row, column, "", 0);
+      } else if (const std::optional<double> value = CurveCellNumber(text, column)) {
+        cells.Show(table, row, column, CurveCellText(column, *value), *value);
+      } else {
+        table.Cell(row, column).LetText(cells.ShownText(row, column));
+      }
+    }
+}
+
 void EngineEditor::StoreMaxPowerCurveTable(bool sort) { StoreCurveTable(dtbMaxPowerCurveTable, false, sort); }
 void EngineEditor::StoreDefinedLoadCurveTable(bool sort) { StoreCurveTable(dtbDefinedLoadCurveTable, true, sort); }
 
 void EngineEditor::StoreCurveTable(DataGrid& table, bool definedLoad, bool sort) {
-  CurveSlots slots = ReadTableSlots(table);
+  CurveSlots slots = ReadTableSlots(table, CurveCells(definedLoad));
   int16_t count = kCurveSlots;  // unsorted, every row counts
   if (sort) SortCurveSlots(slots, definedLoad, count);
   WriteCurveSlots(*engine_, definedLoad, slots, count);
@@ -88,7 +141,7 @@ bool EngineEditor::TabPastMaxPowerPoint() {
 
 EngineEditor::FollowedFill EngineEditor::FillMaxPowerFollowing(int32_t editedRow, int32_t followedRow) {
   DataGrid& table = dtbMaxPowerCurveTable;
-  const CurveSlots shown = ReadTableSlots(table);
+  const CurveSlots shown = ReadTableSlots(table, maxPowerCells_);
   // While the current cell follows the edited point, what stood below the
   // row it was edited in is kept from before the first sort.
   const RowBelowEdit below = editedPoint_ && editedPoint_->row == editedRow
@@ -97,7 +150,7 @@ EngineEditor::FollowedFill EngineEditor::FillMaxPowerFollowing(int32_t editedRow
   FillEntryTableEngineCurve(table);
   // Both read from the table: the points as it shows them, whatever digits
   // the engine holds beyond those.
-  CurveSlots curve = ReadTableSlots(table);
+  CurveSlots curve = ReadTableSlots(table, maxPowerCells_);
   const int16_t row = SlotHoldingPoint(shown, static_cast<int16_t>(followedRow), curve)
                           .value_or(static_cast<int16_t>(followedRow));
   return {std::move(curve), row, below};
@@ -113,18 +166,19 @@ void EngineEditor::MoveMaxPowerCell(int32_t row, int32_t column) {
   dtbMaxPowerCurveTable.CurCell().LetColumn(column);
 }
 
-void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t, int32_t column, bool& cancel) {
+void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) {
   const std::string text = grid.CurCell().EditValue();
-  if (text.empty()) return;
-  if (!ReadsAsLocaleNumber(text)) {
+  // An edit not typed into changes nothing: the cell keeps the value behind it.
+  const bool typed = typed_.Take();
+  if (text.empty() || (!typed && text == grid.CurCell().OriginalValue())) return;
+  const std::optional<double> value = CurveCellNumber(text, column);
+  if (!value) {
     cancel = true;  // back to the text from before the edit
     return;
   }
-  if (column == 0 && !RpmFromText(text)) {
-    cancel = true;  // no 16-bit RPM: the cell shows the stored value again
-    return;
-  }
-  grid.CurCell().LetEditValue(FormatGeneral(GetDoubleFromString(text)));
+  const std::string shown = FormatGeneral(*value);
+  grid.CurCell().LetEditValue(shown);
+  editor_.CurveCells(definedLoad_).Hold(row, column, shown, *value);
   editor_.engineChanged_ = true;
   editor_.untouchedEngine_ = false;
 }
@@ -136,6 +190,7 @@ void EngineEditor::CurveEvents::EditKeyPress(DataGrid& grid, int16_t& key) {
     return;
   }
   FilterNumericKeyPress(&grid, key);
+  typed_.Key(key);
 }
 
 void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t shift) {
@@ -146,6 +201,7 @@ void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t sh
   if (key == kVkDelete) {
     const int32_t row = grid.CurCell().Row();
     grid.CurCell().CancelEdit();
+    typed_.Take();
     for (int32_t c = 0; c < 3; ++c) grid.Cell(row, c).LetText("");
     LostFocus(grid);
     key = 0;  // the row is gone; the grid has nothing left to delete
@@ -154,6 +210,7 @@ void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t sh
 }
 
 void EngineEditor::CurveEvents::CellChange(DataGrid& grid, int32_t, int32_t) {
+  editor_.ShowPastedCells(grid, definedLoad_);
   editor_.StoreCurveTable(grid, definedLoad_, false);
   editor_.CreateEnginePerformanceGraph();
 }

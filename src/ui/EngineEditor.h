@@ -19,6 +19,7 @@
 #include "model/clsMVProject.h"
 #include "platform/DataGrid.h"
 #include "platform/modMVControlsStatusBar.h"
+#include "ui/EngineCurveCells.h"
 #include "ui/EngineCurveFollowing.h"
 
 namespace varnel {
@@ -121,6 +122,10 @@ class EngineEditor final {
   void FillEngineEntryRows(DataGrid& table, int32_t row);
   void SetEntryRowColours(DataGrid& table, int32_t row);
   void FillCurveTable(DataGrid& table, bool definedLoad);
+  // A curve cell's text as a fill shows it (column 0 RPM, 1 power, 2 fuel rate).
+  std::string CurveCellText(int32_t column, double value) const;
+  CurveCellValues& CurveCells(bool definedLoad);
+  void ShowPastedCells(DataGrid& table, bool definedLoad);
   void StoreCurveTable(DataGrid& table, bool definedLoad, bool sort);
   void SettleCurveTable(DataGrid& table, bool definedLoad);
   void MaxPowerCurrentCellChange();
@@ -146,6 +151,8 @@ class EngineEditor final {
   std::shared_ptr<clsMVProject> project_;
   std::vector<std::string> formatList_;
   std::string formatListText_;
+  CurveCellValues maxPowerCells_;
+  CurveCellValues definedLoadCells_;
   bool engineChanged_ = false;
   bool untouchedEngine_ = true;
   bool unloaded_ = false;

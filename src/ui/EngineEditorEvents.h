@@ -2,10 +2,35 @@
 // window's sources).
 #pragma once
 
+#include <utility>
+
+#include "platform/DataGrid.h"
 #include "platform/DataGridEvents.h"
 #include "ui/EngineEditor.h"
 
 namespace varnel {
+
+// Whether the user typed into a table's cell editor since it opened. An
+// edit that was only opened and closed stores nothing, so a value shown
+// rounded keeps its digits; one typed into stores what it holds, even the
+// text that was shown.
+class TypedEdit {
+ public:
+  // A key that reached the editor (after the table's key filter).
+  void Key(int16_t key) {
+    if (key == kAsciiEscape) {
+      typed_ = false;
+    } else if (key != 0 && key != kAsciiCtrlC) {
+      typed_ = true;
+    }
+  }
+  void Typed() { typed_ = true; }
+  // Whether the edit ending now was typed into; the next starts untyped.
+  bool Take() { return std::exchange(typed_, false); }
+
+ private:
+  bool typed_ = false;
+};
 
 class EngineEditor::EntryEvents final : public DataGridEvents {
  public:
@@ -23,6 +48,7 @@ class EngineEditor::EntryEvents final : public DataGridEvents {
 
  private:
   EngineEditor& editor_;
+  TypedEdit typed_;
 };
 
 class EngineEditor::CurveEvents final : public DataGridEvents {
@@ -39,6 +65,7 @@ class EngineEditor::CurveEvents final : public DataGridEvents {
  private:
   EngineEditor& editor_;
   bool definedLoad_;
+  TypedEdit typed_;
 };
 
 }  // namespace varnel

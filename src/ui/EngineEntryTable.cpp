@@ -80,7 +80,7 @@ void EngineEditor::FillEngineEntryRows(DataGrid& table, int32_t row) {
       break;
     case 7:
       table.Cell(7, 0).LetText(FieldNameIndent() + engine.MaxRatedPowerFieldName());
-      table.Cell(7, 1).LetText(FormatNumberDecimalPoint(engine.MaxRatedPower(-1), units.PowerFormat()));
+      table.Cell(7, 1).LetText(FormatNumber(engine.MaxRatedPower(-1), units.PowerFormat()));
       table.Cell(7, 2).LetText(powerLabel);
       break;
     case 8:
@@ -90,7 +90,7 @@ void EngineEditor::FillEngineEntryRows(DataGrid& table, int32_t row) {
       break;
     case 9:
       table.Cell(9, 0).LetText(FieldNameIndent() + engine.ParasiticLoadFieldName());
-      table.Cell(9, 1).LetText(FormatNumberDecimalPoint(engine.ParasiticLoad(-1), units.PowerFormat()));
+      table.Cell(9, 1).LetText(FormatNumber(engine.ParasiticLoad(-1), units.PowerFormat()));
       table.Cell(9, 2).LetText(powerLabel);
       break;
     default:
@@ -102,6 +102,9 @@ void EngineEditor::FillEngineEntryRows(DataGrid& table, int32_t row) {
 void EngineEditor::EntryEvents::EndEdit(DataGrid& grid, int32_t row, int32_t, bool& cancel) {
   EngineEditor& e = editor_;
   const std::string text = grid.CurCell().EditValue();
+  // An edit not typed into changes nothing: the rated power keeps its
+  // digits beyond those its format shows.
+  if (!typed_.Take() && text == grid.CurCell().OriginalValue()) return;
   switch (row) {
     case 1: e.engine_->LetDescription(text); break;
     case 7: e.engine_->LetMaxRatedPower(GetDoubleFromString(text), -1); break;
@@ -146,6 +149,7 @@ void EngineEditor::EntryEvents::EditKeyPress(DataGrid& grid, int16_t& key) {
   } else if (row >= 7) {
     FilterNumericKeyPress(&grid, key);
   }
+  typed_.Key(key);
 }
 
 void EngineEditor::EntryEvents::Paste(DataGrid& grid, bool& cancel) {
@@ -159,7 +163,9 @@ void EngineEditor::EntryEvents::Paste(DataGrid& grid, bool& cancel) {
   std::string first = text.substr(0, text.find_first_of("\r\n"));
   first = first.substr(0, first.find('\t'));
   grid.CurCell().BeginEdit();
-  if (grid.CurCell().Editing()) grid.CurCell().LetEditValue(first);
+  if (!grid.CurCell().Editing()) return;
+  grid.CurCell().LetEditValue(first);
+  typed_.Typed();
 }
 
 void EngineEditor::EntryEvents::AfterPaste(DataGrid& grid) { editor_.RefreshEngineEntryRows(grid); }

@@ -7,6 +7,8 @@
 #include "graphs/RecordingSurface.h"
 #include "platform/DataGridClipboard.h"
 #include "support/TestServices.h"
+#include "support/qt/ScopedUserLocale.h"
+#include "ui/PreciseEngine.h"
 #include "ui/EngineEditor.h"
 #include "ui/UiTestSupport.h"
 
@@ -15,7 +17,15 @@ namespace {
 
 using Rows = std::vector<std::array<std::string, 3>>;
 
-struct EngineTables : ::testing::Test {
+// Texts written with "." as the decimal point, in the current locale's convention.
+std::string L(const std::string& text) { return test::ScopedUserLocale::Local(text); }
+Rows L(Rows rows) {
+  for (auto& row : rows)
+    for (std::string& text : row) text = L(text);
+  return rows;
+}
+
+struct EngineTablesBase : ::testing::Test {
   test::ThemeLoaded theme;
   test::ScopedTestServices services;
   RecordingSurface picture{6000, 4500};
@@ -46,7 +56,15 @@ struct EngineTables : ::testing::Test {
   }
 };
 
-TEST_F(EngineTables, CurveTablesSettleAsTabled) {
+// The tables under a point locale and under a comma locale with "." grouping.
+struct EngineTables : EngineTablesBase, ::testing::WithParamInterface<const char*> {
+  test::ScopedUserLocale locale{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, EngineTables, ::testing::Values("C", "de_DE.UTF-8"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 5); });
+
+TEST_P(EngineTables, CurveTablesSettleAsTabled) {
   struct Case {
     const char* name;
     bool definedLoad;
@@ -75,13 +93,13 @@ TEST_F(EngineTables, CurveTablesSettleAsTabled) {
     for (size_t r = 0; r < c.typed.size(); ++r)
       for (int32_t col = 0; col < 3; ++col) grid.Cell(int32_t(r), col).LetText(c.typed[r][size_t(col)]);
     Settle(grid);
-    EXPECT_EQ(Shown(grid), c.shown);
+    EXPECT_EQ(Shown(grid), L(c.shown));
     const int16_t count = c.definedLoad ? editor.MyEngine().DefinedLoadCount() : editor.MyEngine().MaxPowerCount();
     EXPECT_EQ(count, static_cast<int16_t>(c.shown.size()));
   }
 }
 
-TEST_F(EngineTables, DeleteRemovesThePointAndTheRestCloseUp) {
+TEST_P(EngineTables, DeleteRemovesThePointAndTheRestCloseUp) {
   DataGrid& grid = editor.dtbMaxPowerCurveTable;
   Type(grid, 0, 0, "2400");
   Type(grid, 1, 0, "1800");
@@ -89,14 +107,14 @@ TEST_F(EngineTables, DeleteRemovesThePointAndTheRestCloseUp) {
   Settle(grid);
   grid.CurCell().LetRow(1);
   grid.UserKeyDown(kVkDelete);
-  EXPECT_EQ(Shown(grid), (Rows{{"2400", "0", "0.0"}, {"1200", "0", "0.0"}}));
+  EXPECT_EQ(Shown(grid), L(Rows{{"2400", "0", "0.0"}, {"1200", "0", "0.0"}}));
   EXPECT_EQ(editor.MyEngine().MaxPowerCount(), 2);
 }
 
-TEST_F(EngineTables, TypedRpmRoundsHalvesToEvenAndRefusesOutOfRange) {
+TEST_P(EngineTables, TypedRpmRoundsHalvesToEvenAndRefusesOutOfRange) {
   DataGrid& grid = editor.dtbMaxPowerCurveTable;
-  Type(grid, 0, 0, "2.5");
-  Type(grid, 1, 0, "3.5");
+  Type(grid, 0, 0, L("2.5"));
+  Type(grid, 1, 0, L("3.5"));
   Settle(grid);
   EXPECT_EQ(editor.MyEngine().MaxPowerRPM(0), 4);
   EXPECT_EQ(editor.MyEngine().MaxPowerRPM(1), 2);
@@ -105,12 +123,12 @@ TEST_F(EngineTables, TypedRpmRoundsHalvesToEvenAndRefusesOutOfRange) {
   EXPECT_TRUE(services.errors.errors.empty());
   Type(editor.dtbEngineEntryTable, 8, 1, "40000");
   EXPECT_EQ(editor.MyEngine().MaxRatedRPM(-1), 0);
-  Type(editor.dtbEngineEntryTable, 8, 1, "2.5");
+  Type(editor.dtbEngineEntryTable, 8, 1, L("2.5"));
   EXPECT_EQ(editor.MyEngine().MaxRatedRPM(-1), 2);
   EXPECT_TRUE(services.errors.errors.empty());
 }
 
-TEST_F(EngineTables, EmptyCellDoesNotMarkTheEngineChanged) {
+TEST_P(EngineTables, EmptyCellDoesNotMarkTheEngineChanged) {
   Type(editor.dtbMaxPowerCurveTable, 0, 1, "");
   EXPECT_FALSE(editor.EngineChanged());
   EXPECT_TRUE(editor.UntouchedEngine());
@@ -119,7 +137,7 @@ TEST_F(EngineTables, EmptyCellDoesNotMarkTheEngineChanged) {
   EXPECT_FALSE(editor.UntouchedEngine());
 }
 
-TEST_F(EngineTables, EntryTableStoresAndShowsInItsFormats) {
+TEST_P(EngineTables, EntryTableStoresAndShowsInItsFormats) {
   DataGrid& entry = editor.dtbEngineEntryTable;
   Type(entry, 1, 1, "Main engine");
   EXPECT_EQ(editor.MyEngine().Description(), "Main engine");
@@ -142,7 +160,7 @@ TEST_F(EngineTables, EntryTableStoresAndShowsInItsFormats) {
   EXPECT_EQ(entry.Cell(7, 2).Text(), "hp");
 }
 
-TEST_F(EngineTables, PowerUnitChangeConvertsAndFormatChangeOnlyShows) {
+TEST_P(EngineTables, PowerUnitChangeConvertsAndFormatChangeOnlyShows) {
   clsMVEngine& engine = editor.MyEngine();
   DataGrid& entry = editor.dtbEngineEntryTable;
   Type(entry, 7, 1, "1000");
@@ -170,11 +188,11 @@ TEST_F(EngineTables, PowerUnitChangeConvertsAndFormatChangeOnlyShows) {
   EXPECT_EQ(engine.Units()->PowerFormat(), "0.00");
   EXPECT_NEAR(engine.MaxRatedPower(-1), 1000 * kKwPerHp, 1e-6);
   EXPECT_EQ(entry.Cell(4, 1).Text(), "[0.00]");
-  EXPECT_EQ(entry.Cell(7, 1).Text(), "745.70");
-  EXPECT_EQ(editor.dtbMaxPowerCurveTable.Cell(0, 1).Text(), "745.70");
+  EXPECT_EQ(entry.Cell(7, 1).Text(), L("745.70"));
+  EXPECT_EQ(editor.dtbMaxPowerCurveTable.Cell(0, 1).Text(), L("745.70"));
 }
 
-TEST_F(EngineTables, PasteTakesTheFirstFieldAndLeavesTheClipboard) {
+TEST_P(EngineTables, PasteTakesTheFirstFieldAndLeavesTheClipboard) {
   const std::string clip = "1200\t350\r\n1400\t400";
   SetClipboardText(clip);
   DataGrid& entry = editor.dtbEngineEntryTable;
@@ -193,7 +211,7 @@ TEST_F(EngineTables, PasteTakesTheFirstFieldAndLeavesTheClipboard) {
   EXPECT_EQ(ClipboardText(), clip);
 }
 
-TEST_F(EngineTables, GraphSeriesFollowTheEngine) {
+TEST_P(EngineTables, GraphSeriesFollowTheEngine) {
   clsMVEngine& engine = editor.MyEngine();
   DataGrid& grid = editor.dtbMaxPowerCurveTable;
   Type(grid, 0, 0, "1800");
@@ -228,7 +246,7 @@ TEST_F(EngineTables, GraphSeriesFollowTheEngine) {
   EXPECT_EQ(engine.MaxPowerRPM(0), 2400);
 }
 
-TEST_F(EngineTables, LayoutStacksTheTablesWithATwoPixelOverlap) {
+TEST_P(EngineTables, LayoutStacksTheTablesWithATwoPixelOverlap) {
   const EngineEditorLayout layout = editor.Layout(15);
   EXPECT_EQ(layout.entry.top, 120);
   EXPECT_EQ(layout.maxPower.top, layout.entry.top + layout.entry.height - 30);
@@ -239,7 +257,7 @@ TEST_F(EngineTables, LayoutStacksTheTablesWithATwoPixelOverlap) {
   EXPECT_EQ(layout.innerHeight, 120 + layout.graph.height + 120 + 75 + 45 + 390);
 }
 
-TEST_F(EngineTables, SmallPictureTakesTheFractionMargins) {
+TEST_P(EngineTables, SmallPictureTakesTheFractionMargins) {
   RecordingSurface small{1500, 1375};
   editor.SetPicture(&small);
   editor.CreateEnginePerformanceGraph();
@@ -249,7 +267,7 @@ TEST_F(EngineTables, SmallPictureTakesTheFractionMargins) {
   EXPECT_NEAR(plot.Top - window.Top, 0.05 * 1375, 15);
 }
 
-TEST_F(EngineTables, HoverOverTheDescriptionShowsItAsToolTip) {
+TEST_P(EngineTables, HoverOverTheDescriptionShowsItAsToolTip) {
   DataGrid& entry = editor.dtbEngineEntryTable;
   Type(entry, 1, 1, "A long engine description");
   const auto rect = entry.CellRect(1, 1);
@@ -261,7 +279,7 @@ TEST_F(EngineTables, HoverOverTheDescriptionShowsItAsToolTip) {
   EXPECT_EQ(entry.ToolTipText(), "");
 }
 
-TEST_F(EngineTables, HelpAndSpacersOnlySettleTheCurves) {
+TEST_P(EngineTables, HelpAndSpacersOnlySettleTheCurves) {
   DataGrid& grid = editor.dtbDefinedLoadCurveTable;
   grid.Cell(0, 0).LetText("1200");
   grid.Cell(0, 1).LetText("300");
@@ -275,7 +293,7 @@ TEST_F(EngineTables, HelpAndSpacersOnlySettleTheCurves) {
   EXPECT_TRUE(services.messages.messages.empty());
 }
 
-TEST_F(EngineTables, DefinedLoadQueries) {
+TEST_P(EngineTables, DefinedLoadQueries) {
   clsMVEngine& engine = editor.MyEngine();
   EXPECT_EQ(editor.GetDefinedLoadCurvePowerFromRPM(1000), 0);  // no points
   engine.LetDefinedLoadCount(1);
@@ -293,6 +311,150 @@ TEST_F(EngineTables, DefinedLoadQueries) {
   EXPECT_NEAR(editor.GetNetDefinedLoadCurvePowerFromRPM(1500), -100, 1e-9);
   EXPECT_EQ(editor.GetDefinedLoadCurvePowerFromRPM(0), 0);
   EXPECT_EQ(editor.GetNetDefinedLoadCurvePowerFromRPM(-5), 0);
+}
+
+// The engine editor under the user's locale: a point locale, a comma locale
+// with "." grouping and a comma locale with a blank grouping. `thousands` is
+// 6000.1234 and `shownPower` 1234.5 as "#,##0.000" shows them, `shownFuel`
+// 1210.4567 the same; `pastedPower` is 1234.5 as the locale writes it with
+// grouping, `foreign` 12.5 in the other convention, no number here.
+struct UserLocale {
+  const char* name;
+  const char* thousands;
+  const char* pastedPower;
+  const char* shownPower;
+  const char* foreign;
+  const char* shownFuel;
+};
+
+void PrintTo(const UserLocale& locale, std::ostream* out) { *out << locale.name; }
+
+const UserLocale kUserLocales[] = {
+    {"C", "6,000.123", "1,234.5", "1,234.500", "12,5", "1,210.457"},
+    {"de_DE.UTF-8", "6.000,123", "1.234,5", "1.234,500", "12.5", "1.210,457"},
+    {"fr_FR.UTF-8", "6\u202F000,123", "1\u202F234,5", "1\u202F234,500", "12.5", "1\u202F210,457"},
+};
+
+struct EngineTablesUnderLocale : EngineTablesBase, ::testing::WithParamInterface<UserLocale> {
+  test::ScopedUserLocale locale{GetParam().name};
+  std::shared_ptr<clsMVEngine> engine;
+
+  // A window of its own on the engine, opened as the propulsor table opens it.
+  std::unique_ptr<EngineEditor> Open(const std::string& format) {
+    engine = test::PreciseEngine(format);
+    auto opened = std::make_unique<EngineEditor>();
+    opened->SetPicture(&picture);
+    opened->SetSourceData(std::make_shared<clsMVProject>(), engine);
+    opened->Activate();
+    return opened;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, EngineTablesUnderLocale, ::testing::ValuesIn(kUserLocales),
+                         [](const auto& info) { return std::string(info.param.name).substr(0, 5); });
+
+// Typing one value and going through the tables to OK stores that value and
+// gives back every other one as it was, whatever the format shows of it.
+TEST_P(EngineTablesUnderLocale, ValuesNotTypedStayExactThroughTheTablesAndOK) {
+  for (const std::string format : {"0", "0.000", "#,##0.000"}) {
+    SCOPED_TRACE(format);
+    const std::unique_ptr<EngineEditor> window = Open(format);
+    DataGrid& maxPower = window->dtbMaxPowerCurveTable;
+    DataGrid& definedLoad = window->dtbDefinedLoadCurveTable;
+    DataGrid& entry = window->dtbEngineEntryTable;
+    if (format == "#,##0.000") {
+      EXPECT_EQ(entry.Cell(7, 1).Text(), GetParam().thousands);
+    }
+    maxPower.UserGotFocus();
+    Type(maxPower, 1, 2, L("875.5"));
+    maxPower.CurCell().LetRow(2);
+    maxPower.UserLostFocus();
+    entry.UserGotFocus();
+    entry.CurCell().LetRow(7);
+    entry.CurCell().LetColumn(1);
+    entry.UserKeyDown(kVkF2);  // an edit that changes nothing
+    entry.CurCell().LetRow(9);
+    entry.UserLostFocus();
+    definedLoad.UserGotFocus();
+    definedLoad.CurCell().LetRow(1);
+    definedLoad.CurCell().LetColumn(1);
+    definedLoad.UserKeyDown(kVkF2);
+    definedLoad.CurCell().LetRow(0);
+    definedLoad.UserLostFocus();
+    window->PanelClick(window->PanelNumber("OK"));
+    EXPECT_TRUE(window->Unloaded());
+    EXPECT_EQ(engine->Units()->UnitsFormReturn(), 1);
+    EXPECT_EQ(engine->MaxRatedPower(-1), test::kPreciseRatedPower);
+    EXPECT_EQ(engine->ParasiticLoad(-1), test::kPreciseParasiticLoad);
+    EXPECT_EQ(engine->MaxRatedRPM(-1), 2000);
+    test::EnginePoints maxPoints = test::kPreciseMaxPower;
+    maxPoints[1][2] = 875.5;
+    EXPECT_EQ(test::HeldPoints(*engine, false), maxPoints);
+    EXPECT_EQ(test::HeldPoints(*engine, true), test::kPreciseDefinedLoad);
+  }
+}
+
+// A value typed as the text the cell showed is stored as typed: the user
+// typed it, so it no longer keeps the digits the format hid.
+TEST_P(EngineTablesUnderLocale, RetypingTheShownTextStoresIt) {
+  const std::unique_ptr<EngineEditor> window = Open("0");
+  DataGrid& maxPower = window->dtbMaxPowerCurveTable;
+  DataGrid& entry = window->dtbEngineEntryTable;
+  ASSERT_EQ(maxPower.Cell(1, 1).Text(), "4201");
+  maxPower.UserGotFocus();
+  Type(maxPower, 1, 1, "4201");
+  maxPower.UserLostFocus();
+  ASSERT_EQ(entry.Cell(9, 1).Text(), "1491");
+  entry.UserGotFocus();
+  Type(entry, 9, 1, "1491");
+  entry.UserLostFocus();
+  EXPECT_EQ(engine->MaxPowerPower(1, -1), 4201);
+  EXPECT_EQ(engine->ParasiticLoad(-1), 1491);
+  EXPECT_EQ(engine->MaxPowerPower(0, -1), test::kPreciseMaxPower[0][1]);
+  EXPECT_EQ(engine->MaxRatedPower(-1), test::kPreciseRatedPower);
+}
+
+// A pasted block: each cell it wrote into shows the number stored from it
+// as a fill shows it; a text that is no number in the locale gives the cell
+// back its value, which stays exact.
+TEST_P(EngineTablesUnderLocale, APasteIntoACurveTableShowsWhatItStored) {
+  const UserLocale& user = GetParam();
+  const std::unique_ptr<EngineEditor> window = Open("#,##0.000");
+  DataGrid& maxPower = window->dtbMaxPowerCurveTable;
+  maxPower.UserGotFocus();
+  maxPower.CurCell().LetRow(0);
+  maxPower.CurCell().LetColumn(0);
+  SetClipboardText(std::string("2400\t") + user.pastedPower + "\t" + user.foreign + "\r\n");
+  maxPower.UserPaste();
+  EXPECT_EQ(maxPower.Cell(0, 0).Text(), "2400");
+  EXPECT_EQ(maxPower.Cell(0, 1).Text(), user.shownPower);
+  EXPECT_EQ(maxPower.Cell(0, 2).Text(), user.shownFuel);
+  // No 16-bit RPM, and a number too large for a double: both cells show
+  // what they showed, without an error.
+  maxPower.CurCell().LetRow(1);
+  const std::array<std::string, 3> before{maxPower.Cell(1, 0).Text(), maxPower.Cell(1, 1).Text(),
+                                          maxPower.Cell(1, 2).Text()};
+  SetClipboardText("99999\t1e400\r\n");
+  maxPower.UserPaste();
+  EXPECT_EQ((std::array<std::string, 3>{maxPower.Cell(1, 0).Text(), maxPower.Cell(1, 1).Text(),
+                                        maxPower.Cell(1, 2).Text()}),
+            before);
+  EXPECT_TRUE(services.errors.errors.empty());
+  maxPower.UserLostFocus();
+  EXPECT_EQ(test::HeldPoints(*engine, false),
+            (test::EnginePoints{{2400, 1234.5, 1210.4567}, {1600, 4200.5678, 880.0004}, {1200, 1491.3997, 412.34567}}));
+
+  // The entry table takes the first field into its editor and shows the
+  // stored value once the edit ends.
+  DataGrid& entry = window->dtbEngineEntryTable;
+  entry.UserGotFocus();
+  entry.CurCell().LetRow(9);
+  entry.CurCell().LetColumn(1);
+  SetClipboardText(std::string(user.pastedPower) + "\t9\r\n");
+  entry.UserPaste();
+  entry.UserLostFocus();
+  EXPECT_EQ(engine->ParasiticLoad(-1), 1234.5);
+  EXPECT_EQ(entry.Cell(9, 1).Text(), user.shownPower);
 }
 
 }  // namespace

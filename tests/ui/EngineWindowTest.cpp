@@ -20,6 +20,7 @@
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "support/TestServices.h"
+#include "support/qt/ScopedUserLocale.h"
 #include "ui/UiTestSupport.h"
 #include "ui/frmMVEngine.h"
 
@@ -71,8 +72,11 @@ std::string RunCommand(const std::string& command) {
   return output;
 }
 
-struct EngineWindowOnScreen : ::testing::Test {
+// Every test runs under a point locale and under a comma locale with "."
+// grouping, as the program starts under "C" and "de_DE.UTF-8".
+struct EngineWindowOnScreen : ::testing::TestWithParam<const char*> {
   test::ThemeLoaded theme;
+  test::ScopedUserLocale locale{GetParam()};
   test::ScopedTestServices services;
   test::ScriptedFileDialogs dialogs;
   test::TempDir folder;
@@ -86,7 +90,10 @@ struct EngineWindowOnScreen : ::testing::Test {
   static void Press(frmMVEngine& window, const char* key) { window.Button(key)->click(); }
 };
 
-TEST_F(EngineWindowOnScreen, ScreenshotWithThreePointsAndAParasiticLoad) {
+INSTANTIATE_TEST_SUITE_P(Locales, EngineWindowOnScreen, ::testing::Values("C", "de_DE.UTF-8"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 5); });
+
+TEST_P(EngineWindowOnScreen, ScreenshotWithThreePointsAndAParasiticLoad) {
   auto engine = std::make_shared<clsMVEngine>();
   engine->Units()->LetPowerIndex(1);
   QImage shot;
@@ -118,7 +125,7 @@ TEST_F(EngineWindowOnScreen, ScreenshotWithThreePointsAndAParasiticLoad) {
     Type(entry, 7, 1, "1400");
     Type(entry, 8, 1, "2400");
     Type(entry, 9, 1, "200");
-    shot = test::SaveScreenshot(window, "engine-editor.png");
+    shot = test::SaveScreenshot(window, QStringLiteral("engine-editor-%1.png").arg(GetParam()));
     services.messages.answers.push_back(MessageAnswer::No);  // the close question
     Press(window, "Cancel");
   });
@@ -141,7 +148,7 @@ TEST_F(EngineWindowOnScreen, ScreenshotWithThreePointsAndAParasiticLoad) {
   EXPECT_TRUE(rated);
 }
 
-TEST_F(EngineWindowOnScreen, OkOnValidDataReturnsTheEditedCopyInItsOwnUnits) {
+TEST_P(EngineWindowOnScreen, OkOnValidDataReturnsTheEditedCopyInItsOwnUnits) {
   auto engine = ValidEngine();
   Script([&](frmMVEngine& window) {
     Type(window.EntryTable().Grid(), 7, 1, "1600");
@@ -157,7 +164,7 @@ TEST_F(EngineWindowOnScreen, OkOnValidDataReturnsTheEditedCopyInItsOwnUnits) {
   EXPECT_EQ(services.messages.messages[0].icon, MessageIcon::Question);
 }
 
-TEST_F(EngineWindowOnScreen, OkOnFailingDataKeepsTheWindowOpen) {
+TEST_P(EngineWindowOnScreen, OkOnFailingDataKeepsTheWindowOpen) {
   auto engine = ValidEngine();
   Script([&](frmMVEngine& window) {
     Type(window.EntryTable().Grid(), 7, 1, "0");
@@ -170,7 +177,7 @@ TEST_F(EngineWindowOnScreen, OkOnFailingDataKeepsTheWindowOpen) {
   EXPECT_EQ(services.messages.messages.front().title, "Engine Data Check");
 }
 
-TEST_F(EngineWindowOnScreen, UntouchedOkSkipsTheCheckAndEmptiesTheImportPath) {
+TEST_P(EngineWindowOnScreen, UntouchedOkSkipsTheCheckAndEmptiesTheImportPath) {
   auto engine = std::make_shared<clsMVEngine>();
   engine->LetImportFilePath("");
   Script([&](frmMVEngine& window) { Press(window, "OK"); });
@@ -191,7 +198,7 @@ TEST_F(EngineWindowOnScreen, UntouchedOkSkipsTheCheckAndEmptiesTheImportPath) {
   EXPECT_EQ(edited->Units()->PowerIndex(), 1);  // New keeps the units
 }
 
-TEST_F(EngineWindowOnScreen, CancelAndTheTitleBarReturnTwoAfterEdits) {
+TEST_P(EngineWindowOnScreen, CancelAndTheTitleBarReturnTwoAfterEdits) {
   for (const bool titleBar : {false, true}) {
     auto engine = ValidEngine();
     engine->Units()->LetUnitsFormReturn(2);
@@ -211,7 +218,7 @@ TEST_F(EngineWindowOnScreen, CancelAndTheTitleBarReturnTwoAfterEdits) {
   }
 }
 
-TEST_F(EngineWindowOnScreen, EscEndsACellEditFirstThenIsCancelWithItsQuestion) {
+TEST_P(EngineWindowOnScreen, EscEndsACellEditFirstThenIsCancelWithItsQuestion) {
   auto engine = ValidEngine();
   engine->Units()->LetUnitsFormReturn(2);
   bool entryEditEnded = false, curveEditEnded = false, closedByEsc = false;
@@ -250,11 +257,11 @@ TEST_F(EngineWindowOnScreen, EscEndsACellEditFirstThenIsCancelWithItsQuestion) {
 
 // The rated point at the end of the curve, in the plot's top right corner:
 // its label shows whole inside the graph picture.
-TEST_F(EngineWindowOnScreen, TheRatedPointLabelShowsWhole) {
+TEST_P(EngineWindowOnScreen, TheRatedPointLabelShowsWhole) {
   auto engine = ValidEngine();
   QImage graph;
   Script([&](frmMVEngine& window) {
-    test::SaveScreenshot(window, "engine-editor-rated-point.png");
+    test::SaveScreenshot(window, QStringLiteral("engine-editor-rated-point-%1.png").arg(GetParam()));
     graph = window.GraphPicture().pixmap().toImage();
     Press(window, "Cancel");
   });
@@ -279,7 +286,7 @@ TEST_F(EngineWindowOnScreen, TheRatedPointLabelShowsWhole) {
   EXPECT_LT(rated.bottom(), graph.height() - 1);
 }
 
-TEST_F(EngineWindowOnScreen, NewAnsweredYesExportsThenClearsWhateverTheExportDid) {
+TEST_P(EngineWindowOnScreen, NewAnsweredYesExportsThenClearsWhateverTheExportDid) {
   auto engine = ValidEngine();
   Script([&](frmMVEngine& window) {
     Type(window.EntryTable().Grid(), 1, 1, "Changed");
@@ -296,7 +303,7 @@ TEST_F(EngineWindowOnScreen, NewAnsweredYesExportsThenClearsWhateverTheExportDid
 
 // ---- Engine file ------------------------------------------------------------
 
-TEST_F(EngineWindowOnScreen, ExportedFileReadsWithJqAndImportsAsTheSameEngine) {
+TEST_P(EngineWindowOnScreen, ExportedFileReadsWithJqAndImportsAsTheSameEngine) {
   ASSERT_FALSE(RunCommand("command -v jq").empty()) << "jq is missing: install the Debian package jq";
   ASSERT_FALSE(RunCommand("command -v iconv").empty()) << "iconv is missing: install the Debian package libc-bin";
   auto engine = std::make_shared<clsMVEngine>();  // hp and gal/h
@@ -352,7 +359,7 @@ TEST_F(EngineWindowOnScreen, ExportedFileReadsWithJqAndImportsAsTheSameEngine) {
   EXPECT_DOUBLE_EQ(engine->MaxPowerFuelRate(1, -1), 35);
 }
 
-TEST_F(EngineWindowOnScreen, UnwritableTargetIsReportedAndTheCloseQuestionStillComes) {
+TEST_P(EngineWindowOnScreen, UnwritableTargetIsReportedAndTheCloseQuestionStillComes) {
   auto engine = ValidEngine();
   const std::filesystem::path notAFolder = folder.path() / "plain";
   std::ofstream(notAFolder) << "x";
@@ -371,7 +378,7 @@ TEST_F(EngineWindowOnScreen, UnwritableTargetIsReportedAndTheCloseQuestionStillC
   EXPECT_EQ(services.messages.messages[0].text, kQuestion);
 }
 
-TEST_F(EngineWindowOnScreen, MissingFileLeavesTheEngineAndLegacyFilterReadsAnyName) {
+TEST_P(EngineWindowOnScreen, MissingFileLeavesTheEngineAndLegacyFilterReadsAnyName) {
   auto engine = ValidEngine();
   dialogs.Choose((folder.path() / "absent.engn").string());
   const std::filesystem::path legacy = folder.path() / "engine-data.txt";
@@ -394,7 +401,7 @@ TEST_F(EngineWindowOnScreen, MissingFileLeavesTheEngineAndLegacyFilterReadsAnyNa
   EXPECT_EQ(cleared, 1);  // the open project's error stacks after the import
 }
 
-TEST_F(EngineWindowOnScreen, FileWithoutEngineBlockAsksTheFormatQuestionAndLeavesTheEngineCleared) {
+TEST_P(EngineWindowOnScreen, FileWithoutEngineBlockAsksTheFormatQuestionAndLeavesTheEngineCleared) {
   auto engine = ValidEngine();
   const std::filesystem::path other = folder.path() / "other.engn";
   std::ofstream(other) << "{\"Units\": {\"Power\": \"kW\"}}";

@@ -30,6 +30,7 @@
 #include "reports/ReportTools.h"
 #include "support/GridTexts.h"
 #include "support/TestServices.h"
+#include "support/qt/ScopedUserLocale.h"
 #include "support/qt/GridClickOnScreen.h"
 #include "ui/PropulsorTablePresenter.h"
 #include "ui/UiTestSupport.h"
@@ -281,6 +282,55 @@ TEST_F(PropulsorTableWindows, KTKQPointsSavedAndReopened) {
   EXPECT_FALSE(CurrentUserKTKQData());
   for (const auto& message : services.messages.messages)  // neither file is reported as out of date
     EXPECT_NE(message.title, "File specification warning") << message.text;
+}
+
+// Under a comma locale with "." grouping "0.250" is 250: after a paste each
+// cell of the KT-KQ window shows the number it holds, so what OK stores is
+// what the window shows. A property is pasted one value at a time and the
+// blade count only chosen from its list.
+TEST_F(PropulsorTableWindows, KTKQPasteShowsTheNumbersTheWindowHolds) {
+  test::ScopedUserLocale locale("de_DE.UTF-8");
+  ProjectObjects& o = life.Objects();
+  o.propulsion->LetPropulsorCountPerHull(1);
+  o.propulsion->LetPropulsorCalcType(clsMVPropulsion::kKTKQData);
+  Fill();
+  using Rows = std::vector<std::vector<std::string>>;
+  Rows shown;
+  std::vector<std::string> properties;
+  std::string bladesBefore;
+  runner.Then([&](QDialog& dialog) {
+    auto& window = dynamic_cast<frmKTKQData&>(dialog);
+    DataGrid& points = window.PointsTable().Grid();
+    points.CurCell().LetRow(0);
+    points.CurCell().LetColumn(0);
+    SetClipboardText("0,1\t0.480\t0,068\r\n0.3\t 0,40 \tabc\r\n1,5e-1\t0,27\t\t0,3\r\n1e400\r\n");
+    points.UserPaste();
+    for (int32_t r = 0; r < 4; ++r)
+      shown.push_back({points.Cell(r, 0).Text(), points.Cell(r, 1).Text(), points.Cell(r, 2).Text(),
+                       points.Cell(r, 3).Text()});
+    DataGrid& props = window.PropertiesTable().Grid();
+    const auto paste = [&](int32_t row, const std::string& text) {
+      props.CurCell().LetRow(row);
+      props.CurCell().LetColumn(1);
+      SetClipboardText(text);
+      props.UserPaste();
+    };
+    bladesBefore = props.Cell(KTKQDataWindow::kRowBladeCount, 1).Text();
+    paste(KTKQDataWindow::kRowPitchRatio, "1.100\t2\r\n3\r\n");
+    paste(KTKQDataWindow::kRowAreaRatio, "0,6");
+    paste(KTKQDataWindow::kRowBladeCount, "9");
+    for (int32_t r = 0; r < 4; ++r) properties.push_back(props.Cell(r, 1).Text());
+    window.reject();
+  });
+  Choose(6, 1);
+  ASSERT_EQ(runner.shown.size(), 1u);
+  // A number too large for a double is not taken.
+  EXPECT_EQ(shown, (Rows{{"0,1", "480", "0,068", ""}, {"0,3", "0,4", "0", ""}, {"0,15", "0,27", "", "0,3"},
+                         {"", "", "", ""}}));
+  EXPECT_TRUE(services.errors.errors.empty());
+  EXPECT_EQ(properties[KTKQDataWindow::kRowPitchRatio], "1100");
+  EXPECT_EQ(properties[KTKQDataWindow::kRowAreaRatio], "0,6");
+  EXPECT_EQ(properties[KTKQDataWindow::kRowBladeCount], bladesBefore);
 }
 
 // Thirty point rows in a table that shows about half of them: scrolled fully

@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "core/UserMessages.h"
+#include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "platform/DataGridClipboard.h"
 #include "platform/modMVKeyPress.h"
 #include "ui/entry/EntryTableRows.h"
+#include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
 
@@ -32,6 +34,25 @@ std::optional<double> CellNumber(DataGrid& table, int32_t row, int32_t column) {
 }
 
 std::string Shown(double value) { return FormatGeneral(value); }
+
+// What a number cell shows for a text written into it: the number OK reads
+// from it (nothing for an empty text); none for a number too large for a
+// double, which the cell does not take.
+std::optional<std::string> HeldNumberText(std::string_view text) {
+  text = Trimmed(text);
+  if (text.empty()) return std::string();
+  try {
+    return Shown(GetDoubleFromString(text));
+  } catch (const VbError&) {
+    return std::nullopt;  // overflow
+  }
+}
+
+bool IsNumberCell(const DataGrid& points, const DataGrid& table, int32_t row, int32_t column) {
+  if (&table == &points) return true;
+  return column == kEntryValueColumn &&
+         (row == KTKQDataWindow::kRowPitchRatio || row == KTKQDataWindow::kRowAreaRatio);
+}
 
 void Refuse(const std::string& text) {
   ShowMessage(KTKQDataWindow::kCaption, text, MessageButtons::Ok, MessageIcon::Exclamation);
@@ -96,6 +117,7 @@ void KTKQDataWindow::Load(const ReferencePropellerSet& reference) {
 }
 
 void KTKQDataWindow::PastePoints(const std::string& text) {
+  dtbPoints.CurCell().CancelEdit();  // the block takes the place of an edit in progress
   const int32_t firstRow = std::max(0, dtbPoints.CurCell().Row());
   const int32_t firstColumn = std::max(0, dtbPoints.CurCell().Column());
   int32_t row = firstRow;
@@ -111,7 +133,9 @@ void KTKQDataWindow::PastePoints(const std::string& text) {
     size_t field = 0;
     while (column < dtbPoints.ColumnCount()) {
       const size_t tab = line.find('\t', field);
-      dtbPoints.Cell(row, column).LetText(Trimmed(line.substr(field, tab == std::string::npos ? tab : tab - field)));
+      const size_t length = tab == std::string::npos ? tab : tab - field;
+      if (const auto shown = HeldNumberText(std::string_view(line).substr(field, length)))
+        dtbPoints.Cell(row, column).LetText(*shown);
       if (tab == std::string::npos) break;
       field = tab + 1;
       ++column;
@@ -181,10 +205,32 @@ void KTKQDataWindow::ApplyTo(ReferencePropellerSet& reference) const {
 }
 
 void KTKQDataWindow::Paste(DataGrid& table, bool& cancel) {
-  if (&table != &dtbPoints) return;
-  // A block goes into the cells from the current one on, not into one editor.
+  if (&table == &dtbPoints) {
+    // A block goes into the cells from the current one on, not into one editor.
+    cancel = true;
+    PastePoints(ClipboardText());
+    return;
+  }
+  // One property at a time: the first field of the first line into the
+  // current value cell, stored at once; the blade count is chosen from its list.
+  if (table.CurCell().Editing()) return;  // into the editor, stored with the edit
   cancel = true;
-  PastePoints(ClipboardText());
+  if (table.Cell(table.CurCell().Row(), table.CurCell().Column()).HasList()) return;
+  std::string field;
+  if (!FirstPastedField(ClipboardText(), field)) return;
+  table.CurCell().BeginEdit();
+  if (!table.CurCell().Editing()) return;  // a locked cell
+  table.CurCell().LetEditValue(field);
+  table.CurCell().EndEdit();
+}
+
+void KTKQDataWindow::EndEdit(DataGrid& table, int32_t row, int32_t column, bool& cancel) {
+  if (!IsNumberCell(dtbPoints, table, row, column)) return;
+  if (const auto shown = HeldNumberText(table.CurCell().EditValue())) {
+    table.CurCell().LetEditValue(*shown);
+  } else {
+    cancel = true;  // back to the text from before the edit
+  }
 }
 
 void KTKQDataWindow::KeyPress(DataGrid& table, int16_t& key) {

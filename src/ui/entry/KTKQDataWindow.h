@@ -33,7 +33,8 @@ class KTKQDataWindow : private DataGridEvents {
   // Both tables from the set's reference propeller and points; result Cancel.
   void Load(const ReferencePropellerSet& reference);
   // Writes a block of tab-separated columns and lines into the points table
-  // from the current cell on (rows and columns past the table are dropped).
+  // from the current cell on (rows and columns past the table are dropped);
+  // each cell shows the number read from its field.
   void PastePoints(const std::string& text);
   // OK: true when the points are accepted (the result is then kOK), false
   // after the message that keeps the window open.
@@ -46,6 +47,8 @@ class KTKQDataWindow : private DataGridEvents {
 
  private:
   void Paste(DataGrid& table, bool& cancel) override;
+  // A number cell shows the number read from what was typed or pasted.
+  void EndEdit(DataGrid& table, int32_t row, int32_t column, bool& cancel) override;
   void KeyPress(DataGrid& table, int16_t& key) override;
   void EditKeyPress(DataGrid& table, int16_t& key) override { KeyPress(table, key); }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/VbFormat.h"
+#include "core/modMVBasicDataFunctions.h"
 #include "model/ProjectObjects.h"
 #include "platform/modMVDataTable.h"
 #include "ui/entry/modModeResistance.h"
@@ -51,7 +52,7 @@ constexpr const char* kOther = "OTHER";
 
 std::string FuelRateText(const Sp& sp, int16_t i) {
   std::string text = sp.FuelRatePerEngineFormatted(i);
-  return LeadingNumber(text) < 0 ? std::string("---") : text;
+  return GetDoubleFromString(text) < 0 ? std::string("---") : text;
 }
 
 #define VARNEL_COLUMN(group, Name, unit, fixed, hide)                                            \

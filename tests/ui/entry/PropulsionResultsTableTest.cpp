@@ -228,6 +228,25 @@ TEST(PropulsionResultsTableTest, CellTextsAndMarks) {
   EXPECT_NE(results.Cell(1, 10).Text(), "---");
 }
 
+// A negative fuel rate shows "---" in every locale, also one that its
+// format shows as "-0,4" under a comma locale.
+TEST(PropulsionResultsTableTest, NegativeFuelRateIsNoValueUnderACommaLocale) {
+  EntryFixture f;
+  InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{",", "."});
+  clsMVSpeedPerformance& sp = *f.objects().speedPerformance;
+  sp.LetCount(3);
+  sp.LetFuelRatePerEngine(-0.4, 0);
+  sp.LetFuelRatePerEngine(-1234.5, 1);
+  sp.LetFuelRatePerEngine(0.4, 2);
+  DataGrid results("dtbViewEdit", 0, kPropulsionResultColumns);
+  FillPropulsionResultsTable(results, f.objects());
+  EXPECT_EQ(results.Cell(0, 10).Text(), "---");
+  EXPECT_EQ(results.Cell(1, 10).Text(), "---");
+  EXPECT_EQ(results.Cell(2, 10).Text(), sp.FuelRatePerEngineFormatted(2));
+  EXPECT_NE(results.Cell(2, 10).Text(), "---");
+  InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{});
+}
+
 TEST(DuctedCorrectionWarningTest, WarnsOnlyOnAMismatchUnderDefinedInteraction) {
   struct Case {
     int32_t technique, calcType, series, correction;

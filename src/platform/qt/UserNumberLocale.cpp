@@ -1,10 +1,12 @@
-#include "app/UserNumberLocale.h"
+#include "platform/qt/UserNumberLocale.h"
+
+#include <QLocale>
 
 #include <string>
 
 namespace varnel {
 
-NumberLocale UserNumberLocale(const QLocale& locale) {
+NumberLocale NumberLocaleOf(const QLocale& locale) {
   NumberLocale numbers;
   const std::string decimal = locale.decimalPoint().toStdString();
   numbers.decimalSeparator = decimal.empty() ? std::string(1, '.') : decimal;

@@ -1,14 +1,14 @@
-// The number separators the program takes from the user's locale at start-up.
+// The number locale the program runs under, taken from a system locale.
 #pragma once
 
-#include <QLocale>
-
 #include "core/VbFormat.h"
+
+class QLocale;
 
 namespace varnel {
 
 // The decimal and group separators of `locale`; month names stay English,
 // as the program's date patterns expect.
-NumberLocale UserNumberLocale(const QLocale& locale = QLocale());
+NumberLocale NumberLocaleOf(const QLocale& locale);
 
 }  // namespace varnel
