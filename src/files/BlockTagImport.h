@@ -73,17 +73,11 @@ class BlockTagImport {
   void Row(Step&& step) {
     if (run_.left) return;
     ErrorTrap trap(location_);
-    bool ended = false;
-    const bool goOn = trap.Run([&] {
-      ended = false;
-      step();
-      ended = true;
-    });
-    if (!ended) {
+    if (!trap.Run(std::forward<Step>(step))) run_.left = true;
+    if (trap.Stopped()) {
       run_.stopped = true;
       failed_ = true;
     }
-    if (!goOn) run_.left = true;
   }
   bool Left() const { return run_.left; }
 

@@ -27,16 +27,9 @@ template <class Reader>
 void RunDriverStep(ImportRun& run, const char* location, bool& failed, Reader&& reader) {
   if (run.left) return;
   int32_t result = 0;
-  bool ended = false;
   ErrorTrap trap(location);
-  if (!trap.Run([&] {
-        ended = false;
-        result = reader();
-        ended = true;
-      })) {
-    run.left = true;
-  }
-  if (!ended) run.stopped = true;
+  if (!trap.Run([&] { result = reader(); })) run.left = true;
+  if (trap.Stopped()) run.stopped = true;
   if (result == 0) failed = true;
 }
 

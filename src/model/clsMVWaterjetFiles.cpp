@@ -240,9 +240,6 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
   static const std::vector<std::string> kPropLengthUnits{"Foot", "Meter", "Inch", "Millimeter"};
 
   bool failed = false;
-  // Set when a run-time error ended a block's reading: the import is then
-  // incomplete, whatever the answer in the error window.
-  bool stopped = false;
   // The units the file's values are in; -1 (none named) stores them as found.
   int32_t speedUnit = -1, powerUnit = -1, forceUnit = -1, lengthUnit = -1;
   clsMVFileINI reader;
@@ -276,9 +273,7 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
                       "Integer");
   };
   const auto readBlock = [&](std::string_view name, auto&& body) {
-    bool ended = false;
-    const bool goOn = trap.Run([&] {
-      ended = false;
+    return trap.Run([&] {
       block = name;
       location = "Reading [" + block + "] block";
       try {
@@ -292,10 +287,7 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
         trap.SetLocation(location);
         throw;
       }
-      ended = true;
     });
-    if (!ended) stopped = true;
-    return goOn;
   };
 
   if (!readBlock("Varnel", [&] {
@@ -430,7 +422,8 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
     return 0;
   }
 
-  if (stopped) return 0;  // half read: not to be taken
+  // A reading an error stopped (the answer was go on) is half done: not to be taken.
+  if (trap.Stopped()) return 0;
   if (!named.empty()) ShowImportDataError("These values were read as 0:" + named);
   return failed ? 0 : 1;
 }

@@ -96,21 +96,14 @@ struct EngineFileReading {
   }
 };
 
-// Reads the file into `engine`; false when the error handler said leave.
-// `stopped` is set when a run-time error ended a block's reading.
+// Reads the file into `engine`; false when a run-time error ended a block's
+// reading (whatever the answer in the error window).
 bool ReadEngineFile(EngineFileReading& in, clsMVEngine& engine,
-                    const std::filesystem::path& filePath, bool& stopped) {
+                    const std::filesystem::path& filePath) {
   ErrorTrap trap("reading [VARNEL] block");
   const auto step = [&](const char* block, auto&& body) {
     in.block = block;
-    bool ended = false;
-    const bool goOn = trap.Run([&] {
-      ended = false;
-      body();
-      ended = true;
-    });
-    if (!ended) stopped = true;
-    return goOn;
+    return trap.Run(body) && !trap.Stopped();
   };
   clsMVFileINI& file = in.file;
 
@@ -184,8 +177,7 @@ LegacyEngineImport ReadLegacyEngineFile(clsMVEngine& engine,
   clsMVEngine read = engine;
   if (engine.Units()) read.SetLinkedClasses(engine.Units()->CopyClass());
   EngineFileReading in;
-  bool stopped = false;
-  if (!ReadEngineFile(in, read, filePath, stopped) || stopped) return {0, true, {}};
+  if (!ReadEngineFile(in, read, filePath)) return {0, true, {}};
 
   // Taken whole; the engine keeps its units object, which others may hold.
   const std::shared_ptr<clsMVUnits> units = engine.Units();
