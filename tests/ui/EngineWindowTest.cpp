@@ -449,6 +449,7 @@ TEST_F(EngineWindowOnScreen, LegacyValuesTheEngineCannotHoldReadAsZeroAndAreName
     services.messages.warnings.clear();
     Script([&](frmMVEngine& window) {
       Press(window, "Import");
+      if (c.to == "RatingPwr=inf") test::SaveScreenshot(window, "engine-editor-rating-read-as-0.png");
       Press(window, "Cancel");
     });
     EXPECT_EQ(EditEngineCopy(project, engine), 2);
