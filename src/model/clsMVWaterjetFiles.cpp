@@ -12,6 +12,7 @@
 #include "dataobjects/DataBlock.h"
 #include "core/modMVAllData.h"
 #include "files/dialect/DialectText.h"
+#include "files/dialect/FieldNumber.h"
 #include "files/dialect/clsMVFileINI.h"
 #include "model/BlockSubTable.h"
 #include "model/clsMVWaterjet.h"
@@ -63,7 +64,11 @@ int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
           series.Power = block.ConvertibleFloat(*table, "Power", Dim::Power, Units().get());
         });
         block.Step([&] {
-          series.PerformanceCount = CheckedInt16(file.GetFloatFromBlockTag(*table, "Count", true));
+          // A number taken to a 16-bit count; beyond 16 bits it reads as 0 and is named.
+          const FieldNumber count =
+              WholeFieldOf(file.GetFloatFromBlockTag(*table, "Count", true), INT16_MIN, INT16_MAX);
+          if (!count.Held()) file.AddUnreadableValue("Count", "Float", count.unheld, count.text);
+          series.PerformanceCount = static_cast<int16_t>(count.value);
           if (series.PerformanceCount > kMaxSlots) {
             series.PerformanceCount = kMaxSlots;
             ShowImportDataError(
