@@ -257,8 +257,8 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
   // its block and tag, in one warning at the end.
   std::string block;
   std::string named;
-  const auto nameValue = [&](std::string_view tag, std::string_view kindWord, std::string_view reason,
-                        std::string_view text) {
+  const auto nameValue = [&](std::string_view tag, std::string_view kindWord,
+                             std::string_view reason, std::string_view text) {
     named += "\r\n" + UnreadableValueLine(block, tag, kindWord, reason, text);
   };
   const auto held = [&](double value, Dim dim, int32_t unitIndex, std::string_view tag,
@@ -269,7 +269,8 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
     return value;
   };
   // The number of a field; 0 when the field cannot hold it.
-  const auto fieldValue = [&](const FieldNumber& field, std::string_view tag, std::string_view kindWord) {
+  const auto fieldValue = [&](const FieldNumber& field, std::string_view tag,
+                              std::string_view kindWord) {
     if (!field.Held()) nameValue(tag, kindWord, field.unheld, field.text);
     return field.value;
   };

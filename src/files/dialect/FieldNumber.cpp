@@ -19,7 +19,8 @@ FieldNumber Unheld(std::string_view reason, std::string_view text) {
   field.unheld = reason;
   if (text.size() > kLongestNamedText) {
     size_t cut = kLongestNamedText;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+    // Whole UTF-8 characters only.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     field.text = std::string(text.substr(0, cut)) + "...";
   } else {
     field.text = std::string(text);

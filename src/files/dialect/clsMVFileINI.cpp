@@ -254,7 +254,9 @@ int32_t clsMVFileINI::GetFieldArrayFromBlockTag(std::string_view tag,
   values.clear();
   std::vector<std::string> fields;
   const int32_t count = GetStringArrayFromBlockTag(tag, fields, ",", error, errorText);
-  for (size_t i = 0; i < fields.size() && i < most; ++i) values.push_back(ReadFieldNumber(fields[i]));
+  for (size_t i = 0; i < fields.size() && i < most; ++i) {
+    values.push_back(ReadFieldNumber(fields[i]));
+  }
   return count;
 }
 
