@@ -2,6 +2,7 @@
 // end; the reading accessors either answer or raise a run-time error; a
 // block written back is read back line for line, and the other blocks of
 // the file stay as they were.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -41,6 +42,14 @@ void ReadEveryTag(const clsMVFileINI& ini) {
     try { ini.GetFloatArrayFromBlockTag(tag, floats, error, errorText); } catch (const VbError&) {}
     std::vector<int16_t> integers;
     try { ini.GetIntegerArrayFromBlockTag(tag, integers, error, errorText); } catch (const VbError&) {}
+    // A number field holds a finite number, or 0 with the reason.
+    std::vector<FieldNumber> fields;
+    try { ini.GetFieldArrayFromBlockTag(tag, fields, 10, error, errorText); } catch (const VbError&) {}
+    fields.push_back(ini.GetFieldFromBlockTag(tag, error, errorText));
+    fields.push_back(ini.GetWholeFieldFromBlockTag(tag, -1, 6, error, errorText));
+    for (const FieldNumber& field : fields) {
+      if (!std::isfinite(field.value) || (!field.Held() && field.value != 0)) __builtin_trap();
+    }
   }
 }
 

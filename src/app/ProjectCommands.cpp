@@ -253,10 +253,13 @@ void ShowIncompleteImport(int32_t importType, const std::string& namedValues) {
   ShowMessage("File Import Warning", text);
 }
 
-void ShowFailedImport() {
+// `stopped`: a run-time error stopped the reading of a file of the chosen type.
+void ShowFailedImport(bool stopped) {
   ShowMessage("File Import Error",
-              "The file could not be imported. It is not a readable file of the chosen type; the open "
-              "project was not changed.");
+              stopped ? "The file was not imported: an error stopped its reading. The open project was "
+                        "not changed."
+                      : "The file could not be imported. It is not a readable file of the chosen type; "
+                        "the open project was not changed.");
 }
 
 ImportFileKind KindOf(int32_t importType) {
@@ -279,7 +282,7 @@ ImportCommandResult ImportProjectFile(ProjectLifeCycle& lifeCycle, const std::st
   if (importType == kImportLegacyHullOnly) {
     const ImportReport report = ImportLegacyHullFileReport(path, lifeCycle.Objects(), true);
     if (report.outcome == ImportOutcome::Failed) {
-      ShowFailedImport();
+      ShowFailedImport(report.stopped);
       return ImportCommandResult::Failed;
     }
     // Results computed for the old hull are no longer current.
@@ -295,7 +298,7 @@ ImportCommandResult ImportProjectFile(ProjectLifeCycle& lifeCycle, const std::st
   TaskListData tasks;
   const ImportReport report = ImportFileIntoNewSet(path, KindOf(importType), set->objects, tasks);
   if (report.outcome == ImportOutcome::Failed) {
-    ShowFailedImport();
+    ShowFailedImport(report.stopped);
     return ImportCommandResult::Failed;
   }
   // An imported project starts with the file's task list, else an empty one.

@@ -64,14 +64,25 @@ class ErrorTrap {
   // SetLocation inside the step counts.
   template <class Step>
   bool Run(Step&& step) {
-    return RunTrappedAt([this]() -> const std::string& { return location_; }, allowEmail_,
-                        allowAbort_, std::forward<Step>(step));
+    bool ended = false;
+    const bool goOn = RunTrappedAt([this]() -> const std::string& { return location_; },
+                                   allowEmail_, allowAbort_, [&] {
+                                     ended = false;
+                                     step();
+                                     ended = true;
+                                   });
+    if (!ended) stopped_ = true;
+    return goOn;
   }
+  // True once an error ended a step of this trap (go on or leave): what the
+  // procedure produced is incomplete.
+  bool Stopped() const { return stopped_; }
 
  private:
   std::string location_;
   std::optional<bool> allowEmail_;
   std::optional<bool> allowAbort_;
+  bool stopped_ = false;
 };
 
 // A procedure whose whole body is one step.

@@ -1,5 +1,8 @@
 #include "files/BlockTagImport.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
@@ -49,15 +52,10 @@ void BlockTagImport::Unrecognised(std::string_view tag) {
 
 double BlockTagImport::NumberOrMissing(std::string_view tag, bool& missing) {
   missing = false;
-  try {
-    const double value = ini_.GetFloatFromBlockTag(tag, missing, location_);
-    if (missing) failed_ = true;
-    if (std::isfinite(value)) return value;
-  } catch (const VbError&) {
-    // a number beyond the range of a double
-  }
-  Unrecognised(tag);
-  return 0;
+  const FieldNumber field = ini_.GetFieldFromBlockTag(tag, missing, location_);
+  if (missing) failed_ = true;
+  if (!field.Held()) NameValue(tag, "Float", field.unheld, field.text);
+  return field.value;
 }
 
 double BlockTagImport::Number(std::string_view tag) {
@@ -87,31 +85,33 @@ std::vector<double> BlockTagImport::NumberList(std::string_view tag, const clsMV
 void BlockTagImport::ZeroUnheld(std::string_view tag, std::string_view kindWord,
                                 const clsMVUnits& units, Dim dim, std::span<double> values) {
   const std::optional<double> first = ZeroValuesNoBaseUnitHolds(units, dim, values);
-  if (!first) return;
-  Unrecognised(tag);
-  if (!run_.namedValues.empty()) run_.namedValues += "\r\n";
-  run_.namedValues +=
-      UnreadableValueLine(block_, tag, kindWord, kTooLargeForItsUnits, RealText(*first));
+  if (first) NameValue(tag, kindWord, kTooLargeForItsUnits, RealText(*first));
 }
 
-BlockTagImport::IntegerRead BlockTagImport::ReadInteger(std::string_view tag, int16_t& value) {
+void BlockTagImport::NameValue(std::string_view tag, std::string_view kindWord,
+                               std::string_view reason, std::string_view text) {
+  Unrecognised(tag);
+  if (!run_.namedValues.empty()) run_.namedValues += "\r\n";
+  run_.namedValues += UnreadableValueLine(block_, tag, kindWord, reason, text);
+}
+
+BlockTagImport::IntegerRead BlockTagImport::ReadInteger(std::string_view tag, int16_t& value,
+                                                        int16_t lowest, int16_t highest) {
   bool missing = false;
-  try {
-    value = ini_.GetIntegerFromBlockTag(tag, missing, location_);
-  } catch (const VbError&) {
-    // outside 16 bits
-    value = -1;
-    Unrecognised(tag);
-    return IntegerRead::Unrecognised;
+  const FieldNumber field = ini_.GetWholeFieldFromBlockTag(tag, lowest, highest, missing, location_);
+  value = static_cast<int16_t>(field.value);
+  if (missing) {
+    failed_ = true;
+    return IntegerRead::Missing;
   }
-  if (!missing) return IntegerRead::Found;
-  failed_ = true;
-  return IntegerRead::Missing;
+  if (field.Held()) return IntegerRead::Found;
+  NameValue(tag, "Integer", field.unheld, field.text);
+  return IntegerRead::Unheld;
 }
 
 int16_t BlockTagImport::Integer(std::string_view tag) {
   int16_t value = -1;
-  ReadInteger(tag, value);
+  ReadInteger(tag, value, INT16_MIN, INT16_MAX);
   return value;
 }
 
@@ -143,18 +143,14 @@ std::vector<double> BlockTagImport::NumberList(std::string_view tag) {
   const std::string value = RequiredValue(tag);
   if (value.empty()) return {};
   std::vector<double> values;
-  bool bad = false;
-  ForEachField(value, ",", [&](std::string_view field) {
-    double number = 0;
-    try {
-      number = LeadingNumber(field);
-    } catch (const VbError&) {
-      bad = true;
-    }
-    if (!std::isfinite(number)) bad = true;
-    if (values.size() < kMostListFields) values.push_back(std::isfinite(number) ? number : 0);
+  std::optional<FieldNumber> firstUnheld;
+  ForEachField(value, ",", [&](std::string_view piece) {
+    if (values.size() >= kMostListFields) return;
+    FieldNumber field = ReadFieldNumber(piece);
+    values.push_back(field.value);
+    if (!field.Held() && !firstUnheld) firstUnheld = std::move(field);
   });
-  if (bad) Unrecognised(tag);
+  if (firstUnheld) NameValue(tag, "FloatArray", firstUnheld->unheld, firstUnheld->text);
   return values;
 }
 
@@ -182,15 +178,10 @@ std::string BlockTagImport::RequiredValue(std::string_view tag) {
   return value;
 }
 
-bool BlockTagImport::Decimals(std::string_view tag, std::string& format) {
-  int16_t decimals = -1;
-  if (ReadInteger(tag, decimals) == IntegerRead::Unrecognised) return false;
-  if (decimals < -1 || decimals > 6) {
-    Unrecognised(tag);
-    return false;
-  }
-  format = DecimalsFormat(decimals);  // a missing key reads -1: the empty format
-  return true;
+std::string BlockTagImport::Decimals(std::string_view tag) {
+  int16_t decimals = -1;  // a missing key: the empty format
+  ReadInteger(tag, decimals, -1, 6);
+  return DecimalsFormat(decimals);
 }
 
 }  // namespace varnel

@@ -4,10 +4,12 @@
 // line per missing or unrecognised key, and the error trap that runs each
 // row of a block as its own step.
 //
-// A value that would upset the program is never stored: an integer outside
-// 16 bits, a number too large for a double and a computed value that is
-// infinite or NaN count as unrecognised (the row's default, the failure
-// mark and one line), so no file opens the critical error window for a value.
+// A value that would upset the program is never stored: a value its field
+// cannot hold (no finite number, beyond a double, outside the range of a
+// whole-number field, or too large for its units) reads as 0 with the
+// failure mark and is named in the run's lines; a computed value that is
+// infinite or NaN counts as unrecognised (the row's default, the failure
+// mark and one line). No file opens the critical error window for a value.
 #pragma once
 
 #include <cmath>
@@ -41,10 +43,13 @@ struct ImportRun {
   bool left = false;
   int32_t blocksFound = 0;
   std::shared_ptr<BlockTagText> file = std::make_shared<BlockTagText>();
-  // One line per value or list read as 0 because the base unit cannot hold
-  // it, CR LF between them: block "tag" [Float: too large for its units:
-  // value] (for a list FloatArray and its first such value).
+  // One line per value or list read as 0 because its field cannot hold it,
+  // CR LF between them: block "tag" [Float: reason: value] (for a list
+  // FloatArray and its first such value; Integer for a whole number).
   std::string namedValues;
+  // Set when a run-time error ended a row and the handler said go on: what
+  // was read is incomplete and is not taken.
+  bool stopped = false;
 };
 
 class BlockTagImport {
@@ -62,14 +67,15 @@ class BlockTagImport {
   void SetLocation(std::string_view shown);
 
   // Runs one row as its own step of the error trap: retry runs it again, go
-  // on continues with the next row, leave ends the import (every row after
-  // it does nothing).
+  // on continues with the next row (the run is marked stopped), leave ends
+  // the import (every row after it does nothing).
   template <class Step>
   void Row(Step&& step) {
     if (run_.left) return;
     ErrorTrap trap(location_);
-    if (!trap.Run(std::forward<Step>(step))) {
-      run_.left = true;
+    if (!trap.Run(std::forward<Step>(step))) run_.left = true;
+    if (trap.Stopped()) {
+      run_.stopped = true;
       failed_ = true;
     }
   }
@@ -94,10 +100,11 @@ class BlockTagImport {
 
   // Typed reading of the block in hand; a missing or unrecognised value sets
   // the failure mark, adds its line and gives the default (0, -1, index 0,
-  // "" without a mark for text, an empty list).
+  // "" without a mark for text, an empty list). A value the field cannot
+  // hold reads as 0 and is named in the run's lines.
   double Number(std::string_view tag);
-  // Number in the current unit of `dim`: a value that the base unit cannot
-  // hold reads as 0 with the mark and is named in the run's lines.
+  // Number in the current unit of `dim`: also a value that the base unit
+  // cannot hold reads as 0 with the mark and is named in the run's lines.
   double Number(std::string_view tag, const clsMVUnits& units, Dim dim);
   // The same, telling whether the key was missing.
   double NumberOrMissing(std::string_view tag, bool& missing);
@@ -115,10 +122,9 @@ class BlockTagImport {
   // false (with the mark) when missing.
   bool TextList(std::string_view tag, std::string_view separator, std::vector<std::string>& fields);
   // A count of decimals as a display format: -1 the empty format, 0 to 6
-  // "0" to "0.000000"; a missing key reads -1 (with the mark). False, with
-  // `format` untouched, for a count outside -1..6 (unrecognised), so the
-  // caller leaves its format as it was.
-  bool Decimals(std::string_view tag, std::string& format);
+  // "0" to "0.000000"; a missing key reads -1 (with the mark), a count
+  // outside -1..6 reads as 0 and is named.
+  std::string Decimals(std::string_view tag);
 
   // Marks `tag` as unrecognised: the failure mark and one line.
   void Unrecognised(std::string_view tag);
@@ -140,8 +146,12 @@ class BlockTagImport {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
-  enum class IntegerRead { Found, Missing, Unrecognised };
-  IntegerRead ReadInteger(std::string_view tag, int16_t& value);
+  enum class IntegerRead { Found, Missing, Unheld };
+  // A whole number of `lowest` to `highest`: -1 when missing, 0 (named) outside.
+  IntegerRead ReadInteger(std::string_view tag, int16_t& value, int16_t lowest, int16_t highest);
+  // Marks `tag` as unrecognised and names its value in the run's lines.
+  void NameValue(std::string_view tag, std::string_view kindWord, std::string_view reason,
+                 std::string_view text);
   // Zeroes the values the base unit of `dim` cannot hold; the first of them
   // is named in the run's lines as a value of kind `kindWord`.
   void ZeroUnheld(std::string_view tag, std::string_view kindWord, const clsMVUnits& units,

@@ -7,7 +7,8 @@
 namespace varnel {
 
 ImportReport MakeImportReport(const ImportRun& run, int32_t result) {
-  if (run.left || run.blocksFound == 0) return {0, ImportOutcome::Failed, {}};
+  if (run.left || run.stopped) return {0, ImportOutcome::Failed, {}, true};
+  if (run.blocksFound == 0) return {0, ImportOutcome::Failed, {}};
   return {result, result == 1 ? ImportOutcome::Complete : ImportOutcome::Incomplete,
           run.namedValues};
 }

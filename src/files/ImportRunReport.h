@@ -9,8 +9,9 @@
 
 namespace varnel {
 
-// Failed when the handler said leave or the file held none of its format's
-// blocks; else complete for 1, incomplete for 0.
+// Failed when a run-time error stopped the reading (the handler said leave
+// or go on) or the file held none of its format's blocks; else complete
+// for 1, incomplete for 0.
 ImportReport MakeImportReport(const ImportRun& run, int32_t result);
 
 // Clears the error stacks of the set that was filled and of the open project.
@@ -20,13 +21,15 @@ void ClearImportErrorStacks(ProjectObjects& set);
 bool ImportFileReadable(const std::filesystem::path& path);
 
 // Runs one reader of a driver as a step of its own under the driver's
-// location text; a result of 0 sets `failed`.
+// location text; a result of 0 sets `failed`, an error that ends the
+// reader marks the run stopped.
 template <class Reader>
 void RunDriverStep(ImportRun& run, const char* location, bool& failed, Reader&& reader) {
   if (run.left) return;
   int32_t result = 0;
   ErrorTrap trap(location);
   if (!trap.Run([&] { result = reader(); })) run.left = true;
+  if (trap.Stopped()) run.stopped = true;
   if (result == 0) failed = true;
 }
 

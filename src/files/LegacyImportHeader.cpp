@@ -82,10 +82,7 @@ const std::array<LegacyDecimalKey, 12>& LegacyDecimalKeys() {
 
 void ReadDecimalKeys(BlockTagImport& in, clsMVUnits& units) {
   for (const LegacyDecimalKey& key : LegacyDecimalKeys()) {
-    in.Row([&] {
-      std::string format;
-      if (in.Decimals(key.key, format)) units.LetFormat(key.quantity, format);
-    });
+    in.Row([&] { units.LetFormat(key.quantity, in.Decimals(key.key)); });
   }
   in.Row([&] { units.LetViscosityFormat("0.00000e+0"); });
 }

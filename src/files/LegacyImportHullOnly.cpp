@@ -70,7 +70,8 @@ ImportReport ImportLegacyHullFileReport(const std::filesystem::path& path, Proje
     hull->ConvertAllData(*set.units, *fileUnits);
   });
   // Refused: nothing of the project changes and nothing is shown.
-  if (run.left || !haveHull) return {0, ImportOutcome::Failed, {}};
+  if (run.left || run.stopped) return {0, ImportOutcome::Failed, {}, true};
+  if (!haveHull) return {0, ImportOutcome::Failed, {}};
 
   clsMVWaterProperties& projectWater = *set.waterProperties;
   if (haveCondition) {
@@ -95,7 +96,10 @@ ImportReport ImportLegacyHullFileReport(const std::filesystem::path& path, Proje
   if (resetPerformanceData) ResetHullResults(in, set);
   if (run.left) return {0, ImportOutcome::Failed, {}};
   ClearImportErrorStacks(set);
-  return MakeImportReport(run, in.Result());
+  // The hull is taken: an error in the reset above leaves it incomplete.
+  const int32_t result = in.Result();
+  return {result, result == 1 ? ImportOutcome::Complete : ImportOutcome::Incomplete,
+          run.namedValues};
 }
 
 int32_t ImportLegacyHullFile(const std::filesystem::path& path, ProjectObjects& set,

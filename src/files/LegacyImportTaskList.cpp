@@ -1,25 +1,23 @@
 // [TaskList] of a legacy project file.
-#include <cmath>
-
 #include "files/LegacyImportBlocks.h"
 
 namespace varnel {
 
-// The task count: the nearest whole number (halves to even), at most the
-// list's limit; below 0 or not a number reads 0.
+// The task count: a 16-bit whole number (halves to even; beyond 16 bits or
+// not a number it reads as 0 and is named), at most the list's limit;
+// below 0 reads 0.
 namespace {
 
-int16_t LegacyTaskCount(double value) {
-  const double rounded = std::nearbyint(value);
-  if (!(rounded > 0)) return 0;
-  return rounded > kMaxTaskCount ? kMaxTaskCount : static_cast<int16_t>(rounded);
+int16_t LegacyTaskCount(int16_t count) {
+  if (count < 0) return 0;
+  return count > kMaxTaskCount ? kMaxTaskCount : count;
 }
 
 }  // namespace
 
 void ReadLegacyTaskListBlock(BlockTagImport& in, TaskListData& tasks) {
   if (!in.Open("TaskList")) return;
-  in.Row([&] { tasks.Count = LegacyTaskCount(in.Number("TaskCount")); });
+  in.Row([&] { tasks.Count = LegacyTaskCount(in.Integer("TaskCount")); });
   if (tasks.Count < 1) return;
   in.Row([&] { SetTaskSortMode(2); });
   for (int16_t n = 1; n <= tasks.Count; ++n) {

@@ -33,9 +33,12 @@ enum class ImportOutcome {
 struct ImportReport {
   int32_t result = 0;
   ImportOutcome outcome = ImportOutcome::Failed;
-  // The values read as 0 because their base unit cannot hold them, one line
+  // The values read as 0 because their field cannot hold them, one line
   // each, for the "File Import Warning".
   std::string namedValues;
+  // Failed because a run-time error stopped the reading (whatever the
+  // answer in the error window), not because the file is unreadable.
+  bool stopped = false;
 };
 
 // The kinds of file File > Import reads into a new project.

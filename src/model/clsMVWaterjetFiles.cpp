@@ -1,6 +1,7 @@
 // The file operations of clsMVWaterjet: the "Waterjet" block of the project
 // file and the legacy waterjet file.
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "dataobjects/DataBlock.h"
 #include "core/modMVAllData.h"
 #include "files/dialect/DialectText.h"
+#include "files/dialect/FieldNumber.h"
 #include "files/dialect/clsMVFileINI.h"
 #include "model/BlockSubTable.h"
 #include "model/clsMVWaterjet.h"
@@ -62,7 +64,11 @@ int32_t W::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
           series.Power = block.ConvertibleFloat(*table, "Power", Dim::Power, Units().get());
         });
         block.Step([&] {
-          series.PerformanceCount = CheckedInt16(file.GetFloatFromBlockTag(*table, "Count", true));
+          // A number taken to a 16-bit count; beyond 16 bits it reads as 0 and is named.
+          const FieldNumber count =
+              WholeFieldOf(file.GetFloatFromBlockTag(*table, "Count", true), INT16_MIN, INT16_MAX);
+          if (!count.Held()) file.AddUnreadableValue("Count", "Float", count.unheld, count.text);
+          series.PerformanceCount = static_cast<int16_t>(count.value);
           if (series.PerformanceCount > kMaxSlots) {
             series.PerformanceCount = kMaxSlots;
             ShowImportDataError(
@@ -246,16 +252,31 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
   // The reader's notes on missing or unrecognised tags are appended to the
   // location text, so they travel with an unexpected error of the block.
   std::string location;
-  // A value of the file (in its unit) that no base unit can hold reads as 0
-  // and is named, with its block and tag, in one warning at the end.
+  // A value of the file its field cannot hold (no finite number, or one no
+  // base unit can hold in the file's unit) reads as 0 and is named, with
+  // its block and tag, in one warning at the end.
   std::string block;
   std::string named;
+  const auto nameValue = [&](std::string_view tag, std::string_view kindWord,
+                             std::string_view reason, std::string_view text) {
+    named += "\r\n" + UnreadableValueLine(block, tag, kindWord, reason, text);
+  };
   const auto held = [&](double value, Dim dim, int32_t unitIndex, std::string_view tag,
                         std::string_view kindWord) {
     if (const auto first = ZeroValuesNoBaseUnitHolds(LinkedUnits(), dim, std::span(&value, 1), unitIndex)) {
-      named += "\r\n" + UnreadableValueLine(block, tag, kindWord, kTooLargeForItsUnits, RealText(*first));
+      nameValue(tag, kindWord, kTooLargeForItsUnits, RealText(*first));
     }
     return value;
+  };
+  // The number of a field; 0 when the field cannot hold it.
+  const auto fieldValue = [&](const FieldNumber& field, std::string_view tag,
+                              std::string_view kindWord) {
+    if (!field.Held()) nameValue(tag, kindWord, field.unheld, field.text);
+    return field.value;
+  };
+  const auto whole = [&](const char* tag, double lowest, double highest) {
+    return fieldValue(reader.GetWholeFieldFromBlockTag(tag, lowest, highest, failed, location), tag,
+                      "Integer");
   };
   const auto readBlock = [&](std::string_view name, auto&& body) {
     return trap.Run([&] {
@@ -289,26 +310,27 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
         lengthUnit = reader.GetIndexFromBlockTag("PropLength", kPropLengthUnits, failed, location);
         // The display decimals are required tags, but the project keeps its
         // own display formats.
-        for (std::string_view tag : {"SpeedDecimal", "ForceDecimal", "PowerDecimal",
-                                     "PropLengthDecimal"}) {
-          reader.GetIntegerFromBlockTag(tag, failed, location);
+        for (const char* tag : {"SpeedDecimal", "ForceDecimal", "PowerDecimal",
+                                "PropLengthDecimal"}) {
+          whole(tag, -1, 6);
         }
       })) {
     return 0;
   }
 
   if (!readBlock("JetLib", [&] {
-        const auto number = [&](const char* tag, Dim dim, int32_t unitIndex) {
-          const double value = reader.GetFloatFromBlockTag(tag, failed, location);
+        const auto number = [&](const char* tag, Dim dim = Dim::None, int32_t unitIndex = -1) {
+          const double value =
+              fieldValue(reader.GetFieldFromBlockTag(tag, failed, location), tag, "Float");
           return ToCurrent(held(value, dim, unitIndex, tag, "Float"), dim, unitIndex);
         };
         impellerDiameter_ = number("ImpDiam", Dim::PropLength, lengthUnit);
         impellerDefinitionIndex_ = impellerDiameter_ > 0 ? 1 : 0;
         maxRatedPower_ = number("MaxPower", Dim::Power, powerUnit);
-        maxRatedRPM_ = reader.GetFloatFromBlockTag("MaxRevs", failed, location);
-        shaftAngleDeg_ = reader.GetFloatFromBlockTag("ThrustAngle", failed, location);
-        const double lce = reader.GetFloatFromBlockTag("JetLCE", failed, location);
-        const double vce = reader.GetFloatFromBlockTag("JetVCE", failed, location);
+        maxRatedRPM_ = number("MaxRevs");
+        shaftAngleDeg_ = number("ThrustAngle");
+        const double lce = number("JetLCE");
+        const double vce = number("JetVCE");
         // The shaft height at the transom, from the jet's centre of effort.
         zShaftAboveBottomAtTr_ =
             ToCurrent(held(vce - lce * std::tan(shaftAngleDeg_ * Pi() / 180.0), Dim::PropLength,
@@ -319,19 +341,20 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
   }
 
   if (!readBlock("JetPerf", [&] {
-        const int16_t count = reader.GetIntegerFromBlockTag("PerfCount", failed, location);
+        const auto count = static_cast<int16_t>(whole("PerfCount", INT16_MIN, INT16_MAX));
         if (count < 1) {  // missing, or no points: nothing to read
           failed = true;
           return;
         }
         std::vector<LegacyPoint> points(static_cast<size_t>(count));
         for (int16_t k = 1; k <= count; ++k) {
-          std::vector<double> values;
+          std::vector<FieldNumber> values;
           const std::string tag = "PerfPoint" + std::to_string(k);
-          const int32_t n = reader.GetFloatArrayFromBlockTag(tag, values, failed, location);
+          const int32_t n = reader.GetFieldArrayFromBlockTag(tag, values, 3, failed, location);
           if (n > 3) {
             const auto value = [&](size_t at, Dim dim, int32_t unitIndex) {
-              return ToCurrent(held(values[at], dim, unitIndex, tag, "FloatArray"), dim, unitIndex);
+              const double v = fieldValue(values[at], tag, "FloatArray");
+              return ToCurrent(held(v, dim, unitIndex, tag, "FloatArray"), dim, unitIndex);
             };
             points[static_cast<size_t>(k - 1)] = {value(0, Dim::Speed, speedUnit),
                                                   value(2, Dim::Force, forceUnit),
@@ -377,7 +400,7 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
 
   if (!readBlock("JetImpeller", [&] {
         speedCorrection_ = reader.GetIndexFromBlockTag("SpeedCorr", OffOnValues(), failed, location);
-        impellerCount_ = reader.GetIntegerFromBlockTag("ImpellerCount", failed, location);
+        impellerCount_ = static_cast<int16_t>(whole("ImpellerCount", INT16_MIN, INT16_MAX));
         if (impellerCount_ > kMaxSlots) {
           impellerCount_ = kMaxSlots;
           ShowImportDataError(kTooManyImpellers);
@@ -389,21 +412,24 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
           if (n != 7) continue;  // a comma in the name, or fields missing
           const auto at = static_cast<int16_t>(i - 1);
           // Numbers in files always take "." as the decimal point.
-          const auto value = [&](size_t field, Dim dim, int32_t unitIndex) {
-            return held(LeadingNumber(fields[field]), dim, unitIndex, tag, "FloatArray");
+          const auto value = [&](size_t field, Dim dim = Dim::None, int32_t unitIndex = -1) {
+            const double v = fieldValue(ReadFieldNumber(fields[field]), tag, "FloatArray");
+            return held(v, dim, unitIndex, tag, "FloatArray");
           };
           LetImpellerName(at, fields[0]);
           LetImpellerSpeed(at, speedUnit, value(1, Dim::Speed, speedUnit));
           LetImpellerPower(at, powerUnit, value(2, Dim::Power, powerUnit));
-          LetImpellerRPM(at, LeadingNumber(fields[3]));
+          LetImpellerRPM(at, value(3));
           LetImpellerCorrectedSpeed(at, speedUnit, value(4, Dim::Speed, speedUnit));
           LetImpellerCorrectedPower(at, powerUnit, value(5, Dim::Power, powerUnit));
-          LetImpellerCorrectedRPM(at, LeadingNumber(fields[6]));
+          LetImpellerCorrectedRPM(at, value(6));
         }
       })) {
     return 0;
   }
 
+  // A reading an error stopped (the answer was go on) is half done: not to be taken.
+  if (trap.Stopped()) return 0;
   if (!named.empty()) ShowImportDataError("These values were read as 0:" + named);
   return failed ? 0 : 1;
 }

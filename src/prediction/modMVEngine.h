@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace varnel {
 
@@ -35,11 +36,25 @@ int32_t CalcEngineFuelConsumption(double& fuelRate, const clsMVEngine& engine, d
                                   double power, int32_t fuelRateUnitsIndex,
                                   int32_t powerUnitsIndex, int32_t analysisType);
 
+// How the reading of a legacy engine file ended.
+struct LegacyEngineImport {
+  int32_t result = 0;  // 1 when every block and tag was found
+  // A run-time error stopped the reading (whatever the answer in the error
+  // window): the engine was left as it was.
+  bool stopped = false;
+  // The values read as 0 because their field cannot hold them, one line
+  // each: block "tag" [kind: reason: value].
+  std::string namedValues;
+};
+
 // Reads an engine from a legacy engine file ("*.eng", block/tag text) into
 // `engine`: description, power and fuel-rate units (set on the engine's own
 // units object), rating, and both curves, sorted and compacted. The
-// parasitic load becomes 0 and the engine's error stack is cleared. Returns
-// 1 when every block and tag was found, else 0; what was read stays.
+// parasitic load becomes 0 and the engine's error stack is cleared. Missing
+// blocks and tags give result 0 with what was read in the engine; a reading
+// stopped by a run-time error changes nothing of the engine.
+LegacyEngineImport ReadLegacyEngineFile(clsMVEngine& engine, const std::filesystem::path& filePath);
+// The result alone (0 also for a stopped reading).
 int32_t ImportLegacyEngineFile(clsMVEngine& engine, const std::filesystem::path& filePath);
 
 }  // namespace varnel

@@ -119,7 +119,18 @@ void EngineEditor::ImportEngineFile() {
       }
     }
   } else {
-    ImportLegacyEngineFile(*engine_, path);
+    const LegacyEngineImport read = ReadLegacyEngineFile(*engine_, path);
+    if (read.stopped) {
+      ShowWarningMessage(WarningKind::Warning,
+                         "The engine file was not imported: an error stopped its reading, and the "
+                         "engine was left as it was:\r\n" + path,
+                         "reading Engine project file");
+      return;
+    }
+    if (!read.namedValues.empty()) {
+      ShowWarningMessage(WarningKind::DataError, "These values were read as 0:\r\n" + read.namedValues,
+                         "Engine Import");
+    }
   }
   ClearAllErrorStacks();
   engine_->LetImportFilePath(path);

@@ -300,6 +300,24 @@ TEST_F(MainWindowFileMessages, AWaterjetValueNoUnitCanHoldIsNamedWhenTheFileOpen
   }
 }
 
+// A power series' point count beyond 16 bits reads as 0 and is named when
+// the file opens, with no error window; the impellers after it are read.
+TEST_F(MainWindowFileMessages, AWaterjetPointCountBeyondSixteenBitsIsNamedWhenTheFileOpens) {
+  const std::string path = WriteFile(
+      "count.mvvl", Utf8ToCp1252(FixtureText({{"\"Count\": 2,", "\"Count\": 2147483648,"}}, kWaterjetFixture)));
+  services.messages.answers = {MessageAnswer::Yes};
+  Open(path);
+  EXPECT_EQ(life.Objects().project->FilePath(), path);
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_NE(services.messages.warnings[0].location.find("Waterjet \"Count\" [Float: out of range: 2147483648]"),
+            std::string::npos)
+      << services.messages.warnings[0].location;
+  const clsMVWaterjet& jet = *life.Objects().waterjet;
+  EXPECT_EQ(jet.PerformanceCount(0), 0);
+  EXPECT_EQ(jet.ImpellerName(0), "Impeller A");
+  EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+}
+
 // The first speed's value of a results column; NaN (never 0) when there are no results.
 template <class Value>
 double FirstResult(const ProjectObjects& objects, Value value) {

@@ -31,6 +31,27 @@ TEST(ErrorTrap, RetryRunsTheStepAgainAndContinueGoesOn) {
   EXPECT_EQ(services.errors.errors[0].description, "Division by zero");
 }
 
+// A trap is stopped once an error ended one of its steps, whatever the
+// answer; a step that a retry carried to its end stops nothing.
+TEST(ErrorTrap, AStepAnErrorEndedStopsTheTrap) {
+  test::ScopedTestServices services;
+  services.errors.answers = {kHandlerRetry, kHandlerContinue, 3};
+  ErrorTrap trap("testing the trap");
+  int attempts = 0;
+  EXPECT_TRUE(trap.Run([&] {
+    if (++attempts == 1) RaiseError(kErrOverflow);
+  }));
+  EXPECT_FALSE(trap.Stopped());
+  EXPECT_TRUE(trap.Run([] { RaiseError(kErrOverflow); }));
+  EXPECT_TRUE(trap.Stopped());
+  EXPECT_TRUE(trap.Run([] {}));
+  EXPECT_TRUE(trap.Stopped());
+
+  ErrorTrap left("testing the trap");
+  EXPECT_FALSE(left.Run([] { RaiseError(kErrOverflow); }));
+  EXPECT_TRUE(left.Stopped());
+}
+
 TEST(ErrorTrap, TheHandlerSeesTheLocationSetInsideTheStep) {
   test::ScopedTestServices services;
   services.errors.answers = {kHandlerRetry, kHandlerRetry, kHandlerContinue};

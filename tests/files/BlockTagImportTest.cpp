@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/AtomicFile.h"
+#include "core/VbError.h"
+#include "files/ImportRunReport.h"
 #include "support/AllocationCounter.h"
 #include "support/TestServices.h"
 
@@ -47,6 +49,31 @@ TEST(BlockTagImport, FloodsOfSeparatorsCostAboutTheirSize) {
   EXPECT_EQ(bad[2], 0);
   EXPECT_TRUE(in.Failed());
   EXPECT_NE(in.Location().find("Bad not recognized."), std::string::npos) << in.Location();
+}
+
+// A row that a run-time error ends stops the import, whether the answer in
+// the error window is go on (the next rows still run) or leave: the report
+// is Failed and says the reading stopped, so the half-read set is not taken.
+TEST(BlockTagImport, ARowAnErrorEndsStopsTheImport) {
+  for (const int16_t answer : {kHandlerContinue, int16_t{0}}) {
+    SCOPED_TRACE(answer);
+    test::ScopedTestServices services;
+    services.errors.fallback = answer;
+    test::TempDir dir;
+    const auto path = dir.path() / "stopped.vl5";
+    ASSERT_TRUE(WriteFileAtomically(path, "[Hull]\r\nLengthWL=100\r\n"));
+    ImportRun run;
+    BlockTagImport in(path, run);
+    ASSERT_TRUE(in.Open("Hull"));
+    double length = 0;
+    in.Row([] { RaiseError(kErrOverflow); });
+    in.Row([&] { length = in.Number("LengthWL"); });
+    EXPECT_EQ(services.errors.errors.size(), 1u);
+    EXPECT_EQ(length, answer == kHandlerContinue ? 100 : 0);
+    const ImportReport report = MakeImportReport(run, in.Result());
+    EXPECT_EQ(report.outcome, ImportOutcome::Failed);
+    EXPECT_TRUE(report.stopped);
+  }
 }
 
 }  // namespace

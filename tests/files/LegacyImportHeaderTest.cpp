@@ -97,8 +97,8 @@ TEST_F(LegacyDriverTest, DecimalCounts) {
   } cases[] = {
       {"2", "0.00", 1}, {"0", "0", 1}, {"6", "0.000000", 1}, {"-1", "", 1},
       {std::nullopt, "", 0},
-      // Outside -1..6: unrecognised, the format stays as it was.
-      {"7", "keep", 0}, {"-2", "keep", 0}, {"40000", "keep", 0},
+      // Outside -1..6, or no number: read as 0 decimals and named.
+      {"7", "0", 0}, {"-2", "0", 0}, {"40000", "0", 0}, {"nan", "0", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value.value_or("(missing)"));

@@ -147,8 +147,9 @@ TEST_F(LegacyResultsTest, TaskLines) {
       {"count 0", {Set("TaskList", "TaskCount", "0")}, 0, 1, "", ""},
       {"count missing", {Remove("TaskList", "TaskCount")}, 0, 0, "", ""},
       {"a line missing", {Set("TaskList", "TaskCount", "4")}, 4, 0, "Check the hull data", ""},
-      {"count above the limit", {Set("TaskList", "TaskCount", "1e9")}, kMaxTaskCount, 0,
+      {"count above the limit", {Set("TaskList", "TaskCount", "40")}, kMaxTaskCount, 0,
        "Check the hull data", ""},
+      {"count beyond 16 bits: read as 0", {Set("TaskList", "TaskCount", "1e9")}, 0, 0, "", ""},
       {"negative count", {Set("TaskList", "TaskCount", "-5")}, 0, 1, "", ""},
   };
   for (const auto& c : cases) {

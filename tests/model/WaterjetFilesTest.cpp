@@ -289,37 +289,25 @@ TEST_F(WaterjetLegacy, ImpellerNumbersIgnoreTheUsersDecimalComma) {
   EXPECT_EQ(jet.ImpellerSpeed(0), 1.234);
 }
 
-// Two blocks in turn bring up the error window: each shows its own block's
-// reading text. The fuzzed file is the one the location of the second error
-// was read from freed memory on.
-TEST_F(WaterjetLegacy, EachErrorWindowNamesTheBlockItCameFrom) {
-  struct Case {
-    const char* file;
-    int16_t answer;
-    std::vector<std::string> locations;
-  };
-  const Case cases[] = {
-      {"WaterjetTrapLocation.wjt", kHandlerContinue,
-       {"Reading [JetLib] block", "Reading [JetPerf] block"}},
-      {"WaterjetTrapLocation.wjt", 0, {"Reading [JetLib] block"}},
-      {"WaterjetTrapLocationFuzzed.wjt", kHandlerContinue,
-       {"Reading [JetLib] block", "Reading [JetPerf] block"}},
-  };
-  for (const Case& c : cases) {
-    services.errors.errors.clear();
-    services.errors.fallback = c.answer;
+// Two blocks in turn hold a value out of range (a power of 1e344, a point
+// count of 44444), which once brought up the error window in each block,
+// the second with a location text read from freed memory (the fuzzed file
+// found it): each reads as 0 and the one data warning names both.
+TEST_F(WaterjetLegacy, ValuesOutOfRangeInTwoBlocksAreNamedWithoutAnErrorWindow) {
+  for (const char* file : {"WaterjetTrapLocation.wjt", "WaterjetTrapLocationFuzzed.wjt"}) {
+    SCOPED_TRACE(file);
+    services.messages.warnings.clear();
     clsMVWaterjet imported;
     imported.SetLinkedClasses(set.units);
-    EXPECT_EQ(imported.ImportLegacyWaterjetFile(std::string(VARNEL_TEST_DATA_DIR) + "/model/" +
-                                                c.file),
-              0);
-    ASSERT_EQ(services.errors.errors.size(), c.locations.size()) << c.file;
-    for (size_t i = 0; i < c.locations.size(); ++i) {
-      // The block's reading text, then the reader's notes on missing tags.
-      EXPECT_EQ(services.errors.errors[i].location.rfind(c.locations[i], 0), 0u)
-          << c.file << ": " << services.errors.errors[i].location;
-      EXPECT_EQ(services.errors.errors[i].number, 6) << c.file;  // overflow
-    }
+    EXPECT_EQ(imported.ImportLegacyWaterjetFile(std::string(VARNEL_TEST_DATA_DIR) + "/model/" + file), 0);
+    EXPECT_TRUE(services.errors.errors.empty());
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    const std::string& named = services.messages.warnings[0].message;
+    EXPECT_EQ(named.rfind("These values were read as 0:\r\n", 0), 0u) << named;
+    EXPECT_NE(named.find("JetLib \"MaxPower\" [Float: out of range: "), std::string::npos) << named;
+    EXPECT_NE(named.find("JetPerf \"PerfCount\" [Integer: out of range: 44444"), std::string::npos) << named;
+    EXPECT_EQ(imported.MaxRatedPower(), 0);
+    EXPECT_EQ(imported.PowerSeriesCount(), 0);
   }
 }
 

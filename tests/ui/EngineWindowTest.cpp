@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "graphs/GraphInterfaceFont.h"
@@ -419,6 +420,115 @@ TEST_P(EngineWindowOnScreen, FileWithoutEngineBlockAsksTheFormatQuestionAndLeave
   EXPECT_EQ(engine->MaxPowerCount(), 0);
   EXPECT_EQ(engine->Description(), "");
   EXPECT_EQ(engine->ImportFilePath(), other.string());
+}
+
+// The legacy engine file of the test data with `from` replaced by `to`, in the test's folder.
+std::string LegacyEngineFile(const test::TempDir& folder, const std::string& from, const std::string& to) {
+  std::ifstream in(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "prediction" / "legacy_engine.eng",
+                   std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  const std::string path = (folder.path() / "hostile.eng").string();
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// A legacy engine file value its field cannot hold (no finite number, beyond
+// a double, an RPM beyond 16 bits) reads as 0 and one warning names it with
+// its block and key; the rest of the file is read, and the engine takes the
+// whole file: its description, rating and both curves.
+TEST_F(EngineWindowOnScreen, LegacyValuesTheEngineCannotHoldReadAsZeroAndAreNamed) {
+  const std::string rating = " RatingPwr = 746 ";
+  const std::string rpms = "PerfRPM=1000,1400,";
+  const struct {
+    std::string from, to, line;
+    bool ratingRead;  // else the second max-power point (1400 RPM, 500 kW) is dropped for its RPM of 0
+  } cases[] = {
+      {rating, "RatingPwr=inf", "EngineLib \"RatingPwr\" [Float: not a number: inf]", false},
+      {rating, "RatingPwr=-inf", "EngineLib \"RatingPwr\" [Float: not a number: -inf]", false},
+      {rating, "RatingPwr=nan", "EngineLib \"RatingPwr\" [Float: not a number: nan]", false},
+      {rating, "RatingPwr=1e309", "EngineLib \"RatingPwr\" [Float: out of range: 1e309]", false},
+      {rpms, "PerfRPM=1000,1e308,", "EngineLib \"PerfRPM\" [FloatArray: out of range: 1E+308]", true},
+      {rpms, "PerfRPM=1000,2147483648,", "EngineLib \"PerfRPM\" [FloatArray: out of range: 2147483648]", true},
+      {rpms, "PerfRPM=1000,nan,", "EngineLib \"PerfRPM\" [FloatArray: not a number: nan]", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    auto engine = ValidEngine();
+    const std::string path = LegacyEngineFile(folder, c.from, c.to);
+    dialogs.Choose(path, 1);
+    services.messages.warnings.clear();
+    Script([&](frmMVEngine& window) {
+      Press(window, "Import");
+      if (c.to == "RatingPwr=inf") test::SaveScreenshot(window, "engine-editor-rating-read-as-0.png");
+      Press(window, "Cancel");
+    });
+    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    EXPECT_TRUE(services.errors.errors.empty());
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_EQ(services.messages.warnings[0].message, "These values were read as 0:\r\n" + c.line);
+    EXPECT_EQ(services.messages.warnings[0].location, "Engine Import");
+    EXPECT_EQ(engine->Description(), "Test Diesel 746 kW");
+    EXPECT_EQ(engine->ImportFilePath(), path);
+    EXPECT_EQ(engine->MaxRatedPower(-1), c.ratingRead ? 746 : 0);
+    EXPECT_EQ(engine->MaxRatedRPM(), 2200);
+    // Ten points count, one of them without RPM; the defined-load curve follows.
+    EXPECT_EQ(engine->MaxPowerCount(), c.ratingRead ? 8 : 9);
+    EXPECT_EQ(engine->MaxPowerRPM(0), 2200);
+    bool pointAt1400 = false;
+    for (int16_t i = 0; i < engine->MaxPowerCount(); ++i) pointAt1400 = pointAt1400 || engine->MaxPowerPower(i, -1) == 500;
+    EXPECT_EQ(pointAt1400, !c.ratingRead);
+    EXPECT_EQ(engine->DefinedLoadCount(), 5);
+  }
+}
+
+// A legacy engine file whose reading a run-time error stops (a list of more
+// values than the reader takes) is not taken, whatever the answer in the
+// error window: the engine keeps its description, units, rating, curve and
+// import path, and the warning says the file was not imported.
+TEST_F(EngineWindowOnScreen, AnEngineFileWhoseReadingStopsLeavesTheEngineAsItWas) {
+  std::string flood = "PerfFuel=";
+  for (int i = 0; i < 40000; ++i) flood += "1,";
+  for (const int16_t answer : {kHandlerContinue, int16_t{0}}) {
+    SCOPED_TRACE(answer);
+    auto engine = ValidEngine();
+    engine->LetImportFilePath("/engines/twin.engn");
+    std::string path = LegacyEngineFile(folder, "Power=KILOWATT", "Power=Horsepower");
+    {
+      std::ifstream in(path, std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      text.replace(text.find("PerfFuel="), 9, flood);
+      in.close();
+      std::ofstream(path, std::ios::binary) << text;
+    }
+    dialogs.Choose(path, 1);
+    services.errors.errors.clear();
+    services.errors.fallback = answer;
+    services.messages.warnings.clear();
+    std::string shownDescription;
+    Script([&](frmMVEngine& window) {
+      Press(window, "Import");
+      shownDescription = window.EntryTable().Grid().Cell(1, 1).Text();
+      Press(window, "Cancel");
+    });
+    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    ASSERT_EQ(services.errors.errors.size(), 1u);
+    EXPECT_EQ(services.errors.errors[0].location.rfind("reading [EngineLib] block", 0), 0u);
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_EQ(services.messages.warnings[0].message,
+              "The engine file was not imported: an error stopped its reading, and the engine was left "
+              "as it was:\r\n" + path);
+    EXPECT_EQ(shownDescription, "Twin diesel");
+    EXPECT_EQ(engine->Description(), "Twin diesel");
+    EXPECT_EQ(engine->ImportFilePath(), "/engines/twin.engn");
+    EXPECT_EQ(engine->Units()->PowerIndex(), 1);
+    EXPECT_EQ(engine->MaxRatedPower(-1), 1500);
+    EXPECT_EQ(engine->MaxPowerCount(), 2);
+    EXPECT_EQ(engine->MaxPowerRPM(0), 2000);
+    EXPECT_EQ(engine->MaxPowerRPM(1), 1200);
+  }
 }
 
 }  // namespace

@@ -225,6 +225,41 @@ std::string clsMVFileINI::GetMultiStringFromBlockTag(std::string_view tag, bool&
   return ConvertBarsToLineBreaks(TagValue(tag));
 }
 
+// --- Reading into number fields ------------------------------------------------------
+
+FieldNumber clsMVFileINI::GetFieldFromBlockTag(std::string_view tag, bool& error,
+                                               std::string& errorText) const {
+  const std::string_view value = TagValue(tag);
+  if (value.empty()) {
+    Fail(error, errorText, std::string(tag) + " not found.");
+    return {};
+  }
+  return ReadFieldNumber(value);
+}
+
+FieldNumber clsMVFileINI::GetWholeFieldFromBlockTag(std::string_view tag, double lowest,
+                                                    double highest, bool& error,
+                                                    std::string& errorText) const {
+  const std::string_view value = TagValue(tag);
+  if (value.empty()) {
+    Fail(error, errorText, std::string(tag) + " not found.");
+    return {-1, {}, {}};
+  }
+  return ReadFieldWhole(TrimSpacesAndTabs(value), lowest, highest);
+}
+
+int32_t clsMVFileINI::GetFieldArrayFromBlockTag(std::string_view tag,
+                                                std::vector<FieldNumber>& values, size_t most,
+                                                bool& error, std::string& errorText) const {
+  values.clear();
+  std::vector<std::string> fields;
+  const int32_t count = GetStringArrayFromBlockTag(tag, fields, ",", error, errorText);
+  for (size_t i = 0; i < fields.size() && i < most; ++i) {
+    values.push_back(ReadFieldNumber(fields[i]));
+  }
+  return count;
+}
+
 // --- Writing -------------------------------------------------------------------------
 
 void clsMVFileINI::SetIndexToBlockTag(std::string_view tag, int16_t index,

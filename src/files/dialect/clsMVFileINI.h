@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "files/dialect/BlockTagText.h"
+#include "files/dialect/FieldNumber.h"
 
 namespace varnel {
 
@@ -77,6 +78,20 @@ class clsMVFileINI {
   // The value with each "|" turned into CR LF; "" and no message when missing.
   std::string GetMultiStringFromBlockTag(std::string_view tag, bool& error,
                                          std::string& errorText) const;
+
+  // --- Reading into number fields ----------------------------------------
+  // As the typed readers above (the same messages for a missing tag), but a
+  // value the field cannot hold reads as 0 with the reason (FieldNumber.h).
+  FieldNumber GetFieldFromBlockTag(std::string_view tag, bool& error,
+                                   std::string& errorText) const;
+  // A whole-number field of `lowest` to `highest`; -1 when missing.
+  FieldNumber GetWholeFieldFromBlockTag(std::string_view tag, double lowest, double highest,
+                                        bool& error, std::string& errorText) const;
+  // The first `most` values of the list (cut at ","); the number of values
+  // in the list, 0 when missing. A list beyond 32767 values raises overflow
+  // (6), as GetFloatArrayFromBlockTag.
+  int32_t GetFieldArrayFromBlockTag(std::string_view tag, std::vector<FieldNumber>& values,
+                                    size_t most, bool& error, std::string& errorText) const;
 
   // --- Writing: each appends one tag line (never replaces) ----------------
   // The error flag and text are left as they are. Line breaks in a value

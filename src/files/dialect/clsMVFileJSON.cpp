@@ -9,6 +9,7 @@
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "files/dialect/DialectText.h"
+#include "files/dialect/FieldNumber.h"
 
 namespace varnel {
 namespace {
@@ -26,20 +27,6 @@ double ToDouble(const JsonValue& v) {
     case JsonValue::Kind::Null: RaiseError(kErrInvalidUseOfNull);
     default: RaiseError(kErrTypeMismatch);
   }
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// True when a stored text reads as a number: it begins with one (blanks
-// and a sign before it allowed; "12.5 m" reads 12.5). The empty text is the
-// stored form of "no value" and reads 0 as well.
-bool ReadsAsNumber(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  if (i == text.size()) return true;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  if (i < text.size() && text[i] == '.') ++i;
-  return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
 int16_t ToInteger(const JsonValue& v) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -735,6 +736,114 @@ TEST_F(PropulsorTableTest, AWaterjetFileValueNoUnitCanHoldIsNamed) {
   EXPECT_EQ(jet.Power(1), 0);
   EXPECT_NEAR(jet.Power(0), 100, 1e-9);
   EXPECT_TRUE(f.services.errors.errors.empty());
+}
+
+// The waterjet file of the test data with `from` replaced by `to`, in `dir`.
+std::string LegacyWaterjetFile(const test::TempDir& dir, const std::string& from, const std::string& to) {
+  std::ifstream in(std::string(VARNEL_TEST_DATA_DIR) + "/model/LegacyWaterjet.wjt", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  const std::string path = (dir.path() / "hostile.wjt").string();
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// A waterjet file value its field cannot hold (no finite number, beyond a
+// double, a count beyond 16 bits) reads as 0 and the data warning names it
+// with its block and key; the rest of its block is read and the file is
+// taken. A point count read as 0 leaves no point to read: the file is not
+// used and the project's waterjet stays as it was.
+TEST_F(PropulsorTableTest, WaterjetFileValuesItsFieldsCannotHoldReadAsZeroAndAreNamed) {
+  FakePresenter presenter;
+  test::TempDir dir;
+  f.objects().units->LetPowerIndex(1);  // kW, as the file
+  propulsion().LetPropulsorCalcType(clsMVPropulsion::kWaterjetData);
+  module.RefreshPropulsorRows(f.table);
+  const struct {
+    const char* from;
+    const char* to;
+    const char* line;
+    bool used;
+    double (*zero)(const clsMVWaterjet&);
+  } cases[] = {
+      {"ImpDiam=0.5", "ImpDiam=inf", "JetLib \"ImpDiam\" [Float: not a number: inf]", true,
+       [](const clsMVWaterjet& j) { return j.ImpellerDiameter(); }},
+      {"ImpDiam=0.5", "ImpDiam=-inf", "JetLib \"ImpDiam\" [Float: not a number: -inf]", true,
+       [](const clsMVWaterjet& j) { return j.ImpellerDiameter(); }},
+      {"ImpDiam=0.5", "ImpDiam=nan", "JetLib \"ImpDiam\" [Float: not a number: nan]", true,
+       [](const clsMVWaterjet& j) { return j.ImpellerDiameter(); }},
+      {"ImpDiam=0.5", "ImpDiam=1e309", "JetLib \"ImpDiam\" [Float: out of range: 1e309]", true,
+       [](const clsMVWaterjet& j) { return j.ImpellerDiameter(); }},
+      {"PerfPoint2=7,200", "PerfPoint2=7,1e309", "JetPerf \"PerfPoint2\" [FloatArray: out of range: 1e309]",
+       true, [](const clsMVWaterjet& j) { return j.Power(3); }},  // a series of its own, the last
+      {"ImpellerCount=2", "ImpellerCount=2147483648",
+       "JetImpeller \"ImpellerCount\" [Integer: out of range: 2147483648]", true,
+       [](const clsMVWaterjet& j) { return static_cast<double>(j.ImpellerCount()); }},
+      {"PerfCount=5", "PerfCount=2147483648", "JetPerf \"PerfCount\" [Integer: out of range: 2147483648]",
+       false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    clsMVWaterjet& jet = *f.objects().waterjet;
+    jet.LetDescription("Old jet");
+    jet.LetMaxRatedRPM(1000);
+    presenter.waterjetFile = LegacyWaterjetFile(dir, c.from, c.to);
+    warnings().clear();
+    messages().clear();
+    Choose(6, 1);
+    EXPECT_TRUE(f.services.errors.errors.empty());
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_EQ(warnings()[0].message, std::string("These values were read as 0:\r\n") + c.line);
+    if (!c.used) {
+      ASSERT_EQ(messages().size(), 1u);
+      EXPECT_NE(messages()[0].text.find("was not used"), std::string::npos);
+      EXPECT_EQ(jet.Description(), "Old jet");
+      EXPECT_EQ(jet.MaxRatedRPM(), 1000);
+      continue;
+    }
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(c.zero(jet), 0);
+    EXPECT_EQ(jet.Description(), "Sample jet");
+    EXPECT_NEAR(jet.MaxRatedPower(), 400, 1e-9);  // the rest of the block
+    EXPECT_EQ(jet.MaxRatedRPM(), 2100);
+    EXPECT_EQ(jet.ShaftAngleDeg(), 5);
+    EXPECT_GE(jet.PowerSeriesCount(), 3);
+    EXPECT_EQ(jet.SpeedCorrection(), 1);
+  }
+}
+
+// A waterjet file whose reading a run-time error stops (an impeller line of
+// more fields than the reader takes) is not used, whether the answer in the
+// error window is go on or leave: the project's waterjet stays as it was and
+// the message says so.
+TEST_F(PropulsorTableTest, AWaterjetFileWhoseReadingStopsIsNotUsed) {
+  FakePresenter presenter;
+  test::TempDir dir;
+  propulsion().LetPropulsorCalcType(clsMVPropulsion::kWaterjetData);
+  module.RefreshPropulsorRows(f.table);
+  std::string flood = "Impeller1=Standard";
+  for (int i = 0; i < 40000; ++i) flood += ",1";
+  presenter.waterjetFile = LegacyWaterjetFile(dir, "Impeller1=Standard", flood);
+  for (const int16_t answer : {kHandlerContinue, int16_t{0}}) {
+    SCOPED_TRACE(answer);
+    clsMVWaterjet& jet = *f.objects().waterjet;
+    const int16_t seriesBefore = jet.PowerSeriesCount();
+    jet.LetDescription("Old jet");
+    jet.LetMaxRatedRPM(1000);
+    f.services.errors.errors.clear();
+    f.services.errors.fallback = answer;
+    messages().clear();
+    Choose(6, 1);
+    ASSERT_EQ(f.services.errors.errors.size(), 1u);
+    EXPECT_EQ(f.services.errors.errors[0].location.rfind("Reading [JetImpeller] block", 0), 0u);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(messages()[0].text.find("was not used"), std::string::npos);
+    EXPECT_EQ(jet.Description(), "Old jet");
+    EXPECT_EQ(jet.MaxRatedRPM(), 1000);
+    EXPECT_EQ(jet.PowerSeriesCount(), seriesBefore);
+  }
 }
 
 TEST_F(PropulsorTableTest, KTKQWindowRefusals) {
