@@ -439,7 +439,7 @@ std::string LegacyEngineFile(const test::TempDir& folder, const std::string& fro
 // a double, an RPM beyond 16 bits) reads as 0 and one warning names it with
 // its block and key; the rest of the file is read, and the engine takes the
 // whole file: its description, rating and both curves.
-TEST_F(EngineWindowOnScreen, LegacyValuesTheEngineCannotHoldReadAsZeroAndAreNamed) {
+TEST_P(EngineWindowOnScreen, LegacyValuesTheEngineCannotHoldReadAsZeroAndAreNamed) {
   const std::string rating = " RatingPwr = 746 ";
   const std::string rpms = "PerfRPM=1000,1400,";
   const struct {
@@ -488,7 +488,7 @@ TEST_F(EngineWindowOnScreen, LegacyValuesTheEngineCannotHoldReadAsZeroAndAreName
 // values than the reader takes) is not taken, whatever the answer in the
 // error window: the engine keeps its description, units, rating, curve and
 // import path, and the warning says the file was not imported.
-TEST_F(EngineWindowOnScreen, AnEngineFileWhoseReadingStopsLeavesTheEngineAsItWas) {
+TEST_P(EngineWindowOnScreen, AnEngineFileWhoseReadingStopsLeavesTheEngineAsItWas) {
   std::string flood = "PerfFuel=";
   for (int i = 0; i < 40000; ++i) flood += "1,";
   for (const int16_t answer : {kHandlerContinue, int16_t{0}}) {
