@@ -1,5 +1,6 @@
 #include "dataobjects/DataObject.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/VbError.h"
@@ -63,13 +64,18 @@ UnitConversion ConversionOf(const clsMVUnits& units, Dim dim, int32_t toIndex, i
 
 namespace {
 
-bool HeldInBaseUnit(const UnitConversion& toBase, double value) {
-  try {
-    return std::isfinite(toBase(value));
-  } catch (const VbError& error) {
-    // Any other error is the units' own (a unit it cannot resolve), not the value's.
-    return error.Number() != kErrOverflow && error.Number() != kErrDivisionByZero;
+// Whether every conversion gives a finite number, after the rounding.
+bool HeldInEach(std::span<const UnitConversion> conversions, double value) {
+  for (const UnitConversion& convert : conversions) {
+    try {
+      if (!std::isfinite(convert(value))) return false;
+    } catch (const UnitConversionError&) {
+      return false;
+    } catch (const VbError&) {
+      // The units' own error (a unit it cannot resolve), not the value's.
+    }
   }
+  return true;
 }
 
 }  // namespace
@@ -77,10 +83,25 @@ bool HeldInBaseUnit(const UnitConversion& toBase, double value) {
 std::optional<double> ZeroValuesNoBaseUnitHolds(const clsMVUnits& units, Dim dim,
                                                 std::span<double> values, int32_t fromIndex) {
   if (dim == Dim::None) return std::nullopt;
-  const UnitConversion toBase = ConversionOf(units, dim, 0, fromIndex);
+  // Units that round nothing (a file's own, an editor's copy) hand their
+  // values to a project, which rounds every conversion.
+  std::optional<clsMVUnits> rounding;
+  if (units.SigDigits() == -1) {
+    rounding.emplace(units);
+    rounding->LetSigDigits(kProjectSignificantDigits);
+  }
+  const clsMVUnits& converting = rounding ? *rounding : units;
+  // Every unit the user can choose for the quantity (the fixed ones): a
+  // change of units, a report or an export may express the value in any.
+  const auto unitCount = static_cast<int32_t>(clsMVUnits::FixedLabels(QuantityOf(dim)).size());
+  std::array<UnitConversion, kMostFixedUnits> conversions;
+  for (int32_t unit = 0; unit < unitCount; ++unit) {
+    conversions[static_cast<size_t>(unit)] = ConversionOf(converting, dim, unit, fromIndex);
+  }
+  const std::span<const UnitConversion> each(conversions.data(), static_cast<size_t>(unitCount));
   std::optional<double> first;
   for (double& value : values) {
-    if (HeldInBaseUnit(toBase, value)) continue;
+    if (HeldInEach(each, value)) continue;
     if (!first) first = value;
     value = 0;
   }

@@ -1,14 +1,17 @@
 // What the main window's commands tell the user when a file or a prediction
 // goes wrong: a save that wrote nothing says so, a project file in another
-// encoding is named with it, a number no unit conversion can take is named
-// when the file opens or is imported, and a prediction stopped by a
-// run-time error names the step that failed.
+// encoding is named with it, a number that some unit the user may choose
+// cannot hold is named when the file opens or is imported, a change of units
+// that cannot convert a value leaves the project as it was and names the
+// value, and a prediction stopped by a run-time error names the step that
+// failed.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -193,6 +196,112 @@ TEST_F(MainWindowFileMessages, ANumberNoUnitCanHoldIsNamedWhenTheFileOpens) {
   test::RecordingReportControl control;
   BuildReportForMode(0, 1, control, life.Objects());
   EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+}
+
+// A value that its own unit and the base unit hold but another unit of the
+// units editor does not (1e306 kW is 1e309 W; 1e306 m is 1e309 mm; the
+// largest double in tonnes is more than that in tonnes times the factor of
+// tonnes over the base unit, in ft2/s it holds no 10-digit rounding) reads as 0
+// and is named when the file opens; the project then converts to Imperial
+// and back to SI with no error window and its other values intact.
+TEST_F(MainWindowFileMessages, AValueAnOfferedUnitCannotHoldIsNamedWhenTheFileOpens) {
+  const struct {
+    const char* name;
+    TextChanges changes;
+    const char* line;
+    double (*value)(const ProjectObjects& objects);
+  } cases[] = {
+      {"displacement", {{"\"Displacement\": 7000", "\"Displacement\": 1.7976931348623157e308"}},
+       "Hull \"Displacement\" [Float: too large for its units: 1.79769313486231E+308]",
+       [](const ProjectObjects& o) { return o.hull->Displacement(); }},
+      {"rated power", {{"\"MaxRatedPower\": 6000", "\"MaxRatedPower\": 1e306"}},
+       "Engine \"MaxRatedPower\" [Float: too large for its units: 1E+306]",
+       [](const ProjectObjects& o) { return o.engine->MaxRatedPower(-1); }},
+      {"diameter", {{"\"Diameter\": 3.8", "\"Diameter\": 1e306"}},
+       "Propeller \"Diameter\" [Float: too large for its units: 1E+306]",
+       [](const ProjectObjects& o) { return o.propeller->Diameter(); }},
+      // Held in m2/s and by the arithmetic into ft2/s; not by its rounding.
+      {"viscosity",
+       {{"\"Viscosity\": \"m2/s\"", "\"Viscosity\": \"ft2/s\""},
+        {"\"Definition\": \"Salt\"", "\"Definition\": \"Custom\""},
+        {"\"Viscosity\": 1.1892E-06", "\"Viscosity\": 1.7976931348623157e308"}},
+       "WaterProperties \"Viscosity\" [Float: too large for its units: 1.79769313486231E+308]",
+       [](const ProjectObjects& o) { return o.waterProperties->Viscosity(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(c.changes)));
+    services.messages.answers = {MessageAnswer::Yes};
+    if (life.ProjectChanged()) services.messages.answers.push_front(MessageAnswer::No);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    Open(path);
+    EXPECT_EQ(life.Objects().project->FilePath(), path);
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_NE(services.messages.warnings[0].location.find(c.line), std::string::npos)
+        << services.messages.warnings[0].location;
+    EXPECT_EQ(c.value(life.Objects()), 0);
+
+    services.messages.messages.clear();
+    ConvertUnits("Imperial");
+    ConvertUnits("SI");
+    EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
+    EXPECT_EQ(c.value(life.Objects()), 0);
+    EXPECT_EQ(life.Objects().hull->LengthWL(), 120);
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+  }
+}
+
+// A change of units that cannot convert a value (set behind the entry
+// tables' back: a rated power of 1.5e308 kW is 2e308 hp; the largest double
+// in ft2/s holds no 10-digit rounding, even into ft2/s) converts nothing: the
+// project saves as it did before, under the same units, and one message
+// names the value. The hull is converted before the engine, so a change
+// that stopped half-way would show in the saved file.
+TEST_F(MainWindowFileMessages, AUnitsChangeThatCannotConvertAValueLeavesTheProjectAsItWas) {
+  const struct {
+    const char* name;
+    void (*inject)(ProjectObjects& objects);
+    const char* preset;
+    const char* said;
+  } cases[] = {
+      {"rated power", [](ProjectObjects& o) { o.engine->LetMaxRatedPower(1.5e308, -1); }, "Imperial",
+       "in the engine, the Power value 1.5E+308 kW cannot be expressed in hp."},
+      {"viscosity",
+       [](ProjectObjects& o) {
+         o.units->LetViscosityIndex(0);
+         o.waterProperties->LetViscosity(1.7976931348623157e308);
+       },
+       "Imperial",
+       "in the water properties, the Viscosity value 1.79769313486232E+308 ft2/s cannot be expressed in ft2/s."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.messages.answers.clear();
+    if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
+    const std::string path = WriteFile(std::string(c.name) + ".mvvl", test::ReadFileText(kFixture.string()));
+    Open(path);
+    ASSERT_EQ(life.Objects().project->FilePath(), path);
+    c.inject(life.Objects());
+    window->mnuFileSave->trigger();
+    const std::string before = test::ReadFileText(path);
+    const clsMVUnits& units = *life.Objects().units;
+    const std::array<int32_t, 3> indices{units.LengthIndex(), units.WeightIndex(), units.PowerIndex()};
+
+    services.messages.messages.clear();
+    ConvertUnits(c.preset);
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, "Units Change Error");
+    EXPECT_EQ(services.messages.messages[0].text,
+              std::string("The units were not changed: ") + c.said + "\r\n\r\nThe project was left as it was.");
+    EXPECT_EQ((std::array<int32_t, 3>{units.LengthIndex(), units.WeightIndex(), units.PowerIndex()}), indices);
+    EXPECT_EQ(life.Objects().hull->LengthWL(), 120);
+    EXPECT_EQ(life.Objects().propeller->Diameter(), 3.8);
+
+    window->mnuFileSave->trigger();
+    EXPECT_EQ(test::ReadFileText(path), before);
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+  }
 }
 
 // A list value that the base unit cannot hold reads as 0 and is named, as a
