@@ -35,25 +35,33 @@ struct ConvertedCopy {
   }
 };
 
+// The converted copy of `object`; none once `refusal` holds (also when this
+// conversion sets it).
+template <class T>
+ConvertedCopy<T> ConvertCopy(const std::shared_ptr<T>& object, std::string_view name,
+                             const clsMVUnits& units, const clsMVUnits& previousUnits,
+                             std::optional<UnitsNotConverted>& refusal) {
+  ConvertedCopy<T> converted{object.get(), nullptr};
+  if (!object || refusal) return converted;
+  try {
+    converted.copy = CopyOf(*object);
+    converted.copy->ConvertAllData(units, previousUnits);
+  } catch (const UnitConversionError& error) {
+    refusal.emplace(UnitsNotConverted{name, error, error});
+  } catch (...) {
+    refusal.emplace(UnitsNotConverted{name, CurrentExceptionAsVbError(), std::nullopt});
+  }
+  if (refusal) converted.copy.reset();
+  return converted;
+}
+
 }  // namespace
 
 std::optional<UnitsNotConverted> ConvertProjectToUnits(ProjectObjects& set,
                                                        const clsMVUnits& previousUnits) {
-  const clsMVUnits& units = *set.units;
   std::optional<UnitsNotConverted> refusal;
-  const auto convert = [&]<class T>(const std::shared_ptr<T>& object, std::string_view name) {
-    ConvertedCopy<T> converted{object.get(), nullptr};
-    if (!object || refusal) return converted;
-    try {
-      converted.copy = CopyOf(*object);
-      converted.copy->ConvertAllData(units, previousUnits);
-    } catch (const UnitConversionError& error) {
-      refusal.emplace(UnitsNotConverted{name, error, error});
-    } catch (...) {
-      refusal.emplace(UnitsNotConverted{name, CurrentExceptionAsVbError(), std::nullopt});
-    }
-    if (refusal) converted.copy.reset();
-    return converted;
+  const auto convert = [&](const auto& object, std::string_view name) {
+    return ConvertCopy(object, name, *set.units, previousUnits, refusal);
   };
   // (A braced list is evaluated in order.)
   auto copies = std::tuple{convert(set.waterProperties, "water properties"),
@@ -74,6 +82,19 @@ std::optional<UnitsNotConverted> ConvertProjectToUnits(ProjectObjects& set,
     return refusal;
   }
   std::apply([](auto&... converted) { (converted.PutInPlace(), ...); }, copies);
+  return std::nullopt;
+}
+
+std::optional<UnitsNotConverted> ConvertEngineToUnits(const std::shared_ptr<clsMVEngine>& engine,
+                                                      const clsMVUnits& previousUnits) {
+  std::optional<UnitsNotConverted> refusal;
+  ConvertedCopy<clsMVEngine> converted =
+      ConvertCopy(engine, "engine", *engine->Units(), previousUnits, refusal);
+  if (refusal) {
+    *engine->Units() = previousUnits;
+    return refusal;
+  }
+  converted.PutInPlace();
   return std::nullopt;
 }
 

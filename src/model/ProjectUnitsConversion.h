@@ -30,5 +30,9 @@ struct UnitsNotConverted {
 // the project's units like the others'. The project identity has no values.
 std::optional<UnitsNotConverted> ConvertProjectToUnits(ProjectObjects& set,
                                                        const clsMVUnits& previousUnits);
+// The same for an engine with units of its own (the engine editor's copy),
+// which already hold the new units.
+std::optional<UnitsNotConverted> ConvertEngineToUnits(const std::shared_ptr<clsMVEngine>& engine,
+                                                      const clsMVUnits& previousUnits);
 
 }  // namespace varnel

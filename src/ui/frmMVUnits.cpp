@@ -4,8 +4,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "core/UserMessages.h"
-#include "core/VbFormat.h"
 #include "model/ProjectUnitsConversion.h"
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
@@ -14,6 +12,7 @@
 #include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/EscapeIsCancel.h"
+#include "ui/UnitsNotConvertedMessage.h"
 
 namespace varnel {
 
@@ -82,32 +81,6 @@ void frmMVUnits::reject() {
   QDialog::reject();
 }
 
-namespace {
-
-// A unit's label, with the power of a volume or area in the length unit ("m3").
-std::string PoweredLabel(const clsMVUnits& units, const UnitConversionError& value, int32_t index) {
-  std::string label = units.GetUnitLabel(value.Quantity(), index);
-  if (value.Power() > 1) label += std::to_string(value.Power());
-  return label;
-}
-
-// Why the units stayed as they were, naming the value that could not be converted.
-std::string UnitsNotConvertedText(const UnitsNotConverted& refusal, const clsMVUnits& units) {
-  std::string text = "The units were not changed: ";
-  if (const std::optional<UnitConversionError>& value = refusal.value) {
-    text += "in the " + std::string(refusal.object) + ", the " +
-            UnitsTableRow(UnitsTableRowOf(value->Quantity())).caption + " value " +
-            FormatGeneral(value->Value()) + " " + PoweredLabel(units, *value, value->FromIndex()) +
-            " cannot be expressed in " + PoweredLabel(units, *value, value->ToIndex()) + ".";
-  } else {
-    text += "converting the " + std::string(refusal.object) + " stopped with run-time error " +
-            std::to_string(refusal.error.Number()) + ": " + refusal.error.Description() + ".";
-  }
-  return text + "\r\n\r\nThe project was left as it was.";
-}
-
-}  // namespace
-
 int32_t EditProjectUnits(ProjectObjects& set, QWidget* parent) {
   // The whole unit set as it was, for the conversion and for a change that cannot be made.
   const clsMVUnits previous = *set.units;
@@ -124,8 +97,7 @@ int32_t EditProjectUnits(ProjectObjects& set, QWidget* parent) {
   if (result != 1) return result;
   if (const std::optional<UnitsNotConverted> refusal = ConvertProjectToUnits(set, previous)) {
     set.units->LetUnitsFormReturn(2);
-    ShowMessage("Units Change Error", UnitsNotConvertedText(*refusal, *set.units), MessageButtons::Ok,
-                MessageIcon::Exclamation);
+    ShowUnitsNotConverted(*refusal, *set.units);
     return 2;
   }
   return result;

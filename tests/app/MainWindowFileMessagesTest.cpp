@@ -59,6 +59,21 @@ class MainWindowFileMessages : public test::ProgramWindowTest {
     window->mnuFileOpen->trigger();
     QApplication::processEvents();
   }
+  // Opens a file whose reading names a value (the format question answered
+  // Yes, a changed project not saved first) and checks the line naming it.
+  void OpenNaming(const std::string& path, const std::string& line) {
+    services.messages.answers = {MessageAnswer::Yes};
+    if (life.ProjectChanged()) services.messages.answers.push_front(MessageAnswer::No);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    Open(path);
+    EXPECT_EQ(life.Objects().project->FilePath(), path);
+    ASSERT_FALSE(services.messages.messages.empty());
+    EXPECT_EQ(services.messages.messages.back().title, "File specification warning");
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_NE(services.messages.warnings[0].location.find(line), std::string::npos)
+        << services.messages.warnings[0].location;
+  }
   void SaveAs(const std::string& path) {
     dialogs.Choose(path, 0);
     window->mnuFileSaveAs->trigger();
@@ -230,16 +245,7 @@ TEST_F(MainWindowFileMessages, AValueAnOfferedUnitCannotHoldIsNamedWhenTheFileOp
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(c.changes)));
-    services.messages.answers = {MessageAnswer::Yes};
-    if (life.ProjectChanged()) services.messages.answers.push_front(MessageAnswer::No);
-    services.messages.messages.clear();
-    services.messages.warnings.clear();
-    Open(path);
-    EXPECT_EQ(life.Objects().project->FilePath(), path);
-    ASSERT_EQ(services.messages.warnings.size(), 1u);
-    EXPECT_NE(services.messages.warnings[0].location.find(c.line), std::string::npos)
-        << services.messages.warnings[0].location;
+    OpenNaming(WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(c.changes))), c.line);
     EXPECT_EQ(c.value(life.Objects()), 0);
 
     services.messages.messages.clear();
@@ -293,7 +299,7 @@ TEST_F(MainWindowFileMessages, AUnitsChangeThatCannotConvertAValueLeavesTheProje
     ASSERT_EQ(services.messages.messages.size(), 1u);
     EXPECT_EQ(services.messages.messages[0].title, "Units Change Error");
     EXPECT_EQ(services.messages.messages[0].text,
-              std::string("The units were not changed: ") + c.said + "\r\n\r\nThe project was left as it was.");
+              std::string("The units were not changed: ") + c.said + "\r\n\r\nNothing was converted.");
     EXPECT_EQ((std::array<int32_t, 3>{units.LengthIndex(), units.WeightIndex(), units.PowerIndex()}), indices);
     EXPECT_EQ(life.Objects().hull->LengthWL(), 120);
     EXPECT_EQ(life.Objects().propeller->Diameter(), 3.8);
@@ -329,20 +335,9 @@ TEST_F(MainWindowFileMessages, AListValueNoUnitCanHoldIsNamedWhenTheFileOpens) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     window->mnuViewResistance->trigger();
-    const std::string path = WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(c.changes)));
-    // The project calculated before is not saved; the file is read all the same.
-    services.messages.answers = {MessageAnswer::Yes};
-    if (life.ProjectChanged()) services.messages.answers.push_front(MessageAnswer::No);
-    services.messages.messages.clear();
-    services.messages.warnings.clear();
     services.errors.errors.clear();
-    Open(path);
-    EXPECT_EQ(life.Objects().project->FilePath(), path);
-    ASSERT_FALSE(services.messages.messages.empty());
-    EXPECT_EQ(services.messages.messages.back().title, "File specification warning");
-    ASSERT_EQ(services.messages.warnings.size(), 1u);
-    EXPECT_NE(services.messages.warnings[0].location.find(c.line), std::string::npos)
-        << services.messages.warnings[0].location;
+    // The project calculated before is not saved; the file is read all the same.
+    OpenNaming(WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(c.changes))), c.line);
     if (c.stopsTheResistance) {
       EXPECT_EQ(life.Objects().speedPerformance->Speed(1, -1), 0);
     } else {
@@ -384,21 +379,8 @@ TEST_F(MainWindowFileMessages, AWaterjetValueNoUnitCanHoldIsNamedWhenTheFileOpen
     SCOPED_TRACE(c.name);
     TextChanges changes = inKilowatts;
     changes.push_back(c.change);
-    const std::string path =
-        WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(changes, kWaterjetFixture)));
-    services.messages.answers = {MessageAnswer::Yes};
-    if (life.ProjectChanged()) services.messages.answers.push_front(MessageAnswer::No);
-    services.messages.messages.clear();
-    services.messages.warnings.clear();
-    Open(path);
-    EXPECT_EQ(life.Objects().project->FilePath(), path);
-    ASSERT_FALSE(services.messages.messages.empty());
-    EXPECT_EQ(services.messages.messages.back().title, "File specification warning");
-    ASSERT_EQ(services.messages.warnings.size(), 1u);
-    EXPECT_NE(services.messages.warnings[0].location.find(
-                  "Waterjet \"Power\" [Float: too large for its units: 1.5E+308]"),
-              std::string::npos)
-        << services.messages.warnings[0].location;
+    OpenNaming(WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(changes, kWaterjetFixture))),
+               "Waterjet \"Power\" [Float: too large for its units: 1.5E+308]");
     EXPECT_EQ(c.value(*life.Objects().waterjet), 0);
 
     ConvertUnits("Imperial");
