@@ -407,33 +407,45 @@ TEST_F(MainWindowFileMessages, AnImportedValueNoUnitCanHoldIsNamedInTheImportWar
   const struct {
     const char* fixture;
     int32_t importType;
-    std::pair<std::string, std::string> change;
+    TextChanges changes;
     const char* line;
     double (*value)(const ProjectObjects& objects);
   } cases[] = {
-      {"CoastalPatrol.vl5", kImportLegacyProject, {"TotResist=47,", "TotResist=1E+308,"},
+      {"CoastalPatrol.vl5", kImportLegacyProject, {{"TotResist=47,", "TotResist=1E+308,"}},
        "Results \"TotResist\" [FloatArray: too large for its units: 1E+308]",
        [](const ProjectObjects& o) {
          return FirstResult(o, [](const clsMVSpeedPerformance& s) { return s.DragTotal(0); });
        }},
-      {"HarbourTug.mvf", kImportOstrana, {"Speed=5,", "Speed=1E+308,"},
+      {"HarbourTug.mvf", kImportOstrana, {{"Speed=5,", "Speed=1E+308,"}},
        "Results \"Speed\" [FloatArray: too large for its units: 1E+308]",
        [](const ProjectObjects& o) {
          return FirstResult(o, [](const clsMVSpeedPerformance& s) { return s.Speed(0); });
        }},
-      {"CoastalPatrol.vl5", kImportLegacyProject, {"LengthWL=100", "LengthWL=1E+308"},
+      {"CoastalPatrol.vl5", kImportLegacyProject, {{"LengthWL=100", "LengthWL=1E+308"}},
        "Hull \"LengthWL\" [Float: too large for its units: 1E+308]",
        [](const ProjectObjects& o) { return o.hull->LengthWL(); }},
-      {"HarbourTug.mvf", kImportOstrana, {"LengthWL=25", "LengthWL=1E+308"},
+      {"HarbourTug.mvf", kImportOstrana, {{"LengthWL=25", "LengthWL=1E+308"}},
        "Vessel \"LengthWL\" [Float: too large for its units: 1E+308]",
        [](const ProjectObjects& o) { return o.hull->LengthWL(); }},
+      // Held in ft2/s and by the arithmetic into m2/s; not by the project's
+      // rounding, which the hull-only import reads it without.
+      {"CoastalPatrol.vl5", kImportLegacyProject,
+       {{"KinemVisc=SqMPerSec", "KinemVisc=SqFtPerSec"}, {"Nu=1.19E-06", "Nu=1.7976931348623157E+308"}},
+       "Condition \"Nu\" [Float: too large for its units: 1.79769313486231E+308]",
+       [](const ProjectObjects& o) { return o.waterProperties->Viscosity(); }},
+      {"CoastalPatrol.vl5", kImportLegacyHullOnly,
+       {{"KinemVisc=SqMPerSec", "KinemVisc=SqFtPerSec"}, {"Nu=1.19E-06", "Nu=1.7976931348623157E+308"}},
+       "Condition \"Nu\" [Float: too large for its units: 1.79769313486231E+308]",
+       [](const ProjectObjects& o) { return o.waterProperties->Viscosity(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     std::string text = test::ReadFileText((kImportFixtures / c.fixture).string());
-    const size_t at = text.find(c.change.first);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, c.change.first.size(), c.change.second);
+    for (const auto& [from, to] : c.changes) {
+      const size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, from.size(), to);
+    }
     const std::string path = WriteFile(c.fixture, text);
     services.messages.answers.clear();
     if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
