@@ -256,27 +256,30 @@ bool RoundTinyValue(double value, int16_t sigDigits, std::string* formatText, do
 }
 
 // The general form, for what the table of exact powers does not cover: the
-// powers computed, and an overflow or other run-time error goes to the
+// powers computed; an overflow raises.
+double RoundGeneral(double value, int16_t sigDigits, std::string* formatText) {
+  const double sign = value < 0 ? -1.0 : 1.0;
+  const double a = std::fabs(value);
+  const double n = IntPart(Log10(a)) + 1;
+  double r = 0;
+  if (sigDigits > n) {
+    const double scale = PowerOfTen(sigDigits - n);
+    r = RoundHalfUp(CheckedFinite(a * scale)) / scale;
+  } else if (sigDigits == n) {
+    r = RoundHalfUp(a);
+  } else {
+    const double scale = PowerOfTen(n - sigDigits);
+    r = CheckedFinite(RoundHalfUp(a / scale) * scale);
+  }
+  SetSignificantDigitsPattern(sigDigits, n, formatText);
+  return sign * r;
+}
+
+// The general form with an overflow or other run-time error going to the
 // critical error handler.
 [[gnu::noinline]] double RoundTrapped(double value, int16_t sigDigits, std::string* formatText) {
   double result = 0;
-  RunStep("setting significant digits", [&] {
-    const double sign = value < 0 ? -1.0 : 1.0;
-    const double a = std::fabs(value);
-    const double n = IntPart(Log10(a)) + 1;
-    double r = 0;
-    if (sigDigits > n) {
-      const double scale = PowerOfTen(sigDigits - n);
-      r = RoundHalfUp(CheckedFinite(a * scale)) / scale;
-    } else if (sigDigits == n) {
-      r = RoundHalfUp(a);
-    } else {
-      const double scale = PowerOfTen(n - sigDigits);
-      r = CheckedFinite(RoundHalfUp(a / scale) * scale);
-    }
-    SetSignificantDigitsPattern(sigDigits, n, formatText);
-    result = sign * r;
-  });
+  RunStep("setting significant digits", [&] { result = RoundGeneral(value, sigDigits, formatText); });
   return result;
 }
 
@@ -299,6 +302,18 @@ double SetSignificantDigits(double value, int16_t sigDigits, std::string& format
 
 double SetSignificantDigits(double value, int16_t sigDigits) {
   return RoundToSignificantDigits(value, sigDigits, nullptr);
+}
+
+std::optional<double> RoundToSignificantDigitsUntrapped(double value, int16_t sigDigits) {
+  if (value == 0 || sigDigits < 1 || !std::isfinite(value)) return SetSignificantDigits(value, sigDigits);
+  double result = 0;
+  if (RoundWithExactPower(value, sigDigits, nullptr, result)) return result;
+  if (RoundTinyValue(value, sigDigits, nullptr, result)) return result;
+  try {
+    return RoundGeneral(value, sigDigits, nullptr);
+  } catch (const VbError&) {
+    return std::nullopt;
+  }
 }
 
 // ---- Arrays and texts -------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,6 +87,10 @@ int32_t OnBits(int32_t index);
 double SetSignificantDigits(double value, int16_t sigDigits, std::string& formatText);
 // The rounding alone, for callers that need no pattern.
 double SetSignificantDigits(double value, int16_t sigDigits);
+// The same rounding where a run-time error raises nothing and reaches no
+// handler: none when it would (a rounded magnitude beyond the largest
+// double, such as 1.7976931348623157e308 to 10 digits).
+std::optional<double> RoundToSignificantDigitsUntrapped(double value, int16_t sigDigits);
 
 // ---- Arrays and texts ---------------------------------------------------------
 

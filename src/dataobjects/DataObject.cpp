@@ -1,5 +1,6 @@
 #include "dataobjects/DataObject.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/VbError.h"
@@ -63,13 +64,23 @@ UnitConversion ConversionOf(const clsMVUnits& units, Dim dim, int32_t toIndex, i
 
 namespace {
 
-bool HeldInBaseUnit(const UnitConversion& toBase, double value) {
-  try {
-    return std::isfinite(toBase(value));
-  } catch (const VbError& error) {
-    // Any other error is the units' own (a unit it cannot resolve), not the value's.
-    return error.Number() != kErrOverflow && error.Number() != kErrDivisionByZero;
+// Whether every conversion gives a finite number, after the rounding (and
+// after the project's rounding as well, for `roundAsProject`).
+bool HeldInEach(std::span<const UnitConversion> conversions, bool roundAsProject, double value) {
+  for (const UnitConversion& convert : conversions) {
+    try {
+      const double converted = convert(value);
+      if (!std::isfinite(converted)) return false;
+      if (roundAsProject && !RoundToSignificantDigitsUntrapped(converted, kProjectSignificantDigits)) {
+        return false;
+      }
+    } catch (const UnitConversionError&) {
+      return false;
+    } catch (const VbError&) {
+      // The units' own error (a unit it cannot resolve), not the value's.
+    }
   }
+  return true;
 }
 
 }  // namespace
@@ -77,10 +88,20 @@ bool HeldInBaseUnit(const UnitConversion& toBase, double value) {
 std::optional<double> ZeroValuesNoBaseUnitHolds(const clsMVUnits& units, Dim dim,
                                                 std::span<double> values, int32_t fromIndex) {
   if (dim == Dim::None) return std::nullopt;
-  const UnitConversion toBase = ConversionOf(units, dim, 0, fromIndex);
+  // Every unit the user can choose for the quantity (the fixed ones): a
+  // change of units, a report or an export may express the value in any.
+  const auto unitCount = static_cast<int32_t>(clsMVUnits::FixedLabels(QuantityOf(dim)).size());
+  std::array<UnitConversion, kMostFixedUnits> conversions;
+  for (int32_t unit = 0; unit < unitCount; ++unit) {
+    conversions[static_cast<size_t>(unit)] = ConversionOf(units, dim, unit, fromIndex);
+  }
+  const std::span<const UnitConversion> each(conversions.data(), static_cast<size_t>(unitCount));
+  // Units that round nothing (a file's own, an editor's copy) hand their
+  // values to a project, which rounds every conversion.
+  const bool roundAsProject = units.SigDigits() == -1;
   std::optional<double> first;
   for (double& value : values) {
-    if (HeldInBaseUnit(toBase, value)) continue;
+    if (HeldInEach(each, roundAsProject, value)) continue;
     if (!first) first = value;
     value = 0;
   }

@@ -70,9 +70,12 @@ double ConvertDim(const clsMVUnits& units, Dim dim, double value, int32_t toInde
 // The same conversion resolved once, for many values (the identity for Dim::None).
 UnitConversion ConversionOf(const clsMVUnits& units, Dim dim, int32_t toIndex, int32_t fromIndex);
 // Sets to 0 each value (in unit `fromIndex` of `dim`, -1 the current one)
-// that the conversion into the base unit, in which every computation and
-// report reads it, cannot hold (1e308 metres overflows in feet); gives the
-// first such value, none when each is held.
+// that would not convert to a finite number, after the units' rounding (the
+// project's where the units round nothing), in every fixed unit of its
+// quantity: the base unit every computation reads it in, and each unit the
+// user may change to or show it in (1e308 metres overflows in feet, 1e306
+// kW in watts; the largest double in ft2/s holds no 10-digit rounding).
+// Gives the first such value, none when each is held.
 std::optional<double> ZeroValuesNoBaseUnitHolds(const clsMVUnits& units, Dim dim,
                                                 std::span<double> values, int32_t fromIndex = -1);
 // The reason the readers give for such a value.
@@ -197,6 +200,8 @@ class DataObject {
   explicit DataObject(bool repeatCheck = true) : errors_(repeatCheck) {}
   DataObject(const DataObject&) = default;
   DataObject& operator=(const DataObject&) = default;
+  DataObject(DataObject&&) noexcept = default;
+  DataObject& operator=(DataObject&&) noexcept = default;
 
   // ---- numbers ----
   template <class H>

@@ -17,7 +17,7 @@ namespace {
 struct FactorList {
   int32_t count;  // fixed units
   bool hasCustomUnit;
-  std::array<double, 5> factors;
+  std::array<double, kMostFixedUnits> factors;
 };
 constexpr std::array<FactorList, kUnitQuantityCount> kFactorLists{{
     {4, true, {1, 0.3048, 12, 1000 * 0.3048}},                                    // Length
@@ -161,7 +161,11 @@ double clsMVUnits::Convert(UnitQuantity q, double dblValue, int32_t intToIndex,
     double result = dblValue;
     if (from == 0 && to == 1) result = (dblValue - 32) / 1.8;
     else if (from == 1 && to == 0) result = 1.8 * dblValue + 32;
-    return RoundToSigDigits(result);
+    result = RoundToSigDigits(result);
+    if (std::isfinite(dblValue) && !std::isfinite(result)) {
+      throw UnitConversionError(kErrOverflow, q, 1, dblValue, to, from);
+    }
+    return result;
   }
   return ConvertPower(q, 1, dblValue, intToIndex, intFromIndex);
 }
@@ -212,9 +216,21 @@ double UnitConversion::Unresolved(double dblValue) const {
   return units_->ConvertPower(quantity_, power_, dblValue, toIndex_, fromIndex_);
 }
 
-// The checked forms only where they would raise.
-double UnitConversion::NotFinite(double product) const {
-  return units_->RoundToSigDigits(CheckedDivide(CheckedFinite(product), from_));
+double clsMVUnits::RoundBeyondExactPowers(double value) const {
+  if (const std::optional<double> rounded = RoundToSignificantDigitsUntrapped(value, sigDigits_)) {
+    return *rounded;
+  }
+  return std::copysign(HUGE_VAL, value);
+}
+
+// The error of the first step that fails, as the checked forms would raise it.
+void UnitConversion::NotFinite(double dblValue, double product) const {
+  int32_t number = kErrOverflow;
+  if (std::isnan(product)) number = kErrInvalidProcedureCall;
+  else if (std::isfinite(product) && from_ == 0) number = kErrDivisionByZero;
+  throw UnitConversionError(number, quantity_, power_, dblValue,
+                            units_->ResolveIndex(quantity_, toIndex_),
+                            units_->ResolveIndex(quantity_, fromIndex_));
 }
 
 std::string clsMVUnits::GetUnitLabel(UnitQuantity q, int32_t intUnitIndex) const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/SignificantDigits.h"
+#include "core/VbError.h"
 #include "core/clsMVHashTable.h"
 
 namespace varnel {
@@ -43,6 +44,36 @@ enum class UnitQuantity : int32_t {
 };
 
 inline constexpr int32_t kUnitQuantityCount = 14;
+// The most fixed units a quantity has (Torque's five).
+inline constexpr size_t kMostFixedUnits = 5;
+// The significant digits every conversion of a project's values is rounded to.
+inline constexpr int16_t kProjectSignificantDigits = 10;
+
+// What a conversion raises for a value it cannot express in the unit asked
+// for: a result beyond the largest double before or after the rounding
+// (overflow), a unit of size 0 (division by zero) or a value that is no
+// number (invalid procedure call), with the conversion it came from. The
+// unit indices are resolved (never -1).
+class UnitConversionError : public VbError {
+ public:
+  UnitConversionError(int32_t number, UnitQuantity quantity, int power, double value,
+                      int32_t toIndex, int32_t fromIndex)
+      : VbError(number), quantity_(quantity), power_(power), value_(value), toIndex_(toIndex),
+        fromIndex_(fromIndex) {}
+
+  UnitQuantity Quantity() const { return quantity_; }
+  int Power() const { return power_; }  // 3 for a volume in the length unit
+  double Value() const { return value_; }
+  int32_t ToIndex() const { return toIndex_; }
+  int32_t FromIndex() const { return fromIndex_; }
+
+ private:
+  UnitQuantity quantity_;
+  int power_;
+  double value_;
+  int32_t toIndex_;
+  int32_t fromIndex_;
+};
 
 class clsMVUnits;
 
@@ -64,7 +95,7 @@ class UnitConversion {
  private:
   friend class clsMVUnits;
   double Unresolved(double dblValue) const;
-  double NotFinite(double product) const;
+  [[noreturn]] void NotFinite(double dblValue, double product) const;
 
   const clsMVUnits* units_ = nullptr;  // null: the identity
   UnitQuantity quantity_ = UnitQuantity::Length;
@@ -115,7 +146,9 @@ class clsMVUnits {
   // once for many values; it raises nothing itself (see UnitConversion).
   UnitConversion Conversion(UnitQuantity q, int power, int32_t intToIndex,
                             int32_t intFromIndex) const;
-  // A value rounded to SigDigits as every conversion rounds its result.
+  // A value rounded to SigDigits as every conversion rounds its result; the
+  // infinity of its sign where the rounded magnitude would go beyond the
+  // largest double, which the conversions raise as an overflow.
   double RoundToSigDigits(double value) const {
     if (sigDigits_ == -1) return value;
     double rounded = 0;
@@ -123,7 +156,7 @@ class clsMVUnits {
     if (value != 0 && sigDigits_ >= 1 && RoundWithExactPower(value, sigDigits_, rounded, digits)) {
       return rounded;
     }
-    return SetSignificantDigits(value, sigDigits_);
+    return RoundBeyondExactPowers(value);
   }
   // The display label of a unit (-1: the current one), CUSTOM or its custom
   // label included; another index outside the list raises the
@@ -359,8 +392,10 @@ class clsMVUnits {
   }
 
  private:
+  friend class UnitConversion;
   static size_t Slot(UnitQuantity q) { return static_cast<size_t>(q); }
   int32_t ResolveIndex(UnitQuantity q, int32_t index) const;
+  double RoundBeyondExactPowers(double value) const;
   // Units per base unit of an index of the quantity, CUSTOM included;
   // raises the subscript-out-of-range error outside the list.
   double Factor(UnitQuantity q, int32_t index) const;
@@ -379,9 +414,10 @@ inline double UnitConversion::operator()(double dblValue) const {
   const double product = dblValue * to_;
   // A quotient by 1 is the product itself: no division (from the base unit).
   const double quotient = fromBase_ ? product : product / from_;
-  // (A product that is not finite gives no finite quotient.)
-  if (!std::isfinite(quotient)) [[unlikely]] return NotFinite(product);
-  return units_->RoundToSigDigits(quotient);
+  // (A product or quotient that is not finite rounds to itself.)
+  const double rounded = units_->RoundToSigDigits(quotient);
+  if (!std::isfinite(rounded)) [[unlikely]] NotFinite(dblValue, product);
+  return rounded;
 }
 
 }  // namespace varnel

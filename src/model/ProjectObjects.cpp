@@ -6,7 +6,7 @@ ProjectObjects MakeProjectObjects() {
   ProjectObjects set;
   set.project = std::make_shared<clsMVProject>(std::string());
   set.units = std::make_shared<clsMVUnits>();
-  set.units->LetSigDigits(10);
+  set.units->LetSigDigits(kProjectSignificantDigits);
   set.waterProperties = std::make_shared<clsMVWaterProperties>();
   set.hull = std::make_shared<clsMVHull>();
   set.appendage = std::make_shared<clsMVAppendage>();

@@ -38,7 +38,7 @@ std::unique_ptr<ProjectSet> MakeUntitledProjectSet() {
   objects.speedPerformance->LetCount(1);
   objects.project->LetSource(ProgramSourceStamp());
   objects.project->LetFileName("untitled.mvvl");
-  objects.units->LetSigDigits(10);
+  objects.units->LetSigDigits(kProjectSignificantDigits);
 
   set->resistanceReference = MakeReferenceShipSet();
   set->propulsionReference = MakeReferenceShipSet();

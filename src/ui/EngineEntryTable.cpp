@@ -12,6 +12,7 @@
 #include "ui/EngineCurveSlots.h"
 #include "ui/EngineEditorEvents.h"
 #include "ui/ThemeColors.h"
+#include "ui/UnitsNotConvertedMessage.h"
 
 namespace varnel {
 
@@ -125,15 +126,19 @@ void EngineEditor::EntryEvents::EndEdit(DataGrid& grid, int32_t row, int32_t, bo
   e.RefreshAll();
 }
 
-void EngineEditor::EntryEvents::ListSelect(DataGrid& grid, int32_t index, const std::string&, bool&) {
+void EngineEditor::EntryEvents::ListSelect(DataGrid& grid, int32_t index, const std::string&, bool& cancel) {
   EngineEditor& e = editor_;
   const int32_t row = grid.CurCell().Row();
   const int32_t column = grid.CurCell().Column();
   clsMVUnits& units = *e.engine_->Units();
   if (column == 2 && (row == 4 || row == 5)) {
-    const std::shared_ptr<clsMVUnits> previous = units.CopyClass();
+    const clsMVUnits previous = units;
     units.LetIndex(row == 4 ? UnitQuantity::Power : UnitQuantity::FuelRate, index);
-    e.engine_->ConvertAllData(units, *previous);
+    if (const std::optional<UnitsNotConverted> refusal = ConvertEngineToUnits(e.engine_, previous)) {
+      cancel = true;  // the list shows the unit kept again
+      ShowUnitsNotConverted(*refusal, units);
+      return;
+    }
   } else if (column == 1 && (row == 4 || row == 5) && index >= 0 &&
              index < static_cast<int32_t>(e.formatList_.size())) {
     units.LetFormat(row == 4 ? UnitQuantity::Power : UnitQuantity::FuelRate, e.formatList_[size_t(index)]);

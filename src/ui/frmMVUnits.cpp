@@ -12,6 +12,7 @@
 #include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/EscapeIsCancel.h"
+#include "ui/UnitsNotConvertedMessage.h"
 
 namespace varnel {
 
@@ -81,7 +82,8 @@ void frmMVUnits::reject() {
 }
 
 int32_t EditProjectUnits(ProjectObjects& set, QWidget* parent) {
-  const std::shared_ptr<clsMVUnits> previous = set.units->CopyClass();
+  // The whole unit set as it was, for the conversion and for a change that cannot be made.
+  const clsMVUnits previous = *set.units;
   UnitsEditor editor;
   editor.SetLinkedClass(set.units);
   std::array<bool, kUnitsTableRows> enabled;
@@ -92,7 +94,12 @@ int32_t EditProjectUnits(ProjectObjects& set, QWidget* parent) {
     RunModal(dialog);
   }
   const int32_t result = set.units->UnitsFormReturn();
-  if (result == 1) ConvertProjectToUnits(set, *previous);
+  if (result != 1) return result;
+  if (const std::optional<UnitsNotConverted> refusal = ConvertProjectToUnits(set, previous)) {
+    set.units->LetUnitsFormReturn(2);
+    ShowUnitsNotConverted(*refusal, *set.units);
+    return 2;
+  }
   return result;
 }
 

@@ -43,7 +43,9 @@ class frmMVUnits final : public QDialog {
 // What the Units command runs with the open project's set: the editor works
 // on a copy of the set's units, linked to the set's own units object, every
 // row enabled, shown modally; on OK (result 1) every object of the set is
-// converted from the old units to the new ones. Returns the result (1 or 2).
+// converted from the old units to the new ones. A value that cannot be
+// converted leaves the set and its units as they were and a message names
+// it (result 2). Returns the result (1 or 2).
 int32_t EditProjectUnits(ProjectObjects& set, QWidget* parent = nullptr);
 
 }  // namespace varnel

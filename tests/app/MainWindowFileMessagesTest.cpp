@@ -1,14 +1,17 @@
 // What the main window's commands tell the user when a file or a prediction
 // goes wrong: a save that wrote nothing says so, a project file in another
-// encoding is named with it, a number no unit conversion can take is named
-// when the file opens or is imported, and a prediction stopped by a
-// run-time error names the step that failed.
+// encoding is named with it, a number that some unit the user may choose
+// cannot hold is named when the file opens or is imported, a change of units
+// that cannot convert a value leaves the project as it was and names the
+// value, and a prediction stopped by a run-time error names the step that
+// failed.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +58,21 @@ class MainWindowFileMessages : public test::ProgramWindowTest {
     dialogs.Choose(path, 0);
     window->mnuFileOpen->trigger();
     QApplication::processEvents();
+  }
+  // Opens a file whose reading names a value (the format question answered
+  // Yes, a changed project not saved first) and checks the line naming it.
+  void OpenNaming(const std::string& path, const std::string& line) {
+    services.messages.answers = {MessageAnswer::Yes};
+    if (life.ProjectChanged()) services.messages.answers.push_front(MessageAnswer::No);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    Open(path);
+    EXPECT_EQ(life.Objects().project->FilePath(), path);
+    ASSERT_FALSE(services.messages.messages.empty());
+    EXPECT_EQ(services.messages.messages.back().title, "File specification warning");
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_NE(services.messages.warnings[0].location.find(line), std::string::npos)
+        << services.messages.warnings[0].location;
   }
   void SaveAs(const std::string& path) {
     dialogs.Choose(path, 0);
@@ -195,6 +213,103 @@ TEST_F(MainWindowFileMessages, ANumberNoUnitCanHoldIsNamedWhenTheFileOpens) {
   EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
 }
 
+// A value that its own unit and the base unit hold but another unit of the
+// units editor does not (1e306 kW is 1e309 W; 1e306 m is 1e309 mm; the
+// largest double in tonnes is more than that in tonnes times the factor of
+// tonnes over the base unit, in ft2/s it holds no 10-digit rounding) reads as 0
+// and is named when the file opens; the project then converts to Imperial
+// and back to SI with no error window and its other values intact.
+TEST_F(MainWindowFileMessages, AValueAnOfferedUnitCannotHoldIsNamedWhenTheFileOpens) {
+  const struct {
+    const char* name;
+    TextChanges changes;
+    const char* line;
+    double (*value)(const ProjectObjects& objects);
+  } cases[] = {
+      {"displacement", {{"\"Displacement\": 7000", "\"Displacement\": 1.7976931348623157e308"}},
+       "Hull \"Displacement\" [Float: too large for its units: 1.79769313486231E+308]",
+       [](const ProjectObjects& o) { return o.hull->Displacement(); }},
+      {"rated power", {{"\"MaxRatedPower\": 6000", "\"MaxRatedPower\": 1e306"}},
+       "Engine \"MaxRatedPower\" [Float: too large for its units: 1E+306]",
+       [](const ProjectObjects& o) { return o.engine->MaxRatedPower(-1); }},
+      {"diameter", {{"\"Diameter\": 3.8", "\"Diameter\": 1e306"}},
+       "Propeller \"Diameter\" [Float: too large for its units: 1E+306]",
+       [](const ProjectObjects& o) { return o.propeller->Diameter(); }},
+      // Held in m2/s and by the arithmetic into ft2/s; not by its rounding.
+      {"viscosity",
+       {{"\"Viscosity\": \"m2/s\"", "\"Viscosity\": \"ft2/s\""},
+        {"\"Definition\": \"Salt\"", "\"Definition\": \"Custom\""},
+        {"\"Viscosity\": 1.1892E-06", "\"Viscosity\": 1.7976931348623157e308"}},
+       "WaterProperties \"Viscosity\" [Float: too large for its units: 1.79769313486231E+308]",
+       [](const ProjectObjects& o) { return o.waterProperties->Viscosity(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenNaming(WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(c.changes))), c.line);
+    EXPECT_EQ(c.value(life.Objects()), 0);
+
+    services.messages.messages.clear();
+    ConvertUnits("Imperial");
+    ConvertUnits("SI");
+    EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
+    EXPECT_EQ(c.value(life.Objects()), 0);
+    EXPECT_EQ(life.Objects().hull->LengthWL(), 120);
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+  }
+}
+
+// A change of units that cannot convert a value (set behind the entry
+// tables' back: a rated power of 1.5e308 kW is 2e308 hp; the largest double
+// in ft2/s holds no 10-digit rounding, even into ft2/s) converts nothing: the
+// project saves as it did before, under the same units, and one message
+// names the value. The hull is converted before the engine, so a change
+// that stopped half-way would show in the saved file.
+TEST_F(MainWindowFileMessages, AUnitsChangeThatCannotConvertAValueLeavesTheProjectAsItWas) {
+  const struct {
+    const char* name;
+    void (*inject)(ProjectObjects& objects);
+    const char* preset;
+    const char* said;
+  } cases[] = {
+      {"rated power", [](ProjectObjects& o) { o.engine->LetMaxRatedPower(1.5e308, -1); }, "Imperial",
+       "in the engine, the Power value 1.5E+308 kW cannot be expressed in hp."},
+      {"viscosity",
+       [](ProjectObjects& o) {
+         o.units->LetViscosityIndex(0);
+         o.waterProperties->LetViscosity(1.7976931348623157e308);
+       },
+       "Imperial",
+       "in the water properties, the Viscosity value 1.79769313486232E+308 ft2/s cannot be expressed in ft2/s."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.messages.answers.clear();
+    if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
+    const std::string path = WriteFile(std::string(c.name) + ".mvvl", test::ReadFileText(kFixture.string()));
+    Open(path);
+    ASSERT_EQ(life.Objects().project->FilePath(), path);
+    c.inject(life.Objects());
+    window->mnuFileSave->trigger();
+    const std::string before = test::ReadFileText(path);
+    const clsMVUnits& units = *life.Objects().units;
+    const std::array<int32_t, 3> indices{units.LengthIndex(), units.WeightIndex(), units.PowerIndex()};
+
+    services.messages.messages.clear();
+    ConvertUnits(c.preset);
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, "Units Change Error");
+    EXPECT_EQ(services.messages.messages[0].text,
+              std::string("The units were not changed: ") + c.said + "\r\n\r\nNothing was converted.");
+    EXPECT_EQ((std::array<int32_t, 3>{units.LengthIndex(), units.WeightIndex(), units.PowerIndex()}), indices);
+    EXPECT_EQ(life.Objects().hull->LengthWL(), 120);
+    EXPECT_EQ(life.Objects().propeller->Diameter(), 3.8);
+
+    window->mnuFileSave->trigger();
+    EXPECT_EQ(test::ReadFileText(path), before);
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+  }
+}
+
 // A list value that the base unit cannot hold reads as 0 and is named, as a
 // single value is: one speed of 1e308 m/s (about 1.9e308 kt) or one curve
 // power of 1.5e308 kW (about 2e308 hp). Calculate in both modes and the
@@ -220,20 +335,9 @@ TEST_F(MainWindowFileMessages, AListValueNoUnitCanHoldIsNamedWhenTheFileOpens) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     window->mnuViewResistance->trigger();
-    const std::string path = WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(c.changes)));
-    // The project calculated before is not saved; the file is read all the same.
-    services.messages.answers = {MessageAnswer::Yes};
-    if (life.ProjectChanged()) services.messages.answers.push_front(MessageAnswer::No);
-    services.messages.messages.clear();
-    services.messages.warnings.clear();
     services.errors.errors.clear();
-    Open(path);
-    EXPECT_EQ(life.Objects().project->FilePath(), path);
-    ASSERT_FALSE(services.messages.messages.empty());
-    EXPECT_EQ(services.messages.messages.back().title, "File specification warning");
-    ASSERT_EQ(services.messages.warnings.size(), 1u);
-    EXPECT_NE(services.messages.warnings[0].location.find(c.line), std::string::npos)
-        << services.messages.warnings[0].location;
+    // The project calculated before is not saved; the file is read all the same.
+    OpenNaming(WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(c.changes))), c.line);
     if (c.stopsTheResistance) {
       EXPECT_EQ(life.Objects().speedPerformance->Speed(1, -1), 0);
     } else {
@@ -275,21 +379,8 @@ TEST_F(MainWindowFileMessages, AWaterjetValueNoUnitCanHoldIsNamedWhenTheFileOpen
     SCOPED_TRACE(c.name);
     TextChanges changes = inKilowatts;
     changes.push_back(c.change);
-    const std::string path =
-        WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(changes, kWaterjetFixture)));
-    services.messages.answers = {MessageAnswer::Yes};
-    if (life.ProjectChanged()) services.messages.answers.push_front(MessageAnswer::No);
-    services.messages.messages.clear();
-    services.messages.warnings.clear();
-    Open(path);
-    EXPECT_EQ(life.Objects().project->FilePath(), path);
-    ASSERT_FALSE(services.messages.messages.empty());
-    EXPECT_EQ(services.messages.messages.back().title, "File specification warning");
-    ASSERT_EQ(services.messages.warnings.size(), 1u);
-    EXPECT_NE(services.messages.warnings[0].location.find(
-                  "Waterjet \"Power\" [Float: too large for its units: 1.5E+308]"),
-              std::string::npos)
-        << services.messages.warnings[0].location;
+    OpenNaming(WriteFile(std::string(c.name) + ".mvvl", Utf8ToCp1252(FixtureText(changes, kWaterjetFixture))),
+               "Waterjet \"Power\" [Float: too large for its units: 1.5E+308]");
     EXPECT_EQ(c.value(*life.Objects().waterjet), 0);
 
     ConvertUnits("Imperial");
@@ -334,33 +425,45 @@ TEST_F(MainWindowFileMessages, AnImportedValueNoUnitCanHoldIsNamedInTheImportWar
   const struct {
     const char* fixture;
     int32_t importType;
-    std::pair<std::string, std::string> change;
+    TextChanges changes;
     const char* line;
     double (*value)(const ProjectObjects& objects);
   } cases[] = {
-      {"CoastalPatrol.vl5", kImportLegacyProject, {"TotResist=47,", "TotResist=1E+308,"},
+      {"CoastalPatrol.vl5", kImportLegacyProject, {{"TotResist=47,", "TotResist=1E+308,"}},
        "Results \"TotResist\" [FloatArray: too large for its units: 1E+308]",
        [](const ProjectObjects& o) {
          return FirstResult(o, [](const clsMVSpeedPerformance& s) { return s.DragTotal(0); });
        }},
-      {"HarbourTug.mvf", kImportOstrana, {"Speed=5,", "Speed=1E+308,"},
+      {"HarbourTug.mvf", kImportOstrana, {{"Speed=5,", "Speed=1E+308,"}},
        "Results \"Speed\" [FloatArray: too large for its units: 1E+308]",
        [](const ProjectObjects& o) {
          return FirstResult(o, [](const clsMVSpeedPerformance& s) { return s.Speed(0); });
        }},
-      {"CoastalPatrol.vl5", kImportLegacyProject, {"LengthWL=100", "LengthWL=1E+308"},
+      {"CoastalPatrol.vl5", kImportLegacyProject, {{"LengthWL=100", "LengthWL=1E+308"}},
        "Hull \"LengthWL\" [Float: too large for its units: 1E+308]",
        [](const ProjectObjects& o) { return o.hull->LengthWL(); }},
-      {"HarbourTug.mvf", kImportOstrana, {"LengthWL=25", "LengthWL=1E+308"},
+      {"HarbourTug.mvf", kImportOstrana, {{"LengthWL=25", "LengthWL=1E+308"}},
        "Vessel \"LengthWL\" [Float: too large for its units: 1E+308]",
        [](const ProjectObjects& o) { return o.hull->LengthWL(); }},
+      // Held in ft2/s and by the arithmetic into m2/s; not by the project's
+      // rounding, which the hull-only import reads it without.
+      {"CoastalPatrol.vl5", kImportLegacyProject,
+       {{"KinemVisc=SqMPerSec", "KinemVisc=SqFtPerSec"}, {"Nu=1.19E-06", "Nu=1.7976931348623157E+308"}},
+       "Condition \"Nu\" [Float: too large for its units: 1.79769313486231E+308]",
+       [](const ProjectObjects& o) { return o.waterProperties->Viscosity(); }},
+      {"CoastalPatrol.vl5", kImportLegacyHullOnly,
+       {{"KinemVisc=SqMPerSec", "KinemVisc=SqFtPerSec"}, {"Nu=1.19E-06", "Nu=1.7976931348623157E+308"}},
+       "Condition \"Nu\" [Float: too large for its units: 1.79769313486231E+308]",
+       [](const ProjectObjects& o) { return o.waterProperties->Viscosity(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     std::string text = test::ReadFileText((kImportFixtures / c.fixture).string());
-    const size_t at = text.find(c.change.first);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, c.change.first.size(), c.change.second);
+    for (const auto& [from, to] : c.changes) {
+      const size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, from.size(), to);
+    }
     const std::string path = WriteFile(c.fixture, text);
     services.messages.answers.clear();
     if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);

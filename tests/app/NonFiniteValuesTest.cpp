@@ -138,10 +138,12 @@ TEST_F(NonFiniteValues, NoNumberInANumberListIsNamedOnceWhenTheFileOpens) {
 // A height that goes past the largest double in the legacy layout: one
 // message names the tag and the file, and nothing is written.
 TEST_F(NonFiniteValues, ALegacyExportOfAnInfiniteValueNamesItOnceAndWritesNothing) {
-  // In feet, the lengths are read without a conversion that could overflow first.
-  Open(FixtureWith("far.mvvl", {{"\"Length\": \"m\"", "\"Length\": \"ft\""},
-                                {"\"DraftSubmergedMax\": 6", "\"DraftSubmergedMax\": 1e308"},
-                                {"\"ZGravityBelowWL\": 0", "\"ZGravityBelowWL\": -1e308"}}));
+  // In feet, the lengths are exported without a conversion that could
+  // overflow first. No file reads such lengths (1e308 ft is no length in
+  // millimetres): they are set behind the entry tables' back.
+  Open(FixtureWith("far.mvvl", {{"\"Length\": \"m\"", "\"Length\": \"ft\""}}));
+  life.Objects().hull->LetDraftSubmergedMax(1e308);
+  life.Objects().hull->LetZGravityBelowWL(-1e308);
   services.messages.messages.clear();
   const std::string target = Path("far.vl5");
   dialogs.Choose(target, 0);

@@ -157,6 +157,49 @@ TEST(Units, ResolvedConversionGivesWhatTheUnitsObjectGives) {
   EXPECT_EQ(UnitConversion()(-7.5e-310), -7.5e-310);
 }
 
+// A value a conversion cannot express in the unit asked for raises the
+// arithmetic's error with the conversion's facts: a product beyond the
+// largest double, a rounding beyond it (no product overflows from the base
+// unit), a unit of size 0, a temperature beyond it. The rounding's own
+// error window never shows; without rounding the largest double converts.
+TEST(Units, AValueAConversionCannotExpressRaisesWithItsFacts) {
+  test::ScopedTestServices services;
+  clsMVUnits units;
+  units.SetUnitForceCustomData("none", 0);
+  constexpr double kLargest = 1.7976931348623157e308;
+  const struct {
+    Q quantity;
+    double value;
+    int32_t to;
+    int32_t from;
+    int16_t digits;
+    int32_t error;  // 0: none
+  } cases[] = {
+      {Q::Weight, kLargest, 1, 1, 10, kErrOverflow},
+      {Q::Viscosity, kLargest, 0, 0, 10, kErrOverflow},
+      {Q::Viscosity, kLargest, 0, 0, -1, 0},
+      {Q::Viscosity, kLargest, 1, 0, 10, 0},
+      {Q::Force, 1, 0, 4, 10, kErrDivisionByZero},
+      {Q::Temperature, 1e308, 0, 1, 10, kErrOverflow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(clsMVUnits::QuantityName(c.quantity)) + " " + std::to_string(c.digits));
+    units.LetSigDigits(c.digits);
+    try {
+      const double converted = units.Convert(c.quantity, c.value, c.to, c.from);
+      EXPECT_EQ(c.error, 0);
+      EXPECT_TRUE(std::isfinite(converted));
+    } catch (const UnitConversionError& error) {
+      EXPECT_EQ(error.Number(), c.error);
+      EXPECT_EQ(error.Quantity(), c.quantity);
+      EXPECT_EQ(error.Value(), c.value);
+      EXPECT_EQ(error.ToIndex(), c.to);
+      EXPECT_EQ(error.FromIndex(), c.from);
+    }
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
 TEST(Units, CustomUnitHasItsOwnLabelAndFactor) {
   clsMVUnits units;
   EXPECT_EQ(units.GetUnitLengthLabel(4), "CUSTOM");

@@ -192,6 +192,35 @@ TEST_P(EngineTables, PowerUnitChangeConvertsAndFormatChangeOnlyShows) {
   EXPECT_EQ(editor.dtbMaxPowerCurveTable.Cell(0, 1).Text(), L("745.70"));
 }
 
+// A power unit that one value cannot be expressed in (a parasitic load of
+// 1e306 hp is about 7.5e308 W) converts nothing: the unit, the rated power
+// (converted first) and the load stay as they were, and one message names
+// the value.
+TEST_P(EngineTables, PowerUnitChangeThatAValueCannotTakeConvertsNothing) {
+  clsMVEngine& engine = editor.MyEngine();
+  DataGrid& entry = editor.dtbEngineEntryTable;
+  Type(entry, 7, 1, "1000");
+  // As a paste puts it into the cell's editor.
+  entry.CurCell().LetRow(9);
+  entry.CurCell().BeginEdit();
+  entry.CurCell().LetEditValue("1e306");
+  entry.CurCell().EndEdit();
+  ASSERT_EQ(engine.ParasiticLoad(-1), 1e306);
+  entry.CurCell().LetRow(4);
+  entry.CurCell().LetColumn(2);
+  entry.UserSelectListItem(2);  // W
+  EXPECT_EQ(engine.Units()->PowerIndex(), 0);
+  EXPECT_EQ(engine.MaxRatedPower(-1), 1000);
+  EXPECT_EQ(engine.ParasiticLoad(-1), 1e306);
+  EXPECT_EQ(entry.Cell(4, 2).Text(), "hp");
+  EXPECT_EQ(entry.Cell(7, 2).Text(), "hp");
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "Units Change Error");
+  EXPECT_EQ(services.messages.messages[0].text,
+            "The units were not changed: in the engine, the Power value 1E+306 hp cannot be expressed in W."
+            "\r\n\r\nNothing was converted.");
+}
+
 TEST_P(EngineTables, PasteTakesTheFirstFieldAndLeavesTheClipboard) {
   const std::string clip = "1200\t350\r\n1400\t400";
   SetClipboardText(clip);
