@@ -8,6 +8,10 @@
 //    through the sleeper, which does not wait). These window steps alone
 //    cost far more than a 100-speed resistance prediction; reported, no
 //    target.
+//  - PropulsionCalculateHeldMemory: what each propulsion Calculate of the
+//    main window keeps after the first few (counters, bytes per Calculate):
+//    a Calculate replaces the results, graphs and pictures of the one
+//    before, so the figure should be close to zero.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -15,6 +19,7 @@
 
 #include <string>
 
+#include "BenchHeldMemory.h"
 #include "BenchMainWindow.h"
 #include "BenchProgramApplication.h"
 #include "app/ProgramGraphs.h"
@@ -111,5 +116,37 @@ void BM_CalculateCommand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculateCommand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The events a command posted handled, and the objects it gave up deleted,
+// as the program's event loop does between two commands.
+void SettleEvents() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_PropulsionCalculateHeldMemory(benchmark::State& state) {
+  OffscreenApplication();
+  varnel::bench::MainWindowWithProject main(kFixture);
+  varnel::frmVarnel& window = main.window;
+  if (!main.Opened("CoastalShipPropulsion.mvvl")) {
+    state.SkipWithError("the fixture did not open");
+    return;
+  }
+  window.mnuAnalysisCalculate->trigger();  // resistance results for the propulsion runs
+  window.mnuViewPropulsion_Click();
+  // What the first Calculates make once (pictures, fonts, caches) is not counted.
+  for (int round = 0; round < 5; ++round) {
+    window.mnuAnalysisCalculate->trigger();
+    SettleEvents();
+  }
+  const varnel::bench::HeldMemory held;
+  for (auto _ : state) {
+    window.mnuAnalysisCalculate->trigger();
+    SettleEvents();
+  }
+  held.Report(state, "Calculate");
+  if (main.life.NeedCalcPropulsion()) state.SkipWithError("the propulsion Calculate failed");
+}
+BENCHMARK(BM_PropulsionCalculateHeldMemory)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 
 #include <algorithm>
@@ -40,8 +42,24 @@ class GridHeader final : public QHeaderView {
     return orientation() == Qt::Horizontal ? QSize(length(), extent_) : QSize(extent_, length());
   }
 
+ protected:
+  // The base class gives each section's option a palette of its own
+  // colours, a new palette at every paint; the style keys its cached
+  // picture of a section by the palette, so every repaint would add
+  // pictures to its cache until the cache is full. Sections of the same
+  // colours share one palette and so their pictures.
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    if (option->palette == sectionPalette_) {
+      option->palette = sectionPalette_;
+    } else {
+      sectionPalette_ = option->palette;
+    }
+  }
+
  private:
   int extent_ = 0;
+  mutable QPalette sectionPalette_;
 };
 
 class SyncScope {
