@@ -12,11 +12,14 @@
 //    main window keeps after the first few (counters, bytes per Calculate):
 //    a Calculate replaces the results, graphs and pictures of the one
 //    before, so the figure should be close to zero.
+//  - PropulsionReportsHeldMemory: the same for a short and a long report of
+//    the propulsion results, shown one after the other.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 
+#include <functional>
 #include <string>
 
 #include "BenchHeldMemory.h"
@@ -124,7 +127,10 @@ void SettleEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void BM_PropulsionCalculateHeldMemory(benchmark::State& state) {
+// The fixture in the propulsion mode, calculated, then `round` run five times
+// unmeasured and once per iteration: what each round keeps.
+void MeasureHeldMemory(benchmark::State& state, const std::string& what,
+                       const std::function<void(varnel::frmVarnel&)>& round) {
   OffscreenApplication();
   varnel::bench::MainWindowWithProject main(kFixture);
   varnel::frmVarnel& window = main.window;
@@ -134,19 +140,33 @@ void BM_PropulsionCalculateHeldMemory(benchmark::State& state) {
   }
   window.mnuAnalysisCalculate->trigger();  // resistance results for the propulsion runs
   window.mnuViewPropulsion_Click();
-  // What the first Calculates make once (pictures, fonts, caches) is not counted.
-  for (int round = 0; round < 5; ++round) {
-    window.mnuAnalysisCalculate->trigger();
+  window.mnuAnalysisCalculate->trigger();
+  // What the first rounds make once (pictures, fonts, caches) is not counted.
+  for (int warmUp = 0; warmUp < 5; ++warmUp) {
+    round(window);
     SettleEvents();
   }
   const varnel::bench::HeldMemory held;
   for (auto _ : state) {
-    window.mnuAnalysisCalculate->trigger();
+    round(window);
     SettleEvents();
   }
-  held.Report(state, "Calculate");
+  held.Report(state, what);
   if (main.life.NeedCalcPropulsion()) state.SkipWithError("the propulsion Calculate failed");
 }
+
+void BM_PropulsionCalculateHeldMemory(benchmark::State& state) {
+  MeasureHeldMemory(state, "Calculate", [](varnel::frmVarnel& window) { window.mnuAnalysisCalculate->trigger(); });
+}
 BENCHMARK(BM_PropulsionCalculateHeldMemory)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// The short and the long report of the propulsion results, one after the other.
+void BM_PropulsionReportsHeldMemory(benchmark::State& state) {
+  MeasureHeldMemory(state, "report_pair", [](varnel::frmVarnel& window) {
+    window.mnuToolsReportShort->trigger();
+    window.mnuToolsReportLong->trigger();
+  });
+}
+BENCHMARK(BM_PropulsionReportsHeldMemory)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
