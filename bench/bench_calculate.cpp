@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 
 #include <functional>
 #include <string>
@@ -31,10 +33,14 @@
 #include "core/modMVAllData.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/clsMVPropellerSizing.h"
 #include "model/clsMVSpeedPerformance.h"
+#include "platform/qt/ScriptedModalRunner.h"
 #include "prediction/modMVPropulsion.h"
 #include "prediction/modMVResistance.h"
 #include "shell/GraphBlend.h"
+#include "ui/entry/PropellerSizingWindow.h"
+#include "ui/frmPropellerSizing.h"
 
 namespace {
 
@@ -130,7 +136,7 @@ void SettleEvents() {
 // The fixture in the propulsion mode, calculated, then `round` run five times
 // unmeasured and once per iteration: what each round keeps.
 void MeasureHeldMemory(benchmark::State& state, const std::string& what,
-                       const std::function<void(varnel::frmVarnel&)>& round) {
+                       const std::function<void(varnel::bench::MainWindowWithProject&)>& round) {
   OffscreenApplication();
   varnel::bench::MainWindowWithProject main(kFixture);
   varnel::frmVarnel& window = main.window;
@@ -143,12 +149,12 @@ void MeasureHeldMemory(benchmark::State& state, const std::string& what,
   window.mnuAnalysisCalculate->trigger();
   // What the first rounds make once (pictures, fonts, caches) is not counted.
   for (int warmUp = 0; warmUp < 5; ++warmUp) {
-    round(window);
+    round(main);
     SettleEvents();
   }
   const varnel::bench::HeldMemory held;
   for (auto _ : state) {
-    round(window);
+    round(main);
     SettleEvents();
   }
   held.Report(state, what);
@@ -156,15 +162,46 @@ void MeasureHeldMemory(benchmark::State& state, const std::string& what,
 }
 
 void BM_PropulsionCalculateHeldMemory(benchmark::State& state) {
-  MeasureHeldMemory(state, "Calculate", [](varnel::frmVarnel& window) { window.mnuAnalysisCalculate->trigger(); });
+  MeasureHeldMemory(state, "Calculate",
+                    [](varnel::bench::MainWindowWithProject& main) { main.window.mnuAnalysisCalculate->trigger(); });
 }
 BENCHMARK(BM_PropulsionCalculateHeldMemory)->Iterations(60)->Unit(benchmark::kMillisecond);
 
+// A Calculate with a sizing task, the sizing window sized and confirmed: the
+// fixture's propeller sized by thrust to its own design point at a lower
+// engine RPM (by pitch alone, so the next round sizes again).
+void BM_PropulsionSizingRoundHeldMemory(benchmark::State& state) {
+  varnel::ScriptedModalRunner sizingWindows;
+  MeasureHeldMemory(state, "sizing_round", [&](varnel::bench::MainWindowWithProject& main) {
+    varnel::ProjectObjects& objects = main.life.Objects();
+    varnel::clsMVPropellerSizing& sizing = *objects.propellerSizing;
+    if (sizing.PropellerSizingIdentity() == varnel::clsMVPropellerSizing::kNoSizing) {
+      const varnel::clsMVSpeedPerformance& speeds = *objects.speedPerformance;
+      const int16_t design = speeds.DesignSpeedIndex();
+      sizing.LetPropellerSizingIdentity(varnel::clsMVPropellerSizing::kByThrust);
+      sizing.LetPitchMeanSolution(varnel::clsMVPropellerSizing::kSize);
+      sizing.LetReferenceThrustPerPropeller(speeds.PropulsorThrust(design));
+      sizing.LetReferenceThrustDesignPoint(1);
+      sizing.LetReferenceEngineRPM(0.85 * speeds.EngineRPM(design));
+      sizing.LetReferenceEngineRPMDesignPoint(1);
+    }
+    sizingWindows.Then([](QDialog& dialog) {
+      auto& form = static_cast<varnel::frmPropellerSizing&>(dialog);
+      form.PanelButton(varnel::PropellerSizingWindow::kPanelSize)->click();
+      form.PanelButton(varnel::PropellerSizingWindow::kPanelOK)->click();
+    });
+    main.window.mnuAnalysisCalculate->trigger();
+    if (sizingWindows.shown.size() != 1) state.SkipWithError("the sizing window was not shown");
+    sizingWindows.shown.clear();
+  });
+}
+BENCHMARK(BM_PropulsionSizingRoundHeldMemory)->Iterations(30)->Unit(benchmark::kMillisecond);
+
 // The short and the long report of the propulsion results, one after the other.
 void BM_PropulsionReportsHeldMemory(benchmark::State& state) {
-  MeasureHeldMemory(state, "report_pair", [](varnel::frmVarnel& window) {
-    window.mnuToolsReportShort->trigger();
-    window.mnuToolsReportLong->trigger();
+  MeasureHeldMemory(state, "report_pair", [](varnel::bench::MainWindowWithProject& main) {
+    main.window.mnuToolsReportShort->trigger();
+    main.window.mnuToolsReportLong->trigger();
   });
 }
 BENCHMARK(BM_PropulsionReportsHeldMemory)->Iterations(30)->Unit(benchmark::kMillisecond);

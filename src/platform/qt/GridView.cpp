@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <utility>
 
@@ -45,21 +46,26 @@ class GridHeader final : public QHeaderView {
  protected:
   // The base class gives each section's option a palette of its own
   // colours, a new palette at every paint; the style keys its cached
-  // picture of a section by the palette, so every repaint would add
-  // pictures to its cache until the cache is full. Sections of the same
-  // colours share one palette and so their pictures.
+  // picture of a section by the palette, so every repaint, and every table
+  // made anew, would add pictures to its cache until the cache is full.
+  // Sections of the same colours share one palette and so their pictures.
   void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
     QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-    if (option->palette == sectionPalette_) {
-      option->palette = sectionPalette_;
-    } else {
-      sectionPalette_ = option->palette;
-    }
+    option->palette = SharedSectionPalette(option->palette);
   }
 
  private:
+  static const QPalette& SharedSectionPalette(const QPalette& colours) {
+    static std::deque<QPalette> shared;  // the most recent first; a few heading colour sets
+    constexpr size_t kMostKept = 16;
+    const auto found = std::find(shared.begin(), shared.end(), colours);
+    if (found != shared.end()) return *found;
+    if (shared.size() == kMostKept) shared.pop_back();
+    shared.push_front(colours);
+    return shared.front();
+  }
+
   int extent_ = 0;
-  mutable QPalette sectionPalette_;
 };
 
 class SyncScope {
