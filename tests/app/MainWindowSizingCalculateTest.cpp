@@ -150,6 +150,9 @@ TEST_F(MainWindowSizingCalculate, CalculateWithSizingMatchesThePredictionRunDire
     sizing.LetPropellerSizingIdentity(clsMVPropellerSizing::kByThrust);
     sizing.LetDiameterSolution(clsMVPropellerSizing::kSize);
     sizing.LetPitchMeanSolution(clsMVPropellerSizing::kSize);
+    // Holtrop's relative-rotative efficiency of a single screw follows the
+    // blade area ratio, which the sizing chooses too.
+    sizing.LetExpAreaRatioSolution(clsMVPropellerSizing::kSize);
     sizing.LetReferenceThrustDesignPoint(1);
     sizing.LetReferenceEngineRPMDesignPoint(1);
     sizing.LetReferenceEngineRPM(100);
@@ -160,6 +163,7 @@ TEST_F(MainWindowSizingCalculate, CalculateWithSizingMatchesThePredictionRunDire
   }
   OpenProject(Path("ship.mvvl"));
   window->mnuViewPropulsion->trigger();
+  const double areaRatio = life.Objects().propeller->ExpAreaRatio();
 
   // The settings entered in the parameter table.
   DataGrid& params = propulsion->ParamsGrid();
@@ -202,6 +206,7 @@ TEST_F(MainWindowSizingCalculate, CalculateWithSizingMatchesThePredictionRunDire
   EXPECT_EQ(sizingShot.width(), 5325 / 15);
   const clsMVPropeller& sized = *life.Objects().propeller;
   EXPECT_NE(sized.Diameter(), 24);  // the sizing changed the propeller
+  EXPECT_NE(sized.ExpAreaRatio(), areaRatio);
 
   // The prediction run directly on the project as saved, with the settings
   // typed and the sized propeller entered as its own, no sizing task: it
