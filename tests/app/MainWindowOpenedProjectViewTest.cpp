@@ -55,6 +55,7 @@ TEST_F(MainWindowOpenedProjectView, AnotherProjectsTaskTableShowsItsFirstRow) {
     EXPECT_EQ(tasks.TopRow(), 0);
     EXPECT_EQ(TaskView(*mode).verticalScrollBar()->value(), 0);
   }
+  EXPECT_FALSE(test::SaveScreenshot(*window, QStringLiteral("opened_project_task_table.png")).isNull());
 }
 
 // Either mode window enlarged, then a project without speeds opened (a
@@ -81,6 +82,8 @@ TEST_F(MainWindowOpenedProjectView, AProjectWithoutSpeedsShowsTheResultsTableAtI
     view->trigger();
     EXPECT_EQ(results->height(), normalHeight);
     EXPECT_EQ(size->text(), "+");
+    const QString shot = QStringLiteral("opened_project_without_speeds_%1.png").arg(mode);
+    EXPECT_FALSE(test::SaveScreenshot(*window, shot).isNull());
     // A click enlarges nothing: there are no speeds to show.
     size->click();
     EXPECT_EQ(size->text(), "+");
