@@ -295,6 +295,9 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   // from the project's list, resistance mode, the standard graph, the
   // condition entry table.
   void ShowOpenedProject();
+  // Both task tables filled from the list of a project that replaced
+  // another, shown from their first row.
+  void ShowTaskTablesOfNewProject();
   void LoadRecentFileMenu();
   void UpdateRecentFileList(const std::string& path);
   void OpenRecentFile(const std::string& path);

@@ -222,8 +222,7 @@ void frmVarnel::mnuFileNew_Click() {
     lifeCycle_.TaskList().Count = 0;
     lifeCycle_.SetDefaultGraphSelections();
   }
-  modePropulsion_->TaskTable().RefreshTaskListTable(lifeCycle_.TaskList());
-  modeResistance_->TaskTable().RefreshTaskListTable(lifeCycle_.TaskList());
+  ShowTaskTablesOfNewProject();
   mnuViewResistance_Click();
   mnuToolsGraphSingle_Click();
 }
@@ -244,11 +243,18 @@ void frmVarnel::mnuFileOpen_Click() {
 void frmVarnel::ShowOpenedProject() {
   lifeCycle_.Objects().project->WriteProjectTrackerLog();
   UpdateCaption();
-  modePropulsion_->TaskTable().RefreshTaskListTable(lifeCycle_.TaskList());
-  modeResistance_->TaskTable().RefreshTaskListTable(lifeCycle_.TaskList());
+  ShowTaskTablesOfNewProject();
   mnuViewResistance_Click();
   mnuToolsGraphSingle_Click();
   EditKindCommand(kEntryCondition);
+}
+
+void frmVarnel::ShowTaskTablesOfNewProject() {
+  for (IModeWindow* mode : {modePropulsion_.get(), modeResistance_.get()}) {
+    TaskListTable& table = mode->TaskTable();
+    table.RefreshTaskListTable(lifeCycle_.TaskList());
+    table.dtbTaskList.LetTopRow(0);
+  }
 }
 
 bool frmVarnel::mnuFileSave_Click() {

@@ -95,8 +95,7 @@ void frmVarnel::mnuFileImport_Click() {
   if (type != kImportLegacyHullOnly) {
     UpdateCaption();
     PumpEvents();
-    modePropulsion_->TaskTable().RefreshTaskListTable(lifeCycle_.TaskList());
-    modeResistance_->TaskTable().RefreshTaskListTable(lifeCycle_.TaskList());
+    ShowTaskTablesOfNewProject();
   }
   mnuViewResistance_Click();
   EditKindCommand(kEntryCondition);

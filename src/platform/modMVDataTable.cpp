@@ -1,5 +1,6 @@
 #include "platform/modMVDataTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -65,11 +66,16 @@ void SetDataTableSpacing(DataGrid& table, int16_t& columnCount) {
     for (double& s : share) s = CheckedDivide(s, total);
 
     const GridScreenMetrics& m = CurrentGridScreenMetrics();
+    // The columns fill the inside of the grid, between its borders (or one
+    // border's width, for a grid without lines): wider, the last column
+    // would reach under the right border, and making it visible would
+    // scroll the grid sideways, for good where it has no scroll bar.
     const int32_t border = PixelsToTwips(m.borderWidth, m.twipsPerPixelX);
+    const int32_t borders = std::max(2 * GridBorderLines(table.BorderStyle()), 1) * border;
     const int32_t scroll = table.VerticalScrollBar() == kScrollBarsAlways
                                ? PixelsToTwips(m.verticalScrollWidth, m.twipsPerPixelX)
                                : 0;
-    const int32_t available = CheckedInt32(static_cast<double>(table.Width()) - border - scroll);
+    const int32_t available = CheckedInt32(static_cast<double>(table.Width()) - borders - scroll);
 
     int32_t running = 0;
     for (int32_t i = 0; i <= count - 2; ++i) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -96,7 +97,11 @@ ModePageLayout LayOutModePage(const ModePagePanels& panels, const TaskListTable&
 }
 
 int32_t ProjectSpeedCount(ProjectLifeCycle& life) {
-  return life.HasProject() ? life.Objects().speedPerformance->count() : 0;
+  if (!life.HasProject()) return 0;
+  const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+  // The results table keeps one empty record for a project without speeds.
+  if (speeds.count() == 1 && !(speeds.Record(0).Speed > 0)) return 0;
+  return std::max<int32_t>(speeds.count(), 0);
 }
 
 ViewEditButtons MakeViewEditButtons(QWidget& page, GridView& results, bool& enlarged,

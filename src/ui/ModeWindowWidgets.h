@@ -87,7 +87,8 @@ struct ModePagePanels {
   QWidget* previousButton = nullptr;
 };
 
-// The speeds of the open project's results (0 without a project).
+// The speeds of the open project's results: 0 without a project, and for
+// the one empty record its results table holds when no speed is entered.
 int32_t ProjectSpeedCount(ProjectLifeCycle& life);
 
 // The results table's buttons of a mode window: the small size button

@@ -47,7 +47,6 @@ class MainWindowCalculateState : public test::ProgramWindowTest {
     services.messages.messages.clear();
     services.messages.warnings.clear();
   }
-  void Calculate() { frmVarnel::Button(window->tlbMainProcess, "Calculate")->trigger(); }
   bool Asked(const std::string& title) const {
     for (const test::RecordedMessage& message : services.messages.messages)
       if (message.title == title) return true;

@@ -46,14 +46,6 @@ const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalSh
 
 class MainWindowCalculate : public test::ProgramWindowTest {
  protected:
-  void Calculate() { frmVarnel::Button(window->tlbMainProcess, "Calculate")->trigger(); }
-  // The results of every speed, the numbers behind them.
-  std::vector<SpeedPerformanceRecord> Records() const {
-    const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
-    std::vector<SpeedPerformanceRecord> records;
-    for (int16_t n = 0; n < speeds.count(); ++n) records.push_back(speeds.Record(n));
-    return records;
-  }
   // Types `text` into cell (row, column) key by key and commits it with Enter.
   static void Type(DataGrid& grid, int32_t row, int32_t column, const std::string& text) {
     grid.CurCell().LetColumn(column);

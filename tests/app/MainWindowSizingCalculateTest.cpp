@@ -1,7 +1,7 @@
 // A propulsion Calculate of the main window with a sizing task: the sizing
 // window sizes the propeller, and the results shown right after are those
-// of the sized propeller, as the prediction run directly and a second
-// Calculate give them.
+// of the sized propeller, as a second Calculate and the prediction run
+// directly for that propeller without a sizing give them.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -24,7 +24,6 @@
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "prediction/PropulsionTestProject.h"
-#include "prediction/modMVPropellerSizingWindow.h"
 #include "prediction/modMVPropulsion.h"
 #include "prediction/modMVResistance.h"
 #include "prediction/modMethodExpert.h"
@@ -45,7 +44,6 @@ class MainWindowSizingCalculate : public test::ProgramWindowTest {
     ProgramWindowTest::SetUp();
     PropellerSizingWindow::ResetLastRun();
   }
-  void Calculate() { frmVarnel::Button(window->tlbMainProcess, "Calculate")->trigger(); }
   // The sizing window of the next Calculate: Size (when asked) and then the
   // panel button `close`.
   void ThenSizingWindow(bool size, int32_t close) {
@@ -54,13 +52,6 @@ class MainWindowSizingCalculate : public test::ProgramWindowTest {
       if (size) form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
       form.PanelButton(close)->click();
     });
-  }
-  // The results of every speed, the numbers behind them.
-  std::vector<SpeedPerformanceRecord> Records() const {
-    const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
-    std::vector<SpeedPerformanceRecord> records;
-    for (int16_t n = 0; n < speeds.count(); ++n) records.push_back(speeds.Record(n));
-    return records;
   }
   // The text of every cell of the propulsion results table, as shown.
   std::vector<std::string> ShownResults() const {
@@ -159,6 +150,9 @@ TEST_F(MainWindowSizingCalculate, CalculateWithSizingMatchesThePredictionRunDire
     sizing.LetPropellerSizingIdentity(clsMVPropellerSizing::kByThrust);
     sizing.LetDiameterSolution(clsMVPropellerSizing::kSize);
     sizing.LetPitchMeanSolution(clsMVPropellerSizing::kSize);
+    // Holtrop's relative-rotative efficiency of a single screw follows the
+    // blade area ratio, which the sizing chooses too.
+    sizing.LetExpAreaRatioSolution(clsMVPropellerSizing::kSize);
     sizing.LetReferenceThrustDesignPoint(1);
     sizing.LetReferenceEngineRPMDesignPoint(1);
     sizing.LetReferenceEngineRPM(100);
@@ -169,6 +163,7 @@ TEST_F(MainWindowSizingCalculate, CalculateWithSizingMatchesThePredictionRunDire
   }
   OpenProject(Path("ship.mvvl"));
   window->mnuViewPropulsion->trigger();
+  const double areaRatio = life.Objects().propeller->ExpAreaRatio();
 
   // The settings entered in the parameter table.
   DataGrid& params = propulsion->ParamsGrid();
@@ -211,36 +206,30 @@ TEST_F(MainWindowSizingCalculate, CalculateWithSizingMatchesThePredictionRunDire
   EXPECT_EQ(sizingShot.width(), 5325 / 15);
   const clsMVPropeller& sized = *life.Objects().propeller;
   EXPECT_NE(sized.Diameter(), 24);  // the sizing changed the propeller
+  EXPECT_NE(sized.ExpAreaRatio(), areaRatio);
 
-  // The same numbers run directly on the project as saved, with the
-  // settings typed and a window that takes the sized propeller.
+  // The prediction run directly on the project as saved, with the settings
+  // typed and the sized propeller entered as its own, no sizing task: it
+  // computes the interaction for that propeller from the start, however a
+  // Calculate with a sizing goes about it.
   auto directSet = MakeUntitledProjectSet();
   ASSERT_TRUE(OpenProjectFile(Path("ship.mvvl"), *directSet).opened);
   ProjectObjects& direct = directSet->objects;
-  *direct.propellerSizing = *life.Objects().propellerSizing;
+  direct.propellerSizing->LetPropellerSizingIdentity(clsMVPropellerSizing::kNoSizing);
+  direct.propeller->LetDiameter(sized.Diameter());
+  direct.propeller->LetPitchMean(sized.PitchMean());
+  direct.propeller->LetExpAreaRatio(sized.ExpAreaRatio());
   direct.propulsion->LetPropellerDiameterMax(26, -1);
   direct.propulsion->LetPropulsionInteractionEnabled(1);
   direct.propulsion->LetPropulsionInteractionMethod(6);
   direct.propulsion->LetAnalysisTypeMethod(clsMVPropulsion::kAnalysisFreeRun);
-  struct TakesTheSizedPropeller final : IPropellerSizingWindow {
-    const clsMVPropeller* sized = nullptr;
-    void ShowModal(ProjectObjects& objects) override {
-      objects.propeller->LetDiameter(sized->Diameter());
-      objects.propeller->LetPitchMean(sized->PitchMean());
-      objects.propeller->LetExpAreaRatio(sized->ExpAreaRatio());
-    }
-  } takesSized;
-  takesSized.sized = &sized;
-  IPropellerSizingWindow* program = InstalledPropellerSizingWindow();
-  SetPropellerSizingWindow(&takesSized);
   // The water as the open project holds it by now: the condition table's
   // fill gives a standard water type its standard values, and the Calculate
   // predicted the resistance of the opened project again with them.
   direct.waterProperties->LetDensity(life.Objects().waterProperties->Density());
   direct.waterProperties->LetViscosity(life.Objects().waterProperties->Viscosity());
   ASSERT_NE(BuildResistancePrediction(direct, nullptr), 0);
-  BuildPropulsionPrediction(direct);
-  SetPropellerSizingWindow(program);
+  ASSERT_NE(BuildPropulsionPrediction(direct), 0) << test::CalcErrorReport();
   DataGrid expected("expected", 0, kPropulsionResultColumns);
   SetupPropulsionResultsTable(expected, direct);
   FillPropulsionResultsTable(expected, direct);

@@ -76,13 +76,6 @@ class MainWindowStaleResultsTest : public test::ProgramWindowTest {
   std::string CalculateImageKey() const {
     return frmVarnel::Button(window->tlbMainProcess, "Calculate")->property("imageKey").toString().toStdString();
   }
-  // The results of every speed, the numbers behind them.
-  std::vector<SpeedPerformanceRecord> Records() const {
-    const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
-    std::vector<SpeedPerformanceRecord> records;
-    for (int16_t n = 0; n < speeds.count(); ++n) records.push_back(speeds.Record(n));
-    return records;
-  }
   // The text of every cell of a results table, as shown.
   static std::vector<std::string> Shown(DataGrid& table) {
     std::vector<std::string> cells;

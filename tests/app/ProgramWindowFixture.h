@@ -10,10 +10,12 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/clsMVSpeedPerformance.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "shell/ModeWindow.h"
 #include "support/TestServices.h"
@@ -43,6 +45,15 @@ class ProgramWindowTest : public testing::Test {
   }
   void TearDown() override { window.TakeApart(); }
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
+  // The Calculate button of the main window's toolbar.
+  void Calculate() { frmVarnel::Button(window->tlbMainProcess, "Calculate")->trigger(); }
+  // The results of every speed, the numbers behind them.
+  std::vector<SpeedPerformanceRecord> Records() const {
+    const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+    std::vector<SpeedPerformanceRecord> records;
+    for (int16_t n = 0; n < speeds.count(); ++n) records.push_back(speeds.Record(n));
+    return records;
+  }
   // File > Open of `path`; the messages shown so far are dropped.
   void OpenProject(const std::string& path) {
     dialogs.Choose(path, 0);

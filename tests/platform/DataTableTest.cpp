@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "core/VbError.h"
@@ -127,9 +128,13 @@ TEST(DataTable, ColumnFitKeepsProportionsAndGivesTheRestToTheLastColumn) {
     int16_t scrollBar;
     std::vector<int32_t> expected;
     int16_t countAfter;
+    int16_t border = kGridBorderSingle;
   };
-  // Inner width 2000 twips: the grid's width less one border pixel (15) and,
-  // with the vertical scroll bar always shown, 17 pixels (255).
+  // Inner width 2000 twips: the grid's width less its border on either side
+  // (a pixel, 15 twips, a line; one border's width for a grid without
+  // lines) and, with the vertical scroll bar always shown, 17 pixels (255).
+  // The columns fill it and no more, so that none reaches under the right
+  // border, where making it visible would scroll the grid sideways.
   const Case cases[] = {
       {"two columns", {1000, 3000}, {false, false}, 2, kScrollBarsAsNeeded, {500, 1500}, 2},
       {"scroll bar", {1000, 3000}, {false, false}, 2, kScrollBarsAlways, {500, 1500}, 2},
@@ -137,12 +142,16 @@ TEST(DataTable, ColumnFitKeepsProportionsAndGivesTheRestToTheLastColumn) {
       {"hidden middle", {1000, 700, 1000}, {false, true, false}, 3, kScrollBarsAsNeeded, {1000, 700, 1000}, 3},
       {"hidden last", {1000, 1000, 700}, {false, false, true}, 3, kScrollBarsAsNeeded, {1000, 1000, 0}, 3},
       {"first two of three", {1, 3, 5000}, {false, false, false}, 2, kScrollBarsAsNeeded, {500, 1500, 5000}, 2},
+      {"double border", {1000, 3000}, {false, false}, 2, kScrollBarsAsNeeded, {500, 1500}, 2, kGridBorderDouble},
+      {"no border", {1000, 3000}, {false, false}, 2, kScrollBarsAsNeeded, {500, 1500}, 2, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DataGrid grid("dtbSummary", 1, static_cast<int32_t>(c.widths.size()));
     grid.LetVerticalScrollBar(c.scrollBar);
-    grid.LetWidth(2015 + (c.scrollBar == kScrollBarsAlways ? 255 : 0));
+    grid.LetBorderStyle(c.border);
+    const int32_t borders = std::max(2 * GridBorderLines(c.border), 1) * 15;
+    grid.LetWidth(2000 + borders + (c.scrollBar == kScrollBarsAlways ? 255 : 0));
     for (size_t i = 0; i < c.widths.size(); ++i) {
       grid.Column(static_cast<int32_t>(i)).LetWidth(c.widths[i]);
       grid.Column(static_cast<int32_t>(i)).LetHidden(c.hidden[i]);

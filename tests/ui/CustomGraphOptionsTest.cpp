@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVSpeedPerformance.h"
+#include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "support/TestServices.h"
 #include "ui/CustomGraphOptionsWindow.h"
@@ -242,6 +246,39 @@ TEST_F(CustomGraphOptionsTest, OnScreenTheCloseBoxActsAsCancel) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_GT(shot.width(), 350);
   EXPECT_GT(shot.height(), 250);
+}
+
+// Down from the presets to the "Compare files" row, whose only editable
+// cell is its switch: the captions stay in view, the table is not
+// scrolled sideways.
+TEST_F(CustomGraphOptionsTest, DownOntoCompareFilesKeepsTheCaptionsInView) {
+  ScriptedModalRunner runner;
+  std::vector<int32_t> rows;
+  int32_t leftColumn = -1;
+  int scrolled = -1, captionAt = -1;
+  runner.Then([&](QDialog& dialog) {
+    auto& window = dynamic_cast<frmCustomGraphOptions&>(dialog);
+    DataGrid& grid = window.Window().dtbGraphData;
+    auto* view = dialog.findChild<GridView*>(QStringLiteral("dtbGraphData"));
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    for (int press = 0; press < 8 && grid.CurCell().Row() < Window::kRowCompare; ++press) {
+      QTest::keyClick(view, Qt::Key_Down);
+      rows.push_back(grid.CurCell().Row());
+    }
+    QApplication::processEvents();
+    leftColumn = grid.LeftColumn();
+    scrolled = view->horizontalScrollBar()->value();
+    captionAt = view->columnViewportPosition(0);
+    test::SaveScreenshot(window, "custom-graph-options-compare-files.png");
+    window.close();
+  });
+  ShowCustomGraphOptions(state, *graphs.MultipleGraphs[0], project, 0, Calls());
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back(), Window::kRowCompare);
+  EXPECT_EQ(leftColumn, 0);
+  EXPECT_EQ(scrolled, 0);
+  EXPECT_EQ(captionAt, 0);
 }
 
 // ---- Overlays ---------------------------------------------------------------------

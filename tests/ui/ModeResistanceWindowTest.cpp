@@ -29,9 +29,13 @@ using WindowFixture = test::ModeResistanceFixture;
 TEST(ModeResistanceWindowTest, AreasStandWhereTheLayoutPutsThem) {
   WindowFixture f;
   auto& size = f.Child<QPushButton>("cmdViewEditSize");
-  // A new project opens at the normal size, "+"; one press enlarges the
-  // table ("-"), the next brings it back.
+  // A new project opens at the normal size, "+", and stays so: it has no
+  // speed to show (its results hold one empty record). With a speed, one
+  // press enlarges the table ("-"), the next brings it back.
   EXPECT_EQ(size.text(), "+");
+  size.click();
+  EXPECT_EQ(size.text(), "+");
+  f.life.Objects().speedPerformance->LetSpeed(12, 0, -1);
   size.click();
   EXPECT_EQ(size.text(), "-");
   size.click();

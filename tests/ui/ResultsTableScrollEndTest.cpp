@@ -18,6 +18,7 @@
 #include "model/ProjectObjects.h"
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVResistance.h"
+#include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGrid.h"
 #include "platform/qt/GridView.h"
 #include "ui/ShownModeWindowFixture.h"
@@ -89,6 +90,8 @@ TEST_P(ResultsTableScrolledFullyRight, ShowsTheLastHeadingClearOfTheSizeButton) 
   DataGrid& table = *f.window->ResultsTable();
   auto& view = f.Child<GridView>("dtbViewEdit");
   auto& size = f.Child<QPushButton>("cmdViewEditSize");
+  // A speed, so that the size button enlarges the table.
+  f.life.Objects().speedPerformance->LetSpeed(12, 0, -1);
   const int32_t last = LastVisibleColumn(table);
   const QString heading = view.model()->headerData(last, Qt::Horizontal).toString();
   if (layout.lastHeading) {

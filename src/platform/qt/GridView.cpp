@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <utility>
 
@@ -71,10 +74,30 @@ class GridHeader final : public QHeaderView {
     }
   }
 
+  // The base class gives each section's option a palette of its own
+  // colours, a new palette at every paint; the style keys its cached
+  // picture of a section by the palette, so every repaint, and every table
+  // made anew, would add pictures to its cache until the cache is full.
+  // Sections of the same colours share one palette and so their pictures.
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    option->palette = SharedSectionPalette(option->palette);
+  }
+
  private:
   // The height of the group headings' line: none without group headings.
   int GroupBand() const {
     return orientation() == Qt::Horizontal && grid_.GroupHeadingsVisible() ? height() / 2 : 0;
+  }
+
+  static const QPalette& SharedSectionPalette(const QPalette& colours) {
+    static std::deque<QPalette> shared;  // the most recent first; a few heading colour sets
+    constexpr size_t kMostKept = 16;
+    const auto found = std::find(shared.begin(), shared.end(), colours);
+    if (found != shared.end()) return *found;
+    if (shared.size() == kMostKept) shared.pop_back();
+    shared.push_front(colours);
+    return shared.front();
   }
 
   const DataGrid& grid_;

@@ -15,9 +15,10 @@ namespace varnel {
 void SetFormMinMaxSize(QWidget& window, int32_t minimumWidth, int32_t minimumHeight,
                        int32_t maximumHeight, int32_t maximumWidth);
 
-// Moves the window to the centre of the work area of its screen (the screen
-// without panels and task bars); a window larger than the work area goes to
-// its top left corner.
+// Moves the window, its frame included, to the centre of the work area of
+// its screen (the screen without panels and task bars); a window larger than
+// the work area goes to its top left corner. A window the window manager has
+// not framed yet is centred again once it is framed.
 void CenterFormInWorkArea(QWidget& window);
 
 struct TwipsRect {

@@ -65,8 +65,6 @@ void SetPropellerSizingReportHook(PropellerSizingReportHook hook) { gReportHook 
 
 const PropellerSizingReportHook& CurrentPropellerSizingReportHook() { return gReportHook; }
 
-double PropellerSizingWindow::TipSpeed() { return gTipSpeed; }
-int32_t PropellerSizingWindow::TipSpeedCheckLevel() { return gTipSpeedLevel; }
 void PropellerSizingWindow::ResetLastRun() {
   gTipSpeed = 0;
   gTipSpeedLevel = 0;

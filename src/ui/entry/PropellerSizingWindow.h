@@ -118,11 +118,9 @@ class PropellerSizingWindow final : private DataGridEvents {
   clsMVPropulsion& WorkingPropulsion() { return *propulsion_; }
   clsMVPropeller& WorkingPropeller() { return *propeller_; }
   int16_t DesignSpeedIndex() const { return designSpeed_; }
-  // The last successful run's tip speed (ft/s) and its check level; kept
-  // between showings of the window, which shows the speed in the tip-speed
-  // unit current then.
-  static double TipSpeed();
-  static int32_t TipSpeedCheckLevel();
+  // Forgets the last successful run's tip speed (ft/s) and its check level,
+  // which are kept between showings of the window (shown in the tip-speed
+  // unit current then).
   static void ResetLastRun();
 
   // ---- The table ----

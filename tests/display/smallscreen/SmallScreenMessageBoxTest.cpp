@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -133,6 +134,16 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
   return true;
 }
 
+// Whether the X server shows the widget as it paints itself: its inside on
+// the screen, pixel for pixel, as the widget renders it.
+bool ServerShowsAsPainted(QScreen& screen, QWidget& widget) {
+  const QPoint at = widget.mapToGlobal(QPoint(0, 0));
+  const QImage shown = screen.grabWindow(0, at.x(), at.y(), widget.width(), widget.height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+  return shown == widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // What the reader makes of a project file with 100,000 keys given twice:
 // its list of faults, as the file-format warning shows it. The key's long
 // name makes each line far wider than the box.
@@ -184,8 +195,8 @@ TEST(SmallScreenMessageBox, TheWarningOfAHundredThousandDuplicateKeysFitsAndIsAn
     } else {
       ADD_FAILURE() << "the text does not scroll";
     }
-    // What the X server shows once the box has painted itself.
-    WaitUntil([] { return false; }, 300);
+    // What the X server shows once it shows the box as the box paints itself.
+    EXPECT_TRUE(WaitUntil([&] { return ServerShowsAsPainted(*screen, *box); })) << "the box was not painted";
     screen->grabWindow(0).save(QString::fromStdString(test::BuildTreeFile("small-screen-warning-box.png")));
     looked = true;
 

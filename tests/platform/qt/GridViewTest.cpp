@@ -19,6 +19,7 @@
 #include "platform/qt/ScriptedModalRunner.h"
 #include "platform/qt/frmMVControlsPopupList.h"
 #include "platform/GridTestRecorder.h"
+#include "support/HeapInUse.h"
 
 namespace varnel {
 namespace {
@@ -324,6 +325,46 @@ TEST(GridViewScrollEnd, ScrolledPastTheRangeTheGridMovesBackSoTheViewIsFilled) {
     EXPECT_EQ(grid.CurCell().Row(), last);
     EXPECT_EQ(grid.CurCell().Column(), grid.LeftColumn());
   }
+}
+
+// The style keeps a picture of each heading section it draws, keyed by the
+// palette the section is drawn with. Headings repainted, also after their
+// colours were set again to the same values (as every Calculate does), and
+// those of a table made anew draw from the pictures kept the first time:
+// the heap does not grow with each repaint (it grew by a picture per
+// section, some 20 KB, until the style's cache was full at 10 MB).
+TEST(GridViewHeadings, RepaintedTheyKeepNoNewPictures) {
+  DataGrid grid("dtbViewEdit", 3, 6);
+  grid.LetWidth(30 + 6 * 1200);
+  grid.LetHeight(900 + 30 + 3 * 255);
+  grid.LetHeadingsHeight(900);
+  grid.LetRowHeadingsVisible(true);
+  GridView view(grid);
+  view.show();
+  const auto repaint = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      grid.LetHeadingsBackColor(RGBColor(212, 208, 200));
+      grid.LetHeadingsForeColor(RGBColor(0, 0, 96));
+      grid.LetRowHeadingsBackColor(RGBColor(212, 208, 200));
+      (void)view.horizontalHeader()->grab();
+      (void)view.verticalHeader()->grab();
+    }
+  };
+  repaint(3);  // the pictures of the first paints
+  const double before = test::HeapBytesInUse();
+  repaint(40);
+  EXPECT_LT(test::HeapBytesInUse() - before, 64 * 1024);
+
+  // Nor does a table of the same colours made anew (a window shown again),
+  // beyond the little each new window leaves with Qt.
+  const double beforeNew = test::HeapBytesInUse();
+  for (int i = 0; i < 40; ++i) {
+    GridView again(grid);
+    again.show();
+    (void)again.horizontalHeader()->grab();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_LT(test::HeapBytesInUse() - beforeNew, 256 * 1024);
 }
 
 // A view destroyed while its cell editor has the focus: the base classes'
