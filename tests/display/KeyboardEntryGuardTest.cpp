@@ -164,7 +164,7 @@ TEST_F(KeyboardEntryGuard, TheDialogsTablesKeepTheKeysOffRefusedCells) {
   const Dialog dialogs[] = {
       {"Units", [&] { window->mnuEditUnits->trigger(); }},
       {"Options", [&] { window->mnuToolsOptions->trigger(); }},
-      {"CustomGraphOptions", [&] { window->mnuToolsGraphOptions->trigger(); }},
+      {"CustomGraphOptions", [&] { window->mnuToolsGraphMultiple->trigger(); }},
       {"Engine", [&] { EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get()); }},
       {"PropellerSizing", [&] { ShowPropellerSizingWindow(life.Objects()); }},
   };
@@ -174,7 +174,7 @@ TEST_F(KeyboardEntryGuard, TheDialogsTablesKeepTheKeysOffRefusedCells) {
     services.messages.answers = {MessageAnswer::No, MessageAnswer::No};  // questions on Cancel: keep nothing
     const ModalAction play(WalkEveryTableThenCancel(dialog.name, failures));
     dialog.open();
-    ASSERT_TRUE(WaitFor([&] { return play.Done() && QApplication::activeModalWidget() == nullptr; }, 60000))
+    ASSERT_TRUE(WaitFor([&] { return play.Done() && QApplication::activeModalWidget() == nullptr; }, 30000))
         << "the window did not open, or did not close";
     EXPECT_FALSE(play.Forced());
   }
