@@ -300,6 +300,7 @@ TEST(ModeResistanceParamsTable, KeysKeepToTheCellsTheGuardLetsIn) {
   ModeResistanceFixture f;
   auto& view = f.Child<GridView>("dtbParams");
   DataGrid& grid = view.Grid();
+  grid.UserGotFocus();  // the window is not shown: the focus as a click into the table gives it
   grid.CurCell().LetRow(0);
   grid.CurCell().LetColumn(1);
   grid.UserSelectListItem(1);  // vessel drag "Calc"
@@ -336,6 +337,7 @@ TEST(ModeResistanceParamsTable, KeysKeepToTheCellsTheGuardLetsIn) {
   EXPECT_FALSE(ClickRefused(grid, grid.CurCell().Row(), grid.CurCell().Column()));
   const auto typeIntoTheEditor = [&] {
     QTest::keyClick(&view, Qt::Key_F2);
+    grid.UserSetSelection(0, 1000);  // Ctrl+A in the editor
     for (const char c : std::string("0.5")) grid.UserKeyPress(static_cast<int16_t>(c));
     grid.UserKeyPress(kEnterKey);
   };
