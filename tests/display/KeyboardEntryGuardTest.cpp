@@ -17,10 +17,13 @@
 #include "model/clsMVProject.h"
 #include "model/clsMVPropeller.h"
 #include "prediction/modMVPropellerSizingWindow.h"
+#include "prediction/modMVReferenceSetup.h"
 #include "ui/entry/ModeTableGuards.h"
 #include "ui/entry/PropellerSizingWindow.h"
+#include "ui/entry/ReferenceWindows.h"
 #include "ui/frmMVEngine.h"
 #include "ui/frmPropellerSizing.h"
+#include "ui/qt/frmReference.h"
 
 namespace varnel::test {
 namespace {
@@ -167,6 +170,21 @@ TEST_F(KeyboardEntryGuard, TheDialogsTablesKeepTheKeysOffRefusedCells) {
       {"CustomGraphOptions", [&] { window->mnuToolsGraphMultiple->trigger(); }},
       {"Engine", [&] { EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get()); }},
       {"PropellerSizing", [&] { ShowPropellerSizingWindow(life.Objects()); }},
+      {"TaskEdit", [&] { window->mnuTaskListPopupEdit->trigger(); }},
+      {"VerticalReference",
+       [&] {
+         VerticalReferenceWindow reference;
+         reference.Load();
+         SetupVCGReference(reference, life.Objects());
+         QtEntryWindowPresenter().ShowVerticalReference(reference);
+       }},
+      {"AngleReference",
+       [&] {
+         AngleReferenceWindow reference;
+         reference.Load();
+         SetupShaftAngleReference(reference, life.Objects());
+         QtEntryWindowPresenter().ShowAngleReference(reference);
+       }},
   };
   std::string failures;
   for (const Dialog& dialog : dialogs) {
