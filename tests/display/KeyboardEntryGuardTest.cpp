@@ -152,14 +152,15 @@ TEST_F(KeyboardEntryGuard, TheModeWindowsTablesKeepTheKeysOffRefusedCells) {
 
 TEST_F(KeyboardEntryGuard, TheDialogsTablesKeepTheKeysOffRefusedCells) {
   ASSERT_TRUE(Open());
+  // An engine with a max power curve of three points, so its tables have rows to walk.
   auto engine = std::make_shared<clsMVEngine>();
-  engine->LetMaxRatedRPM(2000, -1);
-  engine->LetMaxRatedPower(1500, -1);
-  engine->LetMaxPowerCount(2);
-  engine->LetMaxPowerRPM(0, 2000);
-  engine->LetMaxPowerPower(0, -1, 1500);
-  engine->LetMaxPowerRPM(1, 1200);
-  engine->LetMaxPowerPower(1, -1, 700);
+  const int16_t rpm[] = {1200, 1600, 2000};
+  const double power[] = {700, 1100, 1500};
+  engine->LetMaxPowerCount(3);
+  for (int16_t point = 0; point < 3; ++point) {
+    engine->LetMaxPowerRPM(point, rpm[point]);
+    engine->LetMaxPowerPower(point, -1, power[point]);
+  }
   struct Dialog {
     const char* name;
     std::function<void()> open;
