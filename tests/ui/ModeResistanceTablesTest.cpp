@@ -350,9 +350,14 @@ TEST(ModeResistanceParamsTable, KeysKeepToTheCellsTheGuardLetsIn) {
   grid.UserMouseUp(kMouseLeft, 0, static_cast<float>(caption->left + 30), static_cast<float>(caption->top + 30));
   EXPECT_FALSE(grid.CurCell().Row() == 11 && grid.CurCell().Column() == 0);
   typeIntoTheEditor();
+  // A block pasted there changes no caption either.
+  SetClipboardText("XY\tAB\r\nCD\tEF\r\n");
+  QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
   for (int32_t row = 0; row < grid.RowCount(); ++row)
     EXPECT_EQ(grid.Cell(row, 0).Text(), captions[static_cast<size_t>(row)]) << "caption of row " << row;
-  if (grid.CurCell().Row() != 11) EXPECT_EQ(f.life.Objects().ittc78Expansion->CorrelationAllowance(), allowance);
+  if (grid.CurCell().Row() != 11) {
+    EXPECT_EQ(f.life.Objects().ittc78Expansion->CorrelationAllowance(), allowance);
+  }
 }
 
 TEST(ModeResistanceTaskTable, StatusPictureTogglesPictureColoursAndPriority) {
