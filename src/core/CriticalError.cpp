@@ -37,4 +37,8 @@ int16_t HandleCriticalError(const std::string& location, const VbError& error,
   return gHandler->Handle(location, error, allowEmail, allowAbort);
 }
 
+int16_t HandleCriticalErrorWithoutRetry(const std::string& location, const VbError& error) {
+  return gHandler->HandleWithoutRetry(location, error);
+}
+
 }  // namespace varnel

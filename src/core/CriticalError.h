@@ -21,6 +21,13 @@ class ICriticalErrorHandler {
   virtual ~ICriticalErrorHandler() = default;
   virtual int16_t Handle(const std::string& location, const VbError& error,
                          std::optional<bool> allowEmail, std::optional<bool> allowAbort) = 0;
+  // An error whose failed step cannot run again (it stopped a command half
+  // way): the answer is never retry. A handler that shows no window of its
+  // own gives its ordinary answer, retry read as continue.
+  virtual int16_t HandleWithoutRetry(const std::string& location, const VbError& error) {
+    const int16_t answer = Handle(location, error, std::nullopt, std::nullopt);
+    return answer == kHandlerRetry ? kHandlerContinue : answer;
+  }
 };
 
 // Installs the handler (not owned; nullptr restores the default, which writes
@@ -33,6 +40,10 @@ ICriticalErrorHandler* CurrentCriticalErrorHandler();
 int16_t HandleCriticalError(const std::string& location, const VbError& error,
                             std::optional<bool> allowEmail = std::nullopt,
                             std::optional<bool> allowAbort = std::nullopt);
+
+// The same for an error whose failed step cannot run again: no retry is
+// offered and none is answered.
+int16_t HandleCriticalErrorWithoutRetry(const std::string& location, const VbError& error);
 
 // A handler put in front of the one in place while it lives; what it does
 // not settle itself it passes on to that one.

@@ -20,6 +20,7 @@ namespace varnel {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+constexpr const char* kNotRunAgain = "The command was stopped and is not run again.";
 
 ICriticalErrorForm* gForm = nullptr;
 
@@ -105,13 +106,14 @@ void ProcessPendingEvents() {
 
 void SetCriticalErrorForm(ICriticalErrorForm* form) { gForm = form; }
 
-int16_t ShowCriticalErrorForm(const std::string& report, bool allowEmail, bool allowAbort) {
+int16_t ShowCriticalErrorForm(const std::string& report, bool allowEmail, bool allowAbort,
+                              bool allowRetry) {
   const std::string caption = ProgramTitle() + " Error";
   if (gForm == nullptr) {
     std::cerr << caption << '\n' << report;
     return 0;
   }
-  return gForm->Show(caption, report, allowEmail, allowAbort);
+  return gForm->Show(caption, report, allowEmail, allowAbort, allowRetry);
 }
 
 CriticalErrorClassification ClassifyCriticalError(const VbError& error, const std::string& location,
@@ -195,21 +197,30 @@ bool WriteErrorLog(const std::string& location, const VbError& error) {
 int16_t CriticalErrorHandler::Handle(const std::string& location, const VbError& error,
                                      std::optional<bool> allowEmail,
                                      std::optional<bool> allowAbort) {
+  return Answer(location, error, allowEmail.value_or(offerEmail_), allowAbort.value_or(offerAbort_), true);
+}
+
+int16_t CriticalErrorHandler::HandleWithoutRetry(const std::string& location, const VbError& error) {
+  return Answer(location, error, offerEmail_, offerAbort_, false);
+}
+
+int16_t CriticalErrorHandler::Answer(const std::string& location, const VbError& error, bool email,
+                                     bool abort, bool allowRetry) {
   if (formOpen_) return kHandlerContinue;
-  const bool email = allowEmail.value_or(offerEmail_);
-  const bool abort = allowAbort.value_or(offerAbort_);
   if (gForm) gForm->ResetMousePointer();
 
   const std::string title = ProgramTitle();
-  const CriticalErrorClassification c = ClassifyCriticalError(error, location, title);
+  CriticalErrorClassification c = ClassifyCriticalError(error, location, title);
+  if (!allowRetry) c.message += std::string(kCrLf) + kCrLf + kNotRunAgain;
   switch (c.response) {
     case CriticalErrorResponse::Ignore: return kHandlerContinue;
     case CriticalErrorResponse::RetryBox:
     case CriticalErrorResponse::RetryBoxAndLog: {
-      const MessageAnswer answer =
-          ShowMessage(c.boxTitle, c.message, MessageButtons::RetryCancel, MessageIcon::Exclamation);
+      const MessageAnswer answer = ShowMessage(c.boxTitle, c.message,
+                                               allowRetry ? MessageButtons::RetryCancel : MessageButtons::Ok,
+                                               MessageIcon::Exclamation);
       if (c.response == CriticalErrorResponse::RetryBoxAndLog) WriteErrorLog(location, error);
-      return answer == MessageAnswer::Retry ? kHandlerRetry : kHandlerContinue;
+      return answer == MessageAnswer::Retry && allowRetry ? kHandlerRetry : kHandlerContinue;
     }
     case CriticalErrorResponse::Report: break;
   }
@@ -219,7 +230,7 @@ int16_t CriticalErrorHandler::Handle(const std::string& location, const VbError&
   int16_t result = 0;
   {
     FormOpenFlag open(formOpen_);
-    result = ShowCriticalErrorForm(report, email, abort);
+    result = ShowCriticalErrorForm(report, email, abort, allowRetry);
   }
   ProcessPendingEvents();
   if (result == kErrorFormAbort) {
@@ -227,7 +238,7 @@ int16_t CriticalErrorHandler::Handle(const std::string& location, const VbError&
     ProcessPendingEvents();
     return kHandlerContinue;
   }
-  return result == kErrorFormRetry ? kHandlerRetry : kHandlerContinue;
+  return result == kErrorFormRetry && allowRetry ? kHandlerRetry : kHandlerContinue;
 }
 
 }  // namespace varnel

@@ -22,7 +22,7 @@ namespace varnel {
 
 // Results of the error report window.
 inline constexpr int16_t kErrorFormAbort = 3;     // OK with "Abort and close application" ticked
-inline constexpr int16_t kErrorFormRetry = 4;     // double click on the report text
+inline constexpr int16_t kErrorFormRetry = 4;     // double click on the report text, where retry is offered
 inline constexpr int16_t kErrorFormContinue = 5;  // OK
 
 // The error report window as the handler sees it.
@@ -30,10 +30,11 @@ class ICriticalErrorForm {
  public:
   virtual ~ICriticalErrorForm() = default;
   // Shows the report modally with the caption `caption`; the e-mail part and
-  // the abort box only when offered. Returns the window's result, 0 when it
-  // was closed without a choice.
+  // the abort box only when offered. Without the retry offer a double click
+  // on the report is OK. Returns the window's result, 0 when it was closed
+  // without a choice.
   virtual int16_t Show(const std::string& caption, const std::string& report, bool allowEmail,
-                       bool allowAbort) = 0;
+                       bool allowAbort, bool allowRetry) = 0;
   // Sets the application's mouse pointer back to the normal arrow.
   virtual void ResetMousePointer() = 0;
   // Lets pending window events run once.
@@ -46,7 +47,8 @@ void SetCriticalErrorForm(ICriticalErrorForm* form);
 
 // Shows the report in the installed window, captioned with the program title
 // followed by " Error"; returns the window's result.
-int16_t ShowCriticalErrorForm(const std::string& report, bool allowEmail, bool allowAbort);
+int16_t ShowCriticalErrorForm(const std::string& report, bool allowEmail, bool allowAbort,
+                              bool allowRetry = true);
 
 // How the handler answers an error number.
 enum class CriticalErrorResponse {
@@ -100,11 +102,17 @@ class CriticalErrorHandler final : public ICriticalErrorHandler {
 
   int16_t Handle(const std::string& location, const VbError& error, std::optional<bool> allowEmail,
                  std::optional<bool> allowAbort) override;
+  // Neither the window nor the box offers retry, and both say that the
+  // command is not run again.
+  int16_t HandleWithoutRetry(const std::string& location, const VbError& error) override;
 
   // True while the error report window is open.
   bool FormOpen() const { return formOpen_; }
 
  private:
+  int16_t Answer(const std::string& location, const VbError& error, bool allowEmail, bool allowAbort,
+                 bool allowRetry);
+
   bool offerEmail_;
   bool offerAbort_;
   bool formOpen_ = false;

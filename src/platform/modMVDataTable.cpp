@@ -130,7 +130,10 @@ void MoveToNextEditableCell(DataGrid& table, int32_t previousRow, int32_t previo
     EncodeCellIndex(index, row, column, columns);
     EncodeCellIndex(last, rows - 1, columns - 1, columns);
     int32_t step = index > previous ? 1 : -1;
-    const int16_t limit = CheckedInt16(static_cast<int64_t>(rows) * columns);
+    // Enough steps to reach the last cell and walk back over the whole table,
+    // so a move onto a long locked tail comes back to the nearest editable
+    // cell behind it; only a table without one ends on a locked cell.
+    const int16_t limit = CheckedInt16(2 * static_cast<int64_t>(rows) * columns);
     int32_t tries = 0;
     // A table of one cell has nowhere to go.
     while (last > 0 && table.Cell(row, column).Locked() && !gMovingToEditableCell && tries <= limit) {

@@ -46,7 +46,8 @@ void ResizeDataTable(DataGrid& table, bool uniformRows);
 // Called from a grid's current-cell-change notification with the position
 // the current cell left: when the current cell is locked, walks the cells in
 // reading order in the direction of the move (turning at the first and the
-// last cell) and makes the first unlocked one current.
+// last cell) and makes the first unlocked one current. In a table without
+// an unlocked cell it stops after twice as many steps as the table has cells.
 void MoveToNextEditableCell(DataGrid& table, int32_t previousRow, int32_t previousColumn);
 
 // True only while MoveToNextEditableCell is setting the current cell.

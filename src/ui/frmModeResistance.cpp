@@ -342,6 +342,10 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
   EntryTableDispatcher& Entry() { return shared_ != nullptr ? *shared_ : dispatcher_; }
 
   void WireParams() {
+    paramsEvents_.onClick = [this](DataGrid&, const GridClick& click, bool& cancel) {
+      if (click.area == GridArea::Cell && !params_.CellEnterable(click.row, click.column)) cancel = true;
+    };
+    paramsEvents_.onDoubleClick = paramsEvents_.onClick;
     paramsEvents_.onEndEdit = [this](DataGrid& grid, int32_t, int32_t, bool&) {
       params_.EndEdit(grid.CurCell().EditValue());
     };
@@ -396,6 +400,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
           DataGridCell cell = grid->Cell(r, c);
           cell.LetText("");
           cell.LetBackColor(theme.tableBackColor);
+          cell.LetLocked(true);
           cell.LetForeColor(theme.headingTextColor);
           cell.LetChoiceList("");
           cell.LetFont(font);

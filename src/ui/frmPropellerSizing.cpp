@@ -9,6 +9,7 @@
 #include "platform/qt/ModalRunner.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "platform/qt/ThemeDecoration.h"
+#include "ui/EscapeIsCancel.h"
 
 namespace varnel {
 
@@ -59,6 +60,10 @@ frmPropellerSizing::frmPropellerSizing(PropellerSizingWindow& window, QWidget* p
   }
   window_.SetUnloadRequested([this] { done(QDialog::Accepted); });
   window_.SetHideRequested([this] { hide(); });
+  auto* escape = new EscapeIsCancel(*this, [this] {
+    ClickCancel(*this, PanelButton(PropellerSizingWindow::kPanelCancel));
+  });
+  escape->Watch(*table_);
   setFixedSize(x(PropellerSizingWindow::kClientWidth), y(stripTop + strip.Height + kPadBottomHeight));
   // The theme's drop shadow and a shadow shape behind the table.
   IThemeDecoration& decoration = ThemeDecoration();

@@ -33,6 +33,7 @@
 #include "prediction/qt/frmMethodExpert.h"
 #include "shell/GraphBlend.h"
 #include "support/GridTexts.h"
+#include "ui/UiTestSupport.h"
 #include "ui/CargoShip.h"
 #include "ui/entry/EntryKind.h"
 #include "ui/entry/ResistanceResultsEdit.h"
@@ -48,8 +49,7 @@ class MainWindowCalculate : public test::ProgramWindowTest {
  protected:
   // Types `text` into cell (row, column) key by key and commits it with Enter.
   static void Type(DataGrid& grid, int32_t row, int32_t column, const std::string& text) {
-    grid.CurCell().LetColumn(column);
-    grid.CurCell().LetRow(row);
+    test::ClickGridCell(grid, row, column);
     ASSERT_EQ(grid.CurCell().Row(), row) << "row " << row << " cannot be entered";
     ASSERT_EQ(grid.CurCell().Column(), column);
     for (char c : text) grid.UserKeyPress(static_cast<int16_t>(c));
@@ -57,8 +57,9 @@ class MainWindowCalculate : public test::ProgramWindowTest {
   }
   // Chooses the entry `label` of the list in cell (row, column).
   static void Choose(DataGrid& grid, int32_t row, int32_t column, const std::string& label) {
-    grid.CurCell().LetColumn(column);
-    grid.CurCell().LetRow(row);
+    test::ClickGridCell(grid, row, column);
+    ASSERT_EQ(grid.CurCell().Row(), row) << "row " << row << " cannot be entered";
+    ASSERT_EQ(grid.CurCell().Column(), column);
     const std::string& choices = grid.Cell(row, column).ChoiceList();
     int32_t index = 0;
     for (size_t start = 0;; ++index) {
@@ -72,8 +73,7 @@ class MainWindowCalculate : public test::ProgramWindowTest {
   // Picks the hull drag technique from the resistance parameter table's list.
   void PickTechnique(int32_t technique) {
     DataGrid& params = resistance->ParamsGrid();
-    params.CurCell().LetRow(1);
-    params.CurCell().LetColumn(2);
+    test::ClickGridCell(params, 1, 2);
     params.UserSelectListItem(technique);
   }
 };

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
 #include <QCheckBox>
@@ -328,6 +330,60 @@ TEST_F(MainWindowProjectCommandsTest, AnErrorUnderAButtonIsReportedAndTheProgram
     EXPECT_GT(life.Objects().speedPerformance->DragTotal(3), 0) << "the next command runs on the project";
     window->mnuAnalysisClearResults->trigger();
   }
+  SetCriticalErrorForm(nullptr);
+  SetCriticalErrorHandler(&services.errors);
+}
+
+// An error that escapes a menu command chosen with the keys: neither the
+// report window nor the Retry/Cancel box offers retry (the report's double
+// click acts as OK), both say the command is not run again, and it is not.
+TEST_F(MainWindowProjectCommandsTest, AnErrorEscapingAMenuKeyNeverRunsTheCommandAgain) {
+  const std::string notRunAgain = "The command was stopped and is not run again.";
+  OpenFixture();
+  CriticalErrorHandler handler(true, true);
+  SetCriticalErrorHandler(&handler);
+  QtCriticalErrorForm form;
+  SetCriticalErrorForm(&form);
+  QMenu* edit = nullptr;
+  for (QAction* action : window->menuBar()->actions())
+    if (action->text() == QStringLiteral("&Edit")) edit = action->menu();
+  ASSERT_NE(edit, nullptr);
+  for (const int32_t number : {int32_t{kErrOverflow}, int32_t{70}}) {
+    SCOPED_TRACE(number);
+    int runs = 0;
+    window->SetUnitsEditor([&](ProjectObjects&, QWidget*) -> int32_t {
+      ++runs;
+      RaiseError(number, "editor");
+    });
+    QString report;
+    ScriptedModalRunner runner;
+    runner.Then([&](QDialog& dialog) {
+      auto& errorWindow = dynamic_cast<frmMVCriticalErrorHandler&>(dialog);
+      report = errorWindow.txtErrorMsg->toPlainText();
+      QTest::mouseDClick(errorWindow.txtErrorMsg->viewport(), Qt::LeftButton);
+    });
+    services.messages.messages.clear();
+    services.messages.answers = {MessageAnswer::Retry};
+    edit->popup(window->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    {
+      const test::LeakCheckingOff unwoundKey;
+      QTest::keyClick(edit, Qt::Key_U);
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 1) << "the command ran again";
+    if (number == 70) {
+      ASSERT_EQ(services.messages.messages.size(), 1u);
+      EXPECT_EQ(services.messages.messages[0].buttons, MessageButtons::Ok);
+      EXPECT_NE(services.messages.messages[0].text.find(notRunAgain), std::string::npos);
+      EXPECT_TRUE(runner.shown.empty());
+    } else {
+      ASSERT_EQ(runner.shown.size(), 1u);
+      EXPECT_TRUE(report.contains(QString::fromStdString(notRunAgain))) << report.toStdString();
+      EXPECT_TRUE(report.contains(QStringLiteral("handling the KeyPress event"))) << report.toStdString();
+    }
+  }
+  window->SetUnitsEditor({});
   SetCriticalErrorForm(nullptr);
   SetCriticalErrorHandler(&services.errors);
 }

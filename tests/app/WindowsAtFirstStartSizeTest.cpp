@@ -26,6 +26,7 @@
 #include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
 #include "model/clsMVPropellerSizing.h"
+#include "model/clsMVResistance.h"
 #include "ui/entry/PropulsionParamsTable.h"
 #include "ui/entry/ResistanceParamsTable.h"
 #include "ui/entry/modEntryDataPropulsor.h"
@@ -119,9 +120,18 @@ TEST_F(WindowsAtFirstStartSize, TheEditorsAndOptionsWindows) {
 TEST_F(WindowsAtFirstStartSize, TheMethodExpertAndTheEstimateWindows) {
   auto* resistance = dynamic_cast<IModeResistanceWindow*>(&window->ModeResistance());
   ASSERT_NE(resistance, nullptr);
-  // Rows 2 and 16 to 19 open the Method Expert, rows 8 and 11 the estimates.
+  // Rows 2 and 16 to 19 open the Method Expert, rows 8 and 11 the estimates;
+  // their buttons are offered while the expansion and the added drags are on.
+  clsMVResistance& settings = *life.Objects().resistance;
+  settings.LetHullDragExpansionDetail(1);
+  settings.LetHullDragITTC78ExpansionEnabled(1);
+  settings.LetWindDragEnabled(1);
+  settings.LetSeasDragEnabled(1);
+  settings.LetChannelDragEnabled(1);
+  resistance->Params().FillParamsTable();
   for (int row : {2, 16, 17, 18, 19, 8, 11}) {
-    resistance->ParamsGrid().CurCell().LetRow(row);
+    test::ClickGridCell(resistance->ParamsGrid(), row, 2);
+    ASSERT_EQ(resistance->ParamsGrid().CurCell().Row(), row) << "row " << row << " cannot be entered";
     ExpectDialogNothingCut([&] { resistance->Params().CellButtonClick(); },
                            QStringLiteral("FirstStartResistanceParamsRow%1.png").arg(row));
   }

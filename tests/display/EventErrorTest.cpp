@@ -76,5 +76,44 @@ TEST_F(EventError, TheErrorWindowShowsAndTheProgramGoesOnWithItsProject) {
   SetCriticalErrorHandler(&services.errors);
 }
 
+// A menu command chosen with the keys (Alt+E, U) stopped by an error: the
+// report says it is not run again, its double click (no retry here) acts as
+// OK, and the command runs once.
+TEST_F(EventError, AMenuKeysCommandStoppedByAnErrorIsNotRunAgain) {
+  ASSERT_TRUE(Open());
+  CriticalErrorHandler handler(true, true);
+  SetCriticalErrorHandler(&handler);
+  QtCriticalErrorForm form;
+  SetCriticalErrorForm(&form);
+  int runs = 0;
+  window->SetUnitsEditor([&](ProjectObjects&, QWidget*) -> int32_t {
+    if (++runs > 1) return 0;  // a second run would be the fault; it ends without a second report
+    throw std::runtime_error("editor");
+  });
+  QString report;
+  {
+    const LeakCheckingOff unwoundKey;
+    const ModalAction answer([&](QWidget& box) {
+      auto& errorWindow = dynamic_cast<frmMVCriticalErrorHandler&>(box);
+      report = errorWindow.txtErrorMsg->toPlainText();
+      SaveScreenShot(errorWindow, QStringLiteral("EventErrorWindowWithoutRetry.png"));
+      EXPECT_TRUE(DoubleClick(*errorWindow.txtErrorMsg->viewport(), errorWindow.txtErrorMsg->viewport()->rect().center()));
+    });
+    ASSERT_TRUE(PressKey(Qt::Key_E, Qt::AltModifier));
+    ASSERT_NE(WaitForPopup(), nullptr) << "the Edit menu did not open";
+    ASSERT_TRUE(SendKey(Qt::Key_U));
+    ASSERT_TRUE(WaitUntil([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }))
+        << "the error window was not shown and closed";
+    EXPECT_FALSE(answer.Forced()) << "the double click did not reach the error window";
+    QTest::qWait(200);
+  }
+  EXPECT_EQ(runs, 1) << "the command ran again";
+  EXPECT_TRUE(report.contains("The command was stopped and is not run again.")) << report.toStdString();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->SetUnitsEditor({});
+  SetCriticalErrorForm(nullptr);
+  SetCriticalErrorHandler(&services.errors);
+}
+
 }  // namespace
 }  // namespace varnel::test

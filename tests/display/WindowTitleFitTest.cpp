@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         Opening{"ErrorReport",
                 [](frmVarnel&, IModeWindow&) {
                   QtCriticalErrorForm().Show(ProgramTitle() + " Error", "Error 6 (Overflow) in calculating.", false,
-                                             false);
+                                             false, true);
                 }},
         Opening{"About", [](frmVarnel& window, IModeWindow&) { window.mnuHelpAbout->trigger(); }},
         Opening{"Units", [](frmVarnel& window, IModeWindow&) { window.mnuEditUnits->trigger(); }},

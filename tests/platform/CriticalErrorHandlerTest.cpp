@@ -18,9 +18,9 @@ class ScriptedForm final : public ICriticalErrorForm {
   ScriptedForm() { SetCriticalErrorForm(this); }
   ~ScriptedForm() override { SetCriticalErrorForm(nullptr); }
 
-  int16_t Show(const std::string& caption, const std::string& report, bool allowEmail,
-               bool allowAbort) override {
-    shown.push_back({caption, report, allowEmail, allowAbort});
+  int16_t Show(const std::string& caption, const std::string& report, bool allowEmail, bool allowAbort,
+               bool allowRetry) override {
+    shown.push_back({caption, report, allowEmail, allowAbort, allowRetry});
     if (whileShown) whileShown();
     return answer;
   }
@@ -32,6 +32,7 @@ class ScriptedForm final : public ICriticalErrorForm {
     std::string report;
     bool allowEmail;
     bool allowAbort;
+    bool allowRetry;
   };
   std::vector<Showing> shown;
   int16_t answer = kErrorFormContinue;
@@ -253,6 +254,39 @@ TEST(CriticalErrorHandler, ErrorsTheUserCanActOnGetARetryBox) {
     EXPECT_EQ(f.services.messages.messages[0].title, c.title);
     EXPECT_EQ(f.LogLines().size(), c.logLines);
     EXPECT_TRUE(f.form.shown.empty());
+  }
+}
+
+// An error whose failed step cannot run again: neither the window nor the
+// box offers retry, both say so, and a retry the window still reports is
+// taken as OK.
+TEST(CriticalErrorHandler, WithoutRetryNeitherTheWindowNorTheBoxOffersIt) {
+  const std::string notRunAgain = "The command was stopped and is not run again.";
+  {
+    HandlerFixture f;
+    f.form.answer = kErrorFormRetry;
+    EXPECT_EQ(HandleCriticalErrorWithoutRetry("handling the KeyPress event", Error(5)), kHandlerContinue);
+    ASSERT_EQ(f.form.shown.size(), 1u);
+    EXPECT_FALSE(f.form.shown[0].allowRetry);
+    EXPECT_NE(f.form.shown[0].report.find(notRunAgain), std::string::npos) << f.form.shown[0].report;
+    EXPECT_EQ(f.LogLines().size(), 1u);
+    f.form.answer = kErrorFormAbort;
+    EXPECT_EQ(HandleCriticalErrorWithoutRetry("x", Error(5)), kHandlerContinue);
+    EXPECT_EQ(f.exits, 1);
+    // The ordinary path keeps its retry.
+    f.form.answer = kErrorFormRetry;
+    EXPECT_EQ(HandleCriticalError("x", Error(5)), kHandlerRetry);
+    EXPECT_TRUE(f.form.shown.back().allowRetry);
+    EXPECT_EQ(f.form.shown.back().report.find(notRunAgain), std::string::npos);
+  }
+  for (const int32_t number : {70, 3001}) {
+    SCOPED_TRACE(number);
+    HandlerFixture f;
+    f.services.messages.answers = {MessageAnswer::Retry};
+    EXPECT_EQ(HandleCriticalErrorWithoutRetry("x", Error(number)), kHandlerContinue);
+    ASSERT_EQ(f.services.messages.messages.size(), 1u);
+    EXPECT_EQ(f.services.messages.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_NE(f.services.messages.messages[0].text.find(notRunAgain), std::string::npos);
   }
 }
 

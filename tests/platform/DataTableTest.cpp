@@ -89,13 +89,31 @@ TEST(DataTable, AWalkWithoutAnEditableCellStopsAfterLimitPlusOneSteps) {
   DataGridCallbacks counter;
   counter.onCurrentCellChange = [&](DataGrid&, int32_t, int32_t) { ++changes; };
   table.grid.AddEvents(&counter);
-  // From index 1 ten steps: 2 to 8, back 7 6 5. The walk's two moves raise
-  // the notification again, and those nested calls do not walk.
+  // From index 1 nineteen steps (twice the cells, and one): 2 to 8, back 7
+  // to 0, then 1 to 4. The walk's two moves raise the notification again,
+  // and those nested calls do not walk.
   table.grid.CurCell().LetColumn(1);
   EXPECT_EQ(table.grid.CurCell().Row(), 1);
-  EXPECT_EQ(table.grid.CurCell().Column(), 2);
-  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(table.grid.CurCell().Column(), 1);
+  EXPECT_EQ(changes, 2);
   EXPECT_FALSE(MovingToEditableCell());
+}
+
+// A move onto a locked tail longer than the table's first part: the walk
+// reaches the last cell and comes all the way back to the last editable one.
+TEST(DataTable, AMoveOntoALongLockedTailComesBackToTheLastEditableCell) {
+  EntryTable table(16);
+  ApplyEntryRowStyle(table.grid, 1, kRowStyleEditable);
+  ApplyEntryRowStyle(table.grid, 2, kRowStyleEditable);
+  for (int32_t r = 3; r < 16; ++r) ApplyEntryRowStyle(table.grid, r, kRowStyleNotApplicable);
+  table.grid.CurCell().LetRow(2);
+  table.grid.CurCell().LetColumn(1);
+  table.grid.UserKeyDown(kVkDown);
+  EXPECT_EQ(table.grid.CurCell().Row(), 2);
+  EXPECT_EQ(table.grid.CurCell().Column(), 1);
+  table.grid.UserKeyDown(kVkTab);
+  EXPECT_EQ(table.grid.CurCell().Row(), 2);
+  EXPECT_EQ(table.grid.CurCell().Column(), 1);
 }
 
 TEST(DataTable, CellIndicesAreThreeToARow) {

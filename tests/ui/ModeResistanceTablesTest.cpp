@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 #include <string>
@@ -20,6 +21,7 @@
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGridClipboard.h"
+#include "platform/qt/GridView.h"
 #include "shell/TaskListTable.h"
 #include "ui/CargoShip.h"
 #include "ui/ModeResistanceFixture.h"
@@ -27,6 +29,7 @@
 #include "shell/TaskPriorityFunction.h"
 #include "ui/MenuRecordingMainWindow.h"
 #include "ui/entry/ModePageLayout.h"
+#include "ui/entry/ModeTableGuards.h"
 #include "ui/entry/ResistanceResultsEdit.h"
 
 namespace varnel {
@@ -289,6 +292,73 @@ struct TaskFixture : ModeResistanceFixture {
     grid().UserMouseUp(button, 0, x, y);
   }
 };
+
+// The parameter table's keys: arrows, Tab and Shift+Tab never make a cell
+// the entry guard refuses (heading, caption, empty or greyed) current, and
+// F2 with typing on the cell they reach never changes a caption.
+TEST(ModeResistanceParamsTable, KeysKeepToTheCellsTheGuardLetsIn) {
+  ModeResistanceFixture f;
+  auto& view = f.Child<GridView>("dtbParams");
+  DataGrid& grid = view.Grid();
+  grid.UserGotFocus();  // the window is not shown: the focus as a click into the table gives it
+  grid.CurCell().LetRow(0);
+  grid.CurCell().LetColumn(1);
+  grid.UserSelectListItem(1);  // vessel drag "Calc"
+  ASSERT_EQ(f.life.Objects().resistance->HullDragEnabled(), 1);
+  std::vector<std::string> captions;
+  for (int32_t row = 0; row < grid.RowCount(); ++row) captions.push_back(grid.Cell(row, 0).Text());
+  const double allowance = f.life.Objects().ittc78Expansion->CorrelationAllowance();
+
+  struct Walk {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int presses;
+  };
+  const Walk walks[] = {{"Down", Qt::Key_Down, {}, 25},
+                        {"Up", Qt::Key_Up, {}, 25},
+                        {"Tab", Qt::Key_Tab, {}, 70},
+                        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 70}};
+  std::string refused;
+  for (const Walk& walk : walks) {
+    for (int i = 0; i < walk.presses; ++i) {
+      QTest::keyClick(&view, walk.key, walk.modifiers);
+      const int32_t row = grid.CurCell().Row(), column = grid.CurCell().Column();
+      if (ClickRefused(grid, row, column))
+        refused += std::string(" ") + walk.name + "(" + std::to_string(row) + "," + std::to_string(column) + ")";
+    }
+  }
+  EXPECT_EQ(refused, "");
+
+  // Down ten times from the top, then F2, select all, a value, Return.
+  grid.CurCell().LetRow(0);
+  grid.CurCell().LetColumn(1);
+  for (int i = 0; i < 10; ++i) QTest::keyClick(&view, Qt::Key_Down);
+  EXPECT_FALSE(ClickRefused(grid, grid.CurCell().Row(), grid.CurCell().Column()));
+  const auto typeIntoTheEditor = [&] {
+    QTest::keyClick(&view, Qt::Key_F2);
+    grid.UserSetSelection(0, 1000);  // Ctrl+A in the editor
+    for (const char c : std::string("0.5")) grid.UserKeyPress(static_cast<int16_t>(c));
+    grid.UserKeyPress(kEnterKey);
+  };
+  typeIntoTheEditor();
+  // A click on the correlation allowance's caption is refused, and so are
+  // F2 and typing there.
+  const auto caption = grid.CellRect(11, 0);
+  ASSERT_TRUE(caption.has_value());
+  grid.UserMouseDown(kMouseLeft, 0, static_cast<float>(caption->left + 30), static_cast<float>(caption->top + 30));
+  grid.UserMouseUp(kMouseLeft, 0, static_cast<float>(caption->left + 30), static_cast<float>(caption->top + 30));
+  EXPECT_FALSE(grid.CurCell().Row() == 11 && grid.CurCell().Column() == 0);
+  typeIntoTheEditor();
+  // A block pasted there changes no caption either.
+  SetClipboardText("XY\tAB\r\nCD\tEF\r\n");
+  QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+  for (int32_t row = 0; row < grid.RowCount(); ++row)
+    EXPECT_EQ(grid.Cell(row, 0).Text(), captions[static_cast<size_t>(row)]) << "caption of row " << row;
+  if (grid.CurCell().Row() != 11) {
+    EXPECT_EQ(f.life.Objects().ittc78Expansion->CorrelationAllowance(), allowance);
+  }
+}
 
 TEST(ModeResistanceTaskTable, StatusPictureTogglesPictureColoursAndPriority) {
   TaskFixture f;

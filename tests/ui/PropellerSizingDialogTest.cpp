@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
@@ -16,10 +17,7 @@
 namespace varnel {
 namespace {
 
-TEST(PropellerSizingDialogTest, ShownThroughThePredictionsSeam) {
-  test::ScopedTestServices services;
-  test::ThemeLoaded theme;
-  PropellerSizingWindow::ResetLastRun();
+ProjectObjects SizingObjects() {
   ProjectObjects objects = MakeProjectObjects();
   objects.speedPerformance->LetCount(2);
   objects.speedPerformance->LetSpeed(20, 0);
@@ -32,15 +30,26 @@ TEST(PropellerSizingDialogTest, ShownThroughThePredictionsSeam) {
   objects.propellerSizing->LetReferenceThrustPerPropeller(1000);
   objects.propellerSizing->LetReferenceThrustDesignPoint(1);
   objects.propellerSizing->LetReferenceEngineRPMDesignPoint(1);
+  return objects;
+}
 
-  // A solver that sizes D = 3 ft at 19.1 rev/s.
-  QtPropellerSizingWindow installed([](auto&, auto&, auto&, auto&, double, double, double, double, double, int32_t,
-                                       int32_t, int32_t, int32_t, int32_t, double& rps, double& d, double&, double&,
-                                       double&, bool) {
+// A solver that sizes D = 3 ft at 19.1 rev/s.
+PropellerSizingSolver SizesThreeFeet() {
+  return [](auto&, auto&, auto&, auto&, double, double, double, double, double, int32_t, int32_t, int32_t, int32_t,
+            int32_t, double& rps, double& d, double&, double&, double&, bool) {
     rps = 19.1;
     d = 3;
     return 1;
-  });
+  };
+}
+
+TEST(PropellerSizingDialogTest, ShownThroughThePredictionsSeam) {
+  test::ScopedTestServices services;
+  test::ThemeLoaded theme;
+  PropellerSizingWindow::ResetLastRun();
+  ProjectObjects objects = SizingObjects();
+
+  QtPropellerSizingWindow installed(SizesThreeFeet());
   SetPropellerSizingWindow(&installed);
   ScriptedModalRunner runner;
   ShellThemeDecoration decoration;
@@ -78,6 +87,30 @@ TEST(PropellerSizingDialogTest, ShownThroughThePredictionsSeam) {
   EXPECT_DOUBLE_EQ(objects.propeller->Diameter(), 3);  // OK applied the sized diameter
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.width(), 5325 / 15);
+}
+
+// Esc in the window's table is Cancel: the sized diameter is not applied.
+TEST(PropellerSizingDialogTest, EscInTheTableIsCancel) {
+  test::ScopedTestServices services;
+  test::ThemeLoaded theme;
+  PropellerSizingWindow::ResetLastRun();
+  ProjectObjects objects = SizingObjects();
+  const double diameter = objects.propeller->Diameter();
+  QtPropellerSizingWindow installed(SizesThreeFeet());
+  SetPropellerSizingWindow(&installed);
+  ScriptedModalRunner runner;
+  bool closedByEsc = false;
+  runner.Then([&](QDialog& dialog) {
+    auto& form = static_cast<frmPropellerSizing&>(dialog);
+    form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
+    QTest::keyClick(&form.Table(), Qt::Key_Escape);
+    closedByEsc = form.isHidden();
+  });
+  ShowPropellerSizingWindow(objects);
+  SetPropellerSizingWindow(nullptr);
+  ASSERT_EQ(runner.shown.size(), 1u);
+  EXPECT_TRUE(closedByEsc);
+  EXPECT_DOUBLE_EQ(objects.propeller->Diameter(), diameter);
 }
 
 }  // namespace

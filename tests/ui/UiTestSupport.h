@@ -16,6 +16,7 @@
 
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
+#include "platform/DataGrid.h"
 #include "platform/modMVControlsStatusBar.h"
 #include "platform/qt/FileDialogService.h"
 #include "shell/modMVInterfaceTheme.h"
@@ -55,6 +56,19 @@ class ScriptedFileDialogs final : public IFileDialogService {
   std::deque<FileDialogAnswer> answers;
   std::vector<FileDialogRequest> requests;
 };
+
+// A left click on the left part of cell (row, column), scrolled into view
+// first, as the grid's view hands it on: the way a user makes a cell current
+// (moves from code walk on from every locked cell they pass).
+inline void ClickGridCell(DataGrid& grid, int32_t row, int32_t column) {
+  grid.Cell(row, column).MakeVisible();
+  const auto rect = grid.CellRect(row, column);
+  if (!rect) throw std::runtime_error("cell (" + std::to_string(row) + "," + std::to_string(column) + ") not shown");
+  const float x = static_cast<float>(rect->left) + static_cast<float>(rect->width) / 4;
+  const float y = static_cast<float>(rect->top) + static_cast<float>(rect->height) / 2;
+  grid.UserMouseDown(kMouseLeft, 0, x, y);
+  grid.UserMouseUp(kMouseLeft, 0, x, y);
+}
 
 // The child of `parent` named `name`. A missing one ends the test with a
 // failure naming it (the exception the test runner reports), so no test

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QMetaEnum>
-#include <QPointer>
 #include <QWidget>
 
 #include "core/CriticalError.h"
@@ -27,16 +26,13 @@ std::string ObjectText(const QObject* object) {
 ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
-  for (;;) {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (...) {
-      // The receiver may go while the report is open: then there is nothing
-      // to deliver the event to again.
-      const QPointer<QObject> alive(receiver);
-      const int16_t answer = HandleCriticalError(EventErrorLocation(receiver, event), CurrentExceptionAsVbError());
-      if (answer != kHandlerRetry || alive.isNull()) return false;
-    }
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    // The event is not delivered again: a click's release would find no
+    // pressed button, a key would run its whole command a second time.
+    HandleCriticalErrorWithoutRetry(EventErrorLocation(receiver, event), CurrentExceptionAsVbError());
+    return false;
   }
 }
 

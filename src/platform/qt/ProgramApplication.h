@@ -3,7 +3,8 @@
 // critical error handler here, named after the event and its receiver,
 // instead of unwinding through the event loop and ending the program: the
 // user reads the report, and the program goes on with the project as it
-// stands, delivers the event again (retry) or closes in order.
+// stands or closes in order. The event is never delivered again, since its
+// command may have run half way; the report says so.
 // Qt's own frames between the throw and this catch are passed without their
 // clean-up, so the copies Qt made of that one event (a few hundred bytes)
 // stay allocated: the cost of one reported error, against a session's work.

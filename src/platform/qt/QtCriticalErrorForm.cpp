@@ -9,9 +9,9 @@
 namespace varnel {
 
 int16_t QtCriticalErrorForm::Show(const std::string& caption, const std::string& report,
-                                  bool allowEmail, bool allowAbort) {
+                                  bool allowEmail, bool allowAbort, bool allowRetry) {
   frmMVCriticalErrorHandler window(QApplication::activeWindow());
-  window.Load(QString::fromStdString(caption), BoxText(report), allowEmail, allowAbort);
+  window.Load(QString::fromStdString(caption), BoxText(report), allowEmail, allowAbort, allowRetry);
   RunModal(window);
   const int16_t result = window.Result();
   QCoreApplication::processEvents();

@@ -81,8 +81,9 @@ frmMVCriticalErrorHandler::frmMVCriticalErrorHandler(QWidget* parent) : QDialog(
 frmMVCriticalErrorHandler::~frmMVCriticalErrorHandler() { QApplication::restoreOverrideCursor(); }
 
 void frmMVCriticalErrorHandler::Load(const QString& caption, const QString& report, bool allowEmail,
-                                     bool allowAbort) {
+                                     bool allowAbort, bool allowRetry) {
   setWindowTitle(caption);
+  allowRetry_ = allowRetry;
   txtErrorMsg->setPlainText(report);
   chkAbortAndClose->setEnabled(allowAbort);
   chkAbortAndClose->setVisible(allowAbort);
@@ -113,6 +114,10 @@ void frmMVCriticalErrorHandler::cmdOK_Click() {
 }
 
 void frmMVCriticalErrorHandler::txtErrorMsg_DblClick() {
+  if (!allowRetry_) {
+    cmdOK_Click();
+    return;
+  }
   result_ = kErrorFormRetry;
   accept();
 }

@@ -2,7 +2,8 @@
 // and edit), "Abort and close application", OK, and the e-mail part that
 // sends the report to the maker. The window keeps its result:
 //   OK: 5, or 3 with "Abort and close application" ticked;
-//   a double click on the report text: 4 (the failed step runs again).
+//   a double click on the report text: 4 (the failed step runs again), or
+//   as OK where the window was opened without the retry offer.
 // Closing it any other way leaves the result at 0 (go on). The e-mail button
 // keeps the window open.
 #pragma once
@@ -26,7 +27,8 @@ class frmMVCriticalErrorHandler final : public QDialog {
 
   // Caption, report and offers, as the handler opens the window. Without the
   // e-mail offer the window is cut above its e-mail part.
-  void Load(const QString& caption, const QString& report, bool allowEmail, bool allowAbort);
+  void Load(const QString& caption, const QString& report, bool allowEmail, bool allowAbort,
+            bool allowRetry = true);
 
   int16_t Result() const { return result_; }
 
@@ -49,6 +51,7 @@ class frmMVCriticalErrorHandler final : public QDialog {
   void cmdEmail_Click();
 
   int16_t result_ = 0;
+  bool allowRetry_ = true;
 };
 
 }  // namespace varnel

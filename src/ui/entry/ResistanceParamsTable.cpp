@@ -17,6 +17,7 @@
 #include "platform/modMVSystemUtilities.h"
 #include "ui/entry/EntryTableRows.h"
 #include "ui/entry/EntryTableShell.h"
+#include "ui/entry/ModeTableGuards.h"
 #include "ui/entry/NeedCalculate.h"
 #include "ui/entry/modModeResistance.h"
 
@@ -82,6 +83,10 @@ void ResistanceParamsTable::FillParamsTable() {
     const DataTableTheme& theme = CurrentDataTableTheme();
     if (table_.ColumnCount() < 3) table_.LetColumnCount(3);
     table_.LetRowCount(kParamsRowCount);
+    // Captions, group rows and empty cells take no entry and keep the keys
+    // off: only the row fillers' cell styles unlock a cell.
+    for (int32_t row = 0; row < kParamsRowCount; ++row)
+      for (int32_t column = 0; column < table_.ColumnCount(); ++column) table_.Cell(row, column).LetLocked(true);
     table_.LetBackColor(theme.tableBackColor);
     table_.LetOutsideBackColor(theme.tableBackColor);
     table_.LetGridLineColor(theme.gridGrey);
@@ -569,9 +574,7 @@ void ResistanceParamsTable::CompletionSteps() {
 }
 
 bool ResistanceParamsTable::CellEnterable(int32_t row, int32_t column) const {
-  const DataTableTheme& theme = CurrentDataTableTheme();
-  const ColorRef back = const_cast<DataGrid&>(table_).Cell(row, column).BackColor();
-  return back != theme.headingBackColor && back != theme.tableBackColor && back != theme.lockedBackColor;
+  return !ClickRefused(table_, row, column);
 }
 
 void ResistanceParamsTable::FilterKey(int16_t& key) {

@@ -38,20 +38,26 @@ TEST(ErrorWindow, ResultsOfTheUsersChoices) {
   struct Case {
     const char* what;
     ScriptedModalRunner::Action action;
+    bool allowRetry;
     int16_t result;
   };
   const Case cases[] = {
-      {"OK", ScriptedModalRunner::ClickButton("OK"), 5},
-      {"abort ticked, OK", TickAbortThenOk(), 3},
-      {"double click on the report", DoubleClickReport(), 4},
-      {"closed otherwise", ScriptedModalRunner::Reject(), 0},
+      {"OK", ScriptedModalRunner::ClickButton("OK"), true, 5},
+      {"abort ticked, OK", TickAbortThenOk(), true, 3},
+      {"double click on the report", DoubleClickReport(), true, 4},
+      {"closed otherwise", ScriptedModalRunner::Reject(), true, 0},
+      {"no retry offered: double click on the report is OK", DoubleClickReport(), false, 5},
+      {"no retry offered: abort ticked, double click", [](QDialog& dialog) {
+         QTest::mouseClick(Window(dialog).chkAbortAndClose, Qt::LeftButton);
+         DoubleClickReport()(dialog);
+       }, false, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedModalRunner runner;
     runner.Then(c.action);
     QtCriticalErrorForm form;
-    EXPECT_EQ(form.Show("VarnelDesk Error", "report", true, true), c.result);
+    EXPECT_EQ(form.Show("VarnelDesk Error", "report", true, true, c.allowRetry), c.result);
     ASSERT_EQ(runner.shown.size(), 1u);
     EXPECT_EQ(runner.shown[0].title, "VarnelDesk Error");
   }
@@ -107,7 +113,7 @@ TEST(ErrorWindow, EmailSendsTheEditedReportAndKeepsTheWindowOpen) {
     QTest::mouseClick(window.cmdOK, Qt::LeftButton);
   });
   QtCriticalErrorForm form;
-  EXPECT_EQ(form.Show("VarnelDesk Error", "report", true, true), 5);
+  EXPECT_EQ(form.Show("VarnelDesk Error", "report", true, true, true), 5);
   EXPECT_TRUE(stillOpen);
   ASSERT_EQ(launcher.handed.size(), 1u);
   EXPECT_EQ(launcher.handed[0].subject, "VarnelDesk Error Report");

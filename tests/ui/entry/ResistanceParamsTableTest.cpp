@@ -30,6 +30,16 @@ struct ParamsFixture : EntryFixture {
     params.CurCell().LetColumn(column);
     table.EndEdit(text);
   }
+  // The cells whose lock flag, which keeps the keys and the editor off a
+  // cell, differs from the entry guard's answer; "" when none.
+  std::string LocksOtherThanTheGuard() {
+    std::string cells;
+    for (int32_t row = 0; row < params.RowCount(); ++row)
+      for (int32_t column = 0; column < params.ColumnCount(); ++column)
+        if (params.Cell(row, column).Locked() == Editable(row, column))
+          cells += " (" + std::to_string(row) + "," + std::to_string(column) + ")";
+    return cells;
+  }
 };
 
 // One case: the settings E, T, M, X, C, V and what the rows show.
@@ -78,6 +88,7 @@ TEST(ResistanceParamsTableTest, RowsFollowTheSettings) {
     EXPECT_EQ(f.Editable(4, 2), c.modelLengthEditable);
     EXPECT_EQ(f.Text(11, 2), c.correlation);
     EXPECT_EQ(f.Text(8, 1), c.switch8);
+    EXPECT_EQ(f.LocksOtherThanTheGuard(), "");
     EXPECT_EQ(f.Text(2, 0).substr(0, c.caption2 ? std::string(c.caption2).size() : 0), c.caption2);
     EXPECT_FALSE(f.Editable(0, 0));
     EXPECT_FALSE(f.Editable(15, 1));
@@ -105,6 +116,7 @@ TEST(ResistanceParamsTableTest, CatamaranAndMargin) {
   EXPECT_EQ(f.Text(18, 2), "");
   EXPECT_EQ(f.Text(20, 2), "Hull drag only [4%]");
   EXPECT_FALSE(f.Editable(20, 2));
+  EXPECT_EQ(f.LocksOtherThanTheGuard(), "");
 }
 
 TEST(ResistanceParamsTableTest, EditsStoreAndMarkStale) {
@@ -161,6 +173,7 @@ TEST(ResistanceParamsTableTest, ListSelectionsAndCompletionSteps) {
   // The apply factor of row 8 on a non-planing hull stores nothing.
   f.Choose(8, 2, 1);
   EXPECT_EQ(f.r().HullDragPlaningHumpMultiplierApplyFactor(), 0);
+  EXPECT_EQ(f.LocksOtherThanTheGuard(), "") << "after the rows were refilled one by one";
   // Keys: list rows swallow them, value rows take numbers only.
   f.params.CurCell().LetRow(1);
   int16_t key = 'a';
