@@ -137,7 +137,10 @@ TEST_F(MessageBoxLongText, TheFormatWarningOfADamagedFileScrollsAndShowsEveryLin
       QFont larger = list->font();
       larger.setPointSizeF(larger.pointSizeF() * 1.25);
       list->setFont(larger);
-      WaitFor([] { return false; }, 300);
+      // The box fits itself anew as each change reaches it; what the changes
+      // posted (layout requests) is handled before the box is looked at.
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
       EXPECT_TRUE(MessageBoxOnScreen(*list));
       EXPECT_TRUE(MessageBoxShowsWholeText(*list));
       EXPECT_NE(list->findChild<QScrollArea*>(), nullptr);
