@@ -1,7 +1,7 @@
 // The design speed of the condition table, in both mode windows, while the
 // user types and pastes speeds that the table sorts again: it stays the speed
-// the user chose, wherever the sort puts it, and when that speed is typed or
-// pasted over or cleared the project has no design speed until one is chosen.
+// the user chose, wherever the sort puts it; typed or pasted over, it is the
+// new speed; cleared, the project has no design speed until one is chosen.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -67,11 +67,13 @@ const Case kCases[] = {
     {"a speed below it cleared", false, Row::kRowFirstSpeed + 1, "", {10, 16, 20}, "16.00"},
     {"the design speed typed again as it stands", false, Row::kRowFirstSpeed + 2, "16", {10, 14, 16, 20},
      "16.00"},
-    {"the design speed typed over", false, Row::kRowFirstSpeed + 2, "17", {10, 14, 17, 20}, ""},
+    {"the design speed typed over", false, Row::kRowFirstSpeed + 2, "17", {10, 14, 17, 20}, "17.00"},
+    {"the design speed typed over to lie above another", false, Row::kRowFirstSpeed + 2, "22", {10, 14, 20, 22},
+     "22.00"},
     {"the design speed cleared", false, Row::kRowFirstSpeed + 2, "", {10, 14, 20}, ""},
     {"a speed pasted below it", true, Row::kRowFirstSpeed + 4, "11.5", {10, 11.5, 14, 16, 20}, "16.00"},
     {"a speed below it pasted over to lie above it", true, Row::kRowFirstSpeed, "22", {14, 16, 20, 22}, "16.00"},
-    {"a speed pasted over it", true, Row::kRowFirstSpeed + 2, "15", {10, 14, 15, 20}, ""},
+    {"a speed pasted over it", true, Row::kRowFirstSpeed + 2, "15", {10, 14, 15, 20}, "15.00"},
 };
 
 class ConditionDesignSpeed : public testing::TestWithParam<Window> {};

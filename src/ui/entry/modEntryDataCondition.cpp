@@ -373,9 +373,10 @@ void ConditionEntryTable::EndEdit(DataGrid& table, bool&) {
             speeds.LetCount(static_cast<int16_t>(k + 1));
           }
           speeds.LetSpeed(ShowAsCoefs() ? SpeedFromCoefficient(o, ReadFroudeBasis(o), x) : x, k, -1);
-          // Another speed typed over the design speed replaces it: no design
-          // speed until the user chooses one, never a neighbour in its place.
-          if (design && ShownSpeed(speeds, k) != design) speeds.LetDesignSpeedIndex(-1);
+          // The design speed typed over is the new speed (the sort takes it
+          // along); cleared, there is none until the user chooses one, never
+          // a neighbour in its place.
+          if (design && !ShownSpeed(speeds, k)) speeds.LetDesignSpeedIndex(-1);
         }
         break;
     }

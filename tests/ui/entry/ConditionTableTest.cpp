@@ -151,7 +151,13 @@ TEST_F(ConditionTableTest, DesignSpeedFollowsItsSpeedInTheCoefficientView) {
   EXPECT_EQ(Value(27), "16.00");
   TypeInto(f.table, 19, designFroude);  // the design speed's own number once more
   EXPECT_EQ(speeds().DesignSpeedIndex(), 3);
+  // Another number typed over it: the design speed is the new speed (16.80
+  // kt); cleared, there is none.
   TypeInto(f.table, 19, "0.5");
+  ASSERT_EQ(speeds().count(), 5);
+  EXPECT_EQ(Value(27), "16.80");
+  ASSERT_TRUE(speeds().HasDesignSpeed());
+  TypeInto(f.table, 16 + speeds().DesignSpeedIndex(), "");
   EXPECT_EQ(speeds().DesignSpeedIndex(), -1);
   EXPECT_EQ(Value(27), "");
 }
