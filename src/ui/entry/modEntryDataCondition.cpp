@@ -1,6 +1,7 @@
 #include "ui/entry/modEntryDataCondition.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,24 @@ std::string TwoDigits(int32_t n) { return FormatNumber(n, "00"); }
 
 bool IsSpeedRow(int32_t row) {
   return row >= ConditionEntryTable::kRowFirstSpeed && row <= ConditionEntryTable::kRowLastSpeed;
+}
+
+// A speed as the design speed row lists it; none for a record without a speed.
+std::optional<std::string> ShownSpeed(const clsMVSpeedPerformance& speeds, int16_t index) {
+  if (!(speeds.Record(index).Speed > 0)) return std::nullopt;
+  return speeds.SpeedFormatted(index);
+}
+
+std::optional<std::string> ShownDesignSpeed(const clsMVSpeedPerformance& speeds) {
+  if (!speeds.HasDesignSpeed()) return std::nullopt;
+  return ShownSpeed(speeds, speeds.DesignSpeedIndex());
+}
+
+// The record of the speed listed as `shown`, or -1 when the list no longer holds it.
+int16_t IndexOfShownSpeed(const clsMVSpeedPerformance& speeds, const std::string& shown) {
+  for (int16_t i = 0; i < speeds.count(); ++i)
+    if (ShownSpeed(speeds, i) == shown) return i;
+  return -1;
 }
 
 }  // namespace
@@ -313,12 +332,16 @@ void ConditionEntryTable::SortSpeedArray(DataGrid& table) {
       }
     }
     BubbleSortDoubles(s);
+    const std::optional<std::string> design = ShownDesignSpeed(speeds);
     for (int16_t i = 0; i < speeds.count(); ++i) speeds.LetSpeed(0, i, -1);
     int16_t n = 0;
     for (double speed : s)
       if (speed != 0) ++n;
     speeds.LetCount(n);
     for (int16_t i = 0; i < n; ++i) speeds.LetSpeed(s[static_cast<size_t>(kSpeedRows - n + i)], i, -1);
+    // The design speed goes with its speed to wherever the sort put it; a
+    // list that no longer holds it has no design speed until one is chosen.
+    if (design) speeds.LetDesignSpeedIndex(IndexOfShownSpeed(speeds, *design));
     FillSpeedEntryTableRows(table);
   });
 }
@@ -342,12 +365,18 @@ void ConditionEntryTable::EndEdit(DataGrid& table, bool&) {
         if (IsSpeedRow(row)) {
           clsMVSpeedPerformance& speeds = *o.speedPerformance;
           const int16_t k = static_cast<int16_t>(row - kRowFirstSpeed);
+          const std::optional<std::string> design =
+              k == speeds.DesignSpeedIndex() ? ShownDesignSpeed(speeds) : std::nullopt;
           if (k >= speeds.count()) {
             // The first speed of an empty list is its design speed.
-            if (speeds.count() < 1 && speeds.DesignSpeedIndex() == -1) speeds.LetDesignSpeedIndex(0);
+            if (speeds.count() < 1) speeds.LetDesignSpeedIndex(k);
             speeds.LetCount(static_cast<int16_t>(k + 1));
           }
           speeds.LetSpeed(ShowAsCoefs() ? SpeedFromCoefficient(o, ReadFroudeBasis(o), x) : x, k, -1);
+          // The design speed typed over is the new speed (the sort takes it
+          // along); cleared, there is none until the user chooses one, never
+          // a neighbour in its place.
+          if (design && !ShownSpeed(speeds, k)) speeds.LetDesignSpeedIndex(-1);
         }
         break;
     }

@@ -58,7 +58,8 @@ class ConditionEntryTable final : public IEntryTableModule {
   void FillSpeedEntryTableRows(DataGrid& table);
   // Re-reads the ten speed rows, drops (with a "Speed error" box) speeds
   // above 100 kt and below 0, sorts, stores the non-zero speeds and
-  // rewrites the speed rows.
+  // rewrites the speed rows. The design speed stays the same speed, at its
+  // new place; when the list lost it, there is none until one is chosen.
   void SortSpeedArray(DataGrid& table);
 
  private:

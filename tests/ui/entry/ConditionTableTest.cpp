@@ -130,6 +130,38 @@ TEST_F(ConditionTableTest, FroudeNumbersInTheCoefficientView) {
   EXPECT_EQ(Value(17), "0.000000");
 }
 
+// The speeds re-read from six-decimal Froude numbers are not the stored ones
+// to the last digit; the design speed still goes with its speed.
+TEST_F(ConditionTableTest, DesignSpeedFollowsItsSpeedInTheCoefficientView) {
+  clsMVHull& hull = *f.objects().hull;
+  hull.LetLengthWL(100, 0);
+  hull.LetDisplacement(100, 0);
+  hull.LetHullHydrodynamicDataSet(1);
+  speeds().LetCount(4);
+  const double knots[] = {10, 14, 16, 20};
+  for (int16_t i = 0; i < 4; ++i) speeds().LetSpeed(knots[i], i, 0);
+  speeds().LetDesignSpeedIndex(2);
+  LetShowAsCoefs(true);
+  f.dispatcher.FillDataEntryTables(f.table, kEntryCondition);
+  const std::string designFroude = Value(18);
+
+  TypeInto(f.table, 20, "0.2");  // about 6.7 kt, below them all
+  ASSERT_EQ(speeds().count(), 5);
+  EXPECT_EQ(speeds().DesignSpeedIndex(), 3);
+  EXPECT_EQ(Value(27), "16.00");
+  TypeInto(f.table, 19, designFroude);  // the design speed's own number once more
+  EXPECT_EQ(speeds().DesignSpeedIndex(), 3);
+  // Another number typed over it: the design speed is the new speed (16.80
+  // kt); cleared, there is none.
+  TypeInto(f.table, 19, "0.5");
+  ASSERT_EQ(speeds().count(), 5);
+  EXPECT_EQ(Value(27), "16.80");
+  ASSERT_TRUE(speeds().HasDesignSpeed());
+  TypeInto(f.table, 16 + speeds().DesignSpeedIndex(), "");
+  EXPECT_EQ(speeds().DesignSpeedIndex(), -1);
+  EXPECT_EQ(Value(27), "");
+}
+
 TEST_F(ConditionTableTest, ZeroDensityInTheCoefficientViewReachesTheHandler) {
   LetShowAsCoefs(true);
   f.objects().hull->LetHullHydrodynamicDataSet(2);
