@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
@@ -148,6 +150,21 @@ testing::AssertionResult WaitForKeys(int before, int count, const QString& what)
                                      << watch.keys - before << " of " << count << " keys came)";
 }
 
+// A click where the last one went, sooner than the double-click time after
+// it, would be taken for its second click (whatever window each went to, as
+// a test's first click after the last test's): it waits that time out.
+void WaitOutADoubleClick(QPoint global) {
+  static QElapsedTimer sinceLast;
+  static QPoint last;
+  const QStyleHints& hints = *QGuiApplication::styleHints();
+  if (sinceLast.isValid() && (global - last).manhattanLength() <= hints.mouseDoubleClickDistance()) {
+    const qint64 left = hints.mouseDoubleClickInterval() + 50 - sinceLast.elapsed();
+    if (left > 0) QTest::qWait(static_cast<int>(left));
+  }
+  last = global;
+  sinceLast.start();
+}
+
 // `clicks` clicks of the left button at `point` of `widget` (two: a double-click).
 testing::AssertionResult ClickTimes(QWidget& widget, QPoint point, int clicks) {
   if (!widget.isVisible()) return testing::AssertionFailure() << "the widget is not on the screen";
@@ -155,6 +172,7 @@ testing::AssertionResult ClickTimes(QWidget& widget, QPoint point, int clicks) {
   const int presses = watch.presses;
   const int releases = watch.releases;
   const QPoint global = widget.mapToGlobal(point);
+  WaitOutADoubleClick(global);
   const testing::AssertionResult sent =
       Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
                QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks),
