@@ -87,15 +87,18 @@ std::optional<UnitsNotConverted> ConvertProjectToUnits(ProjectObjects& set,
 
 std::optional<UnitsNotConverted> ConvertEngineToUnits(const std::shared_ptr<clsMVEngine>& engine,
                                                       const clsMVUnits& previousUnits) {
+  std::optional<UnitsNotConverted> refusal = ConvertEngineBetweenUnits(engine, *engine->Units(), previousUnits);
+  if (refusal) *engine->Units() = previousUnits;
+  return refusal;
+}
+
+std::optional<UnitsNotConverted> ConvertEngineBetweenUnits(const std::shared_ptr<clsMVEngine>& engine,
+                                                           const clsMVUnits& units,
+                                                           const clsMVUnits& previousUnits) {
   std::optional<UnitsNotConverted> refusal;
-  ConvertedCopy<clsMVEngine> converted =
-      ConvertCopy(engine, "engine", *engine->Units(), previousUnits, refusal);
-  if (refusal) {
-    *engine->Units() = previousUnits;
-    return refusal;
-  }
-  converted.PutInPlace();
-  return std::nullopt;
+  ConvertedCopy<clsMVEngine> converted = ConvertCopy(engine, "engine", units, previousUnits, refusal);
+  if (!refusal) converted.PutInPlace();
+  return refusal;
 }
 
 }  // namespace varnel

@@ -34,5 +34,11 @@ std::optional<UnitsNotConverted> ConvertProjectToUnits(ProjectObjects& set,
 // which already hold the new units.
 std::optional<UnitsNotConverted> ConvertEngineToUnits(const std::shared_ptr<clsMVEngine>& engine,
                                                       const clsMVUnits& previousUnits);
+// The same for an engine whose values go into units it is not linked to
+// (the engine editor's copy into the project's units): on a refusal the
+// engine has not changed; no units object is touched.
+std::optional<UnitsNotConverted> ConvertEngineBetweenUnits(const std::shared_ptr<clsMVEngine>& engine,
+                                                           const clsMVUnits& units,
+                                                           const clsMVUnits& previousUnits);
 
 }  // namespace varnel

@@ -154,7 +154,7 @@ class DataGridCurrentCell {
   std::string OriginalValue() const;
 
   // Opens the editor on the current cell, its whole text selected. Does
-  // nothing on a locked cell or in a read-only column.
+  // nothing on a locked cell, a list cell or in a read-only column.
   void BeginEdit() const;
   // Commits a pending edit: EndEdit, then CellChange when the text changed.
   void EndEdit() const;
@@ -301,7 +301,8 @@ class DataGrid {
   void UserGotFocus();
   void UserLostFocus();
   // Virtual keys that move and edit: Tab, arrows, Home, End, page keys,
-  // Delete, F2. `shift` holds GridShiftState bits.
+  // Delete, F2 (on a list cell it asks the observers for the list).
+  // `shift` holds GridShiftState bits.
   void UserKeyDown(int32_t virtualKey, int16_t shift = kShiftNone);
   // A typed character: printable characters, Backspace (8), Enter (13),
   // Escape (27), Ctrl+C (3), Ctrl+V (22).

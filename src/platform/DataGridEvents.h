@@ -139,6 +139,9 @@ class DataGridObserver {
   virtual void ToolTipChanged() {}
   // The grid was asked to repaint.
   virtual void RefreshRequested() {}
+  // The user asked for the current cell's list (F2 on a list cell); a view
+  // drops it down as for F4.
+  virtual void ListRequested() {}
 };
 
 }  // namespace varnel

@@ -123,7 +123,8 @@ void DataGrid::MoveCurrentCell(int32_t row, int32_t column) {
 
 void DataGrid::OpenEditor(bool selectAll) {
   if (editing_ || committing_ || RowCount() == 0 || ColumnCount() == 0) return;
-  if (!CellEditable(curRow_, curColumn_)) return;
+  // A list cell takes only a choice from its list: a typed text would store nothing.
+  if (!CellEditable(curRow_, curColumn_) || Cell(curRow_, curColumn_).HasList()) return;
   editing_ = true;
   originalValue_ = CellAt(curRow_, curColumn_).text;
   editValue_ = originalValue_;
@@ -282,7 +283,11 @@ void DataGrid::HandleKeyDown(int32_t virtualKey, int16_t shift) {
       }
       break;
     case kVkF2:
-      OpenEditor(false);
+      if (Cell(curRow_, curColumn_).HasList()) {
+        if (CellEditable(curRow_, curColumn_)) Notify([](DataGridObserver& o) { o.ListRequested(); });
+      } else {
+        OpenEditor(false);
+      }
       break;
     default:
       break;

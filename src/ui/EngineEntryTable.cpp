@@ -12,7 +12,7 @@
 #include "ui/EngineCurveSlots.h"
 #include "ui/EngineEditorEvents.h"
 #include "ui/ThemeColors.h"
-#include "ui/UnitsNotConvertedMessage.h"
+#include "ui/entry/UnitsNotConvertedMessage.h"
 
 namespace varnel {
 

@@ -1,6 +1,5 @@
 #include "ui/UnitsEditor.h"
 
-#include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "platform/modMVDataTable.h"
 #include "shell/modMVInterfaceTheme.h"
@@ -10,15 +9,6 @@ namespace varnel {
 
 namespace {
 
-constexpr UnitsTableRowInfo kRows[kUnitsTableRows] = {
-    {UnitQuantity::Speed, "Speed", 4},          {UnitQuantity::Length, "Length", 4},
-    {UnitQuantity::PropLength, "Prop length", 4}, {UnitQuantity::Area, "Area", 4},
-    {UnitQuantity::Weight, "Weight", 4},        {UnitQuantity::Force, "Force", 4},
-    {UnitQuantity::Power, "Power", 3},          {UnitQuantity::Torque, "Torque", 5},
-    {UnitQuantity::Pressure, "Pressure", 2},    {UnitQuantity::TipSpeed, "TipSpeed", 4},
-    {UnitQuantity::FuelRate, "FuelRate", 2},    {UnitQuantity::Density, "Density", 2},
-    {UnitQuantity::Viscosity, "Viscosity", 2},  {UnitQuantity::Temperature, "Temperature", 2},
-};
 constexpr int32_t kViscosityRow = 12;
 
 struct PresetEntry {
@@ -64,17 +54,6 @@ void CopyUnitChoices(const clsMVUnits& from, clsMVUnits& to) {
 }
 
 }  // namespace
-
-const UnitsTableRowInfo& UnitsTableRow(int32_t row) {
-  if (row < 0 || row >= kUnitsTableRows) throw VbError(9);
-  return kRows[row];
-}
-
-int32_t UnitsTableRowOf(UnitQuantity quantity) {
-  for (int32_t row = 0; row < kUnitsTableRows; ++row)
-    if (kRows[row].quantity == quantity) return row;
-  return -1;
-}
 
 void ApplyUnitsPreset(clsMVUnits& units, UnitsPreset preset) {
   for (const PresetEntry& entry : kPresets) {
@@ -153,7 +132,7 @@ void UnitsEditor::Activate() {
   const std::string viscosityList = BracketedList(viscosityFormats_);
   for (UnitQuantity q : clsMVUnits::FileOrder()) {
     const int32_t row = UnitsTableRowOf(q);
-    const UnitsTableRowInfo& info = kRows[row];
+    const UnitsTableRowInfo& info = UnitsTableRow(row);
     dtbNewUnits.Cell(row, 0).LetText(info.caption);
     dtbNewUnits.Cell(row, 1).LetBackColor(ThemeColor(8));
     std::string unitList;
@@ -216,7 +195,7 @@ void UnitsEditor::ListSelect(DataGrid& grid, int32_t index, const std::string&, 
   const int32_t row = grid.CurCell().Row();
   const int32_t column = grid.CurCell().Column();
   if (row < 0 || row >= kUnitsTableRows) return;
-  const UnitQuantity q = kRows[row].quantity;
+  const UnitQuantity q = UnitsTableRow(row).quantity;
   if (column == 1) {
     working_->LetIndex(q, index);
   } else if (column == 2) {

@@ -14,18 +14,9 @@
 #include "dataobjects/clsMVUnits.h"
 #include "platform/DataGrid.h"
 #include "platform/modMVControlsStatusBar.h"
+#include "ui/entry/UnitsTableRows.h"
 
 namespace varnel {
-
-// Table row r shows quantity UnitsTableRow(r).quantity.
-struct UnitsTableRowInfo {
-  UnitQuantity quantity;
-  const char* caption;
-  int32_t unitCount;  // list entries: every label but the custom unit
-};
-inline constexpr int32_t kUnitsTableRows = 14;
-const UnitsTableRowInfo& UnitsTableRow(int32_t row);
-int32_t UnitsTableRowOf(UnitQuantity quantity);
 
 // The two presets of the button strip.
 enum class UnitsPreset { SI, Imperial };

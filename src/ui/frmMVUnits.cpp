@@ -12,7 +12,7 @@
 #include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/EscapeIsCancel.h"
-#include "ui/UnitsNotConvertedMessage.h"
+#include "ui/entry/UnitsNotConvertedMessage.h"
 
 namespace varnel {
 

@@ -307,6 +307,7 @@ const char* ListOpeningName(ListOpening how) {
     case ListOpening::ArrowClick: return "arrow click";
     case ListOpening::F4: return "F4";
     case ListOpening::AltDown: return "Alt+Down";
+    case ListOpening::F2: return "F2";
   }
   return "?";
 }
@@ -314,7 +315,11 @@ const char* ListOpeningName(ListOpening how) {
 testing::AssertionResult OpenListBy(GridView& view, int row, int column, ListOpening how) {
   if (how == ListOpening::ArrowClick) return ClickListArrow(view, row, column);
   if (testing::AssertionResult clicked = ClickCell(view, row, column); !clicked) return clicked;
-  return how == ListOpening::F4 ? PressKey(Qt::Key_F4) : PressKey(Qt::Key_Down, Qt::AltModifier);
+  switch (how) {
+    case ListOpening::F4: return PressKey(Qt::Key_F4);
+    case ListOpening::F2: return PressKey(Qt::Key_F2);
+    default: return PressKey(Qt::Key_Down, Qt::AltModifier);
+  }
 }
 
 QComboBox* WaitForOpenList(GridView& view, int timeoutMs) {

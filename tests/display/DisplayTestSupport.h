@@ -89,7 +89,7 @@ QRect CellRect(GridView& view, int row, int column);
 // A click on the list arrow at the right end of a list cell.
 [[nodiscard]] testing::AssertionResult ClickListArrow(GridView& view, int row, int column);
 // The current cell set by a click, then the list opened by `how`.
-enum class ListOpening { ArrowClick, F4, AltDown };
+enum class ListOpening { ArrowClick, F4, AltDown, F2 };
 const char* ListOpeningName(ListOpening how);
 [[nodiscard]] testing::AssertionResult OpenListBy(GridView& view, int row, int column, ListOpening how);
 // The open list's combo box once its pop-up is shown; nullptr when the list

@@ -1,5 +1,5 @@
 // The drop-down lists of the tables on a real X server: each opens by a
-// click on its arrow, by F4 and by Alt+Down, stays open, and the entry
+// click on its arrow, by F4, by Alt+Down and by F2, stays open, and the entry
 // chosen by mouse or by keys reaches the project.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "ui/entry/EntryKind.h"
+#include "ui/entry/ModeTableGuards.h"
 #include "ui/UnitsEditor.h"
 #include "ui/entry/PropellerSizingWindow.h"
 #include "ui/entry/PropulsionParamsTable.h"
@@ -50,20 +51,21 @@ int32_t ShownIndex(DataGrid& grid, int row, int column) {
 }
 
 // Opens the list of (row, column) once per entry of `indices`, in turn by
-// arrow click, F4 and Alt+Down, chooses the entry at that index by mouse and
+// arrow click, F4, Alt+Down and F2, chooses the entry at that index by mouse and
 // by keys alternately, and checks the cell and what `stored` reads after
 // each choice. The first open list is saved as `shot` (a screen grab, so the
 // pop-up is in it). The caller stops on a failure here:
 // ASSERT_NO_FATAL_FAILURE(ExpectEveryWayOfChoosing(...)).
 void ExpectEveryWayOfChoosing(GridView& view, int row, int column, const std::vector<int32_t>& indices,
                               const std::function<int32_t()>& stored, const QString& shot) {
-  static constexpr ListOpening kOpenings[] = {ListOpening::ArrowClick, ListOpening::F4, ListOpening::AltDown};
+  static constexpr ListOpening kOpenings[] = {ListOpening::ArrowClick, ListOpening::F4, ListOpening::AltDown,
+                                              ListOpening::F2};
   static constexpr ListChoosing kChoosings[] = {ListChoosing::Mouse, ListChoosing::Keys};
   for (size_t i = 0; i < indices.size(); ++i) {
     const std::vector<std::string> choices = view.Grid().Cell(row, column).Choices();
     ASSERT_LT(static_cast<size_t>(indices[i]), choices.size());
     const QString text = QString::fromStdString(choices[static_cast<size_t>(indices[i])]);
-    const ListOpening open = kOpenings[i % 3];
+    const ListOpening open = kOpenings[i % std::size(kOpenings)];
     const ListChoosing choose = kChoosings[i % 2];
     SCOPED_TRACE(view.Grid().Name() + " row " + std::to_string(row) + ", " + test::ListOpeningName(open) +
                  ", chosen by " + test::ListChoosingName(choose) + ": " + text.toStdString());
@@ -77,6 +79,43 @@ void ExpectEveryWayOfChoosing(GridView& view, int row, int column, const std::ve
     EXPECT_EQ(QString::fromStdString(view.Grid().Cell(row, column).Text()), text);
     EXPECT_EQ(stored(), indices[i]);
   }
+}
+
+// Every list cell of the table that the user may enter, clicked: F2 drops
+// its list as F4 does, and Escape closes it with the cell as it was; a typed
+// letter opens no text editor there. A failure names each cell that did
+// otherwise.
+testing::AssertionResult F2DropsEveryList(GridView& view, const std::string& table) {
+  DataGrid& grid = view.Grid();
+  std::string faults;
+  int lists = 0;
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    for (int column = 0; column < grid.ColumnCount(); ++column) {
+      if (grid.Column(column).Hidden() || !grid.Cell(row, column).HasList() || !grid.CellEditable(row, column) ||
+          ClickRefused(grid, row, column))
+        continue;
+      ++lists;
+      const std::string cell = " (" + std::to_string(row) + "," + std::to_string(column) + ")";
+      const std::string text = grid.Cell(row, column).Text();
+      if (testing::AssertionResult opened = test::OpenListBy(view, row, column, ListOpening::F2); !opened)
+        return opened << " (" << table << cell << ")";
+      if (grid.CurCell().Editing()) faults += cell + " F2 opened a text editor;";
+      if (test::WaitForOpenList(view) == nullptr) {
+        faults += cell + " F2 opened no list;";
+      } else {
+        if (testing::AssertionResult pressed = test::PressKey(Qt::Key_Escape); !pressed) return pressed;
+        if (!test::WaitUntil([&] { return !view.ListOpen(); })) faults += cell + " Escape left the list open;";
+      }
+      if (testing::AssertionResult typed = test::TypeText(QStringLiteral("x"), Qt::Key_unknown); !typed)
+        return typed;
+      if (grid.CurCell().Editing()) faults += cell + " a typed letter opened a text editor;";
+      grid.CurCell().CancelEdit();  // so a fault here is not carried to the next cell
+      if (grid.Cell(row, column).Text() != text) faults += cell + " changed to \"" + grid.Cell(row, column).Text() + "\";";
+    }
+  }
+  if (lists == 0) return testing::AssertionFailure() << table << ": no list cell to try";
+  if (faults.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << table << ":" << faults;
 }
 
 using GridListsOnScreen = test::DisplayMainWindow;
@@ -242,6 +281,78 @@ TEST_F(GridListsOnScreen, TheEngineEditorOpensFromTheEngineRowsList) {
   EXPECT_TRUE(test::WaitUntil([&] { return shown; }));
   ASSERT_EQ(Modals().shown.size(), 1u);
   EXPECT_EQ(life.Objects().propulsion->EngineFileIndex(), 1);
+}
+
+// F2 on a list cell drops its list, as F4 does, in every table of the mode
+// windows and in the units and engine editors: a list cell takes only a
+// choice, and a text editor there would take no key, not even Return.
+TEST_F(GridListsOnScreen, F2DropsTheListOfEveryListCell) {
+  ASSERT_TRUE(Open());
+  struct Table {
+    const char* name;
+    QAction* mode;
+    QAction* kind;
+    const char* grid;
+  };
+  const Table tables[] = {
+      {"resistance parameters", window->mnuViewResistance, nullptr, "dtbParams"},
+      {"resistance condition", window->mnuViewResistance, window->mnuEditCondition, "dtbEntryTable"},
+      {"resistance hull", window->mnuViewResistance, window->mnuEditHull, "dtbEntryTable"},
+      {"resistance appendages", window->mnuViewResistance, window->mnuEditAppendage, "dtbEntryTable"},
+      {"resistance environment", window->mnuViewResistance, window->mnuEditEnvironment, "dtbEntryTable"},
+      {"resistance margin", window->mnuViewResistance, window->mnuEditMargin, "dtbEntryTable"},
+      {"propulsion parameters", window->mnuViewPropulsion, nullptr, "dtbParams"},
+      {"propulsion propulsor", window->mnuViewPropulsion, window->mnuEditPropulsor, "dtbEntryTable"},
+  };
+  std::string failures;
+  for (const Table& table : tables) {
+    SCOPED_TRACE(table.name);
+    table.mode->trigger();
+    if (table.kind != nullptr) table.kind->trigger();
+    ASSERT_TRUE(test::ShowAndActivate(*window));
+    GridView* view = ModeGrid(table.mode == window->mnuViewResistance ? Resistance() : Propulsion(), table.grid);
+    ASSERT_NE(view, nullptr);
+    if (testing::AssertionResult result = F2DropsEveryList(*view, table.name); !result)
+      failures += std::string(result.message()) + "\n";
+  }
+  struct Editor {
+    const char* name;
+    const char* grid;
+    std::function<void()> open;
+  };
+  const Editor editors[] = {
+      {"units editor", "dtbNewUnits", [&] { window->mnuEditUnits->trigger(); }},
+      {"engine editor", "dtbEngineEntryTable",
+       [&] {
+         window->mnuViewPropulsion->trigger();
+         window->mnuEditPropulsor->trigger();
+         GridView* propulsor = ModeGrid(Propulsion(), "dtbEntryTable");
+         ASSERT_NE(propulsor, nullptr);
+         const int row = PropulsorEntryTable::kRowEngine;
+         const int column = ListColumn(propulsor->Grid(), row);
+         ASSERT_TRUE(test::OpenListBy(*propulsor, row, column, ListOpening::F2));
+         ASSERT_NE(test::WaitForOpenList(*propulsor), nullptr);
+         const auto choices = propulsor->Grid().Cell(row, column).Choices();
+         ASSERT_TRUE(test::ChooseFromOpenList(*propulsor, QString::fromStdString(choices.at(1)), ListChoosing::Keys));
+       }},
+  };
+  for (const Editor& editor : editors) {
+    SCOPED_TRACE(editor.name);
+    bool shown = false;
+    Modals().Then([&](QDialog& dialog) {
+      shown = true;
+      ASSERT_TRUE(test::ShowAndActivate(dialog));
+      GridView* view = test::DialogGrid(dialog, editor.grid);
+      ASSERT_NE(view, nullptr);
+      if (testing::AssertionResult result = F2DropsEveryList(*view, editor.name); !result)
+        failures += std::string(result.message()) + "\n";
+      dialog.reject();
+    });
+    services.messages.answers = {MessageAnswer::No, MessageAnswer::No};  // questions on Cancel: keep nothing
+    editor.open();
+    EXPECT_TRUE(test::WaitUntil([&] { return shown; }));
+  }
+  EXPECT_EQ(failures, "");
 }
 
 }  // namespace

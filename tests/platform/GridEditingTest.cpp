@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "core/VbError.h"
 #include "platform/DataGrid.h"
 #include "platform/DataGridClipboard.h"
@@ -248,6 +251,46 @@ TEST_F(GridEditing, AListChoiceShowsBeforeItsNotificationAndCancelPutsBackTheTex
   EXPECT_EQ(recorder.log, (Log{"ListSelect 2 \"Lock\""}));
   EXPECT_EQ(grid.Cell(1, 1).Text(), "Calc");
   EXPECT_EQ(grid.Cell(1, 1).Choices(), (std::vector<std::string>{"Off", "Calc", "Lock"}));
+}
+
+// A list cell takes only a choice from its list: F2 asks the view for the
+// list (as F4 drops it), and neither F2, a typed letter nor an edit begun by
+// code opens a text editor there. A "..." cell and a plain cell open theirs.
+TEST_F(GridEditing, FTwoOnAListCellAsksForItsListAndNoKeyOpensAnEditorThere) {
+  struct ListRequests final : DataGridObserver {
+    void ListRequested() override { ++count; }
+    int count = 0;
+  };
+  const struct {
+    const char* choices;
+    bool locked;
+    int lists;
+    bool editor;
+  } cases[] = {
+      {"Off\tCalc\tLock", false, 1, false},
+      {"Off\tCalc\tLock", true, 0, false},
+      {"...", false, 0, true},
+      {"", false, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.choices + (c.locked ? "\", locked" : "\""));
+    grid.Cell(1, 1).LetChoiceList(c.choices);
+    grid.Cell(1, 1).LetLocked(c.locked);
+    ListRequests requests;
+    grid.AddObserver(&requests);
+    grid.UserKeyDown(kVkF2);
+    EXPECT_EQ(requests.count, c.lists);
+    EXPECT_EQ(grid.CurCell().Editing(), c.editor);
+    grid.CurCell().CancelEdit();
+    for (const auto& open : {std::function<void()>([&] { grid.UserKeyPress('x'); }),
+                             std::function<void()>([&] { grid.CurCell().BeginEdit(); })}) {
+      open();
+      EXPECT_EQ(grid.CurCell().Editing(), c.editor && !c.locked);
+      grid.CurCell().CancelEdit();
+    }
+    grid.RemoveObserver(&requests);
+    EXPECT_EQ(grid.Cell(1, 1).Text(), "1,1");
+  }
 }
 
 TEST_F(GridEditing, ClicksCanBeRefusedBeforeTheyMoveTheCurrentCell) {

@@ -129,9 +129,10 @@ class PropulsorTableWindows : public ::testing::Test {
     table.UserClickCellButton();
   }
   // The engine editor: the copy switched to kW, rated 1000 kW at 1800 RPM,
-  // with two points of its maximum power curve; then OK.
-  void ScriptEngineOK() {
-    runner.Then([this](QDialog& dialog) {
+  // with two points of its maximum power curve and the parasitic load
+  // `parasiticLoad` (kW) when given; then OK.
+  void ScriptEngineOK(const std::string& parasiticLoad = "") {
+    runner.Then([this, parasiticLoad](QDialog& dialog) {
       auto& window = dynamic_cast<frmMVEngine&>(dialog);
       DataGrid& entry = window.EntryTable().Grid();
       entry.CurCell().LetRow(4);
@@ -140,6 +141,7 @@ class PropulsorTableWindows : public ::testing::Test {
       TypeKeys(entry, 1, 1, "Test engine");
       TypeKeys(entry, 7, 1, "1000");
       TypeKeys(entry, 8, 1, "1800");
+      if (!parasiticLoad.empty()) TypeKeys(entry, 9, 1, parasiticLoad);
       DataGrid& curve = window.MaxPowerTable().Grid();
       TypeKeys(curve, 0, 0, "1800");
       TypeKeys(curve, 0, 1, "1000");
@@ -199,6 +201,47 @@ TEST_F(PropulsorTableWindows, EngineRowThroughTheRealEditor) {
   EXPECT_EQ(table.Cell(13, 1).Text(), "Test engine");
   EXPECT_EQ(table.Cell(14, 1).Text(), "1800");
   EXPECT_EQ(table.Cell(15, 1).Text(), o.propulsion->EngineRatedPowerFormatted());
+}
+
+// A value the project's units cannot hold (1e306 kW is 1e309 W): OK in the
+// editor takes nothing, and one message says so, naming the value and both
+// units; the project keeps its engine and ratings. Taken again within range,
+// the engine is the project's.
+TEST_F(PropulsorTableWindows, EngineOkIntoUnitsThatCannotHoldAValueKeepsTheProjectEngine) {
+  ProjectObjects& o = life.Objects();
+  o.propulsion->LetPropulsorCountPerHull(1);
+  o.units->LetPowerIndex(2);  // W
+  Fill();
+  runner.Then(ScriptedModalRunner::Reject());
+  Choose(13, 1);
+  const std::shared_ptr<clsMVEngine> engine = o.engine;
+  const clsMVUnits units = *o.units;
+
+  ScriptEngineOK("1000000e30");  // the typed "e" brings an exponent digit of its own: 1e306
+  Choose(13, 1);
+  ASSERT_EQ(runner.shown.size(), 2u);
+  EXPECT_EQ(o.engine, engine);
+  EXPECT_EQ(o.engine->Units(), o.units);
+  EXPECT_EQ(o.engine->Description(), "");
+  EXPECT_EQ(o.engine->MaxRatedPower(-1), 0);
+  EXPECT_EQ(o.engine->ParasiticLoad(-1), 0);
+  EXPECT_EQ(o.propulsion->EngineRatedPower(-1), 0);
+  EXPECT_EQ(o.propulsion->EngineRatedRPM(), 0);
+  EXPECT_EQ(o.units->PowerIndex(), units.PowerIndex());
+  EXPECT_EQ(table.Cell(13, 1).Text(), "Click to define...");
+  EXPECT_TRUE(services.errors.errors.empty());
+  ASSERT_EQ(services.messages.messages.size(), 2u);  // the export question, then why
+  EXPECT_EQ(services.messages.messages[1].title, "Engine data");
+  EXPECT_EQ(services.messages.messages[1].text,
+            "The edited engine was not taken into the project: the Power value 1E+306 kW cannot be expressed "
+            "in W, the project's unit.\r\n\r\nThe project's engine stays as it was.");
+
+  ScriptEngineOK("100");
+  Choose(13, 1);
+  EXPECT_EQ(o.engine->Description(), "Test engine");
+  EXPECT_DOUBLE_EQ(o.engine->ParasiticLoad(-1), 100000);
+  EXPECT_DOUBLE_EQ(o.propulsion->EngineRatedPower(-1), 1000000);
+  EXPECT_EQ(services.messages.messages.size(), 3u);
 }
 
 TEST_F(PropulsorTableWindows, TableInAGridViewAndAPresetButton) {

@@ -494,6 +494,8 @@ void GridView::RefreshRequested() {
 
 // ---- Lists --------------------------------------------------------------------------
 
+void GridView::ListRequested() { OpenList(); }
+
 void GridView::OpenList() {
   if (listOpen_ || grid_.CurCell().Editing() || grid_.RowCount() == 0 || grid_.ColumnCount() == 0) return;
   const int row = grid_.CurCell().Row();

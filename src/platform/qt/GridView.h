@@ -77,6 +77,7 @@ class GridView final : public QTableView, private DataGridObserver {
   void ScrollChanged() override;
   void ToolTipChanged() override;
   void RefreshRequested() override;
+  void ListRequested() override;
 
   int Px(int32_t twips, bool horizontal) const;
   QSize GridSizePixels() const;

@@ -9,12 +9,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
 
+class clsMVEngine;
 class clsMVHull;
 class clsMVPropulsion;
 
@@ -71,6 +73,9 @@ class PropulsorEntryTable final : public IEntryTableModule {
   void RelayoutPropulsionWindow(bool refillParams);
   // The reactions after a choice in rows 13 and 6.
   void EditEngine(DataGrid& table);
+  // The engine editor's copy after OK, in the editor's units: it becomes the
+  // project's engine when all its values convert into the project's units.
+  void TakeEditedEngine(const std::shared_ptr<clsMVEngine>& edited);
   void DefineDataSet(DataGrid& table);
   void ImportWaterjetFile(DataGrid& table);
   void EditKTKQData(DataGrid& table);

@@ -9,6 +9,7 @@
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/ProjectUnitsConversion.h"
 #include "platform/modMVControlsPopupList.h"
 #include "platform/modMVKeyPress.h"
 #include "prediction/modEstimate.h"
@@ -21,6 +22,7 @@
 #include "ui/entry/KTKQDataWindow.h"
 #include "ui/entry/PropulsorTableLinks.h"
 #include "ui/entry/ReferenceWindows.h"
+#include "ui/entry/UnitsNotConvertedMessage.h"
 #include "ui/entry/modEntryDataPropulsor.h"
 
 namespace varnel {
@@ -302,21 +304,28 @@ void PropulsorEntryTable::EditEngine(DataGrid& table) {
   std::shared_ptr<clsMVEngine> engineCopy = o.engine->CopyClass();
   engineCopy->Units()->LetUnitsFormReturn(2);
   if (IPropulsorTablePresenter* presenter = PropulsorTablePresenter()) presenter->EditEngine(projectCopy, engineCopy);
-  if (engineCopy->Units()->UnitsFormReturn() == 1) {
-    engineCopy->ConvertAllData(*o.units, *engineCopy->Units());
-    // The project's units object stays: every other object is linked to it.
-    std::shared_ptr<clsMVEngine> engine = engineCopy->CopyClass();
-    engine->SetLinkedClasses(o.units);
-    o.engine = engine;
-    clsMVPropulsion::SetCurrentDataSets(o.engine, o.waterjet, dispatcher_.Life().Open().referencePropeller.propeller);
-    o.propulsion->LetEngineRatedRPM(o.engine->MaxRatedRPM());
-    o.propulsion->LetEngineRatedPower(o.engine->MaxRatedPower(-1), -1);
-  }
+  if (engineCopy->Units()->UnitsFormReturn() == 1) TakeEditedEngine(engineCopy);
   FillPropulsorSelectionRow(table, kRowEngine);
   FillPropulsorTypedRow(table, kRowRatedRPM);
   FillPropulsorTypedRow(table, kRowRatedPower);
   if (IPropulsionWindowLink* link = PropulsionWindowLink(); link && link->PropulsionWindowExists())
     link->SetupResultsTable();
+}
+
+void PropulsorEntryTable::TakeEditedEngine(const std::shared_ptr<clsMVEngine>& edited) {
+  ProjectObjects& o = dispatcher_.Life().Objects();
+  const clsMVUnits& editorUnits = *edited->Units();
+  if (const std::optional<UnitsNotConverted> refusal = ConvertEngineBetweenUnits(edited, *o.units, editorUnits)) {
+    ShowEngineNotTaken(*refusal, editorUnits, *o.units);
+    return;
+  }
+  // The project's units object stays: every other object is linked to it.
+  std::shared_ptr<clsMVEngine> engine = edited->CopyClass();
+  engine->SetLinkedClasses(o.units);
+  o.engine = engine;
+  clsMVPropulsion::SetCurrentDataSets(o.engine, o.waterjet, dispatcher_.Life().Open().referencePropeller.propeller);
+  o.propulsion->LetEngineRatedRPM(o.engine->MaxRatedRPM());
+  o.propulsion->LetEngineRatedPower(o.engine->MaxRatedPower(-1), -1);
 }
 
 void PropulsorEntryTable::DefineDataSet(DataGrid& table) {
