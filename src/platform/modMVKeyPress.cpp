@@ -146,12 +146,11 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
         test = "0.0";
       }
     } else {
+      // An exponent not yet typed (or its sign alone) is tested with a digit
+      // in its place; none is put into the cell, so that the digits typed
+      // next are the exponent ("1e5" is 1e5, not 1e50).
       std::string exponent = candidate.substr(e + 1);
-      if (exponent.empty()) {
-        exponent = "0";
-        cell.LetEditValue(editValue + "0");
-        cell.LetSelStart(selStart);
-      }
+      if (exponent.empty() || exponent == "-" || exponent == "+") exponent += "0";
       test = candidate.substr(0, e) + "e" + exponent;
     }
     if (!ReadsAsLocaleNumber(test)) keyAscii = 0;

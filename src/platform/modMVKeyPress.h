@@ -14,9 +14,9 @@ class DataGrid;
 // (key set to 0). `table` is the grid the key was typed into; nullptr for
 // anything that is not a grid, where only the key rules apply. Enter is
 // dropped and a Tab key-down is sent instead; Escape passes, so it ends the
-// edit as in any other cell. Two cases also change the editor: a "-" moves
-// the caret to the front, and an "e" at the end of the text gets a "0"
-// exponent.
+// edit as in any other cell. A "-" also moves the caret to the front. An
+// "e" (or its exponent's sign) passes when a digit after it would make a
+// number; the digits typed next are the exponent.
 void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii);
 
 // Whether a text reads as a number in the user's locale: plain signed

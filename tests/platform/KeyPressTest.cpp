@@ -51,16 +51,20 @@ TEST(KeyPress, TypedTextAsTheNumericFilterLetsItThrough) {
     int32_t caret;
   };
   const Case cases[] = {
-      {".", "", false, "1.5E", "1.5e0", 4},
-      {".", "", false, "1.5Ee", "1.5e0", 4},   // a second exponent is dropped
+      {".", "", false, "1.5E", "1.5e", 4},
+      {".", "", false, "1.5Ee", "1.5e", 4},    // a second exponent is dropped
       {".", "", false, "1,5", "15", 2},        // the other separator is dropped
       {".", "", false, ".", ".", 1},           // tested as 0.0
       {".", "", false, "1.2.3", "1.23", 4},
       {".", "", false, "-", "-", 1},           // tested as -0
       {".", "12", true, "-", "-12", 1},        // the minus lands in front
       {".", "-12", true, "-", "-12", 3},       // a second minus is dropped
-      {".", "", false, "e", "0", 0},           // dropped, the exponent digit stays
-      {".", "", false, "1e-", "1e-0", 3},      // a minus in the exponent
+      {".", "", false, "e", "", 0},            // no number before it: dropped
+      {".", "", false, "1e-", "1e-", 3},       // a minus in the exponent
+      {".", "", false, "1e5", "1e5", 3},       // the digits typed are the exponent
+      {".", "", false, "1e306", "1e306", 5},
+      {".", "", false, "2.5e-12", "2.5e-12", 7},
+      {".", "", false, "1e+2", "1e+2", 4},
       {".", "", false, "1 2", "12", 2},
       {".", "", false, "1a\x18", "1", 1},      // letters and Ctrl+X
       {".", "123", false, "7", "7", 1},        // over the whole text: the key alone
@@ -69,7 +73,8 @@ TEST(KeyPress, TypedTextAsTheNumericFilterLetsItThrough) {
       {",", "", false, "1.5", "15", 2},
       {",", "", false, "1,5", "1,5", 3},
       {",", "", false, ",", "", 0},            // no 0,0 for the comma
-      {",", "", false, "1,5E", "1,5e0", 4},
+      {",", "", false, "1,5E", "1,5e", 4},
+      {",", "", false, "1,5e-3", "1,5e-3", 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "\"" << c.typed << "\" into \"" << c.cellText << "\" with "

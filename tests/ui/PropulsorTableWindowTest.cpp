@@ -217,7 +217,7 @@ TEST_F(PropulsorTableWindows, EngineOkIntoUnitsThatCannotHoldAValueKeepsTheProje
   const std::shared_ptr<clsMVEngine> engine = o.engine;
   const clsMVUnits units = *o.units;
 
-  ScriptEngineOK("1000000e30");  // the typed "e" brings an exponent digit of its own: 1e306
+  ScriptEngineOK("1e306");
   Choose(13, 1);
   ASSERT_EQ(runner.shown.size(), 2u);
   EXPECT_EQ(o.engine, engine);
