@@ -462,6 +462,26 @@ GridView* FindModeGrid(IModeWindow& mode, const char* name) {
   return view;
 }
 
+std::vector<ModeWindowTable> EditableModeWindowTables(frmVarnel& window) {
+  return {
+      {"resistance parameters", window.mnuViewResistance, nullptr, "dtbParams"},
+      {"resistance condition", window.mnuViewResistance, window.mnuEditCondition, "dtbEntryTable"},
+      {"resistance hull", window.mnuViewResistance, window.mnuEditHull, "dtbEntryTable"},
+      {"resistance appendages", window.mnuViewResistance, window.mnuEditAppendage, "dtbEntryTable"},
+      {"resistance environment", window.mnuViewResistance, window.mnuEditEnvironment, "dtbEntryTable"},
+      {"resistance margin", window.mnuViewResistance, window.mnuEditMargin, "dtbEntryTable"},
+      {"propulsion parameters", window.mnuViewPropulsion, nullptr, "dtbParams"},
+      {"propulsion propulsor", window.mnuViewPropulsion, window.mnuEditPropulsor, "dtbEntryTable"},
+  };
+}
+
+GridView* ShowModeWindowTable(frmVarnel& window, const ModeWindowTable& table) {
+  table.mode->trigger();
+  if (table.kind != nullptr) table.kind->trigger();
+  IModeWindow& mode = table.mode == window.mnuViewResistance ? window.ModeResistance() : window.ModePropulsion();
+  return FindModeGrid(mode, table.grid);
+}
+
 GridView* DialogGrid(QDialog& dialog, const char* name) {
   if (name) return dialog.findChild<GridView*>(QString::fromLatin1(name));
   return dialog.findChild<GridView*>();

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
@@ -160,6 +161,22 @@ class DisplayMainWindow : public testing::Test {
 // The grid view of a mode window by its object name; nullptr, with a failure
 // naming the grid, when there is none: the caller asserts it.
 GridView* FindModeGrid(IModeWindow& mode, const char* name);
+
+// An editable table of the mode windows: its window (a View command), its
+// entry kind (an Edit command; none for the parameter table) and its grid.
+struct ModeWindowTable {
+  const char* name;
+  QAction* mode;
+  QAction* kind;
+  const char* grid;
+};
+
+// Every editable table of both mode windows.
+std::vector<ModeWindowTable> EditableModeWindowTables(frmVarnel& window);
+
+// Shows `table` through its commands and gives its grid view; nullptr, with
+// a failure naming it, when there is none: the caller asserts it.
+GridView* ShowModeWindowTable(frmVarnel& window, const ModeWindowTable& table);
 
 // The grid view of a dialog by its object name, else its first grid view.
 GridView* DialogGrid(QDialog& dialog, const char* name = nullptr);

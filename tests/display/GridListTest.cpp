@@ -288,29 +288,11 @@ TEST_F(GridListsOnScreen, TheEngineEditorOpensFromTheEngineRowsList) {
 // choice, and a text editor there would take no key, not even Return.
 TEST_F(GridListsOnScreen, F2DropsTheListOfEveryListCell) {
   ASSERT_TRUE(Open());
-  struct Table {
-    const char* name;
-    QAction* mode;
-    QAction* kind;
-    const char* grid;
-  };
-  const Table tables[] = {
-      {"resistance parameters", window->mnuViewResistance, nullptr, "dtbParams"},
-      {"resistance condition", window->mnuViewResistance, window->mnuEditCondition, "dtbEntryTable"},
-      {"resistance hull", window->mnuViewResistance, window->mnuEditHull, "dtbEntryTable"},
-      {"resistance appendages", window->mnuViewResistance, window->mnuEditAppendage, "dtbEntryTable"},
-      {"resistance environment", window->mnuViewResistance, window->mnuEditEnvironment, "dtbEntryTable"},
-      {"resistance margin", window->mnuViewResistance, window->mnuEditMargin, "dtbEntryTable"},
-      {"propulsion parameters", window->mnuViewPropulsion, nullptr, "dtbParams"},
-      {"propulsion propulsor", window->mnuViewPropulsion, window->mnuEditPropulsor, "dtbEntryTable"},
-  };
   std::string failures;
-  for (const Table& table : tables) {
+  for (const test::ModeWindowTable& table : test::EditableModeWindowTables(*window)) {
     SCOPED_TRACE(table.name);
-    table.mode->trigger();
-    if (table.kind != nullptr) table.kind->trigger();
+    GridView* view = test::ShowModeWindowTable(*window, table);
     ASSERT_TRUE(test::ShowAndActivate(*window));
-    GridView* view = ModeGrid(table.mode == window->mnuViewResistance ? Resistance() : Propulsion(), table.grid);
     ASSERT_NE(view, nullptr);
     if (testing::AssertionResult result = F2DropsEveryList(*view, table.name); !result)
       failures += std::string(result.message()) + "\n";

@@ -120,29 +120,10 @@ std::function<void(QWidget&)> WalkEveryTableThenCancel(const std::string& window
 
 TEST_F(KeyboardEntryGuard, TheModeWindowsTablesKeepTheKeysOffRefusedCells) {
   ASSERT_TRUE(Open());
-  struct Table {
-    const char* name;
-    QAction* mode;
-    QAction* kind;
-    const char* grid;
-  };
-  const Table tables[] = {
-      {"resistance parameters", window->mnuViewResistance, nullptr, "dtbParams"},
-      {"resistance condition", window->mnuViewResistance, window->mnuEditCondition, "dtbEntryTable"},
-      {"resistance hull", window->mnuViewResistance, window->mnuEditHull, "dtbEntryTable"},
-      {"resistance appendages", window->mnuViewResistance, window->mnuEditAppendage, "dtbEntryTable"},
-      {"resistance environment", window->mnuViewResistance, window->mnuEditEnvironment, "dtbEntryTable"},
-      {"resistance margin", window->mnuViewResistance, window->mnuEditMargin, "dtbEntryTable"},
-      {"propulsion parameters", window->mnuViewPropulsion, nullptr, "dtbParams"},
-      {"propulsion propulsor", window->mnuViewPropulsion, window->mnuEditPropulsor, "dtbEntryTable"},
-  };
   std::string failures;
-  for (const Table& table : tables) {
+  for (const ModeWindowTable& table : EditableModeWindowTables(*window)) {
     SCOPED_TRACE(table.name);
-    table.mode->trigger();
-    if (table.kind != nullptr) table.kind->trigger();
-    IModeWindow& mode = table.mode == window->mnuViewResistance ? Resistance() : Propulsion();
-    GridView* view = ModeGrid(mode, table.grid);
+    GridView* view = ShowModeWindowTable(*window, table);
     ASSERT_NE(view, nullptr);
     if (testing::AssertionResult result = WalkAndType(*view, table.name); !result) failures += std::string(result.message()) + "\n";
   }
