@@ -325,7 +325,8 @@ bool ExportProjectFile(ProjectLifeCycle& lifeCycle, const std::string& path, int
   }
   FileWriteWatch watch;
   int32_t result = 0;
-  std::vector<LegacyQuestionMarkedText> questionMarked;
+  std::vector<LegacyBlockKey> questionMarked;
+  std::vector<LegacyBlockKey> leftOut;
   if (exportType == 1) {
     result = ExportShipObjectFile(path, lifeCycle.Objects());
   } else {
@@ -336,11 +337,13 @@ bool ExportProjectFile(ProjectLifeCycle& lifeCycle, const std::string& path, int
     }
     result = report.result;
     questionMarked = std::move(report.questionMarked);
+    leftOut = std::move(report.leftOut);
   }
   if (watch.Failed()) {
     ShowFileNotWritten("exported file", path, watch.Problem());
     return false;
   }
+  if (!leftOut.empty()) ShowMessage("File Export Warning", LegacyLeftOutKeysText(path, leftOut));
   if (!questionMarked.empty()) {
     ShowMessage("File Export Warning", LegacyQuestionMarksText(path, questionMarked));
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/LatinComposition.h"
 #include "core/Utf8.h"
 
 namespace varnel {
@@ -24,6 +25,30 @@ int EncodeCodePoint(char32_t cp) {
     if (kHighControls[i] == cp) return static_cast<int>(0x80 + i);
   }
   return -1;
+}
+
+constexpr char32_t kNoBreakSpace = 0x00A0;
+constexpr char32_t kNarrowNoBreakSpace = 0x202F;
+
+// The text in the code page, "?" for a character without a byte (and then
+// `questionMarked` set); `narrowSpaceAsNoBreak` writes the narrow no-break
+// space as the no-break space.
+std::string Encode(std::string_view text, bool narrowSpaceAsNoBreak, bool* questionMarked) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      out += text[i++];
+      continue;
+    }
+    char32_t cp = NextCodePoint(text, i);
+    if (narrowSpaceAsNoBreak && cp == kNarrowNoBreakSpace) cp = kNoBreakSpace;
+    const int encoded = EncodeCodePoint(cp);
+    if (encoded < 0 && questionMarked != nullptr) *questionMarked = true;
+    out += encoded < 0 ? '?' : static_cast<char>(encoded);
+  }
+  return out;
 }
 
 }  // namespace
@@ -48,20 +73,10 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string Utf8ToCp1252(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      out += text[i++];
-      continue;
-    }
-    const int encoded = EncodeCodePoint(NextCodePoint(text, i));
-    out += encoded < 0 ? '?' : static_cast<char>(encoded);
-  }
-  return out;
+std::string Utf8ToCp1252(std::string_view text) { return Encode(text, false, nullptr); }
+
+std::string Utf8ToCp1252ForReading(std::string_view text, bool* questionMarked) {
+  return Encode(ComposeLatinLetters(text), true, questionMarked);
 }
 
 bool FitsCp1252(std::string_view text) {

@@ -14,4 +14,11 @@ std::string Utf8ToCp1252(std::string_view text);
 // Whether every character of the UTF-8 `text` has a byte in the code page.
 bool FitsCp1252(std::string_view text);
 
+// A text written for people to read (reports, the legacy project file): its
+// letters composed first (ComposeLatinLetters), so that a letter typed with a
+// combining accent keeps its byte, and the narrow no-break space (a locale's
+// group separator) written as the code page's no-break space. `questionMarked`,
+// when given, is set to true when a character still had no byte and became "?".
+std::string Utf8ToCp1252ForReading(std::string_view text, bool* questionMarked = nullptr);
+
 }  // namespace varnel

@@ -142,18 +142,18 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
     for (const LegacyTag& tag : block.tags) {
       // Each tag is its own step: "go on" after an error leaves out only it.
       bool finished = false;
-      bool added = false;
       if (!trap.Run([&] {
             const LegacyValue value = tag.value(source);
             // No number stands for NaN or an infinity: the value is named
             // instead, and the file is not written.
             if (const std::optional<double> bad = FirstNonFinite(value)) {
               report.unwritable.push_back({std::string(block.name), std::string(tag.key), *bad});
-              added = true;
-            } else {
-              added = AddTag(ini, tag, value, block.wordGapIsError);
-              const auto* text = std::get_if<std::string>(&value);
-              if (added && text != nullptr && !FitsCp1252(*text)) {
+            } else if (!AddTag(ini, tag, value, block.wordGapIsError)) {
+              report.leftOut.push_back({std::string(block.name), std::string(tag.key)});
+            } else if (const auto* text = std::get_if<std::string>(&value)) {
+              bool questionMarked = false;
+              Utf8ToCp1252ForReading(*text, &questionMarked);
+              if (questionMarked) {
                 report.questionMarked.push_back({std::string(block.name), std::string(tag.key)});
               }
             }
@@ -161,11 +161,11 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
           })) {
         return report;  // the handler said leave: the file stays as it was
       }
-      if (!finished || !added) complete = false;
+      if (!finished) complete = false;
     }
     ini.WriteBlockToText(block.name, text);
   }
-  if (!report.unwritable.empty() || !WriteFileAtomically(path, Utf8ToCp1252(text))) {
+  if (!report.unwritable.empty() || !WriteFileAtomically(path, Utf8ToCp1252ForReading(text))) {
     complete = false;
   }
   set.ClearErrorStacks();
@@ -190,12 +190,21 @@ std::string LegacyUnwritableValuesText(const std::string& path,
   return text;
 }
 
+std::string LegacyLeftOutKeysText(const std::string& path,
+                                  const std::vector<LegacyBlockKey>& keys) {
+  std::string text = "The project was exported to\r\n" + path +
+                     "\r\n\r\nThe legacy file has no word for the values of these keys; each of them "
+                     "was left out of the file:";
+  for (const LegacyBlockKey& k : keys) text += "\r\n    [" + k.block + "] " + k.key;
+  return text;
+}
+
 std::string LegacyQuestionMarksText(const std::string& path,
-                                     const std::vector<LegacyQuestionMarkedText>& texts) {
+                                     const std::vector<LegacyBlockKey>& texts) {
   std::string text = "The project was exported to\r\n" + path +
                      "\r\n\r\nThe legacy file's character set has no place for some characters of "
                      "these values; each of them was written as \"?\":";
-  for (const LegacyQuestionMarkedText& t : texts) text += "\r\n    [" + t.block + "] " + t.key;
+  for (const LegacyBlockKey& t : texts) text += "\r\n    [" + t.block + "] " + t.key;
   return text;
 }
 

@@ -22,7 +22,8 @@ namespace varnel {
 // ("Writing [Hull] block"): retry runs the tag again, go on leaves only that
 // tag out (the result is then 0), any other answer ends the export with the
 // file untouched. A value without a word in its key's list (outside [Units])
-// leaves its key out without an error window, and the result is 0. The
+// leaves its key out without an error window; the rest is written as usual
+// and the report names the key (LegacyExportReport::leftOut). The
 // error stacks of the set are cleared at the end (not after a "leave"). A
 // number that is NaN or infinite has no text in the file: nothing is written
 // and the result is 0 (ExportLegacyVL5FileReport names such numbers).
@@ -41,21 +42,24 @@ struct LegacyUnwritableValue {
   double value = 0;
 };
 
-// The export with the numbers that kept it from writing the file. When there
-// are any, every block is still gathered (so that all of them are named),
-// nothing is written (an existing file stays as it was), the error stacks are
-// cleared and the result is 0.
-// A text value of the project with characters the legacy file's code page
-// has none for: the file holds "?" in their place.
-struct LegacyQuestionMarkedText {
+// A key of a block of the legacy file.
+struct LegacyBlockKey {
   std::string block;
   std::string key;
 };
 
+// The export with the numbers that kept it from writing the file. When there
+// are any, every block is still gathered (so that all of them are named),
+// nothing is written (an existing file stays as it was), the error stacks are
+// cleared and the result is 0.
 struct LegacyExportReport {
   int32_t result = 0;
   std::vector<LegacyUnwritableValue> unwritable;
-  std::vector<LegacyQuestionMarkedText> questionMarked;
+  // Texts with characters the legacy file's code page has none for (after
+  // their letters were composed): the file holds "?" in their place.
+  std::vector<LegacyBlockKey> questionMarked;
+  // Keys whose value has no word in the key's list: not in the file.
+  std::vector<LegacyBlockKey> leftOut;
 };
 LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
                                              ProjectObjects& set,
@@ -66,10 +70,14 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
 std::string LegacyUnwritableValuesText(const std::string& path,
                                        const std::vector<LegacyUnwritableValue>& values);
 
+// The text of the one message for keys left out for want of a word: the
+// file, then each block and key once.
+std::string LegacyLeftOutKeysText(const std::string& path, const std::vector<LegacyBlockKey>& keys);
+
 // The text of the one message for texts written with "?": the file, then
 // each block and key once.
 std::string LegacyQuestionMarksText(const std::string& path,
-                                     const std::vector<LegacyQuestionMarkedText>& texts);
+                                     const std::vector<LegacyBlockKey>& texts);
 
 // Writes the ship object file: a fresh identity (description "Marivolta
 // Common Ship Object", empty "ID", the path's name and folder), then units,

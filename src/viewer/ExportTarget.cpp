@@ -1,38 +1,33 @@
 #include "viewer/ExportTarget.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <filesystem>
-
+#include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "viewer/ViewerState.h"
 
 namespace varnel {
+namespace {
 
-std::string ExportTargetProblem(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path target(path);
-  if (path.empty() || target.filename().empty()) return "File access error.";
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  if (!fs::is_directory(folder, ec)) return "File access error.";
-  if (fs::exists(target, ec)) {
-    if (fs::is_directory(target, ec)) return "File access error.";
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 &&
-        ((info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
-      return "File is read-only.";
-  }
-  if (::access(folder.c_str(), W_OK) != 0) return "File is read-only.";
-  return {};
+// How the messages name the file of a report export.
+constexpr const char* kWhat = "report";
+
+}  // namespace
+
+bool ExportTargetRefused(const std::string& path) { return RefuseUnwritableFile(kWhat, path); }
+
+bool WriteExportFile(const std::string& path, std::string_view bytes) {
+  return WriteWholeFileOrTell(kWhat, path, bytes);
 }
 
-bool ExportTargetRefused(const std::string& path) {
-  const std::string problem = ExportTargetProblem(path);
-  if (problem.empty()) return false;
-  ShowMessage("", problem, MessageButtons::Ok, MessageIcon::Exclamation);
-  return true;
+void WriteExportFileAndTell(const std::string& path, std::string_view bytes, bool questionMarked) {
+  if (WriteExportFile(path, bytes) && questionMarked) {
+    ShowMessage("File Export Warning", ReportQuestionMarksText(path));
+  }
+}
+
+std::string ReportQuestionMarksText(const std::string& path) {
+  return "The report was saved to\r\n" + path +
+         "\r\n\r\nThe file's character set has no place for some characters of the report; each of "
+         "them was written as \"?\".";
 }
 
 bool ExportMayStart(const ExportGuard& guard) {

@@ -1,20 +1,32 @@
-// Whether an export can write its file at a path, asked before anything is
-// drawn so that a failed export leaves an existing file as it was.
+// The file side of every report export: whether its file can be written,
+// asked before anything is drawn so that a failed export leaves an existing
+// file as it was; the one write of the whole file; and what the user is told
+// when either fails or when the code page had no byte for some character.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace varnel {
 
 class ExportGuard;
 
-// "" when the file can be tried; else "File is read-only." (the file or its
-// folder cannot be written) or "File access error." (no file name, a missing
-// folder, a folder that is a file, a target that is a folder).
-std::string ExportTargetProblem(const std::string& path);
-
-// True, after telling the user why, when the file cannot be written.
+// True, after telling the user which file and why (the disk is full, the
+// folder does not exist, the file is read-only, ...), when the file cannot
+// be written.
 bool ExportTargetRefused(const std::string& path);
+
+// Replaces the file with `bytes`; when the system refuses, the user is told
+// the path and the cause. True when written.
+bool WriteExportFile(const std::string& path, std::string_view bytes);
+
+// Writes the file as WriteExportFile does, then, when it was written and
+// `questionMarked`, tells the user once that some characters are "?" in it.
+void WriteExportFileAndTell(const std::string& path, std::string_view bytes, bool questionMarked);
+
+// The text of the warning after a report was saved with "?" for characters
+// the file's code page has no byte for.
+std::string ReportQuestionMarksText(const std::string& path);
 
 // False, after telling the user, when the guard found another export
 // running on the thread.

@@ -63,6 +63,7 @@ struct PdfWriterState {
   std::vector<PLPDFImage> Images;
   std::vector<std::string> ObjectOffsets;  // index = object number
   int32_t XrefStart = 0;
+  bool QuestionMarked = false;  // a text of the file has "?" for a character without a byte
 };
 
 struct ViewerThreadState {

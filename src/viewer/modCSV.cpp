@@ -97,10 +97,9 @@ void ExportCSV(PLDocument& document, const std::string& path, int16_t toClipboar
     QGuiApplication::clipboard()->setText(QString::fromStdString(accumulated));
     return;
   }
-  if (!WriteFileAtomically(path, Utf8ToCp1252(accumulated + kCrLf))) {
-    ShowMessage("", "Access to " + path + " was denied.", MessageButtons::Ok,
-                MessageIcon::Exclamation);
-  }
+  bool questionMarked = false;
+  const std::string bytes = Utf8ToCp1252ForReading(accumulated + kCrLf, &questionMarked);
+  WriteExportFileAndTell(path, bytes, questionMarked);
 }
 
 }  // namespace varnel

@@ -381,15 +381,17 @@ std::vector<std::string> BuildDXFFileLines() {
   return lines;
 }
 
-void WriteDXFFile(const std::string& path) {
+bool WriteDXFFile(const std::string& path, bool& questionMarked) {
+  bool written = false;
   LibraryTrap("saving DXF export.").Run([&] {
     std::string bytes;
     for (const std::string& line : BuildDXFFileLines()) {
-      bytes += Utf8ToCp1252(line);
+      bytes += Utf8ToCp1252ForReading(line, &questionMarked);
       bytes += "\r\n";
     }
-    if (!WriteFileAtomically(path, bytes)) RaiseError(kErrPathFileAccess, "Pellora2010");
+    written = WriteExportFile(path, bytes);
   });
+  return written;
 }
 
 void ExportDocumentToDXF(PLDocument& document, PLViewSurfaces& surfaces, const std::string& path,
@@ -421,24 +423,31 @@ void ExportDocumentToDXF(PLDocument& document, PLViewSurfaces& surfaces, const s
            ".dxf";
   };
   // The folder is tried before anything is drawn: a bad one is told once.
-  if (!LibraryTrap("saving DXF export.").Run([&] {
-        if (!ExportTargetProblem(pageFile(0)).empty())
-          RaiseError(kErrPathFileAccess, "Pellora2010");
-      }))
-    return;
+  if (ExportTargetRefused(pageFile(0))) return;
   const double zoom = document.Zoom;
   document.Zoom = 1.0;
-  for (int32_t i = 0; i < document.PageCount; ++i) {
+  bool questionMarked = false;
+  bool allWritten = true;
+  for (int32_t i = 0; i < document.PageCount && allWritten; ++i) {
     const bool goOn = trap.Run([&] {
       tDxf.Entities.clear();
       tDxf.Blocks.clear();
       tDxf.BlockLayer = "DRAWSPACE";
       DrawPage(document, surfaces, i, kTargetDXF, kFalse);
-      WriteDXFFile(pageFile(i));
+      // A refused page has been told; the pages after it would meet the same.
+      allWritten = WriteDXFFile(pageFile(i), questionMarked);
     });
-    if (!goOn) break;
+    if (!goOn) {
+      allWritten = false;
+      break;
+    }
   }
   document.Zoom = zoom;
+  if (allWritten && questionMarked) {
+    std::string files = pageFile(0);
+    for (int32_t i = 1; i < document.PageCount; ++i) files += "\r\n" + pageFile(i);
+    ShowMessage("File Export Warning", ReportQuestionMarksText(files));
+  }
 }
 
 void WriteDXFLine(const std::string& layer, float x1, float y1, float x2, float y2, float,

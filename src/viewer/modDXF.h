@@ -46,7 +46,10 @@ void InitDXFColorTable();
 std::vector<std::string> BuildDXFHeaderAndTables();
 // The file's lines: header and tables, blocks, entities and "EOF".
 std::vector<std::string> BuildDXFFileLines();
-void WriteDXFFile(const std::string& path);
+// Writes the file of the lines; false, after the message naming the path and
+// the cause, when the system refused it. `questionMarked` is set when a text
+// has "?" for a character without a byte in the code page.
+bool WriteDXFFile(const std::string& path, bool& questionMarked);
 
 void WriteDXFLine(const std::string& layer, float x1, float y1, float x2, float y2, float thickness,
                   int32_t lineStyle, int32_t color);

@@ -38,7 +38,7 @@ std::string Fixed(double value, const char* pattern) {
 
 // Appends a text and CR LF to the file's bytes, in Windows-1252.
 void WriteLine(const std::string& text) {
-  Pdf().Output += Utf8ToCp1252(text);
+  Pdf().Output += Utf8ToCp1252ForReading(text, &Pdf().QuestionMarked);
   Pdf().Output += kCrLf;
 }
 
@@ -187,7 +187,7 @@ void WritePDFContentStreams(const PLDocument& document) {
       const std::string& stream = Pdf().ContentStreams.at(i);
       WriteObject(
           {Header(n), "<< /Length " + IntText(GetPDFStreamLength(stream)) + " >>", "stream"});
-      Pdf().Output += Utf8ToCp1252(stream);
+      Pdf().Output += Utf8ToCp1252ForReading(stream, &Pdf().QuestionMarked);
       WriteObject({"endstream", "endobj"});
     }
   });
@@ -299,7 +299,7 @@ std::string& PdfContentStream(int32_t pageIndex) { return Pdf().ContentStreams.a
 int32_t GetPDFStreamLength(const std::string& text) {
   int32_t length = 0;
   LibraryTrap("getting PDF stream length in bytes").Run([&] {
-    length = static_cast<int32_t>(Utf8ToCp1252(text).size());
+    length = static_cast<int32_t>(Utf8ToCp1252ForReading(text).size());
   });
   return length;
 }
@@ -319,11 +319,7 @@ void ExportPDF(PLDocument& document, PLViewSurfaces& surfaces, const std::string
   pdf.ContentStreams.assign(std::max(0, document.PageCount), std::string());
   // The file errors are known before anything is drawn; the file is then
   // written once, whole, so a failed export leaves an existing file as it was.
-  const std::string problem = ExportTargetProblem(path);
-  if (!problem.empty()) {
-    ShowMessage("", problem, MessageButtons::Ok, MessageIcon::Exclamation);
-    return;
-  }
+  if (ExportTargetRefused(path)) return;
   if (!trap.Run([&] { SetPDFPageSize(document.PaperSizeIndex, document.PaperOrientationIndex); }))
     return;
   const double zoom = document.Zoom;
@@ -349,8 +345,7 @@ void ExportPDF(PLDocument& document, PLViewSurfaces& surfaces, const std::string
   WritePDFXref();
   WritePDFTrailer();
   WriteLine("%%EOF\r");
-  if (!WriteFileAtomically(path, pdf.Output))
-    ShowMessage("", "File access error.", MessageButtons::Ok, MessageIcon::Exclamation);
+  WriteExportFileAndTell(path, pdf.Output, pdf.QuestionMarked);
   ProcessPendingRepaints();
 }
 

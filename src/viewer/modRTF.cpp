@@ -314,7 +314,8 @@ void ExportDocumentToRTF(PLDocument& document, PLViewSurfaces& surfaces, const s
   }
   trap.Run([&] {
     tRtf.DocumentText = BuildRTFDocument(document);
-    const std::string bytes = Utf8ToCp1252(tRtf.DocumentText);
+    bool questionMarked = false;
+    const std::string bytes = Utf8ToCp1252ForReading(tRtf.DocumentText, &questionMarked);
     if (toClipboard == kTrue) {
       auto* mime = new QMimeData;
       mime->setData("text/rtf", QByteArray::fromStdString(bytes));
@@ -322,8 +323,7 @@ void ExportDocumentToRTF(PLDocument& document, PLViewSurfaces& surfaces, const s
       QGuiApplication::clipboard()->setMimeData(mime);
       return;
     }
-    if (!WriteFileAtomically(path, bytes + kCrLf))
-      ShowMessage("", "File access error.", MessageButtons::Ok, MessageIcon::Exclamation);
+    WriteExportFileAndTell(path, bytes + kCrLf, questionMarked);
   });
 }
 

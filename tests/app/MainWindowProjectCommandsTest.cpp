@@ -175,12 +175,39 @@ TEST_F(MainWindowProjectCommandsTest, AnExportNamesEveryTextWrittenWithQuestionM
                 "\r\n\r\nThe legacy file's character set has no place for some characters of "
                 "these values; each of them was written as \"?\":\r\n    [Varnel] Description");
 
-  // A text the code page holds says nothing.
-  services.messages.messages.clear();
-  life.Objects().project->LetDescription("Patrol caf\xC3\xA9");
-  dialogs.Choose(Path("coded.vl5"), 0);
+  // A text the code page holds says nothing, also when its accents are typed
+  // as combining marks ("e" and the combining acute is the code page's "é").
+  for (const char* description : {"Patrol caf\xC3\xA9", "Patrol cafe\xCC\x81"}) {
+    SCOPED_TRACE(description);
+    services.messages.messages.clear();
+    life.Objects().project->LetDescription(description);
+    dialogs.Choose(Path("coded.vl5"), 0);
+    window->mnuFileExport->trigger();
+    EXPECT_TRUE(MessageTitles().empty());
+    EXPECT_NE(ReadText(Path("coded.vl5")).find("\r\nDescription=Patrol caf\xE9\r\n"),
+              std::string::npos);
+  }
+}
+
+// A value the legacy file has no word for leaves out only its key: the rest
+// is written, the export is done, and one message names every key left out.
+TEST_F(MainWindowProjectCommandsTest, AnExportNamesEveryKeyLeftOutForWantOfAWord) {
+  OpenFixture();
+  life.Objects().propellerSeries->LetSeries(clsMVPropellerSeries::kKaplanCylinder);
+  life.Objects().appendage->LetStrutCount(3);
+  dialogs.Choose(Path("gaps.vl5"), 0);
   window->mnuFileExport->trigger();
-  EXPECT_TRUE(MessageTitles().empty());
+  const std::string exported = ReadText(Path("gaps.vl5"));
+  EXPECT_EQ(exported.find("\r\nPropSeries="), std::string::npos);
+  EXPECT_EQ(exported.find("\r\nVStrut="), std::string::npos);
+  EXPECT_NE(exported.find("\r\nPropDiam="), std::string::npos);
+  EXPECT_NE(exported.find("[TaskList]"), std::string::npos);
+  ASSERT_EQ(MessageTitles(), std::vector<std::string>{"File Export Warning"});
+  EXPECT_EQ(services.messages.messages[0].text,
+            "The project was exported to\r\n" + Path("gaps.vl5") +
+                "\r\n\r\nThe legacy file has no word for the values of these keys; each of them was "
+                "left out of the file:\r\n    [Appendages] VStrut\r\n    [System] PropSeries");
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 TEST_F(MainWindowProjectCommandsTest, OpeningAProjectLogsNoStretchOfWorkBeforeIt) {

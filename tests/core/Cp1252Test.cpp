@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <string>
 
 #include "core/Cp1252.h"
@@ -57,6 +59,55 @@ TEST(Cp1252, WhatCannotBeEncodedBecomesAQuestionMark) {
   for (const char* text : {"", "plain?", "caf\xC3\xA9 \xE2\x82\xAC 5", "\xC2\x81"}) {
     EXPECT_TRUE(FitsCp1252(text)) << text;
   }
+}
+
+// Texts for people to read: every character of the code page, typed as its
+// decomposed form (letter and combining accent, as Qt's normalisation gives
+// it), keeps its one byte; so does every character whose composed form the
+// code page holds.
+TEST(Cp1252, TextsForReadingAreComposedFirst) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    const QString character = QString::fromStdString(Cp1252ToUtf8(byte));
+    const std::string decomposed =
+        character.normalized(QString::NormalizationForm_D).toStdString();
+    bool questionMarked = false;
+    EXPECT_EQ(Utf8ToCp1252ForReading(decomposed, &questionMarked), byte) << b;
+    EXPECT_FALSE(questionMarked) << b;
+  }
+  for (char32_t cp = 0x80; cp < 0x10000; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+    const QString character = QString::fromUcs4(&cp, 1);
+    const QString composed = character.normalized(QString::NormalizationForm_C);
+    if (composed == character || composed.size() != 1) continue;
+    const std::string expected = Utf8ToCp1252(composed.toStdString());
+    if (expected == "?") continue;
+    EXPECT_EQ(Utf8ToCp1252ForReading(character.toStdString()), expected) << std::hex << static_cast<uint32_t>(cp);
+  }
+}
+
+TEST(Cp1252, TextsForReadingTellWhatBecameAQuestionMark) {
+  const struct {
+    std::string text;
+    std::string bytes;
+    bool questionMarked;
+  } cases[] = {
+      {"2\u202F129,046", "2\xA0" "129,046", false},  // a locale's narrow group separator
+      {"2\u00A0129", "2\xA0" "129", false},
+      {"cafe\u0301 E\u0300", "caf\xE9 \xC8", false},
+      {"\u00C5 \u212B", "\xC5 \xC5", false},                // the Angstrom sign's own letter
+      {"x\u0301", "x?", true},                                 // no x with acute in the code page
+      {"e\u0301\u0301", "\xE9?", true},
+      {"\u8239 \U0001F600 \u05D0", "? ? ?", true},
+      {"plain?", "plain?", false},
+  };
+  for (const auto& c : cases) {
+    bool questionMarked = false;
+    EXPECT_EQ(Utf8ToCp1252ForReading(c.text, &questionMarked), c.bytes) << c.text;
+    EXPECT_EQ(questionMarked, c.questionMarked) << c.text;
+  }
+  // The plain codec stays as it was: the project files keep every character exactly.
+  EXPECT_EQ(Utf8ToCp1252("e\u0301 2\u202F1"), "e? 2?1");
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ TEST_F(LegacyExportTest, UserDefinedLengthUnitGoesOnWithoutTheLengthKey) {
   EXPECT_EQ(legacy.Value("Hull", "LengthWL"), clsMVFileINI::FloatText(p.hull->LengthWL()));
 }
 
-TEST_F(LegacyExportTest, ValueWithoutAWordLeavesOutOnlyItsKey) {
+TEST_F(LegacyExportTest, ValueWithoutAWordLeavesOutOnlyItsKeyAndNamesIt) {
   struct Case {
     const char* name;
     void (*change)(ProjectObjects&);
@@ -289,7 +289,12 @@ TEST_F(LegacyExportTest, ValueWithoutAWordLeavesOutOnlyItsKey) {
     SCOPED_TRACE(c.name);
     ProjectObjects set = LoadCalculatedSample();
     c.change(set);
-    EXPECT_EQ(ExportLegacyVL5File(file, set, kTestVersion), 0);
+    // The export is done; the report names the one key left out.
+    const LegacyExportReport report = ExportLegacyVL5FileReport(file, set, kTestVersion);
+    EXPECT_EQ(report.result, 1);
+    ASSERT_EQ(report.leftOut.size(), 1u);
+    EXPECT_EQ(report.leftOut[0].block, c.block);
+    EXPECT_EQ(report.leftOut[0].key, c.key);
     EXPECT_TRUE(services.errors.errors.empty());
     const LegacyFile legacy = Exported();
     ASSERT_EQ(legacy.BlockNames(), SampleBlockNames());
