@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QToolBar>
 
@@ -26,6 +27,7 @@
 #include "support/FullDisk.h"
 #include "support/ScopedUmask.h"
 #include "support/UnprivilegedUser.h"
+#include "viewer/library/Pellora.h"
 
 namespace varnel {
 namespace {
@@ -168,6 +170,34 @@ TEST_F(MainWindowUnwritableTargetsTest, AFullDisk) {
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(services.errors.errors.empty());
   }
+
+  // The report in each of its formats: the viewer's writer meets the full
+  // disk and names the file and the cause in its own message box. (The long
+  // report: each of its files is larger than the room left.)
+  window->mnuToolsReportLong->trigger();
+  std::vector<std::pair<std::string, std::string>> told;
+  Pellora::SetModalRunner([&](QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+      told.emplace_back(box->windowTitle().toStdString(), box->text().toStdString());
+    return int(QMessageBox::Ok);
+  });
+  for (const auto& [name, filter] : {std::pair{"big.pdf", 0}, {"big.csv", 1}, {"big.rtf", 2}}) {
+    SCOPED_TRACE(name);
+    const std::string path = Path(std::string("disk/") + name);
+    told.clear();
+    services.messages.messages.clear();
+    dialogs.Choose(path, filter);
+    window->mnuToolsReportSaveAs->trigger();
+    EXPECT_TRUE(services.messages.messages.empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, "File Write Error");
+    // A message box shows each line break as one.
+    EXPECT_EQ(told[0].second,
+              "The report could not be written to:\n" + path + "\n\nThe disk is full. Nothing was written.");
+    EXPECT_FALSE(fs::exists(path));
+  }
+  Pellora::SetModalRunner(nullptr);
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 TEST_F(MainWindowUnwritableTargetsTest, AnExistingReadOnlyFileKeepsItsOwnMessage) {

@@ -62,8 +62,10 @@ TEST_F(CsvRtfWriterTest, BadTargetsAreToldOnceAndKeepTheFile) {
     services.messages.messages.clear();
     ExportCSV(doc, target, kFalse);
     ExportDocumentToRTF(doc, surfaces, target, kFalse);
-    EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{"File access error.", "File access error."}));
+    // Each names the file and the cause, as every save of the program does.
+    const std::string told =
+        "The report could not be written to:\r\n" + target + "\r\n\r\nThe folder does not exist. Nothing was written.";
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{told, told}));
   }
   EXPECT_EQ(Read(Path("plain")), "keep");
 }

@@ -263,11 +263,14 @@ TEST_F(DxfWriterTest, BadTargetsAreToldOnceAndWriteNothing) {
   const std::filesystem::path file = dir.path() / "plain";
   WriteFileAtomically(file, "keep");
   for (const std::filesystem::path& target : {dir.path() / "missing" / "a.dxf", file / "a.dxf"}) {
-    services.errors.errors.clear();
+    services.messages.messages.clear();
     int32_t unit = idPLUnitsMillimeter;
     ExportDocumentToDXF(doc, surfaces, target.string(), unit);
-    ASSERT_EQ(services.errors.errors.size(), 1u) << target;
-    EXPECT_EQ(services.errors.errors[0].location, "saving DXF export.");
+    // The first page's file is named with the cause; no error window.
+    const std::string firstPage = target.parent_path() / "a_Page1.dxf";
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The report could not be written to:\r\n" + firstPage +
+                                                       "\r\n\r\nThe folder does not exist. Nothing was written."});
+    EXPECT_TRUE(services.errors.errors.empty());
   }
   std::string kept;
   ReadWholeFile(file, kept);

@@ -197,7 +197,9 @@ TEST_F(PdfWriterTest, TargetsThatCannotBeWritten) {
     services.messages.messages.clear();
     ExportPDF(doc, surfaces, target.string());
     ASSERT_EQ(services.messages.messages.size(), 1u) << target;
-    EXPECT_EQ(services.messages.messages[0].text, "File access error.");
+    EXPECT_EQ(services.messages.messages[0].text,
+              "The report could not be written to:\r\n" + target.string() +
+                  "\r\n\r\nThe folder does not exist. Nothing was written.");
     EXPECT_EQ(services.messages.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_FALSE(std::filesystem::exists(target));
   }
@@ -214,7 +216,9 @@ TEST_F(PdfWriterTest, AReadOnlyFileIsLeftWhole) {
   std::string bytes;
   ReadWholeFile(target, bytes);
   EXPECT_EQ(bytes, "earlier");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"File is read-only."});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The report could not be written to:\r\n" +
+                                                     target.string() +
+                                                     "\r\n\r\nThe file is read-only. Nothing was written."});
 }
 
 TEST_F(PdfWriterTest, AFailedWriteLeavesTheFileWhole) {
@@ -237,7 +241,9 @@ TEST_F(PdfWriterTest, AFailedWriteLeavesTheFileWhole) {
   std::string bytes;
   ReadWholeFile(target, bytes);
   EXPECT_EQ(bytes, "earlier");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"File access error."});
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The report could not be written to:\r\n" +
+                                                     target.string() +
+                                                     "\r\n\r\nThe disk is full. Nothing was written."});
 }
 
 TEST_F(PdfWriterTest, ASecondExportWhileOneRunsIsRefused) {

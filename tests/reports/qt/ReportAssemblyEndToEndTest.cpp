@@ -2,6 +2,12 @@
 // exported to PDF and read back with qpdf and poppler's tools.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDialog>
+#include <QMessageBox>
+#include <QToolBar>
+
+#include <cctype>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -9,9 +15,12 @@
 
 #include "ReportViewerFixture.h"
 #include "graphs/results/ResultsGraphFixtures.h"
+#include "core/AtomicFile.h"
+#include "core/VbFormat.h"
 #include "platform/ReportSettings.h"
 #include "platform/modMVSystemUtilities.h"
 #include "reports/ReportTools.h"
+#include "support/qt/ScopedUserLocale.h"
 
 namespace varnel::test {
 namespace {
@@ -43,6 +52,87 @@ TEST_F(ReportAssemblyEndToEndTest, ShortResistanceReportAsPdf) {
   for (const char* wanted : {"Analysis parameters", "Prediction method check [",
                              "RESISTANCE AND EFFECTIVE POWER", "Report ID"})
     EXPECT_NE(text.find(wanted), std::string::npos) << wanted << "\n" << text;
+}
+
+// Under a locale that groups thousands with a narrow no-break space, every
+// saved report writes the code page's no-break space there, never "?"; a
+// letter typed with a combining accent is the code page's accented letter.
+// Only a character the code page has no byte for is "?", and the save says so once.
+TEST_F(ReportAssemblyEndToEndTest, SavedReportsKeepGroupedNumbersAndAccentedLetters) {
+  ASSERT_TRUE(ToolInstalled("pdftotext", "poppler-utils"));
+  ScopedUserLocale french("fr_FR.UTF-8");
+  // The viewer library tells the user in its own message boxes.
+  std::vector<std::pair<std::string, std::string>> told;
+  Pellora::SetModalRunner([&](QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+      told.emplace_back(box->windowTitle().toStdString(), box->text().toStdString());
+    return int(QMessageBox::Ok);
+  });
+  ProjectObjects objects = MakeCalculatedShip();
+  objects.units->LetPowerFormat("#,##0.000");
+  objects.units->LetForceFormat("#,##0.000");
+  const std::string grouped = FormatNumber(1234.5, "#,##0.000");
+  ASSERT_EQ(grouped, "1\u202F234,500");  // the locale's own group separator
+  // The file's bytes; a PDF's texts also as poppler reads them (in Latin-1).
+  const auto readBack = [&](int32_t format, const std::string& path) {
+    widget.PL_SaveAs(format, path);
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+    if (format != idPLExportMenuPDF) return bytes;
+    const auto [text, status] = RunTool("pdftotext -enc Latin1 '" + path + "' -");
+    EXPECT_EQ(status, 0) << text;
+    return bytes + text;
+  };
+  const struct {
+    const char* description;
+    const char* written;  // in the code page
+    bool told;
+  } cases[] = {
+      {"Cafe\u0301 trial", "Caf\xE9 trial", false},
+      {"Ship \u8239 trial", "Ship ? trial", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    objects.project->LetDescription(c.description);
+    Show(0, 1, objects);
+    for (const auto& [format, name] : {std::pair{idPLExportMenuPDF, "report.pdf"},
+                                       {idPLExportMenuCSV, "report.csv"},
+                                       {idPLExportMenuRTF, "report.rtf"}}) {
+      SCOPED_TRACE(name);
+      told.clear();
+      const std::string path = (dir.path() / name).string();
+      const std::string text = readBack(format, path);
+      EXPECT_NE(text.find(c.written), std::string::npos) << text;
+      // Every grouped number: digits, the no-break space, three digits.
+      size_t groups = 0;
+      for (size_t at = text.find('\xA0'); at != std::string::npos; at = text.find('\xA0', at + 1)) {
+        if (at > 0 && at + 3 < text.size() && std::isdigit(static_cast<unsigned char>(text[at - 1])) &&
+            std::isdigit(static_cast<unsigned char>(text[at + 1])))
+          ++groups;
+      }
+      EXPECT_GT(groups, 0u) << text;
+      for (size_t at = text.find('?'); at != std::string::npos; at = text.find('?', at + 1)) {
+        EXPECT_FALSE(at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1])))
+            << text.substr(at - std::min<size_t>(at, 20), 40);
+      }
+      if (c.told) {
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].first, "File Export Warning");
+        EXPECT_EQ(told[0].second,  // the box shows each line break as one
+                  "The report was saved to\n" + path +
+                      "\n\nThe file's character set has no place for some characters of the report; "
+                      "each of them was written as \"?\".");
+      } else {
+        EXPECT_TRUE(told.empty());
+      }
+    }
+    // A copy to the clipboard says nothing.
+    told.clear();
+    for (const char* copy : {"CopyToRTF", "CopyToCSV"}) widget.Toolbar()->findChild<QAction*>(copy)->trigger();
+    EXPECT_TRUE(told.empty());
+  }
+  Pellora::SetModalRunner(nullptr);
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 TEST_F(ReportAssemblyEndToEndTest, LongPropulsionReportOfSevenSpeedsOnANozzleSeries) {

@@ -24,6 +24,7 @@
 #include <typeinfo>
 
 #include "support/BuildTreeFile.h"
+#include "support/FullDisk.h"
 #include "support/TestServices.h"
 #include "viewer/library/ControlFixture.h"
 #include "viewer/library/Pellora.h"
@@ -440,6 +441,34 @@ TEST_F(ToolbarTest, SaveAsThroughTheToolbarAsksForTheFile) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_NE(RunTool("qpdf --check '" + pdf + "'", "qpdf").find("No syntax or stream encoding errors"),
             std::string::npos);
+}
+
+// A disk that fills while the file is written (the check before it found
+// room): the save names the file and the cause, and leaves no file.
+TEST_F(ToolbarTest, ASaveOntoADiskThatFillsNamesTheFileAndTheCause) {
+  FullDisk disk(dir.path() / "disk");
+  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+  disk.Free(4096);  // room for the check's trial, not for a report
+  BuildReport(2);
+  control.PL_UpdatePrintPreview(nullptr);
+  for (const char* format : {"PDF", "CSV", "RTF"}) {
+    SCOPED_TRACE(format);
+    const std::string path = (dir.path() / "disk" / (std::string("report.") + format)).string();
+    ModalWatcher watcher;
+    watcher.onDialog = [&](QDialog& dialog) {
+      auto* files = qobject_cast<QFileDialog*>(&dialog);
+      if (files == nullptr) return int(QDialog::Rejected);
+      files->selectFile(QString::fromStdString(path));
+      return int(QDialog::Accepted);
+    };
+    control.Toolbar()->findChild<QAction*>(QString("SaveAs") + format)->trigger();
+    // The file dialog, then one message (a box shows each line break as one).
+    ASSERT_EQ(watcher.texts.size(), 2u);
+    EXPECT_EQ(watcher.titles.back(), "File Write Error");
+    EXPECT_EQ(watcher.texts.back(), "The report could not be written to:\n" + path +
+                                        "\n\nThe disk is full. Nothing was written.");
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
 }
 
 TEST_F(ToolbarTest, CopiesReachTheClipboard) {
