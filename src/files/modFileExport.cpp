@@ -84,6 +84,11 @@ std::string NonFiniteInWords(double value) {
   return value < 0 ? "minus infinity" : "infinity";
 }
 
+// Each "[block] key" on a line of its own, indented.
+void AppendBlockKeys(std::string& text, const std::vector<LegacyBlockKey>& keys) {
+  for (const LegacyBlockKey& k : keys) text += "\r\n    [" + k.block + "] " + k.key;
+}
+
 }  // namespace
 
 std::span<const LegacyBlock> LegacyProjectBlocks() {
@@ -195,7 +200,7 @@ std::string LegacyLeftOutKeysText(const std::string& path,
   std::string text = "The project was exported to\r\n" + path +
                      "\r\n\r\nThe legacy file has no word for the values of these keys; each of them "
                      "was left out of the file:";
-  for (const LegacyBlockKey& k : keys) text += "\r\n    [" + k.block + "] " + k.key;
+  AppendBlockKeys(text, keys);
   return text;
 }
 
@@ -204,7 +209,7 @@ std::string LegacyQuestionMarksText(const std::string& path,
   std::string text = "The project was exported to\r\n" + path +
                      "\r\n\r\nThe legacy file's character set has no place for some characters of "
                      "these values; each of them was written as \"?\":";
-  for (const LegacyBlockKey& t : texts) text += "\r\n    [" + t.block + "] " + t.key;
+  AppendBlockKeys(text, texts);
   return text;
 }
 

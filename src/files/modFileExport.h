@@ -12,8 +12,9 @@
 
 namespace varnel {
 
-// Writes the project of `set` to `path`: 1 when every tag was written, 0
-// when something is missing from the file or the file was not written.
+// Writes the project of `set` to `path`: 1 when the file was written with
+// every tag the legacy layout can hold, 0 when an error left a tag out or
+// the file was not written.
 //
 // The blocks are gathered in memory on the text of the existing file (its
 // blocks of other names are kept, each exported block replaces its namesake)
@@ -22,8 +23,8 @@ namespace varnel {
 // ("Writing [Hull] block"): retry runs the tag again, go on leaves only that
 // tag out (the result is then 0), any other answer ends the export with the
 // file untouched. A value without a word in its key's list (outside [Units])
-// leaves its key out without an error window; the rest is written as usual
-// and the report names the key (LegacyExportReport::leftOut). The
+// leaves its key out without an error window; the rest is written as usual,
+// the result stays 1 and the report names the key (LegacyExportReport::leftOut). The
 // error stacks of the set are cleared at the end (not after a "leave"). A
 // number that is NaN or infinite has no text in the file: nothing is written
 // and the result is 0 (ExportLegacyVL5FileReport names such numbers).

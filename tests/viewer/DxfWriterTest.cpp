@@ -235,6 +235,29 @@ TEST_F(DxfWriterTest, PageTextsOnTheDocumentLayer) {
   EXPECT_NEAR(std::stod(ValueAfter(lines, "TEXT", " 40")), 0.75 * size * k, 1e-5);
 }
 
+// A page text keeps its accented letters and grouped numbers in the code
+// page; a character it has no byte for is "?", and the export says so once,
+// naming the files.
+TEST_F(DxfWriterTest, TextsWithoutAByteAreToldOnce) {
+  for (int p = 0; p < 2; ++p) {
+    CreatePage(doc, 1);
+    AddRowToPage(doc, p);
+    AddTextToPage(doc, p, 0, 0, "Cafe\u0301 1\u202F234 \u8239", Arial());
+  }
+  const std::string path = Export("Texts.dxf", idPLUnitsMillimeter);
+  for (const char* name : {"Texts_Page1.dxf", "Texts_Page2.dxf"}) {
+    const auto lines = FileLines(dir.path() / name);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Caf\xE9 1\xA0" "234 ?"), lines.end()) << name;
+  }
+  const std::string files = (dir.path() / "Texts_Page1.dxf").string() + "\r\n" +
+                            (dir.path() / "Texts_Page2.dxf").string();
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"The report was saved to\r\n" + files +
+                                     "\r\n\r\nThe file's character set has no place for some characters of "
+                                     "the report; each of them was written as \"?\"."});
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
 TEST_F(DxfWriterTest, UnitDialog) {
   {
     ScriptedModalRunner runner;

@@ -87,7 +87,10 @@ class PdfClientsTest : public ViewerTest {
 TEST_F(PdfClientsTest, ToolsReadTheReport) {
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_TRUE(services.errors.errors.empty());
-  EXPECT_TRUE(services.messages.messages.empty());
+  // "\u03A9mega" has no byte in the code page: the save says so once.
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "File Export Warning");
+  EXPECT_NE(services.messages.messages[0].text.find(path), std::string::npos);
 
   int exitCode = -1;
   const std::string check = RunTool("qpdf", {"--check", QString::fromStdString(path)}, &exitCode);
