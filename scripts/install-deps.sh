@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   nlohmann-json3-dev
   jq qpdf poppler-utils libjpeg-turbo-progs libjpeg-dev acl
-  xvfb xauth openbox x11-utils xdotool
+  xvfb xauth openbox x11-utils xdotool libxcb1-dev
   python3 locales
   python3-ezdxf libwmf-bin gsfonts libreoffice-writer-nogui
   libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-modeling-data-dev libocct-foundation-dev libtbb-dev

@@ -22,6 +22,7 @@
 #include "ui/frmModeResistance.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ModeWindow.h"
 #include "shell/ProgramIcons.h"
@@ -165,13 +166,13 @@ void frmVarnel::CreateMenus() {
     mnuRecentFile[static_cast<size_t>(n)]->setObjectName(QStringLiteral("mnuRecentFile%1").arg(n));
     mnuRecentFile[static_cast<size_t>(n)]->setVisible(false);
     connect(mnuRecentFile[static_cast<size_t>(n)], &QAction::triggered, this,
-            [this, n] { mnuRecentFile_Click(n); });
+            GuardedSlot([this, n] { mnuRecentFile_Click(n); }));
   }
-  connect(mnuFileNew, &QAction::triggered, this, [this] { mnuFileNew_Click(); });
-  connect(mnuFileOpen, &QAction::triggered, this, [this] { mnuFileOpen_Click(); });
-  connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
-  connect(mnuFileSaveAs, &QAction::triggered, this, [this] { mnuFileSaveAs_Click(); });
-  connect(mnuFileExit, &QAction::triggered, this, [this] { mnuFileExit_Click(); });
+  connect(mnuFileNew, &QAction::triggered, this, GuardedSlot([this] { mnuFileNew_Click(); }));
+  connect(mnuFileOpen, &QAction::triggered, this, GuardedSlot([this] { mnuFileOpen_Click(); }));
+  connect(mnuFileSave, &QAction::triggered, this, GuardedSlot([this] { mnuFileSave_Click(); }));
+  connect(mnuFileSaveAs, &QAction::triggered, this, GuardedSlot([this] { mnuFileSaveAs_Click(); }));
+  connect(mnuFileExit, &QAction::triggered, this, GuardedSlot([this] { mnuFileExit_Click(); }));
 
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   mnuEditUnits = AddLaterItem(edit, "mnuEditUnits", "&Units...", 25);
@@ -188,7 +189,7 @@ void frmVarnel::CreateMenus() {
       {mnuEditMargin, kEntryMargin},       {mnuEditPropulsor, kEntryPropulsor}};
   for (const auto& [action, kind] : kinds) {
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, kind = kind] { EditKindCommand(kind); });
+    connect(action, &QAction::triggered, this, GuardedSlot([this, kind = kind] { EditKindCommand(kind); }));
   }
   mnuEditCondition->setChecked(true);
 
@@ -198,8 +199,8 @@ void frmVarnel::CreateMenus() {
   mnuViewResistance->setCheckable(true);
   mnuViewPropulsion->setCheckable(true);
   mnuViewResistance->setChecked(true);
-  connect(mnuViewResistance, &QAction::triggered, this, [this] { mnuViewResistance_Click(); });
-  connect(mnuViewPropulsion, &QAction::triggered, this, [this] { mnuViewPropulsion_Click(); });
+  connect(mnuViewResistance, &QAction::triggered, this, GuardedSlot([this] { mnuViewResistance_Click(); }));
+  connect(mnuViewPropulsion, &QAction::triggered, this, GuardedSlot([this] { mnuViewPropulsion_Click(); }));
 
   QMenu* analysis = bar->addMenu(QStringLiteral("&Analysis"));
   mnuAnalysisCalculate = AddLaterItem(analysis, "mnuAnalysisCalculate", "&Calculate: Resistance", 5);
@@ -209,10 +210,10 @@ void frmVarnel::CreateMenus() {
   mnuAnalysisEditResultsMode->setCheckable(true);
   mnuAnalysisEditResultsMode->setEnabled(false);
   // The toggle runs the command itself, so the check mark is the command's.
-  connect(mnuAnalysisEditResultsMode, &QAction::triggered, this, [this](bool checked) {
+  connect(mnuAnalysisEditResultsMode, &QAction::triggered, this, GuardedSlot([this](bool checked) {
     mnuAnalysisEditResultsMode->setChecked(!checked);
     mnuAnalysisEditResultsMode_Click();
-  });
+  }));
   mnuAnalysisResistanceSensitivity =
       AddLaterItem(analysis, "mnuAnalysisResistanceSensitivity", "&Parameter influence...", 30);
 
@@ -329,12 +330,12 @@ void frmVarnel::CreateToolbars() {
   }
 
   for (QToolBar* toolbar : {tlbMainMode, tlbMainEdit, tlbMainProcess}) {
-    connect(toolbar, &QToolBar::actionTriggered, this, [this, toolbar](QAction* action) {
+    connect(toolbar, &QToolBar::actionTriggered, this, GuardedSlot([this, toolbar](QAction* action) {
       const QString key = action->objectName();
       if (toolbar == tlbMainMode) tlbMainMode_ButtonClick(key);
       if (toolbar == tlbMainEdit) tlbMainEdit_ButtonClick(key);
       if (toolbar == tlbMainProcess) tlbMainProcess_ButtonClick(key);
-    });
+    }));
     toolbar->setFixedHeight(PixelsY(this, 330));
   }
 
@@ -392,15 +393,20 @@ void frmVarnel::picMainToolbar_Resize() {
   linWhite->setGeometry(0, PixelsY(this, 20), width, 1);
 }
 
-bool frmVarnel::eventFilter(QObject* watched, QEvent* event) {
+bool frmVarnel::eventFilter(QObject* watched, QEvent* event) try {
   if (watched == picMainToolbar && event->type() == QEvent::Resize) picMainToolbar_Resize();
   if (mdiArea != nullptr && watched == mdiArea->viewport() && event->type() == QEvent::Resize) FillModeWindows();
   return QMainWindow::eventFilter(watched, event);
+} catch (...) {
+  ReportEventError(watched, event);
+  return true;
 }
 
-void frmVarnel::resizeEvent(QResizeEvent* event) {
+void frmVarnel::resizeEvent(QResizeEvent* event) try {
   QMainWindow::resizeEvent(event);
   ResizeScreenElements();
+} catch (...) {
+  ReportEventError(this, event);
 }
 
 void frmVarnel::changeEvent(QEvent* event) {
@@ -517,7 +523,7 @@ void frmVarnel::RefillResistanceParamsIfVisible() {
   if (modeResistance_ && modeResistance_->Widget().isVisible()) modeResistance_->RefillParams();
 }
 
-void frmVarnel::closeEvent(QCloseEvent* event) {
+void frmVarnel::closeEvent(QCloseEvent* event) try {
   // MDIForm_QueryUnload: Cancel keeps the program open.
   if (QuerySave() == 2) {
     event->ignore();
@@ -525,6 +531,11 @@ void frmVarnel::closeEvent(QCloseEvent* event) {
   }
   programClosing_ = true;
   event->accept();
+} catch (...) {
+  // The project may not be saved: the program stays open (the error report
+  // offers to end it).
+  event->ignore();
+  ReportEventError(this, event);
 }
 
 }  // namespace varnel

@@ -26,6 +26,7 @@
 #include "platform/ReportSettings.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/modMVWarningHandler.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/clsMVFileDialog.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "platform/qt/modMVMinMaxFormSize.h"
@@ -160,7 +161,7 @@ void frmVarnel::CreateModeWindows() {
   mdiArea->viewport()->installEventFilter(this);
   FillModeWindows();
   activeModeWindow_ = modeResistance_.get();
-  connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+  connect(mdiArea, &QMdiArea::subWindowActivated, this, GuardedSlot([this](QMdiSubWindow* window) {
     if (window == nullptr) return;
     // The area also activates a child of its own accord (the first one made,
     // when the main window gets the focus back from a modal box). The active
@@ -186,7 +187,7 @@ void frmVarnel::CreateModeWindows() {
     activeModeWindow_ = activated;
     activationSeen_ = true;
     activated->Activated();
-  });
+  }));
 }
 
 void frmVarnel::UpdateCaption() {

@@ -22,6 +22,7 @@
 #include "platform/modMVSystemUtilities.h"
 #include "platform/modMVWarningHandler.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/clsMVFileDialog.h"
 #include "shell/ModeWindow.h"
 #include "shell/TaskListTable.h"
@@ -61,7 +62,7 @@ void frmVarnel::ConnectProjectCommands() {
   };
   for (const auto& [action, command] : commands) {
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, [this, command = command] { (this->*command)(); });
+    connect(action, &QAction::triggered, this, GuardedSlot([this, command = command] { (this->*command)(); }));
   }
   for (const auto& [toolbar, key] : {std::pair{tlbMainProcess, "Calculate"}, std::pair{tlbMainEdit, "Units"},
                                      std::pair{tlbMainProcess, "Help"}, std::pair{tlbMainProcess, "SaveGraph"}}) {

@@ -21,6 +21,7 @@
 #include "model/ProjectLifeCycle.h"
 #include "model/clsMVResistance.h"
 #include "platform/DataGridTypes.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/clsMVFileDialog.h"
 #include "shell/GraphBlend.h"
 #include "shell/ModeWindow.h"
@@ -64,7 +65,7 @@ void frmVarnel::ConnectReportCommands() {
       {mnuToolsReportSaveAs, &frmVarnel::mnuToolsReportSaveAs_Click},
   };
   for (const auto& [action, command] : commands) {
-    connect(action, &QAction::triggered, this, [this, command = command] { (this->*command)(); });
+    connect(action, &QAction::triggered, this, GuardedSlot([this, command = command] { (this->*command)(); }));
   }
   for (QAction* action : {mnuToolsGraphSingle, mnuToolsGraphMultiple, mnuGraphPopUpMultiple, mnuToolsReportShort,
                           mnuToolsReportLong, mnuToolsReportGraph}) {

@@ -6,6 +6,7 @@
 
 #include "app/frmVarnel.h"
 #include "model/ProjectLifeCycle.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "reports/modMVPellora.h"
 #include "shell/ModeWindow.h"
 #include "shell/modMVInterfaceTheme.h"
@@ -24,7 +25,7 @@ void frmVarnel::ConnectTaskAndOptionCommands() {
   };
   for (const auto& [action, command] : commands) {
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, [this, command = command] { (this->*command)(); });
+    connect(action, &QAction::triggered, this, GuardedSlot([this, command = command] { (this->*command)(); }));
   }
 }
 

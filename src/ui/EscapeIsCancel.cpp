@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtEntryGuard.h"
 
 namespace varnel {
 
@@ -20,13 +21,16 @@ void EscapeIsCancel::Watch(GridView& table) {
   tables_.push_back(&table);
 }
 
-bool EscapeIsCancel::eventFilter(QObject* watched, QEvent* event) {
+bool EscapeIsCancel::eventFilter(QObject* watched, QEvent* event) try {
   if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
     return false;
   const auto table = std::find(tables_.begin(), tables_.end(), watched);
   if (table != tables_.end() && (*table)->Grid().CurCell().Editing()) return false;
   if (table == tables_.end() && watched != &window_) return false;
   cancel_();
+  return true;
+} catch (...) {
+  ReportEventError(watched, event);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ThemeShadows.h"
 #include "ui/EscapeIsCancel.h"
@@ -47,7 +48,7 @@ void GridStripDialog::AddStrip(StatusBarStrip& strip, int32_t top, int32_t inner
       button->setFocusPolicy(Qt::NoFocus);
       button->setGeometry(X(left), Y(top), X(panel.Width), Y(strip.Height));
       const int32_t number = static_cast<int32_t>(i) + 1;
-      connect(button, &QPushButton::clicked, this, [click, number] { click(number); });
+      connect(button, &QPushButton::clicked, this, GuardedSlot([click, number] { click(number); }));
     }
     buttons_.push_back(button);
     left += panel.Width;

@@ -16,19 +16,24 @@
 #include "platform/modMVDataTable.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "shell/TaskListTable.h"
 #include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
 
-void ModePage::resizeEvent(QResizeEvent* event) {
+void ModePage::resizeEvent(QResizeEvent* event) try {
   QWidget::resizeEvent(event);
   if (onResize) onResize();
+} catch (...) {
+  ReportEventError(this, event);
 }
 
-void GraphPicture::mouseReleaseEvent(QMouseEvent* event) {
+void GraphPicture::mouseReleaseEvent(QMouseEvent* event) try {
   if (event->button() == Qt::RightButton && onRightClick) onRightClick(event->globalPosition().toPoint());
   QLabel::mouseReleaseEvent(event);
+} catch (...) {
+  ReportEventError(this, event);
 }
 
 void GraphPicture::DrawPending() {
@@ -37,9 +42,11 @@ void GraphPicture::DrawPending() {
   draw();
 }
 
-void GraphPicture::paintEvent(QPaintEvent* event) {
+void GraphPicture::paintEvent(QPaintEvent* event) try {
   DrawPending();
   QLabel::paintEvent(event);
+} catch (...) {
+  ReportEventError(this, event);
 }
 
 int PagePixels(int32_t twips, double twipsPerPixel) {
@@ -113,19 +120,19 @@ ViewEditButtons MakeViewEditButtons(QWidget& page, GridView& results, bool& enla
   buttons.next = Named(new QPushButton(QStringLiteral("Next"), &page), "cmdViewEditNext");
   buttons.previous = Named(new QPushButton(QStringLiteral("Previous"), &page), "cmdViewEditPrevious");
   QObject::connect(buttons.size, &QPushButton::clicked, &page,
-                   [&results, &enlarged, speedCount = std::move(speedCount), layOut] {
+                   GuardedSlot([&results, &enlarged, speedCount = std::move(speedCount), layOut] {
                      enlarged = !enlarged && speedCount() > 0;
                      if (enlarged) results.setFocus();
                      layOut();
-                   });
-  QObject::connect(buttons.next, &QPushButton::clicked, &page, [&results] {
+                   }));
+  QObject::connect(buttons.next, &QPushButton::clicked, &page, GuardedSlot([&results] {
     ShowNextViewEditGroup(results.Grid());
     results.setFocus();
-  });
-  QObject::connect(buttons.previous, &QPushButton::clicked, &page, [&results] {
+  }));
+  QObject::connect(buttons.previous, &QPushButton::clicked, &page, GuardedSlot([&results] {
     ShowPreviousViewEditGroup(results.Grid());
     results.setFocus();
-  });
+  }));
   return buttons;
 }
 

@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtEntryGuard.h"
 
 namespace varnel {
 
@@ -19,9 +20,11 @@ frmCustomGraphOptions::frmCustomGraphOptions(CustomGraphOptionsWindow& window)
 
 frmCustomGraphOptions::~frmCustomGraphOptions() { window_.SetUnloadRequested(nullptr); }
 
-void frmCustomGraphOptions::showEvent(QShowEvent* event) {
+void frmCustomGraphOptions::showEvent(QShowEvent* event) try {
   QDialog::showEvent(event);
   window_.Activate();
+} catch (...) {
+  ReportEventError(this, event);
 }
 
 void frmCustomGraphOptions::reject() {

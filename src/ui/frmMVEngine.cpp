@@ -11,6 +11,7 @@
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ThemeShadows.h"
 #include "ui/EscapeIsCancel.h"
@@ -82,7 +83,7 @@ void frmMVEngine::LayOut() {
       button->setFocusPolicy(Qt::NoFocus);
       button->setGeometry(left, stripTop, x(panel.Width), y(strip.Height));
       const int number = static_cast<int>(i) + 1;
-      connect(button, &QPushButton::clicked, this, [this, number] { editor_.PanelClick(number); });
+      connect(button, &QPushButton::clicked, this, GuardedSlot([this, number] { editor_.PanelClick(number); }));
     }
     buttons_.push_back(button);
     left += x(panel.Width);
@@ -101,9 +102,11 @@ QPushButton* frmMVEngine::Button(const std::string& key) const {
   return number > 0 ? buttons_[size_t(number - 1)] : nullptr;
 }
 
-void frmMVEngine::showEvent(QShowEvent* event) {
+void frmMVEngine::showEvent(QShowEvent* event) try {
   QDialog::showEvent(event);
   editor_.Activate();
+} catch (...) {
+  ReportEventError(this, event);
 }
 
 void frmMVEngine::reject() {

@@ -8,6 +8,7 @@
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
@@ -47,7 +48,7 @@ frmMVUnits::frmMVUnits(UnitsEditor& editor, QWidget* parent)
       button->setFocusPolicy(Qt::NoFocus);
       button->setGeometry(left, stripTop, x(panel.Width), y(editor.stbUnits.Height));
       const int number = static_cast<int>(i) + 1;
-      connect(button, &QPushButton::clicked, this, [this, number] { editor_.PanelClick(number); });
+      connect(button, &QPushButton::clicked, this, GuardedSlot([this, number] { editor_.PanelClick(number); }));
     }
     buttons_.push_back(button);
     left += x(panel.Width);
@@ -68,10 +69,12 @@ QPushButton* frmMVUnits::Button(const std::string& key) const {
   return number > 0 ? buttons_[size_t(number - 1)] : nullptr;
 }
 
-void frmMVUnits::showEvent(QShowEvent* event) {
+void frmMVUnits::showEvent(QShowEvent* event) try {
   QDialog::showEvent(event);
   editor_.Activate();
   table_->setFocus();
+} catch (...) {
+  ReportEventError(this, event);
 }
 
 void frmMVUnits::reject() {

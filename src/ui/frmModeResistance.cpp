@@ -32,6 +32,7 @@
 #include "platform/modMVDataTable.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/clsMVFileDialog.h"
 #include "prediction/modEstimate.h"
 #include "prediction/qt/frmMethodExpert.h"
@@ -313,7 +314,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
       QAction* action = tlbEditResults_->addAction(QString::fromLatin1(button.first));
       action->setObjectName(QString::fromLatin1(button.first));
       action->setToolTip(QString::fromLatin1(button.second));
-      QObject::connect(action, &QAction::triggered, [] { ShowMessage(ProgramTitle(), "Manual edit of results"); });
+      QObject::connect(action, &QAction::triggered, GuardedSlot([] { ShowMessage(ProgramTitle(), "Manual edit of results"); }));
     }
     tlbEditResults_->hide();
     const ViewEditButtons buttons = MakeViewEditButtons(

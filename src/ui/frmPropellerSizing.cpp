@@ -7,6 +7,7 @@
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "platform/qt/ThemeDecoration.h"
 #include "ui/EscapeIsCancel.h"
@@ -53,7 +54,7 @@ frmPropellerSizing::frmPropellerSizing(PropellerSizingWindow& window, QWidget* p
       button->setFocusPolicy(Qt::NoFocus);
       button->setGeometry(left, y(stripTop), x(panel.Width), y(strip.Height));
       const int number = static_cast<int>(i) + 1;
-      connect(button, &QPushButton::clicked, this, [this, number] { OnPanelClick(number); });
+      connect(button, &QPushButton::clicked, this, GuardedSlot([this, number] { OnPanelClick(number); }));
     }
     buttons_.push_back(button);
     left += x(panel.Width);

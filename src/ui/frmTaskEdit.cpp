@@ -5,6 +5,7 @@
 
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "shell/modMVInterfaceTheme.h"
 
 namespace varnel {
@@ -21,9 +22,11 @@ frmTaskEdit::frmTaskEdit(TaskEditWindow& window, QWidget* parent)
 
 frmTaskEdit::~frmTaskEdit() { window_.SetUnloadRequested(nullptr); }
 
-void frmTaskEdit::showEvent(QShowEvent* event) {
+void frmTaskEdit::showEvent(QShowEvent* event) try {
   QDialog::showEvent(event);
   window_.Activate();
+} catch (...) {
+  ReportEventError(this, event);
 }
 
 bool ShowTaskEdit(TaskListTable& table, int32_t promptMode, QWidget* parent) {

@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtEntryGuard.h"
 
 namespace varnel {
 
@@ -20,9 +21,11 @@ frmTaskPrompt::frmTaskPrompt(TaskPromptWindow& window, QWidget* parent)
 
 frmTaskPrompt::~frmTaskPrompt() { window_.SetUnloadRequested(nullptr); }
 
-void frmTaskPrompt::showEvent(QShowEvent* event) {
+void frmTaskPrompt::showEvent(QShowEvent* event) try {
   QDialog::showEvent(event);
   window_.Activate();
+} catch (...) {
+  ReportEventError(this, event);
 }
 
 bool ShowTaskPrompt(TaskListTable& table, TaskListData& projectList, QWidget* parent) {

@@ -26,6 +26,7 @@
 #include "reports/ReportAssembly.h"
 #include "support/FullDisk.h"
 #include "support/RecordingReportControl.h"
+#include "support/SameText.h"
 
 namespace varnel {
 namespace {
@@ -305,7 +306,7 @@ TEST_F(MainWindowFileMessages, AUnitsChangeThatCannotConvertAValueLeavesTheProje
     EXPECT_EQ(life.Objects().propeller->Diameter(), 3.8);
 
     window->mnuFileSave->trigger();
-    EXPECT_EQ(test::ReadFileText(path), before);
+    EXPECT_TRUE(test::SameText(test::ReadFileText(path), before));
     EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
   }
 }

@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <stdexcept>
 
 #include "app/ProjectCommands.h"
@@ -39,10 +38,10 @@
 #include "shell/ModeWindow.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/BuildTreeFile.h"
-#include "support/LeakChecking.h"
+#include "support/SameText.h"
 #include "support/TestServices.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
-#include "support/qt/UnwoundGuards.h"
+#include "support/qt/PostedEvents.h"
 #include "ui/UiTestSupport.h"
 
 namespace varnel {
@@ -333,16 +332,7 @@ TEST_F(MainWindowProjectCommandsTest, AnErrorUnderAButtonIsReportedAndTheProgram
     QToolBar* toolbar = std::string(c.button) == "Calculate" ? window->tlbMainProcess : window->tlbMainEdit;
     QWidget* button = toolbar->widgetForAction(frmVarnel::Button(toolbar, c.button));
     ASSERT_NE(button, nullptr);
-    {
-      // An error that escapes the event unwinds through Qt's event delivery,
-      // which keeps the copy of the click it made (see ProgramApplication.h).
-      std::optional<test::LeakCheckingOff> unwoundClick;
-      if (std::string(c.button) == "Units") {
-        unwoundClick.emplace();
-        test::KeepGuardBlocksOutOfLeakReport({button, frmVarnel::Button(toolbar, c.button)});
-      }
-      QTest::mouseClick(button, Qt::LeftButton);
-    }
+    QTest::mouseClick(button, Qt::LeftButton);
 
     ASSERT_EQ(runner.shown.size(), 1u);
     EXPECT_TRUE(report.contains(QString::fromStdString(std::string(c.location) + "."))) << report.toStdString();
@@ -393,11 +383,8 @@ TEST_F(MainWindowProjectCommandsTest, AnErrorEscapingAMenuKeyNeverRunsTheCommand
     services.messages.answers = {MessageAnswer::Retry};
     edit->popup(window->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
-    {
-      const test::LeakCheckingOff unwoundKey;
-      QTest::keyClick(edit, Qt::Key_U);
-    }
-    QTest::qWait(50);
+    QTest::keyClick(edit, Qt::Key_U);
+    ASSERT_TRUE(test::HandleEveryPostedEvent());
     EXPECT_EQ(runs, 1) << "the command ran again";
     if (number == 70) {
       ASSERT_EQ(services.messages.messages.size(), 1u);
@@ -523,7 +510,7 @@ TEST_F(MainWindowProjectCommandsTest, AFileCutAnywhereIsRefusedAndTheOpenProject
     EXPECT_EQ(shown.title, "File Open Error");
     EXPECT_NE(shown.text.find(path), std::string::npos) << shown.text;
     EXPECT_NE(shown.text.find(" at line "), std::string::npos) << shown.text;
-    EXPECT_EQ(test::ReadFileText(path), cut) << "the file is left as it was";
+    EXPECT_TRUE(test::SameText(test::ReadFileText(path), cut)) << "the file is left as it was";
   }
 }
 

@@ -23,6 +23,7 @@
 #include "shell/ModeWindow.h"
 #include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "support/SameText.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
 
@@ -173,7 +174,7 @@ TEST_F(MainWindowTest, StartUpReadsTheSettingsFileOnce) {
   EXPECT_EQ(main.mnuRecentFile[1]->text().toStdString(), "&1 " + project);
   EXPECT_EQ(HelpMessages(), 0);
   EXPECT_EQ(ReadPreparedBySetting(), "A. Naval");
-  EXPECT_EQ(test::ReadFileText(path), before);  // start-up writes nothing
+  EXPECT_TRUE(test::SameText(test::ReadFileText(path), before));  // start-up writes nothing
 }
 
 // The propulsion window, made and hidden at start-up, draws its graph when

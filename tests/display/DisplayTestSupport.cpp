@@ -19,12 +19,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "platform/qt/ThemeDecoration.h"
 #include "prediction/modEstimate.h"
 #include "reports/ReportAssembly.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
+#include "support/qt/XServerProbe.h"
 
 namespace varnel::test {
 
@@ -72,7 +74,11 @@ class ReceivedInput final : public QObject {
   int releases = 0;
   int moves = 0;
   int wheels = 0;
-  int keys = 0;  // key releases, modifiers left out
+  // Key strokes, modifiers left out, each counted once at its press or, when
+  // a shortcut took the press, at its release: a key that closes a pop-up
+  // (Escape on a list) can have the pop-up gone before its release is
+  // handled, and a shortcut's press reaches no window.
+  int keys = 0;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
@@ -82,9 +88,18 @@ class ReceivedInput final : public QObject {
       case QEvent::MouseButtonRelease: ++releases; break;
       case QEvent::MouseMove: ++moves; break;
       case QEvent::Wheel: ++wheels; break;
-      case QEvent::KeyRelease:
-        if (!IsModifier(static_cast<QKeyEvent*>(event)->key())) ++keys;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsModifier(key->key()) || key->isAutoRepeat()) break;
+        if (event->type() == QEvent::KeyPress) {
+          ++keys;
+          pressed_.insert(key->key());
+        } else if (pressed_.erase(key->key()) == 0) {
+          ++keys;
+        }
         break;
+      }
       default: break;
     }
     return false;
@@ -92,6 +107,7 @@ class ReceivedInput final : public QObject {
 
  private:
   using QObject::QObject;
+  std::set<int> pressed_;  // pressed keys whose release has not come
   static bool IsModifier(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
            key == Qt::Key_AltGr;
@@ -165,9 +181,47 @@ void WaitOutADoubleClick(QPoint global) {
   sinceLast.start();
 }
 
+// The widget's window is mapped on the X server where the program has it, so
+// a point of the widget is where the server puts the pointer.
+testing::AssertionResult WaitUntilPlacedOnServer(QWidget& widget) {
+  const auto placed = [&] {
+    const unsigned window = XWindowOf(widget);
+    const std::optional<QPoint> origin = XWindowOrigin(window);
+    return XWindowViewable(window) && origin && *origin == widget.window()->mapToGlobal(QPoint(0, 0));
+  };
+  if (WaitUntil(placed)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the X server does not show " << widget.window()->objectName().toStdString()
+                                     << " mapped where the program has it";
+}
+
+// The window a key goes to is ready on the X server: an open pop-up mapped,
+// with the keyboard grabbed or the focus in the window it opened from (the
+// program hands it the keys either way); else the program's focus window
+// mapped, with the server's keyboard focus.
+testing::AssertionResult WaitForKeyReceiver(const QString& what) {
+  const auto ready = [] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      const QWidget* owner = QApplication::activeWindow();
+      return XWindowViewable(XWindowOf(*popup)) &&
+             (XKeyboardGrabbed() || (owner != nullptr && XFocusWithin(XWindowOf(*owner))));
+    }
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (focus == nullptr) return false;
+    // A modal box takes the keys once it is the focus window.
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal->windowHandle() != focus)
+      return false;
+    const auto window = static_cast<unsigned>(focus->winId());
+    return XWindowViewable(window) && XFocusWithin(window);
+  };
+  if (WaitUntil(ready)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "no window of the program has the keyboard on the X server for "
+                                     << what.toStdString();
+}
+
 // `clicks` clicks of the left button at `point` of `widget` (two: a double-click).
 testing::AssertionResult ClickTimes(QWidget& widget, QPoint point, int clicks) {
   if (!widget.isVisible()) return testing::AssertionFailure() << "the widget is not on the screen";
+  if (testing::AssertionResult placed = WaitUntilPlacedOnServer(widget); !placed) return placed;
   ReceivedInput& watch = ReceivedInput::Watch();
   const int presses = watch.presses;
   const int releases = watch.releases;
@@ -194,6 +248,7 @@ testing::AssertionResult DoubleClick(QWidget& widget, QPoint point) { return Cli
 
 testing::AssertionResult MovePointer(QWidget& widget, QPoint point) {
   if (!widget.isVisible()) return testing::AssertionFailure() << "the widget is not on the screen";
+  if (testing::AssertionResult placed = WaitUntilPlacedOnServer(widget); !placed) return placed;
   ReceivedInput& watch = ReceivedInput::Watch();
   const int moves = watch.moves;
   const QPoint global = widget.mapToGlobal(point);
@@ -210,6 +265,7 @@ testing::AssertionResult MovePointer(QWidget& widget, QPoint point) {
 
 testing::AssertionResult TurnWheel(QWidget& widget, QPoint point, int notches) {
   if (!widget.isVisible()) return testing::AssertionFailure() << "the widget is not on the screen";
+  if (testing::AssertionResult placed = WaitUntilPlacedOnServer(widget); !placed) return placed;
   ReceivedInput& watch = ReceivedInput::Watch();
   const int wheels = watch.wheels;
   const QPoint global = widget.mapToGlobal(point);
@@ -228,6 +284,7 @@ testing::AssertionResult TurnWheel(QWidget& widget, QPoint point, int notches) {
 
 testing::AssertionResult TurnWheelDown(QWidget& widget, QPoint point, int notches) {
   if (!widget.isVisible()) return testing::AssertionFailure() << "the widget is not on the screen";
+  if (testing::AssertionResult placed = WaitUntilPlacedOnServer(widget); !placed) return placed;
   const QPoint global = widget.mapToGlobal(point);
   // The X server's button 5 is the wheel's turn towards the user.
   return Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
@@ -238,6 +295,7 @@ testing::AssertionResult TurnWheelDown(QWidget& widget, QPoint point, int notche
 testing::AssertionResult SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   const QString chord = KeyChord(key, modifiers);
   if (chord.isEmpty()) return testing::AssertionFailure() << "no keysym for Qt key " << key;
+  if (testing::AssertionResult ready = WaitForKeyReceiver(chord); !ready) return ready;
   return Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), chord});
 }
 
@@ -250,6 +308,7 @@ testing::AssertionResult PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) 
 testing::AssertionResult TypeText(const QString& text, Qt::Key finish) {
   const int before = ReceivedInput::Watch().keys;
   if (!text.isEmpty()) {
+    if (testing::AssertionResult ready = WaitForKeyReceiver(text); !ready) return ready;
     const testing::AssertionResult typed =
         Xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
                  QStringLiteral("20"), QStringLiteral("--"), text});

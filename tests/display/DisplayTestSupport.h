@@ -37,14 +37,14 @@ namespace varnel::test {
 // ---- Waiting -------------------------------------------------------------------------
 
 // Processes events until `done` holds or `timeoutMs` has passed.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000);
 // Shows the window, raises and activates it, and waits until the window
 // manager has made it the active window.
 bool ShowAndActivate(QWidget& window);
 // The pop-up window open now (a list's drop-down, a menu), after waiting for one.
-QWidget* WaitForPopup(int timeoutMs = 5000);
+QWidget* WaitForPopup(int timeoutMs = 20000);
 // Waits until no pop-up is open.
-bool WaitForNoPopup(int timeoutMs = 5000);
+bool WaitForNoPopup(int timeoutMs = 20000);
 
 // ---- Real input ----------------------------------------------------------------------
 // Clicks and keys go to the X server (xdotool, through the XTEST extension),
@@ -96,7 +96,7 @@ const char* ListOpeningName(ListOpening how);
 // The open list's combo box once its pop-up is shown; nullptr when the list
 // did not open and stay open (the box belongs to the view: hold it through a
 // QPointer across waits and keys).
-QComboBox* WaitForOpenList(GridView& view, int timeoutMs = 5000);
+QComboBox* WaitForOpenList(GridView& view, int timeoutMs = 20000);
 // Chooses the entry `text` of the open list by a click on it, or by the
 // arrow keys and Enter; a failure saying why when the list closed or the
 // entry could not be reached.

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/UserMessages.h"
@@ -16,6 +15,7 @@
 #include "display/ModeWindowDisplayFixture.h"
 #include "model/clsMVEngine.h"
 #include "model/clsMVProject.h"
+#include "ui/PreciseEngine.h"
 #include "ui/frmMVEngine.h"
 
 namespace varnel::test {
@@ -23,7 +23,7 @@ namespace {
 
 using EngineCurveTyping = ModeWindowDisplayTest;
 
-using Point = std::tuple<int, double, double>;  // RPM, power, fuel rate
+using Point = EnginePoint;
 
 // Ten points of a curve, power and fuel rate rising with the RPM.
 constexpr std::array<Point, 10> kRising = {{{1000, 600, 160},
@@ -50,17 +50,10 @@ std::vector<Point> HeldPoints(const clsMVEngine& engine, bool definedLoad) {
     const int rpm = definedLoad ? engine.DefinedLoadRPM(i) : engine.MaxPowerRPM(i);
     const double power = definedLoad ? engine.DefinedLoadPower(i, -1) : engine.MaxPowerPower(i, -1);
     const double fuel = definedLoad ? engine.DefinedLoadFuelRate(i, -1) : engine.MaxPowerFuelRate(i, -1);
-    if (rpm != 0 || power != 0 || fuel != 0) points.emplace_back(rpm, power, fuel);
+    if (rpm != 0 || power != 0 || fuel != 0) points.push_back({double(rpm), power, fuel});
   }
   std::sort(points.begin(), points.end());
   return points;
-}
-
-std::string Text(const std::vector<Point>& points) {
-  std::string text;
-  for (const auto& [rpm, power, fuel] : points)
-    text += std::to_string(rpm) + "/" + std::to_string(int(power)) + "/" + std::to_string(int(fuel)) + " ";
-  return text;
 }
 
 TEST_F(EngineCurveTyping, EveryTypedValueStaysWithItsPoint) {
@@ -101,7 +94,7 @@ TEST_F(EngineCurveTyping, EveryTypedValueStaysWithItsPoint) {
     ASSERT_TRUE(play.Done());
     std::vector<Point> expected = c.typed;
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(held, expected) << "held: " << Text(held);
+    EXPECT_EQ(held, expected);
   }
 }
 
@@ -130,7 +123,7 @@ TEST_F(EngineCurveTyping, ATypedPointIsNeverOverwrittenByTheNext) {
   EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get());
   ASSERT_TRUE(play.Done());
   const std::vector<Point> expected = {{1400, 500, 140}, {1500, 650, 170}, {1550, 600, 160}, {2000, 800, 200}};
-  EXPECT_EQ(held, expected) << "held: " << Text(held);
+  EXPECT_EQ(held, expected);
 }
 
 }  // namespace

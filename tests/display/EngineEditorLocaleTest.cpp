@@ -103,9 +103,9 @@ TEST_P(EngineEditorLocale, TypedAndPastedValuesAreStoredAndTheOthersStayExact) {
   EXPECT_EQ(ratedShown, user.rated);
   EXPECT_EQ(typedShown, user.typedShown);
   EXPECT_EQ(pastedShown, (std::array<std::string, 3>{user.shownPasted[0], user.shownPasted[1], user.shownPasted[2]}));
-  EXPECT_EQ(engine->MaxRatedPower(-1), kPreciseRatedPower);
+  EXPECT_EQ(Exactly{engine->MaxRatedPower(-1)}, Exactly{kPreciseRatedPower});
   EXPECT_EQ(loadShown, user.shownPasted[1]);
-  EXPECT_EQ(engine->ParasiticLoad(-1), 1234.5);
+  EXPECT_EQ(Exactly{engine->ParasiticLoad(-1)}, Exactly{1234.5});
   EXPECT_EQ(engine->MaxRatedRPM(-1), 2000);
   EXPECT_EQ(HeldPoints(*engine, false),
             (EnginePoints{{2400, 1234.5, 1210.4567}, {1600, 4200.5678, 875.5}, {1200, 1491.3997, 412.34567}}));

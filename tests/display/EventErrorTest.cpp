@@ -17,7 +17,7 @@
 #include "platform/modMVCriticalErrorHandler.h"
 #include "platform/qt/QtCriticalErrorForm.h"
 #include "platform/qt/frmMVCriticalErrorHandler.h"
-#include "support/qt/UnwoundGuards.h"
+#include "support/qt/PostedEvents.h"
 
 namespace varnel::test {
 namespace {
@@ -44,11 +44,6 @@ TEST_F(EventError, TheErrorWindowShowsAndTheProgramGoesOnWithItsProject) {
   window->SetUnitsEditor([](ProjectObjects&, QWidget*) -> int32_t { throw std::runtime_error("editor"); });
   QString report;
   {
-    // The error unwinds through Qt's event delivery, which keeps the copy of
-    // the click it made (see ProgramApplication.h).
-    const LeakCheckingOff unwoundClick;
-    KeepGuardBlocksOutOfLeakReport({window->tlbMainEdit->widgetForAction(frmVarnel::Button(window->tlbMainEdit, "Units")),
-                                    frmVarnel::Button(window->tlbMainEdit, "Units")});
     const ModalAction answer([&](QWidget& box) {
       auto& errorWindow = dynamic_cast<frmMVCriticalErrorHandler&>(box);
       report = errorWindow.txtErrorMsg->toPlainText();
@@ -92,7 +87,6 @@ TEST_F(EventError, AMenuKeysCommandStoppedByAnErrorIsNotRunAgain) {
   });
   QString report;
   {
-    const LeakCheckingOff unwoundKey;
     const ModalAction answer([&](QWidget& box) {
       auto& errorWindow = dynamic_cast<frmMVCriticalErrorHandler&>(box);
       report = errorWindow.txtErrorMsg->toPlainText();
@@ -105,7 +99,7 @@ TEST_F(EventError, AMenuKeysCommandStoppedByAnErrorIsNotRunAgain) {
     ASSERT_TRUE(WaitUntil([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }))
         << "the error window was not shown and closed";
     EXPECT_FALSE(answer.Forced()) << "the double click did not reach the error window";
-    QTest::qWait(200);
+    ASSERT_TRUE(HandleEveryPostedEvent());
   }
   EXPECT_EQ(runs, 1) << "the command ran again";
   EXPECT_TRUE(report.contains("The command was stopped and is not run again.")) << report.toStdString();

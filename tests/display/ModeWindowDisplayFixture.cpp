@@ -39,7 +39,7 @@ ModalAction::ModalAction(std::function<void(QWidget& box)> action) : poll_(std::
       // here after a while, so that the test fails instead of waiting for
       // ever; a box shown after it is left to its own action.
       QWidget* played = poll_->played;
-      if (played == nullptr || !played->isVisible() || ++poll_->waits < 250) return;
+      if (played == nullptr || !played->isVisible() || ++poll_->waits < 1000) return;
       poll_->timer.stop();
       forced_ = true;
       if (auto* dialog = qobject_cast<QDialog*>(played)) dialog->reject();

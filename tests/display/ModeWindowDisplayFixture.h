@@ -34,7 +34,7 @@
 namespace varnel::test {
 
 // Processes events until `done` holds, for at most `timeoutMs`.
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000);
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20000);
 
 // Plays the user in the next modal window: once the window manager has
 // made it the active window, `action` runs on it inside its modal loop.

@@ -18,6 +18,7 @@
 #include "core/Cp1252.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ScopedPlatformEnvironment.h"
+#include "support/SameText.h"
 
 namespace varnel {
 namespace {
@@ -249,7 +250,7 @@ TEST_F(ProjectFileTest, AFailedSaveChangesNothing) {
   EXPECT_EQ(life.Objects().project->LastModified(), stamped);
   ASSERT_EQ(services.messages.messages.size(), 1u);
   EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
-  EXPECT_EQ(ReadFileText(before), beforeBytes);
+  EXPECT_TRUE(test::SameText(ReadFileText(before), beforeBytes));
 }
 
 TEST_F(ProjectFileTest, AWaterjetProjectKeepsItsPropellerBlocksAndWritesItsJetInTheNewUnits) {

@@ -1,7 +1,42 @@
 #include "support/TestServices.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
+#include <string>
+
+namespace varnel {
+
+void PrintTo(WarningKind kind, std::ostream* out) {
+  static const char* const kNames[] = {"WarningKind::Warning", "WarningKind::DataError", "WarningKind::CalcError"};
+  const auto index = static_cast<size_t>(kind);
+  *out << (index < std::size(kNames) ? kNames[index] : "WarningKind(" + std::to_string(index) + ")");
+}
+
+void PrintTo(MessageButtons buttons, std::ostream* out) {
+  static const char* const kNames[] = {"MessageButtons::Ok", "MessageButtons::OkCancel", "MessageButtons::RetryCancel",
+                                       "MessageButtons::YesNo", "MessageButtons::YesNoCancel"};
+  const auto index = static_cast<size_t>(buttons);
+  *out << (index < std::size(kNames) ? kNames[index] : "MessageButtons(" + std::to_string(index) + ")");
+}
+
+void PrintTo(MessageIcon icon, std::ostream* out) {
+  static const char* const kNames[] = {"MessageIcon::None", "MessageIcon::Information", "MessageIcon::Exclamation",
+                                       "MessageIcon::Question", "MessageIcon::Critical"};
+  const auto index = static_cast<size_t>(icon);
+  *out << (index < std::size(kNames) ? kNames[index] : "MessageIcon(" + std::to_string(index) + ")");
+}
+
+void PrintTo(MessageAnswer answer, std::ostream* out) {
+  // The answers are numbered from 1, as the message box results.
+  static const char* const kNames[] = {"MessageAnswer::Ok",    "MessageAnswer::Cancel", "MessageAnswer::Abort",
+                                       "MessageAnswer::Retry", "MessageAnswer::Ignore", "MessageAnswer::Yes",
+                                       "MessageAnswer::No"};
+  const auto index = static_cast<size_t>(answer) - 1;
+  *out << (index < std::size(kNames) ? kNames[index] : "MessageAnswer(" + std::to_string(index + 1) + ")");
+}
+
+}  // namespace varnel
 
 namespace varnel::test {
 

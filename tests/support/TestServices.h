@@ -5,12 +5,23 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/Clock.h"
 #include "core/CriticalError.h"
 #include "core/UserMessages.h"
+
+namespace varnel {
+
+// A failed comparison of a box's kind, buttons, icon or answer prints its name.
+void PrintTo(WarningKind kind, std::ostream* out);
+void PrintTo(MessageButtons buttons, std::ostream* out);
+void PrintTo(MessageIcon icon, std::ostream* out);
+void PrintTo(MessageAnswer answer, std::ostream* out);
+
+}  // namespace varnel
 
 namespace varnel::test {
 

@@ -413,11 +413,11 @@ TEST_P(EngineTablesUnderLocale, ValuesNotTypedStayExactThroughTheTablesAndOK) {
     window->PanelClick(window->PanelNumber("OK"));
     EXPECT_TRUE(window->Unloaded());
     EXPECT_EQ(engine->Units()->UnitsFormReturn(), 1);
-    EXPECT_EQ(engine->MaxRatedPower(-1), test::kPreciseRatedPower);
-    EXPECT_EQ(engine->ParasiticLoad(-1), test::kPreciseParasiticLoad);
+    EXPECT_EQ(test::Exactly{engine->MaxRatedPower(-1)}, test::Exactly{test::kPreciseRatedPower});
+    EXPECT_EQ(test::Exactly{engine->ParasiticLoad(-1)}, test::Exactly{test::kPreciseParasiticLoad});
     EXPECT_EQ(engine->MaxRatedRPM(-1), 2000);
     test::EnginePoints maxPoints = test::kPreciseMaxPower;
-    maxPoints[1][2] = 875.5;
+    maxPoints[1].fuel = 875.5;
     EXPECT_EQ(test::HeldPoints(*engine, false), maxPoints);
     EXPECT_EQ(test::HeldPoints(*engine, true), test::kPreciseDefinedLoad);
   }
@@ -438,9 +438,9 @@ TEST_P(EngineTablesUnderLocale, RetypingTheShownTextStoresIt) {
   Type(entry, 9, 1, "1491");
   entry.UserLostFocus();
   EXPECT_EQ(engine->MaxPowerPower(1, -1), 4201);
-  EXPECT_EQ(engine->ParasiticLoad(-1), 1491);
-  EXPECT_EQ(engine->MaxPowerPower(0, -1), test::kPreciseMaxPower[0][1]);
-  EXPECT_EQ(engine->MaxRatedPower(-1), test::kPreciseRatedPower);
+  EXPECT_EQ(test::Exactly{engine->ParasiticLoad(-1)}, test::Exactly{1491});
+  EXPECT_EQ(test::Exactly{engine->MaxPowerPower(0, -1)}, test::Exactly{test::kPreciseMaxPower[0].power});
+  EXPECT_EQ(test::Exactly{engine->MaxRatedPower(-1)}, test::Exactly{test::kPreciseRatedPower});
 }
 
 // A pasted block: each cell it wrote into shows the number stored from it
@@ -482,7 +482,7 @@ TEST_P(EngineTablesUnderLocale, APasteIntoACurveTableShowsWhatItStored) {
   SetClipboardText(std::string(user.pastedPower) + "\t9\r\n");
   entry.UserPaste();
   entry.UserLostFocus();
-  EXPECT_EQ(engine->ParasiticLoad(-1), 1234.5);
+  EXPECT_EQ(test::Exactly{engine->ParasiticLoad(-1)}, test::Exactly{1234.5});
   EXPECT_EQ(entry.Cell(9, 1).Text(), user.shownPower);
 }
 

@@ -3,7 +3,9 @@
 // user's locale: what the user did not type must come back exactly.
 #pragma once
 
-#include <array>
+#include <compare>
+#include <iomanip>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +14,26 @@
 
 namespace varnel::test {
 
-// Points of a curve: RPM, power and fuel rate.
-using EnginePoints = std::vector<std::array<double, 3>>;
+// A point of a curve: RPM, power and fuel rate; a failed comparison prints
+// every digit, so two points that differ are seen to differ.
+struct EnginePoint {
+  double rpm = 0;
+  double power = 0;
+  double fuel = 0;
+  auto operator<=>(const EnginePoint&) const = default;
+};
+inline void PrintTo(const EnginePoint& point, std::ostream* out) {
+  *out << std::setprecision(17) << "{" << point.rpm << ", " << point.power << ", " << point.fuel << "}";
+}
+using EnginePoints = std::vector<EnginePoint>;
+
+// A number compared exactly and printed with every digit (a failure of a
+// plain comparison prints six, the same for two values that differ).
+struct Exactly {
+  double value;
+  bool operator==(const Exactly&) const = default;
+};
+inline void PrintTo(const Exactly& number, std::ostream* out) { *out << std::setprecision(17) << number.value; }
 
 inline const EnginePoints kPreciseMaxPower = {
     {2000, 6000.1234, 1210.4567}, {1600, 4200.5678, 880.0004}, {1200, 1491.3997, 412.34567}};

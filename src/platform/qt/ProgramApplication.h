@@ -5,14 +5,13 @@
 // user reads the report, and the program goes on with the project as it
 // stands or closes in order. The event is never delivered again, since its
 // command may have run half way; the report says so.
-// Qt's own frames between the throw and this catch are passed without their
-// clean-up, so the copies Qt made of that one event (a few hundred bytes)
-// stay allocated: the cost of one reported error, against a session's work.
+// The program's slots and event handlers catch their errors themselves
+// (`platform/qt/QtEntryGuard.h`), so that none unwinds through Qt's frames;
+// this is the last net for an error raised anywhere else. It also marks the
+// event in delivery, which a slot's error is named after.
 #pragma once
 
 #include <QApplication>
-
-#include <string>
 
 class QEvent;
 class QObject;
@@ -25,10 +24,5 @@ class ProgramApplication final : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// The location an event's error is reported under, for instance "handling
-// the MouseButtonRelease event of QToolButton in frmVarnel" (an object by
-// its name, else by its class).
-std::string EventErrorLocation(const QObject* receiver, const QEvent* event);
 
 }  // namespace varnel

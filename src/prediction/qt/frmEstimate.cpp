@@ -10,6 +10,7 @@
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 
 namespace varnel {
@@ -59,7 +60,7 @@ frmEstimate::frmEstimate(EstimateWindow& window, QWidget* parent)
       button->setFocusPolicy(Qt::NoFocus);
       button->setGeometry(left, stripTop, x(panel.Width), y(window.stbEstimate.Height));
       const int number = static_cast<int>(i) + 1;
-      connect(button, &QPushButton::clicked, this, [this, number] { OnPanelClick(number); });
+      connect(button, &QPushButton::clicked, this, GuardedSlot([this, number] { OnPanelClick(number); }));
     }
     buttons_.push_back(button);
     left += x(panel.Width);
@@ -86,13 +87,15 @@ QPushButton* frmEstimate::PanelButton(int number) const {
   return buttons_[static_cast<size_t>(number - 1)];
 }
 
-void frmEstimate::showEvent(QShowEvent* event) {
+void frmEstimate::showEvent(QShowEvent* event) try {
   QDialog::showEvent(event);
   // Once: a later activation (back from the help viewer) keeps the user's row.
   if (activated_) return;
   activated_ = true;
   window_.Activate();
   SyncFromWindow();
+} catch (...) {
+  ReportEventError(this, event);
 }
 
 void frmEstimate::OnPanelClick(int number) {

@@ -12,6 +12,7 @@
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "platform/qt/ThemeDecoration.h"
 
@@ -98,7 +99,7 @@ frmMethodExpert::frmMethodExpert(MethodExpertWindow& window, QWidget* parent)
       button->setFocusPolicy(Qt::NoFocus);
       button->setGeometry(left, stripTop, t.x(width), t.y(layout.strip.height));
       const int number = static_cast<int>(i) + 1;
-      connect(button, &QPushButton::clicked, this, [this, number] { OnPanelClick(number); });
+      connect(button, &QPushButton::clicked, this, GuardedSlot([this, number] { OnPanelClick(number); }));
     }
     buttons_.push_back(button);
     left += t.x(width);
@@ -161,7 +162,7 @@ QPushButton* frmMethodExpert::PanelButton(int number) const {
   return buttons_[static_cast<size_t>(number - 1)];
 }
 
-void frmMethodExpert::showEvent(QShowEvent* event) {
+void frmMethodExpert::showEvent(QShowEvent* event) try {
   QDialog::showEvent(event);
   // Once: a later activation (back from the help viewer) keeps the user's row.
   if (activated_) return;
@@ -173,15 +174,19 @@ void frmMethodExpert::showEvent(QShowEvent* event) {
     decoration.CreateSimpleShadows(*this, *part, shadowCount_, offset);
   window_.Activate();
   SyncFromWindow();
+} catch (...) {
+  ReportEventError(this, event);
 }
 
-void frmMethodExpert::keyPressEvent(QKeyEvent* event) {
+void frmMethodExpert::keyPressEvent(QKeyEvent* event) try {
   if (event->key() == Qt::Key_F1) {
     window_.ShowHelp();
     event->accept();
     return;
   }
   QDialog::keyPressEvent(event);
+} catch (...) {
+  ReportEventError(this, event);
 }
 
 void frmMethodExpert::OnPanelClick(int number) {

@@ -8,6 +8,7 @@
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 
 namespace varnel {
@@ -33,9 +34,9 @@ frmKTKQData::frmKTKQData(KTKQDataWindow& window, QWidget* parent)
   cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("Cancel"));
   cancel_->setAutoDefault(false);
-  connect(ok_, &QPushButton::clicked, this, [this] {
+  connect(ok_, &QPushButton::clicked, this, GuardedSlot([this] {
     if (window_.OK()) done(QDialog::Accepted);
-  });
+  }));
   connect(cancel_, &QPushButton::clicked, this, &frmKTKQData::reject);
 
   auto* buttons = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "prediction/qt/frmEstimate.h"
 
@@ -46,7 +47,7 @@ frmReference::frmReference(ReferenceWindowBase& window, QWidget* parent)
       button->setFocusPolicy(Qt::NoFocus);
       button->setGeometry(left, y(stripTopTwips), x(panel.Width), y(window.stbSettings.Height));
       const int number = static_cast<int>(i) + 1;
-      connect(button, &QPushButton::clicked, this, [this, number] { window_.PanelClick(number); });
+      connect(button, &QPushButton::clicked, this, GuardedSlot([this, number] { window_.PanelClick(number); }));
     }
     buttons_.push_back(button);
     if (i > 0) left += x(panel.Width);
@@ -63,12 +64,14 @@ QPushButton* frmReference::PanelButton(int number) const {
   return buttons_[static_cast<size_t>(number - 1)];
 }
 
-void frmReference::showEvent(QShowEvent* event) {
+void frmReference::showEvent(QShowEvent* event) try {
   QDialog::showEvent(event);
   if (activated_) return;
   activated_ = true;
   window_.Activate();
   setWindowTitle(QString::fromStdString(window_.Caption()));
+} catch (...) {
+  ReportEventError(this, event);
 }
 
 void frmReference::reject() {

@@ -28,6 +28,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "files/dialect/clsMVFileJSON.h"
@@ -35,6 +36,7 @@
 #include "platform/qt/QtUserMessages.h"
 #include "support/BuildTreeFile.h"
 #include "support/qt/MessageBoxOnScreen.h"
+#include "support/qt/XServerProbe.h"
 
 namespace varnel {
 namespace {
@@ -200,7 +202,14 @@ TEST(SmallScreenMessageBox, TheWarningOfAHundredThousandDuplicateKeysFitsAndIsAn
     screen->grabWindow(0).save(QString::fromStdString(test::BuildTreeFile("small-screen-warning-box.png")));
     looked = true;
 
-    // A click of the mouse on OK, through the X server.
+    // A click of the mouse on OK, through the X server, once the server has
+    // the box mapped where the program has it.
+    const bool placed = WaitUntil([&] {
+      const unsigned window = test::XWindowOf(*box);
+      const std::optional<QPoint> origin = test::XWindowOrigin(window);
+      return test::XWindowViewable(window) && origin && *origin == box->mapToGlobal(QPoint(0, 0));
+    });
+    EXPECT_TRUE(placed) << "the X server does not show the box where the program has it";
     const QAbstractButton* ok = box->button(QMessageBox::Ok);
     const QPoint at = ok->mapToGlobal(ok->rect().center());
     const std::string click = "xdotool mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) +

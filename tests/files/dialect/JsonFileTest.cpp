@@ -9,6 +9,7 @@
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
 #include "files/dialect/clsMVFileJSON.h"
+#include "support/SameText.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -63,7 +64,7 @@ TEST(JsonFile, ReadChangeAndSaveKeepsUnknownBlocksAndComments) {
   EXPECT_EQ(file.GetParserErrors(), "");
 
   const std::string saved = Bytes(path);
-  EXPECT_EQ(saved, Bytes(kData / "dialect" / "commented_project_saved.mvvl"));
+  EXPECT_TRUE(test::SameText(saved, Bytes(kData / "dialect" / "commented_project_saved.mvvl")));
 
   // Its comment-free form, decoded as Windows-1252, is strict JSON.
   const std::string plain = std::regex_replace(Cp1252ToUtf8(saved), std::regex(R"(/\*[^*]*\*/)"), "");

@@ -132,10 +132,6 @@ TEST_F(GridViewSmoke, ListsAndButtonsOfTheCells) {
   EXPECT_FALSE(view.ListOpen());
 }
 
-// Room past the last column (24 pixels, a button laid over the grid's right
-// end): scrolled fully right, the last column ends that far inside the
-// viewport, also where every column fits without scrolling, and the left
-// column starts at the left edge, where the grid's hit test has it.
 // The columns' group heading is drawn once, centred across its columns, on
 // the upper half of the heading band; the headings fill the lower half.
 TEST(GridViewGroupHeadings, DrawnOnceAcrossTheirColumnsAboveTheHeadings) {
