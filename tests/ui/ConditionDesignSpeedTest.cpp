@@ -4,18 +4,14 @@
 // new speed; cleared, the project has no design speed until one is chosen.
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <QTest>
-
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/ProjectObjects.h"
 #include "model/clsMVSpeedPerformance.h"
-#include "platform/DataGridClipboard.h"
 #include "platform/qt/GridView.h"
 #include "support/qt/ScopedUserLocale.h"
+#include "ui/ConditionSpeedTyping.h"
 #include "ui/ShownModeWindowFixture.h"
 #include "ui/entry/EntryKind.h"
 #include "ui/entry/EntryTableRows.h"
@@ -35,15 +31,8 @@ void FourSpeedsDesign16(ProjectObjects& project) {
   speeds.LetDesignSpeedIndex(2);
 }
 
-struct Window {
-  int16_t mode;  // 0 resistance, 1 propulsion
-  const char* locale;
-};
-
-std::string NameOf(const Window& w) {
-  return std::string(w.mode == 0 ? "Resistance" : "Propulsion") + (std::string(w.locale) == "C" ? "Point" : "Comma");
-}
-void PrintTo(const Window& w, std::ostream* out) { *out << NameOf(w); }
+using Window = test::ModeAndLocale;
+using test::NameOf;
 
 // What the user does to one speed row: types a speed (an empty text clears
 // the row) or pastes one. Numbers are written with "." and typed and pasted
@@ -86,23 +75,14 @@ TEST_P(ConditionDesignSpeed, StaysTheChosenSpeedThroughTypingAndPasting) {
     test::ScopedUserLocale locale{GetParam().locale};  // after the theme, which starts from "."
     f.main.SetEntryDataType(kEntryCondition);
     f.window->FillDataEntryTables(kEntryCondition);
-    auto& view = f.Child<GridView>("dtbEntryTable");
-    DataGrid& grid = view.Grid();
-    view.setFocus();
+    test::SpeedRowTyping table(f.Child<GridView>("dtbEntryTable"));
+    DataGrid& grid = table.Grid();
     ASSERT_EQ(grid.Cell(Row::kRowDesignSpeed, kEntryValueColumn).Text(), local("16.00"));
 
-    test::ClickGridCell(grid, c.row, kEntryValueColumn);
-    const std::string text = local(c.text);
-    if (c.paste) {
-      SetClipboardText(text + "\r\n");
-      QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
-    } else {
-      if (text.empty())
-        QTest::keyClick(&view, Qt::Key_Backspace);
-      else
-        QTest::keyClicks(&view, QString::fromStdString(text));
-      QTest::keyClick(&view, Qt::Key_Return);
-    }
+    if (c.paste)
+      table.Paste(c.row - Row::kRowFirstSpeed, c.text);
+    else
+      table.Type(c.row - Row::kRowFirstSpeed, c.text);
 
     const clsMVSpeedPerformance& speeds = *f.life.Objects().speedPerformance;
     std::vector<double> stored;

@@ -1,7 +1,7 @@
 #include "ui/entry/modEntryDataCondition.h"
 
+#include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "core/modMVAllData.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/UserEnteredResults.h"
 #include "platform/modMVKeyPress.h"
 #include "prediction/modEstimate.h"
 #include "ui/entry/EntryTableRows.h"
@@ -63,38 +64,22 @@ bool IsSpeedRow(int32_t row) {
   return row >= ConditionEntryTable::kRowFirstSpeed && row <= ConditionEntryTable::kRowLastSpeed;
 }
 
-// A speed as the design speed row lists it; none for a record without a speed.
-std::optional<std::string> ShownSpeed(const clsMVSpeedPerformance& speeds, int16_t index) {
-  if (!(speeds.Record(index).Speed > 0)) return std::nullopt;
-  return speeds.SpeedFormatted(index);
-}
+// One speed of the list while it is sorted: the record it carries and the
+// row it came from.
+struct SortedSpeed {
+  SpeedPerformanceRecord record;
+  int16_t fromRow = 0;
+};
 
-std::optional<std::string> ShownDesignSpeed(const clsMVSpeedPerformance& speeds) {
-  if (!speeds.HasDesignSpeed()) return std::nullopt;
-  return ShownSpeed(speeds, speeds.DesignSpeedIndex());
-}
-
-// The record of the speed listed as `shown`, or -1 when the list no longer holds it.
-int16_t IndexOfShownSpeed(const clsMVSpeedPerformance& speeds, const std::string& shown) {
-  for (int16_t i = 0; i < speeds.count(); ++i)
-    if (ShownSpeed(speeds, i) == shown) return i;
-  return -1;
+// Speed row `k` takes `speed`: a speed that changes keeps only what the user
+// entered for it, as its computed results belong to the speed it had.
+void StoreChangedSpeed(const ProjectObjects& o, int16_t k, double speed) {
+  clsMVSpeedPerformance& speeds = *o.speedPerformance;
+  const SpeedPerformanceRecord& record = speeds.Record(k);
+  if (record.Speed != speed) speeds.LetRecord(RecordForChangedSpeed(record, speed, o), k);
 }
 
 }  // namespace
-
-void BubbleSortDoubles(std::array<double, 10>& values) {
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (size_t i = 0; i + 1 < values.size(); ++i) {
-      if (values[i] > values[i + 1]) {
-        std::swap(values[i], values[i + 1]);
-        exchanged = true;
-      }
-    }
-  }
-}
 
 ProjectObjects& ConditionEntryTable::Objects() { return dispatcher_.Life().Objects(); }
 
@@ -302,6 +287,21 @@ void ConditionEntryTable::WriteSpeedRows(DataGrid& table) {
     if (ReadsAsLocaleNumber(first) && GetDoubleFromString(first) == 0)
       table.Cell(kRowFirstSpeed, kEntryValueColumn).LetText("");
   }
+  HoldShownSpeedTexts(table);
+}
+
+void ConditionEntryTable::HoldShownSpeedTexts(DataGrid& table) {
+  auto held = std::find_if(shownSpeedTexts_.begin(), shownSpeedTexts_.end(),
+                           [&](const auto& entry) { return entry.first == &table; });
+  if (held == shownSpeedTexts_.end()) held = shownSpeedTexts_.insert(held, {&table, {}});
+  for (int32_t k = 0; k < kSpeedRows; ++k)
+    held->second[static_cast<size_t>(k)] = table.Cell(kRowFirstSpeed + k, kEntryValueColumn).Text();
+}
+
+bool ConditionEntryTable::ShowsWrittenSpeedText(const DataGrid& table, int32_t k, const std::string& text) const {
+  for (const auto& [shown, texts] : shownSpeedTexts_)
+    if (shown == &table) return texts[static_cast<size_t>(k)] == text;
+  return false;
 }
 
 void ConditionEntryTable::SortSpeedArray(DataGrid& table) {
@@ -318,30 +318,59 @@ void ConditionEntryTable::SortSpeedArray(DataGrid& table) {
       else
         basis.lengthFt = o.hull->LengthWL(0);
     }
-    std::array<double, 10> s{};
-    for (int32_t i = 0; i < kSpeedRows; ++i) {
-      const double x = GetDoubleFromString(table.Cell(kRowFirstSpeed + i, kEntryValueColumn).Text());
-      s[static_cast<size_t>(i)] = coefficients ? SpeedFromCoefficient(o, basis, x) : x;
+    // Each row carries its whole record. A row the user left as it was
+    // keeps its stored speed exactly (its text is rounded for display);
+    // only a changed row is read from its text.
+    std::vector<SortedSpeed> list;
+    for (int16_t k = 0; k < kSpeedRows; ++k) {
+      const std::string& text = table.Cell(kRowFirstSpeed + k, kEntryValueColumn).Text();
+      const bool held = k < speeds.count();
+      if (ShowsWrittenSpeedText(table, k, text)) {
+        if (held) list.push_back({speeds.Record(k), k});
+        continue;
+      }
+      const double x = GetDoubleFromString(text);
+      const double speed = coefficients ? SpeedFromCoefficient(o, basis, x) : x;
+      if (held) {
+        StoreChangedSpeed(o, k, speed);
+        list.push_back({speeds.Record(k), k});
+      } else {
+        SortedSpeed added{{}, k};
+        added.record.Speed = speed;
+        list.push_back(std::move(added));
+      }
     }
-    for (double& speed : s) {
+    std::vector<SortedSpeed> kept;
+    for (SortedSpeed& entry : list) {
+      const double speed = entry.record.Speed;
       const double knots = o.units->ConvertUnitSpeed(speed, kSpeedUnitKnots, -1);
       if (knots > kMaxSpeedKnots || speed < 0) {
         ShowWarningMessage(WarningKind::DataError, "Speed error",
                            "Speed [" + FormatGeneral(speed) + "] exceeds allowable range.", -1, -1);
-        speed = 0;
+        continue;
       }
+      if (speed != 0) kept.push_back(std::move(entry));
     }
-    BubbleSortDoubles(s);
-    const std::optional<std::string> design = ShownDesignSpeed(speeds);
-    for (int16_t i = 0; i < speeds.count(); ++i) speeds.LetSpeed(0, i, -1);
-    int16_t n = 0;
-    for (double speed : s)
-      if (speed != 0) ++n;
-    speeds.LetCount(n);
-    for (int16_t i = 0; i < n; ++i) speeds.LetSpeed(s[static_cast<size_t>(kSpeedRows - n + i)], i, -1);
-    // The design speed goes with its speed to wherever the sort put it; a
+    // Equal speeds stay in the order of their rows, each with its own record.
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const SortedSpeed& a, const SortedSpeed& b) { return a.record.Speed < b.record.Speed; });
+    // The design speed goes with its record to wherever the sort put it; a
     // list that no longer holds it has no design speed until one is chosen.
-    if (design) speeds.LetDesignSpeedIndex(IndexOfShownSpeed(speeds, *design));
+    const int16_t design = speeds.HasDesignSpeed() && speeds.Record(speeds.DesignSpeedIndex()).Speed > 0
+                               ? speeds.DesignSpeedIndex()
+                               : int16_t{-1};
+    const auto n = static_cast<int16_t>(kept.size());
+    speeds.LetCount(n);
+    if (design >= 0) speeds.LetDesignSpeedIndex(-1);
+    for (int16_t i = 0; i < n; ++i) {
+      SortedSpeed& entry = kept[static_cast<size_t>(i)];
+      if (design >= 0 && entry.fromRow == design) speeds.LetDesignSpeedIndex(i);
+      speeds.LetRecord(std::move(entry.record), i);
+    }
+    // The results table shows a row per record: a value typed there goes
+    // to the speed its row shows. (Its fill would make an empty list one
+    // speed of 0.)
+    if (n > 0) dispatcher_.Shell().FillActiveResultsTable();
     FillSpeedEntryTableRows(table);
   });
 }
@@ -363,20 +392,24 @@ void ConditionEntryTable::EndEdit(DataGrid& table, bool&) {
       case kRowViscosity: o.waterProperties->LetViscosity(x, -1); break;
       default:
         if (IsSpeedRow(row)) {
-          clsMVSpeedPerformance& speeds = *o.speedPerformance;
           const int16_t k = static_cast<int16_t>(row - kRowFirstSpeed);
-          const std::optional<std::string> design =
-              k == speeds.DesignSpeedIndex() ? ShownDesignSpeed(speeds) : std::nullopt;
+          // The text as the table wrote it stands for the stored speed, which
+          // it shows rounded: nothing to store.
+          if (ShowsWrittenSpeedText(table, k, text)) break;
+          clsMVSpeedPerformance& speeds = *o.speedPerformance;
+          const bool design =
+              k == speeds.DesignSpeedIndex() && k < speeds.count() && speeds.Record(k).Speed > 0;
           if (k >= speeds.count()) {
             // The first speed of an empty list is its design speed.
             if (speeds.count() < 1) speeds.LetDesignSpeedIndex(k);
             speeds.LetCount(static_cast<int16_t>(k + 1));
           }
-          speeds.LetSpeed(ShowAsCoefs() ? SpeedFromCoefficient(o, ReadFroudeBasis(o), x) : x, k, -1);
+          const double speed = ShowAsCoefs() ? SpeedFromCoefficient(o, ReadFroudeBasis(o), x) : x;
+          StoreChangedSpeed(o, k, speed);
           // The design speed typed over is the new speed (the sort takes it
           // along); cleared, there is none until the user chooses one, never
           // a neighbour in its place.
-          if (design && !ShownSpeed(speeds, k)) speeds.LetDesignSpeedIndex(-1);
+          if (design && !(speed > 0)) speeds.LetDesignSpeedIndex(-1);
         }
         break;
     }

@@ -7,15 +7,15 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
 
 struct ProjectObjects;
-
-// Sorts ten values ascending in place, by passes until one exchanges nothing.
-void BubbleSortDoubles(std::array<double, 10>& values);
 
 class ConditionEntryTable final : public IEntryTableModule {
  public:
@@ -56,17 +56,26 @@ class ConditionEntryTable final : public IEntryTableModule {
   // The ten speed rows; keeps the design speed index below the count and
   // rewrites the design speed row.
   void FillSpeedEntryTableRows(DataGrid& table);
-  // Re-reads the ten speed rows, drops (with a "Speed error" box) speeds
-  // above 100 kt and below 0, sorts, stores the non-zero speeds and
-  // rewrites the speed rows. The design speed stays the same speed, at its
-  // new place; when the list lost it, there is none until one is chosen.
+  // Reads the speed rows the user changed, drops (with a "Speed error"
+  // box) speeds above 100 kt and below 0, sorts, stores the non-zero
+  // speeds and rewrites the speed rows. Every speed takes its whole record
+  // along (a changed speed keeps only what the user entered for it, an
+  // added one starts empty), and so does the design speed; when the list
+  // lost it, there is none until one is chosen.
   void SortSpeedArray(DataGrid& table);
 
  private:
   ProjectObjects& Objects();
   void WriteSpeedRows(DataGrid& table);
+  // Remembers the texts the speed rows of `table` show for the stored speeds.
+  void HoldShownSpeedTexts(DataGrid& table);
+  // Whether `text` is what speed row `k` of `table` was last given.
+  bool ShowsWrittenSpeedText(const DataGrid& table, int32_t k, const std::string& text) const;
 
   EntryTableDispatcher& dispatcher_;
+  // Per table: the text each speed row was last given. A row showing it
+  // stands for the stored speed exactly, which it shows rounded.
+  std::vector<std::pair<const DataGrid*, std::array<std::string, kSpeedRows>>> shownSpeedTexts_;
 };
 
 }  // namespace varnel

@@ -130,8 +130,8 @@ TEST_F(ConditionTableTest, FroudeNumbersInTheCoefficientView) {
   EXPECT_EQ(Value(17), "0.000000");
 }
 
-// The speeds re-read from six-decimal Froude numbers are not the stored ones
-// to the last digit; the design speed still goes with its speed.
+// Froude numbers typed into the coefficient view: the design speed goes with
+// its speed.
 TEST_F(ConditionTableTest, DesignSpeedFollowsItsSpeedInTheCoefficientView) {
   clsMVHull& hull = *f.objects().hull;
   hull.LetLengthWL(100, 0);
