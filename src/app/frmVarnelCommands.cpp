@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 
 #include "app/frmVarnel.h"
 #include "core/Clock.h"
@@ -29,6 +30,7 @@
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/clsMVFileDialog.h"
 #include "platform/qt/ScreenMetrics.h"
+#include "platform/qt/WaitCursor.h"
 #include "platform/qt/modMVMinMaxFormSize.h"
 #include "prediction/modEstimate.h"
 #include "reports/modMVPellora.h"
@@ -48,6 +50,22 @@ std::string ProjectFilter() { return std::string(frmVarnel::kProjectFilter) + '\
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
+}
+
+// A path as given on the command line, made absolute against the folder the
+// program started in, so that the project's folder, the recent-file list
+// and the tracker log name the file wherever the program runs later. Only
+// "." parts are dropped: ".." after a link leads where the link leads, so
+// it stays for the system to follow.
+std::string AbsoluteFromStartFolder(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  if (ec) return path;
+  std::filesystem::path cleaned = absolute.root_path();
+  for (const std::filesystem::path& part : absolute.relative_path()) {
+    if (part != ".") cleaned /= part;
+  }
+  return cleaned.string();
 }
 
 }  // namespace
@@ -92,6 +110,8 @@ void frmVarnel::MDIForm_Load(const std::string& commandLine) {
         std::string path(TrimBlanks(commandLine));
         std::erase(path, '"');
         if (path.empty() || Lower(GetFileExtension(path)) != "mvvl") return;
+        path = AbsoluteFromStartFolder(path);
+        WaitCursor wait;
         if (!lifeCycle_.OpenProject(path)) return;  // nothing replaced; the message was shown
         lifeCycle_.SetDefaultGraphSelections();
         StoreRecentFile(path);
@@ -234,6 +254,7 @@ void frmVarnel::mnuFileOpen_Click() {
   clsMVFileDialog dialog;
   const int16_t filterIndex = dialog.ShowOpen(path, this, ProjectFilter(), "Open file...", "", 0);
   if (path.empty() || filterIndex != 0) return;
+  WaitCursor wait;
   if (!lifeCycle_.OpenProject(path)) return;  // nothing replaced; the message was shown
   lifeCycle_.SetDefaultGraphSelections();
   UpdateRecentFileList(path);
@@ -262,6 +283,7 @@ bool frmVarnel::mnuFileSave_Click() {
   const std::string& fileName = lifeCycle_.Objects().project->FileName();
   if (fileName == kUntitled || fileName.empty()) return mnuFileSaveAs_Click();
   const std::string path = lifeCycle_.Objects().project->FilePath();
+  WaitCursor wait;
   if (RefuseUnwritableFile("project", path, kProjectReadOnlyText)) return false;
   if (activeModeWindow_ != nullptr) activeModeWindow_->TaskTable().UpdateTaskListFromTable(lifeCycle_.TaskList());
   const SaveProjectResult result = lifeCycle_.SaveProject();
@@ -274,6 +296,7 @@ bool frmVarnel::mnuFileSaveAs_Click() {
   clsMVFileDialog dialog;
   dialog.ShowSave(path, this, ProjectFilter(), "mvvl", "Save file...", "", "", 0);
   if (path.empty()) return false;
+  WaitCursor wait;
   if (RefuseUnwritableFile("project", path, kProjectReadOnlyText)) return false;
   lifeCycle_.Objects().project->WriteProjectTrackerLog();
   const DateTime now = Now();
@@ -354,6 +377,7 @@ void frmVarnel::OpenRecentFile(const std::string& path) {
                 MessageButtons::Ok, MessageIcon::Information);
     return;
   }
+  WaitCursor wait;
   if (!lifeCycle_.OpenProject(path)) return;  // nothing replaced; the message was shown
   // Like Open, a recent file starts with the default custom graph selections.
   lifeCycle_.SetDefaultGraphSelections();

@@ -23,6 +23,7 @@
 #include "platform/modMVWarningHandler.h"
 #include "platform/qt/ModalRunner.h"
 #include "platform/qt/QtEntryGuard.h"
+#include "platform/qt/WaitCursor.h"
 #include "platform/qt/clsMVFileDialog.h"
 #include "shell/ModeWindow.h"
 #include "shell/TaskListTable.h"
@@ -30,18 +31,6 @@
 #include "ui/frmMVUnits.h"
 
 namespace varnel {
-namespace {
-
-// The wait cursor for the life of the object.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
 
 void frmVarnel::ConnectProjectCommands() {
   const std::pair<QAction*, void (frmVarnel::*)()> commands[] = {

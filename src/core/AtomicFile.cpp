@@ -120,8 +120,10 @@ struct WriteTarget {
   // The mode of the file being replaced; none for a new file, whose mode
   // (and ACL) the system gives it as to any file a program creates.
   std::optional<mode_t> keptMode;
-  // The owner, group and ACL of the file being replaced.
+  // The owner, group and ACL of the file being replaced, and the file as
+  // it was looked at.
   FileOwnership keptOwnership;
+  struct stat fileSeen {};
   // The file is another user's, in a folder with the sticky bit (as /tmp)
   // that is not the saving user's either: only the owner of the file or of
   // the folder (or root) may rename over it there.
@@ -220,6 +222,13 @@ FileWriteProblem LookAtWriteTarget(const std::filesystem::path& linkOrPath, Writ
   }
   target.keptMode = info.st_mode & 07777;
   target.keptOwnership = OwnershipOf(file, info);
+  target.fileSeen = info;
+  // Whoever saves, root too: saved over, the file would stay the other
+  // user's with the new bytes in it (or, taken over, no longer theirs).
+  if (IsAnotherUsersInASharedFolder(folderInfo, info.st_uid)) {
+    return Refuse(FileWriteProblem::OtherUsersFileInSharedFolder, error, "cannot replace " + file.string(),
+                  "another user's file in a shared folder");
+  }
   target.guardedByStickyFolder = GuardedByStickyFolder(folderInfo, info);
   // Root may rename over it all the same; anyone else is told now what the
   // rename would answer.
@@ -260,54 +269,249 @@ bool RandomSuffix(std::string& suffix) {
   return true;
 }
 
-// Creates the temporary of the target under a name no file has, open for
-// writing; -1 (errno set) on failure. A new file is created as any program
-// creates one, so that the system applies the umask or the folder's default
-// ACL; a replacement starts no more open than the file it replaces.
-int CreateTemporary(const WriteTarget& target, std::string& temporary) {
-  const std::string prefix = TemporaryPrefix(target.file);
-  const mode_t mode = target.keptMode ? (*target.keptMode & 0777) : 0666;
+// Creates a file in the target's folder named `prefix` and a random suffix
+// that no file has yet, open for writing; -1 (errno set) on failure.
+int CreateUniqueFile(const WriteTarget& target, const std::string& prefix, mode_t mode, std::string& name) {
   for (int tries = 0; tries < kNameTries; ++tries) {
     std::string suffix;
     if (!RandomSuffix(suffix)) return -1;
-    temporary = prefix + suffix;
-    const int fd = ::openat(target.folderFd.Get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    name = prefix + suffix;
+    const int fd = ::openat(target.folderFd.Get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
 
-// Makes the temporary of the target beside it and writes `bytes` into it,
-// flushed to the disk; on success `temporary` is its name in the folder, on
-// failure it is gone again.
-FileWriteProblem WriteTemporary(const WriteTarget& target, std::string_view bytes, std::string& temporary,
-                                std::string* error) {
-  const int fd = CreateTemporary(target, temporary);
-  if (fd < 0) {
+// Locks the whole of the open file for `type` (F_WRLCK, F_RDLCK) with a
+// record lock the file system honours across machines that share it. The
+// lock is the open file's, not the process's: closing another descriptor
+// of the file in this process does not end it. False (errno set) when the
+// lock is held elsewhere or the file system keeps no locks.
+bool LockWholeFile(int fd, short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// A temporary being written: its name in the folder, the descriptor it is
+// written through, and a second descriptor of it that holds the writer's
+// lock until the temporary is renamed or removed.
+struct Temporary {
+  std::string name;
+  Descriptor file;
+  Descriptor lock;
+  // The owner and group of the file it replaces could be given to it.
+  bool ownershipKept = true;
+};
+
+// Removes the temporary; its lock ends after.
+void Discard(const WriteTarget& target, Temporary& temporary) {
+  temporary.file.Reset(-1);
+  ::unlinkat(target.folderFd.Get(), temporary.name.c_str(), 0);
+  temporary.lock.Reset(-1);
+}
+
+// Creates the temporary of the target, locked and open for writing, and
+// gives it the owner, group and ACL of the file it replaces as far as the
+// user may. A new file is created as any program creates one, so that the
+// system applies the umask or the folder's default ACL; a replacement
+// starts no more open than the file it replaces.
+FileWriteProblem CreateTemporary(const WriteTarget& target, Temporary& temporary, std::string* error) {
+  const mode_t mode = target.keptMode ? (*target.keptMode & 0777) : 0666;
+  temporary.file.Reset(CreateUniqueFile(target, TemporaryPrefix(target.file), mode, temporary.name));
+  if (temporary.file.Get() < 0) {
     // The folder was there a moment ago: it takes no new file (as the
     // folders of /proc do not).
     const bool folderRefuses = errno == ENOENT || errno == ENOTDIR;
-    const FileWriteProblem problem = FileWriteProblemOfError(errno, (target.folder / temporary).native());
+    const FileWriteProblem problem = FileWriteProblemOfError(errno, (target.folder / temporary.name).native());
     return Refuse(folderRefuses ? FileWriteProblem::FolderRefusesFiles : problem, error,
                   "cannot create a file in " + target.folder.string());
   }
+  // The write holds this lock until the temporary is renamed or removed, so
+  // that the clean-up of another run (on this machine or another sharing the
+  // folder) never takes it for a leftover. Where the file system keeps no
+  // locks the write goes on unlocked: the clean-up cannot know the lock
+  // there either, and so removes nothing.
+  if (LockWholeFile(temporary.file.Get(), F_WRLCK)) {
+    temporary.lock.Reset(::fcntl(temporary.file.Get(), F_DUPFD_CLOEXEC, 0));
+  }
+  // The owner first: a change of owner clears the set-id bits the mode gives.
+  if (target.keptMode) temporary.ownershipKept = GiveOwnership(temporary.file.Get(), target.keptOwnership);
+  return FileWriteProblem::None;
+}
+
+// Writes `bytes` into the temporary, with the mode of the file it replaces,
+// flushed to the disk; on failure the temporary is gone again.
+FileWriteProblem FillTemporary(const WriteTarget& target, Temporary& temporary, std::string_view bytes,
+                               std::string* error) {
+  const std::string path = (target.folder / temporary.name).string();
   // The descriptor is closed whatever happens; the reason is taken before
   // close can change errno.
   FileWriteProblem problem = FileWriteProblem::None;
-  // The owner first: a change of owner clears the set-id bits the mode gives.
-  const auto keepModeAndOwner = [&] {
-    if (!target.keptMode) return true;
-    GiveOwnership(fd, target.keptOwnership);
-    return ::fchmod(fd, *target.keptMode) == 0;
-  };
-  if (!WriteAll(fd, bytes) || !keepModeAndOwner() || Flush(fd) != 0) {
-    problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + (target.folder / temporary).string());
+  const int fd = temporary.file.Release();
+  if (!WriteAll(fd, bytes) || (target.keptMode && ::fchmod(fd, *target.keptMode) != 0) || Flush(fd) != 0) {
+    problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + path);
   }
   if (::close(fd) != 0 && problem == FileWriteProblem::None) {
-    problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + (target.folder / temporary).string());
+    problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + path);
   }
-  if (problem != FileWriteProblem::None) ::unlinkat(target.folderFd.Get(), temporary.c_str(), 0);
+  if (problem != FileWriteProblem::None) Discard(target, temporary);
   return problem;
+}
+
+// The bytes of the open file from its start; false (errno set) when it
+// cannot be read.
+bool ReadAllFrom(int fd, std::string& bytes) {
+  bytes.clear();
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) return true;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+}
+
+// The open file holds exactly `bytes`, flushed to the disk; false (errno
+// set) when the system refuses.
+bool OverwriteWith(int fd, std::string_view bytes) {
+  return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
+         ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && Flush(fd) == 0;
+}
+
+// The copy of the old bytes an in-place write keeps beside the file while
+// it writes. It is not a temporary the clean-up removes: after a crash
+// during that write it is the one whole copy of the old file.
+constexpr std::string_view kOldCopyMarker = "varnel-old-";
+
+// Copies `old` into a new file beside the target that only the user may
+// read (the owner of the old file stays the only one it was shared with
+// through the user), flushed with its name; `name` is its name.
+FileWriteProblem CopyOldBytesBeside(const WriteTarget& target, std::string_view old, std::string& name,
+                                    std::string* error) {
+  const std::string prefix = "." + NameStem(target.file.filename().string()) + "." + std::string(kOldCopyMarker);
+  const int fd = CreateUniqueFile(target, prefix, 0600, name);
+  if (fd < 0) {
+    return Refuse(FileWriteProblemOfError(errno), error, "cannot create a file in " + target.folder.string());
+  }
+  FileWriteProblem problem = FileWriteProblem::None;
+  if (!WriteAll(fd, old) || Flush(fd) != 0) {
+    problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + (target.folder / name).string());
+  }
+  if (::close(fd) != 0 && problem == FileWriteProblem::None) {
+    problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + (target.folder / name).string());
+  }
+  if (problem != FileWriteProblem::None) {
+    ::unlinkat(target.folderFd.Get(), name.c_str(), 0);
+    return problem;
+  }
+  FlushFolder(target.folderFd.Get());
+  return FileWriteProblem::None;
+}
+
+// Room on the disk for `size` bytes of the open file before anything of it
+// is overwritten; false (errno set) only when the disk has not that room.
+// A file system that reserves no room says nothing here.
+bool ReserveRoom(int fd, size_t size) {
+  if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return true;
+  return errno != ENOSPC && errno != EDQUOT;
+}
+
+// The file written over where it stands, for a user who cannot give a new
+// file the old one's owner and group: so the file stays its owner's, with
+// its group, mode, ACL and links. The old bytes are first copied beside it;
+// the copy goes once the new bytes are on the disk. A write that fails puts
+// the old bytes back; where even that fails the copy stays and the error
+// names it.
+FileWriteProblem WriteInPlace(const WriteTarget& target, std::string_view bytes, std::string* error) {
+  const std::string path = target.file.string();
+  Descriptor file;
+  file.Reset(::openat(target.folderFd.Get(), target.file.filename().c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+  if (file.Get() < 0) return Refuse(FileWriteProblemOfError(errno, path), error, "cannot write " + path);
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0 || info.st_dev != target.fileSeen.st_dev ||
+      info.st_ino != target.fileSeen.st_ino) {
+    return Refuse(FileWriteProblem::Other, error, "cannot write " + path, "the file was replaced meanwhile");
+  }
+  std::string old;
+  if (!ReadAllFrom(file.Get(), old)) return Refuse(FileWriteProblemOfError(errno), error, "cannot read " + path);
+  std::string copy;
+  const FileWriteProblem copied = CopyOldBytesBeside(target, old, copy, error);
+  if (copied != FileWriteProblem::None) return copied;
+  const auto removeCopy = [&] {
+    ::unlinkat(target.folderFd.Get(), copy.c_str(), 0);
+    FlushFolder(target.folderFd.Get());
+  };
+  if (bytes.size() > old.size() && !ReserveRoom(file.Get(), bytes.size())) {
+    const FileWriteProblem problem = Refuse(FileWriteProblemOfError(errno), error, "cannot write " + path);
+    removeCopy();
+    return problem;
+  }
+  if (OverwriteWith(file.Get(), bytes)) {
+    const int fd = file.Release();
+    if (::close(fd) == 0) {
+      removeCopy();
+      return FileWriteProblem::None;
+    }
+    // Nothing is left to put the old bytes back through.
+    return Refuse(FileWriteProblemOfError(errno), error,
+                  "cannot write " + path + " (its old content is in " + (target.folder / copy).string() + ")");
+  }
+  const int cause = errno;
+  const bool restored = OverwriteWith(file.Get(), old);
+  errno = cause;
+  if (!restored) {
+    return Refuse(FileWriteProblemOfError(cause), error,
+                  "cannot write " + path + " (its old content is in " + (target.folder / copy).string() + ")");
+  }
+  const FileWriteProblem problem = Refuse(FileWriteProblemOfError(cause), error, "cannot write " + path);
+  removeCopy();
+  return problem;
+}
+
+// Writes the file through its temporary, renamed over it; where the old
+// file's owner and group cannot be given to a new file, the file is written
+// in place instead (WriteInPlace).
+FileWriteProblem WriteOver(const WriteTarget& target, std::string_view bytes, std::string* error) {
+  Temporary temporary;
+  FileWriteProblem problem = CreateTemporary(target, temporary, error);
+  if (problem != FileWriteProblem::None) return problem;
+  if (!temporary.ownershipKept) {
+    Discard(target, temporary);
+    return WriteInPlace(target, bytes, error);
+  }
+  problem = FillTemporary(target, temporary, bytes, error);
+  if (problem != FileWriteProblem::None) return problem;
+  const int folder = target.folderFd.Get();
+  if (::renameat(folder, temporary.name.c_str(), folder, target.file.filename().c_str()) == 0) {
+    FlushFolder(folder);
+    return FileWriteProblem::None;
+  }
+  const bool stickyRefusal = target.guardedByStickyFolder && (errno == EPERM || errno == EACCES);
+  problem = stickyRefusal ? FileWriteProblem::OtherUsersFile : FileWriteProblemOfError(errno, target.file.native());
+  Fail(error, "cannot replace " + target.file.string());
+  Discard(target, temporary);
+  return problem;
+}
+
+// Removes the temporary at `path` when its lock can be taken: no write
+// holds it. One whose lock is held, or whose lock cannot be known (it
+// cannot be opened, the file system keeps no locks), stays.
+void RemoveUnlessLocked(const std::filesystem::path& path) {
+  Descriptor file;
+  file.Reset(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat opened {};
+  if (file.Get() < 0 || ::fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return;
+  // A read lock is refused while a writer holds its lock.
+  if (!LockWholeFile(file.Get(), F_RDLCK)) return;
+  // Still the file that was locked under that name.
+  struct stat named {};
+  if (::lstat(path.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) return;
+  ::unlink(path.c_str());
 }
 
 }  // namespace
@@ -323,7 +527,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
     std::error_code fileEc;
     if (it->symlink_status(fileEc).type() != std::filesystem::file_type::regular) continue;
     const std::filesystem::file_time_type modified = it->last_write_time(fileEc);
-    if (!fileEc && modified < started) std::filesystem::remove(it->path(), fileEc);
+    if (!fileEc && modified < started) RemoveUnlessLocked(it->path());
   }
 }
 
@@ -333,19 +537,8 @@ bool WriteFileAtomically(const std::filesystem::path& linkOrPath, std::string_vi
   FileWriteProblem problem = FindWriteTarget(linkOrPath, target, error);
   if (problem == FileWriteProblem::None) {
     RemoveStaleTemporaries(target.file);
-    std::string temporary;
-    problem = WriteTemporary(target, bytes, temporary, error);
-    if (problem == FileWriteProblem::None) {
-      const int folder = target.folderFd.Get();
-      if (::renameat(folder, temporary.c_str(), folder, target.file.filename().c_str()) == 0) {
-        FlushFolder(folder);
-        return true;
-      }
-      const bool stickyRefusal = target.guardedByStickyFolder && (errno == EPERM || errno == EACCES);
-      problem = stickyRefusal ? FileWriteProblem::OtherUsersFile : FileWriteProblemOfError(errno, target.file.native());
-      Fail(error, "cannot replace " + target.file.string());
-      ::unlinkat(folder, temporary.c_str(), 0);
-    }
+    problem = WriteOver(target, bytes, error);
+    if (problem == FileWriteProblem::None) return true;
   }
   NoteFileWriteFailure(problem);
   return false;
@@ -355,9 +548,11 @@ FileWriteProblem TryWholeFileWrite(const std::filesystem::path& path, size_t tri
   WriteTarget target;
   FileWriteProblem problem = FindWriteTarget(path, target, nullptr);
   if (problem != FileWriteProblem::None) return problem;
-  std::string temporary;
-  problem = WriteTemporary(target, std::string(trialBytes, '\0'), temporary, nullptr);
-  if (problem == FileWriteProblem::None) ::unlinkat(target.folderFd.Get(), temporary.c_str(), 0);
+  Temporary temporary;
+  problem = CreateTemporary(target, temporary, nullptr);
+  if (problem != FileWriteProblem::None) return problem;
+  problem = FillTemporary(target, temporary, std::string(trialBytes, '\0'), nullptr);
+  if (problem == FileWriteProblem::None) Discard(target, temporary);
   return problem;
 }
 

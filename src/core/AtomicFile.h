@@ -9,13 +9,24 @@
 //
 // A new file is created as any program creates one: the system gives it
 // its mode from the user's umask, or its ACL from the folder's default ACL.
-// A replaced file keeps its mode, and its owner, group and own ACL as far
-// as the saving user may give them (FileOwnership.h). The rename is flushed
-// too, so that after a power cut the folder names the new file. Replacing
-// puts a new file in the old one's place, so it drops the old file's other
-// extended attributes and ends its hard links: the other names of the old
-// file keep the old bytes. Another user's file in a folder with the sticky
-// bit (as /tmp) is refused: only its owner may replace it there.
+// A replaced file keeps its mode, and its owner, group and own ACL
+// (FileOwnership.h). The rename is flushed too, so that after a power cut
+// the folder names the new file. Replacing puts a new file in the old one's
+// place, so it drops the old file's other extended attributes and ends its
+// hard links: the other names of the old file keep the old bytes.
+//
+// Where the saving user cannot give a new file the old one's owner and
+// group (another user's file the user may write), the file is written over
+// where it stands instead, so that it stays its owner's: the old bytes are
+// first copied beside it (".name.varnel-old-XXXXXX", only the user may read
+// it), and the copy is removed once the new bytes are on the disk. A failed
+// write puts the old bytes back.
+//
+// Another user's file in a folder with the sticky bit (as /tmp) is refused:
+// only its owner may replace it there. In a sticky folder every user may
+// write in, a file owned neither by the saving user nor by the folder's
+// owner is refused to every user, root too: anyone may have put it there
+// to catch what is saved under its name.
 #pragma once
 
 #include <filesystem>
@@ -39,9 +50,12 @@ FileWriteProblem TryWholeFileWrite(const std::filesystem::path& path, size_t tri
 
 // Removes what writes of `path` left behind when a program was killed during
 // them: files beside it named as WriteFileAtomically names its temporary
-// (".name.varnel-save-XXXXXX", a name no other tool gives a file) and last
-// changed before this process started. A write in progress keeps changing
-// its temporary, so it is never that old.
+// (".name.varnel-save-XXXXXX", a name no other tool gives a file), last
+// changed before this process started, and not locked. A write holds a
+// record lock on its temporary until it is renamed (honoured across
+// machines sharing the folder), so a save in progress in another run is
+// never removed, however slowly it writes; a temporary whose lock cannot be
+// known stays too.
 void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 // Appends the bytes in one write where the system allows (the file is

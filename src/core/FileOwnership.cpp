@@ -33,7 +33,7 @@ FileOwnership OwnershipOf(const std::filesystem::path& file, const struct stat& 
   return {info.st_uid, info.st_gid, AccessAclOf(file)};
 }
 
-void GiveOwnership(int fd, const FileOwnership& ownership) {
+bool GiveOwnership(int fd, const FileOwnership& ownership) {
   // Each step the user may not take (or the file system does not know)
   // leaves that part as the new file has it.
   if (::fchown(fd, ownership.owner, ownership.group) != 0) {
@@ -42,6 +42,13 @@ void GiveOwnership(int fd, const FileOwnership& ownership) {
   [[maybe_unused]] const int acl =
       ownership.acl.empty() ? ::fremovexattr(fd, kAccessAcl)
                             : ::fsetxattr(fd, kAccessAcl, ownership.acl.data(), ownership.acl.size(), 0);
+  struct stat given {};
+  return ::fstat(fd, &given) == 0 && given.st_uid == ownership.owner && given.st_gid == ownership.group;
+}
+
+bool IsAnotherUsersInASharedFolder(const struct stat& folder, uid_t owner) {
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return shared && owner != ::geteuid() && owner != folder.st_uid;
 }
 
 }  // namespace varnel

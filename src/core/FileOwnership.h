@@ -24,8 +24,15 @@ FileOwnership OwnershipOf(const std::filesystem::path& file, const struct stat& 
 // Gives the open file `ownership`: the owner and group where the user may
 // (root always; another user keeps the group when a member of it), and the
 // ACL, dropping any the file was given by its folder's default ACL. What
-// the user may not give is left as it is; the file is written all the
-// same. Sets no mode: the caller gives the mode afterwards.
-void GiveOwnership(int fd, const FileOwnership& ownership);
+// the user may not give is left as it is. Sets no mode: the caller gives
+// the mode afterwards. True when the file now has the owner and group of
+// `ownership`.
+bool GiveOwnership(int fd, const FileOwnership& ownership);
+
+// Whether something owned by `owner` in the folder `folder` describes is
+// another user's in a shared folder: one with the sticky bit that every
+// user may write in (as /tmp), where anyone may have put it, and `owner`
+// is neither the user nor the folder's owner.
+bool IsAnotherUsersInASharedFolder(const struct stat& folder, uid_t owner);
 
 }  // namespace varnel

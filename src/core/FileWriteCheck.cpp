@@ -65,6 +65,9 @@ std::string FileWriteProblemText(FileWriteProblem problem) {
       return "The file is read-only.";
     case FileWriteProblem::OtherUsersFile:
       return "The file belongs to another user and cannot be replaced.";
+    case FileWriteProblem::OtherUsersFileInSharedFolder:
+      return "The file belongs to another user in a shared folder, who would keep it with what you save in it; "
+             "it is not replaced.";
     case FileWriteProblem::OtherUsersLink:
       return "The path passes through a link that another user made in a shared folder; it is not followed.";
     case FileWriteProblem::NoPermission:

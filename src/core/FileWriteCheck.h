@@ -16,6 +16,10 @@ enum class FileWriteProblem {
   NotAFile,       // the name is that of a folder or a device
   ReadOnlyFile,   // an existing file without write permission
   OtherUsersFile,  // another user's file in a folder with the sticky bit (as /tmp)
+  // another user's file in a sticky folder every user may write (as /tmp),
+  // refused whoever saves, root too: it may have been put there to catch
+  // what is saved under its name
+  OtherUsersFileInSharedFolder,
   OtherUsersLink,  // the path passes through another user's link in a shared folder (as /tmp)
   NoPermission,   // no permission to make a file in the folder
   ReadOnlyDisk,   // the file system is mounted read-only

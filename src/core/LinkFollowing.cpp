@@ -7,6 +7,8 @@
 #include <cstring>
 #include <deque>
 
+#include "core/FileOwnership.h"
+
 namespace varnel {
 namespace {
 
@@ -26,8 +28,7 @@ FileWriteProblem Refuse(FileWriteProblem problem, std::string* error, const std:
 bool IsAnotherUsersLinkInASharedFolder(const fs::path& folder, const struct stat& link) {
   struct stat info {};
   if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0) return false;
-  const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
-  return shared && link.st_uid != ::geteuid() && link.st_uid != info.st_uid;
+  return IsAnotherUsersInASharedFolder(info, link.st_uid);
 }
 
 // The folder above `resolved`, a path free of links (so its parent by name

@@ -44,6 +44,16 @@ class MainWindowSaveBesideOtherFiles : public test::ProgramWindowTest {
     services.messages.messages.clear();
     window->mnuFileSave->trigger();
   }
+  // The command was refused with one "File Write Error" naming the file and
+  // `reason`, and no error window.
+  void ExpectRefused(const char* command, const fs::path& path, const std::string& reason) {
+    SCOPED_TRACE(command);
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+    EXPECT_NE(services.messages.messages[0].text.find(path.string()), std::string::npos);
+    EXPECT_NE(services.messages.messages[0].text.find(reason), std::string::npos) << services.messages.messages[0].text;
+    EXPECT_TRUE(services.errors.errors.empty());
+  }
   void ExpectNoMessage() {
     for (const auto& message : services.messages.messages) ADD_FAILURE() << message.title << ": " << message.text;
     EXPECT_TRUE(services.errors.errors.empty());
@@ -111,14 +121,7 @@ TEST_F(MainWindowSaveBesideOtherFiles, AnotherUsersLinkInASharedFolderCannotRedi
   ASSERT_EQ(::lchown(link.c_str(), kNobody, kNobody), 0);
 
   const auto expectRefused = [&](const char* command) {
-    SCOPED_TRACE(command);
-    ASSERT_EQ(services.messages.messages.size(), 1u);
-    EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
-    EXPECT_NE(services.messages.messages[0].text.find(link.string()), std::string::npos);
-    EXPECT_NE(services.messages.messages[0].text.find("a link that another user made in a shared folder"),
-              std::string::npos)
-        << services.messages.messages[0].text;
-    EXPECT_TRUE(services.errors.errors.empty());
+    ExpectRefused(command, link, "a link that another user made in a shared folder");
   };
   OpenProject(kFixture.string());
   dialogs.Choose(link.string(), 0);
@@ -129,6 +132,71 @@ TEST_F(MainWindowSaveBesideOtherFiles, AnotherUsersLinkInASharedFolderCannotRedi
   expectRefused("Save");
   EXPECT_EQ(Contents(victim), kept);
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+}
+
+// In a shared folder (as /tmp) another user left a private file under the
+// name root saves to: Save As, and Save of the file opened, are refused
+// with a message that says why; the file stays that user's, unread.
+TEST_F(MainWindowSaveBesideOtherFiles, AnotherUsersFileInASharedFolderIsRefusedToRoot) {
+  if (!test::ScopedUnprivilegedUser::Possible()) GTEST_SKIP() << "needs root, to own a file for another user";
+  test::FolderForEveryUser shared;
+  const fs::path planted = shared.MakeStickyFolder("tmp") / "shared.mvvl";
+  fs::copy_file(kFixture, planted);
+  ASSERT_EQ(::chown(planted.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chmod(planted.c_str(), 0600), 0);
+  const std::string kept = Contents(planted);
+
+  const auto expectRefused = [&](const char* command) {
+    ExpectRefused(command, planted, "The file belongs to another user in a shared folder");
+  };
+  OpenCopy(dir.path() / "mine.mvvl");
+  dialogs.Choose(planted.string(), 0);
+  window->mnuFileSaveAs->trigger();
+  expectRefused("Save As");
+  OpenProject(planted.string());
+  Save();
+  expectRefused("Save");
+  EXPECT_EQ(Contents(planted), kept);
+  struct stat info {};
+  ASSERT_EQ(::stat(planted.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+// A colleague saves nobody's project in their team's folder, private but
+// for the colleague its ACL names: the project stays nobody's, with its
+// group and ACL, and nobody reads the colleague's version.
+TEST_F(MainWindowSaveBesideOtherFiles, AColleaguesSaveLeavesTheProjectItsOwners) {
+  if (!test::ScopedUnprivilegedUser::Possible()) GTEST_SKIP() << "needs root, to act as two other users";
+  std::string output;
+  if (!test::RunForOutput("command -v setfacl", output)) GTEST_SKIP() << "setfacl is missing (Debian package acl)";
+  constexpr uid_t kColleague = 4243;
+  constexpr gid_t kTeam = 4242;
+  test::FolderForEveryUser shared;
+  const fs::path team = shared.MakeFolder("team", false);
+  ASSERT_EQ(::chown(team.c_str(), kNobody, kTeam), 0);
+  ASSERT_EQ(::chmod(team.c_str(), 0775), 0);
+  const fs::path project = team / "p6.mvvl";
+  OpenCopy(project);
+  ASSERT_EQ(::chown(project.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chmod(project.c_str(), 0600), 0);
+  ASSERT_TRUE(test::RunForOutput("setfacl -m u:" + std::to_string(kColleague) + ":rw " + test::Quoted(project), output))
+      << output;
+  const std::string aclBefore = test::AclOf(project);
+  life.Objects().project->LetDescription("the colleague's version");
+  {
+    test::ScopedUnprivilegedUser colleague(kColleague, kColleague, {kTeam});
+    Save();
+  }
+  ExpectNoMessage();
+  struct stat info {};
+  ASSERT_EQ(::stat(project.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNobody);
+  EXPECT_EQ(test::AclOf(project), aclBefore);
+  EXPECT_EQ(std::distance(fs::directory_iterator(team), {}), 1);
+  test::ScopedUnprivilegedUser owner;
+  EXPECT_NE(Contents(project).find("the colleague's version"), std::string::npos);
 }
 
 // The project tracker log, made anew by a save, is created as any new file:

@@ -18,6 +18,7 @@
 #include "model/ProjectLifeCycle.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ScopedPlatformEnvironment.h"
+#include "platform/modMVSystemUtilities.h"
 #include "platform/SettingsStore.h"
 #include "platform/qt/FileDialogService.h"
 #include "shell/ModeWindow.h"
@@ -201,6 +202,62 @@ TEST_F(MainWindowTest, AQuotedPathWithBlanksOpens) {
   frmVarnel& main = Start({"  \"" + path + "\"  "});
   EXPECT_EQ(main.windowTitle(), "VarnelDesk - [My Ship.MVVL]");
   EXPECT_EQ(life.Objects().project->FilePath(), path);
+}
+
+// While it lives, the process works in `folder`, as a program started there.
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const fs::path& folder) : old_(fs::current_path()) { fs::current_path(folder); }
+  ~ScopedCurrentFolder() { fs::current_path(old_); }
+  ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+  ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+ private:
+  fs::path old_;
+};
+
+// Started in a folder with a path relative to it, the program names the
+// project by its whole path: in the project, the recent-file list, the
+// saved file and the tracker log; started from elsewhere, the recent entry
+// still opens it.
+TEST_F(MainWindowTest, APathRelativeToTheStartFolderIsMadeWhole) {
+  const fs::path start = fs::path(env.Root()) / "start";
+  const fs::path folder = start / "work";
+  fs::create_directories(folder);
+  const std::string whole = (folder / "Rel.mvvl").string();
+  const std::string wholeFolder = folder.string() + "/";
+  for (const std::string& given : {std::string("work/Rel.mvvl"), std::string("./work/./Rel.mvvl")}) {
+    SCOPED_TRACE(given);
+    fs::copy_file(kFixture, whole, fs::copy_options::overwrite_existing);
+    {
+      const ScopedCurrentFolder startedIn(start);
+      ProjectLifeCycle started;
+      frmVarnel& main = StartOn(started, given);
+      EXPECT_EQ(main.windowTitle(), "VarnelDesk - [Rel.mvvl]");
+      EXPECT_EQ(started.Objects().project->FilePath(), whole);
+      EXPECT_EQ(started.Objects().project->FileFolder(), wholeFolder);
+      ASSERT_FALSE(ReadRecentFiles().empty());
+      EXPECT_EQ(ReadRecentFiles()[0], whole);
+      started.SetProjectChanged(true);
+      services.clock.now.hour += 1;  // an hour's work: the save logs it
+      main.mnuFileSave->trigger();
+      window.TakeApart();
+    }
+    const std::string saved = test::ReadFileText(whole);
+    EXPECT_NE(saved.find("\"FileFolder\": \"" + wholeFolder + "\""), std::string::npos) << saved.substr(0, 300);
+    EXPECT_NE(saved.find("\"FilePath\": \"" + whole + "\""), std::string::npos) << saved.substr(0, 300);
+    const std::string log = test::ReadFileText(
+        (fs::path(GetCommonFilesFolder()) / "Marivolta Shared" / "ProjectTracker" / "ProjectTracker.log").string());
+    EXPECT_TRUE(log.ends_with("|" + wholeFolder + "\r\n")) << log;
+
+    ProjectLifeCycle elsewhere;
+    frmVarnel& later = StartOn(elsewhere, "");
+    services.messages.messages.clear();
+    later.mnuRecentFile[1]->trigger();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(elsewhere.Objects().project->FilePath(), whole);
+    window.TakeApart();
+  }
 }
 
 TEST_F(MainWindowTest, CommandLinesThatOpenNothing) {

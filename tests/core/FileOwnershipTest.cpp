@@ -82,7 +82,8 @@ TEST(FileOwnership, AFileKeepsItsOwnAclAndGetsNoneItHadNot) {
 }
 
 // A user who may not give the old group (not a member of it) still saves
-// the file, which stays the user's.
+// the file, which stays the user's and keeps its group: it is written where
+// it stands.
 TEST(FileOwnership, AGroupTheUserMayNotGiveDoesNotStopTheSave) {
   if (!test::ScopedUnprivilegedUser::Possible()) GTEST_SKIP() << "needs root, to act as another user";
   test::FolderForEveryUser shared;
@@ -97,7 +98,7 @@ TEST(FileOwnership, AGroupTheUserMayNotGiveDoesNotStopTheSave) {
   }
   const struct stat info = StatOf(path);
   EXPECT_EQ(info.st_uid, kNobody);
-  EXPECT_EQ(info.st_gid, kNobody);
+  EXPECT_EQ(info.st_gid, 0u);
   EXPECT_EQ(info.st_mode & 07777, 0664u);
   EXPECT_EQ(Contents(path), "new");
 }

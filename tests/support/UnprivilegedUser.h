@@ -1,8 +1,10 @@
 // While it lives, a test run as root works on files with the rights of an
-// ordinary user ("nobody"), so that a folder without write permission
-// refuses it as it refuses the program's users; run as any other user, the
-// test keeps its own rights. Only the effective ids change (on every thread
-// of the process), so the root rights come back when it ends.
+// ordinary user ("nobody", or another user a test names by number, with its
+// own group and the further groups it is a member of), so that a folder
+// without write permission refuses it as it refuses the program's users;
+// run as any other user, the test keeps its own rights. Only the effective
+// ids change (on every thread of the process), so the root rights come back
+// when it ends.
 //
 // The user has to reach the folders the test gives it: FolderForEveryUser
 // makes them where every user may pass.
@@ -30,16 +32,17 @@ class ScopedUnprivilegedUser {
   // that needs them skips without.
   static bool Possible() { return ::geteuid() == 0; }
 
-  ScopedUnprivilegedUser() {
+  ScopedUnprivilegedUser() : ScopedUnprivilegedUser(kNobody, kNobody) {}
+  ScopedUnprivilegedUser(uid_t user, gid_t group, const std::vector<gid_t>& memberOf = {}) {
     if (::geteuid() != 0) return;
     const int count = ::getgroups(0, nullptr);
     groups_.resize(count > 0 ? static_cast<size_t>(count) : 0);
     if (count > 0 && ::getgroups(count, groups_.data()) != count) groups_.clear();
     gid_ = ::getegid();
     // Groups first, the user last: changing the groups needs root.
-    if (::setgroups(0, nullptr) != 0 || ::setegid(kNobody) != 0 || ::seteuid(kNobody) != 0) {
+    if (::setgroups(memberOf.size(), memberOf.data()) != 0 || ::setegid(group) != 0 || ::seteuid(user) != 0) {
       Restore();
-      ADD_FAILURE() << "cannot take the rights of user " << kNobody;
+      ADD_FAILURE() << "cannot take the rights of user " << user;
       return;
     }
     dropped_ = true;

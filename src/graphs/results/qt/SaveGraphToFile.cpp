@@ -1,8 +1,6 @@
 #include "graphs/results/qt/SaveGraphToFile.h"
 
 #include <QBuffer>
-#include <QCursor>
-#include <QGuiApplication>
 #include <string_view>
 
 #include "core/AtomicFile.h"
@@ -12,6 +10,7 @@
 #include "graphs/image/qt/QImageDeviceContext.h"
 #include "graphs/qt/QImageGraphSurface.h"
 #include "graphs/results/modGraphs.h"
+#include "platform/qt/WaitCursor.h"
 #include "platform/qt/clsMVFileDialog.h"
 
 namespace varnel {
@@ -21,15 +20,6 @@ namespace {
 constexpr double kExportSizeTwips = 8000;
 constexpr double kFileTwipsPerPixel = 15;  // 96 DPI
 constexpr int16_t kJpegType = 0, kBitmapType = 1;
-
-// The wait cursor for the life of the object.
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The picture as a 24-bit Windows bitmap file, replacing the file at once.
 void SaveAsBitmapFile(const QImage& picture, const std::string& path) {
