@@ -87,7 +87,8 @@ double InputDataGroupLayout::WrappedWidth(const std::string& text, const PLFontG
   size_t start = 0;
   for (;;) {
     const size_t blank = trimmed.find(' ', start);
-    const std::string word = trimmed.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+    const size_t length = blank == std::string::npos ? std::string::npos : blank - start;
+    const std::string word = trimmed.substr(start, length);
     if (start == 0) {
       line = word;
     } else if (const std::string longer = line + " " + word; TextWidth(longer, font) < available) {
@@ -115,10 +116,12 @@ InputDataGroupLayout::RowPlaces InputDataGroupLayout::PlaceRow(Half half, const 
   const int32_t beforeValue = ValueColumn(half) - column;
   const double room = ColumnsWidth(column, captionSpan_);
   const double valueStart = ColumnsWidth(column, beforeValue);
+  // The text's width in its columns: wrapped in them less the insets, or on one line.
+  const auto widthIn = [&](const std::string& text, int32_t from, int32_t span, bool wraps) {
+    return wraps ? WrappedWidth(text, font, ColumnsWidth(from, span) - 2 * kTextInset) : TextWidth(text, font);
+  };
   const auto captionEnd = [&](const RowPlaces& places) {
-    return kTextInset + (places.captionWraps
-                             ? WrappedWidth(caption, font, ColumnsWidth(column, places.captionSpan) - 2 * kTextInset)
-                             : TextWidth(caption, font));
+    return kTextInset + widthIn(caption, column, places.captionSpan, places.captionWraps);
   };
   if (bracket.empty()) {
     RowPlaces places{captionSpan_, false, 0, 0, false};
@@ -126,10 +129,7 @@ InputDataGroupLayout::RowPlaces InputDataGroupLayout::PlaceRow(Half half, const 
     return places;
   }
   const auto bracketStart = [&](const RowPlaces& places) {
-    return valueStart - kTextInset -
-           (places.bracketWraps
-                ? WrappedWidth(bracket, font, ColumnsWidth(places.bracketColumn, places.bracketSpan) - 2 * kTextInset)
-                : TextWidth(bracket, font));
+    return valueStart - kTextInset - widthIn(bracket, places.bracketColumn, places.bracketSpan, places.bracketWraps);
   };
   const auto clear = [&](const RowPlaces& places) {
     return captionEnd(places) + kCaptionGap <= bracketStart(places);

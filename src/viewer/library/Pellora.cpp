@@ -612,7 +612,8 @@ double Pellora::PL_GetCellWidth(int32_t lngPageIndex, int32_t lngColumnIndex,
   });
 }
 
-double Pellora::PL_GetTextWidth(const std::string& strText, const PLFontGroup& fntFont, int32_t enmUnitsIndex) {
+double Pellora::PL_GetTextWidth(const std::string& strText, const PLFontGroup& fntFont,
+                                int32_t enmUnitsIndex) {
   return Call([&] {
     if (!impl_->HasDocument(false)) return 0.0;
     PLFontGroup font = fntFont;

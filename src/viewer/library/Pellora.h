@@ -345,7 +345,8 @@ class PELLORA_API Pellora : public QWidget {
   // The width a text in the font group takes on the page, as the control
   // lays it out and wraps it (whatever the printer), in the unit; 0 without
   // a document.
-  double PL_GetTextWidth(const std::string& strText, const PLFontGroup& fntFont, int32_t enmUnitsIndex);
+  double PL_GetTextWidth(const std::string& strText, const PLFontGroup& fntFont,
+                         int32_t enmUnitsIndex);
   void PL_SetDocumentInfo(const std::string& strTitle, const std::string& strAuthor,
                           const std::string& strSubject, const std::string& strCreator);
   void PL_CreateNewDocument(const PLPageLayoutGroup& udtPageLayout,

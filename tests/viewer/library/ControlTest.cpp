@@ -54,7 +54,8 @@ TEST_F(ControlTest, DocumentMembersBeforeAndAfterADocument) {
 }
 
 TEST_F(ControlTest, TextWidthsComeInTheUnitAskedFor) {
-  EXPECT_EQ(control.PL_GetTextWidth("[BTR/BWL 0.667]", PLFontGroup{}, idPLUnitsMillimeter), 0);  // no document
+  // No document: nothing to measure on.
+  EXPECT_EQ(control.PL_GetTextWidth("[BTR/BWL 0.667]", PLFontGroup{}, idPLUnitsMillimeter), 0);
   NewLetterDocument(control);
   const PLFontGroup font = control.PL_CreateFontGroup(idPLFontArial, idPLFontSize8);
   const double mm = control.PL_GetTextWidth("[BTR/BWL 0.667]", font, idPLUnitsMillimeter);
