@@ -193,8 +193,8 @@ ProgramHooks InstallProgramHooks(ProgramHookTargets targets) {
       [readPageSetup] {
         OptionsPageSetupStore pageSetup;
         pageSetup.read = readPageSetup;
-        pageSetup.save = [](const PLPageLayoutGroup& layout, const PLPageLayoutGroup& asRead) {
-          SavePageSetupSettings(layout, &asRead);
+        pageSetup.save = [](int16_t layoutIndex, const PLPageLayoutGroup& layout) {
+          SaveStandardLayoutSettings(layoutIndex, layout);
         };
         SetOptionsPageSetupStore(std::move(pageSetup));
       },

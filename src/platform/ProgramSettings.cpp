@@ -124,10 +124,6 @@ int16_t ReadStandardLayoutIndexSetting() {
   return ReadChoice("Report", "StandardLayoutIndex", kLayouts, 0, 0);
 }
 
-void SaveStandardLayoutIndexSetting(int16_t index) {
-  Save("Report", "StandardLayoutIndex", std::to_string(index));
-}
-
 double DefaultMarginForUnit(int16_t unitsIndex) {
   switch (unitsIndex) {
     case 1: return 864;
@@ -155,7 +151,10 @@ PageSetupValues ReadPageSetupValues(int16_t defaultOrientation) {
   return values;
 }
 
-void SavePageSetupValues(const PageSetupValues& values, const PageSetupValues* asRead) {
+namespace {
+
+// The page setup values that differ from `asRead` (all of them without it).
+std::vector<SettingsChange> PageSetupChanges(const PageSetupValues& values, const PageSetupValues* asRead) {
   const NumberLocale plain = NumberLocale::Invariant();
   const auto margin = [&](double value) { return FormatNumber(value, "0.0##############", plain); };
   std::vector<SettingsChange> changes;
@@ -172,6 +171,18 @@ void SavePageSetupValues(const PageSetupValues& values, const PageSetupValues* a
   add("MarginLeft", &PageSetupValues::marginLeft, margin(values.marginLeft));
   add("MarginRight", &PageSetupValues::marginRight, margin(values.marginRight));
   add("MarginBottom", &PageSetupValues::marginBottom, margin(values.marginBottom));
+  return changes;
+}
+
+}  // namespace
+
+void SavePageSetupValues(const PageSetupValues& values, const PageSetupValues* asRead) {
+  ProgramSettingsStore().Write(PageSetupChanges(values, asRead));
+}
+
+void SaveStandardLayout(int16_t layoutIndex, const PageSetupValues& page) {
+  std::vector<SettingsChange> changes = PageSetupChanges(page, nullptr);
+  changes.push_back({"Report", "StandardLayoutIndex", std::to_string(layoutIndex)});
   ProgramSettingsStore().Write(changes);
 }
 

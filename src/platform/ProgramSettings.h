@@ -45,8 +45,8 @@ void SaveShowSymbolsValuesPageSetting(bool show);
 
 // Report\StandardLayoutIndex: 0 "Letter/Portrait", 1 "A4/Portrait",
 // 2 "User defined"; anything but 1 and 2 gives 0.
+// Written with its page by SaveStandardLayout.
 int16_t ReadStandardLayoutIndexSetting();
-void SaveStandardLayoutIndexSetting(int16_t index);
 
 // The page setup values of the Report key, as stored: margins in the unit
 // that UnitsIndex names (no conversion and no limit here).
@@ -58,6 +58,8 @@ struct PageSetupValues {
   double marginBottom = 0.6;
   double marginLeft = 0.6;
   double marginRight = 0.6;
+
+  bool operator==(const PageSetupValues&) const = default;
 };
 
 // The default margin of a margin unit (0.6 for inch and any unknown unit).
@@ -73,6 +75,10 @@ PageSetupValues ReadPageSetupValues(int16_t defaultOrientation = 1);
 // them are written, so a value another running program stored meanwhile
 // stays unless this one changed it too. One write of the settings file.
 void SavePageSetupValues(const PageSetupValues& values, const PageSetupValues* asRead = nullptr);
+// The default layout (Report\StandardLayoutIndex) and every value of the
+// page it names, in one write of the settings file: the index never stands
+// beside another layout's page, whatever another running program writes.
+void SaveStandardLayout(int16_t layoutIndex, const PageSetupValues& page);
 
 // RecentFiles\RecentFile1 to RecentFile4, newest first; the list ends at the
 // first empty value.

@@ -44,6 +44,10 @@ class IReportControl {
   virtual int32_t PL_AddRowToPage(int32_t page) = 0;
   virtual void PL_SetRowHeight(int32_t page, int32_t row, double height, PLUnits units) = 0;
   virtual double PL_GetCellHeight(int32_t page, int32_t row, PLUnits units) = 0;
+  virtual double PL_GetCellWidth(int32_t page, int32_t column, PLUnits units) = 0;
+  // The width the control lays the text out with in the font group, and
+  // wraps it by.
+  virtual double PL_GetTextWidth(const std::string& text, const PLFontGroup& font, PLUnits units) = 0;
   virtual void PL_AddTextToPage(int32_t page, int32_t row, int32_t column, const std::string& text,
                                 const PLFontGroup& font, int32_t span = 1, bool wrap = false,
                                 PLTextJustify justify = idPLTextJustifyLeft,

@@ -85,10 +85,8 @@ void BuildReportGroupPropulsorData(ReportState& state, bool graphReport) {
     row(L::kLeft, s + 9, propeller.DiameterFieldName(), true,
         propLength(propeller.DiameterFormatted()));
     if (sizingSet) sizingMark(s + 9, sizing.DiameterSolutionLabelFormatted(sizing.DiameterSolution()));
-    caption(L::kLeft, s + 10, propeller.PitchMeanFieldName());
-    group.Text(s + 10, 2, PitchRatioText(propeller.Diameter(-1), propeller.PitchMean(-1)), f.font8,
-               1, idPLTextJustifyRight);
-    value(L::kLeft, s + 10, propLength(propeller.PitchMeanFormatted()));
+    group.Row(L::kLeft, s + 10, propeller.PitchMeanFieldName(), propLength(propeller.PitchMeanFormatted()),
+              PitchRatioText(propeller.Diameter(-1), propeller.PitchMean(-1)));
     if (sizingSet)
       sizingMark(s + 10, sizing.PitchMeanSolutionLabelFormatted(sizing.PitchMeanSolution()));
   } else {

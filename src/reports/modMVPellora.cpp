@@ -76,6 +76,10 @@ void SavePageSetupSettings(const PLPageLayoutGroup& layout, const PLPageLayoutGr
   SavePageSetupValues(ToValues(layout), &before);
 }
 
+void SaveStandardLayoutSettings(int16_t layoutIndex, const PLPageLayoutGroup& layout) {
+  SaveStandardLayout(layoutIndex, ToValues(layout));
+}
+
 void LoadReportPageLayout() {
   const ReportSettings& settings = CurrentReportSettings();
   GetPageSetupSettings(ReportPageLayout(), idPLOrientationPortrait, settings.messagingIndex,

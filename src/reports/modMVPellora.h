@@ -22,6 +22,9 @@ void GetPageSetupSettings(PLPageLayoutGroup& layout, int32_t defaultOrientation,
 // record as it was read (`asRead`), only the values that differ are written.
 void SavePageSetupSettings(const PLPageLayoutGroup& layout,
                            const PLPageLayoutGroup* asRead = nullptr);
+// The default layout's index (0 Letter, 1 A4, 2 user defined) with all
+// seven values of `layout`, the page it names, in one write.
+void SaveStandardLayoutSettings(int16_t layoutIndex, const PLPageLayoutGroup& layout);
 
 // Fills the program-wide page layout every report starts from
 // (`ReportPageLayout()`) with portrait as default orientation and the e-mail

@@ -51,9 +51,12 @@ PageSetupValues StoredValues(const PLPageLayoutGroup& layout) {
   return values;
 }
 
-void SaveStoredPageSetup(const PLPageLayoutGroup& layout, const PLPageLayoutGroup& asRead) {
-  const PageSetupValues read = StoredValues(asRead);
-  SavePageSetupValues(StoredValues(layout), &read);
+void SaveStoredPageSetup(int16_t layoutIndex, const PLPageLayoutGroup& layout) {
+  SaveStandardLayout(layoutIndex, StoredValues(layout));
+}
+
+std::string WithoutPlaceholder(const std::string& preparedBy) {
+  return preparedBy == kPreparedByPlaceholder ? std::string() : preparedBy;
 }
 
 OptionsPageSetupStore& Store() {
@@ -83,14 +86,20 @@ OptionsWindow::OptionsWindow(ProjectLifeCycle& lifeCycle) : lifeCycle_(lifeCycle
   templateEnabled_ = ReadTemplateEnabledSetting() ? 1 : 0;
   templateFile_ = ReadTemplateFileSetting();
   themeIndex_ = ReadThemeIndexSetting(static_cast<int16_t>(CurrentThemeIndex()));
+  asRead_.themeIndex = themeIndex_;
   if (themeIndex_ >= 3) themeIndex_ = 1;
   GetEmailSettings(ProgramSettingsKey("Email"), messagingIndex_, resolveName_);
+  asRead_.messagingIndex = messagingIndex_;
+  asRead_.resolveName = resolveName_;
   pageLayout_ = Store().read(messagingIndex_, resolveName_);
-  pageLayoutAsRead_ = pageLayout_;
+  asRead_.pageLayout = pageLayout_;
   layoutIndex_ = ReadStandardLayoutIndexSetting();
+  asRead_.layoutIndex = layoutIndex_;
   SetPageSetupRow();
   preparedBy_ = ReadPreparedBySetting();
+  asRead_.preparedBy = WithoutPlaceholder(preparedBy_);
   showSymbolsPage_ = ReadShowSymbolsValuesPageSetting();
+  asRead_.showSymbolsPage = showSymbolsPage_;
 
   const InterfaceThemeState& theme = InterfaceTheme();
   stbSettings.panels = {{"Spacer1", "", false, kBevelNone, 1920},
@@ -220,18 +229,20 @@ void OptionsWindow::PanelClick(int32_t number) {
 void OptionsWindow::Ok() {
   lifeCycle_.SetTemplateEnabled(templateEnabled_);
   lifeCycle_.SetTemplateFile(templateFile_);
-  SaveTemplateEnabledSetting(lifeCycle_.GetTemplateEnabled() != 0);
-  SaveTemplateFileSetting(lifeCycle_.GetTemplateFile());
   SetCurrentThemeIndex(themeIndex_);
-  SaveThemeIndexSetting(static_cast<int16_t>(themeIndex_));
-  if (preparedBy_ == kPreparedByPlaceholder) preparedBy_.clear();
-  SaveEmailSettings(ProgramSettingsKey("Email"), messagingIndex_, resolveName_);
-  SaveStandardLayoutIndexSetting(static_cast<int16_t>(layoutIndex_));
-  SavePreparedBySetting(preparedBy_);
-  SaveShowSymbolsValuesPageSetting(showSymbolsPage_);
+  // Only what differs from what the window read is written: the settings
+  // file is shared with every running copy of the program.
+  if (themeIndex_ != asRead_.themeIndex) SaveThemeIndexSetting(static_cast<int16_t>(themeIndex_));
+  preparedBy_ = WithoutPlaceholder(preparedBy_);
+  if (messagingIndex_ != asRead_.messagingIndex || resolveName_ != asRead_.resolveName)
+    SaveEmailSettings(ProgramSettingsKey("Email"), messagingIndex_, resolveName_);
+  if (preparedBy_ != asRead_.preparedBy) SavePreparedBySetting(preparedBy_);
+  if (showSymbolsPage_ != asRead_.showSymbolsPage) SaveShowSymbolsValuesPageSetting(showSymbolsPage_);
   pageLayout_.MessagingIndex = static_cast<int16_t>(messagingIndex_);
   pageLayout_.ResolveName = resolveName_ ? -1 : 0;
-  Store().save(pageLayout_, pageLayoutAsRead_);
+  // The layout and the page it names go together, or not at all.
+  if (layoutIndex_ != asRead_.layoutIndex || StoredValues(pageLayout_) != StoredValues(asRead_.pageLayout))
+    Store().save(static_cast<int16_t>(layoutIndex_), pageLayout_);
   SetQueryReportSettings();
   Unload();
 }

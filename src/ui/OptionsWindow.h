@@ -1,9 +1,9 @@
 // The "Options" window's logic: one settings table (interface theme, the
 // report settings with the default page layout and a user-defined page
 // setup, the e-mail settings) above a strip of the buttons OK, Cancel and
-// Help. OK writes the settings store and has the program read its report
-// settings again; the template settings have no row and are written back
-// as they were read. frmOptions shows it.
+// Help. OK writes the settings the window changed, so a setting another
+// running copy of the program stored meanwhile stays, and has the program
+// read its report settings again. frmOptions shows it.
 #pragma once
 
 #include <cstdint>
@@ -19,13 +19,13 @@ namespace varnel {
 class ProjectLifeCycle;
 
 // The report page setup as the options window reads and writes it (the
-// Report key's page setup values with the two e-mail values). `save` gets
-// the record as it was read too, so only the values the window changed are
-// written. The defaults go through the settings store; the program may
-// redirect them to the report builders' own routines.
+// Report key's page setup values with the two e-mail values). `save` writes
+// the default layout's index with every value of the page it names, in one
+// write (SaveStandardLayout). The defaults go through the settings store;
+// the program may redirect them to the report builders' own routines.
 struct OptionsPageSetupStore {
   std::function<PLPageLayoutGroup(int32_t messagingIndex, bool resolveName)> read;
-  std::function<void(const PLPageLayoutGroup& layout, const PLPageLayoutGroup& asRead)> save;
+  std::function<void(int16_t layoutIndex, const PLPageLayoutGroup& layout)> save;
 };
 void SetOptionsPageSetupStore(OptionsPageSetupStore store);  // empty members: the defaults
 const OptionsPageSetupStore& OptionsPageSetup();
@@ -89,12 +89,23 @@ class OptionsWindow final : private DataGridEvents {
   void MouseMove(DataGrid& grid, int16_t button, int16_t shift, float x, float y) override;
   void CurrentCellChange(DataGrid& grid, int32_t previousRow, int32_t previousColumn) override;
 
+  // The settings as the window read them: OK writes those that differ.
+  struct AsRead {
+    int32_t themeIndex = 0;
+    int32_t layoutIndex = 0;
+    PLPageLayoutGroup pageLayout;
+    std::string preparedBy;  // "" for none
+    bool showSymbolsPage = true;
+    int32_t messagingIndex = 0;
+    bool resolveName = false;
+  };
+
   ProjectLifeCycle& lifeCycle_;
+  AsRead asRead_;
   int32_t templateEnabled_ = 0;
   std::string templateFile_;
   int32_t themeIndex_ = 1;
   PLPageLayoutGroup pageLayout_;
-  PLPageLayoutGroup pageLayoutAsRead_;
   int32_t layoutIndex_ = 0;
   bool resolveName_ = false;
   int32_t messagingIndex_ = 0;

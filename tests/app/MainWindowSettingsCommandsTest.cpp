@@ -18,6 +18,8 @@
 #include "model/clsMVSpeedPerformance.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ProgramSettings.h"
+#include "platform/ReportSettings.h"
+#include "platform/modMVSystemUtilities.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "shell/ModeWindow.h"
@@ -27,6 +29,7 @@
 #include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
 #include "ui/frmCustomGraphOptions.h"
+#include "ui/OptionsWindow.h"
 #include "ui/frmOptions.h"
 #include "ui/frmTaskEdit.h"
 #include "ui/frmTaskPrompt.h"
@@ -171,6 +174,83 @@ TEST_F(MainWindowTaskCommandsTest, OptionsOkAppliesTheStoredTheme) {
   EXPECT_EQ(InterfaceTheme().headingBackColor, forest);
   SetCurrentThemeIndex(1);
 }
+
+// Two running copies of the program share the settings file: while this
+// copy's Options window is open, another copy's Options OK stores a layout.
+struct SharedSettingsCase {
+  const char* name;
+  int32_t layoutBefore;  // stored before this copy's window opens
+  int32_t otherLayout;   // the other copy's OK
+  int32_t ownLayout;     // this copy's choice; -1: left as shown
+  const char* ownName;   // typed into "Prepared by"; nullptr: none
+  const char* layoutAfter;
+  const char* paperAfter;
+  const char* unitsAfter;
+  const char* marginLeftAfter;
+  const char* preparedByAfter;
+};
+
+class OptionsBesideAnotherCopy : public MainWindowTaskCommandsTest,
+                                 public testing::WithParamInterface<SharedSettingsCase> {
+ protected:
+  static void ChooseLayout(OptionsWindow& options, int32_t index) {
+    options.dtbEntryTable.CurCell().LetRow(OptionsWindow::kRowLayout);
+    options.dtbEntryTable.CurCell().LetColumn(1);
+    options.dtbEntryTable.UserSelectListItem(index);
+  }
+  // Another copy's Options window, chosen and closed with OK.
+  void OtherCopyChooses(int32_t layout) {
+    OptionsWindow other(life);
+    ChooseLayout(other, layout);
+    other.PanelClick(other.PanelNumber("OK"));
+  }
+};
+
+TEST_P(OptionsBesideAnotherCopy, OkWritesOnlyWhatItsWindowChanged) {
+  const SharedSettingsCase& c = GetParam();
+  OtherCopyChooses(c.layoutBefore);
+  runner.Then([&](QDialog& dialog) {
+    auto& options = dynamic_cast<frmOptions&>(dialog);
+    OtherCopyChooses(c.otherLayout);
+    OptionsWindow& own = options.Window();
+    if (c.ownLayout >= 0) ChooseLayout(own, c.ownLayout);
+    if (c.ownName != nullptr) {
+      DataGrid& grid = own.dtbEntryTable;
+      grid.CurCell().LetRow(OptionsWindow::kRowPreparedBy);
+      grid.CurCell().LetColumn(1);
+      grid.UserKeyPress(8);
+      for (const char ch : std::string(c.ownName)) grid.UserKeyPress(ch);
+      grid.UserKeyPress(13);
+    }
+    options.Button("OK")->click();
+  });
+  window->mnuToolsOptions->trigger();
+  ASSERT_EQ(runner.shown.size(), 1u);
+  const auto stored = [](const char* name) { return GetRegistryString(ProgramSettingsKey("Report"), name); };
+  EXPECT_EQ(stored("StandardLayoutIndex"), c.layoutAfter);
+  EXPECT_EQ(stored("PaperSizeIndex"), c.paperAfter);
+  EXPECT_EQ(stored("UnitsIndex"), c.unitsAfter);
+  EXPECT_EQ(stored("MarginLeft"), c.marginLeftAfter);
+  EXPECT_EQ(stored("PreparedBy"), c.preparedByAfter);
+  // What a copy started now shows and prints on.
+  OptionsWindow fresh(life);
+  const PLPageLayoutGroup& page = fresh.PageLayout();
+  EXPECT_EQ(std::to_string(page.PaperSizeIndex), c.paperAfter);
+  EXPECT_EQ(std::to_string(fresh.LayoutIndex()), c.layoutAfter);
+  EXPECT_EQ(std::to_string(CurrentReportSettings().pageSetup.paperSizeIndex), c.paperAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SharedSettingsFile, OptionsBesideAnotherCopy,
+    testing::Values(
+        // Only "Prepared by" changed here: the other copy's Letter layout stays whole.
+        SharedSettingsCase{"NameOnly", 1, 0, -1, "J. Smith", "0", "1", "5", "1.0", "J. Smith"},
+        // "User defined" chosen here keeps the page this window read (A4), and
+        // goes in with it, not beside the other copy's Letter page.
+        SharedSettingsCase{"LayoutChosen", 1, 0, 2, nullptr, "2", "9", "7", "2.5", ""},
+        // Nothing changed here: the other copy's layout stays.
+        SharedSettingsCase{"NothingChanged", 0, 1, -1, nullptr, "1", "9", "7", "2.5", ""}),
+    [](const testing::TestParamInfo<SharedSettingsCase>& info) { return std::string(info.param.name); });
 
 // ---- The custom graph options command and a change of units ----------------------
 

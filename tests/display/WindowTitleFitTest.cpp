@@ -23,6 +23,7 @@
 #include "core/modMVAllData.h"
 #include "display/DisplayTestSupport.h"
 #include "display/ModeWindowDisplayFixture.h"
+#include "platform/qt/FileDialogService.h"
 #include "platform/qt/QtCriticalErrorForm.h"
 #include "platform/qt/QtUserMessages.h"
 #include "platform/qt/TitleFit.h"
@@ -95,6 +96,9 @@ void ExpectEverythingFits(QWidget& window, const QString& shot) {
   const QString title = window.windowTitle();
   SCOPED_TRACE(title.toStdString());
   EXPECT_GE(window.width(), TitleBarWidth(title, &window));
+  // Widening to the title never leaves a window smaller than its own size.
+  EXPECT_GE(window.width(), window.sizeHint().width());
+  EXPECT_GE(window.height(), window.sizeHint().height());
   // The window manager frames a window resized after it was mapped a moment later.
   const int titleWidth = TitleTextWidthOfWindowManager(title, window);
   std::optional<int> label;
@@ -194,6 +198,23 @@ INSTANTIATE_TEST_SUITE_P(
                 [](frmVarnel& window, IModeWindow& resistance) {
                   window.mnuToolsReportGraph->trigger();
                   ReportViewer(resistance)->ClickToolbarButton("PageSetup");
+                }},
+        Opening{"ViewerPrint",
+                [](frmVarnel& window, IModeWindow& resistance) {
+                  window.mnuToolsReportGraph->trigger();
+                  ReportViewer(resistance)->ClickToolbarButton("Print");
+                }},
+        Opening{"FileOpen",
+                [](frmVarnel& window, IModeWindow&) {
+                  // Qt's own file dialog in place of the scripted one.
+                  IFileDialogService& scripted = FileDialogService();
+                  SetFileDialogService(nullptr);
+                  FileDialogRequest request;
+                  request.owner = &window;
+                  request.title = "Open";
+                  request.filters = ParseFileFilter(std::string("Project files (*.mvvl)\0*.mvvl\0", 30));
+                  FileDialogService().ShowFileDialog(request);
+                  SetFileDialogService(&scripted);
                 }},
         Opening{"ErrorReport",
                 [](frmVarnel&, IModeWindow&) {

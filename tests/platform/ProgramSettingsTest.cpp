@@ -66,8 +66,7 @@ TEST(ProgramSettings, ValuesRoundTrip) {
   SaveTemplateFileSetting("/home/me/Template Ship.mvvl");
   SavePreparedBySetting("  A. N. Other ");
   SaveShowSymbolsValuesPageSetting(false);
-  SaveStandardLayoutIndexSetting(2);
-  SavePageSetupValues({7, 2, 9, 2.5, 1.25, 3, 0.1});
+  SaveStandardLayout(2, {7, 2, 9, 2.5, 1.25, 3, 0.1});
   SaveEmailSettings(kEmailKey, kEmailMethodMapiCdo, true);
 
   EXPECT_EQ(ReadThemeIndexSetting(1), 2);

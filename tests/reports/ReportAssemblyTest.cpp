@@ -202,6 +202,12 @@ class FailingOnceControl final : public IReportControl {
   double PL_GetCellHeight(int32_t page, int32_t row, PLUnits units) override {
     return inner_.PL_GetCellHeight(page, row, units);
   }
+  double PL_GetCellWidth(int32_t page, int32_t column, PLUnits units) override {
+    return inner_.PL_GetCellWidth(page, column, units);
+  }
+  double PL_GetTextWidth(const std::string& text, const PLFontGroup& font, PLUnits units) override {
+    return inner_.PL_GetTextWidth(text, font, units);
+  }
   void PL_AddTextToPage(int32_t page, int32_t row, int32_t column, const std::string& text,
                         const PLFontGroup& font, int32_t span, bool wrap, PLTextJustify justify,
                         PLTextAlignment alignment) override {

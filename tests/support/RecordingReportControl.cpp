@@ -131,6 +131,48 @@ double RecordingReportControl::PL_GetCellHeight(int32_t page, int32_t row, PLUni
   }
 }
 
+namespace {
+
+double PointsInUnit(double points, PLUnits units) {
+  switch (units) {
+    case idPLUnitsInch: return points / 72;
+    case idPLUnitsMillimeter: return points / 72 * 25.4;
+    case idPLUnitsCentimeter: return points / 72 * 2.54;
+    default: return points * 20;  // twips
+  }
+}
+
+// A margin of the layout in points, from the unit its UnitsIndex names.
+double MarginPoints(double margin, int16_t unitsIndex) {
+  switch (unitsIndex) {
+    case 1: return margin / 20;
+    case 4: return margin * 12 * 72;
+    case 6: return margin / 25.4 * 72;
+    case 7: return margin / 2.54 * 72;
+    case 8: return margin / 0.0254 * 72;
+    default: return margin * 72;
+  }
+}
+
+}  // namespace
+
+double RecordingReportControl::PL_GetCellWidth(int32_t page, int32_t column, PLUnits units) {
+  RecordedPage* target = PageFor(page);
+  if (target == nullptr || column < 0 || column >= target->columns) return 0;
+  const bool landscape = layout.PaperOrientationIndex == 2;
+  const double portraitWidth = layout.PaperSizeIndex == 9 ? 8.27 : 8.5;
+  const double portraitHeight = layout.PaperSizeIndex == 9 ? 11.69 : layout.PaperSizeIndex == 5 ? 14 : 11;
+  const double paper = 72 * (landscape ? portraitHeight : portraitWidth);
+  const double inside = paper - MarginPoints(layout.MarginLeft, layout.UnitsIndex) -
+                        MarginPoints(layout.MarginRight, layout.UnitsIndex);
+  return PointsInUnit(inside / target->columns, units);
+}
+
+double RecordingReportControl::PL_GetTextWidth(const std::string& text, const PLFontGroup& font,
+                                               PLUnits units) {
+  return PointsInUnit(static_cast<double>(text.size()) * characterWidthPerPoint * font.Size, units);
+}
+
 void RecordingReportControl::PL_AddTextToPage(int32_t page, int32_t row, int32_t column,
                                               const std::string& text, const PLFontGroup& font,
                                               int32_t span, bool wrap, PLTextJustify justify,

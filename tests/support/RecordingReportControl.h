@@ -73,6 +73,12 @@ class RecordingReportControl final : public IReportControl {
   int32_t PL_AddRowToPage(int32_t page) override;
   void PL_SetRowHeight(int32_t page, int32_t row, double height, PLUnits units) override;
   double PL_GetCellHeight(int32_t page, int32_t row, PLUnits units) override;
+  // The page's width between its margins (by the document's layout) shared
+  // evenly by its columns.
+  double PL_GetCellWidth(int32_t page, int32_t column, PLUnits units) override;
+  // A plain model of a proportional font: each character
+  // characterWidthPerPoint times the font's size wide.
+  double PL_GetTextWidth(const std::string& text, const PLFontGroup& font, PLUnits units) override;
   void PL_AddTextToPage(int32_t page, int32_t row, int32_t column, const std::string& text,
                         const PLFontGroup& font, int32_t span, bool wrap, PLTextJustify justify,
                         PLTextAlignment alignment) override;
@@ -90,6 +96,7 @@ class RecordingReportControl final : public IReportControl {
   const RecordedPage& Page(int32_t index) const { return pages.at(static_cast<size_t>(index)); }
 
   bool documentCreated = false;
+  double characterWidthPerPoint = 0.5;  // of a character, in points per point of font size
   int clearCount = 0;
   PLPageLayoutGroup layout;
   std::vector<PLFontGroup> fontGroups;  // in the order they were created

@@ -14,6 +14,7 @@
 #include "platform/DataGridClipboard.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ReportSettings.h"
+#include "platform/SettingsStore.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
@@ -155,24 +156,31 @@ TEST_F(OptionsTest, TypingAndPastingFollowTheRows) {
   EXPECT_EQ(grid.Cell(7, 2).Text(), "Find:");
 }
 
-TEST_F(OptionsTest, OkWritesEveryValueOnceAndTheTemplateBackUnchanged) {
+TEST_F(OptionsTest, OkWritesWhatTheWindowChangedAndTheLayoutWithItsPage) {
   OptionsWindow window(life);
   EXPECT_EQ(window.dtbEntryTable.Cell(3, 1).Text(), "Enter name here...");
   Choose(window, 4, 1, 1);
   Choose(window, 8, 1, 0);
   Choose(window, 7, 1, 1);
   Ok(window);
-  EXPECT_EQ(Stored("Report", "PreparedBy"), "");
   EXPECT_EQ(Stored("Report", "ShowSymbolsValuesPage"), "Omit");
-  EXPECT_EQ(Stored("Report", "StandardLayoutIndex"), "0");
   EXPECT_EQ(Stored("Email", "EmailMessaging"), "MAPIDirect");
   EXPECT_EQ(Stored("Email", "EmailResolveName"), "Yes");
-  EXPECT_EQ(Stored("Template", "TemplateEnabled"), "Off");
-  EXPECT_EQ(Stored("Template", "TemplateFile"), "");
-  // Only the page setup values the Letter preset changed are written.
-  EXPECT_EQ(Stored("Report", "UnitsIndex"), "");
+  // Not changed in the window: not written.
+  EXPECT_FALSE(ProgramSettingsStore().Read("Report", "PreparedBy").has_value());
+  EXPECT_FALSE(ProgramSettingsStore().Read("Theme", "ThemeIndex").has_value());
+  EXPECT_FALSE(ProgramSettingsStore().Read("Template", "TemplateEnabled").has_value());
+  EXPECT_FALSE(ProgramSettingsStore().Read("Template", "TemplateFile").has_value());
+  // The window shows "Letter/Portrait", whose page is not the stored one:
+  // the layout is written with its whole page.
+  EXPECT_EQ(Stored("Report", "StandardLayoutIndex"), "0");
+  EXPECT_EQ(Stored("Report", "UnitsIndex"), "5");
+  EXPECT_EQ(Stored("Report", "PaperSizeIndex"), "1");
+  EXPECT_EQ(Stored("Report", "PaperOrientationIndex"), "1");
   EXPECT_EQ(Stored("Report", "MarginLeft"), "1.0");
   EXPECT_EQ(Stored("Report", "MarginTop"), "0.5");
+  EXPECT_EQ(Stored("Report", "MarginRight"), "0.5");
+  EXPECT_EQ(Stored("Report", "MarginBottom"), "0.5");
   // The program's report settings were read again after the write.
   EXPECT_FALSE(CurrentReportSettings().showSymbolsValuesPage);
   EXPECT_EQ(CurrentReportSettings().messagingIndex, 1);
@@ -187,9 +195,9 @@ TEST_F(OptionsTest, EditOpensThePageSetupDialogAndOkSavesWhatItChanged) {
     layout.PaperOrientationIndex = 2;
   });
   std::optional<PLPageLayoutGroup> saved;
-  SetOptionsPageSetupStore({nullptr, [&](const PLPageLayoutGroup& layout, const PLPageLayoutGroup& asRead) {
+  SetOptionsPageSetupStore({nullptr, [&](int16_t layoutIndex, const PLPageLayoutGroup& layout) {
     saved = layout;
-    EXPECT_DOUBLE_EQ(asRead.MarginTop, 0.6);
+    EXPECT_EQ(layoutIndex, 2);
   }});
   OptionsWindow window(life);
   window.dtbEntryTable.CurCell().LetRow(5);

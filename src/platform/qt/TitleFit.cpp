@@ -55,6 +55,9 @@ int TitleBarWidth(const QString& title, const QWidget* window) {
 
 void WidenToTitle(QWidget& window) {
   if (!window.isWindow() || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;  // no title bar
+  // A window not shown yet has no size of its own: Qt sizes it to its size
+  // hint when it is shown, unless it was resized before. It is widened then.
+  if (!window.isVisible()) return;
   const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
   // The frame's own width counts once the window manager has framed the window.
@@ -69,10 +72,8 @@ void WidenToTitle(QWidget& window) {
     window.setMinimumWidth(std::max(window.minimumWidth(), needed));
     window.resize(needed, window.height());
   }
-  // A window on the screen (placed by then, often centred) keeps its centre
-  // but never goes past the screen's edges; one not shown yet is placed when
-  // it is shown.
-  if (!window.isVisible()) return;
+  // The window (placed by then, often centred) keeps its centre but never
+  // goes past the screen's edges.
   int x = window.x() - (needed - width) / 2;
   if (screen != nullptr) x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - needed - frame));
   window.move(x, window.y());

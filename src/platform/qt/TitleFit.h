@@ -27,13 +27,15 @@ int TitleBarButtonsWidth();
 // (no more than the screen's available width).
 int TitleBarWidth(const QString& title, const QWidget* window = nullptr);
 
-// Widens the window to TitleBarWidth of its title when it is narrower; a
-// window of fixed width keeps a fixed width, the new one. A window without
-// a title bar (frameless, or not a window) is left as it is.
+// Widens the window on the screen to TitleBarWidth of its title when it is
+// narrower; a window of fixed width keeps a fixed width, the new one. A
+// window is only ever widened: one not shown yet, whose own size Qt sets
+// from its size hint when it is shown, and one without a title bar
+// (frameless, or not a window) are left as they are.
 void WidenToTitle(QWidget& window);
 
-// Keeps the window widened to its title: now, when it is shown and
-// whenever its title changes.
+// Keeps the window widened to its title: when it is shown (at the size Qt
+// gave it) and whenever its title changes.
 void KeepWideEnoughForTitle(QWidget& window);
 
 // A message box as wide as its title needs and no taller than the screen,

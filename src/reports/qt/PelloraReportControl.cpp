@@ -41,6 +41,15 @@ double PelloraReportControl::PL_GetCellHeight(int32_t page, int32_t row, PLUnits
   return control_.PL_GetCellHeight(page, row, units);
 }
 
+double PelloraReportControl::PL_GetCellWidth(int32_t page, int32_t column, PLUnits units) {
+  return control_.PL_GetCellWidth(page, column, units);
+}
+
+double PelloraReportControl::PL_GetTextWidth(const std::string& text, const PLFontGroup& font,
+                                             PLUnits units) {
+  return control_.PL_GetTextWidth(text, font, units);
+}
+
 void PelloraReportControl::PL_AddTextToPage(int32_t page, int32_t row, int32_t column,
                                             const std::string& text, const PLFontGroup& font,
                                             int32_t span, bool wrap, PLTextJustify justify,

@@ -28,6 +28,8 @@ class PelloraReportControl final : public IReportControl {
   int32_t PL_AddRowToPage(int32_t page) override;
   void PL_SetRowHeight(int32_t page, int32_t row, double height, PLUnits units) override;
   double PL_GetCellHeight(int32_t page, int32_t row, PLUnits units) override;
+  double PL_GetCellWidth(int32_t page, int32_t column, PLUnits units) override;
+  double PL_GetTextWidth(const std::string& text, const PLFontGroup& font, PLUnits units) override;
   void PL_AddTextToPage(int32_t page, int32_t row, int32_t column, const std::string& text,
                         const PLFontGroup& font, int32_t span, bool wrap, PLTextJustify justify,
                         PLTextAlignment alignment) override;

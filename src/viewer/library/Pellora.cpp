@@ -612,6 +612,15 @@ double Pellora::PL_GetCellWidth(int32_t lngPageIndex, int32_t lngColumnIndex,
   });
 }
 
+double Pellora::PL_GetTextWidth(const std::string& strText, const PLFontGroup& fntFont,
+                                int32_t enmUnitsIndex) {
+  return Call([&] {
+    if (!impl_->HasDocument(false)) return 0.0;
+    PLFontGroup font = fntFont;
+    return LengthInUnit(GetHimetricTextWidthFromPrinter(strText, font), enmUnitsIndex);
+  });
+}
+
 void Pellora::PL_SetDocumentInfo(const std::string& strTitle, const std::string& strAuthor,
                                  const std::string& strSubject, const std::string& strCreator) {
   Call([&] { SetDocumentInfo(impl_->Document, strTitle, strSubject, strAuthor, strCreator); });

@@ -342,6 +342,11 @@ class PELLORA_API Pellora : public QWidget {
   // taken wider and fail with error 6 when they do not fit.
   double PL_GetCellHeight(int32_t lngPageIndex, int32_t lngRowIndex, int32_t enmUnitsIndex);
   double PL_GetCellWidth(int32_t lngPageIndex, int32_t lngColumnIndex, int32_t enmUnitsIndex);
+  // The width a text in the font group takes on the page, as the control
+  // lays it out and wraps it (whatever the printer), in the unit; 0 without
+  // a document.
+  double PL_GetTextWidth(const std::string& strText, const PLFontGroup& fntFont,
+                         int32_t enmUnitsIndex);
   void PL_SetDocumentInfo(const std::string& strTitle, const std::string& strAuthor,
                           const std::string& strSubject, const std::string& strCreator);
   void PL_CreateNewDocument(const PLPageLayoutGroup& udtPageLayout,

@@ -4,8 +4,11 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/qt/QtUserMessages.h"
@@ -70,6 +73,44 @@ TEST(TitleFit, DialogsAreWidenedKeepingFixedWidthsFixed) {
     EXPECT_EQ(shownWidth, c.expectedWidth < 0 ? TitleBarWidth(kLongTitle) : c.expectedWidth);
     EXPECT_EQ(stillFixed, c.fixed);
     EXPECT_EQ(dialog.height(), 80);
+  }
+}
+
+// A dialog its caller never sized (as Qt's print and page setup dialogs) is
+// shown at its own size: the title only ever widens it.
+TEST(TitleFit, ADialogNotSizedByItsCallerOpensAtLeastAtItsSizeHint) {
+  struct Case {
+    const char* name;
+    const char* title;
+    int labelWidth;
+  };
+  const Case cases[] = {
+      {"short title, wide content", "Print", 420},
+      {"long title, narrow content", "VarnelDesk Help File Warning and more", 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget owner;
+    QDialog dialog(&owner);
+    dialog.setWindowTitle(QString::fromLatin1(c.title));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* content = new QLabel(QStringLiteral("Printer name and options"));
+    content->setMinimumSize(c.labelWidth, 150);
+    layout->addWidget(content);
+    ScriptedModalRunner runner;
+    QSize shown;
+    QSize hint;
+    runner.Then([&](QDialog& box) {
+      shown = box.size();
+      hint = box.sizeHint();
+      box.reject();
+    });
+    RunModal(dialog);
+    EXPECT_GE(shown.width(), hint.width());
+    EXPECT_GE(shown.height(), hint.height());
+    EXPECT_GE(shown.width(), TitleBarWidth(dialog.windowTitle()));
+    // Widened to the title, not beyond it.
+    EXPECT_EQ(shown.width(), std::max(hint.width(), TitleBarWidth(dialog.windowTitle())));
   }
 }
 

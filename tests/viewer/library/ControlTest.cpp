@@ -54,6 +54,21 @@ TEST_F(ControlTest, DocumentMembersBeforeAndAfterADocument) {
   EXPECT_TRUE(services.messages.messages.empty());  // the host's boxes stay untouched
 }
 
+TEST_F(ControlTest, TextWidthsComeInTheUnitAskedFor) {
+  // No document: nothing to measure on.
+  EXPECT_EQ(control.PL_GetTextWidth("[BTR/BWL 0.667]", PLFontGroup{}, idPLUnitsMillimeter), 0);
+  NewLetterDocument(control);
+  const PLFontGroup font = control.PL_CreateFontGroup(idPLFontArial, idPLFontSize8);
+  const double mm = control.PL_GetTextWidth("[BTR/BWL 0.667]", font, idPLUnitsMillimeter);
+  EXPECT_NEAR(mm, 22, 1.5);  // about 62 points of an 8 point sans-serif face
+  EXPECT_NEAR(control.PL_GetTextWidth("[BTR/BWL 0.667]", font, idPLUnitsInch), mm / 25.4, 1e-9);
+  EXPECT_NEAR(control.PL_GetTextWidth("[BTR/BWL 0.667][BTR/BWL 0.667]", font, idPLUnitsMillimeter), 2 * mm,
+              0.05);
+  const PLFontGroup bold = control.PL_CreateFontGroup(idPLFontArial, idPLFontSize8, kFalse, kTrue);
+  EXPECT_GT(control.PL_GetTextWidth("[BTR/BWL 0.667]", bold, idPLUnitsMillimeter), mm);
+  EXPECT_TRUE(watcher.texts.empty());
+}
+
 TEST_F(ControlTest, ValuesTooLargeForSixteenBitsFailTheCall) {
   NewLetterDocument(control);
   control.PL_CreatePage(2);
