@@ -432,7 +432,10 @@ void PropulsorEntryTable::ShowReferenceWindow(DataGrid& table, int32_t row) {
     window.Load();
     SetupHubImmersionReference(window, o);
     if (presenter) presenter->ShowVerticalReference(window);
-    if (EstimateDialogResult() == kEstimateOK) ApplyHubImmersionReference(window, o);
+    if (EstimateDialogResult() == kEstimateOK) {
+      ApplyHubImmersionReference(window, o);
+      CheckImmersion(o);
+    }
   } else {
     AngleReferenceWindow window;
     window.Load();
