@@ -3,10 +3,14 @@
 #include <limits>
 
 #include "core/VbError.h"
+#include "core/modMVAllData.h"
 
 namespace varnel {
 
 namespace {
+
+// The digits a coefficient is compared with its accepted range at.
+constexpr int16_t kComparedDigits = 10;
 
 const std::vector<std::string>& ConfigTypeLabels() {
   static const std::vector<std::string> list{"Monohull", "Catamaran"};
@@ -436,8 +440,12 @@ std::string clsMVHull::PropellerTunnelRecessDepthFieldNameWithUnits() const {
 }
 
 double clsMVHull::RecordOutside(double value, Accepted range, std::string_view item) const {
-  const bool aboveLo = range.loOpen ? value > range.lo : value >= range.lo;
-  if (!(aboveLo && value <= range.hi)) LetErrors(item);
+  // Compared at 10 significant digits: a coefficient formed from values
+  // converted into feet (1.1 from metres is 1.1000000000000001) lies on the
+  // limit it lies on in the units it was entered in.
+  const double compared = RoundToSignificantDigitsUntrapped(value, kComparedDigits).value_or(value);
+  const bool aboveLo = range.loOpen ? compared > range.lo : compared >= range.lo;
+  if (!(aboveLo && compared <= range.hi)) LetErrors(item);
   return value;
 }
 

@@ -293,7 +293,8 @@ class clsMVHull : public DataObject {
     bool loOpen;
     double hi;
   };
-  // Records `item` when `value` is outside the range; returns the value.
+  // Records `item` when `value`, rounded to 10 significant digits, is outside
+  // the range; returns the value unrounded.
   double RecordOutside(double value, Accepted range, std::string_view item) const;
   static const Accepted kUpTo1_1, kAbove0, k0To1_1, kUpTo1;
 

@@ -195,8 +195,14 @@ class clsMVSpeedPerformance : public DataObject {
   VARNEL_RESULT_DIM_SHOWN(TotalNetTowpull)
   VARNEL_RESULT_DIM_SHOWN(PropulsorTorque)
   VARNEL_RESULT_SHOWN(SigmaV)
-  VARNEL_RESULT_SHOWN(SigmaN)
-  VARNEL_RESULT_SHOWN(Sigma07R)
+  // A computed cavitation number is never 0; these two are not kept in the
+  // project file, so 0 is a value the results do not hold: the text is "---".
+  VARNEL_RESULT(SigmaN)
+  std::string SigmaNFormatted(int16_t intSpeedIndex = -1) const;
+  VARNEL_SYMBOL_DESCRIPTION(SigmaN)
+  VARNEL_RESULT(Sigma07R)
+  std::string Sigma07RFormatted(int16_t intSpeedIndex = -1) const;
+  VARNEL_SYMBOL_DESCRIPTION(Sigma07R)
   // The cavitation criteria: with the check-mark flag, " !!" follows a
   // failed check and " !" an uncertain one. The unit index converts the
   // number; the pattern stays the quantity's.

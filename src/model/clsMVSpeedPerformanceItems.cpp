@@ -443,6 +443,18 @@ std::string clsMVSpeedPerformance::PercentCavPeakFormatted(int16_t intSpeedIndex
   return FormattedItem(record, kPercentCavPeak);
 }
 
+std::string clsMVSpeedPerformance::SigmaNFormatted(int16_t intSpeedIndex) const {
+  const SpeedPerformanceRecord& record = RecordAt(intSpeedIndex);
+  if (record.SigmaN == 0) return "---";
+  return FormattedItem(record, kSigmaN);
+}
+
+std::string clsMVSpeedPerformance::Sigma07RFormatted(int16_t intSpeedIndex) const {
+  const SpeedPerformanceRecord& record = RecordAt(intSpeedIndex);
+  if (record.Sigma07R == 0) return "---";
+  return FormattedItem(record, kSigma07R);
+}
+
 std::string clsMVSpeedPerformance::TransportFactorFormatted(int16_t intSpeedIndex) const {
   const SpeedPerformanceRecord& record = RecordAt(intSpeedIndex);
   if (record.TransportFactor > 1000.0) return "---";

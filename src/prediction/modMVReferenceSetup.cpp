@@ -1,10 +1,22 @@
 #include "prediction/modMVReferenceSetup.h"
 
+#include "core/VbError.h"
 #include "model/ProjectObjects.h"
 
 namespace varnel {
 
 namespace {
+
+// The hub immersion is a propeller length (mm, in) while the window works in
+// the hull's length unit (m, ft): one current hull length unit per current
+// propeller length unit, from the units of each per foot, the base unit both
+// quantities share. The value is converted with this one factor and rounded
+// once; a value beyond the largest number raises the overflow error, as a
+// conversion does.
+double HullLengthsPerPropellerLength(const clsMVUnits& units) {
+  constexpr int32_t kFeet = 0;
+  return units.ConvertUnitLength(1.0, -1, kFeet) / units.ConvertUnitPropLength(1.0, -1, kFeet);
+}
 
 // The working copy a window gets: it shares the project's units and water.
 // The units are marked as not confirmed by a window of their own.
@@ -88,13 +100,18 @@ void SetupHubImmersionReference(IVerticalReferenceWindow& window, ProjectObjects
       project.ittc78Expansion->HullHydrodynamicType() == clsMVITTC78Expansion::kPlaning
           ? project.hull->XPropulsorFwdTr(-1)
           : 0.0;
-  SetupVertical(window, project, project.propeller->HubImmersion(-1), position,
-                kHubImmersionCaption);
+  const clsMVUnits& units = *project.units;
+  const double immersion = CheckedFinite(
+      units.RoundToSigDigits(project.propeller->HubImmersion(-1) * HullLengthsPerPropellerLength(units)));
+  SetupVertical(window, project, immersion, position, kHubImmersionCaption);
 }
 
 void ApplyHubImmersionReference(IVerticalReferenceWindow& window, ProjectObjects& project) {
   TakeWorkingHull(window, project);
-  project.propeller->LetHubImmersion(window.GetCalculatedHeightBelowWL(), -1);
+  const clsMVUnits& units = *project.units;
+  const double immersion = CheckedFinite(
+      units.RoundToSigDigits(window.GetCalculatedHeightBelowWL() / HullLengthsPerPropellerLength(units)));
+  project.propeller->LetHubImmersion(immersion, -1);
 }
 
 void SetupShaftAngleReference(IAngleReferenceWindow& window, ProjectObjects& project) {

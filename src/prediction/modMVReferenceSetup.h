@@ -7,7 +7,7 @@
 // project's hull (its waterline reference may have been changed in the
 // window) and stores the window's result. On Cancel nothing is applied.
 //
-// Lengths are in the project's current length unit, angles in degrees.
+// The windows work in the project's current length unit and in degrees.
 #pragma once
 
 #include <memory>
@@ -68,7 +68,9 @@ void ApplyPropulsorPositionReference(IVerticalReferenceWindow& window, ProjectOb
 void SetupAppendageVCEReference(IVerticalReferenceWindow& window, ProjectObjects& project);
 void ApplyAppendageVCEReference(IVerticalReferenceWindow& window, ProjectObjects& project);
 // Propeller HubImmersion, at the hull's XPropulsorFwdTr for a planing hull
-// type of the expansion settings, else at the transom.
+// type of the expansion settings, else at the transom. The immersion is kept
+// in the propeller-length unit and converted to and from the length unit the
+// window works in.
 void SetupHubImmersionReference(IVerticalReferenceWindow& window, ProjectObjects& project);
 void ApplyHubImmersionReference(IVerticalReferenceWindow& window, ProjectObjects& project);
 // Propulsion AngleShaftDeg.

@@ -73,6 +73,7 @@ bool ReportGraphPicture::Draw(ErrorTrap& trap, bool legendOff) {
   int16_t xCode = 0, yCode = 0;
   bool legend = false;
   std::unique_ptr<GraphSurface> surface;
+  int16_t count = 0;
   const auto data = [&](int16_t code, std::vector<double>& values) {
     if (mode_ == 0) GetResistanceGraphData(results, code, values);
     else GetPropulsionGraphData(results, code, values);
@@ -87,6 +88,9 @@ bool ReportGraphPicture::Draw(ErrorTrap& trap, bool legendOff) {
          trap.Run([&] {
            data(xCode, x_);
            data(yCode, y_);
+           count = results.count();
+           // A result without a value at a speed is not plotted, as in the window's graph.
+           if (mode_ != 0 && count > 0) count = DropPropulsionPointsWithoutValue(xCode, yCode, x_, y_);
          }) &&
          trap.Run([&] {
            xTitle_ = OneLineHeading(headings_.Heading(xCode));
@@ -114,7 +118,6 @@ bool ReportGraphPicture::Draw(ErrorTrap& trap, bool legendOff) {
          }) &&
          trap.Run([&] {
            if (!surface) RaiseError(91);
-           const int16_t count = results.count();
            CreateResultsGraph(c, xCode, yCode, *surface, count, count, xTitle_, x_, x_, yTitle_, y_,
                               y_, xMin_, xMax_, yMin_, yMax_, path_, 0, false, false);
          }) &&

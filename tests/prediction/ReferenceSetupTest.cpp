@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "dataobjects/clsMVUnits.h"
 #include "model/ProjectObjects.h"
 #include "prediction/modMVReferenceSetup.h"
 
@@ -43,10 +44,11 @@ struct FakeAngleWindow final : IAngleReferenceWindow {
   std::string caption;
 };
 
-// A project in metres whose every value of the pairs is distinct.
+// A project in metres (propeller lengths too) whose every value of the pairs is distinct.
 ProjectObjects MakeProject() {
   ProjectObjects p = MakeProjectObjects();
   p.units->LetLengthIndex(1);
+  p.units->LetPropLengthIndex(1);
   clsMVHull& h = *p.hull;
   h.LetZBulbAreaSectBelowWL(3.1);
   h.LetXBulbNoseFwdTr(61.5);
@@ -143,6 +145,33 @@ TEST(ReferenceSetup, HubImmersionOfAPlaningHullIsAtThePropulsor) {
   p.ittc78Expansion->LetHullHydrodynamicType(clsMVITTC78Expansion::kPlaning);
   SetupHubImmersionReference(window, p);
   EXPECT_DOUBLE_EQ(window.position, 4.6);
+}
+
+// The hub immersion is a propeller length; the window works in the hull's
+// length unit, and the result goes back into the propeller's.
+TEST(ReferenceSetup, HubImmersionPassesBetweenThePropellerAndTheHullLengthUnits) {
+  const struct {
+    int32_t lengthUnit, propLengthUnit;  // ft, m, in, mm
+    double immersion, shown, result, stored;
+  } cases[] = {
+      {1, 3, 5800, 5.8, 1.3, 1300},  // m, mm
+      {0, 2, 54, 4.5, 2.25, 27},     // ft, in
+      {3, 1, 2.4, 2400, 650, 0.65},  // mm, m
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.immersion);
+    ProjectObjects p = MakeProject();
+    p.units->LetSigDigits(kProjectSignificantDigits);
+    p.units->LetLengthIndex(c.lengthUnit);
+    p.units->LetPropLengthIndex(c.propLengthUnit);
+    p.propeller->LetHubImmersion(c.immersion);
+    FakeVerticalWindow window;
+    SetupHubImmersionReference(window, p);
+    EXPECT_DOUBLE_EQ(window.height, c.shown);
+    window.result = c.result;
+    ApplyHubImmersionReference(window, p);
+    EXPECT_DOUBLE_EQ(p.propeller->HubImmersion(), c.stored);
+  }
 }
 
 TEST(ReferenceSetup, AnglePairsReadTheirOwnValueAndApplyTheShaftAngleResult) {

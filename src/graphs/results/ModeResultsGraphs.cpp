@@ -1,6 +1,8 @@
 // The results graph of each mode window: two variables of the results table
 // over every speed point, titled by the table's column headings.
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
@@ -28,29 +30,18 @@ std::string AxisTitle(const ResultsGraphContext& context, int32_t code) {
   return title;
 }
 
-// Results that hold -1 at a speed where they have no value.
-bool MayHoldMissingValues(int32_t code) {
-  return code == 10 || code == 43 || code == 44 || code == 45;
+// The value a propulsion result holds at a speed where it has none: -1 for
+// the fuel rate and the acceleration results; 0 for the two cavitation
+// numbers the project file does not keep (a computed one is never 0).
+std::optional<double> PropulsionNoValueMark(int32_t code) {
+  switch (code) {
+    case 10: case 43: case 44: case 45: return -1.0;
+    case 26: case 27: return 0.0;
+    default: return std::nullopt;
+  }
 }
 
-// Drops the points where x or y is exactly -1; none left gives (0, 0).
-int16_t DropMissingPoints(std::vector<double>& x, std::vector<double>& y) {
-  size_t kept = 0;
-  for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
-    if (x[i] == -1 || y[i] == -1) continue;
-    x[kept] = x[i];
-    y[kept] = y[i];
-    ++kept;
-  }
-  if (kept == 0) {
-    x.assign(1, 0.0);
-    y.assign(1, 0.0);
-    return 1;
-  }
-  x.resize(kept);
-  y.resize(kept);
-  return static_cast<int16_t>(kept);
-}
+bool HoldsNoValue(const std::optional<double>& mark, double value) { return mark && value == *mark; }
 
 int32_t PlotModeResultsGraph(ResultsGraphContext& context, GraphSurface& picture, int32_t xCode,
                              int32_t yCode, bool noDraw, bool quiet, GraphDataFill fill,
@@ -78,8 +69,7 @@ int32_t PlotModeResultsGraph(ResultsGraphContext& context, GraphSurface& picture
       [&] { fillAxis(yCode, y, "Error in Y-axis data."); },
       [&] {
         n = results.count();
-        if (filterMissing && (MayHoldMissingValues(xCode) || MayHoldMissingValues(yCode)))
-          n = DropMissingPoints(x, y);
+        if (filterMissing) n = DropPropulsionPointsWithoutValue(xCode, yCode, x, y);
       },
       [&] {
         xTitle = AxisTitle(context, xCode);
@@ -99,6 +89,29 @@ int32_t PlotModeResultsGraph(ResultsGraphContext& context, GraphSurface& picture
 }
 
 }  // namespace
+
+int16_t DropPropulsionPointsWithoutValue(int32_t xCode, int32_t yCode, std::vector<double>& x,
+                                         std::vector<double>& y) {
+  const std::optional<double> xMark = PropulsionNoValueMark(xCode);
+  const std::optional<double> yMark = PropulsionNoValueMark(yCode);
+  const size_t count = std::min(x.size(), y.size());
+  if (!xMark && !yMark) return static_cast<int16_t>(count);
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (HoldsNoValue(xMark, x[i]) || HoldsNoValue(yMark, y[i])) continue;
+    x[kept] = x[i];
+    y[kept] = y[i];
+    ++kept;
+  }
+  if (kept == 0) {
+    x.assign(1, 0.0);
+    y.assign(1, 0.0);
+    return 1;
+  }
+  x.resize(kept);
+  y.resize(kept);
+  return static_cast<int16_t>(kept);
+}
 
 int32_t PlotResistanceResultsGraph(ResultsGraphContext& context, GraphSurface& picture,
                                    int32_t xCode, int32_t yCode, bool noDraw, bool quiet) {

@@ -112,6 +112,12 @@ int32_t PlotResistanceResultsGraph(ResultsGraphContext& context, GraphSurface& p
                                    int32_t xCode, int32_t yCode, bool noDraw, bool quiet);
 int32_t PlotPropulsionResultsGraph(ResultsGraphContext& context, GraphSurface& picture,
                                    int32_t xCode, int32_t yCode, bool noDraw, bool quiet);
+// Drops the points of a propulsion graph where a result holds the value it
+// has at a speed without one (-1 for the fuel rate and the acceleration
+// results, 0 for SIGMAN and SIGMA07R); gives the number of points left. When
+// none is left the graph gets one point at (0, 0).
+int16_t DropPropulsionPointsWithoutValue(int32_t xCode, int32_t yCode, std::vector<double>& x,
+                                         std::vector<double>& y);
 
 // Windows colours of the graphs (red in the low byte).
 inline constexpr int32_t GraphRGB(int32_t red, int32_t green, int32_t blue) {

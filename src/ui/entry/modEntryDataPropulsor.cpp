@@ -55,6 +55,14 @@ void FinishChoiceRow(DataGrid& table, int32_t row, const std::string& list, int3
 
 }  // namespace
 
+void TakeReferenceBladeCount(ProjectSet& set) {
+  const ReferencePropellerSet& reference = set.referencePropeller;
+  // A reference propeller without points is not defined yet: its count is a default.
+  if (!reference.propeller || reference.ktkq.PointCount() < 1) return;
+  const int16_t count = reference.propeller->BladeCount();
+  if (count > 0) set.objects.propeller->LetBladeCount(count);
+}
+
 void WarnPropulsorTypeMismatch(const clsMVPropulsion& propulsion, const clsMVHull& hull) {
   const int32_t type = propulsion.PropulsorCalcType();
   const int32_t condition = hull.HullPropulsorType();
@@ -213,7 +221,7 @@ void PropulsorEntryTable::FillPropulsorSelectionRow(DataGrid& table, int32_t row
         caption = propeller.BladeCountFieldName();
         items = {"2", "3", "4", "5", "6", "7"};
         if (type == clsMVPropulsion::kKTKQData) {
-          if (c.Reference() && c.Reference()->BladeCount() > 0) propeller.LetBladeCount(c.Reference()->BladeCount());
+          TakeReferenceBladeCount(c.set);
           writeList = false;
           style = kRowStyleNotApplicable;
         }

@@ -19,6 +19,11 @@ namespace varnel {
 class clsMVEngine;
 class clsMVHull;
 class clsMVPropulsion;
+struct ProjectSet;
+
+// The project propeller takes the reference propeller's blade count when
+// that propeller holds KT-KQ points and a count above 0.
+void TakeReferenceBladeCount(ProjectSet& set);
 
 // Warns ("Warning!" box) when the propulsor type does not suit the
 // condition's propulsor type; changes nothing.

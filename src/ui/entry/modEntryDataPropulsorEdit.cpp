@@ -222,8 +222,8 @@ void PropulsorEntryTable::ListSelection(DataGrid& table, int16_t index, bool&) {
             const int32_t type = propulsion.PropulsorCalcType();
             if (type == clsMVPropulsion::kPropellerSeries || type == clsMVPropulsion::kAlignedSeries)
               SelectBladeCount(table, index);
-            else if (type == clsMVPropulsion::kKTKQData && dispatcher_.Life().Open().referencePropeller.propeller)
-              o.propeller->LetBladeCount(dispatcher_.Life().Open().referencePropeller.propeller->BladeCount());
+            else if (type == clsMVPropulsion::kKTKQData)
+              TakeReferenceBladeCount(dispatcher_.Life().Open());
             else if (type == clsMVPropulsion::kWaterjetData)
               o.waterjet->LetImpellerIndex(index);
           }))
@@ -432,7 +432,10 @@ void PropulsorEntryTable::ShowReferenceWindow(DataGrid& table, int32_t row) {
     window.Load();
     SetupHubImmersionReference(window, o);
     if (presenter) presenter->ShowVerticalReference(window);
-    if (EstimateDialogResult() == kEstimateOK) ApplyHubImmersionReference(window, o);
+    if (EstimateDialogResult() == kEstimateOK) {
+      ApplyHubImmersionReference(window, o);
+      CheckImmersion(o);
+    }
   } else {
     AngleReferenceWindow window;
     window.Load();

@@ -265,6 +265,40 @@ TEST(ModeResultsGraphs, MissingValuesOfFuelAndAccelerationAreDropped) {
   }
 }
 
+// SIGMAN and SIGMA07R of 0 are numbers the results do not hold (the project
+// file does not keep them); SIGMAV of 0 is plotted.
+TEST(ModeResultsGraphs, CavitationNumbersOfZeroAreDropped) {
+  struct {
+    int32_t x, y;
+    std::vector<double> sigma;  // SIGMAN, SIGMA07R and SIGMAV alike
+    std::vector<double> expectedX, expectedY;
+  } const cases[] = {
+      {0, 26, {2.5, 0, 3.1}, {10, 14}, {2.5, 3.1}},
+      {0, 27, {0, 0, 0}, {0}, {0}},
+      {27, 10, {0.4, 0.5, 0}, {0.4}, {5}},  // the fuel rate has no value at 12
+      {0, 25, {0, 1, 2}, {10, 12, 14}, {0, 1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    ResultsGraphFixture f;
+    f.context.mode = 1;
+    clsMVSpeedPerformance& r = *f.p.speedPerformance;
+    FillSpeeds(r, {10, 12, 14});
+    const std::vector<double> fuel{5, -1, 7};
+    for (int16_t i = 0; i < 3; ++i) {
+      r.LetSigmaN(c.sigma[size_t(i)], i);
+      r.LetSigma07R(c.sigma[size_t(i)], i);
+      r.LetSigmaV(c.sigma[size_t(i)], i);
+      r.LetFuelRatePerEngine(fuel[size_t(i)], i);
+    }
+    EXPECT_EQ(PlotPropulsionResultsGraph(f.context, f.surface, c.x, c.y, false, false), 1);
+    const DataSeries& s = f.graph.Series(0);
+    EXPECT_EQ(s.LineX, c.expectedX);
+    EXPECT_EQ(s.LineY, c.expectedY);
+    EXPECT_EQ(s.MarkerPointCount, int16_t(c.expectedX.size()));
+  }
+}
+
 TEST(ModeResultsGraphs, HeadingsOfTwoLinesGiveOneLineTitles) {
   ResultsGraphFixture f;
   f.table.Column(0).LetHeading("SPEED\r\n[kt]");

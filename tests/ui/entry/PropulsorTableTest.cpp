@@ -185,7 +185,12 @@ TEST_F(PropulsorTableTest, SelectionRowsByTypeAndSeries) {
     std::vector<std::pair<int32_t, int32_t>> styles;  // row, style
     std::vector<std::pair<int32_t, std::string>> values;
   };
-  f.life.Open().referencePropeller.propeller->LetBladeCount(5);
+  // A reference propeller that holds a KT-KQ point: its blade count is the one shown for "KTKQ data".
+  ReferencePropellerSet& reference = f.life.Open().referencePropeller;
+  reference.propeller->LetBladeCount(5);
+  reference.ktkq.J = {0.4};
+  reference.ktkq.KT = {0.2};
+  reference.ktkq.KQ = {0.03};
   const std::vector<Case> cases{
       {0, 0, {{3, 0}, {4, 0}, {5, 0}, {6, 1}, {7, 0}, {20, 0}, {24, 0}, {25, 0}, {30, 0}}, {{6, ""}, {7, "4"}}},
       {1, 3, {{3, 0}, {6, 0}, {7, 0}, {25, 1}, {30, 0}}, {{6, "None defined"}, {25, ""}}},

@@ -1,0 +1,98 @@
+// A hull whose form coefficients lie exactly on the limit of their accepted
+// range, entered in metric units: the coefficients are formed in feet, and
+// the limit holds all the same.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+#include <map>
+#include <string>
+
+#include "ProgramWindowFixture.h"
+#include "core/modMVAllData.h"
+#include "core/modMVBasicDataFunctions.h"
+#include "model/clsMVHull.h"
+#include "platform/DataGrid.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "prediction/modEstimateWindow.h"
+#include "prediction/qt/frmEstimate.h"
+#include "support/qt/ScopedUserLocale.h"
+#include "ui/entry/EntryTableRows.h"
+
+namespace varnel {
+namespace {
+
+using test::ScopedUserLocale;
+
+const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
+
+// Rows of the hull table and of the resistance parameters table.
+constexpr int32_t kDisplacementRow = 7;
+constexpr int32_t kMaxSectionAreaRow = 13;
+constexpr int32_t kFormFactorRow = 8;
+
+class MainWindowHullLimits : public test::ProgramWindowTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void TypeIntoHullTable(int32_t row, const std::string& text) {
+    DataGrid& table = resistance->EntryGrid();
+    table.CurCell().LetRow(row);
+    table.CurCell().LetColumn(kEntryValueColumn);
+    for (char c : text) table.UserKeyPress(static_cast<int16_t>(c));
+    table.CurCell().EndEdit();
+  }
+  // The form factor estimates the parameters table's "..." offers: each
+  // method's label and the text it shows.
+  std::map<std::string, std::string> FormFactorEstimates() {
+    std::map<std::string, std::string> shown;
+    ScriptedModalRunner runner;
+    runner.Then([&](QDialog& dialog) {
+      DataGrid& methods = dynamic_cast<frmEstimate&>(dialog).Methods().Grid();
+      for (int32_t row = 0; row < methods.RowCount(); ++row)
+        shown[methods.Cell(row, EstimateWindow::kColLabel).Text()] = methods.Cell(row, EstimateWindow::kColShown).Text();
+      test::SaveScreenshot(dialog, "FormFactorEstimatesAtTheBlockCoefficientLimit.png");
+      dialog.reject();
+    });
+    DataGrid& params = resistance->ParamsGrid();
+    params.CurCell().LetRow(kFormFactorRow);
+    params.CurCell().LetColumn(2);
+    params.UserClickCellButton();
+    EXPECT_EQ(runner.shown.size(), 1u);
+    return shown;
+  }
+};
+
+// The coastal ship (metres and tonnes, 120 x 18 x 6 m in water of
+// 1.026 t/m3) made as full as the limits allow: 14,626.656 t displace
+// 14,256 m3, so CB and CP (with a maximum section of 108 m2) are exactly
+// 1.1. The estimates that need both stay on offer, with no error.
+TEST_P(MainWindowHullLimits, ABlockCoefficientOfExactlyTheLimitIsAcceptedInMetricUnits) {
+  ScopedUserLocale locale(GetParam());
+  OpenProject(kFixture);
+  window->mnuEditHull->trigger();
+  clsMVHull& hull = *life.Objects().hull;
+  ASSERT_EQ(hull.Units()->GetUnitLengthLabel(), "m");
+  TypeIntoHullTable(kDisplacementRow, ScopedUserLocale::Local("14626.656"));
+  TypeIntoHullTable(kMaxSectionAreaRow, "108");
+  ASSERT_DOUBLE_EQ(hull.Displacement(), 14626.656);
+  ASSERT_DOUBLE_EQ(hull.AreaSectMax(), 108);
+  EXPECT_DOUBLE_EQ(SetSignificantDigits(hull.CoefBlock(), 10), 1.1);
+  EXPECT_DOUBLE_EQ(SetSignificantDigits(hull.CoefPrismatic(), 10), 1.1);
+  hull.ClearErrorStack();
+
+  const std::map<std::string, std::string> estimates = FormFactorEstimates();
+  for (const char* method : {"Hamburg EWB Series", "BSRA Series"}) {
+    SCOPED_TRACE(method);
+    ASSERT_TRUE(estimates.contains(method));
+    // A failed estimate shows the form factor of no correction, 1.
+    const double k = GetDoubleFromString(estimates.at(method));
+    EXPECT_GT(k, 1.0) << estimates.at(method);
+  }
+  EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].location;
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, MainWindowHullLimits, testing::Values("C", "de_DE.UTF-8"));
+
+}  // namespace
+}  // namespace varnel
