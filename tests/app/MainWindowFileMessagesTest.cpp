@@ -517,8 +517,8 @@ TEST_F(MainWindowFileMessages, AnEngineRPMItsPointCannotHoldIsNamedWhenTheFileOp
     OpenNaming(WriteFile("rpm.mvvl", Utf8ToCp1252(FixtureText(changes))),
                std::string("Engine \"RPM\" [FloatArray: out of range: ") + c.named + "]");
     const clsMVEngine& engine = *life.Objects().engine;
-    ASSERT_EQ(engine.MaxPowerCount(), 3);
-    EXPECT_EQ(engine.MaxPowerRPM(1), 700);
+    EXPECT_EQ(engine.MaxPowerCount(), 3);
+    if (engine.MaxPowerCount() == 3) EXPECT_EQ(engine.MaxPowerRPM(1), 700);
 
     window->mnuViewPropulsion->trigger();
     services.messages.warnings.clear();

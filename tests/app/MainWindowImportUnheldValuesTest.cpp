@@ -170,7 +170,10 @@ TEST_F(MainWindowImportUnheldValues, AValueThatOverflowsWhenRoundedOrDerivedFrom
     window->mnuFileImport->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors[0].location;
-    ASSERT_FALSE(services.messages.messages.empty());
+    if (services.messages.messages.empty()) {
+      ADD_FAILURE() << "no import warning";
+      continue;
+    }
     const test::RecordedMessage& said = services.messages.messages.back();
     EXPECT_EQ(said.title, "File Import Warning");
     EXPECT_NE(said.text.find(std::string("These values were read as 0:\r\n") + c.named), std::string::npos) << said.text;
