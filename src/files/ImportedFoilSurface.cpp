@@ -11,9 +11,9 @@ namespace varnel {
 double EstimateFoilSurface(BlockTagImport& in, const clsMVUnits& units, clsMVAppendage& appendage,
                            double rootChord, double tipChord, double span,
                            const FoilThicknessRatio& ratio) {
-  const auto surface = [&](double ratio) {
+  const auto surface = [&](double thickness) {
     try {
-      return FoilWettedSurface(units, rootChord, tipChord, span, ratio);
+      return FoilWettedSurface(units, rootChord, tipChord, span, thickness);
     } catch (const VbError&) {
       return std::numeric_limits<double>::quiet_NaN();
     }
