@@ -37,18 +37,17 @@ int32_t CalcLineIntersection(double& x, double& y, double x1, double y1, double 
   return result;
 }
 
+double ArcSegmentPerimeter(double c, double h) {
+  if (h == 0) return c;
+  const double chordAndRise = CheckedFinite(c * c + 4 * h * h);
+  const double radius = CheckedDivide(chordAndRise, 8 * h);
+  const double halfAngle = ArcSin(CheckedDivide(4 * c * h, chordAndRise));
+  return CheckedFinite(2 * radius * halfAngle);
+}
+
 double CalcArcSegmentPerimeter(double c, double h) {
   double result = 0;
-  RunStep("calculating perimeter of an arc segment", [&] {
-    if (h == 0) {
-      result = c;
-      return;
-    }
-    const double chordAndRise = CheckedFinite(c * c + 4 * h * h);
-    const double radius = CheckedDivide(chordAndRise, 8 * h);
-    const double halfAngle = ArcSin(CheckedDivide(4 * c * h, chordAndRise));
-    result = CheckedFinite(2 * radius * halfAngle);
-  });
+  RunStep("calculating perimeter of an arc segment", [&] { result = ArcSegmentPerimeter(c, h); });
   return result;
 }
 

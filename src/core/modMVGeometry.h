@@ -20,5 +20,8 @@ int32_t CalcLineIntersection(double& x, double& y, double x1, double y1, double 
 // negative rise. A run-time error goes to the critical error handler; the
 // result is then 0.
 double CalcArcSegmentPerimeter(double c, double h);
+// The same length where a run-time error (an overflow on the way) is raised
+// to the caller instead.
+double ArcSegmentPerimeter(double c, double h);
 
 }  // namespace varnel

@@ -7,6 +7,7 @@
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "files/dialect/DialectText.h"
+#include "files/dialect/FieldNumber.h"
 
 namespace varnel {
 
@@ -76,6 +77,18 @@ int16_t BlockReader::ConvertibleFloatArray(clsMVHashTable& table, std::string_vi
   const size_t read = std::min(values.size(), static_cast<size_t>(std::max<int16_t>(count, 0)));
   KeepConvertible(key, "FloatArray", dim, units, std::span(values).first(read));
   return count;
+}
+
+void BlockReader::KeepWholeInRange(std::string_view key, double lowest, double highest,
+                                   std::span<double> values) {
+  std::optional<FieldNumber> first;
+  for (double& value : values) {
+    FieldNumber whole = WholeFieldOf(value, lowest, highest);
+    if (whole.Held()) continue;
+    value = 0;
+    if (!first) first = std::move(whole);
+  }
+  if (first) file_.AddUnreadableValue(key, "FloatArray", first->unheld, first->text);
 }
 
 void BlockReader::KeepConvertible(std::string_view key, std::string_view kindWord, Dim dim,

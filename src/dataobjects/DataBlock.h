@@ -101,6 +101,11 @@ class BlockReader : public BlockSteps {
   int16_t ConvertibleFloatArray(clsMVHashTable& table, std::string_view key, Dim dim,
                                 const clsMVUnits* units, std::vector<double>& values,
                                 int16_t expected = -1);
+  // Sets to 0 each of the values read for the key whose nearest whole number
+  // lies outside `lowest`..`highest` (an RPM beyond 16 bits), naming the
+  // first: group "key" [FloatArray: out of range: value].
+  void KeepWholeInRange(std::string_view key, double lowest, double highest,
+                        std::span<double> values);
   int16_t Integer(std::string_view key, bool report = true);
   std::string String(std::string_view key, std::string_view alternativeKey = {});
   int16_t Index(std::string_view key, std::span<const std::string> fileValues,

@@ -17,9 +17,20 @@ double ToCurrentArea(const clsMVUnits& units, double squareMetres) {
   return units.ConvertUnitArea(squareMetres, units.AreaIndex(), kSquareMetre);
 }
 
-// Twice the arc over the chord rising half the section's thickness.
-double SectionGirth(double chord, double thicknessChordRatio) {
-  return 2.0 * CalcArcSegmentPerimeter(chord, 0.5 * chord * thicknessChordRatio);
+// Simpson's rule over the span of the section girths, each twice the arc
+// (`arcPerimeter`) over the chord rising half the section's thickness.
+template <class ArcPerimeter>
+double FoilSurface(const clsMVUnits& units, double rootChord, double tipChord, double span,
+                   double thicknessChordRatio, ArcPerimeter arcPerimeter) {
+  const auto girth = [&](double chord) {
+    return 2.0 * arcPerimeter(chord, 0.5 * chord * thicknessChordRatio);
+  };
+  const double root = ToMetres(units, rootChord);
+  const double tip = ToMetres(units, tipChord);
+  const double s = ToMetres(units, span);
+  const double mid = (root + tip) * 0.5;
+  const double girths = 4.0 * girth(mid) + girth(root) + girth(tip);
+  return ToCurrentArea(units, (1.0 / 6.0 * s) * girths);
 }
 
 }  // namespace
@@ -40,14 +51,13 @@ double CalcTrapezoidProjectedArea(const clsMVUnits& units, double rootChord, dou
 
 double CalcFoilWettedSurface(const clsMVUnits& units, double rootChord, double tipChord,
                              double span, double thicknessChordRatio) {
-  const double root = ToMetres(units, rootChord);
-  const double tip = ToMetres(units, tipChord);
-  const double s = ToMetres(units, span);
-  const double mid = (root + tip) * 0.5;
-  const double girths = 4.0 * SectionGirth(mid, thicknessChordRatio) +
-                        SectionGirth(root, thicknessChordRatio) +
-                        SectionGirth(tip, thicknessChordRatio);
-  return ToCurrentArea(units, (1.0 / 6.0 * s) * girths);
+  return FoilSurface(units, rootChord, tipChord, span, thicknessChordRatio,
+                     CalcArcSegmentPerimeter);
+}
+
+double FoilWettedSurface(const clsMVUnits& units, double rootChord, double tipChord, double span,
+                         double thicknessChordRatio) {
+  return FoilSurface(units, rootChord, tipChord, span, thicknessChordRatio, ArcSegmentPerimeter);
 }
 
 double CalcSimpsonProfileArea(const clsMVUnits& units, double heightFwd, double heightMid,

@@ -19,6 +19,11 @@ double CalcTrapezoidProjectedArea(const clsMVUnits& units, double rootChord, dou
 // each rising half the thickness) at root, mid span and tip.
 double CalcFoilWettedSurface(const clsMVUnits& units, double rootChord, double tipChord,
                              double span, double thicknessChordRatio);
+// The same estimate where a run-time error (an overflow of a girth or of a
+// conversion) is raised to the caller instead of shown in the error window:
+// a reader finds with it the values no estimate can be made from.
+double FoilWettedSurface(const clsMVUnits& units, double rootChord, double tipChord, double span,
+                         double thicknessChordRatio);
 // The profile of a skeg from three heights by Simpson's rule along its length.
 double CalcSimpsonProfileArea(const clsMVUnits& units, double heightFwd, double heightMid,
                               double heightAft, double length);

@@ -1,6 +1,7 @@
 #include "files/BlockTagImport.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "core/VbError.h"
@@ -12,8 +13,8 @@ namespace varnel {
 
 double RoundToDigits(double value, int16_t digits) {
   if (!std::isfinite(value)) return value;
-  std::string unusedFormat;
-  return SetSignificantDigits(value, digits, unusedFormat);
+  return RoundToSignificantDigitsUntrapped(value, digits)
+      .value_or(std::copysign(std::numeric_limits<double>::infinity(), value));
 }
 
 std::string DecimalsFormat(int32_t decimals) {
@@ -61,6 +62,18 @@ double BlockTagImport::NumberOrMissing(std::string_view tag, bool& missing) {
 double BlockTagImport::Number(std::string_view tag) {
   bool missing = false;
   return NumberOrMissing(tag, missing);
+}
+
+double BlockTagImport::RoundedNumber(std::string_view tag, int16_t digits) {
+  const double value = Number(tag);
+  const double rounded = RoundToDigits(value, digits);
+  if (std::isfinite(rounded)) return rounded;
+  NameOutOfRange(tag, value);
+  return 0;
+}
+
+void BlockTagImport::NameOutOfRange(std::string_view tag, double value) {
+  NameValue(tag, "Float", kOutOfRange, RealText(value));
 }
 
 double BlockTagImport::NumberOrMissing(std::string_view tag, bool& missing,

@@ -109,6 +109,9 @@ class BlockTagImport {
   // The same, telling whether the key was missing.
   double NumberOrMissing(std::string_view tag, bool& missing);
   double NumberOrMissing(std::string_view tag, bool& missing, const clsMVUnits& units, Dim dim);
+  // Number rounded to `digits` significant digits: a value whose rounding
+  // goes beyond the largest double reads as 0 and is named.
+  double RoundedNumber(std::string_view tag, int16_t digits);
   int16_t Integer(std::string_view tag);
   int16_t Word(std::string_view tag, const ImportWords& words);
   std::string Text(std::string_view tag);
@@ -128,6 +131,10 @@ class BlockTagImport {
 
   // Marks `tag` as unrecognised: the failure mark and one line.
   void Unrecognised(std::string_view tag);
+  // Names `value` of `tag` as one the reader cannot take although it read
+  // it (a value that overflows what the reader derives from it): the caller
+  // stores 0 in its place.
+  void NameOutOfRange(std::string_view tag, double value);
   // Calls `let(value)` when the value is finite, else marks `tag` as
   // unrecognised and stores nothing.
   template <class Let>
@@ -168,7 +175,8 @@ class BlockTagImport {
 };
 
 // Rounded to `digits` significant digits; a value that is not finite
-// passes unchanged (for StoreFinite to refuse).
+// passes unchanged and one whose rounding overflows gives infinity (for
+// StoreFinite to refuse), never the error window.
 double RoundToDigits(double value, int16_t digits);
 
 // "0", "0.0" ... "0.000000" for 0 to 6 decimals, "" for -1.

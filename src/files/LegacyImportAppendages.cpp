@@ -6,6 +6,7 @@
 
 #include "core/modMVAllData.h"
 #include "files/AppendageGeometry.h"
+#include "files/ImportedFoilSurface.h"
 #include "files/LegacyImportBlocks.h"
 
 namespace varnel {
@@ -128,8 +129,8 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
     }
     if (a.StrutWettedSurface() <= 0) {
       estimate("ShaBraSurf",
-               CalcFoilWettedSurface(units, a.StrutRootChord(), a.StrutTipChord(), a.StrutSpan(),
-                                     a.StrutTCRatio()),
+               EstimateFoilSurface(in, units, a, a.StrutRootChord(), a.StrutTipChord(),
+                                   a.StrutSpan(), {&A::StrutTCRatio, &A::LetStrutTCRatio, "StrTCRatio"}),
                &A::LetStrutWettedSurface);
     }
   });
@@ -177,8 +178,8 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
     }
     if (a.RudderWettedSurface() <= 0) {
       estimate("RudderSurf",
-               CalcFoilWettedSurface(units, a.RudderRootChord(), a.RudderTipChord(),
-                                     a.RudderSpan(), a.RudderTCRatio()),
+               EstimateFoilSurface(in, units, a, a.RudderRootChord(), a.RudderTipChord(),
+                                   a.RudderSpan(), {&A::RudderTCRatio, &A::LetRudderTCRatio, "RudTCRatio"}),
                &A::LetRudderWettedSurface);
     }
   });
@@ -216,8 +217,8 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
     }
     if (a.SkegKeelWettedSurface() <= 0) {
       estimate("SkegSurf",
-               keel ? CalcFoilWettedSurface(units, a.KeelRootChord(), a.KeelTipChord(),
-                                            a.KeelSpan(), a.KeelTCRatio())
+               keel ? EstimateFoilSurface(in, units, a, a.KeelRootChord(), a.KeelTipChord(), a.KeelSpan(),
+                                          {&A::KeelTCRatio, &A::LetKeelTCRatio, "KeelTCRatio"})
                     : CalcSkegWettedSurface(units, a.SkegKeelProjectedArea(), a.SkegMeanWidth(),
                                             a.SkegMeanLength()),
                &A::LetSkegKeelWettedSurface);

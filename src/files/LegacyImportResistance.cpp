@@ -77,7 +77,7 @@ void ReadLegacyResistanceBlock(BlockTagImport& in, ProjectObjects& set) {
   onOff("RoughCorr", &clsMVResistance::LetHullDragRoughnessEnabled);
   onOff("FFSpdCorr", &clsMVResistance::LetHullDragFormFactorKMultEnabled);
   in.Row([&] { ittc.LetHullFormFactor(in.Number("3dFormFact")); });
-  in.Row([&] { ittc.LetCorrelationAllowance(RoundToDigits(in.Number("ModShipCa"), 4)); });
+  in.Row([&] { ittc.LetCorrelationAllowance(in.RoundedNumber("ModShipCa", 4)); });
   in.Row([&] { ittc.LetHullRoughnessMM(in.Number("Roughness")); });
   onOff("BlountCorr", &clsMVResistance::LetHullDragPlaningHumpMultiplierEnabled);
   in.Row([&] {

@@ -2,6 +2,7 @@
 // only the main dimensions of each appendage; areas and surfaces are
 // estimated from them, and the kinds it does not carry are cleared.
 #include "files/AppendageGeometry.h"
+#include "files/ImportedFoilSurface.h"
 #include "files/LegacyImportBlocks.h"
 #include "files/OstranaImport.h"
 
@@ -70,8 +71,8 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
                                         a.RudderSpan()),
              &A::LetRudderProjectedArea);
     estimate("RudderSpan",
-             CalcFoilWettedSurface(units, a.RudderRootChord(), a.RudderTipChord(), a.RudderSpan(),
-                                   a.RudderTCRatio()),
+             EstimateFoilSurface(in, units, a, a.RudderRootChord(), a.RudderTipChord(), a.RudderSpan(),
+                                 {&A::RudderTCRatio, &A::LetRudderTCRatio, "RudderTCRatio"}),
              &A::LetRudderWettedSurface);
     a.LetRudderLESweepAngleDeg(0);
   });
@@ -101,8 +102,8 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
                CalcTrapezoidProjectedArea(units, a.KeelRootChord(), a.KeelTipChord(), a.KeelSpan()),
                &A::LetSkegKeelProjectedArea);
       estimate("KeelSpan",
-               CalcFoilWettedSurface(units, a.KeelRootChord(), a.KeelTipChord(), a.KeelSpan(),
-                                     a.KeelTCRatio()),
+               EstimateFoilSurface(in, units, a, a.KeelRootChord(), a.KeelTipChord(), a.KeelSpan(),
+                                   {&A::KeelTCRatio, &A::LetKeelTCRatio, "KeelTCRatio"}),
                &A::LetSkegKeelWettedSurface);
       return;
     }
@@ -154,8 +155,8 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
              CalcTrapezoidProjectedArea(units, a.StrutRootChord(), a.StrutTipChord(), a.StrutSpan()),
              &A::LetStrutProjectedArea);
     estimate("StrutSpan",
-             CalcFoilWettedSurface(units, a.StrutRootChord(), a.StrutTipChord(), a.StrutSpan(),
-                                   a.StrutTCRatio()),
+             EstimateFoilSurface(in, units, a, a.StrutRootChord(), a.StrutTipChord(), a.StrutSpan(),
+                                 {&A::StrutTCRatio, &A::LetStrutTCRatio, "StrutTCRatio"}),
              &A::LetStrutWettedSurface);
   });
 

@@ -162,7 +162,7 @@ void ReadOstranaVesselBlock(BlockTagImport& in, ProjectObjects& set, OstranaWork
   in.Row([&] { r.LetHullDragMethod(in.Word("DragMethod", kMethodWords)); });
   in.Row([&] { r.LetMarginDragPercentage(in.Number("DragMargin")); });
   in.Row([&] { ittc.LetHullFormFactor(in.Number("CoefFormFactor")); });
-  in.Row([&] { ittc.LetCorrelationAllowance(RoundToDigits(in.Number("CoefCorrAllow"), 4)); });
+  in.Row([&] { ittc.LetCorrelationAllowance(in.RoundedNumber("CoefCorrAllow", 4)); });
   // No tag carries the planing hump multiplier: off, factor 0.
   in.Row([&] {
     r.LetHullDragPlaningHumpMultiplierEnabled(0);

@@ -1,5 +1,9 @@
 #include "model/clsMVEngine.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
 #include "core/Decimal15.h"
 #include "core/ErrorTrap.h"
 #include "core/VbError.h"
@@ -36,13 +40,15 @@ const CountItem<E> E::kDefinedLoadCount{.field = &E::definedLoadCount_, .key = "
 
 namespace {
 
-// The arrays of a curve's sub-table, the point values they hold and their unit.
+// The arrays of a curve's sub-table, the point values they hold and their
+// unit; the RPMs are whole numbers of 16 bits, as the points give them.
 struct CurveArray {
   std::string_view key;
   double EnginePerformancePoint::*value;
   Dim dim;
+  bool whole = false;
 };
-constexpr CurveArray kCurveArrays[] = {{"RPM", &EnginePerformancePoint::RPM, Dim::None},
+constexpr CurveArray kCurveArrays[] = {{"RPM", &EnginePerformancePoint::RPM, Dim::None, true},
                                        {"Power", &EnginePerformancePoint::Power, Dim::Power},
                                        {"FuelRate", &EnginePerformancePoint::FuelRate, Dim::FuelRate}};
 
@@ -404,6 +410,10 @@ int32_t E::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
         std::vector<double> values;
         const int16_t n =
             block.ConvertibleFloatArray(*table, array.key, array.dim, Units().get(), values);
+        const size_t points = std::min<size_t>(values.size(), std::clamp<int16_t>(n, 0, kMaxPoints));
+        if (array.whole) {
+          block.KeepWholeInRange(array.key, INT16_MIN, INT16_MAX, std::span(values).first(points));
+        }
         for (int16_t k = 0; k < n && k < kMaxPoints; ++k) {
           (*curve)[static_cast<size_t>(k)].*array.value = values[static_cast<size_t>(k)];
         }

@@ -197,6 +197,12 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
            out.Store(S::kCoefPropulsorReynolds, 0.0, "Blade Reynolds number");
   }
 
+  // The chord and the blade loading need a blade area: a ratio of 0 stops the
+  // analysis with a message naming it, as the propeller's checked values do.
+  if (!(in.areaRatio > 0)) {
+    AddCalcError("Expanded area ratio");
+    return false;
+  }
   const double chord = CalcSeriesChord07R(in.series, D, in.areaRatio, in.bladeCount);
   // 2.35619 = 0.75 pi: the blade section at 0.75R.
   const double reynolds =

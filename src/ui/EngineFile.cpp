@@ -5,8 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
+#include "core/CriticalError.h"
 #include "core/UserMessages.h"
+#include "core/VbError.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "model/ClearAllErrorStacksHook.h"
 #include "platform/modMVSystemUtilities.h"
@@ -33,6 +37,64 @@ bool CanReadFile(const std::filesystem::path& path) {
   if (!std::filesystem::is_regular_file(path, error)) return false;
   std::ifstream in(path, std::ios::binary);
   return static_cast<bool>(in);
+}
+
+// Notes, while it lives, whether a run-time error reached the error window
+// (which still shows it): a reading it stopped is not whole.
+class RunTimeErrorSeen final : public ScopedCriticalErrorHandler {
+ public:
+  int16_t Handle(const std::string& location, const VbError& error, std::optional<bool> allowEmail,
+                 std::optional<bool> allowAbort) override {
+    seen_ = true;
+    return PassOn(location, error, allowEmail, allowAbort);
+  }
+  bool Seen() const { return seen_; }
+
+ private:
+  bool seen_ = false;
+};
+
+void ShowEngineFileNotImported(const std::string& why, const std::string& path) {
+  ShowWarningMessage(WarningKind::Warning,
+                     "The engine file was not imported: " + why +
+                         ", and the engine was left as it was:\r\n" + path,
+                     "reading Engine project file");
+}
+
+// Reads an engine document into copies of the editor's project, units and
+// engine, and puts them in place only when the document is whole and no
+// run-time error stopped its reading; otherwise says why and changes
+// nothing. False when nothing was taken. `file` keeps the reading's lines.
+bool ReadEngineDocument(const std::string& path, clsMVFileJSON& file, clsMVProject& project,
+                        clsMVEngine& engine, bool& allRead) {
+  file.ReadFile(path);
+  if (const std::optional<TextBreak>& at = file.DocumentBreak()) {
+    ShowEngineFileNotImported("it is not a whole document (" + at->reason + " at line " +
+                                  std::to_string(at->line) + ", column " +
+                                  std::to_string(at->column) + ")",
+                              path);
+    return false;
+  }
+  clsMVProject readProject = project;
+  const std::shared_ptr<clsMVUnits> units = engine.Units();
+  const auto readUnits = std::make_shared<clsMVUnits>(*units);
+  clsMVEngine read = engine;
+  read.SetLinkedClasses(readUnits);
+  read.ClearAllData();
+  RunTimeErrorSeen runTimeError;
+  const bool projectRead = readProject.ReadFileBlock(file) == 1;
+  const bool unitsRead = readUnits->ReadFileBlock(file) == 1;
+  const bool engineRead = read.ReadFileBlock(file) == 1;
+  if (runTimeError.Seen()) {
+    ShowEngineFileNotImported("an error stopped its reading", path);
+    return false;
+  }
+  allRead = projectRead && unitsRead && engineRead;
+  project = readProject;
+  *units = *readUnits;
+  engine = read;
+  engine.SetLinkedClasses(units);
+  return true;
 }
 }  // namespace
 
@@ -100,13 +162,10 @@ void EngineEditor::ImportEngineFile() {
     return;
   }
   if (answer.filterIndex == 0) {
-    engine_->ClearAllData();
     clsMVFileJSON file;
-    file.ReadFile(path);
-    const bool projectRead = project_->ReadFileBlock(file) == 1;
-    const bool unitsRead = engine_->Units()->ReadFileBlock(file) == 1;
-    const bool engineRead = engine_->ReadFileBlock(file) == 1;
-    if (!projectRead || !unitsRead || !engineRead) {
+    bool allRead = true;
+    if (!ReadEngineDocument(path, file, *project_, *engine_, allRead)) return;
+    if (!allRead) {
       const MessageAnswer view = ShowMessage(
           "File Import Warning",
           "The format of the file does not fully conform to the latest Marivolta Common Engine Object file "

@@ -27,6 +27,7 @@
 #include "support/FullDisk.h"
 #include "support/RecordingReportControl.h"
 #include "support/SameText.h"
+#include "ui/entry/modEntryDataPropulsor.h"
 
 namespace varnel {
 namespace {
@@ -501,6 +502,65 @@ TEST_F(MainWindowFileMessages, APredictionStoppedByARunTimeErrorNamesTheStep) {
   EXPECT_EQ(services.messages.warnings[0].location,
             "\t" + error.location + "\r\n\r\nCause: \r\n\tRun-time error 6: Overflow\r\n");
   EXPECT_TRUE(life.NeedCalcResistance());
+}
+
+// An engine curve RPM beyond the 16 bits of a curve point reads as 0 and is
+// named when the file opens; its point is left out of the curve, and a
+// propulsion Calculate, which uses the engine, raises no error window.
+TEST_F(MainWindowFileMessages, AnEngineRPMItsPointCannotHoldIsNamedWhenTheFileOpens) {
+  const struct {
+    const char* rpm;
+    const char* named;
+  } cases[] = {{"1e308", "1E+308"}, {"9e307", "9E+307"}, {"2147483648", "2147483648"}, {"-2147483649", "-2147483649"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rpm);
+    const TextChanges changes{{"\"RPM\": [1000,850,", std::string("\"RPM\": [1000,") + c.rpm + ","}};
+    OpenNaming(WriteFile("rpm.mvvl", Utf8ToCp1252(FixtureText(changes))),
+               std::string("Engine \"RPM\" [FloatArray: out of range: ") + c.named + "]");
+    const clsMVEngine& engine = *life.Objects().engine;
+    EXPECT_EQ(engine.MaxPowerCount(), 3);
+    if (engine.MaxPowerCount() == 3) EXPECT_EQ(engine.MaxPowerRPM(1), 700);
+
+    window->mnuViewPropulsion->trigger();
+    services.messages.warnings.clear();
+    Calculate();
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+    EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].location;
+    EXPECT_FALSE(life.NeedCalcPropulsion());
+    window->mnuViewResistance->trigger();
+  }
+}
+
+// A propeller's expanded area ratio of 0, read from the file or typed into
+// the propulsor table, stops a propulsion Calculate with a calculation
+// message that names it, never the error window.
+TEST_F(MainWindowFileMessages, AnAreaRatioOfZeroIsNamedByTheCalculation) {
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed);
+    const TextChanges changes{{"\"ExpAreaRatio\": 0.75", typed ? "\"ExpAreaRatio\": 0.75" : "\"ExpAreaRatio\": 0"}};
+    services.messages.answers.clear();
+    if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
+    Open(WriteFile("area.mvvl", Utf8ToCp1252(FixtureText(changes))));
+    window->mnuViewPropulsion->trigger();
+    if (typed) {
+      window->mnuEditPropulsor->trigger();
+      DataGrid& entry = propulsion->EntryGrid();
+      entry.CurCell().LetRow(PropulsorEntryTable::kRowAreaRatio);
+      entry.CurCell().LetColumn(1);
+      for (const char key : std::string("0")) entry.UserKeyPress(key);
+      entry.CurCell().EndEdit();
+    }
+    ASSERT_EQ(life.Objects().propeller->ExpAreaRatio(), 0);
+    services.messages.warnings.clear();
+    services.errors.errors.clear();
+    Calculate();
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_NE(services.messages.warnings[0].location.find("Expanded area ratio"), std::string::npos)
+        << services.messages.warnings[0].message << "\n" << services.messages.warnings[0].location;
+    EXPECT_TRUE(life.NeedCalcPropulsion());
+    window->mnuViewResistance->trigger();
+  }
 }
 
 }  // namespace

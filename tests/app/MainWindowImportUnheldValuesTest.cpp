@@ -2,7 +2,8 @@
 // of a legacy hull, with a value its field cannot hold: no finite number
 // ("inf", "-inf", "nan"), a number beyond a double, a count beyond 16 bits.
 // The value reads as 0, the import warning names it with its block and key,
-// and the rest of its block is read.
+// and the rest of its block is read. So does a value that overflows when the
+// reader rounds it or derives another value from it.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProgramWindowFixture.h"
@@ -107,6 +109,76 @@ TEST_F(MainWindowImportUnheldValues, AValueItsFieldCannotHoldReadsAsZeroAndIsNam
       EXPECT_TRUE(key.restRead(life));
       EXPECT_TRUE(services.errors.errors.empty());
     }
+  }
+}
+
+// A value that overflows when the reader rounds it (a correlation allowance
+// rounded to 4 digits) or derives an estimate from it (a thickness ratio of
+// 1e308, from which the foil's wetted surface is estimated) reads as 0 and is
+// named with its block and key, with no error window; the estimate is made
+// from what was read and the rest of the file is taken.
+TEST_F(MainWindowImportUnheldValues, AValueThatOverflowsWhenRoundedOrDerivedFromReadsAsZeroAndIsNamed) {
+  using L = const ProjectLifeCycle&;
+  const struct {
+    const char* fixture;
+    int32_t importType;
+    std::vector<std::pair<const char*, const char*>> changes;
+    const char* named;
+    std::function<bool(L)> readAsZero;
+    std::function<bool(L)> restRead;
+  } cases[] = {
+      {"CoastalPatrol.vl5", kImportLegacyProject, {{"ModShipCa=0.000412345", "ModShipCa=1.7976931348623157e308"}},
+       "Resistance \"ModShipCa\" [Float: out of range: 1.79769313486231E+308]",
+       [](L l) { return l.Objects().ittc78Expansion->CorrelationAllowance() == 0; },
+       [](L l) { return l.Objects().ittc78Expansion->HullFormFactor() == 1.15; }},
+      {"HarbourTug.mvf", kImportOstrana, {{"CoefCorrAllow=0.000351234", "CoefCorrAllow=-1.7976931348623157e308"}},
+       "Vessel \"CoefCorrAllow\" [Float: out of range: -1.79769313486231E+308]",
+       [](L l) { return l.Objects().ittc78Expansion->CorrelationAllowance() == 0; },
+       [](L l) { return l.Objects().hull->LengthWL() == 25; }},
+      {"HarbourTug.mvf", kImportOstrana, {{"RudderTCRatio=0.15", "RudderTCRatio=1e308"}},
+       "Appendage \"RudderTCRatio\" [Float: out of range: 1E+308]",
+       [](L l) { return l.Objects().appendage->RudderTCRatio() == 0; },
+       [](L l) { return l.Objects().appendage->RudderWettedSurface() > 0 && l.Objects().appendage->KeelTCRatio() == 0.12; }},
+      {"HarbourTug.mvf", kImportOstrana, {{"KeelTCRatio=0.12", "KeelTCRatio=1e308"}},
+       "Appendage \"KeelTCRatio\" [Float: out of range: 1E+308]",
+       [](L l) { return l.Objects().appendage->KeelTCRatio() == 0; },
+       [](L l) { return l.Objects().appendage->SkegKeelWettedSurface() > 0 && l.Objects().appendage->StrutTCRatio() == 0.1; }},
+      {"HarbourTug.mvf", kImportOstrana, {{"StrutTCRatio=0.1", "StrutTCRatio=1e308"}},
+       "Appendage \"StrutTCRatio\" [Float: out of range: 1E+308]",
+       [](L l) { return l.Objects().appendage->StrutTCRatio() == 0; },
+       [](L l) { return l.Objects().appendage->StrutWettedSurface() > 0 && l.Objects().appendage->RudderTCRatio() == 0.15; }},
+      // The legacy file estimates a surface only where it gives none.
+      {"CoastalPatrol.vl5", kImportLegacyProject, {{"RudTCRatio=0.12", "RudTCRatio=1e308"}, {"RudderSurf=8", "RudderSurf=0"}},
+       "Appendages \"RudTCRatio\" [Float: out of range: 1E+308]",
+       [](L l) { return l.Objects().appendage->RudderTCRatio() == 0; },
+       [](L l) { return l.Objects().appendage->RudderWettedSurface() > 0 && l.Objects().appendage->StrutTCRatio() == 0.1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    std::string text = test::ReadFileText((kImportFixtures / c.fixture).string());
+    for (const auto& [from, to] : c.changes) {
+      const size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, std::string(from).size(), to);
+    }
+    test::WriteFileText(Path(c.fixture), text);
+    services.messages.answers.clear();
+    if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
+    services.messages.messages.clear();
+    services.errors.errors.clear();
+    dialogs.Choose(Path(c.fixture), c.importType);
+    window->mnuFileImport->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors[0].location;
+    if (services.messages.messages.empty()) {
+      ADD_FAILURE() << "no import warning";
+      continue;
+    }
+    const test::RecordedMessage& said = services.messages.messages.back();
+    EXPECT_EQ(said.title, "File Import Warning");
+    EXPECT_NE(said.text.find(std::string("These values were read as 0:\r\n") + c.named), std::string::npos) << said.text;
+    EXPECT_TRUE(c.readAsZero(life));
+    EXPECT_TRUE(c.restRead(life));
   }
 }
 

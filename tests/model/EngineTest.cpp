@@ -311,7 +311,7 @@ TEST_F(EngineBlock, RoundTripWritesTenSlotsPerArray) {
   EXPECT_EQ(engine.DefinedLoadPowerArray(), (std::vector<double>{950, 310}));
 }
 
-TEST_F(EngineBlock, MissingBlockOlderKeyAndOverflow) {
+TEST_F(EngineBlock, MissingBlockOlderKeyAndAnRPMBeyondItsPoint) {
   engine.LetDescription("x");
   EXPECT_EQ(engine.ReadFileBlock(file), 0);
   EXPECT_EQ(file.GetParserErrors(), "Missing: \"Engine\" [Group]");
@@ -324,12 +324,15 @@ TEST_F(EngineBlock, MissingBlockOlderKeyAndOverflow) {
   EXPECT_NE(file.GetParserErrors().find("Engine \"ImportFilePath\" [String] (found)"),
             std::string::npos);
 
-  // An RPM beyond the whole-number range goes to the error handler.
-  Parse(R"({"MaxPowerCount": 1, "MaxPower": {"RPM": [40000]}})");
+  // An RPM beyond the 16 bits of a point reads as 0 and is named; its
+  // point is left out of the curve, and no error window comes.
+  Parse(R"({"MaxPowerCount": 2, "MaxPower": {"RPM": [1200, 40000], "Power": [500, 800]}})");
   EXPECT_EQ(engine.ReadFileBlock(file), 0);
-  ASSERT_EQ(services.errors.errors.size(), 1u);
-  EXPECT_EQ(services.errors.errors[0].location, "Reading [Engine] block");
-  EXPECT_EQ(services.errors.errors[0].number, kErrOverflow);
+  EXPECT_TRUE(services.errors.errors.empty());
+  EXPECT_NE(file.GetParserErrors().find("Engine \"RPM\" [FloatArray: out of range: 40000]"), std::string::npos)
+      << file.GetParserErrors();
+  ASSERT_EQ(engine.MaxPowerCount(), 1);
+  EXPECT_EQ(engine.MaxPowerRPM(0), 1200);
 }
 
 }  // namespace

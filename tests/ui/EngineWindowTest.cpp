@@ -531,5 +531,101 @@ TEST_P(EngineWindowOnScreen, AnEngineFileWhoseReadingStopsLeavesTheEngineAsItWas
   }
 }
 
+// An engine file made in the test from the project fixture (a project file
+// holds the "Project", "Units" and "Engine" blocks of an engine file), with
+// `from` replaced by `to`, or cut just after `from` when `to` is empty.
+std::string EngineDocument(const test::TempDir& folder, const std::string& from, const std::string& to) {
+  std::ifstream in(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "app" / "CoastalShipPropulsion.mvvl",
+                   std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t engine = text.find("\"Engine\": {");
+  const size_t at = text.find(from, engine);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) {
+    if (to.empty()) {
+      text.resize(at + from.size());
+    } else {
+      text.replace(at, from.size(), to);
+    }
+  }
+  const std::string path = (folder.path() / "engine.engn").string();
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// An engine file cut short (inside the max-power curve) is not imported:
+// one warning says why, no format question comes, and the engine keeps its
+// description, rating, curve and import path, so OK takes the engine the
+// window had, never a part of the file's.
+TEST_P(EngineWindowOnScreen, AnEngineFileCutShortIsNotImported) {
+  auto engine = ValidEngine();
+  engine->LetImportFilePath("/engines/twin.engn");
+  const std::string path = EngineDocument(folder, "\"RPM\": [1000,", "");
+  dialogs.Choose(path);
+  std::string shownDescription;
+  Script([&](frmMVEngine& window) {
+    Press(window, "Import");
+    shownDescription = window.EntryTable().Grid().Cell(1, 1).Text();
+    Press(window, "OK");
+  });
+  EXPECT_EQ(EditEngineCopy(project, engine), 1);
+  EXPECT_TRUE(services.errors.errors.empty());
+  EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  const std::string& said = services.messages.warnings[0].message;
+  EXPECT_EQ(said.rfind("The engine file was not imported: it is not a whole document (", 0), 0u) << said;
+  EXPECT_TRUE(said.ends_with("), and the engine was left as it was:\r\n" + path)) << said;
+  EXPECT_EQ(shownDescription, "Twin diesel");
+  EXPECT_EQ(engine->Description(), "Twin diesel");
+  EXPECT_EQ(engine->ImportFilePath(), "/engines/twin.engn");
+  EXPECT_EQ(engine->Units()->PowerIndex(), 1);
+  EXPECT_EQ(engine->MaxRatedPower(-1), 1500);
+  ASSERT_EQ(engine->MaxPowerCount(), 2);
+  EXPECT_EQ(engine->MaxPowerRPM(0), 2000);
+  EXPECT_EQ(engine->MaxPowerRPM(1), 1200);
+}
+
+// A max-power RPM beyond the 16 bits of a curve point reads as 0 and is
+// named with the format question's items; the curve keeps its other points
+// (a point without an RPM is dropped) and OK takes it with no error window.
+TEST_P(EngineWindowOnScreen, AnEngineFileRPMItsPointCannotHoldReadsAsZeroAndIsNamed) {
+  const struct {
+    const char* rpm;
+    const char* named;
+  } cases[] = {
+      {"1e308", "1E+308"}, {"9e307", "9E+307"}, {"2147483648", "2147483648"}, {"-2147483649", "-2147483649"},
+      {"40000", "40000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rpm);
+    auto engine = ValidEngine();
+    const std::string path = EngineDocument(folder, "\"RPM\": [1000,850,", std::string("\"RPM\": [1000,") + c.rpm + ",");
+    dialogs.Choose(path);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    services.errors.errors.clear();
+    // View the items; no export.
+    services.messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
+    Script([&](frmMVEngine& window) {
+      Press(window, "Import");
+      Press(window, "OK");
+    });
+    EXPECT_EQ(EditEngineCopy(project, engine), 1);
+    EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors[0].location;
+    ASSERT_FALSE(services.messages.messages.empty());
+    EXPECT_EQ(services.messages.messages[0].title, "File Import Warning");
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_NE(services.messages.warnings[0].location.find(std::string("Engine \"RPM\" [FloatArray: out of range: ") +
+                                                         c.named + "]"),
+              std::string::npos)
+        << services.messages.warnings[0].location;
+    EXPECT_EQ(engine->Description(), "Medium-speed diesel, 6000 kW");
+    ASSERT_EQ(engine->MaxPowerCount(), 3);
+    EXPECT_EQ(engine->MaxPowerRPM(0), 1000);
+    EXPECT_EQ(engine->MaxPowerRPM(1), 700);
+    EXPECT_EQ(engine->MaxPowerRPM(2), 500);
+  }
+}
+
 }  // namespace
 }  // namespace varnel
