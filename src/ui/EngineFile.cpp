@@ -120,10 +120,12 @@ void EngineEditor::ImportEngineFile() {
     }
   } else {
     const LegacyEngineImport read = ReadLegacyEngineFile(*engine_, path);
-    if (read.stopped) {
+    if (!read.taken) {
       ShowWarningMessage(WarningKind::Warning,
-                         "The engine file was not imported: an error stopped its reading, and the "
-                         "engine was left as it was:\r\n" + path,
+                         std::string(read.stopped ? "The engine file was not imported: an error stopped its reading"
+                                                  : "The engine file was not imported: it is not a whole legacy "
+                                                    "engine file") +
+                             ", and the engine was left as it was:\r\n" + path,
                          "reading Engine project file");
       return;
     }

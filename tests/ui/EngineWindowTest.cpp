@@ -484,6 +484,63 @@ TEST_P(EngineWindowOnScreen, LegacyValuesTheEngineCannotHoldReadAsZeroAndAreName
   }
 }
 
+// The legacy filter takes only an engine file: an empty file, a UTF-16 one,
+// a legacy waterjet file, an engine file cut short and one whose tags are
+// all there but hold no rating and no curve point are not taken. The engine and its import path stay as they were,
+// and the warning says the file was not imported.
+TEST_P(EngineWindowOnScreen, ALegacyImportOfNoWholeEngineFileLeavesTheEngineAsItWas) {
+  std::ifstream in(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "prediction" / "legacy_engine.eng",
+                   std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string utf16 = "\xFF\xFE";
+  for (char c : whole) utf16 += std::string{c, '\0'};
+  std::ifstream jet(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "model" / "LegacyWaterjet.wjt",
+                    std::ios::binary);
+  const std::string waterjet((std::istreambuf_iterator<char>(jet)), std::istreambuf_iterator<char>());
+  const std::string noEngine =
+      "[Varnel]\nDescription=Empty\n[EngUnits]\nPower=Kilowatt\nFuelRate=LiterPerH\n[EngineLib]\n"
+      "RatingPwr=0\nRatingRPM=0\nPerfPwr=0\nPerfRPM=0\nPerfFuel=0\nCombPwr=0\nCombRPM=0\nCombFuel=0\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty.eng", ""},
+      {"utf16.eng", utf16},
+      {"waterjet.eng", waterjet},
+      {"cut.eng", whole.substr(0, whole.find("PerfRPM=") + 12)},
+      {"zeros.eng", noEngine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto engine = ValidEngine();
+    engine->LetImportFilePath("/engines/twin.engn");
+    const std::string path = (folder.path() / c.name).string();
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    dialogs.Choose(path, 1);
+    services.messages.warnings.clear();
+    std::string shownDescription;
+    Script([&](frmMVEngine& window) {
+      Press(window, "Import");
+      shownDescription = window.EntryTable().Grid().Cell(1, 1).Text();
+      Press(window, "Cancel");
+    });
+    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    EXPECT_TRUE(services.errors.errors.empty());
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_EQ(services.messages.warnings[0].message,
+              "The engine file was not imported: it is not a whole legacy engine file, and the engine was "
+              "left as it was:\r\n" + path);
+    EXPECT_EQ(shownDescription, "Twin diesel");
+    EXPECT_EQ(engine->Description(), "Twin diesel");
+    EXPECT_EQ(engine->ImportFilePath(), "/engines/twin.engn");
+    EXPECT_EQ(engine->Units()->PowerIndex(), 1);
+    EXPECT_EQ(engine->MaxRatedRPM(), 2000);
+    EXPECT_EQ(engine->MaxRatedPower(-1), 1500);
+    ASSERT_EQ(engine->MaxPowerCount(), 2);
+    EXPECT_EQ(engine->MaxPowerRPM(1), 1200);
+  }
+}
+
 // A legacy engine file whose reading a run-time error stops (a list of more
 // values than the reader takes) is not taken, whatever the answer in the
 // error window: the engine keeps its description, units, rating, curve and
