@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/UserMessages.h"
+#include "files/dialect/DocumentFaultsAsLines.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "model/ClearAllErrorStacksHook.h"
 #include "platform/modMVSystemUtilities.h"
@@ -102,6 +103,7 @@ void EngineEditor::ImportEngineFile() {
   if (answer.filterIndex == 0) {
     engine_->ClearAllData();
     clsMVFileJSON file;
+    DocumentFaultsAsLines faults(file);
     file.ReadFile(path);
     const bool projectRead = project_->ReadFileBlock(file) == 1;
     const bool unitsRead = engine_->Units()->ReadFileBlock(file) == 1;

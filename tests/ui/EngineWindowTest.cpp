@@ -422,6 +422,55 @@ TEST_P(EngineWindowOnScreen, FileWithoutEngineBlockAsksTheFormatQuestionAndLeave
   EXPECT_EQ(engine->ImportFilePath(), other.string());
 }
 
+// An engine file (here a project file, which holds the same three blocks)
+// with a value of the wrong kind: the format question's list names it with
+// its block and key, never the error window, and the rest of the engine is read.
+TEST_P(EngineWindowOnScreen, AnEngineFileValueOfTheWrongKindIsNamedWithItsBlockAndKey) {
+  std::ifstream in(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "app" / "CoastalShipPropulsion.mvvl",
+                   std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const struct {
+    const char* from;
+    const char* to;
+    const char* named;
+  } cases[] = {
+      {"\"PropLengthFormat\": \"", "\"PropLengthFormat\": {}, \"x\": \"",
+       "Units \"PropLengthFormat\" [String: wrong type: table]"},
+      {"\"ID\": \"\"", "\"ID\": null", "Project \"ID\" [String: wrong type: null]"},
+      {"\"MaxRatedPower\": 6000", "\"MaxRatedPower\": [6000]",
+       "Engine \"MaxRatedPower\" [Float: wrong type: list]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = whole;
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.from).size(), c.to);
+    const std::string path = (folder.path() / "damaged.engn").string();
+    std::ofstream(path, std::ios::binary) << text;
+    auto engine = ValidEngine();
+    dialogs.Choose(path);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    services.messages.answers.push_back(MessageAnswer::Yes);
+    Script([&](frmMVEngine& window) {
+      Press(window, "Import");
+      Press(window, "Cancel");
+    });
+    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    EXPECT_TRUE(services.errors.errors.empty());
+    ASSERT_FALSE(services.messages.messages.empty());
+    EXPECT_EQ(services.messages.messages[0].title, "File Import Warning");
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_EQ(services.messages.warnings[0].message, "File specification errors");
+    EXPECT_NE(services.messages.warnings[0].location.find(c.named), std::string::npos)
+        << services.messages.warnings[0].location;
+    EXPECT_EQ(engine->Description(), "Medium-speed diesel, 6000 kW");
+    EXPECT_EQ(engine->MaxRatedRPM(), 1000);
+    EXPECT_EQ(engine->MaxPowerCount(), 4);
+  }
+}
+
 // The legacy engine file of the test data with `from` replaced by `to`, in the test's folder.
 std::string LegacyEngineFile(const test::TempDir& folder, const std::string& from, const std::string& to) {
   std::ifstream in(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "prediction" / "legacy_engine.eng",
