@@ -4,6 +4,7 @@
 
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
+#include "files/dialect/DocumentFaultsAsLines.h"
 #include "files/ImportRunReport.h"
 #include "files/modFileExport.h"
 #include "files/modFileImport.h"
@@ -99,8 +100,9 @@ int32_t ImportShipObjectFile(const std::filesystem::path& path, clsMVProject& pr
                              clsMVUnits& units, clsMVWaterProperties& water, clsMVHull& hull,
                              clsMVAppendage& appendage, clsMVITTC78Expansion& ittc78,
                              clsMVPropeller& propeller, clsMVSpeedPerformance& speeds) {
-  ShipSteps steps("importing HULL file");
   clsMVFileJSON file;
+  DocumentFaultsAsLines faults(file);
+  ShipSteps steps("importing HULL file");
   bool complete = true;
   const auto read = [&](auto reader) {
     return steps.Run([&] {

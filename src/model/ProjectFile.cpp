@@ -14,6 +14,7 @@
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "files/dialect/DialectText.h"
+#include "files/dialect/DocumentFaultsAsLines.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ProgramVersion.h"
 #include "platform/modMVSystemUtilities.h"
@@ -44,34 +45,6 @@ JsonValue BlockOf(clsMVFileJSON& file, std::string_view name) {
   const JsonValue* value = root->Find(name);
   return value ? *value : JsonValue();
 }
-
-// While a project document is read, a value of the document that a reader
-// cannot take (a number or count out of range, a list or table where a value
-// belongs, a null) is a fault of the file: it becomes a reading error line of
-// the document, shown with the format question's detail, and the reader goes
-// on with its next key. Any other error goes to the handler in place.
-class DocumentFaultsAsLines final : public ScopedCriticalErrorHandler {
- public:
-  explicit DocumentFaultsAsLines(clsMVFileJSON& file) : file_(file) {}
-
-  int16_t Handle(const std::string& location, const VbError& error, std::optional<bool> allowEmail,
-                 std::optional<bool> allowAbort) override {
-    switch (error.Number()) {
-      case kErrInvalidProcedureCall:
-      case kErrOverflow:
-      case kErrSubscriptOutOfRange:
-      case kErrTypeMismatch:
-      case kErrInvalidUseOfNull:
-        file_.AddError(location + ": " + error.Description());
-        return kHandlerContinue;
-      default:
-        return PassOn(location, error, allowEmail, allowAbort);
-    }
-  }
-
- private:
-  clsMVFileJSON& file_;
-};
 
 // The first bytes of the file ("" when it cannot be read).
 std::string FileStart(const std::string& path) {

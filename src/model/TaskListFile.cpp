@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/UserMessages.h"
+#include "files/dialect/DocumentFaultsAsLines.h"
 
 namespace varnel {
 namespace {
@@ -123,11 +124,15 @@ void FillStandardTaskList(TaskListData& list, int32_t number) {
   }
 }
 
-int32_t ReadTaskListFile(const std::filesystem::path& path, TaskListData& list) {
+int32_t ReadTaskListFile(const std::filesystem::path& path, TaskListData& list,
+                         std::string* readingErrors) {
   clsMVFileJSON file;
+  DocumentFaultsAsLines faults(file);
   file.ReadFile(path);
   JsonTablePtr root;
-  return ReadTaskListBlock(list, file, root);
+  const int32_t result = ReadTaskListBlock(list, file, root);
+  if (readingErrors) *readingErrors = file.GetParserErrors();
+  return result;
 }
 
 int32_t WriteTaskListFile(const std::filesystem::path& path, const TaskListData& list) {

@@ -20,8 +20,11 @@ void FillStandardTaskList(TaskListData& list, int32_t number);
 // Reads the "TaskList" block of the file into `list` (at most kMaxTaskCount
 // tasks; the older array layout too). 1 when it was read without an error
 // line, 0 for a missing or unreadable file or a document without the block;
-// `list` may then hold part of the file.
-int32_t ReadTaskListFile(const std::filesystem::path& path, TaskListData& list);
+// `list` may then hold part of the file. A value of the wrong kind is such a
+// line, never the error window; `readingErrors`, when given, receives the
+// lines.
+int32_t ReadTaskListFile(const std::filesystem::path& path, TaskListData& list,
+                         std::string* readingErrors = nullptr);
 // Writes `list` as a new document with only the "TaskList" block. A failed
 // block write shows "An error occured exporting the task list file." after
 // the block's own warning; the document is written all the same. A file

@@ -152,11 +152,13 @@ int32_t W::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
     block.Float("AngleShaftDeg", shaftAngleDeg_);
     block.Float("ZShaftAboveBottomAtTr", zShaftAboveBottomAtTr_);
 
-    // The impellers written are those up to the count of named slots.
+    // Every slot up to the last named one is written, an unnamed one among
+    // them with its empty name, so each impeller keeps its slot and the
+    // impeller index its impeller.
     block.Step([&] {
       impellerCount_ = 0;
-      for (const WaterjetImpeller& impeller : impellers_) {
-        if (!impeller.Name.empty()) ++impellerCount_;
+      for (size_t i = 0; i < impellers_.size(); ++i) {
+        if (!impellers_[i].Name.empty()) impellerCount_ = static_cast<int16_t>(i + 1);
       }
     });
 
@@ -409,8 +411,11 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
           std::vector<std::string> fields;
           const std::string tag = "Impeller" + std::to_string(i);
           const int32_t n = reader.GetStringArrayFromBlockTag(tag, fields, ",", failed, location);
-          if (n != 7) continue;  // a comma in the name, or fields missing
           const auto at = static_cast<int16_t>(i - 1);
+          if (n != 7) {  // a comma in the name, or fields missing: the slot holds no impeller
+            ImpellerSlot(at) = WaterjetImpeller{};
+            continue;
+          }
           // Numbers in files always take "." as the decimal point.
           const auto value = [&](size_t field, Dim dim = Dim::None, int32_t unitIndex = -1) {
             const double v = fieldValue(ReadFieldNumber(fields[field]), tag, "FloatArray");

@@ -42,6 +42,8 @@ struct LegacyEngineImport {
   // A run-time error stopped the reading (whatever the answer in the error
   // window): the engine was left as it was.
   bool stopped = false;
+  // The engine received the file's engine.
+  bool taken = false;
   // The values read as 0 because their field cannot hold them, one line
   // each: block "tag" [kind: reason: value].
   std::string namedValues;
@@ -50,11 +52,14 @@ struct LegacyEngineImport {
 // Reads an engine from a legacy engine file ("*.eng", block/tag text) into
 // `engine`: description, power and fuel-rate units (set on the engine's own
 // units object), rating, and both curves, sorted and compacted. The
-// parasitic load becomes 0 and the engine's error stack is cleared. Missing
-// blocks and tags give result 0 with what was read in the engine; a reading
-// stopped by a run-time error changes nothing of the engine.
+// parasitic load becomes 0 and the engine's error stack is cleared. Only a
+// whole engine is taken: a file with a block or tag missing (an empty or
+// cut-short file, a file of another kind), one without a rating or a curve
+// point, or a reading stopped by a run-time error changes nothing of the
+// engine.
 LegacyEngineImport ReadLegacyEngineFile(clsMVEngine& engine, const std::filesystem::path& filePath);
-// The result alone (0 also for a stopped reading).
+// The result alone (0 also for a stopped reading). Missing blocks and tags
+// give 0 with what was read in the engine; a stopped reading changes nothing.
 int32_t ImportLegacyEngineFile(clsMVEngine& engine, const std::filesystem::path& filePath);
 
 }  // namespace varnel

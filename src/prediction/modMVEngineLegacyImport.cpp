@@ -11,7 +11,7 @@
 //
 // The file is read into a copy of the engine (with a copy of its units),
 // which replaces the engine's data only when no run-time error stopped the
-// reading: an import is taken whole or not at all.
+// reading; the engine editor's reading takes only a whole engine.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -172,14 +172,20 @@ bool ReadEngineFile(EngineFileReading& in, clsMVEngine& engine,
 
 }  // namespace
 
-LegacyEngineImport ReadLegacyEngineFile(clsMVEngine& engine,
-                                        const std::filesystem::path& filePath) {
+namespace {
+
+// The file read into a copy of `engine` (with a copy of its units); nullopt
+// when a run-time error stopped the reading.
+std::optional<clsMVEngine> ReadIntoCopy(const clsMVEngine& engine, const std::filesystem::path& filePath,
+                                        EngineFileReading& in) {
   clsMVEngine read = engine;
   if (engine.Units()) read.SetLinkedClasses(engine.Units()->CopyClass());
-  EngineFileReading in;
-  if (!ReadEngineFile(in, read, filePath)) return {0, true, {}};
+  if (!ReadEngineFile(in, read, filePath)) return std::nullopt;
+  return read;
+}
 
-  // Taken whole; the engine keeps its units object, which others may hold.
+// The engine keeps its units object, which others may hold.
+void Take(clsMVEngine& engine, const clsMVEngine& read) {
   const std::shared_ptr<clsMVUnits> units = engine.Units();
   const std::shared_ptr<clsMVUnits> readUnits = read.Units();
   engine = read;
@@ -189,11 +195,31 @@ LegacyEngineImport ReadLegacyEngineFile(clsMVEngine& engine,
     units->LetFuelRateIndex(readUnits->FuelRateIndex());
   }
   engine.ClearErrorStack();
-  return {in.failed ? 0 : 1, false, std::move(in.named)};
+}
+
+bool HoldsEngineData(const clsMVEngine& engine) {
+  return engine.MaxRatedPower(-1) != 0 || engine.MaxRatedRPM() != 0 || engine.MaxPowerCount() > 0 ||
+         engine.DefinedLoadCount() > 0;
+}
+
+}  // namespace
+
+LegacyEngineImport ReadLegacyEngineFile(clsMVEngine& engine,
+                                        const std::filesystem::path& filePath) {
+  EngineFileReading in;
+  const std::optional<clsMVEngine> read = ReadIntoCopy(engine, filePath, in);
+  if (!read) return {0, true, false, {}};
+  if (in.failed || !HoldsEngineData(*read)) return {0, false, false, std::move(in.named)};
+  Take(engine, *read);
+  return {1, false, true, std::move(in.named)};
 }
 
 int32_t ImportLegacyEngineFile(clsMVEngine& engine, const std::filesystem::path& filePath) {
-  return ReadLegacyEngineFile(engine, filePath).result;
+  EngineFileReading in;
+  const std::optional<clsMVEngine> read = ReadIntoCopy(engine, filePath, in);
+  if (!read) return 0;
+  Take(engine, *read);
+  return in.failed ? 0 : 1;
 }
 
 }  // namespace varnel

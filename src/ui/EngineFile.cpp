@@ -11,6 +11,7 @@
 #include "core/CriticalError.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
+#include "files/dialect/DocumentFaultsAsLines.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "model/ClearAllErrorStacksHook.h"
 #include "platform/modMVSystemUtilities.h"
@@ -67,6 +68,10 @@ void ShowEngineFileNotImported(const std::string& why, const std::string& path) 
 // nothing. False when nothing was taken. `file` keeps the reading's lines.
 bool ReadEngineDocument(const std::string& path, clsMVFileJSON& file, clsMVProject& project,
                         clsMVEngine& engine, bool& allRead) {
+  // A value of the file that its field cannot take is a line of the reading;
+  // any other error stops it.
+  RunTimeErrorSeen runTimeError;
+  DocumentFaultsAsLines faults(file);
   file.ReadFile(path);
   if (const std::optional<TextBreak>& at = file.DocumentBreak()) {
     ShowEngineFileNotImported("it is not a whole document (" + at->reason + " at line " +
@@ -81,7 +86,6 @@ bool ReadEngineDocument(const std::string& path, clsMVFileJSON& file, clsMVProje
   clsMVEngine read = engine;
   read.SetLinkedClasses(readUnits);
   read.ClearAllData();
-  RunTimeErrorSeen runTimeError;
   const bool projectRead = readProject.ReadFileBlock(file) == 1;
   const bool unitsRead = readUnits->ReadFileBlock(file) == 1;
   const bool engineRead = read.ReadFileBlock(file) == 1;
@@ -179,11 +183,9 @@ void EngineEditor::ImportEngineFile() {
     }
   } else {
     const LegacyEngineImport read = ReadLegacyEngineFile(*engine_, path);
-    if (read.stopped) {
-      ShowWarningMessage(WarningKind::Warning,
-                         "The engine file was not imported: an error stopped its reading, and the "
-                         "engine was left as it was:\r\n" + path,
-                         "reading Engine project file");
+    if (!read.taken) {
+      ShowEngineFileNotImported(read.stopped ? "an error stopped its reading" : "it is not a whole legacy engine file",
+                                path);
       return;
     }
     if (!read.namedValues.empty()) {

@@ -206,9 +206,11 @@ void TaskPromptWindow::ImportTaskListFile() {
   if (!answer.accepted || answer.path.empty()) return;
   // Read into a list of its own, so a failed read leaves the last import whole.
   TaskListData read;
-  if (ReadTaskListFile(answer.path, read) == 0) {
-    ShowMessage("Task list import error", "An error occured importing the task list file.", MessageButtons::Ok,
-                MessageIcon::Information);
+  std::string readingErrors;
+  if (ReadTaskListFile(answer.path, read, &readingErrors) == 0) {
+    std::string text = "An error occured importing the task list file.";
+    if (!readingErrors.empty()) text += "\r\n\r\n" + readingErrors;
+    ShowMessage("Task list import error", text, MessageButtons::Ok, MessageIcon::Information);
     return;
   }
   importedTaskList_ = read;

@@ -352,17 +352,18 @@ TEST(AppendageBlock, AFailingKeyIsReportedAndTheHandlerDecidesAboutTheRest) {
   test::ScopedTestServices services;
   services.errors.fallback = 5;
   clsMVFileJSON file;
+  // A list where a count belongs, and a count beyond 16 bits, are reading
+  // error lines of their key, not run-time errors.
   file.ParseDocument(R"({"Appendage": {"StrutCount": [1], "RudderCount": 2}})");
   Linked linked;
-  linked.appendage.ReadFileBlock(file);
-  ASSERT_EQ(services.errors.errors.size(), 1u);
-  EXPECT_EQ(services.errors.errors[0].location, "Reading [Appendage] block");
+  EXPECT_EQ(linked.appendage.ReadFileBlock(file), 0);
+  EXPECT_TRUE(services.errors.errors.empty());
+  EXPECT_NE(file.GetParserErrors().find("\"StrutCount\" [Integer: wrong type: list]"), std::string::npos);
   EXPECT_EQ(linked.appendage.RudderCount(), 2);
 
-  // A count beyond 16 bits is a reading error line of its key, not a run-time error.
   file.ParseDocument(R"({"Appendage": {"StrutCount": 40000, "RudderCount": 3}})");
   EXPECT_EQ(linked.appendage.ReadFileBlock(file), 0);
-  EXPECT_EQ(services.errors.errors.size(), 1u);
+  EXPECT_TRUE(services.errors.errors.empty());
   EXPECT_NE(file.GetParserErrors().find("\"StrutCount\" [Integer: Overflow]"), std::string::npos);
   EXPECT_EQ(linked.appendage.RudderCount(), 3);
 }

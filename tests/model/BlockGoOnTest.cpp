@@ -120,11 +120,12 @@ std::string CleanDocument(const BlockCase& c) {
 
 // The block as a new set reads it from the text and writes it again.
 std::map<std::string, std::string> ReadAndRewrite(const BlockCase& c, const std::string& text,
-                                                  int32_t& readResult) {
+                                                  int32_t& readResult, std::string* readingErrors = nullptr) {
   clsMVFileJSON file;
   file.ParseDocument(text);
   ProjectObjects set = MakeProjectObjects();
   readResult = c.read(set, file);
+  if (readingErrors) *readingErrors = file.GetParserErrors();
   clsMVFileJSON again;
   c.write(set, again);
   return BlockKeys(again, c.name);
@@ -167,6 +168,7 @@ TEST(BlockGoOn, AFailingKeyIsSkippedOnWriteAndTheBlocksEndRuns) {
   }
 }
 
+// The list is a reading error line naming its key, never the error window.
 TEST(BlockGoOn, AListWhereAValueBelongsSkipsOnlyThatKeyOnRead) {
   for (const BlockCase& c : Cases()) {
     SCOPED_TRACE(c.name);
@@ -186,11 +188,13 @@ TEST(BlockGoOn, AListWhereAValueBelongsSkipsOnlyThatKeyOnRead) {
     block.MemberAt(1).value.AsList()->push_back(JsonValue::MakeReal(1));
 
     ASSERT_TRUE(services.errors.errors.empty());
+    std::string readingErrors;
     std::map<std::string, std::string> read =
-        ReadAndRewrite(c, spoiled.SerializeValue(spoiled.Parsed), result);
-    EXPECT_EQ(result, 1);  // nothing missing, so nothing in the file object's list
-    ASSERT_EQ(services.errors.errors.size(), 1u) << secondKey;
-    EXPECT_EQ(services.errors.errors[0].location, "Reading [" + c.name + "] block");
+        ReadAndRewrite(c, spoiled.SerializeValue(spoiled.Parsed), result, &readingErrors);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(services.errors.errors.empty()) << secondKey;
+    EXPECT_NE(readingErrors.find("\"" + secondKey + "\" ["), std::string::npos) << readingErrors;
+    EXPECT_NE(readingErrors.find(": wrong type: list]"), std::string::npos) << readingErrors;
     std::map<std::string, std::string> others = reference;
     others.erase(secondKey);
     read.erase(secondKey);

@@ -431,11 +431,12 @@ TEST_F(ProjectFileTest, HostileDocumentsNeverReachTheErrorWindow) {
   ASSERT_EQ(local.messages.warnings.size(), 2u);
   EXPECT_NE(local.messages.warnings[1].location.find("Overflow: LengthWL"), std::string::npos);
   EXPECT_EQ(life.Objects().hull->LengthWL(), 0);
-  // A list where a number belongs is a line of its block.
+  // A list where a number belongs is a line of its block and key.
   ASSERT_TRUE(life.OpenProject(Write("List.mvvl", Utf8ToCp1252(list))));
   ASSERT_EQ(local.messages.warnings.size(), 3u);
-  EXPECT_NE(local.messages.warnings[2].location.find("Reading [Hull] block: Type mismatch"),
-            std::string::npos);
+  EXPECT_NE(local.messages.warnings[2].location.find("Hull \"LengthWL\" [Float: wrong type: list]"),
+            std::string::npos)
+      << local.messages.warnings[2].location;
   EXPECT_TRUE(local.errors.errors.empty());
 }
 

@@ -218,21 +218,22 @@ TEST(SpeedPerformanceBlock, MissingBlockAndEarlierErrors) {
   EXPECT_EQ(complete.GetParserErrors(), "");
 }
 
-TEST(SpeedPerformanceBlock, ABadArrayGoesToTheErrorHandlerAndTheOthersStillRead) {
+// A table inside a number list reads as 0 and is a line naming its key,
+// never the error window; the other arrays still read.
+TEST(SpeedPerformanceBlock, ABadArrayIsNamedAndTheOthersStillRead) {
   const std::string text = R"({"SpeedPerformance": {"Count": 1, "DesignSpeedIndex": 0,
       "Speed": [12], "DragTotal": [{"a": 1}], "TipSpeedCheck": ["Fail"]}})";
-  for (const int16_t answer : {kHandlerContinue, int16_t{0}}) {
-    test::ScopedTestServices services;
-    services.errors.fallback = answer;
-    clsMVFileJSON file;
-    file.ParseDocument(text);
-    auto table = MakeTable(1);
-    EXPECT_EQ(table->ReadFileBlock(file), 0);
-    ASSERT_EQ(services.errors.errors.size(), 1u);
-    EXPECT_EQ(services.errors.errors[0].location, "Reading [SpeedPerformance] block");
-    EXPECT_EQ(table->Speed(0), 12.0);
-    EXPECT_EQ(table->TipSpeedCheck(0), answer == kHandlerContinue ? 2 : 0);
-  }
+  test::ScopedTestServices services;
+  clsMVFileJSON file;
+  file.ParseDocument(text);
+  auto table = MakeTable(1);
+  EXPECT_EQ(table->ReadFileBlock(file), 0);
+  EXPECT_TRUE(services.errors.errors.empty());
+  EXPECT_NE(file.GetParserErrors().find("\"DragTotal\" [FloatArray: wrong type: table]"), std::string::npos)
+      << file.GetParserErrors();
+  EXPECT_EQ(table->Speed(0), 12.0);
+  EXPECT_EQ(table->DragTotal(0), 0.0);
+  EXPECT_EQ(table->TipSpeedCheck(0), 2);
 }
 
 TEST(SpeedPerformanceBlock, ACodeOutsideItsListStopsOnlyItsOwnKeyWhenTheUserGoesOn) {

@@ -101,7 +101,9 @@ TEST_F(WaterjetBlock, CountsAboveTenAreCutWithAWarning) {
   EXPECT_FALSE(test::Block(file, "Waterjet").Item("PowerSeries").AsTable()->Exists("10"));
 }
 
-TEST_F(WaterjetBlock, RoundTripAndImpellersCountedByName) {
+// Every slot up to the last named one is written, an unnamed one among them
+// with its empty name: each impeller keeps its slot and the index its impeller.
+TEST_F(WaterjetBlock, RoundTripKeepsEveryNamedImpellerInItsSlot) {
   jet.LetDescription("Jet");
   jet.LetImpellerDefinitionIndex(1);
   jet.LetImpellerDiameter(0.55);
@@ -115,10 +117,10 @@ TEST_F(WaterjetBlock, RoundTripAndImpellersCountedByName) {
   jet.LetImpellerName(0, "A");
   jet.LetImpellerName(2, "C");
   jet.LetImpellerCorrectedRPM(1, 1950);
-  jet.LetImpellerIndex(1);
   jet.LetSpeedCorrection(1);
+  jet.LetImpellerIndex(2);
   EXPECT_EQ(jet.WriteFileBlock(file), 1);
-  EXPECT_EQ(jet.ImpellerCount(), 2);
+  EXPECT_EQ(jet.ImpellerCount(), 3);
   EXPECT_EQ(test::BlockKeys(file, "Waterjet"),
             (std::vector<std::string>{"Description", "ImportFilePath", "ImpellerDefinition",
                                       "ImpellerDiameter", "MaxRatedRPM", "MaxRatedPower",
@@ -126,7 +128,7 @@ TEST_F(WaterjetBlock, RoundTripAndImpellersCountedByName) {
                                       "Impeller"}));
   clsMVHashTable& impellers = *test::Block(file, "Waterjet").Item("Impeller").AsTable();
   EXPECT_EQ(impellers.Keys(),
-            (std::vector<std::string>{"Count", "Index", "SpeedCorrection", "0", "1"}));
+            (std::vector<std::string>{"Count", "Index", "SpeedCorrection", "0", "1", "2"}));
 
   clsMVWaterjet back;
   EXPECT_EQ(back.ReadFileBlock(file), 1);
@@ -138,9 +140,13 @@ TEST_F(WaterjetBlock, RoundTripAndImpellersCountedByName) {
   EXPECT_EQ(back.Thrust(0, 1), 9000);
   EXPECT_TRUE(back.CavZoneStatus(0, 1));
   EXPECT_FALSE(back.CavZoneStatus(0, 0));
+  ASSERT_EQ(back.ImpellerCount(), 3);
+  EXPECT_EQ(back.ImpellerName(0), "A");
   EXPECT_EQ(back.ImpellerName(1), "");
   EXPECT_EQ(back.ImpellerCorrectedRPM(1), 1950);
-  EXPECT_EQ(back.ImpellerIndex(), 1);
+  EXPECT_EQ(back.ImpellerName(2), "C");
+  EXPECT_EQ(back.ImpellerIndex(), 2);
+  EXPECT_EQ(back.ImpellerName(back.ImpellerIndex()), "C");
   EXPECT_EQ(back.SpeedCorrection(), 1);
 }
 
@@ -274,6 +280,33 @@ TEST_F(WaterjetLegacy, MissingPointsAndBlocksFailWithoutAnErrorReport) {
   EXPECT_EQ(jet.PowerSeriesCount(), 2);  // no points: the series stay as they were
   EXPECT_EQ(jet.ImportLegacyWaterjetFile(dir.path() / "none.wjt"), 0);
   EXPECT_TRUE(services.errors.errors.empty());
+}
+
+// A line with a comma in its name is skipped: its slot holds no impeller
+// (not one of an earlier file), and the next line keeps its own slot, so the
+// block written and read back holds the same impellers.
+TEST_F(WaterjetLegacy, ASkippedImpellerLineLeavesItsSlotEmptyAndTheOthersInPlace) {
+  jet.LetImpellerName(0, "Old");
+  jet.LetImpellerRPM(0, 999);
+  const auto path = Write(
+      "[JetImpeller]\nSpeedCorr=On\nImpellerCount=2\nImpeller1=Jet B, mod 2,30,400,2100,31,390,2050\n"
+      "Impeller2=Standard,30,400,2100,31.5,390,2050\n");
+  jet.ImportLegacyWaterjetFile(path);
+  ASSERT_EQ(jet.ImpellerCount(), 2);
+  EXPECT_EQ(jet.ImpellerName(0), "");
+  EXPECT_EQ(jet.ImpellerRPM(0), 0);
+  EXPECT_EQ(jet.ImpellerName(1), "Standard");
+  jet.LetImpellerIndex(1);
+
+  clsMVFileJSON file;
+  EXPECT_EQ(jet.WriteFileBlock(file), 1);
+  clsMVWaterjet back;
+  back.ReadFileBlock(file);
+  ASSERT_EQ(back.ImpellerCount(), 2);
+  EXPECT_EQ(back.ImpellerName(0), "");
+  EXPECT_EQ(back.ImpellerName(1), "Standard");
+  EXPECT_EQ(back.ImpellerRPM(1), 2100);
+  EXPECT_EQ(back.ImpellerName(back.ImpellerIndex()), "Standard");
 }
 
 TEST_F(WaterjetLegacy, ImpellerNumbersIgnoreTheUsersDecimalComma) {

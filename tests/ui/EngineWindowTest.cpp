@@ -422,6 +422,55 @@ TEST_P(EngineWindowOnScreen, FileWithoutEngineBlockAsksTheFormatQuestionAndLeave
   EXPECT_EQ(engine->ImportFilePath(), other.string());
 }
 
+// An engine file (here a project file, which holds the same three blocks)
+// with a value of the wrong kind: the format question's list names it with
+// its block and key, never the error window, and the rest of the engine is read.
+TEST_P(EngineWindowOnScreen, AnEngineFileValueOfTheWrongKindIsNamedWithItsBlockAndKey) {
+  std::ifstream in(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "app" / "CoastalShipPropulsion.mvvl",
+                   std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const struct {
+    const char* from;
+    const char* to;
+    const char* named;
+  } cases[] = {
+      {"\"PropLengthFormat\": \"", "\"PropLengthFormat\": {}, \"x\": \"",
+       "Units \"PropLengthFormat\" [String: wrong type: table]"},
+      {"\"ID\": \"\"", "\"ID\": null", "Project \"ID\" [String: wrong type: null]"},
+      {"\"MaxRatedPower\": 6000", "\"MaxRatedPower\": [6000]",
+       "Engine \"MaxRatedPower\" [Float: wrong type: list]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = whole;
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.from).size(), c.to);
+    const std::string path = (folder.path() / "damaged.engn").string();
+    std::ofstream(path, std::ios::binary) << text;
+    auto engine = ValidEngine();
+    dialogs.Choose(path);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    services.messages.answers.push_back(MessageAnswer::Yes);
+    Script([&](frmMVEngine& window) {
+      Press(window, "Import");
+      Press(window, "Cancel");
+    });
+    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    EXPECT_TRUE(services.errors.errors.empty());
+    ASSERT_FALSE(services.messages.messages.empty());
+    EXPECT_EQ(services.messages.messages[0].title, "File Import Warning");
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_EQ(services.messages.warnings[0].message, "File specification errors");
+    EXPECT_NE(services.messages.warnings[0].location.find(c.named), std::string::npos)
+        << services.messages.warnings[0].location;
+    EXPECT_EQ(engine->Description(), "Medium-speed diesel, 6000 kW");
+    EXPECT_EQ(engine->MaxRatedRPM(), 1000);
+    EXPECT_EQ(engine->MaxPowerCount(), 4);
+  }
+}
+
 // The legacy engine file of the test data with `from` replaced by `to`, in the test's folder.
 std::string LegacyEngineFile(const test::TempDir& folder, const std::string& from, const std::string& to) {
   std::ifstream in(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "prediction" / "legacy_engine.eng",
@@ -481,6 +530,63 @@ TEST_P(EngineWindowOnScreen, LegacyValuesTheEngineCannotHoldReadAsZeroAndAreName
     for (int16_t i = 0; i < engine->MaxPowerCount(); ++i) pointAt1400 = pointAt1400 || engine->MaxPowerPower(i, -1) == 500;
     EXPECT_EQ(pointAt1400, !c.ratingRead);
     EXPECT_EQ(engine->DefinedLoadCount(), 5);
+  }
+}
+
+// The legacy filter takes only an engine file: an empty file, a UTF-16 one,
+// a legacy waterjet file, an engine file cut short and one whose tags are
+// all there but hold no rating and no curve point are not taken. The engine and its import path stay as they were,
+// and the warning says the file was not imported.
+TEST_P(EngineWindowOnScreen, ALegacyImportOfNoWholeEngineFileLeavesTheEngineAsItWas) {
+  std::ifstream in(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "prediction" / "legacy_engine.eng",
+                   std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string utf16 = "\xFF\xFE";
+  for (char c : whole) utf16 += std::string{c, '\0'};
+  std::ifstream jet(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "model" / "LegacyWaterjet.wjt",
+                    std::ios::binary);
+  const std::string waterjet((std::istreambuf_iterator<char>(jet)), std::istreambuf_iterator<char>());
+  const std::string noEngine =
+      "[Varnel]\nDescription=Empty\n[EngUnits]\nPower=Kilowatt\nFuelRate=LiterPerH\n[EngineLib]\n"
+      "RatingPwr=0\nRatingRPM=0\nPerfPwr=0\nPerfRPM=0\nPerfFuel=0\nCombPwr=0\nCombRPM=0\nCombFuel=0\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty.eng", ""},
+      {"utf16.eng", utf16},
+      {"waterjet.eng", waterjet},
+      {"cut.eng", whole.substr(0, whole.find("PerfRPM=") + 12)},
+      {"zeros.eng", noEngine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto engine = ValidEngine();
+    engine->LetImportFilePath("/engines/twin.engn");
+    const std::string path = (folder.path() / c.name).string();
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    dialogs.Choose(path, 1);
+    services.messages.warnings.clear();
+    std::string shownDescription;
+    Script([&](frmMVEngine& window) {
+      Press(window, "Import");
+      shownDescription = window.EntryTable().Grid().Cell(1, 1).Text();
+      Press(window, "Cancel");
+    });
+    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    EXPECT_TRUE(services.errors.errors.empty());
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_EQ(services.messages.warnings[0].message,
+              "The engine file was not imported: it is not a whole legacy engine file, and the engine was "
+              "left as it was:\r\n" + path);
+    EXPECT_EQ(shownDescription, "Twin diesel");
+    EXPECT_EQ(engine->Description(), "Twin diesel");
+    EXPECT_EQ(engine->ImportFilePath(), "/engines/twin.engn");
+    EXPECT_EQ(engine->Units()->PowerIndex(), 1);
+    EXPECT_EQ(engine->MaxRatedRPM(), 2000);
+    EXPECT_EQ(engine->MaxRatedPower(-1), 1500);
+    ASSERT_EQ(engine->MaxPowerCount(), 2);
+    EXPECT_EQ(engine->MaxPowerRPM(1), 1200);
   }
 }
 

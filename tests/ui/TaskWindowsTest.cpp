@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "model/TaskListFile.h"
 #include "platform/DataGridClipboard.h"
@@ -439,13 +440,59 @@ TEST_F(TaskFilesOnScreen, ImportCutsFortyTasksToTheTableAndRefusesBadFiles) {
     } else {
       ASSERT_EQ(services.messages.messages.size(), 1u) << c.path;
       EXPECT_EQ(services.messages.messages[0].title, "Task list import error");
-      EXPECT_EQ(services.messages.messages[0].text, "An error occured importing the task list file.");
+      EXPECT_EQ(services.messages.messages[0].text,
+                "An error occured importing the task list file.\r\n\r\nMissing: \"TaskList\" [Group]");
     }
     // A refused file leaves the last import on show.
     EXPECT_EQ(window.TaskListName(5), "forty.task");
     EXPECT_EQ(window.dtbTaskLists.RowCount(), 6);
     EXPECT_EQ(window.dtbListDetails.RowCount(), kMaxTaskCount);
     EXPECT_EQ(window.ImportedTaskList().Count, 29);
+  }
+}
+
+// A task of the wrong kind (a list where the type belongs, a null where the
+// task belongs, a list where a task belongs) is named in the import's
+// message with its block and key, never in the error window; the file is
+// refused and the last import stays on show.
+TEST_F(TaskFilesOnScreen, AValueOfTheWrongKindIsNamedAndTheFileRefused) {
+  Fill(0);
+  std::ifstream in(std::string(VARNEL_TEST_DATA_DIR) + "/model/WaterjetProject.mvvl", std::ios::binary);
+  const std::string project((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string good = Path("good.task");
+  std::ofstream(good, std::ios::binary) << project;
+  TaskPromptWindow window(table, list);
+  dialogs.Choose(good);
+  window.PanelClick(window.PanelNumber("Import"));
+  ASSERT_TRUE(services.messages.messages.empty());
+  ASSERT_EQ(window.ImportedTaskList().Items[0].Task, "Check the jet");
+  const struct {
+    const char* from;
+    const char* to;
+    const char* named;
+  } cases[] = {
+      {"\"Type\": \"Calc\"", "\"Type\": []", "TaskList \"Type\" [String: wrong type: list]"},
+      {"\"Task\": \"Check the jet\"", "\"Task\": null", "TaskList \"Task\" [String: wrong type: null]"},
+      {"\"0\": {", "\"0\": [], \"x\": {", "Reading [TaskList] block: Type mismatch"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = project;
+    const size_t at = text.find(c.from, text.find("\"TaskList\""));
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.from).size(), c.to);
+    const std::string damaged = Path("damaged.task");
+    std::ofstream(damaged, std::ios::binary) << text;
+    services.messages.messages.clear();
+    dialogs.Choose(damaged);
+    window.PanelClick(window.PanelNumber("Import"));
+    EXPECT_TRUE(services.errors.errors.empty());
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, "Task list import error");
+    EXPECT_EQ(services.messages.messages[0].text,
+              std::string("An error occured importing the task list file.\r\n\r\n") + c.named);
+    EXPECT_EQ(window.TaskListName(5), "good.task");
+    EXPECT_EQ(window.ImportedTaskList().Items[0].Task, "Check the jet");
   }
 }
 

@@ -64,9 +64,30 @@ const std::string& WordAt(std::span<const std::string> words, int16_t index) {
 
 int16_t CountOf(size_t n) { return CheckedInt16(static_cast<int64_t>(n)); }
 
+bool IsSingleValue(const JsonValue& v) {
+  switch (v.kind()) {
+    case JsonValue::Kind::Null:
+    case JsonValue::Kind::List:
+    case JsonValue::Kind::Table: return false;
+    default: return true;
+  }
+}
+
+// What the file holds, in a wrong-type line.
+std::string_view KindWordOf(const JsonValue& v) {
+  switch (v.kind()) {
+    case JsonValue::Kind::Null: return "null";
+    case JsonValue::Kind::Boolean: return "true or false";
+    case JsonValue::Kind::Text: return "text";
+    case JsonValue::Kind::List: return "list";
+    case JsonValue::Kind::Table: return "table";
+    default: return "number";
+  }
+}
+
 // The converted elements of a stored list into `out`, and their number; a
-// missing or empty list gives one default element and 0. `out` keeps what it
-// held when an element does not convert.
+// missing or empty list gives one default element and 0. An element that is
+// not one value (a list, a table, a null) reads as the default.
 template <class T, class Convert>
 int16_t ReadList(const JsonList* list, std::vector<T>& out, Convert convert) {
   if (!list || list->empty()) {
@@ -76,7 +97,7 @@ int16_t ReadList(const JsonList* list, std::vector<T>& out, Convert convert) {
   const int16_t n = CountOf(list->size());
   std::vector<T> read;
   read.reserve(list->size());
-  for (const JsonValue& v : *list) read.push_back(convert(v));
+  for (const JsonValue& v : *list) read.push_back(IsSingleValue(v) ? convert(v) : T{});
   out = std::move(read);
   return n;
 }
@@ -151,6 +172,13 @@ void clsMVFileJSON::CheckNumberText(const JsonValue& value, std::string_view tag
   AddUnreadableValue(tag, kindWord, "not a number", *text);
 }
 
+bool clsMVFileJSON::CheckSingleValue(const JsonValue& value, std::string_view tag,
+                                     std::string_view kindWord) {
+  if (IsSingleValue(value)) return true;
+  AddUnreadableValue(tag, kindWord, "wrong type", KindWordOf(value));
+  return false;
+}
+
 void clsMVFileJSON::AddUnreadableValue(std::string_view tag, std::string_view kindWord,
                                        std::string_view reason, std::string_view text) {
   AddError(UnreadableValueLine(group_, tag, kindWord, reason, text));
@@ -171,10 +199,10 @@ std::string clsMVFileJSON::GetStringFromBlockTag(clsMVHashTable& block, std::str
                                                  bool convert, std::string_view alternativeTag) {
   std::string text;
   if (const JsonValue* v = block.Find(tag)) {
-    text = ToText(*v);
+    if (CheckSingleValue(*v, tag, "String")) text = ToText(*v);
   } else {
     const JsonValue* alternative = block.Find(alternativeTag);
-    if (alternative) text = ToText(*alternative);
+    if (alternative && CheckSingleValue(*alternative, alternativeTag, "String")) text = ToText(*alternative);
     AddMissingTag(tag, "String", alternative != nullptr);
   }
   return convert ? ConvertUnicodeEscapes(text) : text;
@@ -188,12 +216,16 @@ void clsMVFileJSON::SetStringToBlockTag(clsMVHashTable& block, std::string_view 
 double clsMVFileJSON::GetFloatFromBlockTag(clsMVHashTable& block, std::string_view tag,
                                            bool report, std::string_view alternativeTag) {
   if (const JsonValue* v = block.Find(tag)) {
+    if (!CheckSingleValue(*v, tag, "Float")) return 0;
     CheckNumberText(*v, tag, "Float");
     return ToDouble(*v);
   }
   const JsonValue* alternative = block.Find(alternativeTag);
-  if (alternative) CheckNumberText(*alternative, alternativeTag, "Float");
-  const double value = alternative ? ToDouble(*alternative) : 0.0;
+  double value = 0;
+  if (alternative && CheckSingleValue(*alternative, alternativeTag, "Float")) {
+    CheckNumberText(*alternative, alternativeTag, "Float");
+    value = ToDouble(*alternative);
+  }
   if (report) AddMissingTag(tag, "Float", alternative != nullptr);
   return value;
 }
@@ -206,6 +238,7 @@ void clsMVFileJSON::SetFloatToBlockTag(clsMVHashTable& block, std::string_view t
 int16_t clsMVFileJSON::GetIntegerFromBlockTag(clsMVHashTable& block, std::string_view tag,
                                               bool report) {
   if (const JsonValue* v = block.Find(tag)) {
+    if (!CheckSingleValue(*v, tag, "Integer")) return 0;
     CheckNumberText(*v, tag, "Integer");
     try {
       return ToInteger(*v);
@@ -230,10 +263,14 @@ int16_t clsMVFileJSON::GetIndexFromBlockTag(clsMVHashTable& block, std::string_v
                                             int16_t defaultIndex, bool report,
                                             std::string_view alternativeTag,
                                             std::span<const std::string> alternativeWords) {
-  if (const JsonValue* v = block.Find(tag)) return WordIndex(ToText(*v), words, false);
-  const JsonValue* alternative = block.Find(alternativeTag);
   int16_t index = defaultIndex == -1 ? 0 : defaultIndex;
-  if (alternative) index = WordIndex(ToText(*alternative), alternativeWords, false);
+  if (const JsonValue* v = block.Find(tag)) {
+    return CheckSingleValue(*v, tag, "Index") ? WordIndex(ToText(*v), words, false) : index;
+  }
+  const JsonValue* alternative = block.Find(alternativeTag);
+  if (alternative && CheckSingleValue(*alternative, alternativeTag, "Index")) {
+    index = WordIndex(ToText(*alternative), alternativeWords, false);
+  }
   if (report) AddMissingTag(tag, "Index", alternative != nullptr);
   return index;
 }
@@ -250,7 +287,16 @@ const JsonList* clsMVFileJSON::ListForArray(clsMVHashTable& block, std::string_v
     AddMissingTag(tag, kindWord, false);
     return nullptr;
   }
-  return v->AsList().get();
+  if (!v->IsList()) {
+    AddUnreadableValue(tag, kindWord, "wrong type", KindWordOf(*v));
+    return nullptr;
+  }
+  const JsonList* list = v->AsList().get();
+  // One line for the list: its first element that is not one value.
+  const auto wrong = std::find_if(list->begin(), list->end(),
+                                  [](const JsonValue& element) { return !IsSingleValue(element); });
+  if (wrong != list->end()) AddUnreadableValue(tag, kindWord, "wrong type", KindWordOf(*wrong));
+  return list;
 }
 
 void clsMVFileJSON::CheckArrayCount(std::string_view tag, int16_t expected, const JsonList* list) {

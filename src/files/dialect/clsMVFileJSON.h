@@ -8,8 +8,11 @@
 //
 // Use: make one engine per file operation; ReadFile (or start from the empty
 // document); each data class reads or writes its block through the accessors;
-// WriteFile for a save. Accessors that cannot convert a stored value raise a
-// VbError to the caller's error trap.
+// WriteFile for a save. A stored value of the wrong kind (a list or a null
+// where one value belongs, one value where a list belongs) is a reading error
+// line naming its tag, and the accessor reads its default; a stored value
+// that is not the table a block asks for raises a VbError to the caller's
+// error trap.
 #pragma once
 
 #include <cstdint>
@@ -173,11 +176,16 @@ class clsMVFileJSON {
   // (it reads as 0): the line group, blank, the tag in double quotes, blank,
   // "[" kind ": not a number: " the text "]".
   void CheckNumberText(const JsonValue& value, std::string_view tag, std::string_view kindWord);
+  // False for a stored value an accessor of one value cannot read (a list, a
+  // table or a null), with the line group, blank, the tag in double quotes,
+  // blank, "[" kind ": wrong type: " the value's kind "]"; the accessor then
+  // reads its default, as for a missing tag.
+  bool CheckSingleValue(const JsonValue& value, std::string_view tag, std::string_view kindWord);
   // Tells the user when `expected` is not -1 and differs from the number of
   // elements of the stored list (or of the one default element of a missing tag).
   void CheckArrayCount(std::string_view tag, int16_t expected, const JsonList* list);
   // The stored list for an array accessor, or nullptr (missing tag, message
-  // added). Raises 13 when the value is not a list.
+  // added; a value that is not a list, its wrong-type line added).
   const JsonList* ListForArray(clsMVHashTable& block, std::string_view tag,
                                std::string_view kindWord);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,11 +100,60 @@ TEST_F(JsonAccessors, ConversionsOfStoredValues) {
   EXPECT_EQ(file.GetStringFromBlockTag(b, "yes"), "True");
   EXPECT_EQ(file.GetStringFromBlockTag(b, "w"), "-7");
   EXPECT_EQ(file.GetStringFromBlockTag(b, "e"), "1E-05");
-  EXPECT_NE(ErrorNumberOf([&] { file.GetFloatFromBlockTag(b, "n"); }), 0);
-  EXPECT_EQ(ErrorNumberOf([&] { file.GetFloatFromBlockTag(b, "tab"); }), kErrTypeMismatch);
-  EXPECT_EQ(ErrorNumberOf([&] { file.GetStringFromBlockTag(b, "list"); }), kErrTypeMismatch);
+}
+
+// A value of the wrong kind (a null, a table or a list where one value
+// belongs, one value where a list belongs, a list or a null inside a list)
+// reads as the accessor's default and is a line naming group, tag and what
+// the file holds; never a run-time error.
+TEST_F(JsonAccessors, ValuesOfTheWrongKindAreNamedAndReadAsTheDefault) {
+  auto& b = Load(R"({"B": {"n": null, "tab": {}, "list": [1], "r": 2.5, "mixed": [1, null, [2], 3],
+                    "words": ["On", {}], "a": "x"}})");
+  file.SetErrorMessageGroupString("B");
   std::vector<double> values;
-  EXPECT_EQ(ErrorNumberOf([&] { file.GetFloatArrayFromBlockTag(b, "r", values); }), kErrTypeMismatch);
+  std::vector<std::string> texts;
+  std::vector<int16_t> codes;
+  const std::vector<std::string> words{"Off", "On"};
+  const struct {
+    std::function<void()> read;
+    const char* line;
+  } cases[] = {
+      {[&] { EXPECT_EQ(file.GetFloatFromBlockTag(b, "n"), 0.0); }, "B \"n\" [Float: wrong type: null]"},
+      {[&] { EXPECT_EQ(file.GetFloatFromBlockTag(b, "tab"), 0.0); }, "B \"tab\" [Float: wrong type: table]"},
+      {[&] { EXPECT_EQ(file.GetFloatFromBlockTag(b, "x", false, "list"), 0.0); },
+       "B \"list\" [Float: wrong type: list]"},
+      {[&] { EXPECT_EQ(file.GetIntegerFromBlockTag(b, "list"), 0); }, "B \"list\" [Integer: wrong type: list]"},
+      {[&] { EXPECT_EQ(file.GetStringFromBlockTag(b, "list"), ""); }, "B \"list\" [String: wrong type: list]"},
+      {[&] { EXPECT_EQ(file.GetStringFromBlockTag(b, "n"), ""); }, "B \"n\" [String: wrong type: null]"},
+      {[&] { EXPECT_EQ(file.GetIndexFromBlockTag(b, "tab", words, 1), 1); },
+       "B \"tab\" [Index: wrong type: table]"},
+      {[&] {
+         EXPECT_EQ(file.GetFloatArrayFromBlockTag(b, "r", values), 0);
+         EXPECT_EQ(values, std::vector<double>{0});
+       },
+       "B \"r\" [FloatArray: wrong type: number]"},
+      {[&] {
+         EXPECT_EQ(file.GetStringArrayFromBlockTag(b, "a", texts), 0);
+         EXPECT_EQ(texts, std::vector<std::string>{""});
+       },
+       "B \"a\" [StringArray: wrong type: text]"},
+      {[&] {
+         EXPECT_EQ(file.GetFloatArrayFromBlockTag(b, "mixed", values), 4);
+         EXPECT_EQ(values, (std::vector<double>{1, 0, 0, 3}));
+       },
+       "B \"mixed\" [FloatArray: wrong type: null]"},
+      {[&] {
+         EXPECT_EQ(file.GetIndexArrayFromBlockTag(b, "words", words, codes), 2);
+         EXPECT_EQ(codes, (std::vector<int16_t>{1, 0}));
+       },
+       "B \"words\" [IndexArray: wrong type: table]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    file.ClearParserErrors();
+    EXPECT_EQ(ErrorNumberOf(c.read), 0);
+    EXPECT_EQ(file.GetParserErrors(), c.line);
+  }
 }
 
 // A text where a number belongs that does not begin with one reads as 0 and
