@@ -4,6 +4,8 @@
 #include <numeric>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/UserMessages.h"
 #include "core/VbError.h"
@@ -11,8 +13,10 @@
 #include "core/modMVAllData.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "platform/DataGridClipboard.h"
+#include "platform/DataGridText.h"
 #include "platform/modMVKeyPress.h"
 #include "ui/entry/EntryTableRows.h"
+#include "ui/entry/PastedNumberCells.h"
 #include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
@@ -120,28 +124,18 @@ void KTKQDataWindow::PastePoints(const std::string& text) {
   dtbPoints.CurCell().CancelEdit();  // the block takes the place of an edit in progress
   const int32_t firstRow = std::max(0, dtbPoints.CurCell().Row());
   const int32_t firstColumn = std::max(0, dtbPoints.CurCell().Column());
-  int32_t row = firstRow;
-  size_t start = 0;
-  while (start <= text.size() && row < dtbPoints.RowCount()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    start = end + 1;
-    if (line.empty() && start > text.size()) break;  // the block's closing line break
-    int32_t column = firstColumn;
-    size_t field = 0;
-    while (column < dtbPoints.ColumnCount()) {
-      const size_t tab = line.find('\t', field);
-      const size_t length = tab == std::string::npos ? tab : tab - field;
-      if (const auto shown = HeldNumberText(std::string_view(line).substr(field, length)))
-        dtbPoints.Cell(row, column).LetText(*shown);
-      if (tab == std::string::npos) break;
-      field = tab + 1;
-      ++column;
+  const std::vector<std::vector<std::string>> block = SplitPastedBlock(text);
+  std::vector<std::string> fields;
+  std::vector<std::pair<int32_t, int32_t>> cells;
+  for (size_t i = 0; i < block.size() && firstRow + int32_t(i) < dtbPoints.RowCount(); ++i)
+    for (size_t j = 0; j < block[i].size() && firstColumn + int32_t(j) < dtbPoints.ColumnCount(); ++j) {
+      fields.push_back(block[i][j]);
+      cells.emplace_back(firstRow + int32_t(i), firstColumn + int32_t(j));
     }
-    ++row;
-  }
+  const auto values = NumbersOfPaste(fields);
+  if (!values) return;
+  for (size_t i = 0; i < cells.size(); ++i)
+    dtbPoints.Cell(cells[i].first, cells[i].second).LetText((*values)[i] ? Shown(*(*values)[i]) : std::string());
 }
 
 bool KTKQDataWindow::OK() {
@@ -213,11 +207,23 @@ void KTKQDataWindow::Paste(DataGrid& table, bool& cancel) {
   }
   // One property at a time: the first field of the first line into the
   // current value cell, stored at once; the blade count is chosen from its list.
-  if (table.CurCell().Editing()) return;  // into the editor, stored with the edit
+  const int32_t row = table.CurCell().Row();
+  const bool number = IsNumberCell(dtbPoints, table, row, table.CurCell().Column());
+  if (table.CurCell().Editing()) {  // into the editor, stored with the edit
+    if (!number) return;
+    cancel = true;
+    PasteNumberIntoEditor(table, ClipboardText());
+    return;
+  }
   cancel = true;
-  if (table.Cell(table.CurCell().Row(), table.CurCell().Column()).HasList()) return;
+  if (table.Cell(row, table.CurCell().Column()).HasList()) return;
   std::string field;
   if (!FirstPastedField(ClipboardText(), field)) return;
+  if (number) {
+    const std::optional<std::string> text = PastedNumberText(field);
+    if (!text) return;
+    field = *text;
+  }
   table.CurCell().BeginEdit();
   if (!table.CurCell().Editing()) return;  // a locked cell
   table.CurCell().LetEditValue(field);
