@@ -17,6 +17,7 @@
 #include "graphs/GraphState.h"
 #include "model/ProjectSet.h"
 #include "model/TaskList.h"
+#include "model/clsMVHull.h"
 #include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
@@ -24,6 +25,7 @@
 #include "platform/qt/GridView.h"
 #include "shell/TaskListTable.h"
 #include "ui/CargoShip.h"
+#include "ui/entry/EntryKind.h"
 #include "ui/ModeResistanceFixture.h"
 #include "ui/ModeTaskTable.h"
 #include "shell/TaskPriorityFunction.h"
@@ -190,6 +192,38 @@ TEST(ModeResistanceResultsTable, APasteWithAFieldThatIsNoNumberStoresNothing) {
   ASSERT_EQ(f.services.messages.warnings.size(), 2u);
   EXPECT_EQ(f.services.messages.warnings[0].location, "Pasted value [1e400] exceeds allowable range.");
   EXPECT_EQ(f.services.messages.warnings[1].location, "Pasted value [7.5 kN] is not a number.");
+}
+
+// An edit opened (F2, a double click) and ended with no key or paste keeps
+// the value behind the cell, not the rounded text it shows: in the results
+// table and in the entry table alike.
+TEST(ModeResistanceResultsTable, AnEditWithNoKeyKeepsTheStoredValue) {
+  ResultsFixture f;
+  f.r().LetAppendageDragEnabled(3);
+  f.EditMode(true);
+  f.sp().LetDragAppendages(1.23456789, 2, -1);
+  f.window->FillDataEntryTables(7);
+  DataGrid& results = f.grid();
+  results.CurCell().LetRow(2);
+  results.CurCell().LetColumn(15);
+  ASSERT_NE(results.Cell(2, 15).Text(), "1.23456789");
+  results.UserKeyDown(kVkF2);
+  ASSERT_TRUE(results.CurCell().Editing());
+  results.UserKeyPress(13);
+  EXPECT_FALSE(results.CurCell().Editing());
+  EXPECT_DOUBLE_EQ(f.sp().DragAppendages(2, -1), 1.23456789);
+
+  f.life.Objects().hull->LetBeamWLMax(12.3456789, -1);
+  f.window->FillDataEntryTables(kEntryHull);
+  DataGrid& entry = f.window->EntryGrid();
+  constexpr int32_t kBeamRow = 5;
+  entry.CurCell().LetRow(kBeamRow);
+  entry.CurCell().LetColumn(1);
+  ASSERT_NE(entry.Cell(kBeamRow, 1).Text(), "12.3456789");
+  entry.UserKeyDown(kVkF2);
+  ASSERT_TRUE(entry.CurCell().Editing());
+  entry.CurCell().LetRow(kBeamRow + 1);
+  EXPECT_DOUBLE_EQ(f.life.Objects().hull->BeamWLMax(-1), 12.3456789);
 }
 
 TEST(ModeResistanceResultsTable, PasteIntoAReadOnlyColumnStoresNothing) {
