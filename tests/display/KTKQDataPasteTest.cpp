@@ -51,7 +51,7 @@ TEST_F(KTKQDataPaste, APastedBlockShowsTheNumbersTheWindowHolds) {
     auto& dialog = dynamic_cast<frmKTKQData&>(box);
     ASSERT_TRUE(ClickCell(dialog.PointsTable(), 0, 0));
     QGuiApplication::clipboard()->setText(
-        QStringLiteral("0.1\t0.250\t0.030\r\n0.3\t0.215\t0.028\r\n0.5\t0.1725\t0.025\r\n0.7\t0.120\t0.020\r\n"));
+        QStringLiteral("0.100\t0.250\t0.030\r\n0.300\t0.215\t0.028\r\n0.500\t0.175\t0.025\r\n0.700\t0.120\t0.020\r\n"));
     ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
     ASSERT_TRUE(ClickCell(dialog.PointsTable(), 3, 1));
     QGuiApplication::clipboard()->setText(QStringLiteral("0,5\t0.2\r\n"));
@@ -75,7 +75,7 @@ TEST_F(KTKQDataPaste, APastedBlockShowsTheNumbersTheWindowHolds) {
 
   EXPECT_EQ(shown, (Rows{{"0,1", "0,25", "0,03", ""},
                          {"0,3", "0,215", "0,028", ""},
-                         {"0,5", "0,1725", "0,025", ""},
+                         {"0,5", "0,175", "0,025", ""},
                          {"0,7", "0,12", "0,02", ""}}));
   ASSERT_EQ(services.messages.warnings.size(), 1u);
   EXPECT_EQ(services.messages.warnings[0].location,
@@ -83,7 +83,7 @@ TEST_F(KTKQDataPaste, APastedBlockShowsTheNumbersTheWindowHolds) {
   EXPECT_EQ(pitchRatio, "1100");  // one German value: 1.100 is 1100 there
   const KTKQData& held = life.Open().referencePropeller.ktkq;
   EXPECT_EQ(held.J, (std::vector<double>{0.1, 0.3, 0.5, 0.7}));
-  EXPECT_EQ(held.KT, (std::vector<double>{0.25, 0.215, 0.1725, 0.12}));
+  EXPECT_EQ(held.KT, (std::vector<double>{0.25, 0.215, 0.175, 0.12}));
   EXPECT_EQ(held.KQ, (std::vector<double>{0.03, 0.028, 0.025, 0.02}));
   EXPECT_EQ(held.pitchRatio, 1100);
 }

@@ -240,6 +240,23 @@ TEST_P(EngineTables, PasteTakesTheFirstFieldAndLeavesTheClipboard) {
   EXPECT_EQ(ClipboardText(), clip);
 }
 
+// A block pasted into a curve table, no editor open, is an edit as typing
+// is: OK then checks the engine (a point of 400 RPM with no power fails).
+TEST_P(EngineTables, ABlockPastedIntoACurveTableIsAnEdit) {
+  DataGrid& grid = editor.dtbMaxPowerCurveTable;
+  grid.UserGotFocus();
+  grid.CurCell().LetRow(0);
+  grid.CurCell().LetColumn(0);
+  SetClipboardText("400\r\n");
+  grid.UserPaste();
+  ASSERT_FALSE(grid.CurCell().Editing());
+  EXPECT_EQ(grid.Cell(0, 0).Text(), "400");
+  editor.PanelClick(editor.PanelNumber("OK"));
+  EXPECT_FALSE(editor.Unloaded());
+  ASSERT_FALSE(services.messages.messages.empty());
+  EXPECT_EQ(services.messages.messages.front().title, "Engine Data Check");
+}
+
 TEST_P(EngineTables, GraphSeriesFollowTheEngine) {
   clsMVEngine& engine = editor.MyEngine();
   DataGrid& grid = editor.dtbMaxPowerCurveTable;

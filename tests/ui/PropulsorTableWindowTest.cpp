@@ -351,6 +351,12 @@ TEST_F(PropulsorTableWindows, KTKQPasteShowsTheNumbersTheWindowHolds) {
     points.CurCell().LetColumn(0);
     SetClipboardText("0.1\t0.250\t0.030\r\n0.3\t0.215\t\r\n0.5\t0.1725\t0.025\t0.1\r\n0.7\t0.120\r\n");
     points.UserPaste();
+    // A column of three-decimal values alone: still the "." convention, as
+    // a German number never begins a group with 0.
+    points.CurCell().LetRow(0);
+    points.CurCell().LetColumn(1);
+    SetClipboardText("0.250\r\n0.215\r\n");
+    points.UserPaste();
     points.CurCell().LetRow(3);
     points.CurCell().LetColumn(2);
     SetClipboardText("0,02\r\n1e400");
