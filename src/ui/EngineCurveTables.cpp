@@ -6,13 +6,11 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "platform/DataGridClipboard.h"
-#include "platform/DataGridText.h"
 #include "platform/modMVKeyPress.h"
 #include "ui/EngineCurveSlots.h"
 #include "ui/EngineEditorEvents.h"
@@ -82,33 +80,20 @@ CurveCellValues& EngineEditor::CurveCells(bool definedLoad) {
 // that is no number, too large, or in the RPM column no 16-bit RPM stores
 // nothing. Like typing, a pasted number makes the engine changed.
 void EngineEditor::PasteCurveBlock(DataGrid& table, bool definedLoad, const std::string& text) {
-  const std::vector<std::vector<std::string>> block = SplitPastedBlock(text);
-  std::vector<std::string> fields;
-  struct Target {
-    int32_t row, column;
-  };
-  std::vector<Target> targets;
-  const int32_t top = table.CurCell().Row();
-  const int32_t left = table.CurCell().Column();
-  for (size_t i = 0; i < block.size() && top + int32_t(i) < kCurveSlots; ++i)
-    for (size_t j = 0; j < block[i].size() && left + int32_t(j) < 3; ++j) {
-      fields.push_back(block[i][j]);
-      targets.push_back({top + int32_t(i), left + int32_t(j)});
-    }
-  const auto values = NumbersOfPaste(fields, [&](size_t i, double value) {
-    const double rpm = std::nearbyint(value);
-    return targets[i].column != 0 || (rpm >= -32768 && rpm <= 32767);
-  });
-  if (!values) return;
-  CurveCellValues& cells = CurveCells(definedLoad);
-  for (size_t i = 0; i < targets.size(); ++i) {
-    const auto [row, column] = targets[i];
-    if (const std::optional<double> value = (*values)[i]) {
-      cells.Show(table, row, column, CurveCellText(column, *value), *value);
+  const auto cells = NumbersOfPastedBlock(text, table.CurCell().Row(), table.CurCell().Column(), kCurveSlots, 3,
+                                          [](int32_t column, double value) {
+                                            const double rpm = std::nearbyint(value);
+                                            return column != 0 || (rpm >= -32768 && rpm <= 32767);
+                                          });
+  if (!cells) return;
+  CurveCellValues& held = CurveCells(definedLoad);
+  for (const PastedCell& cell : *cells) {
+    if (cell.value) {
+      held.Show(table, cell.row, cell.column, CurveCellText(cell.column, *cell.value), *cell.value);
       engineChanged_ = true;
       untouchedEngine_ = false;
     } else {
-      cells.Show(table, row, column, "", 0);
+      held.Show(table, cell.row, cell.column, "", 0);
     }
   }
   StoreCurveTable(table, definedLoad, false);

@@ -4,8 +4,6 @@
 #include <numeric>
 #include <optional>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "core/UserMessages.h"
 #include "core/VbError.h"
@@ -13,7 +11,6 @@
 #include "core/modMVAllData.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "platform/DataGridClipboard.h"
-#include "platform/DataGridText.h"
 #include "platform/modMVKeyPress.h"
 #include "ui/entry/EntryTableRows.h"
 #include "ui/entry/PastedNumberCells.h"
@@ -124,18 +121,10 @@ void KTKQDataWindow::PastePoints(const std::string& text) {
   dtbPoints.CurCell().CancelEdit();  // the block takes the place of an edit in progress
   const int32_t firstRow = std::max(0, dtbPoints.CurCell().Row());
   const int32_t firstColumn = std::max(0, dtbPoints.CurCell().Column());
-  const std::vector<std::vector<std::string>> block = SplitPastedBlock(text);
-  std::vector<std::string> fields;
-  std::vector<std::pair<int32_t, int32_t>> cells;
-  for (size_t i = 0; i < block.size() && firstRow + int32_t(i) < dtbPoints.RowCount(); ++i)
-    for (size_t j = 0; j < block[i].size() && firstColumn + int32_t(j) < dtbPoints.ColumnCount(); ++j) {
-      fields.push_back(block[i][j]);
-      cells.emplace_back(firstRow + int32_t(i), firstColumn + int32_t(j));
-    }
-  const auto values = NumbersOfPaste(fields);
-  if (!values) return;
-  for (size_t i = 0; i < cells.size(); ++i)
-    dtbPoints.Cell(cells[i].first, cells[i].second).LetText((*values)[i] ? Shown(*(*values)[i]) : std::string());
+  const auto cells = NumbersOfPastedBlock(text, firstRow, firstColumn, dtbPoints.RowCount(), dtbPoints.ColumnCount());
+  if (!cells) return;
+  for (const PastedCell& cell : *cells)
+    dtbPoints.Cell(cell.row, cell.column).LetText(cell.value ? Shown(*cell.value) : std::string());
 }
 
 bool KTKQDataWindow::OK() {

@@ -44,6 +44,25 @@ std::optional<std::vector<std::optional<double>>> NumbersOfPaste(std::span<const
   return std::move(read.values);
 }
 
+std::optional<std::vector<PastedCell>> NumbersOfPastedBlock(const std::string& text, int32_t top, int32_t left,
+                                                             int32_t rows, int32_t columns,
+                                                             const std::function<bool(int32_t, double)>& fits) {
+  const std::vector<std::vector<std::string>> block = SplitPastedBlock(text);
+  std::vector<std::string> fields;
+  std::vector<PastedCell> cells;
+  for (size_t i = 0; i < block.size() && top + int32_t(i) < rows; ++i)
+    for (size_t j = 0; j < block[i].size() && left + int32_t(j) < columns; ++j) {
+      fields.push_back(block[i][j]);
+      cells.push_back({top + int32_t(i), left + int32_t(j), std::nullopt});
+    }
+  const auto values = NumbersOfPaste(fields, [&](size_t i, double value) {
+    return !fits || fits(cells[i].column, value);
+  });
+  if (!values) return std::nullopt;
+  for (size_t i = 0; i < cells.size(); ++i) cells[i].value = (*values)[i];
+  return cells;
+}
+
 std::optional<std::string> PastedNumberText(const std::string& field) {
   const std::optional<std::vector<std::optional<double>>> values = NumbersOfPaste(std::span(&field, 1));
   if (!values) return std::nullopt;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/DataGridText.h"
 #include "ui/entry/PastedNumberCells.h"
 
 namespace varnel {
@@ -14,19 +13,15 @@ void PasteResultsColumn(DataGrid& table, const std::string& clipboard, int32_t s
     PasteNumberIntoEditor(table, clipboard);
     return;
   }
+  // The first field of each line: a block one column wide, from column 0.
   const int32_t top = table.CurCell().Row();
   const int32_t rows = std::min(speeds, table.RowCount());
-  std::vector<std::string> fields;
-  for (const std::vector<std::string>& line : SplitPastedBlock(clipboard)) {
-    if (top + static_cast<int32_t>(fields.size()) >= rows) break;
-    fields.push_back(line.front());
-  }
-  const auto values = NumbersOfPaste(fields);
-  if (!values) return;
+  const auto cells = NumbersOfPastedBlock(clipboard, top, 0, rows, 1);
+  if (!cells) return;
   for (int32_t row = 0; row < rows; ++row) {
     const int32_t pasted = row - top;
-    store(row, pasted >= 0 && pasted < static_cast<int32_t>(values->size()) ? (*values)[size_t(pasted)]
-                                                                            : std::nullopt);
+    store(row, pasted >= 0 && pasted < static_cast<int32_t>(cells->size()) ? (*cells)[size_t(pasted)].value
+                                                                           : std::nullopt);
   }
 }
 
