@@ -59,9 +59,11 @@ std::string FormatDateTime(const DateTime& when, std::string_view pattern,
                            const NumberLocale& locale = CurrentLocale());
 
 // True when the whole text (blanks around it allowed) is a number in the
-// locale: optional sign, digits with the grouping separator only between
-// groups of three ("1,234,567", not "1,5" or "12,50"), the decimal separator
-// and an exponent ("e" or "E"); the value in `out`. A number too large for a
+// locale: optional sign, digits grouped only as the locale groups (a first
+// group of one to three digits with no leading zero, then groups of three:
+// "1,234,567", not "1,5", "12,50" or "0,250"; a locale that groups with a
+// blank takes a blank, a no-break and a narrow no-break space alike), the
+// decimal separator and an exponent ("e" or "E"); the value in `out`. A number too large for a
 // double raises the overflow error; one too small reads as 0.
 bool TryParseLocaleNumber(std::string_view text, double& out,
                           const NumberLocale& locale = CurrentLocale());

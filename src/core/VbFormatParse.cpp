@@ -48,6 +48,26 @@ double ConvertCanonical(const std::string& canonical) {
   return 0.0;
 }
 
+// Under a locale that groups with a blank, a blank, a no-break space and a
+// narrow no-break space all group: texts copied from elsewhere use any of them.
+constexpr std::string_view kBlankGroupSeparators[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+
+bool GroupsWithBlank(const NumberLocale& locale) {
+  for (std::string_view blank : kBlankGroupSeparators)
+    if (locale.groupSeparator == blank) return true;
+  return false;
+}
+
+// The length of the locale's group separator at `i`, 0 when none is there.
+size_t GroupSeparatorAt(std::string_view text, size_t i, const NumberLocale& locale) {
+  if (locale.groupSeparator == locale.decimalSeparator) return 0;
+  if (At(text, i, locale.groupSeparator)) return locale.groupSeparator.size();
+  if (GroupsWithBlank(locale))
+    for (std::string_view blank : kBlankGroupSeparators)
+      if (At(text, i, blank)) return blank.size();
+  return 0;
+}
+
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -65,20 +85,23 @@ bool TryParseLocaleNumber(std::string_view text, double& out, const NumberLocale
     ++i;
   }
 
-  // Integer part; a grouping separator only between groups of three digits.
+  // Integer part, grouped only as the locale groups: a first group of one to
+  // three digits with no leading zero, then groups of exactly three.
   int digits = 0;
   int groupDigits = 0;  // digits since the last grouping separator
   bool grouped = false;
+  const size_t firstDigit = i;
   for (;;) {
     if (i < text.size() && IsDigit(text[i])) {
       canonical += text[i++];
       ++digits;
       ++groupDigits;
-    } else if (At(text, i, locale.groupSeparator) && locale.groupSeparator != locale.decimalSeparator) {
+    } else if (const size_t separator = GroupSeparatorAt(text, i, locale); separator > 0) {
       if (groupDigits == 0 || groupDigits > 3 || (grouped && groupDigits != 3)) return false;
+      if (!grouped && text[firstDigit] == '0') return false;
       grouped = true;
       groupDigits = 0;
-      i += locale.groupSeparator.size();
+      i += separator;
     } else {
       break;
     }

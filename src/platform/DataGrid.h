@@ -442,6 +442,9 @@ class DataGrid {
   int32_t curRow_ = 0;
   int32_t curColumn_ = 0;
   bool editing_ = false;
+  // The open edit received a key, a paste or a text from code; an edit
+  // without one ends with no EndEdit, so the cell's value stays as stored.
+  bool editChanged_ = false;
   bool committing_ = false;
   std::string editValue_;
   std::string originalValue_;

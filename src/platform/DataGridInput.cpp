@@ -11,22 +11,6 @@ namespace varnel {
 
 namespace {
 
-// The clipboard text as lines of tab-separated fields; a final line break
-// ends the last line rather than starting an empty one.
-std::vector<std::vector<std::string>> SplitBlock(const std::string& text) {
-  std::vector<std::vector<std::string>> block;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    block.push_back(SplitAtTabs(line));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return block;
-}
-
 // A key that goes into the editor as a character or as Backspace. Half of a
 // surrogate pair is no character of its own and would not make valid UTF-8.
 bool IsTextKey(int16_t key) {
@@ -65,6 +49,7 @@ std::string DataGridCurrentCell::EditValue() const {
 
 void DataGridCurrentCell::LetEditValue(std::string_view value) const {
   if (!grid_->editing_) return;
+  grid_->editChanged_ = true;
   grid_->editValue_ = std::string(value);
   grid_->selStart_ = CharCount(grid_->editValue_);
   grid_->selLength_ = 0;
@@ -126,6 +111,7 @@ void DataGrid::OpenEditor(bool selectAll) {
   // A list cell takes only a choice from its list: a typed text would store nothing.
   if (!CellEditable(curRow_, curColumn_) || Cell(curRow_, curColumn_).HasList()) return;
   editing_ = true;
+  editChanged_ = false;
   originalValue_ = CellAt(curRow_, curColumn_).text;
   editValue_ = originalValue_;
   const int32_t length = CharCount(editValue_);
@@ -136,6 +122,7 @@ void DataGrid::OpenEditor(bool selectAll) {
 
 void DataGrid::CloseEditor() {
   editing_ = false;
+  editChanged_ = false;
   editValue_.clear();
   originalValue_.clear();
   selStart_ = 0;
@@ -147,6 +134,10 @@ void DataGrid::CommitEdit() {
   if (!editing_ || committing_) return;
   const int32_t row = curRow_;
   const int32_t column = curColumn_;
+  if (!editChanged_) {
+    CloseEditor();  // opened and closed: the cell stands for its stored value still
+    return;
+  }
   const std::string original = originalValue_;
   committing_ = true;
   bool cancel = false;
@@ -170,6 +161,7 @@ void DataGrid::ReplaceSelection(std::string_view text) {
   const std::string before = CharLeft(editValue_, selStart_);
   const std::string after = CharMid(editValue_, selStart_ + selLength_, CharCount(editValue_));
   editValue_ = before + std::string(text) + after;
+  editChanged_ = true;
   selStart_ += CharCount(text);
   selLength_ = 0;
   Notify([](DataGridObserver& o) { o.EditorChanged(); });
@@ -419,7 +411,7 @@ void DataGrid::UserPaste() {
       if (editing_) {
         ReplaceSelection(FirstLine(text));
       } else {
-        const auto block = SplitBlock(text);
+        const auto block = SplitPastedBlock(text);
         const int32_t top = curRow_;
         const int32_t left = curColumn_;
         std::vector<std::pair<int32_t, int32_t>> changed;

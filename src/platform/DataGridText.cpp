@@ -63,4 +63,18 @@ std::vector<std::string> SplitAtTabs(std::string_view text) {
   }
 }
 
+std::vector<std::vector<std::string>> SplitPastedBlock(std::string_view text) {
+  std::vector<std::vector<std::string>> block;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    block.push_back(SplitAtTabs(line));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return block;
+}
+
 }  // namespace varnel

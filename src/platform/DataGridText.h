@@ -26,4 +26,9 @@ std::string CharFromCode(int32_t code);
 // The tab-separated fields of a text (one empty field for "").
 std::vector<std::string> SplitAtTabs(std::string_view text);
 
+// A pasted text as lines of tab-separated fields; CR LF ends a line as LF
+// does, and a final line break ends the last line rather than starting an
+// empty one.
+std::vector<std::vector<std::string>> SplitPastedBlock(std::string_view text);
+
 }  // namespace varnel

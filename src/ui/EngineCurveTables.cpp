@@ -2,6 +2,7 @@
 // fuel rate each, stored unsorted while the user types and settled (sorted
 // and compacted) when the table loses the focus.
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,10 +10,12 @@
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "platform/DataGridClipboard.h"
 #include "platform/modMVKeyPress.h"
 #include "ui/EngineCurveSlots.h"
 #include "ui/EngineEditorEvents.h"
 #include "ui/ThemeColors.h"
+#include "ui/entry/PastedNumberCells.h"
 
 namespace varnel {
 
@@ -71,24 +74,30 @@ CurveCellValues& EngineEditor::CurveCells(bool definedLoad) {
   return definedLoad ? definedLoadCells_ : maxPowerCells_;
 }
 
-// Every cell that a paste wrote into shows the number stored from it in the
-// table's format; a text that gives no number gives the cell back what it
-// showed before. (A paste writes all its cells before the first of them
-// reports its change.)
-void EngineEditor::ShowPastedCells(DataGrid& table, bool definedLoad) {
-  CurveCellValues& cells = CurveCells(definedLoad);
-  for (int32_t row = 0; row < kCurveSlots; ++row)
-    for (int32_t column = 0; column < 3; ++column) {
-      if (cells.Unchanged(table, row, column)) continue;
-      const std::string text = table.Cell(row, column).Text();
-      if (text.empty()) {
-        cells.Hold(row, column, "", 0);
-      } else if (const std::optional<double> value = CurveCellNumber(text, column)) {
-        cells.Show(table, row, column, CurveCellText(column, *value), *value);
-      } else {
-        table.Cell(row, column).LetText(cells.ShownText(row, column));
-      }
+// Each cell the block reaches shows the number read from its field in the
+// table's format and holds that number exactly, also where the field is the
+// text the cell showed; an empty field empties its cell. A block with a field
+// that is no number, too large, or in the RPM column no 16-bit RPM stores
+// nothing. Like typing, a pasted number makes the engine changed.
+void EngineEditor::PasteCurveBlock(DataGrid& table, bool definedLoad, const std::string& text) {
+  const auto cells = NumbersOfPastedBlock(text, table.CurCell().Row(), table.CurCell().Column(), kCurveSlots, 3,
+                                          [](int32_t column, double value) {
+                                            const double rpm = std::nearbyint(value);
+                                            return column != 0 || (rpm >= -32768 && rpm <= 32767);
+                                          });
+  if (!cells) return;
+  CurveCellValues& held = CurveCells(definedLoad);
+  for (const PastedCell& cell : *cells) {
+    if (cell.value) {
+      held.Show(table, cell.row, cell.column, CurveCellText(cell.column, *cell.value), *cell.value);
+      engineChanged_ = true;
+      untouchedEngine_ = false;
+    } else {
+      held.Show(table, cell.row, cell.column, "", 0);
     }
+  }
+  StoreCurveTable(table, definedLoad, false);
+  CreateEnginePerformanceGraph();
 }
 
 void EngineEditor::StoreMaxPowerCurveTable(bool sort) { StoreCurveTable(dtbMaxPowerCurveTable, false, sort); }
@@ -166,11 +175,11 @@ void EngineEditor::MoveMaxPowerCell(int32_t row, int32_t column) {
   dtbMaxPowerCurveTable.CurCell().LetColumn(column);
 }
 
+// The grid ends only an edit that was typed or pasted into: one opened and
+// closed keeps the value behind the cell.
 void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) {
   const std::string text = grid.CurCell().EditValue();
-  // An edit not typed into changes nothing: the cell keeps the value behind it.
-  const bool typed = typed_.Take();
-  if (text.empty() || (!typed && text == grid.CurCell().OriginalValue())) return;
+  if (text.empty()) return;
   const std::optional<double> value = CurveCellNumber(text, column);
   if (!value) {
     cancel = true;  // back to the text from before the edit
@@ -181,6 +190,8 @@ void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t row, int32_t col
   editor_.CurveCells(definedLoad_).Hold(row, column, shown, *value);
   editor_.engineChanged_ = true;
   editor_.untouchedEngine_ = false;
+  // Stored now: the text the cell showed, typed again, raises no cell change.
+  editor_.StoreCurveTable(grid, definedLoad_, false);
 }
 
 void EngineEditor::CurveEvents::EditKeyPress(DataGrid& grid, int16_t& key) {
@@ -190,7 +201,6 @@ void EngineEditor::CurveEvents::EditKeyPress(DataGrid& grid, int16_t& key) {
     return;
   }
   FilterNumericKeyPress(&grid, key);
-  typed_.Key(key);
 }
 
 void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t shift) {
@@ -201,7 +211,6 @@ void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t sh
   if (key == kVkDelete) {
     const int32_t row = grid.CurCell().Row();
     grid.CurCell().CancelEdit();
-    typed_.Take();
     for (int32_t c = 0; c < 3; ++c) grid.Cell(row, c).LetText("");
     LostFocus(grid);
     key = 0;  // the row is gone; the grid has nothing left to delete
@@ -210,7 +219,6 @@ void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t sh
 }
 
 void EngineEditor::CurveEvents::CellChange(DataGrid& grid, int32_t, int32_t) {
-  editor_.ShowPastedCells(grid, definedLoad_);
   editor_.StoreCurveTable(grid, definedLoad_, false);
   editor_.CreateEnginePerformanceGraph();
 }
@@ -226,9 +234,13 @@ void EngineEditor::CurveEvents::CurrentCellChange(DataGrid& grid, int32_t previo
 
 void EngineEditor::CurveEvents::LostFocus(DataGrid& grid) { editor_.SettleCurveTable(grid, definedLoad_); }
 
-void EngineEditor::CurveEvents::AfterPaste(DataGrid& grid) {
-  editor_.StoreCurveTable(grid, definedLoad_, false);
-  if (!definedLoad_) editor_.CreateEnginePerformanceGraph();
+void EngineEditor::CurveEvents::Paste(DataGrid& grid, bool& cancel) {
+  cancel = true;  // the table writes the pasted cells itself
+  if (grid.CurCell().Editing()) {
+    PasteNumberIntoEditor(grid, ClipboardText());
+    return;
+  }
+  editor_.PasteCurveBlock(grid, definedLoad_, ClipboardText());
 }
 
 }  // namespace varnel

@@ -125,7 +125,8 @@ class EngineEditor final {
   // A curve cell's text as a fill shows it (column 0 RPM, 1 power, 2 fuel rate).
   std::string CurveCellText(int32_t column, double value) const;
   CurveCellValues& CurveCells(bool definedLoad);
-  void ShowPastedCells(DataGrid& table, bool definedLoad);
+  // A pasted block into the cells right and down from the current one.
+  void PasteCurveBlock(DataGrid& table, bool definedLoad, const std::string& text);
   void StoreCurveTable(DataGrid& table, bool definedLoad, bool sort);
   void SettleCurveTable(DataGrid& table, bool definedLoad);
   void MaxPowerCurrentCellChange();

@@ -2,35 +2,11 @@
 // window's sources).
 #pragma once
 
-#include <utility>
-
 #include "platform/DataGrid.h"
 #include "platform/DataGridEvents.h"
 #include "ui/EngineEditor.h"
 
 namespace varnel {
-
-// Whether the user typed into a table's cell editor since it opened. An
-// edit that was only opened and closed stores nothing, so a value shown
-// rounded keeps its digits; one typed into stores what it holds, even the
-// text that was shown.
-class TypedEdit {
- public:
-  // A key that reached the editor (after the table's key filter).
-  void Key(int16_t key) {
-    if (key == kAsciiEscape) {
-      typed_ = false;
-    } else if (key != 0 && key != kAsciiCtrlC) {
-      typed_ = true;
-    }
-  }
-  void Typed() { typed_ = true; }
-  // Whether the edit ending now was typed into; the next starts untyped.
-  bool Take() { return std::exchange(typed_, false); }
-
- private:
-  bool typed_ = false;
-};
 
 class EngineEditor::EntryEvents final : public DataGridEvents {
  public:
@@ -48,7 +24,6 @@ class EngineEditor::EntryEvents final : public DataGridEvents {
 
  private:
   EngineEditor& editor_;
-  TypedEdit typed_;
 };
 
 class EngineEditor::CurveEvents final : public DataGridEvents {
@@ -60,12 +35,11 @@ class EngineEditor::CurveEvents final : public DataGridEvents {
   void CellChange(DataGrid& grid, int32_t row, int32_t column) override;
   void CurrentCellChange(DataGrid& grid, int32_t previousRow, int32_t previousColumn) override;
   void LostFocus(DataGrid& grid) override;
-  void AfterPaste(DataGrid& grid) override;
+  void Paste(DataGrid& grid, bool& cancel) override;
 
  private:
   EngineEditor& editor_;
   bool definedLoad_;
-  TypedEdit typed_;
 };
 
 }  // namespace varnel

@@ -2,6 +2,7 @@
 // power and fuel rate, rated power, rated RPM and parasitic load.
 #include <optional>
 
+#include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "core/modMVBasicDataFunctions.h"
@@ -12,6 +13,7 @@
 #include "ui/EngineCurveSlots.h"
 #include "ui/EngineEditorEvents.h"
 #include "ui/ThemeColors.h"
+#include "ui/entry/PastedNumberCells.h"
 #include "ui/entry/UnitsNotConvertedMessage.h"
 
 namespace varnel {
@@ -103,12 +105,20 @@ void EngineEditor::FillEngineEntryRows(DataGrid& table, int32_t row) {
 void EngineEditor::EntryEvents::EndEdit(DataGrid& grid, int32_t row, int32_t, bool& cancel) {
   EngineEditor& e = editor_;
   const std::string text = grid.CurCell().EditValue();
-  // An edit not typed into changes nothing: the rated power keeps its
-  // digits beyond those its format shows.
-  if (!typed_.Take() && text == grid.CurCell().OriginalValue()) return;
+  // The grid ends only an edit that was typed or pasted into: one opened and
+  // closed leaves the rated power its digits beyond those its format shows.
+  double number = 0;
+  if (row >= 7) {
+    try {
+      number = GetDoubleFromString(text);
+    } catch (const VbError&) {
+      cancel = true;  // too large for a double: the stored value shows again
+      return;
+    }
+  }
   switch (row) {
     case 1: e.engine_->LetDescription(text); break;
-    case 7: e.engine_->LetMaxRatedPower(GetDoubleFromString(text), -1); break;
+    case 7: e.engine_->LetMaxRatedPower(number, -1); break;
     case 8:
       if (const std::optional<int16_t> rpm = RpmFromText(text)) {
         e.engine_->LetMaxRatedRPM(*rpm, -1);
@@ -117,7 +127,7 @@ void EngineEditor::EntryEvents::EndEdit(DataGrid& grid, int32_t row, int32_t, bo
         return;
       }
       break;
-    case 9: e.engine_->LetParasiticLoad(GetDoubleFromString(text), -1); break;
+    case 9: e.engine_->LetParasiticLoad(number, -1); break;
     default: break;
   }
   e.engineChanged_ = true;
@@ -154,23 +164,27 @@ void EngineEditor::EntryEvents::EditKeyPress(DataGrid& grid, int16_t& key) {
   } else if (row >= 7) {
     FilterNumericKeyPress(&grid, key);
   }
-  typed_.Key(key);
 }
 
 void EngineEditor::EntryEvents::Paste(DataGrid& grid, bool& cancel) {
   // The desktop clipboard stays as it is: the first field of the first line
   // goes into the cell's editor, and the grid's own paste is cancelled.
   cancel = true;
-  const DataGridCell cell = grid.Cell(grid.CurCell().Row(), grid.CurCell().Column());
+  const int32_t row = grid.CurCell().Row();
+  const DataGridCell cell = grid.Cell(row, grid.CurCell().Column());
   if (cell.HasList() || cell.Locked()) return;
   const std::string text = ClipboardText();
   if (text.empty()) return;
   std::string first = text.substr(0, text.find_first_of("\r\n"));
   first = first.substr(0, first.find('\t'));
+  if (row >= 7) {
+    const std::optional<std::string> number = PastedNumberText(first);
+    if (!number) return;
+    first = *number;
+  }
   grid.CurCell().BeginEdit();
   if (!grid.CurCell().Editing()) return;
   grid.CurCell().LetEditValue(first);
-  typed_.Typed();
 }
 
 void EngineEditor::EntryEvents::AfterPaste(DataGrid& grid) { editor_.RefreshEngineEntryRows(grid); }

@@ -461,8 +461,6 @@ class frmModePropulsion final : public IModePropulsionWindow,
       editing_.EndEdit(grid.CurCell().EditValue());
     };
     resultsEvents_.onPaste = [this](DataGrid&, bool& cancel) { editing_.Paste(cancel); };
-    resultsEvents_.onCellChange = [this](DataGrid&, int32_t row, int32_t) { editing_.CellChange(row); };
-    resultsEvents_.onAfterPaste = [this](DataGrid&) { editing_.AfterPaste(); };
     resultsEvents_.onKeyPress = [this](DataGrid&, int16_t& key) { editing_.FilterKey(key); };
     resultsEvents_.onEditKeyPress = resultsEvents_.onKeyPress;
     resultsEvents_.onGotFocus = [this](DataGrid&) { SetHelpContext(kHelpContext); };

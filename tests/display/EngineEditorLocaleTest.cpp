@@ -27,10 +27,11 @@ namespace varnel::test {
 namespace {
 
 // `rated` is 6000.1234 and `typedShown` 875.5 as the locale shows them with
-// "#,##0.000", `typed` 875.5 as a user types it; `pasted` is an RPM, a power
-// of 1234.5 written in the locale and a fuel rate of 12.5 in the other
-// convention (no number here), `shownPasted` the row as the table then
-// shows it.
+// "#,##0.000", `typed` 875.5 as a user types it; `pasted` is an RPM and a
+// power of 1234.5 as a block copied from elsewhere writes them (under de_DE
+// in the "." convention, under fr_FR with a plain blank grouping),
+// `shownPasted` the row as the table then shows it (the fuel rate not
+// pasted over).
 struct UserLocale {
   const char* name;
   const char* rated;
@@ -43,9 +44,9 @@ struct UserLocale {
 void PrintTo(const UserLocale& locale, std::ostream* out) { *out << locale.name; }
 
 const UserLocale kLocales[] = {
-    {"C", "6,000.123", "875.5", "875.500", "2400\t1,234.5\t12,5", {"2400", "1,234.500", "1,210.457"}},
-    {"de_DE.UTF-8", "6.000,123", "875,5", "875,500", "2400\t1.234,5\t12.5", {"2400", "1.234,500", "1.210,457"}},
-    {"fr_FR.UTF-8", "6\u202F000,123", "875,5", "875,500", "2400\t1234,5\t12.5",
+    {"C", "6,000.123", "875.5", "875.500", "2400\t1,234.5", {"2400", "1,234.500", "1,210.457"}},
+    {"de_DE.UTF-8", "6.000,123", "875,5", "875,500", "2400\t1,234.5", {"2400", "1.234,500", "1.210,457"}},
+    {"fr_FR.UTF-8", "6\u202F000,123", "875,5", "875,500", "2400\t1 234,5",
      {"2400", "1\u202F234,500", "1\u202F210,457"}},
 };
 

@@ -1,8 +1,10 @@
 // The KT-KQ data window on the real X server under a comma locale with "."
-// grouping, opened from the propulsor table's data set list: a block on the
-// desktop clipboard pasted with Ctrl+V into the points table, and a value
-// into the P/D cell. Each cell shows the number it holds as soon as the
-// paste is done ("0.480" is 480 there), and OK stores what the window shows.
+// grouping, opened from the propulsor table's data set list: a block copied
+// from an English table on the desktop clipboard pasted with Ctrl+V into the
+// points table, and a value into the P/D cell. The block is read in the "."
+// convention as a whole ("0.250" is 0.25, not 250), each cell shows the
+// number it holds as soon as the paste is done, and OK stores what the
+// window shows. A block mixing both conventions stores nothing.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -49,9 +51,12 @@ TEST_F(KTKQDataPaste, APastedBlockShowsTheNumbersTheWindowHolds) {
     auto& dialog = dynamic_cast<frmKTKQData&>(box);
     ASSERT_TRUE(ClickCell(dialog.PointsTable(), 0, 0));
     QGuiApplication::clipboard()->setText(
-        QStringLiteral("0,1\t0.480\t0,068\r\n0.3\t 0,40 \t0,060\t\r\n6e-1\t0,27\tabc\r\n"));
+        QStringLiteral("0.100\t0.250\t0.030\r\n0.300\t0.215\t0.028\r\n0.500\t0.175\t0.025\r\n0.700\t0.120\t0.020\r\n"));
     ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
-    shown = PointRows(dialog.PointsTable().Grid(), 3);
+    ASSERT_TRUE(ClickCell(dialog.PointsTable(), 3, 1));
+    QGuiApplication::clipboard()->setText(QStringLiteral("0,5\t0.2\r\n"));
+    ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
+    shown = PointRows(dialog.PointsTable().Grid(), 4);
     ASSERT_TRUE(ClickCell(dialog.PropertiesTable(), KTKQDataWindow::kRowPitchRatio, 1));
     QGuiApplication::clipboard()->setText(QStringLiteral("1.100\t2\r\n"));
     ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
@@ -68,12 +73,18 @@ TEST_F(KTKQDataPaste, APastedBlockShowsTheNumbersTheWindowHolds) {
   ASSERT_TRUE(WaitFor([&] { return play.Done(); }));
   EXPECT_FALSE(play.Forced());
 
-  EXPECT_EQ(shown, (Rows{{"0,1", "480", "0,068", ""}, {"0,3", "0,4", "0,06", ""}, {"0,6", "0,27", "0", ""}}));
-  EXPECT_EQ(pitchRatio, "1100");
+  EXPECT_EQ(shown, (Rows{{"0,1", "0,25", "0,03", ""},
+                         {"0,3", "0,215", "0,028", ""},
+                         {"0,5", "0,175", "0,025", ""},
+                         {"0,7", "0,12", "0,02", ""}}));
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_EQ(services.messages.warnings[0].location,
+            "Pasted values [0,5] and [0.2] are not written in one number convention.");
+  EXPECT_EQ(pitchRatio, "1100");  // one German value: 1.100 is 1100 there
   const KTKQData& held = life.Open().referencePropeller.ktkq;
-  EXPECT_EQ(held.J, (std::vector<double>{0.1, 0.3, 0.6}));
-  EXPECT_EQ(held.KT, (std::vector<double>{480, 0.4, 0.27}));
-  EXPECT_EQ(held.KQ, (std::vector<double>{0.068, 0.06, 0}));
+  EXPECT_EQ(held.J, (std::vector<double>{0.1, 0.3, 0.5, 0.7}));
+  EXPECT_EQ(held.KT, (std::vector<double>{0.25, 0.215, 0.175, 0.12}));
+  EXPECT_EQ(held.KQ, (std::vector<double>{0.03, 0.028, 0.025, 0.02}));
   EXPECT_EQ(held.pitchRatio, 1100);
 }
 

@@ -1,15 +1,21 @@
 // Ctrl+V on the real screen under a comma-decimal locale (de_DE), into every
-// kind of table that stores what it is given: each table reads the pasted
-// text by its own rule (a text that is no whole number of the locale stores
-// its leading number), and every cell the paste wrote into then shows the
-// value stored, as the table's fill shows it, after Enter too. A paste into
-// the units table, whose cells are lists, is refused.
+// kind of table that stores what it is given: a paste is read in the
+// locale's convention when all of it is written so, else in the "."
+// convention ("0.125" is 0.125, "1,234.5" 1234.5), and every cell the paste
+// wrote into then shows the value stored, as the table's fill shows it,
+// after Enter too. A paste that neither convention reads, or with a number
+// too large, stores nothing and the message names the field. A paste into
+// the units table, whose cells are lists, is refused. Under C and fr_FR the
+// same rules, with a blank, a no-break or a narrow no-break space grouping
+// under fr_FR.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/VbFormat.h"
 #include "dataobjects/clsMVUnits.h"
@@ -71,19 +77,19 @@ TEST_F(PasteUnderCommaLocale, EntryTablesOfBothModeWindowsShowWhatWasStored) {
     std::function<double()> read;
   };
   const Case cases[] = {
-      {"condition, grouped", 0, &frmVarnel::mnuEditCondition, ConditionEntryTable::kRowLengthWL, "0.125", 125,
-       [&] { return o.hull->LengthWL(-1); }},
-      {"hull, point number", 0, &frmVarnel::mnuEditHull, kHullBeamRow, "1,234.5", 1.234,
+      {"condition, point number", 0, &frmVarnel::mnuEditCondition, ConditionEntryTable::kRowLengthWL, "0.125",
+       0.125, [&] { return o.hull->LengthWL(-1); }},
+      {"hull, point number grouped", 0, &frmVarnel::mnuEditHull, kHullBeamRow, "1,234.5", 1234.5,
        [&] { return o.hull->BeamWLMax(-1); }},
-      {"appendage, text after", 0, &frmVarnel::mnuEditAppendage, AppendageEntryTable::kRowPercentage, "12.5 %",
-       12.5, [&] { return o.appendage->PercentageHullDrag(-1); }},
+      {"appendage, locale grouped", 0, &frmVarnel::mnuEditAppendage, AppendageEntryTable::kRowPercentage, "1.250",
+       1250, [&] { return o.appendage->PercentageHullDrag(-1); }},
       {"environment, block", 0, &frmVarnel::mnuEditEnvironment, EnvironmentEntryTable::kRowWindSpeed,
        "7,25\t3\r\n4", 7.25, [&] { return o.environment->WindSpeed(-1); }},
       {"margin, locale number", 0, &frmVarnel::mnuEditMargin, MarginEntryTable::kRowPercentage, "2,5", 2.5,
        [&] { return o.resistance->MarginDragPercentage(); }},
       {"condition in propulsion", 1, &frmVarnel::mnuEditCondition, ConditionEntryTable::kRowLengthWL,
        "98.765,4321", 98765.4321, [&] { return o.hull->LengthWL(-1); }},
-      {"propulsor", 1, &frmVarnel::mnuEditPropulsor, PropulsorEntryTable::kRowGearRatio, "2.5:1", 2.5,
+      {"propulsor", 1, &frmVarnel::mnuEditPropulsor, PropulsorEntryTable::kRowGearRatio, "2.5", 2.5,
        [&] { return o.propulsion->GearRatio(); }},
   };
   for (const Case& c : cases) {
@@ -120,7 +126,7 @@ TEST_F(PasteUnderCommaLocale, ParameterTablesShowWhatWasStored) {
     std::function<double()> read;
   };
   const Case cases[] = {
-      {"resistance, cell with a button", 0, kResistanceFormFactorRow, "1.25x", 1.25,
+      {"resistance, cell with a button", 0, kResistanceFormFactorRow, "1.25", 1.25,
        [&] { return o.ittc78Expansion->HullFormFactor(); }},
       {"propulsion, grouped", 1, PropulsionParamsTable::kRowMaxDiameter, "4.200,5", 4200.5,
        [&] { return o.propulsion->PropellerDiameterMax(-1); }},
@@ -159,9 +165,18 @@ TEST_F(PasteUnderCommaLocale, ResultsTablesStoreAndShowOnlyThePastedRows) {
   GridView* resistance = ModeGrid(Resistance(), "dtbViewEdit");
   ASSERT_NE(resistance, nullptr);
   constexpr int kWind = 16;
-  ASSERT_NO_FATAL_FAILURE(PasteInto(*resistance, 0, kWind, "1.234,5\n0.125 kN\t7"));
+  // A number too large for a double, and a field with text after its
+  // number: nothing stored, the message names the field, no error window.
+  ASSERT_NO_FATAL_FAILURE(PasteInto(*resistance, 0, kWind, "1.234,5\n1e400"));
+  ASSERT_NO_FATAL_FAILURE(PasteInto(*resistance, 0, kWind, "1.234,5\n0,125 kN\t7"));
+  EXPECT_TRUE(services.errors.errors.empty());
+  ASSERT_EQ(services.messages.warnings.size(), 2u);
+  EXPECT_EQ(services.messages.warnings[0].location, "Pasted value [1e400] exceeds allowable range.");
+  EXPECT_EQ(services.messages.warnings[1].location, "Pasted value [0,125 kN] is not a number.");
+  EXPECT_DOUBLE_EQ(sp.DragWind(2, -1), 1.23456789);
+  ASSERT_NO_FATAL_FAILURE(PasteInto(*resistance, 0, kWind, "1.234,5\n0,125\t7"));
   EXPECT_DOUBLE_EQ(sp.DragWind(0, -1), 1234.5);
-  EXPECT_DOUBLE_EQ(sp.DragWind(1, -1), 0.125);  // no whole number: its leading number
+  EXPECT_DOUBLE_EQ(sp.DragWind(1, -1), 0.125);
   EXPECT_DOUBLE_EQ(sp.DragWind(2, -1), 1.23456789);
   for (int16_t row : {0, 1, 2}) EXPECT_EQ(resistance->Grid().Cell(row, kWind).Text(), ResistanceResultText(sp, row, kWind));
   SaveScreenshot(window->ModeResistance().Widget(), QStringLiteral("PasteUnderCommaLocale-ResistanceResults.png"));
@@ -190,6 +205,29 @@ TEST_F(PasteUnderCommaLocale, ResultsTablesStoreAndShowOnlyThePastedRows) {
   SaveScreenshot(window->ModePropulsion().Widget(), QStringLiteral("PasteUnderCommaLocale-PropulsionResults.png"));
 }
 
+// A paste with text after its number, or written in no convention, stores
+// nothing in an entry table: the value and the cell stay, and the message
+// names the field.
+TEST_F(PasteUnderCommaLocale, AnEntryTablePasteThatIsNoNumberStoresNothing) {
+  ASSERT_TRUE(Open());
+  ProjectObjects& o = life.Objects();
+  window->mnuEditHull->trigger();
+  GridView* entry = ModeGrid(Resistance(), "dtbEntryTable");
+  ASSERT_NE(entry, nullptr);
+  const double beam = o.hull->BeamWLMax(-1);
+  const std::string shown = entry->Grid().Cell(kHullBeamRow, kEntryValueColumn).Text();
+  for (const char* text : {"12.5 %", "1.234,5.6", "1e400"}) {
+    ASSERT_NO_FATAL_FAILURE(PasteInto(*entry, kHullBeamRow, kEntryValueColumn, text));
+    EXPECT_EQ(o.hull->BeamWLMax(-1), beam) << text;
+    EXPECT_EQ(entry->Grid().Cell(kHullBeamRow, kEntryValueColumn).Text(), shown) << text;
+  }
+  ASSERT_EQ(services.messages.warnings.size(), 3u);
+  EXPECT_EQ(services.messages.warnings[0].location, "Pasted value [12.5 %] is not a number.");
+  EXPECT_EQ(services.messages.warnings[1].location, "Pasted value [1.234,5.6] is not a number.");
+  EXPECT_EQ(services.messages.warnings[2].location, "Pasted value [1e400] exceeds allowable range.");
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
 TEST_F(PasteUnderCommaLocale, TheUnitsTableTakesNoPaste) {
   ASSERT_TRUE(Open());
   const clsMVUnits& units = *life.Objects().units;
@@ -214,6 +252,42 @@ TEST_F(PasteUnderCommaLocale, TheUnitsTableTakesNoPaste) {
   EXPECT_EQ(after, before);
   EXPECT_EQ(units.Index(quantity), index);
   EXPECT_EQ(units.Format(quantity), format);
+}
+
+// The same rules under a point locale and under a comma locale that groups
+// with a blank: each paste into the hull table's beam cell is read whole in
+// one convention; one that reads in neither stores nothing.
+struct PasteUnderEachLocale : ModeWindowDisplayTest {
+  void PasteBeam(const char* locale, const char* text, std::optional<double> stored) {
+    SCOPED_TRACE(std::string(locale) + " " + text);
+    ScopedUserLocale user(locale);
+    ProjectObjects& o = life.Objects();
+    o.hull->LetBeamWLMax(10, -1);
+    window->mnuEditHull->trigger();
+    GridView* entry = ModeGrid(Resistance(), "dtbEntryTable");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(ClickCell(*entry, kHullBeamRow, kEntryValueColumn));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    const size_t warnings = services.messages.warnings.size();
+    ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
+    EXPECT_DOUBLE_EQ(o.hull->BeamWLMax(-1), stored.value_or(10));
+    EXPECT_EQ(services.messages.warnings.size(), warnings + (stored ? 0 : 1));
+    EXPECT_EQ(entry->Grid().Cell(kHullBeamRow, kEntryValueColumn).Text(),
+              FormatNumber(o.hull->BeamWLMax(-1), o.units->LengthFormat()));
+  }
+};
+
+TEST_F(PasteUnderEachLocale, APasteIsReadWholeInOneConvention) {
+  ASSERT_TRUE(Open());
+  PasteBeam("C", "1,234.5", 1234.5);
+  PasteBeam("C", "0,250", std::nullopt);
+  PasteBeam("C", "12,5", std::nullopt);
+  PasteBeam("fr_FR.UTF-8", "7 123,5", 7123.5);
+  PasteBeam("fr_FR.UTF-8", "7\u00A0123,5", 7123.5);
+  PasteBeam("fr_FR.UTF-8", "7\u202F123,5", 7123.5);
+  PasteBeam("fr_FR.UTF-8", "0.75", 0.75);
+  PasteBeam("fr_FR.UTF-8", "7 12,5", std::nullopt);
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 }  // namespace

@@ -240,6 +240,23 @@ TEST_P(EngineTables, PasteTakesTheFirstFieldAndLeavesTheClipboard) {
   EXPECT_EQ(ClipboardText(), clip);
 }
 
+// A block pasted into a curve table, no editor open, is an edit as typing
+// is: OK then checks the engine (a point of 400 RPM with no power fails).
+TEST_P(EngineTables, ABlockPastedIntoACurveTableIsAnEdit) {
+  DataGrid& grid = editor.dtbMaxPowerCurveTable;
+  grid.UserGotFocus();
+  grid.CurCell().LetRow(0);
+  grid.CurCell().LetColumn(0);
+  SetClipboardText("400\r\n");
+  grid.UserPaste();
+  ASSERT_FALSE(grid.CurCell().Editing());
+  EXPECT_EQ(grid.Cell(0, 0).Text(), "400");
+  editor.PanelClick(editor.PanelNumber("OK"));
+  EXPECT_FALSE(editor.Unloaded());
+  ASSERT_FALSE(services.messages.messages.empty());
+  EXPECT_EQ(services.messages.messages.front().title, "Engine Data Check");
+}
+
 TEST_P(EngineTables, GraphSeriesFollowTheEngine) {
   clsMVEngine& engine = editor.MyEngine();
   DataGrid& grid = editor.dtbMaxPowerCurveTable;
@@ -443,9 +460,10 @@ TEST_P(EngineTablesUnderLocale, RetypingTheShownTextStoresIt) {
   EXPECT_EQ(test::Exactly{engine->MaxRatedPower(-1)}, test::Exactly{test::kPreciseRatedPower});
 }
 
-// A pasted block: each cell it wrote into shows the number stored from it
-// as a fill shows it; a text that is no number in the locale gives the cell
-// back its value, which stays exact.
+// A pasted block: each cell it reaches shows the number read from its field
+// as a fill shows it. A block with a field in the other convention, no
+// 16-bit RPM or a number too large for a double changes nothing: the
+// message names the field, and no error window comes.
 TEST_P(EngineTablesUnderLocale, APasteIntoACurveTableShowsWhatItStored) {
   const UserLocale& user = GetParam();
   const std::unique_ptr<EngineEditor> window = Open("#,##0.000");
@@ -453,28 +471,33 @@ TEST_P(EngineTablesUnderLocale, APasteIntoACurveTableShowsWhatItStored) {
   maxPower.UserGotFocus();
   maxPower.CurCell().LetRow(0);
   maxPower.CurCell().LetColumn(0);
-  SetClipboardText(std::string("2400\t") + user.pastedPower + "\t" + user.foreign + "\r\n");
+  SetClipboardText(std::string("2400\t") + user.pastedPower + "\r\n");
   maxPower.UserPaste();
   EXPECT_EQ(maxPower.Cell(0, 0).Text(), "2400");
   EXPECT_EQ(maxPower.Cell(0, 1).Text(), user.shownPower);
   EXPECT_EQ(maxPower.Cell(0, 2).Text(), user.shownFuel);
-  // No 16-bit RPM, and a number too large for a double: both cells show
-  // what they showed, without an error.
   maxPower.CurCell().LetRow(1);
   const std::array<std::string, 3> before{maxPower.Cell(1, 0).Text(), maxPower.Cell(1, 1).Text(),
                                           maxPower.Cell(1, 2).Text()};
-  SetClipboardText("99999\t1e400\r\n");
-  maxPower.UserPaste();
-  EXPECT_EQ((std::array<std::string, 3>{maxPower.Cell(1, 0).Text(), maxPower.Cell(1, 1).Text(),
-                                        maxPower.Cell(1, 2).Text()}),
-            before);
+  for (const std::string& block : {std::string("99999\t1\r\n"), std::string("1600\t1e400\r\n"),
+                                   std::string("1600\t") + user.pastedPower + "\t" + user.foreign}) {
+    SetClipboardText(block);
+    maxPower.UserPaste();
+    EXPECT_EQ((std::array<std::string, 3>{maxPower.Cell(1, 0).Text(), maxPower.Cell(1, 1).Text(),
+                                          maxPower.Cell(1, 2).Text()}),
+              before)
+        << block;
+  }
   EXPECT_TRUE(services.errors.errors.empty());
+  ASSERT_EQ(services.messages.warnings.size(), 3u);
+  EXPECT_EQ(services.messages.warnings[0].location, "Pasted value [99999] exceeds allowable range.");
+  EXPECT_EQ(services.messages.warnings[1].location, "Pasted value [1e400] exceeds allowable range.");
   maxPower.UserLostFocus();
   EXPECT_EQ(test::HeldPoints(*engine, false),
             (test::EnginePoints{{2400, 1234.5, 1210.4567}, {1600, 4200.5678, 880.0004}, {1200, 1491.3997, 412.34567}}));
 
   // The entry table takes the first field into its editor and shows the
-  // stored value once the edit ends.
+  // stored value once the edit ends; a number too large is not taken.
   DataGrid& entry = window->dtbEngineEntryTable;
   entry.UserGotFocus();
   entry.CurCell().LetRow(9);
@@ -484,6 +507,52 @@ TEST_P(EngineTablesUnderLocale, APasteIntoACurveTableShowsWhatItStored) {
   entry.UserLostFocus();
   EXPECT_EQ(test::Exactly{engine->ParasiticLoad(-1)}, test::Exactly{1234.5});
   EXPECT_EQ(entry.Cell(9, 1).Text(), user.shownPower);
+  entry.UserGotFocus();
+  entry.CurCell().LetRow(7);
+  SetClipboardText("1e400");
+  entry.UserPaste();
+  entry.UserLostFocus();
+  EXPECT_EQ(engine->MaxRatedPower(-1), test::kPreciseRatedPower);
+  EXPECT_EQ(entry.Cell(7, 1).Text(), user.thousands);
+  EXPECT_EQ(services.messages.warnings.size(), 4u);
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+// A paste stores its text as read, also the text a cell shows for a value
+// it rounds, in a curve table as in the entry table; an edit opened and
+// closed with no key keeps the value.
+TEST_P(EngineTablesUnderLocale, APasteOfTheShownTextStoresIt) {
+  const std::unique_ptr<EngineEditor> window = Open("0");
+  DataGrid& maxPower = window->dtbMaxPowerCurveTable;
+  DataGrid& entry = window->dtbEngineEntryTable;
+  ASSERT_EQ(maxPower.Cell(2, 1).Text(), "1491");
+  ASSERT_EQ(maxPower.Cell(1, 1).Text(), "4201");
+  maxPower.UserGotFocus();
+  maxPower.CurCell().LetRow(2);
+  maxPower.CurCell().LetColumn(1);
+  SetClipboardText("1491");
+  maxPower.UserPaste();
+  // Into an open editor: the field replaces the selection.
+  maxPower.CurCell().LetRow(1);
+  maxPower.CurCell().LetColumn(1);
+  maxPower.CurCell().BeginEdit();
+  SetClipboardText("4201\t7");
+  maxPower.UserPaste();
+  maxPower.CurCell().EndEdit();
+  // Opened and closed with no key.
+  maxPower.CurCell().LetColumn(2);
+  maxPower.UserKeyDown(kVkF2);
+  maxPower.CurCell().EndEdit();
+  maxPower.UserLostFocus();
+  EXPECT_EQ(test::HeldPoints(*engine, false),
+            (test::EnginePoints{{2000, 6000.1234, 1210.4567}, {1600, 4201, 880.0004}, {1200, 1491, 412.34567}}));
+  entry.UserGotFocus();
+  entry.CurCell().LetRow(9);
+  entry.CurCell().LetColumn(1);
+  SetClipboardText("1491");
+  entry.UserPaste();
+  entry.UserLostFocus();
+  EXPECT_EQ(engine->ParasiticLoad(-1), 1491);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "graphs/GraphInterfaceFont.h"
 #include "model/ClearAllErrorStacksHook.h"
+#include "platform/DataGridClipboard.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "support/TestServices.h"
@@ -176,6 +177,37 @@ TEST_P(EngineWindowOnScreen, OkOnFailingDataKeepsTheWindowOpen) {
   });
   EXPECT_EQ(EditEngineCopy(project, engine), 2);
   EXPECT_EQ(services.messages.messages.front().title, "Engine Data Check");
+}
+
+// A paste into a curve table is an edit as typing is: a point of 400 RPM
+// with no power and no fuel rate pasted into a new engine makes OK check the
+// engine, New and closing ask about the export.
+TEST_P(EngineWindowOnScreen, APasteIntoACurveTableCountsAsTyping) {
+  const auto pastePoint = [](frmMVEngine& window) {
+    ClickCell(window.MaxPowerTable(), 0, 0);
+    SetClipboardText("400\r\n");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  };
+  auto engine = std::make_shared<clsMVEngine>();
+  bool stayedOpen = false;
+  Script([&](frmMVEngine& window) {
+    pastePoint(window);
+    Press(window, "OK");  // the check: the engine has no rated point
+    stayedOpen = window.isVisible();
+    services.messages.answers.push_back(MessageAnswer::No);  // New: no export
+    Press(window, "New");
+    pastePoint(window);
+    services.messages.answers.push_back(MessageAnswer::No);  // the close question
+    window.close();
+  });
+  EXPECT_EQ(EditEngineCopy(project, engine), 2);
+  EXPECT_TRUE(stayedOpen);
+  const auto& shown = services.messages.messages;
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown.front().title, "Engine Data Check");
+  EXPECT_EQ(shown[shown.size() - 3].title, "Engine Data Check");
+  EXPECT_EQ(shown[shown.size() - 2].text, kQuestion);  // New
+  EXPECT_EQ(shown.back().text, kQuestion);             // closing
 }
 
 TEST_P(EngineWindowOnScreen, UntouchedOkSkipsTheCheckAndEmptiesTheImportPath) {

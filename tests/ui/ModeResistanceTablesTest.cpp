@@ -17,6 +17,7 @@
 #include "graphs/GraphState.h"
 #include "model/ProjectSet.h"
 #include "model/TaskList.h"
+#include "model/clsMVHull.h"
 #include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
@@ -24,6 +25,7 @@
 #include "platform/qt/GridView.h"
 #include "shell/TaskListTable.h"
 #include "ui/CargoShip.h"
+#include "ui/entry/EntryKind.h"
 #include "ui/ModeResistanceFixture.h"
 #include "ui/ModeTaskTable.h"
 #include "shell/TaskPriorityFunction.h"
@@ -157,13 +159,71 @@ TEST(ModeResistanceResultsTable, PasteTakesTheFirstFieldOfEachLineAndKeepsUntouc
   SetClipboardText("1\t2\t3\n4\t5");
   f.life.SetNeedCalcResistance(false);
   f.grid().UserPaste();
-  EXPECT_EQ(ClipboardText(), "1\n4");
+  EXPECT_EQ(ClipboardText(), "1\t2\t3\n4\t5");
   EXPECT_DOUBLE_EQ(f.sp().DragAppendages(0), 1);
   EXPECT_DOUBLE_EQ(f.sp().DragAppendages(1), 4);
   EXPECT_DOUBLE_EQ(f.sp().DragAppendages(2), 1.23456789);
   EXPECT_DOUBLE_EQ(f.sp().DragAppendages(3), 9.87654321);
   EXPECT_EQ(f.r().HullDragDefinedSource(), "Manual");
   EXPECT_TRUE(f.life.NeedCalcResistance());
+}
+
+// A column with a number too large for a double, or with a field that is
+// no whole number, stores nothing; the message names the field, and no
+// error window comes.
+TEST(ModeResistanceResultsTable, APasteWithAFieldThatIsNoNumberStoresNothing) {
+  ResultsFixture f;
+  f.r().LetAppendageDragEnabled(3);
+  f.EditMode(true);
+  f.sp().LetDragAppendages(1.5, 0, -1);
+  f.sp().LetDragAppendages(2.5, 1, -1);
+  f.window->FillDataEntryTables(7);
+  const std::string shown = f.grid().Cell(0, 15).Text();
+  f.grid().CurCell().LetRow(0);
+  f.grid().CurCell().LetColumn(15);
+  for (const char* block : {"3\n1e400", "3\n7.5 kN"}) {
+    SetClipboardText(block);
+    f.grid().UserPaste();
+    EXPECT_DOUBLE_EQ(f.sp().DragAppendages(0), 1.5) << block;
+    EXPECT_DOUBLE_EQ(f.sp().DragAppendages(1), 2.5) << block;
+    EXPECT_EQ(f.grid().Cell(0, 15).Text(), shown);
+  }
+  EXPECT_TRUE(f.services.errors.errors.empty());
+  ASSERT_EQ(f.services.messages.warnings.size(), 2u);
+  EXPECT_EQ(f.services.messages.warnings[0].location, "Pasted value [1e400] exceeds allowable range.");
+  EXPECT_EQ(f.services.messages.warnings[1].location, "Pasted value [7.5 kN] is not a number.");
+}
+
+// An edit opened (F2, a double click) and ended with no key or paste keeps
+// the value behind the cell, not the rounded text it shows: in the results
+// table and in the entry table alike.
+TEST(ModeResistanceResultsTable, AnEditWithNoKeyKeepsTheStoredValue) {
+  ResultsFixture f;
+  f.r().LetAppendageDragEnabled(3);
+  f.EditMode(true);
+  f.sp().LetDragAppendages(1.23456789, 2, -1);
+  f.window->FillDataEntryTables(7);
+  DataGrid& results = f.grid();
+  results.CurCell().LetRow(2);
+  results.CurCell().LetColumn(15);
+  ASSERT_NE(results.Cell(2, 15).Text(), "1.23456789");
+  results.UserKeyDown(kVkF2);
+  ASSERT_TRUE(results.CurCell().Editing());
+  results.UserKeyPress(13);
+  EXPECT_FALSE(results.CurCell().Editing());
+  EXPECT_DOUBLE_EQ(f.sp().DragAppendages(2, -1), 1.23456789);
+
+  f.life.Objects().hull->LetBeamWLMax(12.3456789, -1);
+  f.window->FillDataEntryTables(kEntryHull);
+  DataGrid& entry = f.window->EntryGrid();
+  constexpr int32_t kBeamRow = 5;
+  entry.CurCell().LetRow(kBeamRow);
+  entry.CurCell().LetColumn(1);
+  ASSERT_NE(entry.Cell(kBeamRow, 1).Text(), "12.3456789");
+  entry.UserKeyDown(kVkF2);
+  ASSERT_TRUE(entry.CurCell().Editing());
+  entry.CurCell().LetRow(kBeamRow + 1);
+  EXPECT_DOUBLE_EQ(f.life.Objects().hull->BeamWLMax(-1), 12.3456789);
 }
 
 TEST(ModeResistanceResultsTable, PasteIntoAReadOnlyColumnStoresNothing) {

@@ -327,10 +327,13 @@ TEST_F(PropulsorTableWindows, KTKQPointsSavedAndReopened) {
     EXPECT_NE(message.title, "File specification warning") << message.text;
 }
 
-// Under a comma locale with "." grouping "0.250" is 250: after a paste each
-// cell of the KT-KQ window shows the number it holds, so what OK stores is
-// what the window shows. A property is pasted one value at a time and the
-// blade count only chosen from its list.
+// Under a comma locale with "." grouping a block copied from an English
+// table is read in the "." convention as a whole ("0.250" is 0.25, not 250);
+// a block with a field that neither convention reads, or one too large,
+// changes nothing and the message names that field. After a paste each cell
+// of the KT-KQ window shows the number it holds, so what OK stores is what
+// the window shows. A property is pasted one value at a time and the blade
+// count only chosen from its list.
 TEST_F(PropulsorTableWindows, KTKQPasteShowsTheNumbersTheWindowHolds) {
   test::ScopedUserLocale locale("de_DE.UTF-8");
   ProjectObjects& o = life.Objects();
@@ -346,7 +349,21 @@ TEST_F(PropulsorTableWindows, KTKQPasteShowsTheNumbersTheWindowHolds) {
     DataGrid& points = window.PointsTable().Grid();
     points.CurCell().LetRow(0);
     points.CurCell().LetColumn(0);
-    SetClipboardText("0,1\t0.480\t0,068\r\n0.3\t 0,40 \tabc\r\n1,5e-1\t0,27\t\t0,3\r\n1e400\r\n");
+    SetClipboardText("0.1\t0.250\t0.030\r\n0.3\t0.215\t\r\n0.5\t0.1725\t0.025\t0.1\r\n0.7\t0.120\r\n");
+    points.UserPaste();
+    // A column of three-decimal values alone: still the "." convention, as
+    // a German number never begins a group with 0.
+    points.CurCell().LetRow(0);
+    points.CurCell().LetColumn(1);
+    SetClipboardText("0.250\r\n0.215\r\n");
+    points.UserPaste();
+    points.CurCell().LetRow(3);
+    points.CurCell().LetColumn(2);
+    SetClipboardText("0,02\r\n1e400");
+    points.UserPaste();
+    SetClipboardText("0,02\t abc \r\n0,3");
+    points.UserPaste();
+    SetClipboardText("0,02\t0.5");
     points.UserPaste();
     for (int32_t r = 0; r < 4; ++r)
       shown.push_back({points.Cell(r, 0).Text(), points.Cell(r, 1).Text(), points.Cell(r, 2).Text(),
@@ -367,10 +384,14 @@ TEST_F(PropulsorTableWindows, KTKQPasteShowsTheNumbersTheWindowHolds) {
   });
   Choose(6, 1);
   ASSERT_EQ(runner.shown.size(), 1u);
-  // A number too large for a double is not taken.
-  EXPECT_EQ(shown, (Rows{{"0,1", "480", "0,068", ""}, {"0,3", "0,4", "0", ""}, {"0,15", "0,27", "", "0,3"},
-                         {"", "", "", ""}}));
+  EXPECT_EQ(shown, (Rows{{"0,1", "0,25", "0,03", ""}, {"0,3", "0,215", "", ""}, {"0,5", "0,1725", "0,025", "0,1"},
+                         {"0,7", "0,12", "", ""}}));
   EXPECT_TRUE(services.errors.errors.empty());
+  ASSERT_EQ(services.messages.warnings.size(), 3u);
+  EXPECT_EQ(services.messages.warnings[0].location, "Pasted value [1e400] exceeds allowable range.");
+  EXPECT_EQ(services.messages.warnings[1].location, "Pasted value [ abc ] is not a number.");
+  EXPECT_EQ(services.messages.warnings[2].location,
+            "Pasted values [0,02] and [0.5] are not written in one number convention.");
   EXPECT_EQ(properties[KTKQDataWindow::kRowPitchRatio], "1100");
   EXPECT_EQ(properties[KTKQDataWindow::kRowAreaRatio], "0,6");
   EXPECT_EQ(properties[KTKQDataWindow::kRowBladeCount], bladesBefore);

@@ -13,6 +13,7 @@
 #include "platform/DataGridClipboard.h"
 #include "platform/modMVKeyPress.h"
 #include "ui/entry/EntryTableRows.h"
+#include "ui/entry/PastedNumberCells.h"
 #include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
@@ -120,28 +121,10 @@ void KTKQDataWindow::PastePoints(const std::string& text) {
   dtbPoints.CurCell().CancelEdit();  // the block takes the place of an edit in progress
   const int32_t firstRow = std::max(0, dtbPoints.CurCell().Row());
   const int32_t firstColumn = std::max(0, dtbPoints.CurCell().Column());
-  int32_t row = firstRow;
-  size_t start = 0;
-  while (start <= text.size() && row < dtbPoints.RowCount()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    start = end + 1;
-    if (line.empty() && start > text.size()) break;  // the block's closing line break
-    int32_t column = firstColumn;
-    size_t field = 0;
-    while (column < dtbPoints.ColumnCount()) {
-      const size_t tab = line.find('\t', field);
-      const size_t length = tab == std::string::npos ? tab : tab - field;
-      if (const auto shown = HeldNumberText(std::string_view(line).substr(field, length)))
-        dtbPoints.Cell(row, column).LetText(*shown);
-      if (tab == std::string::npos) break;
-      field = tab + 1;
-      ++column;
-    }
-    ++row;
-  }
+  const auto cells = NumbersOfPastedBlock(text, firstRow, firstColumn, dtbPoints.RowCount(), dtbPoints.ColumnCount());
+  if (!cells) return;
+  for (const PastedCell& cell : *cells)
+    dtbPoints.Cell(cell.row, cell.column).LetText(cell.value ? Shown(*cell.value) : std::string());
 }
 
 bool KTKQDataWindow::OK() {
@@ -213,11 +196,23 @@ void KTKQDataWindow::Paste(DataGrid& table, bool& cancel) {
   }
   // One property at a time: the first field of the first line into the
   // current value cell, stored at once; the blade count is chosen from its list.
-  if (table.CurCell().Editing()) return;  // into the editor, stored with the edit
+  const int32_t row = table.CurCell().Row();
+  const bool number = IsNumberCell(dtbPoints, table, row, table.CurCell().Column());
+  if (table.CurCell().Editing()) {  // into the editor, stored with the edit
+    if (!number) return;
+    cancel = true;
+    PasteNumberIntoEditor(table, ClipboardText());
+    return;
+  }
   cancel = true;
-  if (table.Cell(table.CurCell().Row(), table.CurCell().Column()).HasList()) return;
+  if (table.Cell(row, table.CurCell().Column()).HasList()) return;
   std::string field;
   if (!FirstPastedField(ClipboardText(), field)) return;
+  if (number) {
+    const std::optional<std::string> text = PastedNumberText(field);
+    if (!text) return;
+    field = *text;
+  }
   table.CurCell().BeginEdit();
   if (!table.CurCell().Editing()) return;  // a locked cell
   table.CurCell().LetEditValue(field);

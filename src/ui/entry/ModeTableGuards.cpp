@@ -1,7 +1,10 @@
 #include "ui/entry/ModeTableGuards.h"
 
+#include <optional>
+
 #include "platform/DataGridClipboard.h"
 #include "ui/entry/EntryTableRows.h"
+#include "ui/entry/PastedNumberCells.h"
 #include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
@@ -18,12 +21,17 @@ void OneFieldPasteFilter::Paste(DataGrid& table, bool& cancel) {
     cancel = true;
     return;
   }
-  SetClipboardText(field);
   const std::string choices = table.Cell(table.CurCell().Row(), table.CurCell().Column()).ChoiceList();
   if (!choices.empty() && choices != kEstimateButton) {
     cancel = true;
     return;
   }
+  const std::optional<std::string> number = PastedNumberText(field);
+  if (!number) {
+    cancel = true;
+    return;
+  }
+  SetClipboardText(*number);
   table.CurCell().BeginEdit();
   if (!table.CurCell().Editing()) {
     cancel = true;  // a locked cell opens no editor

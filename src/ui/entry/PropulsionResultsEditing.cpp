@@ -1,6 +1,6 @@
 #include "ui/entry/PropulsionResultsEditing.h"
 
-#include <vector>
+#include <optional>
 
 #include "core/ErrorTrap.h"
 #include "core/modMVBasicDataFunctions.h"
@@ -11,6 +11,7 @@
 #include "platform/DataGridClipboard.h"
 #include "platform/modMVKeyPress.h"
 #include "ui/entry/NeedCalculate.h"
+#include "ui/entry/ResultsColumnPaste.h"
 #include "ui/entry/ViewEditColumnStyle.h"
 #include "ui/entry/modDataTableToolTips.h"
 #include "ui/entry/modModePropulsion.h"
@@ -27,24 +28,6 @@ bool InteractionDefined(const clsMVPropulsion& p) {
 bool AnalysisDefined(const clsMVPropulsion& p) { return p.AnalysisTypeMethod() == 4; }
 
 }  // namespace
-
-std::string FirstColumnOfPastedText(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t end = text.find('\n', start);
-    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line.substr(0, line.find('\t')));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  // A copied column ends with a line end: no empty value after it.
-  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
-  std::string joined;
-  for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
-  return joined;
-}
 
 PropulsionResultsEditing::PropulsionResultsEditing(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell)
     : table_(table), life_(life), shell_(shell) {}
@@ -108,38 +91,21 @@ void PropulsionResultsEditing::EndEdit(const std::string& text) {
 }
 
 void PropulsionResultsEditing::Paste(bool& cancel) {
+  cancel = true;  // the column is stored here, not by the grid
   const std::string text = ClipboardText();
   const int32_t column = table_.CurCell().Column();
-  if (text.empty() || !ColumnEnterable(column) || table_.Column(column).EditState() != kEditStateEditable) {
-    cancel = true;
-    return;
-  }
-  SetClipboardText(FirstColumnOfPastedText(text));
-  pasting_ = true;
-  pastedRows_.clear();
-}
-
-void PropulsionResultsEditing::CellChange(int32_t row) {
-  if (pasting_) pastedRows_.insert(row);
-}
-
-void PropulsionResultsEditing::AfterPaste() {
-  if (!pasting_) return;
-  pasting_ = false;
-  const std::set<int32_t> pasted = std::move(pastedRows_);
-  pastedRows_.clear();
+  if (text.empty() || !ColumnEnterable(column) || table_.Column(column).EditState() != kEditStateEditable) return;
   const int32_t speeds = life_.Objects().speedPerformance->count();
   if (speeds < 1) return;
   if (pumpEvents_) pumpEvents_();
-  const int32_t column = table_.CurCell().Column();
-  for (int32_t row = 0; row < speeds && row < table_.RowCount(); ++row) {
-    if (pasted.count(row) == 0) {
+  PasteResultsColumn(table_, text, speeds, [&](int32_t row, std::optional<double> value) {
+    if (!value) {
       StoreResult(row, column, nullptr);
-      continue;
+      return;
     }
-    StoreManualResults(row, column, GetDoubleFromString(table_.Cell(row, column).Text()));
+    StoreManualResults(row, column, *value);
     ShowStoredResult(row, column);
-  }
+  });
 }
 
 void PropulsionResultsEditing::ShowHeadingToolTip(float x, float y) {

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
 
 #include "platform/DataGrid.h"
@@ -43,15 +42,13 @@ class PropulsionResultsEditing {
   // Stores the edit's text read as a number; the cell then shows the value
   // stored, as the table's fill shows it.
   void EndEdit(const std::string& text);
-  // Rewrites the clipboard to the first field of every line; a clipboard
-  // without text, or a column that takes no values, pastes nothing.
+  // A paste into the current column (PasteResultsColumn): the rows it
+  // reaches store their pasted values and show them as the table's fill
+  // does; the other rows keep their values (their texts are rounded for
+  // display) and only mark the results stale. The grid pastes nothing
+  // itself; a clipboard without text, or a column that takes no values,
+  // pastes nothing.
   void Paste(bool& cancel);
-  // A cell the grid's paste wrote into.
-  void CellChange(int32_t row);
-  // After the grid pasted: the rows it wrote into are stored from their
-  // texts and show the values stored; the other rows keep their values
-  // (their texts are rounded for display) and only mark the results stale.
-  void AfterPaste();
   // Over a column heading the long description of its result; elsewhere none.
   void ShowHeadingToolTip(float x, float y);
   // Enter passes; every other key goes through the numeric filter.
@@ -63,8 +60,6 @@ class PropulsionResultsEditing {
   IEntryTableShell& shell_;
   std::function<void()> rewriteMethodRow_;
   std::function<void()> pumpEvents_;
-  bool pasting_ = false;
-  std::set<int32_t> pastedRows_;
 
   // StoreManualResults; without a value nothing is stored and the results
   // are only marked stale.
@@ -72,10 +67,5 @@ class PropulsionResultsEditing {
   // The cell shows the result as the table's fill writes it.
   void ShowStoredResult(int32_t speedIndex, int32_t column);
 };
-
-// The clipboard text a results paste leaves: the first field of each line,
-// lines joined by a line feed, CR of CR LF line ends and a last empty line
-// dropped.
-std::string FirstColumnOfPastedText(const std::string& text);
 
 }  // namespace varnel

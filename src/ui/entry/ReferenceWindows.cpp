@@ -1,6 +1,7 @@
 #include "ui/entry/ReferenceWindows.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/ErrorTrap.h"
 #include "core/VbError.h"
@@ -12,6 +13,7 @@
 #include "platform/modMVKeyPress.h"
 #include "prediction/modEstimate.h"
 #include "ui/entry/EntryTableRows.h"
+#include "ui/entry/PastedNumberCells.h"
 #include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
@@ -199,7 +201,12 @@ void ReferenceWindowBase::Paste(DataGrid& grid, bool& cancel) {
     return;
   }
   // Only the first field arrives, and the clipboard keeps only that field.
-  SetClipboardText(field);
+  const std::optional<std::string> number = PastedNumberText(field);
+  if (!number) {
+    cancel = true;
+    return;
+  }
+  SetClipboardText(*number);
   grid.CurCell().BeginEdit();
   if (!grid.CurCell().Editing()) cancel = true;
 }

@@ -1,4 +1,5 @@
 // The parameter table's "..." buttons and its paste.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "prediction/modMethodExpert.h"
 #include "ui/entry/EntryWindowPresenter.h"
 #include "ui/entry/NeedCalculate.h"
+#include "ui/entry/PastedNumberCells.h"
 #include "ui/entry/ResistanceParamsTable.h"
 #include "ui/entry/modEntryDataAppendage.h"
 
@@ -177,12 +179,17 @@ void ResistanceParamsTable::Paste(bool& cancel) {
     cancel = true;
     return;
   }
-  SetClipboardText(first);
   const std::string& choices = table_.Cell(table_.CurCell().Row(), table_.CurCell().Column()).ChoiceList();
   if (!choices.empty() && choices != "...") {
     cancel = true;
     return;
   }
+  const std::optional<std::string> number = PastedNumberText(first);
+  if (!number) {
+    cancel = true;
+    return;
+  }
+  SetClipboardText(*number);
   table_.CurCell().BeginEdit();
 }
 

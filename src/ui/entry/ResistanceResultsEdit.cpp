@@ -1,5 +1,6 @@
 #include "ui/entry/ResistanceResultsEdit.h"
 
+#include <optional>
 #include <string>
 
 #include "core/ErrorTrap.h"
@@ -12,6 +13,7 @@
 #include "platform/DataGridClipboard.h"
 #include "platform/modMVKeyPress.h"
 #include "ui/entry/NeedCalculate.h"
+#include "ui/entry/ResultsColumnPaste.h"
 #include "ui/entry/ViewEditColumnStyle.h"
 #include "ui/entry/modEntryDataCommon.h"
 #include "ui/entry/modModeResistance.h"
@@ -22,22 +24,6 @@ namespace {
 constexpr int32_t kPlaningHull = 2;
 constexpr int32_t kStyleEntered = 3;
 constexpr int16_t kEnter = 13;
-
-// Every line of `text` cut to its first tab field, the lines joined again
-// with line feeds: the results table takes one column at a time.
-std::string FirstFieldOfEachLine(const std::string& text) {
-  std::string result;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find('\n', start);
-    const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    result += line.substr(0, line.find('\t'));
-    if (end == std::string::npos) break;
-    result += '\n';
-    start = end + 1;
-  }
-  return result;
-}
 
 }  // namespace
 
@@ -120,35 +106,23 @@ void ResistanceViewEditTable::EndEdit(DataGrid& grid, int32_t row, int32_t colum
   });
 }
 
-void ResistanceViewEditTable::Paste(DataGrid&, bool&) {
-  SetClipboardText(FirstFieldOfEachLine(ClipboardText()));
-  pasting_ = true;
-  pastedRows_.clear();
-}
-
-void ResistanceViewEditTable::CellChange(DataGrid&, int32_t row, int32_t) {
-  if (pasting_) pastedRows_.insert(row);
-}
-
-// The rows the paste wrote into are stored and show the values stored; a
-// row the paste did not change keeps its stored value, not the rounded text
-// on show. A column that takes no typing stores nothing.
-void ResistanceViewEditTable::AfterPaste(DataGrid& grid) {
-  pasting_ = false;
-  const std::set<int32_t> changed = std::move(pastedRows_);
-  pastedRows_.clear();
+// The rows the paste reached store their values and show them as stored; a
+// row it did not reach keeps its stored value, not the rounded text on show.
+// A column that takes no typing stores nothing.
+void ResistanceViewEditTable::Paste(DataGrid& grid, bool& cancel) {
+  cancel = true;  // the column is stored here, not by the grid
   if (!life_.HasProject()) return;
   const int32_t column = grid.CurCell().Column();
   if (column < 0 || column >= grid.ColumnCount() || grid.Column(column).EditState() != kEditStateEditable) return;
-  const int32_t count = life_.Objects().speedPerformance->count();
-  for (int32_t i = 0; i < count && i < grid.RowCount(); ++i) {
-    if (changed.count(i) != 0) {
-      StoreManualResults(i, static_cast<int16_t>(column), GetDoubleFromString(grid.Cell(i, column).Text()));
-      ShowStoredResult(grid, i, column);
-    } else {
-      StoreResult(i, static_cast<int16_t>(column), nullptr);
-    }
-  }
+  PasteResultsColumn(grid, ClipboardText(), life_.Objects().speedPerformance->count(),
+                     [&](int32_t row, std::optional<double> value) {
+                       if (!value) {
+                         StoreResult(row, static_cast<int16_t>(column), nullptr);
+                         return;
+                       }
+                       StoreManualResults(row, static_cast<int16_t>(column), *value);
+                       ShowStoredResult(grid, row, column);
+                     });
 }
 
 void ResistanceViewEditTable::Click(DataGrid&, const GridClick& click, bool&) {

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
 
 #include "platform/DataGrid.h"
 #include "platform/DataGridEvents.h"
@@ -64,8 +63,6 @@ class ResistanceViewEditTable final : public DataGridEvents {
   // ---- The grid's notifications ----
   void EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) override;
   void Paste(DataGrid& grid, bool& cancel) override;
-  void CellChange(DataGrid& grid, int32_t row, int32_t column) override;
-  void AfterPaste(DataGrid& grid) override;
   void Click(DataGrid& grid, const GridClick& click, bool& cancel) override;
   void MouseMove(DataGrid& grid, int16_t button, int16_t shift, float x, float y) override;
   void KeyPress(DataGrid& grid, int16_t& key) override;
@@ -84,8 +81,6 @@ class ResistanceViewEditTable final : public DataGridEvents {
   IEntryTableShell& shell_;
   GraphState* graphs_;
   ViewEditWindow window_;
-  bool pasting_ = false;
-  std::set<int32_t> pastedRows_;
 };
 
 }  // namespace varnel

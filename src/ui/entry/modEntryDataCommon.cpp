@@ -1,6 +1,7 @@
 #include "ui/entry/modEntryDataCommon.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/ErrorTrap.h"
 #include "core/modMVAllData.h"
@@ -9,6 +10,7 @@
 #include "ui/entry/EntryTableRows.h"
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/NeedCalculate.h"
+#include "ui/entry/PastedNumberCells.h"
 
 namespace varnel {
 
@@ -150,6 +152,11 @@ void EntryTableDispatcher::ProcessEntryTableKeyPress(DataGrid& table, int16_t& k
   if (IEntryTableModule* module = CurrentModule()) module->KeyPress(table, key);
 }
 
+bool EntryTableDispatcher::NumberRow(int32_t row) const {
+  const IEntryTableModule* module = CurrentModule();
+  return module == nullptr || module->NumberRow(row);
+}
+
 void EntryTableDispatcher::ProcessEntryTableLostFocus(DataGrid& table) {
   table.CurCell().EndEdit();
   if (!ShowsCurrentKind(table)) return;
@@ -239,6 +246,14 @@ void EntryTableEvents::Paste(DataGrid& table, bool& cancel) {
   if (!FirstPastedField(text, field) || cell.HasList() || cell.Locked()) {
     cancel = true;
     return;
+  }
+  if (dispatcher_.NumberRow(table.CurCell().Row())) {
+    const std::optional<std::string> number = PastedNumberText(field);
+    if (!number) {
+      cancel = true;
+      return;
+    }
+    field = *number;
   }
   savedClipboard_ = text;
   pasting_ = true;

@@ -51,6 +51,8 @@ class IEntryTableModule {
   virtual void CellButton(DataGrid& /*table*/, int32_t /*row*/) {}
   virtual void CellChange(DataGrid& /*table*/, int32_t /*row*/, int32_t /*column*/) {}
   virtual void KeyPress(DataGrid& /*table*/, int16_t& /*key*/) {}
+  // Whether value cell `row` holds a number (a paste into it is read as one).
+  virtual bool NumberRow(int32_t /*row*/) const { return true; }
   virtual void LostFocus(DataGrid& /*table*/) {}
   virtual void CurrentCellChange(DataGrid& /*table*/) {}
   // The tool tip of value cell `row`; "" for none.
@@ -96,6 +98,8 @@ class EntryTableDispatcher {
   // Reaches only the condition and propulsor modules; marks nothing stale.
   void ProcessEntryTableCellChange(DataGrid& table, int32_t row, int32_t column);
   void ProcessEntryTableKeyPress(DataGrid& table, int16_t& key);
+  // Whether the value cell of `row` of the current kind holds a number.
+  bool NumberRow(int32_t row) const;
   void ProcessEntryTableLostFocus(DataGrid& table);
   void ProcessEntryTableCurrentCellChange(DataGrid& table, int32_t previousRow, int32_t previousColumn);
   // After a paste was stored: the rows show what the project now holds.
@@ -127,10 +131,11 @@ class EntryTableDispatcher {
 // Connects a grid to the dispatcher: the grid's notifications go to the
 // routines above. A paste takes only the clipboard's first field into the
 // current cell's editor and stores it through the normal end of edit, and
-// the rows are written again, so the cell shows the value as stored (a text
-// that is no whole number stores its leading number); a paste into a list
-// cell, of no text or of text that begins with a line break pastes nothing
-// and leaves the clipboard as it was.
+// the rows are written again, so the cell shows the value as stored; into a
+// number cell the field is read as a pasted number (ui/entry/
+// PastedNumberCells.h), and one that is none pastes nothing. A paste into a
+// list cell, of no text or of text that begins with a line break pastes
+// nothing. The clipboard is left as it was.
 class EntryTableEvents final : public DataGridEvents {
  public:
   explicit EntryTableEvents(EntryTableDispatcher& dispatcher) : dispatcher_(dispatcher) {}

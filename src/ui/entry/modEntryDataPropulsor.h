@@ -58,6 +58,7 @@ class PropulsorEntryTable final : public IEntryTableModule {
   void CellButton(DataGrid& table, int32_t row) override;
   void CellChange(DataGrid& table, int32_t row, int32_t column) override;
   void KeyPress(DataGrid& table, int16_t& key) override;
+  bool NumberRow(int32_t row) const override;
 
   // Every data row and the note of row 0, in the table's fixed order (row
   // 25 before row 24); an error goes to the caller's handler.

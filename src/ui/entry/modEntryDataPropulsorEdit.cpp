@@ -92,6 +92,8 @@ void PropulsorEntryTable::KeyPress(DataGrid& table, int16_t& key) {
   else if (IsNumericRow(row)) FilterNumericKeyPress(&table, key);
 }
 
+bool PropulsorEntryTable::NumberRow(int32_t row) const { return IsNumericRow(row); }
+
 void PropulsorEntryTable::EndEdit(DataGrid& table, bool&) {
   if (dispatcher_.EntryDataType() != kEntryPropulsor) return;
   ProjectObjects& o = dispatcher_.Life().Objects();

@@ -210,8 +210,9 @@ TEST_F(EntryDispatchTest, PasteTakesTheFirstFieldOrNothing) {
     double stored;  // the waterline length after the paste
   };
   f.objects().hull->LetLengthWL(50);
+  // Text that is no number pastes nothing, and the message names it.
   for (const Case& c : {Case{7, "12.5\t3\r\n4", 12.5}, Case{7, "\r\n99", 12.5}, Case{7, "", 12.5},
-                        Case{7, "abc", 0}, Case{4, "7", 0}}) {
+                        Case{7, "abc", 12.5}, Case{4, "7", 12.5}}) {
     SetClipboardText(c.clipboard);
     f.table.CurCell().LetRow(c.row);
     f.table.CurCell().LetColumn(1);
@@ -219,6 +220,8 @@ TEST_F(EntryDispatchTest, PasteTakesTheFirstFieldOrNothing) {
     EXPECT_DOUBLE_EQ(f.objects().hull->LengthWL(), c.stored) << c.clipboard;
     EXPECT_EQ(ClipboardText(), c.clipboard);
   }
+  ASSERT_EQ(f.services.messages.warnings.size(), 1u);
+  EXPECT_EQ(f.services.messages.warnings[0].location, "Pasted value [abc] is not a number.");
   EXPECT_EQ(f.table.Cell(4, 1).Text(), f.objects().hull->HullHydrodynamicDataSetLabel(
                                             f.objects().hull->HullHydrodynamicDataSet()));
 }

@@ -328,7 +328,7 @@ TEST_F(PropellerSizingWindowTest, PasteIntoAListCellChangesNothing) {
     t.UserPaste();
     EXPECT_EQ(texts(), before) << row << "," << column;
     EXPECT_FALSE(t.CurCell().Editing()) << row << "," << column;
-    EXPECT_EQ(ClipboardText(), "1");  // shortened all the same
+    EXPECT_EQ(ClipboardText(), "1\t8");
   }
   EXPECT_EQ(w.DesignSpeedIndex(), 1);
   EXPECT_EQ(w.WorkingSizing().GearRatioSolution(), 0);

@@ -5,6 +5,7 @@
 
 #include "EntryFixture.h"
 #include "core/VbFormat.h"
+#include "core/modMVBasicDataFunctions.h"
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGridClipboard.h"
@@ -37,8 +38,6 @@ struct EditingFixture : EntryFixture {
     editing.SetRewriteMethodRow([this] { ++methodRowRewrites; });
     events.onEndEdit = [this](DataGrid& grid, int32_t, int32_t, bool&) { editing.EndEdit(grid.CurCell().EditValue()); };
     events.onPaste = [this](DataGrid&, bool& cancel) { editing.Paste(cancel); };
-    events.onCellChange = [this](DataGrid&, int32_t row, int32_t) { editing.CellChange(row); };
-    events.onAfterPaste = [this](DataGrid&) { editing.AfterPaste(); };
     results.AddEvents(&events);
   }
   ~EditingFixture() { results.RemoveEvents(&events); }
@@ -122,10 +121,11 @@ TEST(PropulsionResultsEditingTest, TypedValuesGoIntoTheResults) {
   EXPECT_TRUE(f.life.NeedCalcResistance());
 }
 
-// Only the rows the paste wrote into are stored: the others keep their
+// Only the rows the paste reached are stored: the others keep their
 // values, which the table shows rounded. Each pasted cell then shows what
-// was stored, as the fill shows it.
-TEST(PropulsionResultsEditingTest, PasteStoresTheRowsItWroteInto) {
+// was stored, as the fill shows it; the clipboard stays as it was. A column
+// with a field that is no whole number stores nothing and names the field.
+TEST(PropulsionResultsEditingTest, PasteStoresTheRowsItReached) {
   EditingFixture f;
   f.Defined(true, false, true);
   f.sp().LetThrustDeduction(0.12345, 2);
@@ -135,11 +135,20 @@ TEST(PropulsionResultsEditingTest, PasteStoresTheRowsItWroteInto) {
   const auto filled = [&](int16_t row) { return PropulsionResultText(f.sp(), row, 6); };
   f.results.CurCell().LetRow(0);
   f.results.CurCell().LetColumn(6);
+  f.p().LetPropulsionInteractionDefinedSource("Calculated");
   SetClipboardText("0.20\t0.10\r\n12,5 %\t0.11");
   f.results.UserPaste();
-  EXPECT_EQ(ClipboardText(), "0.20\n12,5 %");
+  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(0), 0.10);
+  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(1), 0.11);
+  ASSERT_EQ(f.services.messages.warnings.size(), 1u);
+  EXPECT_EQ(f.services.messages.warnings[0].location, "Pasted value [12,5 %] is not a number.");
+  EXPECT_EQ(f.p().PropulsionInteractionDefinedSource(), "Calculated");
+
+  SetClipboardText("0.20\t0.10\r\n0.125\t0.11");
+  f.results.UserPaste();
+  EXPECT_EQ(ClipboardText(), "0.20\t0.10\r\n0.125\t0.11");
   EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(0), 0.20);
-  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(1), 12);  // the leading number of a text that is none
+  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(1), 0.125);
   EXPECT_EQ(shown(1), filled(1));
   EXPECT_EQ(shown(0), filled(0));
   EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(2), 0.12345);
@@ -155,6 +164,13 @@ TEST(PropulsionResultsEditingTest, PasteStoresTheRowsItWroteInto) {
   EXPECT_EQ(shown(2), filled(2));
   EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(3), 0.13579);
   EXPECT_NE(shown(3), "0.13579");  // the rounded text was never stored back
+
+  // The shown text of a rounded value pasted back over it is stored as read.
+  f.results.CurCell().LetRow(3);
+  SetClipboardText(shown(3));
+  f.results.UserPaste();
+  EXPECT_DOUBLE_EQ(f.sp().ThrustDeduction(3), GetDoubleFromString(shown(3)));
+  EXPECT_EQ(f.services.messages.warnings.size(), 1u);
 }
 
 TEST(PropulsionResultsEditingTest, PasteThatTakesNoValueStoresNothing) {
@@ -177,7 +193,7 @@ TEST(PropulsionResultsEditingTest, PasteThatTakesNoValueStoresNothing) {
   }
 }
 
-TEST(PropulsionResultsEditingTest, KeysAndFirstColumnText) {
+TEST(PropulsionResultsEditingTest, KeysPassTheNumericFilter) {
   EditingFixture f;
   int16_t enter = 13, digit = '4', letter = 'q';
   f.editing.FilterKey(enter);
@@ -186,9 +202,6 @@ TEST(PropulsionResultsEditingTest, KeysAndFirstColumnText) {
   EXPECT_EQ(enter, 13);
   EXPECT_EQ(digit, '4');
   EXPECT_EQ(letter, 0);
-  EXPECT_EQ(FirstColumnOfPastedText("a\tb\nc\td\n"), "a\nc");
-  EXPECT_EQ(FirstColumnOfPastedText("single"), "single");
-  EXPECT_EQ(FirstColumnOfPastedText("1\r\n\r\n2"), "1\n\n2");
 }
 
 // The parameter table's paste and click guard as the window wires them.
@@ -219,12 +232,12 @@ TEST(PropulsionResultsEditingTest, ParameterTablePasteAndClickGuard) {
   EXPECT_DOUBLE_EQ(f.objects().propulsion->PropellerDiameterMax(-1), 3.5);
   EXPECT_EQ(ClipboardText(), "3.5");
   EXPECT_EQ(refreshes, 1);
-  // A list cell refuses, the clipboard nevertheless shortened.
+  // A list cell refuses, the clipboard kept.
   params.CurCell().LetRow(1);
   SetClipboardText("Defined\tx");
   params.UserPaste();
   EXPECT_EQ(f.objects().propulsion->PropulsionInteractionTechnique(), 0);
-  EXPECT_EQ(ClipboardText(), "Defined");
+  EXPECT_EQ(ClipboardText(), "Defined\tx");
   // Nothing on the clipboard, or text starting with a line break: nothing pasted, clipboard kept.
   for (const std::string& empty : {std::string(), std::string("\r\n4")}) {
     params.CurCell().LetRow(4);

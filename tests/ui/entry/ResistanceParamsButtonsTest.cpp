@@ -290,7 +290,7 @@ TEST(ResistanceParamsButtons, PasteCarriesOneValueAndListCellsRefuseIt) {
   EXPECT_EQ(ClipboardText(), "0.0005");
   EXPECT_DOUBLE_EQ(f.x().CorrelationAllowance(), 0.0005);
   EXPECT_FALSE(f.params.CurCell().Editing());
-  // The technique cell is a list: refused, the clipboard cut to its first value.
+  // The technique cell is a list: refused, the clipboard kept.
   f.r().LetHullDragTechnique(0);
   f.table.FillParamsTable();
   f.params.CurCell().LetRow(1);
@@ -298,15 +298,23 @@ TEST(ResistanceParamsButtons, PasteCarriesOneValueAndListCellsRefuseIt) {
   const std::string before = f.params.Cell(1, 2).Text();
   SetClipboardText("2\t3\n4");
   f.params.UserPaste();
-  EXPECT_EQ(ClipboardText(), "2");
+  EXPECT_EQ(ClipboardText(), "2\t3\n4");
   EXPECT_EQ(f.params.Cell(1, 2).Text(), before);
   EXPECT_EQ(f.r().HullDragTechnique(), 0);
-  // Text that is no number stores 0; an empty clipboard pastes nothing.
+  // Text that is no number, or too large, pastes nothing and is named; an
+  // empty clipboard pastes nothing.
   f.params.CurCell().LetRow(11);
   f.params.CurCell().LetColumn(2);
   SetClipboardText("abc");
   f.params.UserPaste();
-  EXPECT_DOUBLE_EQ(f.x().CorrelationAllowance(), 0);
+  EXPECT_DOUBLE_EQ(f.x().CorrelationAllowance(), 0.0005);
+  SetClipboardText("1e400");
+  f.params.UserPaste();
+  EXPECT_DOUBLE_EQ(f.x().CorrelationAllowance(), 0.0005);
+  ASSERT_EQ(f.services.messages.warnings.size(), 2u);
+  EXPECT_EQ(f.services.messages.warnings[0].location, "Pasted value [abc] is not a number.");
+  EXPECT_EQ(f.services.messages.warnings[1].location, "Pasted value [1e400] exceeds allowable range.");
+  EXPECT_TRUE(f.services.errors.errors.empty());
   SetClipboardText("\nxyz");
   f.params.UserPaste();
   EXPECT_EQ(ClipboardText(), "\nxyz");

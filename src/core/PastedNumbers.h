@@ -1,0 +1,37 @@
+// Reading the fields of a pasted text as numbers. A paste comes from
+// another program as often as from this one, so its fields are read in one
+// convention for all of them: the user's, when every field is a whole
+// number there, else the "." convention (decimal point, "," grouping) when
+// every field is one there. A field is never read as its leading number.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace varnel {
+
+struct PastedNumbers {
+  enum class Refusal { None, NotANumber, OutOfRange, MixedConventions };
+  // One per field; none for an empty (or blank) field. Empty when refused.
+  std::vector<std::optional<double>> values;
+  Refusal refusal = Refusal::None;
+  // The field the refusal names: the first that reads in neither
+  // convention, the first too large for a double, or for mixed conventions
+  // the first that the user's convention does not read...
+  size_t refusedField = 0;
+  // ...and the first that the "." convention does not read.
+  size_t otherField = 0;
+};
+
+// The fields read in the user's locale or else in the "." convention.
+PastedNumbers ReadPastedNumbers(std::span<const std::string> fields);
+
+// The field as the user's locale writes it: unchanged when it reads whole
+// there, else the value of the "." convention in the locale's general form.
+// For a field already read by ReadPastedNumbers, with its value.
+std::string PastedFieldInUserConvention(const std::string& field, double value);
+
+}  // namespace varnel

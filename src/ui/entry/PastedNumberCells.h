@@ -1,0 +1,51 @@
+// Pastes into number cells: the fields of a paste read in one number
+// convention (core/PastedNumbers.h); a paste that cannot be read so stores
+// nothing, and the "Warning!" box names the field that stopped it (both
+// fields where each reads in one convention but not in the other's).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace varnel {
+
+class DataGrid;
+
+// One number per field (none for an empty field); none at all, after the
+// message, when a field is no number or too large: too large for a double,
+// or for the cell it goes to when `fits` (field index, value) says so.
+std::optional<std::vector<std::optional<double>>> NumbersOfPaste(
+    std::span<const std::string> fields, const std::function<bool(size_t, double)>& fits = {});
+
+// A cell a pasted block reaches, with the number of its field (none for an
+// empty field).
+struct PastedCell {
+  int32_t row = 0;
+  int32_t column = 0;
+  std::optional<double> value;
+};
+
+// A pasted block (lines of tab-separated fields) into the cells right and
+// down from (top, left), within `rows` rows and `columns` columns (fields
+// beyond them are dropped), read as NumbersOfPaste reads them; `fits` gets
+// the cell's column and the value. None, after the message, when refused.
+std::optional<std::vector<PastedCell>> NumbersOfPastedBlock(
+    const std::string& text, int32_t top, int32_t left, int32_t rows, int32_t columns,
+    const std::function<bool(int32_t, double)>& fits = {});
+
+// The text a number cell's editor takes from one pasted field: the field as
+// the user's convention writes it ("" for an empty field); none, after the
+// message, when it is no number or too large.
+std::optional<std::string> PastedNumberText(const std::string& field);
+
+// A paste into the open editor of a number cell: the first field of the
+// first line, as PastedNumberText gives it, replaces the selection. False,
+// with the editor as it was, when the field was refused.
+bool PasteNumberIntoEditor(DataGrid& table, const std::string& clipboard);
+
+}  // namespace varnel
