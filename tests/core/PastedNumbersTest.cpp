@@ -77,7 +77,9 @@ TEST(PastedNumbers, AFieldNoConventionReadsRefusesTheBlock) {
     const PastedNumbers read = ReadPastedNumbers(c.fields);
     EXPECT_EQ(read.refusal, c.refusal);
     EXPECT_EQ(read.refusedField, c.field);
-    if (c.refusal == PastedNumbers::Refusal::MixedConventions) EXPECT_EQ(read.otherField, c.other);
+    if (c.refusal == PastedNumbers::Refusal::MixedConventions) {
+      EXPECT_EQ(read.otherField, c.other);
+    }
     EXPECT_TRUE(read.values.empty());
   }
 }
