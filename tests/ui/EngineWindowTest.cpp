@@ -56,6 +56,22 @@ std::shared_ptr<clsMVEngine> ValidEngine() {
   return engine;
 }
 
+// The engine of ValidEngine() with the import path "/engines/twin.engn",
+// untouched, and its description still shown: what an import that was not
+// taken leaves.
+testing::AssertionResult LeftAsItWas(const clsMVEngine& engine, const std::string& shownDescription) {
+  std::string faults;
+  if (shownDescription != "Twin diesel") faults += " shown description \"" + shownDescription + "\";";
+  if (engine.Description() != "Twin diesel") faults += " description \"" + engine.Description() + "\";";
+  if (engine.ImportFilePath() != "/engines/twin.engn") faults += " import path " + engine.ImportFilePath() + ";";
+  if (engine.Units()->PowerIndex() != 1) faults += " power unit " + std::to_string(engine.Units()->PowerIndex()) + ";";
+  if (engine.MaxRatedRPM() != 2000 || engine.MaxRatedPower(-1) != 1500) faults += " rating changed;";
+  if (engine.MaxPowerCount() != 2 || engine.MaxPowerRPM(0) != 2000 || engine.MaxPowerRPM(1) != 1200)
+    faults += " curve changed;";
+  if (faults.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the engine changed:" << faults;
+}
+
 // A click on a cell and keys, as the user gives them: the keys go to the
 // widget that has the keyboard focus.
 void ClickCell(GridView& view, int row, int column) {
@@ -611,14 +627,7 @@ TEST_P(EngineWindowOnScreen, ALegacyImportOfNoWholeEngineFileLeavesTheEngineAsIt
     EXPECT_EQ(services.messages.warnings[0].message,
               "The engine file was not imported: it is not a whole legacy engine file, and the engine was "
               "left as it was:\r\n" + path);
-    EXPECT_EQ(shownDescription, "Twin diesel");
-    EXPECT_EQ(engine->Description(), "Twin diesel");
-    EXPECT_EQ(engine->ImportFilePath(), "/engines/twin.engn");
-    EXPECT_EQ(engine->Units()->PowerIndex(), 1);
-    EXPECT_EQ(engine->MaxRatedRPM(), 2000);
-    EXPECT_EQ(engine->MaxRatedPower(-1), 1500);
-    ASSERT_EQ(engine->MaxPowerCount(), 2);
-    EXPECT_EQ(engine->MaxPowerRPM(1), 1200);
+    EXPECT_TRUE(LeftAsItWas(*engine, shownDescription));
   }
 }
 
@@ -658,14 +667,7 @@ TEST_P(EngineWindowOnScreen, AnEngineFileWhoseReadingStopsLeavesTheEngineAsItWas
     EXPECT_EQ(services.messages.warnings[0].message,
               "The engine file was not imported: an error stopped its reading, and the engine was left "
               "as it was:\r\n" + path);
-    EXPECT_EQ(shownDescription, "Twin diesel");
-    EXPECT_EQ(engine->Description(), "Twin diesel");
-    EXPECT_EQ(engine->ImportFilePath(), "/engines/twin.engn");
-    EXPECT_EQ(engine->Units()->PowerIndex(), 1);
-    EXPECT_EQ(engine->MaxRatedPower(-1), 1500);
-    EXPECT_EQ(engine->MaxPowerCount(), 2);
-    EXPECT_EQ(engine->MaxPowerRPM(0), 2000);
-    EXPECT_EQ(engine->MaxPowerRPM(1), 1200);
+    EXPECT_TRUE(LeftAsItWas(*engine, shownDescription));
   }
 }
 
@@ -713,14 +715,7 @@ TEST_P(EngineWindowOnScreen, AnEngineFileCutShortIsNotImported) {
   const std::string& said = services.messages.warnings[0].message;
   EXPECT_EQ(said.rfind("The engine file was not imported: it is not a whole document (", 0), 0u) << said;
   EXPECT_TRUE(said.ends_with("), and the engine was left as it was:\r\n" + path)) << said;
-  EXPECT_EQ(shownDescription, "Twin diesel");
-  EXPECT_EQ(engine->Description(), "Twin diesel");
-  EXPECT_EQ(engine->ImportFilePath(), "/engines/twin.engn");
-  EXPECT_EQ(engine->Units()->PowerIndex(), 1);
-  EXPECT_EQ(engine->MaxRatedPower(-1), 1500);
-  ASSERT_EQ(engine->MaxPowerCount(), 2);
-  EXPECT_EQ(engine->MaxPowerRPM(0), 2000);
-  EXPECT_EQ(engine->MaxPowerRPM(1), 1200);
+  EXPECT_TRUE(LeftAsItWas(*engine, shownDescription));
 }
 
 // A max-power RPM beyond the 16 bits of a curve point reads as 0 and is
