@@ -291,13 +291,14 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   // command goes on (unchanged, No, or Yes with the project saved).
   bool SaveChangesBeforeReplacing(
       const std::string& question = "Do you want to save changes before closing this file?");
-  // After a new or opened project was installed: caption, both task tables
-  // from the project's list, resistance mode, the standard graph, the
+  // After a new or opened project was installed: caption, both mode
+  // windows filled from the project, resistance mode, the standard graph, the
   // condition entry table.
   void ShowOpenedProject();
-  // Both task tables filled from the list of a project that replaced
-  // another, shown from their first row.
-  void ShowTaskTablesOfNewProject();
+  // Both mode windows show a project that replaced another: the task tables
+  // filled from its list, shown from their first row, and the parameter,
+  // entry and results tables filled as choosing the mode fills them.
+  void ShowNewProjectInModeWindows();
   void LoadRecentFileMenu();
   void UpdateRecentFileList(const std::string& path);
   void OpenRecentFile(const std::string& path);

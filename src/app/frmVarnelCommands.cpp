@@ -243,7 +243,7 @@ void frmVarnel::mnuFileNew_Click() {
     lifeCycle_.TaskList().Count = 0;
     lifeCycle_.SetDefaultGraphSelections();
   }
-  ShowTaskTablesOfNewProject();
+  ShowNewProjectInModeWindows();
   mnuViewResistance_Click();
   mnuToolsGraphSingle_Click();
 }
@@ -265,17 +265,21 @@ void frmVarnel::mnuFileOpen_Click() {
 void frmVarnel::ShowOpenedProject() {
   lifeCycle_.Objects().project->WriteProjectTrackerLog();
   UpdateCaption();
-  ShowTaskTablesOfNewProject();
+  ShowNewProjectInModeWindows();
   mnuViewResistance_Click();
   mnuToolsGraphSingle_Click();
   EditKindCommand(kEntryCondition);
 }
 
-void frmVarnel::ShowTaskTablesOfNewProject() {
+void frmVarnel::ShowNewProjectInModeWindows() {
   for (IModeWindow* mode : {modePropulsion_.get(), modeResistance_.get()}) {
     TaskListTable& table = mode->TaskTable();
     table.RefreshTaskListTable(lifeCycle_.TaskList());
     table.dtbTaskList.LetTopRow(0);
+    // The window in front keeps showing until the mode switch that follows,
+    // and the other one is shown later: neither may hold the replaced
+    // project's tables meanwhile.
+    mode->Rebuild();
   }
 }
 

@@ -85,7 +85,7 @@ void frmVarnel::mnuFileImport_Click() {
   if (type != kImportLegacyHullOnly) {
     UpdateCaption();
     PumpEvents();
-    ShowTaskTablesOfNewProject();
+    ShowNewProjectInModeWindows();
   }
   mnuViewResistance_Click();
   EditKindCommand(kEntryCondition);
