@@ -86,7 +86,8 @@ int32_t PageSplitter::FitRowLeft() const {
 }
 
 int32_t PageSplitter::FindSplitRow() {
-  // The first row reaching past the printable area, else the last row; the
+  // The row above the first row reaching past the printable area, so that
+  // row goes to the new page with what it holds, else the last row; the
   // rows left after a split lie from the top margin, each at a whole unit.
   const double limit = document_.PageHeight - document_.MarginBottom;
   const int32_t rows = RowsLeft();
@@ -103,7 +104,7 @@ int32_t PageSplitter::FindSplitRow() {
     rowTops_.push_back(y);
     ++recordsHandled;
     if (RoundEven(y + row.Height) > limit) {
-      splitRow = r;
+      splitRow = r - 1;
       break;
     }
   }

@@ -44,8 +44,9 @@ class PageSplitter {
  public:
   PageSplitter(const PLDocument& document, PLViewSurfaces& surfaces, PLPage page);
 
-  // The row to split what is left at, counted on it; below 1 when it
-  // cannot be split. May raise an error (a picture that cannot be read, a
+  // The row to split what is left at, counted on it: the last row above
+  // the first one reaching past the printable area, which thus goes whole to
+  // the new page; below 1 when it cannot be split. May raise an error (a picture that cannot be read, a
   // picture in a row the page lacks) and may then be asked again.
   int32_t FindSplitRow();
   // Adds the page of the rows down to the split row to `pages`; true when

@@ -59,18 +59,21 @@ TEST_F(PaginationTest, RowsBelowTheSplitMoveToANewPage) {
   ASSERT_EQ(doc.PageCount, 2);
   const PLPage& first = doc.Pages[0];
   const PLPage& second = doc.Pages[1];
-  EXPECT_EQ(first.RowCount, 11);
-  ASSERT_EQ(first.TextCount, 2);
+  // Row 10 reaches past the printable area: it goes, with its text, to the
+  // new page, which opens with an empty copy of row 9.
+  EXPECT_EQ(first.RowCount, 10);
+  ASSERT_EQ(first.TextCount, 1);
   EXPECT_EQ(first.Texts[0].RowIndex, 3);
-  EXPECT_EQ(first.Texts[1].RowIndex, 10);
   EXPECT_EQ(first.FitRowIndex, -1);
-  EXPECT_EQ(second.RowCount, 3);
-  ASSERT_EQ(second.TextCount, 1);
-  EXPECT_EQ(second.Texts[0].RowIndex, 2);
-  EXPECT_EQ(second.Texts[0].Text, "row 12");
+  EXPECT_EQ(second.RowCount, 4);
+  ASSERT_EQ(second.TextCount, 2);
+  EXPECT_EQ(second.Texts[0].RowIndex, 1);
+  EXPECT_EQ(second.Texts[0].Text, "row 10");
+  EXPECT_EQ(second.Texts[1].RowIndex, 3);
+  EXPECT_EQ(second.Texts[1].Text, "row 12");
   EXPECT_EQ(second.Rows[0].Y, 2540);
   EXPECT_EQ(second.Rows[1].Y, 2540 + 2200);
-  EXPECT_EQ(second.FitRowIndex, 1);
+  EXPECT_EQ(second.FitRowIndex, 2);
   EXPECT_EQ(second.ColumnCount, 2);
 }
 
@@ -85,18 +88,18 @@ TEST_F(PaginationTest, BoxesAcrossTheSplitAreCut) {
   const PLPage& second = doc.Pages[1];
   ASSERT_EQ(first.BoxCount, 2);
   EXPECT_EQ(first.Boxes[0].StartRowIndex, 8);
-  EXPECT_EQ(first.Boxes[0].EndRowIndex, 10);
+  EXPECT_EQ(first.Boxes[0].EndRowIndex, 9);
   EXPECT_EQ(first.Boxes[0].BorderBottom, kFalse);
   EXPECT_EQ(first.Boxes[0].BorderTop, kTrue);
   EXPECT_EQ(first.Boxes[1].EndRowIndex, 4);
   ASSERT_EQ(second.BoxCount, 2);
   EXPECT_EQ(second.Boxes[0].StartRowIndex, 0);
-  EXPECT_EQ(second.Boxes[0].EndRowIndex, 2);
+  EXPECT_EQ(second.Boxes[0].EndRowIndex, 3);
   EXPECT_EQ(second.Boxes[0].BorderTop, kFalse);
   EXPECT_EQ(second.Boxes[0].BorderBottom, kTrue);
   EXPECT_EQ(second.Boxes[0].BorderLeft, kTrue);
-  EXPECT_EQ(second.Boxes[1].StartRowIndex, 1);  // rows 11 to 12 moved whole
-  EXPECT_EQ(second.Boxes[1].EndRowIndex, 2);
+  EXPECT_EQ(second.Boxes[1].StartRowIndex, 2);  // rows 11 to 12 moved whole
+  EXPECT_EQ(second.Boxes[1].EndRowIndex, 3);
   EXPECT_EQ(second.Boxes[1].BorderTop, kTrue);
 }
 
@@ -105,14 +108,14 @@ TEST_F(PaginationTest, EmptyRowsAfterTheSplitAreDropped) {
   Text(2);
   Paginate();
   EXPECT_EQ(doc.PageCount, 1);
-  EXPECT_EQ(doc.Pages[0].RowCount, 11);
+  EXPECT_EQ(doc.Pages[0].RowCount, 10);
 }
 
 TEST_F(PaginationTest, DrawSpacesBelowTheSplitMove) {
   Rows(13, 22);
   PLDrawSpace above;
   above.StartRowIndex = 2;
-  above.EndRowIndex = 10;
+  above.EndRowIndex = 9;
   PLDrawSpace below;
   below.StartRowIndex = 11;
   below.EndRowIndex = 12;
@@ -123,8 +126,8 @@ TEST_F(PaginationTest, DrawSpacesBelowTheSplitMove) {
   ASSERT_EQ(doc.Pages[0].DrawSpaceCount, 1);
   EXPECT_EQ(doc.Pages[0].DrawSpaces[0].StartRowIndex, 2);
   ASSERT_EQ(doc.Pages[1].DrawSpaceCount, 1);
-  EXPECT_EQ(doc.Pages[1].DrawSpaces[0].StartRowIndex, 1);
-  EXPECT_EQ(doc.Pages[1].DrawSpaces[0].EndRowIndex, 2);
+  EXPECT_EQ(doc.Pages[1].DrawSpaces[0].StartRowIndex, 2);
+  EXPECT_EQ(doc.Pages[1].DrawSpaces[0].EndRowIndex, 3);
 }
 
 TEST_F(PaginationTest, ADrawSpaceAcrossTheSplitMovesWholeAndIsDrawn) {
@@ -167,8 +170,8 @@ TEST_F(PaginationTest, ADrawSpaceThatCannotMoveKeepsOnlyThePagesRows) {
   ASSERT_EQ(doc.PageCount, 2);
   ASSERT_EQ(doc.Pages[0].DrawSpaceCount, 1);
   EXPECT_EQ(doc.Pages[0].DrawSpaces[0].StartRowIndex, 1);
-  EXPECT_EQ(doc.Pages[0].DrawSpaces[0].EndRowIndex, 10);
-  EXPECT_EQ(doc.Pages[0].RowCount, 11);
+  EXPECT_EQ(doc.Pages[0].DrawSpaces[0].EndRowIndex, 9);
+  EXPECT_EQ(doc.Pages[0].RowCount, 10);
   EXPECT_EQ(doc.Pages[1].DrawSpaceCount, 0);
   EXPECT_TRUE(services.errors.errors.empty());
 }
@@ -218,12 +221,13 @@ TEST_F(PaginationTest, ALongPageIsSplitUntilEveryPageFits) {
   Rows(40, 22);
   for (int r = 0; r < 40; ++r) Text(r);
   Paginate();
-  // 11 rows fit a page; each new page repeats the split row.
-  EXPECT_EQ(doc.PageCount, 4);
+  // 10 rows fit a page; each new page opens with an empty copy of the row
+  // above its break, so it takes 9 more texts.
+  EXPECT_EQ(doc.PageCount, 5);
   int32_t texts = 0;
   for (const PLPage& page : doc.Pages) {
     texts += page.TextCount;
-    EXPECT_LE(page.Rows[page.RowCount - 1].Y + page.Rows[page.RowCount - 1].Height, 25400 + 2200);
+    EXPECT_LE(page.Rows[page.RowCount - 1].Y + page.Rows[page.RowCount - 1].Height, 25400);
   }
   EXPECT_EQ(texts, 40);
 }
