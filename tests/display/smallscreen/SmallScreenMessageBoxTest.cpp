@@ -172,6 +172,15 @@ TEST(SmallScreenMessageBox, TheWarningOfAHundredThousandDuplicateKeysFitsAndIsAn
   // The box runs its own loop; it is looked at and answered from inside it.
   QTimer::singleShot(0, [&] {
     QPointer<QMessageBox> box;
+    // Framed, and placed: the window manager may move a box once more after
+    // framing it, so the checks wait until the X server shows it where the
+    // program has it, on the screen (a box that never fits fails below).
+    const auto placed = [&] {
+      const unsigned window = test::XWindowOf(*box);
+      const std::optional<QPoint> origin = test::XWindowOrigin(window);
+      return test::XWindowViewable(window) && origin && *origin == box->mapToGlobal(QPoint(0, 0)) &&
+             test::MessageBoxOnScreen(*box);
+    };
     const bool framed = WaitUntil([&] {
       box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       return box != nullptr && box->isVisible() && box->frameGeometry().height() > box->height();
@@ -181,6 +190,7 @@ TEST(SmallScreenMessageBox, TheWarningOfAHundredThousandDuplicateKeysFitsAndIsAn
       if (box) box->reject();
       return;
     }
+    WaitUntil(placed);
     QObject::connect(box.data(), &QMessageBox::buttonClicked, [&](QAbstractButton* button) {
       answered = box->standardButton(button) == QMessageBox::Ok;
     });
@@ -204,12 +214,7 @@ TEST(SmallScreenMessageBox, TheWarningOfAHundredThousandDuplicateKeysFitsAndIsAn
 
     // A click of the mouse on OK, through the X server, once the server has
     // the box mapped where the program has it.
-    const bool placed = WaitUntil([&] {
-      const unsigned window = test::XWindowOf(*box);
-      const std::optional<QPoint> origin = test::XWindowOrigin(window);
-      return test::XWindowViewable(window) && origin && *origin == box->mapToGlobal(QPoint(0, 0));
-    });
-    EXPECT_TRUE(placed) << "the X server does not show the box where the program has it";
+    EXPECT_TRUE(WaitUntil([&] { return placed(); })) << "the X server does not show the box where the program has it";
     const QAbstractButton* ok = box->button(QMessageBox::Ok);
     const QPoint at = ok->mapToGlobal(ok->rect().center());
     const std::string click = "xdotool mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) +
