@@ -80,16 +80,6 @@ class MainWindowFileMessages : public test::ProgramWindowTest {
     dialogs.Choose(path, 0);
     window->mnuFileSaveAs->trigger();
   }
-  // Edit > Units..., the preset button, OK.
-  void ConvertUnits(const char* preset) {
-    ScriptedModalRunner runner;
-    runner.Then([preset](QDialog& dialog) {
-      ScriptedModalRunner::ClickButton(preset)(dialog);
-      ScriptedModalRunner::ClickButton("OK")(dialog);
-    });
-    window->mnuEditUnits->trigger();
-    ASSERT_EQ(runner.shown.size(), 1u);
-  }
   std::string ErrorList() const {
     std::string list;
     for (const auto& e : services.errors.errors) list += e.location + ": " + e.description + "\n";
@@ -519,7 +509,9 @@ TEST_F(MainWindowFileMessages, AnEngineRPMItsPointCannotHoldIsNamedWhenTheFileOp
                std::string("Engine \"RPM\" [FloatArray: out of range: ") + c.named + "]");
     const clsMVEngine& engine = *life.Objects().engine;
     EXPECT_EQ(engine.MaxPowerCount(), 3);
-    if (engine.MaxPowerCount() == 3) EXPECT_EQ(engine.MaxPowerRPM(1), 700);
+    if (engine.MaxPowerCount() == 3) {
+      EXPECT_EQ(engine.MaxPowerRPM(1), 700);
+    }
 
     window->mnuViewPropulsion->trigger();
     services.messages.warnings.clear();

@@ -41,16 +41,6 @@ class MainWindowPropulsorTable : public test::ProgramWindowTest {
     ASSERT_NE(propulsion, nullptr);
     ASSERT_EQ(window->EntryDispatcher()->EntryDataType(), kEntryPropulsor);
   }
-  // Edit > Units..., the preset button, OK.
-  void ConvertUnits(const char* preset) {
-    ScriptedModalRunner runner;
-    runner.Then([preset](QDialog& dialog) {
-      ScriptedModalRunner::ClickButton(preset)(dialog);
-      ScriptedModalRunner::ClickButton("OK")(dialog);
-    });
-    window->mnuEditUnits->trigger();
-    ASSERT_EQ(runner.shown.size(), 1u);
-  }
   DataGrid& Table() { return propulsion->EntryGrid(); }
   std::string Shown(int32_t row) { return Table().Cell(row, kEntryValueColumn).Text(); }
   void TypeIntoTable(int32_t row, const std::string& text) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "model/ProjectLifeCycle.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/ScopedPlatformEnvironment.h"
+#include "platform/qt/ScriptedModalRunner.h"
 #include "shell/ModeWindow.h"
 #include "support/TestServices.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
@@ -53,6 +55,16 @@ class ProgramWindowTest : public testing::Test {
     std::vector<SpeedPerformanceRecord> records;
     for (int16_t n = 0; n < speeds.count(); ++n) records.push_back(speeds.Record(n));
     return records;
+  }
+  // Edit > Units..., the preset button, OK.
+  void ConvertUnits(const char* preset) {
+    ScriptedModalRunner runner;
+    runner.Then([preset](QDialog& dialog) {
+      ScriptedModalRunner::ClickButton(preset)(dialog);
+      ScriptedModalRunner::ClickButton("OK")(dialog);
+    });
+    window->mnuEditUnits->trigger();
+    ASSERT_EQ(runner.shown.size(), 1u);
   }
   // File > Open of `path`; the messages shown so far are dropped.
   void OpenProject(const std::string& path) {

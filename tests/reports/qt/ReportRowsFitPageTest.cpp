@@ -119,8 +119,9 @@ TEST_F(ReportRowsFitPage, EveryRowIsPrintedAboveTheBottomMarginAndTheFooter) {
       for (const PdfWord& word : words) {
         EXPECT_LE(word.yMax, bottom + 0.5) << "below the bottom margin: " << Described(word);
         const auto footer = footerTops.find(word.page);
-        if (footer != footerTops.end() && word.yMin < footer->second - 0.5)
+        if (footer != footerTops.end() && word.yMin < footer->second - 0.5) {
           EXPECT_LE(word.yMax, footer->second + 0.5) << "over the footer: " << Described(word);
+        }
       }
     }
   }
