@@ -1,5 +1,6 @@
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/VbError.h"
@@ -22,6 +23,8 @@ std::string PropulsorTypeName(const clsMVPropulsion& propulsion, int32_t calcTyp
 }
 
 constexpr int32_t kCPPFixedRPM = 0;
+// The share of the fixed RPM within which it counts as held.
+constexpr double kFixedRPMHeld = 1e-4;
 
 // The operating point and analysis of one row. False after recording the
 // failure. `rpm` and `pitch` are the working values carried between rows;
@@ -50,7 +53,12 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
     bool pitchOnSeriesLimit = false;
     const int32_t status = CalcRPMForThrust(rpm, thrust, water, propulsion, propeller, series, Va,
                                             etaR, pitch, engine, &pitchOnSeriesLimit);
-    fixedRPMNotHeld = pitchOnSeriesLimit && propulsion.CPPMethod() == kCPPFixedRPM;
+    // A pitch that ends within the solver's tolerance of the limit may
+    // still hold the fixed RPM; only an RPM that moved off it is reported.
+    if (pitchOnSeriesLimit && propulsion.CPPMethod() == kCPPFixedRPM) {
+      const double fixedRPM = propulsion.FixedEngineRPM() / propulsion.GearRatio();
+      fixedRPMNotHeld = std::abs(rpm - fixedRPM) > kFixedRPMHeld * fixedRPM;
+    }
     // Without a solution a fixed-pitch propeller has no RPM of its own; a
     // controllable-pitch propeller goes on at the RPM of its pitch step.
     const bool pitchStepRPM = propeller.PropellerType() == clsMVPropeller::kCPP &&

@@ -35,6 +35,8 @@ constexpr double kBalanceTolerance = 0.01;
 constexpr double kBalanceScanStep = 0.02;
 constexpr int kBalanceIterations = 30;
 constexpr double kBalanceJTolerance = 1e-6;  // share of J
+// The pitch ratio step uphill where Newton's step would head for a minimum.
+constexpr double kUphillPitchStep = 0.05;
 
 constexpr int kCriterionKeller = 0;
 constexpr int kCriterionVanManen = 1;
@@ -337,6 +339,7 @@ class OptimumPropellerIteration {
         AddCalcErrorAtSpeed("Propeller sizing [singular equations]");
         return false;
       }
+      KeepClimbing(X, Y, equations);
 
       if (areaRatioFree_) {
         X[2] = LimitedStep(sized_.areaRatio, X[2], areaRatioMin_, areaRatioMax_);
@@ -388,6 +391,23 @@ class OptimumPropellerIteration {
         return true;
       }
     }
+  }
+
+  // Newton's step heads for a stationary point of the efficiency along the
+  // balance, a minimum as readily as a maximum. With the diameter kept and
+  // J and P/D free, where the efficiency's curvature along the balance is
+  // not that of a maximum the pitch ratio steps uphill instead (on to a
+  // maximum, or to the series limit), J following the balance.
+  void KeepClimbing(SizingVector& X, const SizingVector& Y, const SizingEquations& e) const {
+    if (!DiameterKept() || !jFree_ || !PitchStepped() || areaRatioFree_) return;
+    const SizingMatrix& M = e.jacobian;
+    if (!(M[1][0] < 0)) return;  // the coefficient falls with J faster than the load curve
+    // d f0 / d(P/D) along the balance; the efficiency rises with P/D along
+    // the balance where f0 > 0.
+    const double curvature = M[0][1] - M[0][0] * M[1][1] / M[1][0];
+    if (curvature < 0) return;
+    X[1] = e.residual[0] > 0 ? kUphillPitchStep : -kUphillPitchStep;
+    X[0] = (Y[1] - M[1][1] * X[1]) / M[1][0];
   }
 
   // The step from `old` towards old + step, going only half-way to a limit

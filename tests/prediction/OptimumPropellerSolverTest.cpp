@@ -294,6 +294,49 @@ INSTANTIATE_TEST_SUITE_P(
         RateOfRotationCase{"PowerFourBlades", true, 6.0, 2300, 4.2, 0.55, 4, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A lightly loaded large propeller whose best pitch lies beyond the
+// series' range: a quiet sizing of the rate of rotation and the pitch holds
+// the pitch on the upper limit and gives the RPM that delivers the thrust
+// there (result 7); without the quiet switch it fails, saying why.
+TEST_F(OptimumPropellerTest, BestPitchBeyondTheLimitHoldsThePitchAndMeetsTheBalance) {
+  const char* kMessage =
+      "Pitch is converging on a series limit. Manually set pitch to exceed the limit.";
+  for (const int32_t basis : {clsMVPropellerSizing::kByThrust, clsMVPropellerSizing::kByPower}) {
+    for (const bool quiet : {true, false}) {
+      SCOPED_TRACE(std::string(basis == clsMVPropellerSizing::kByPower ? "power" : "thrust") +
+                   (quiet ? ", quiet" : ", not quiet"));
+      set_.propeller->LetBladeCount(5);
+      design_.sizingBasis = basis;
+      design_.advanceSpeed = 16;
+      design_.designThrust = 20000;
+      design_.designPower = 800;
+      design_.maxDiameter = 20;
+      switches_ = {};
+      switches_.gearRatio = 1;
+      switches_.pitch = 1;
+      sized_.diameter = 20;
+      sized_.areaRatio = 0.58;
+      const int32_t result = Solve(quiet);
+      const std::string report = TakeCalcErrorReport();
+      if (!quiet) {
+        EXPECT_EQ(result, kSizingFailed);
+        EXPECT_NE(report.find(kMessage), std::string::npos) << report;
+        continue;
+      }
+      ASSERT_EQ(result, kSizingPitchOnSeriesLimit) << report;
+      EXPECT_NEAR(sized_.pitch / sized_.diameter, kPitchRatioHigh, 1e-2);
+      double KT = 0, KQ = 0;
+      const double pd = sized_.pitch / sized_.diameter;
+      CalcBSeriesKT(KT, J(), pd, 0.58, 5);
+      CalcBSeriesKQ(KQ, J(), pd, 0.58, 5);
+      const bool byPower = basis == clsMVPropellerSizing::kByPower;
+      const double delivered = byPower ? KQ : KT;
+      const double needed = LoadCoefficient(sized_.rps) * std::pow(J(), byPower ? 5 : 4);
+      EXPECT_NEAR(delivered, needed, 1e-3 * needed);
+    }
+  }
+}
+
 // The area ratio meets Keller's criterion for the blade thrust, which for a
 // cupped propeller is the thrust of the coefficients without the cup.
 TEST_F(OptimumPropellerTest, AreaRatioMeetsKellerWithTheUncuppedBladeThrust) {
