@@ -163,7 +163,10 @@ TEST_F(MainWindowControllablePitch, VariableRPMAndDefinedLoadRunAtTheMostEfficie
 
 // The hull's own 6.15 m propeller at 12 to 22 kn: its best pitch lies
 // beyond the series' upper limit at every speed, and every speed still has
-// a result, on the limit, delivering the thrust the hull needs.
+// a result, on the limit, delivering the thrust the hull needs. "Defined
+// load" takes its power from the RPM that delivers the thrust at the limit
+// pitch, and runs at the defined-load RPM of that power, or at the RPM of a
+// limit where the defined-load RPM would need a pitch beyond it.
 TEST_F(MainWindowControllablePitch, BestPitchBeyondTheSeriesLimitStillGivesEverySpeed) {
   for (const int32_t method : {kVariableRPM, kDefinedLoad}) {
     SCOPED_TRACE(method == kVariableRPM ? "Variable RPM" : "Defined load");
@@ -174,10 +177,31 @@ TEST_F(MainWindowControllablePitch, BestPitchBeyondTheSeriesLimitStillGivesEvery
     for (int16_t i = 0; i < s.count(); ++i) {
       SCOPED_TRACE(i);
       EXPECT_GT(s.PropulsorRPM(i), 0);
+      const test::PropellerLoad load = Load(i);
+      const test::BestPropeller atLimit =
+          test::PropellerAtPitchRatio(load, Diameter(), 0.58, 5, kPitchRatioHigh);
+      ASSERT_GT(atLimit.efficiency, 0);
       if (method == kVariableRPM) {
-        EXPECT_NEAR(s.CPMeanPitch(i, 0) / Diameter(), kPitchRatioHigh, 0.01);
+        EXPECT_NEAR(s.CPMeanPitch(i, 0) / Diameter(), kPitchRatioHigh, 1e-3);
+        EXPECT_NEAR(s.PropulsorRPM(i), 60 * atLimit.rps, 0.1);
+      } else {
+        const double power =
+            load.load * load.advanceSpeed / (550 * load.relRotEfficiency * atLimit.efficiency);
+        const double definedLoadRPS =
+            life.Objects().engine->GetRPMFromDefinedLoadPower(power, 0) / 4 / 60;
+        // At that RPM the pitch is sized again within the larger of J and
+        // 0.45 and the upper limit; a pitch needed beyond them stays on the
+        // limit and the RPM delivers the thrust there, at whatever J.
+        const double lowest =
+            std::max(load.advanceSpeed / (definedLoadRPS * Diameter()), kPitchRatioLow);
+        const test::BestPropeller atLowest =
+            test::PropellerAtPitchRatio(load, Diameter(), 0.58, 5, lowest, 2 * lowest);
+        double rps = definedLoadRPS;
+        if (atLowest.efficiency > 0 && atLowest.rps < definedLoadRPS) rps = atLowest.rps;
+        if (atLimit.rps > definedLoadRPS) rps = atLimit.rps;
+        EXPECT_NEAR(s.EngineRPM(i), 4 * 60 * rps, 0.5);
       }
-      const double thrust = Load(i).load;
+      const double thrust = load.load;
       EXPECT_NEAR(s.PropulsorThrust(i, 0), thrust, 1e-4 * thrust);
     }
   }

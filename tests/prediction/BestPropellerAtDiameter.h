@@ -29,37 +29,46 @@ struct PropellerLoad {
   double density = 0;
 };
 
-inline BestPropeller BestPropellerAtDiameter(const PropellerLoad& l, double diameter,
-                                             double areaRatio, int16_t bladeCount) {
-  const double va = l.advanceSpeed, D = diameter;
+// The propeller of the pitch ratio that delivers the thrust (absorbs the
+// power); an efficiency of 0 when no J within 0.05 .. `greatestJ` (0: the
+// pitch ratio, the J limit) does.
+inline BestPropeller PropellerAtPitchRatio(const PropellerLoad& l, double diameter,
+                                           double areaRatio, int16_t bladeCount,
+                                           double pitchRatio, double greatestJ = 0) {
+  const double va = l.advanceSpeed, D = diameter, pd = pitchRatio;
   // With D fixed, KT / J^2 (thrust) or KQ / J^3 (power) is set by the load.
   const double target =
       l.byPower ? 550 * l.relRotEfficiency * l.load / (2 * Pi() * l.density * va * va * va * D * D)
                 : l.load / (l.density * va * va * D * D);
-  const auto coefficients = [&](double J, double pd, double& KT, double& KQ) {
+  const auto coefficients = [&](double J, double& KT, double& KQ) {
     CalcBSeriesKT(KT, J, pd, areaRatio, bladeCount);
     CalcBSeriesKQ(KQ, J, pd, areaRatio, bladeCount);
   };
-  const auto excess = [&](double J, double pd) {
+  const auto excess = [&](double J) {
     double KT = 0, KQ = 0;
-    coefficients(J, pd, KT, KQ);
+    coefficients(J, KT, KQ);
     return l.byPower ? KQ / (J * J * J) - target : KT / (J * J) - target;
   };
+  double lo = 0.05, hi = greatestJ > 0 ? greatestJ : pd;
+  if (excess(lo) < 0 || excess(hi) > 0) return {};
+  for (int k = 0; k < 80; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    (excess(mid) > 0 ? lo : hi) = mid;
+  }
+  const double J = 0.5 * (lo + hi);
+  double KT = 0, KQ = 0;
+  coefficients(J, KT, KQ);
+  return {J * KT / (2 * Pi() * KQ), va / (J * D), pd};
+}
+
+inline BestPropeller BestPropellerAtDiameter(const PropellerLoad& l, double diameter,
+                                             double areaRatio, int16_t bladeCount) {
   BestPropeller best;
   constexpr int kSteps = 4500;
   for (int i = 0; i <= kSteps; ++i) {
-    const double pd = 0.5 + 0.9 * i / kSteps;
-    double lo = 0.05, hi = pd;
-    if (excess(lo, pd) < 0 || excess(hi, pd) > 0) continue;
-    for (int k = 0; k < 80; ++k) {
-      const double mid = 0.5 * (lo + hi);
-      (excess(mid, pd) > 0 ? lo : hi) = mid;
-    }
-    const double J = 0.5 * (lo + hi);
-    double KT = 0, KQ = 0;
-    coefficients(J, pd, KT, KQ);
-    const double efficiency = J * KT / (2 * Pi() * KQ);
-    if (efficiency > best.efficiency) best = {efficiency, va / (J * D), pd};
+    const BestPropeller at =
+        PropellerAtPitchRatio(l, diameter, areaRatio, bladeCount, 0.5 + 0.9 * i / kSteps);
+    if (at.efficiency > best.efficiency) best = at;
   }
   return best;
 }

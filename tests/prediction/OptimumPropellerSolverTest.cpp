@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "core/modMVAllData.h"
@@ -230,6 +231,8 @@ struct RateOfRotationCase {
   double publishedRPM;
   double publishedEfficiency;
 };
+
+void PrintTo(const RateOfRotationCase& c, std::ostream* out) { *out << c.name; }
 
 class OptimumRateOfRotationTest : public OptimumPropellerTest,
                                   public ::testing::WithParamInterface<RateOfRotationCase> {};
