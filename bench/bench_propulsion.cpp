@@ -92,6 +92,13 @@ varnel::ProjectObjects MakeProject(bool controllablePitch, int16_t speeds = kSpe
   return p;
 }
 
+// The time per speed beside the time per run.
+void CountPerSpeed(benchmark::State& state, int16_t speeds) {
+  state.counters["s_per_speed"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * speeds,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // Targets for the 100 speeds: 1 ms with a fixed-pitch, 5 ms with a
 // controllable-pitch propeller.
 void RunPrediction(benchmark::State& state, bool controllablePitch) {
@@ -104,9 +111,7 @@ void RunPrediction(benchmark::State& state, bool controllablePitch) {
     }
     benchmark::DoNotOptimize(p.speedPerformance->PowerBrakeTotal(kSpeeds - 1));
   }
-  state.counters["s_per_speed"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kSpeeds,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  CountPerSpeed(state, kSpeeds);
   clock.Report(state, 1, controllablePitch ? 5e-3 : 1e-3);
 }
 
@@ -152,9 +157,7 @@ void RunFreeRun(benchmark::State& state, bool variableRPM) {
     }
     benchmark::DoNotOptimize(p.speedPerformance->PropulsorRPM(kFreeRunSpeeds - 1));
   }
-  state.counters["s_per_speed"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kFreeRunSpeeds,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  CountPerSpeed(state, kFreeRunSpeeds);
 }
 
 void BM_FreeRunVariableRPM50Speeds(benchmark::State& state) { RunFreeRun(state, true); }

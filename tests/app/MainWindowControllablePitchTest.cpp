@@ -230,6 +230,7 @@ TEST_F(MainWindowControllablePitch, FixedRPMNotHeldIsNamedByOneWarning) {
     const double thrust = Load(i).load;
     EXPECT_NEAR(s.PropulsorThrust(i, 0), thrust, 1e-4 * thrust);
   }
+  EXPECT_FALSE(test::SaveScreenshot(*window, QStringLiteral("controllable_pitch_fixed_rpm.png")).isNull());
   ASSERT_FALSE(notHeld.empty());
   ASSERT_LT(notHeld.size(), 6u);
   std::string list;
