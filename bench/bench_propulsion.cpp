@@ -2,15 +2,21 @@
 // interaction, the RPM solution and propeller analysis of every speed, and
 // the engine fuel rate; once with a fixed-pitch propeller and once with a
 // controllable-pitch propeller at a fixed engine RPM (its pitch sized at
-// every speed). Reported per prediction.
+// every speed). Reported per prediction. Then the free run alone of a
+// 50-speed project with a controllable-pitch propeller of "Variable RPM"
+// (rate of rotation and pitch sized at every speed) beside the same
+// project's free run with the propeller taken as a fixed-pitch one; the
+// ratio of the two is printed.
 #include <benchmark/benchmark.h>
 
+#include "BenchRatio.h"
 #include "BenchTarget.h"
 
 #include <cstdint>
 
 #include "core/modMVAllData.h"
 #include "model/ProjectObjects.h"
+#include "prediction/modMVPropellerAnalysisFreeRun.h"
 #include "prediction/modMVPropulsion.h"
 
 namespace {
@@ -19,7 +25,7 @@ constexpr int16_t kSpeeds = 100;
 
 // A 672.6 ft single-screw ship in sea water, speeds 4 to 16 kt with a total
 // drag growing with the square of the speed, and a 1000 hp engine.
-varnel::ProjectObjects MakeProject(bool controllablePitch) {
+varnel::ProjectObjects MakeProject(bool controllablePitch, int16_t speeds = kSpeeds) {
   using namespace varnel;
   SetGlobalConstants();
   ProjectObjects p = MakeProjectObjects();
@@ -77,13 +83,20 @@ varnel::ProjectObjects MakeProject(bool controllablePitch) {
   pr.LetEngineFileIndex(1);
 
   clsMVSpeedPerformance& s = *p.speedPerformance;
-  s.LetCount(kSpeeds);
-  for (int16_t i = 0; i < kSpeeds; ++i) {
-    const double knots = 4 + 12.0 * i / (kSpeeds - 1);
+  s.LetCount(speeds);
+  for (int16_t i = 0; i < speeds; ++i) {
+    const double knots = 4 + 12.0 * i / (speeds - 1);
     s.LetSpeed(knots, i, 0);
     s.LetDragTotal(dragAt10Knots * (knots / 10) * (knots / 10), i, 0);
   }
   return p;
+}
+
+// The time per speed beside the time per run.
+void CountPerSpeed(benchmark::State& state, int16_t speeds) {
+  state.counters["s_per_speed"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * speeds,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Targets for the 100 speeds: 1 ms with a fixed-pitch, 5 ms with a
@@ -98,9 +111,7 @@ void RunPrediction(benchmark::State& state, bool controllablePitch) {
     }
     benchmark::DoNotOptimize(p.speedPerformance->PowerBrakeTotal(kSpeeds - 1));
   }
-  state.counters["s_per_speed"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kSpeeds,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  CountPerSpeed(state, kSpeeds);
   clock.Report(state, 1, controllablePitch ? 5e-3 : 1e-3);
 }
 
@@ -114,4 +125,52 @@ void BM_PropulsionPredictionControllablePitch100Speeds(benchmark::State& state) 
 }
 BENCHMARK(BM_PropulsionPredictionControllablePitch100Speeds)->Unit(benchmark::kMillisecond);
 
+// ---- The free run of "Variable RPM" beside that of a fixed pitch ----
+
+constexpr int16_t kFreeRunSpeeds = 50;
+
+// The controllable-pitch project with "Variable RPM", or the same project
+// with its propeller taken as a fixed-pitch one; its interaction
+// coefficients predicted once, so that only the free run is timed.
+varnel::ProjectObjects MakeFreeRunProject(bool variableRPM) {
+  using namespace varnel;
+  ProjectObjects p = MakeProject(true, kFreeRunSpeeds);
+  p.propulsion->LetCPPMethod(1);
+  p.propulsion->LetEngineFileIndex(0);
+  if (!variableRPM) p.propeller->LetPropellerType(clsMVPropeller::kFPP);
+  return p;
+}
+
+void RunFreeRun(benchmark::State& state, bool variableRPM) {
+  using namespace varnel;
+  ProjectObjects p = MakeFreeRunProject(variableRPM);
+  if (BuildPropulsionPrediction(p) != 1) {
+    state.SkipWithError("the propulsion prediction failed");
+    return;
+  }
+  for (auto _ : state) {
+    if (CalcPropulsionFreeRun(*p.waterProperties, *p.hull, *p.propulsion, *p.propeller,
+                              *p.propellerSeries, *p.waterjet, *p.engine,
+                              *p.speedPerformance) != 1) {
+      state.SkipWithError("the free run failed");
+      break;
+    }
+    benchmark::DoNotOptimize(p.speedPerformance->PropulsorRPM(kFreeRunSpeeds - 1));
+  }
+  CountPerSpeed(state, kFreeRunSpeeds);
+}
+
+void BM_FreeRunVariableRPM50Speeds(benchmark::State& state) { RunFreeRun(state, true); }
+BENCHMARK(BM_FreeRunVariableRPM50Speeds)->Unit(benchmark::kMillisecond);
+
+void BM_FreeRunFixedPitch50Speeds(benchmark::State& state) { RunFreeRun(state, false); }
+BENCHMARK(BM_FreeRunFixedPitch50Speeds)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  // Printed as measured: the cost of sizing the rate of rotation and the
+  // pitch at every speed over a plain RPM solution.
+  return varnel::bench::RunWithRatios(
+      argc, argv, {{"BM_FreeRunVariableRPM50Speeds", "BM_FreeRunFixedPitch50Speeds", 0}});
+}

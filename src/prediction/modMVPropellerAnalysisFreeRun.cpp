@@ -1,5 +1,6 @@
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/VbError.h"
@@ -21,10 +22,16 @@ std::string PropulsorTypeName(const clsMVPropulsion& propulsion, int32_t calcTyp
   return ChoiceName(calcType, [&](int32_t i) { return propulsion.PropulsorCalcTypeLabel(i); });
 }
 
+constexpr int32_t kCPPFixedRPM = 0;
+// The share of the fixed RPM within which it counts as held.
+constexpr double kFixedRPMHeld = 1e-4;
+
 // The operating point and analysis of one row. False after recording the
-// failure. `rpm` and `pitch` are the working values carried between rows.
+// failure. `rpm` and `pitch` are the working values carried between rows;
+// `fixedRPMNotHeld` is set when a fixed RPM gave way to a pitch on a limit.
 bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double displacementLb,
-                int32_t calcType, double& rpm, double& pitch, clsMVWaterProperties& water,
+                int32_t calcType, double& rpm, double& pitch, bool& fixedRPMNotHeld,
+                clsMVWaterProperties& water,
                 clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                 clsMVPropellerSeries& series, clsMVWaterjet& waterjet, clsMVEngine& engine,
                 clsMVSpeedPerformance& speeds) {
@@ -43,8 +50,15 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   ResultColumns columns(speeds);
   ResultRow out(columns, row);
   if (SolvesRPM(calcType)) {
+    bool pitchOnSeriesLimit = false;
     const int32_t status = CalcRPMForThrust(rpm, thrust, water, propulsion, propeller, series, Va,
-                                            etaR, pitch, engine);
+                                            etaR, pitch, engine, &pitchOnSeriesLimit);
+    // A pitch that ends within the solver's tolerance of the limit may
+    // still hold the fixed RPM; only an RPM that moved off it is reported.
+    if (pitchOnSeriesLimit && propulsion.CPPMethod() == kCPPFixedRPM) {
+      const double fixedRPM = propulsion.FixedEngineRPM() / propulsion.GearRatio();
+      fixedRPMNotHeld = std::abs(rpm - fixedRPM) > kFixedRPMHeld * fixedRPM;
+    }
     // Without a solution a fixed-pitch propeller has no RPM of its own; a
     // controllable-pitch propeller goes on at the RPM of its pitch step.
     const bool pitchStepRPM = propeller.PropellerType() == clsMVPropeller::kCPP &&
@@ -81,8 +95,10 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
 int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
                               clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                               clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
-                              clsMVEngine& engine, clsMVSpeedPerformance& speeds) {
+                              clsMVEngine& engine, clsMVSpeedPerformance& speeds,
+                              std::vector<int16_t>* fixedRPMNotHeld) {
   return RunPredictionStep("building Propulsion Free-run analysis", [&] {
+    if (fixedRPMNotHeld != nullptr) fixedRPMNotHeld->clear();
     SetCalcTask("Building Propulsion Free Run analysis");
     int16_t hullCount = hull.HullConfigType() == 0 ? 1 : 2;
     const double displacementLb = hull.Displacement(2);
@@ -97,10 +113,12 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
     const ScopedSeriesInputs keepSeriesInputs;
     double rpm = 0, pitch = 0;
     for (int16_t i = 0; i < speeds.count(); ++i) {
-      if (!FreeRunRow(i, hullCount, propulsorCount, displacementLb, calcType, rpm, pitch, water,
-                      propulsion, propeller, series, waterjet, engine, speeds)) {
+      bool notHeld = false;
+      if (!FreeRunRow(i, hullCount, propulsorCount, displacementLb, calcType, rpm, pitch,
+                      notHeld, water, propulsion, propeller, series, waterjet, engine, speeds)) {
         return 0;
       }
+      if (notHeld && fixedRPMNotHeld != nullptr) fixedRPMNotHeld->push_back(i);
     }
     return 1;
   });

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "dataobjects/clsMVWaterProperties.h"
 #include "model/clsMVEngine.h"
@@ -32,22 +33,28 @@ inline constexpr int32_t kRPMNotConverged = 3;
 // total drag; writes the operating point, the propeller analysis and the
 // transport factor. A row whose RPM cannot be found is a calculation error
 // at its speed. Returns 1, or 0 after recording the failure (rows before
-// it keep their results).
+// it keep their results). `fixedRPMNotHeld`, when given, receives the rows
+// at which a controllable-pitch propeller of the "Fixed RPM" method could
+// not run at the fixed RPM, the pitch it needs lying outside the series'
+// pitch range.
 int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
                               clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                               clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
-                              clsMVEngine& engine, clsMVSpeedPerformance& speeds);
+                              clsMVEngine& engine, clsMVSpeedPerformance& speeds,
+                              std::vector<int16_t>* fixedRPMNotHeld = nullptr);
 
 // The equilibrium RPM for the thrust of one propulsor (lbf) at the speed of
 // advance (ft/s). pitch (ft) in: 0 asks for the propeller's mean pitch; out:
 // the pitch used, for a controllable-pitch propeller the one sized for the
-// thrust at the RPM of its method. Returns kRPMSolved, kRPMNotConverged or
-// kRPMFailed (reason recorded).
+// thrust at the RPM of its method. `pitchOnSeriesLimit`, when given,
+// receives whether that pitch was held on a limit of the series' pitch
+// range, the RPM then being the one that delivers the thrust at it. Returns
+// kRPMSolved, kRPMNotConverged or kRPMFailed (reason recorded).
 int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
                          clsMVWaterProperties& water, clsMVPropulsion& propulsion,
                          clsMVPropeller& propeller, clsMVPropellerSeries& series,
                          double advanceSpeed, double relRotEfficiency, double& pitch,
-                         clsMVEngine& engine);
+                         clsMVEngine& engine, bool* pitchOnSeriesLimit = nullptr);
 
 // The analysis of the operating point by propulsor type: the propeller
 // analysis for series and KT-KQ data. A propulsor type without a

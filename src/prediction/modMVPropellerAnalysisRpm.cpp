@@ -106,8 +106,10 @@ int32_t ReadSolverInputs(SolverInputs& in, clsMVWaterProperties& water,
 }
 
 // The pitch of a controllable-pitch propeller for the thrust, at the rate
-// of rotation its method gives; `propulsorRPM` and `pitch` receive them.
-int32_t ControllablePitchStep(double& propulsorRPM, double& pitch, const SolverInputs& in,
+// of rotation its method gives; `propulsorRPM` and `pitch` receive them,
+// `pitchOnSeriesLimit` whether the last sizing left the pitch on a limit.
+int32_t ControllablePitchStep(double& propulsorRPM, double& pitch, bool& pitchOnSeriesLimit,
+                              const SolverInputs& in,
                               double thrust, double Va, double etaR, clsMVWaterProperties& water,
                               clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                               clsMVPropellerSeries& series, clsMVEngine& engine) {
@@ -127,7 +129,8 @@ int32_t ControllablePitchStep(double& propulsorRPM, double& pitch, const SolverI
   auto size = [&](int32_t rateOfRotation) {
     return RunPropellerSizing(water, propulsion, propeller, series, in.diameter, Va, etaR, thrust,
                               0, clsMVPropellerSizing::kByThrust, rateOfRotation, 0, 1, 0, n,
-                              diameter, pitch, areaRatio, requiredAreaRatio, true);
+                              diameter, pitch, areaRatio, requiredAreaRatio, true,
+                              &pitchOnSeriesLimit);
   };
 
   int32_t sized = 0;
@@ -239,7 +242,7 @@ int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
                          clsMVWaterProperties& water, clsMVPropulsion& propulsion,
                          clsMVPropeller& propeller, clsMVPropellerSeries& series,
                          double advanceSpeed, double relRotEfficiency, double& pitch,
-                         clsMVEngine& engine) {
+                         clsMVEngine& engine, bool* pitchOnSeriesLimit) {
   return RunPredictionStep("calculating RPM for given thrust", [&] {
     SetCalcTask("Calculating RPM for given thrust");
     SolverInputs in;
@@ -247,11 +250,14 @@ int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
     if (status != kRPMSolved) return status;
 
     const double T = thrustPerPropulsor, Va = advanceSpeed, D = in.diameter;
+    if (pitchOnSeriesLimit != nullptr) *pitchOnSeriesLimit = false;
     if (propeller.PropellerType() == clsMVPropeller::kCPP &&
         in.calcType != clsMVPropulsion::kKTKQData) {
-      status = ControllablePitchStep(propulsorRPM, pitch, in, T, Va, relRotEfficiency, water,
-                                     propulsion, propeller, series, engine);
+      bool onLimit = false;
+      status = ControllablePitchStep(propulsorRPM, pitch, onLimit, in, T, Va, relRotEfficiency,
+                                     water, propulsion, propeller, series, engine);
       if (status != kRPMSolved) return status;
+      if (pitchOnSeriesLimit != nullptr) *pitchOnSeriesLimit = onLimit;
     } else if (pitch == 0) {
       pitch = in.pitchMean;
     }

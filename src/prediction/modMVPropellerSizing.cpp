@@ -183,6 +183,7 @@ int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop,
     }
   }
 
+  sized.pitchOnSeriesLimit = false;
   int32_t result = solve(design, switches, sized, quiet);
   if (result == kSizingFailed) {
     RecordSolverFailure();
@@ -201,7 +202,8 @@ int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop,
     AddCalcErrorAtSpeed("Excessive cavitation is indicated. Thrust breakdown is likely.");
     return kSizingFailed;
   }
-  if (result == kSizingPitchOnSeriesLimit || quiet) return kSizingConverged;
+  sized.pitchOnSeriesLimit = result == kSizingPitchOnSeriesLimit;
+  if (sized.pitchOnSeriesLimit || quiet) return kSizingConverged;
 
   if (IsSized(switches.gearRatio) && !GearRatioSearch(solve, design, switches, sized).Run()) {
     return kSizingFailed;
@@ -243,12 +245,12 @@ int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propuls
                            int32_t gearRatioSolution, int32_t diameterSolution,
                            int32_t pitchSolution, int32_t areaRatioSolution, double& rps,
                            double& diameter, double& pitch, double& areaRatio,
-                           double& requiredAreaRatio, bool quiet) {
+                           double& requiredAreaRatio, bool quiet, bool* pitchOnSeriesLimit) {
   const PropellerDesignCondition design{maxDiameter,  advanceSpeed, relRotEfficiency,
                                         designThrust, designPower,  sizingBasis};
   const PropellerSizingSwitches switches{gearRatioSolution, diameterSolution, pitchSolution,
                                          areaRatioSolution};
-  SizedPropeller sized{rps, diameter, pitch, areaRatio, requiredAreaRatio, 0};
+  SizedPropeller sized{rps, diameter, pitch, areaRatio, requiredAreaRatio, 0, false};
   const OptimumPropellerSolver solve = [&](const PropellerDesignCondition& d,
                                            const PropellerSizingSwitches& s, SizedPropeller& p,
                                            bool q) {
@@ -261,6 +263,7 @@ int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propuls
   pitch = sized.pitch;
   areaRatio = sized.areaRatio;
   requiredAreaRatio = sized.requiredAreaRatio;
+  if (pitchOnSeriesLimit != nullptr) *pitchOnSeriesLimit = sized.pitchOnSeriesLimit;
   return result;
 }
 

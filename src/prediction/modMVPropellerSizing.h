@@ -50,6 +50,8 @@ struct SizedPropeller {
   // itself when it is kept), and the open-water efficiency.
   double requiredAreaRatio = 0;
   double efficiency = 0;
+  // Out: a quiet sizing ended with the pitch held on a series limit.
+  bool pitchOnSeriesLimit = false;
 };
 
 // The open-water efficiency guess of the start estimates and of the loading
@@ -103,7 +105,8 @@ int32_t RunPropellerSizing(const OptimumPropellerSolver& solve, double cupDrop,
 // diameter (ft), mean pitch (ft) and area ratio in and out; the required
 // area ratio out; and the quiet switch (no gear ratio search, no pitch
 // check, a pitch on a series limit reported by the result instead of a
-// failure). Returns 1 or 0.
+// failure); `pitchOnSeriesLimit`, when given, receives whether a quiet run
+// ended with the pitch on a series limit. Returns 1 or 0.
 int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propulsion,
                            clsMVPropeller& propeller, clsMVPropellerSeries& series,
                            double maxDiameter, double advanceSpeed, double relRotEfficiency,
@@ -111,6 +114,7 @@ int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propuls
                            int32_t gearRatioSolution, int32_t diameterSolution,
                            int32_t pitchSolution, int32_t areaRatioSolution, double& rps,
                            double& diameter, double& pitch, double& areaRatio,
-                           double& requiredAreaRatio, bool quiet);
+                           double& requiredAreaRatio, bool quiet,
+                           bool* pitchOnSeriesLimit = nullptr);
 
 }  // namespace varnel

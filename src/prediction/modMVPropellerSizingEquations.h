@@ -27,6 +27,10 @@ struct SizingEquationPoint {
   double loadFactor = 0;    // L = (required area ratio - c) J^2 / KT
   double criterionConstant = 0;  // c, the criterion's constant part
   bool byPower = false;
+  // The diameter is kept while the rate of rotation is sized: the balance
+  // then runs along KT/J^2 (KQ/J^3) = constant and the optimum row is the
+  // one along that curve.
+  bool diameterKept = false;
   // C_P = 550 etaR P n^2 / (2 pi rho Va^5) by power,
   // C_T = n^2 T / (rho Va^4) by thrust.
   double loadCoef = 0;
@@ -34,7 +38,9 @@ struct SizingEquationPoint {
 
 struct SizingEquations {
   SizingVector residual{};  // f0, f1, f2
-  SizingMatrix jacobian{};  // d f(row) / d variable, with L, C_P and C_T held fixed
+  // d f(row) / d variable, with L held fixed; C_P and C_T held fixed too
+  // unless the diameter is kept, when they go with n^2 = (Va / (J D))^2.
+  SizingMatrix jacobian{};
 };
 
 SizingEquations BuildSizingEquations(const SizingEquationPoint& point);

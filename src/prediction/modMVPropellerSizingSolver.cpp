@@ -30,6 +30,14 @@ constexpr double kLeastCavitationNumber = 0.01;
 // short of it is a failure, not a propeller.
 constexpr double kBalanceTolerance = 0.01;
 
+// The start scan along the balance at a kept diameter: its pitch ratio
+// step, and the J solution of the balance at each pitch ratio.
+constexpr double kBalanceScanStep = 0.02;
+constexpr int kBalanceIterations = 30;
+constexpr double kBalanceJTolerance = 1e-6;  // share of J
+// The pitch ratio step uphill where Newton's step would head for a minimum.
+constexpr double kUphillPitchStep = 0.05;
+
 constexpr int kCriterionKeller = 0;
 constexpr int kCriterionVanManen = 1;
 constexpr int kCriterionBurrill10 = 2;
@@ -60,6 +68,7 @@ class OptimumPropellerIteration {
   // The whole solution; 1, 7 or 0.
   int32_t Solve() {
     result_ = kSizingConverged;
+    pitchHeld_ = false;
     criterionConstant_ = 0;
     SetCalcTask("calculating optimum propeller parameters");
     if (CheckCalcInterrupt()) {
@@ -74,6 +83,9 @@ class OptimumPropellerIteration {
 
  private:
   bool ByPower() const { return design_.sizingBasis == clsMVPropellerSizing::kByPower; }
+  bool DiameterKept() const { return gearRatioSized_ && !diameterSized_; }
+  // The pitch ratio takes Newton steps until it is held on a series limit.
+  bool PitchStepped() const { return pitchFree_ && !pitchHeld_; }
   double Va() const { return design_.advanceSpeed; }
 
   // The first missing value is the one reported.
@@ -177,8 +189,13 @@ class OptimumPropellerIteration {
   }
 
   // The pitch ratio of best efficiency at the start J, in steps of 0.01.
+  // With the diameter kept, the first maximum along the balance instead.
   bool ScanPitch() {
     if (!pitchFree_) return true;
+    if (DiameterKept()) {
+      const int found = ScanPitchAlongBalance();
+      if (found != 0) return found > 0;
+    }
     double pitchRatio = LeastPitchRatioForJ(J_);
     double best = 0;
     while (pitchRatio < pitchRatioMax_) {
@@ -196,6 +213,80 @@ class OptimumPropellerIteration {
     }
     sized_.pitch = pitchRatio * sized_.diameter;
     return true;
+  }
+
+  // The efficiency along the balance at the kept diameter, from the lowest
+  // pitch ratio up, to its first maximum: the start of the iteration. The
+  // efficiency along the balance can have a stationary minimum above its
+  // maximum (the series' polynomials rise again towards high pitch ratios),
+  // and the scan at the start J alone may leave the iteration heading for
+  // it. 1 found, 0 no pitch ratio meets the balance, -1 failed.
+  int ScanPitchAlongBalance() {
+    const double D = sized_.diameter;
+    // KT / J^2 by thrust, KQ / J^3 by power: the same at every J.
+    const double level = LoadCoefficient(sized_.rps) * J_ * J_;
+    double J = J_;
+    double best = 0, bestPitchRatio = 0, bestJ = 0;
+    for (int step = 0;; ++step) {
+      const double pitchRatio = pitchRatioLow_ + kBalanceScanStep * step;
+      if (pitchRatio > pitchRatioMax_) break;
+      double eta = 0;
+      const int found = BalanceJ(pitchRatio, level, J, eta);
+      if (found < 0) return -1;
+      if (found == 0) continue;
+      if (eta < best) break;
+      best = eta;
+      bestPitchRatio = pitchRatio;
+      bestJ = J;
+    }
+    if (!(best > 0)) return 0;
+    J_ = bestJ;
+    sized_.rps = CheckedFinite(Va() / (J_ * D));
+    sized_.pitch = bestPitchRatio * D;
+    return 1;
+  }
+
+  // The J of the balance at the pitch ratio, within Jmin .. the J limit, by
+  // Newton's method kept inside a bracket; `J` holds the start on entry and
+  // `eta` receives the efficiency there. 1 found, 0 none in the range, -1
+  // failed.
+  int BalanceJ(double pitchRatio, double level, double& J, double& eta) {
+    const double D = sized_.diameter;
+    sized_.pitch = pitchRatio * D;
+    const double power = ByPower() ? 3 : 2;
+    const double least = jMin_, greatest = GreatestJForPitchRatio(pitchRatio);
+    if (!(greatest > least)) return 0;
+    double lo = least, hi = greatest;
+    J = std::clamp(J, lo, hi);
+    for (int iteration = 0; iteration < kBalanceIterations; ++iteration) {
+      sized_.rps = Va() / (J * D);
+      double KT = 0, KQ = 0, sigma = 0;
+      DerivativeArray dKT{}, dKQ{};
+      if (Evaluate(1, KT, KQ, sigma, &dKT, &dKQ) == kSeriesFailed) {
+        AddCalcErrorAtSpeed("KTKQ calculation");
+        return -1;
+      }
+      const double K = ByPower() ? KQ : KT;
+      const double K_J = ByPower() ? dKQ[kDerivJ] : dKT[kDerivJ];
+      const double g = K - level * std::pow(J, power);
+      const double slope = K_J - power * level * std::pow(J, power - 1);
+      // The coefficient falls faster than the load curve: g falls with J.
+      if (g > 0) {
+        lo = J;
+      } else {
+        hi = J;
+      }
+      double next = slope < 0 ? J - g / slope : (lo + hi) / 2;
+      if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+      const bool closed = hi - lo <= kBalanceJTolerance * J;
+      // A bracket closed on a bound of the range holds no root.
+      if (closed && (lo == least || hi == greatest)) return 0;
+      if (closed || std::abs(next - J) <= kBalanceJTolerance * J) {
+        return Efficiency(J, KT, KQ, eta) ? 1 : -1;
+      }
+      J = next;
+    }
+    return 0;
   }
 
   bool Iterate() {
@@ -237,16 +328,18 @@ class OptimumPropellerIteration {
       point.areaRatio = sized_.areaRatio;
       point.criterionConstant = criterionConstant_;
       point.byPower = ByPower();
+      point.diameterKept = DiameterKept();
       point.loadCoef = LoadCoefficient(sized_.rps);
 
       const SizingEquations equations = BuildSizingEquations(point);
       const SizingVector Y{-equations.residual[0], -equations.residual[1],
                            -equations.residual[2]};
       SizingVector X{0, 0, 0};
-      if (!SolveSizingStep(X, Y, equations.jacobian, jFree_, pitchFree_, areaRatioFree_)) {
+      if (!SolveSizingStep(X, Y, equations.jacobian, jFree_, PitchStepped(), areaRatioFree_)) {
         AddCalcErrorAtSpeed("Propeller sizing [singular equations]");
         return false;
       }
+      KeepClimbing(X, Y, equations);
 
       if (areaRatioFree_) {
         X[2] = LimitedStep(sized_.areaRatio, X[2], areaRatioMin_, areaRatioMax_);
@@ -261,7 +354,7 @@ class OptimumPropellerIteration {
           sized_.rps = CheckedFinite(Va() / (J_ * sized_.diameter));
         }
       }
-      if (pitchFree_) {
+      if (PitchStepped()) {
         const double lower = LeastPitchRatioForJ(J_);
         const double upper = pitchRatioHigh_;
         X[1] = LimitedStep(pitchRatio, X[1], lower, upper);
@@ -275,6 +368,10 @@ class OptimumPropellerIteration {
                 "Pitch is converging on a series limit. Manually set pitch to exceed the limit.");
             return false;
           }
+          // The efficiency optimum lies beyond the limit and cannot be met
+          // there: the pitch stays on the limit and the free J meets the
+          // balance alone.
+          pitchHeld_ = true;
         }
       }
 
@@ -294,6 +391,23 @@ class OptimumPropellerIteration {
         return true;
       }
     }
+  }
+
+  // Newton's step heads for a stationary point of the efficiency along the
+  // balance, a minimum as readily as a maximum. With the diameter kept and
+  // J and P/D free, where the efficiency's curvature along the balance is
+  // not that of a maximum the pitch ratio steps uphill instead (on to a
+  // maximum, or to the series limit), J following the balance.
+  void KeepClimbing(SizingVector& X, const SizingVector& Y, const SizingEquations& e) const {
+    if (!DiameterKept() || !jFree_ || !PitchStepped() || areaRatioFree_) return;
+    const SizingMatrix& M = e.jacobian;
+    if (!(M[1][0] < 0)) return;  // the coefficient falls with J faster than the load curve
+    // d f0 / d(P/D) along the balance; the efficiency rises with P/D along
+    // the balance where f0 > 0.
+    const double curvature = M[0][1] - M[0][0] * M[1][1] / M[1][0];
+    if (curvature < 0) return;
+    X[1] = e.residual[0] > 0 ? kUphillPitchStep : -kUphillPitchStep;
+    X[0] = (Y[1] - M[1][1] * X[1]) / M[1][0];
   }
 
   // The step from `old` towards old + step, going only half-way to a limit
@@ -457,6 +571,7 @@ class OptimumPropellerIteration {
   const bool areaRatioFree_;
 
   int32_t result_ = kSizingConverged;
+  bool pitchHeld_ = false;
   double criterionConstant_ = 0;
   double J_ = 0;
 

@@ -1,6 +1,7 @@
 #include "prediction/modMVPropulsion.h"
 
 #include <string>
+#include <vector>
 
 #include "core/modMVDataCalcErrorHandler.h"
 #include "platform/modMVWarningHandler.h"
@@ -24,6 +25,25 @@ bool AnalysisTypeComputed(int32_t analysisType) {
 std::string AnalysisTypeName(const clsMVPropulsion& propulsion, int32_t analysisType) {
   return ChoiceName(analysisType,
                     [&](int32_t i) { return propulsion.AnalysisTypeMethodLabel(i); });
+}
+
+// A controllable-pitch propeller's fixed RPM that gave way, at some speeds,
+// to a pitch on a limit of the series: the results stand, and the user is
+// told at which speeds the RPM is not the fixed one.
+void WarnFixedRPMNotHeld(const clsMVSpeedPerformance& speeds, const std::vector<int16_t>& rows) {
+  if (rows.empty()) return;
+  std::string list;
+  for (const int16_t row : rows) {
+    if (!list.empty()) list += ", ";
+    list += speeds.SpeedFormatted(row);
+  }
+  ShowWarningMessage(WarningKind::Warning,
+                     "The fixed engine RPM is not held at " + list + " " +
+                         speeds.LinkedUnits().GetUnitSpeedLabel() +
+                         ": the pitch it needs lies outside the pitch range of the propeller "
+                         "series. The pitch is kept at the series limit and the RPM is the one "
+                         "that delivers the required thrust with it.",
+                     "Fixed engine RPM", -1, -1);
 }
 
 int32_t RunPrediction(ProjectObjects& p) {
@@ -62,9 +82,11 @@ int32_t RunPrediction(ProjectObjects& p) {
     if (!predictInteraction()) return 0;
   }
 
+  std::vector<int16_t> fixedRPMNotHeld;
   if (analysisType == clsMVPropulsion::kAnalysisFreeRun &&
       CalcPropulsionFreeRun(*p.waterProperties, *p.hull, propulsion, *p.propeller,
-                            *p.propellerSeries, *p.waterjet, *p.engine, speeds) == 0) {
+                            *p.propellerSeries, *p.waterjet, *p.engine, speeds,
+                            &fixedRPMNotHeld) == 0) {
     AddCalcErrorAtSpeed("propulsion free-run analysis calculation");
     return 0;
   }
@@ -77,6 +99,7 @@ int32_t RunPrediction(ProjectObjects& p) {
     AddCalcErrorAtSpeed("propulsion system engine calculation");
     return 0;
   }
+  WarnFixedRPMNotHeld(speeds, fixedRPMNotHeld);
   return 1;
 }
 

@@ -10,10 +10,14 @@
 namespace varnel {
 namespace {
 
-// The equations of a B-series propeller at (J, P/D, AE/A0), with L, c and
-// the load coefficient held at the given values.
-SizingEquations EquationsAt(const SizingVector& v, bool byPower, double L, double c, double coef) {
+// The equations of a B-series propeller at (J, P/D, AE/A0), with L and c
+// held at the given values. The load coefficient is `coef` at J = `J0`; with
+// the diameter kept it goes with n^2, that is with 1 / J^2, else it is held.
+SizingEquations EquationsAt(const SizingVector& v, bool byPower, double L, double c, double coef,
+                            bool diameterKept = false, double J0 = 0) {
   SizingEquationPoint p;
+  p.diameterKept = diameterKept;
+  if (diameterKept) coef *= (J0 / v[0]) * (J0 / v[0]);
   p.J = v[0];
   CalcBSeriesKT(p.KT, v[0], v[1], v[2], 4, &p.dKT);
   CalcBSeriesKQ(p.KQ, v[0], v[1], v[2], 4, &p.dKQ);
@@ -30,6 +34,7 @@ struct JacobianCase {
   SizingVector point;
   bool byPower;
   double L;
+  bool diameterKept = false;
 };
 
 class SizingJacobianTest : public ::testing::TestWithParam<JacobianCase> {};
@@ -40,15 +45,19 @@ TEST_P(SizingJacobianTest, MatchesDerivativeOfResiduals) {
   const JacobianCase& tc = GetParam();
   const double c = 0.2;
   const double coef = tc.byPower ? 0.08 : 0.6;
-  const SizingEquations at = EquationsAt(tc.point, tc.byPower, tc.L, c, coef);
+  const double J0 = tc.point[0];
+  const auto equations = [&](const SizingVector& v) {
+    return EquationsAt(v, tc.byPower, tc.L, c, coef, tc.diameterKept, J0);
+  };
+  const SizingEquations at = equations(tc.point);
   const double h = 1e-6;
   for (int variable = 0; variable < 3; ++variable) {
     SizingVector up = tc.point;
     SizingVector down = tc.point;
     up[variable] += h;
     down[variable] -= h;
-    const SizingEquations eUp = EquationsAt(up, tc.byPower, tc.L, c, coef);
-    const SizingEquations eDown = EquationsAt(down, tc.byPower, tc.L, c, coef);
+    const SizingEquations eUp = equations(up);
+    const SizingEquations eDown = equations(down);
     for (int row = 0; row < 3; ++row) {
       const double numeric = (eUp.residual[row] - eDown.residual[row]) / (2 * h);
       const double analytic = at.jacobian[row][variable];
@@ -63,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(JacobianCase{"ThrustModerateLoad", {0.55, 0.95, 0.6}, false, 0.3},
                       JacobianCase{"ThrustHeavyLoad", {0.35, 1.2, 0.85}, false, 1.1},
                       JacobianCase{"PowerModerateLoad", {0.6, 0.8, 0.5}, true, 0.4},
-                      JacobianCase{"PowerNoCavitationTerm", {0.7, 1.1, 0.7}, true, 0.0}),
+                      JacobianCase{"PowerNoCavitationTerm", {0.7, 1.1, 0.7}, true, 0.0},
+                      // The rate of rotation sized at a kept diameter.
+                      JacobianCase{"ThrustDiameterKept", {0.55, 0.95, 0.6}, false, 0.3, true},
+                      JacobianCase{"ThrustDiameterKeptHeavy", {0.35, 1.2, 0.85}, false, 1.1, true},
+                      JacobianCase{"PowerDiameterKept", {0.6, 0.8, 0.5}, true, 0.4, true}),
     [](const auto& info) { return info.param.name; });
 
 // The optimum row vanishes where the efficiency J KT / (2 pi KQ) is
@@ -108,6 +121,58 @@ TEST(SizingEquationsTest, OptimumRowVanishesAtBestEfficiencyAlongThrustBalance) 
   ASSERT_GT(bestPD, 0.55);
   ASSERT_LT(bestPD, 1.35);
   EXPECT_NEAR(crossingPD, bestPD, 0.002);
+}
+
+// With the diameter kept the optimum row vanishes where the efficiency is
+// highest along KT / J^2 = constant (thrust) or KQ / J^3 = constant
+// (power), with an area ratio term of any size: a fine scan of the
+// efficiency along each curve against the sign change of f0.
+TEST(SizingEquationsTest, OptimumRowAtAKeptDiameterVanishesAtBestEfficiencyAlongTheBalance) {
+  const double areaRatio = 0.55;
+  for (const bool byPower : {false, true}) {
+    SCOPED_TRACE(byPower ? "by power" : "by thrust");
+    const double level = byPower ? 0.06 : 0.5;  // KQ / J^3 or KT / J^2
+    const auto coefficients = [&](double J, double pd, double& kt, double& kq) {
+      CalcBSeriesKT(kt, J, pd, areaRatio, 4);
+      CalcBSeriesKQ(kq, J, pd, areaRatio, 4);
+    };
+    const auto balanceJ = [&](double pd) {
+      double lo = 0.05, hi = pd;
+      for (int k = 0; k < 200; ++k) {
+        const double mid = 0.5 * (lo + hi);
+        double kt = 0, kq = 0;
+        coefficients(mid, pd, kt, kq);
+        const double excess = byPower ? kq / (mid * mid * mid) - level : kt / (mid * mid) - level;
+        (excess > 0 ? lo : hi) = mid;
+      }
+      return 0.5 * (lo + hi);
+    };
+    double bestEta = -1, bestPD = 0;
+    double previousF0 = 0, crossingPD = -1;
+    for (double pd = 0.5; pd <= 1.2; pd += 0.0005) {
+      const double J = balanceJ(pd);
+      double kt = 0, kq = 0;
+      coefficients(J, pd, kt, kq);
+      const double eta = J * kt / (2 * M_PI * kq);
+      if (eta > bestEta) {
+        bestEta = eta;
+        bestPD = pd;
+      }
+      // C_T J^4 = KT, C_P J^5 = KQ on the curve; the load factor must not
+      // enter at a kept diameter.
+      const SizingEquations e =
+          EquationsAt({J, pd, areaRatio}, byPower, 0.8, 0.2, level / (J * J), true, J);
+      const double f0 = e.residual[0];
+      if (pd > 0.5 && crossingPD < 0 && std::signbit(f0) != std::signbit(previousF0)) {
+        crossingPD = pd;
+      }
+      previousF0 = f0;
+      EXPECT_NEAR(e.residual[1], 0, 1e-9);
+    }
+    ASSERT_GT(bestPD, 0.55);
+    ASSERT_LT(bestPD, 1.15);
+    EXPECT_NEAR(crossingPD, bestPD, 0.002);
+  }
 }
 
 // The dispatch solves exactly the rows in effect for each set of free

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "core/modMVAllData.h"
@@ -9,6 +10,7 @@
 #include "prediction/modMVPropellerAnalysisCavitation.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropellerSizing.h"
+#include "prediction/BestPropellerAtDiameter.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -210,6 +212,133 @@ TEST_P(OptimumDiameterAndPitchTest, ReachesTheBestEfficiencyOfAGridSearch) {
 INSTANTIATE_TEST_SUITE_P(Bases, OptimumDiameterAndPitchTest,
                          ::testing::Values(OptimumCase{"ByThrust", 2}, OptimumCase{"ByPower", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The rate of rotation and the pitch sized, the diameter kept ----
+
+constexpr double kFeetPerMetre = 1 / 0.3048;
+constexpr double kPoundsPerKilonewton = 1000 / 4.4482216152605;
+constexpr double kSlugPerCubicFootPerKgPerCubicMetre = 0.00194032033;
+
+struct RateOfRotationCase {
+  const char* name;
+  bool byPower;
+  double advanceSpeed;  // m/s
+  double load;          // kN thrust, or kW delivered power
+  double diameter;      // m
+  double areaRatio;
+  int16_t bladeCount;
+  // The published optimum, where there is one (0: none): rpm and eta0.
+  double publishedRPM;
+  double publishedEfficiency;
+};
+
+void PrintTo(const RateOfRotationCase& c, std::ostream* out) { *out << c.name; }
+
+class OptimumRateOfRotationTest : public OptimumPropellerTest,
+                                  public ::testing::WithParamInterface<RateOfRotationCase> {};
+
+// The free run's "Variable RPM" sizing and the sizing window's gear ratio
+// search look for the same propeller: the most efficient one of the kept
+// diameter within the series' pitch range, not the stationary point of a
+// sizing that frees the diameter.
+TEST_P(OptimumRateOfRotationTest, GivesTheMostEfficientPropellerOfTheDiameter) {
+  const RateOfRotationCase& c = GetParam();
+  const double density = 1026 * kSlugPerCubicFootPerKgPerCubicMetre;
+  set_.waterProperties->LetDensity(density);
+  set_.propeller->LetBladeCount(c.bladeCount);
+  design_.advanceSpeed = c.advanceSpeed * kFeetPerMetre;
+  design_.relRotEfficiency = 0.967846;
+  design_.sizingBasis = c.byPower ? clsMVPropellerSizing::kByPower : clsMVPropellerSizing::kByThrust;
+  design_.designThrust = c.byPower ? 0 : c.load * kPoundsPerKilonewton;
+  design_.designPower = c.byPower ? c.load / 0.745699872 : 0;
+  design_.maxDiameter = c.diameter * kFeetPerMetre;
+  switches_.gearRatio = 1;
+  switches_.pitch = 1;
+  sized_.diameter = design_.maxDiameter;
+  sized_.areaRatio = c.areaRatio;
+  sized_.rps = 0;
+  sized_.pitch = 0;
+
+  const test::PropellerLoad load{c.byPower, c.byPower ? design_.designPower : design_.designThrust,
+                                 design_.advanceSpeed, design_.relRotEfficiency, density};
+  const test::BestPropeller best =
+      test::BestPropellerAtDiameter(load, sized_.diameter, c.areaRatio, c.bladeCount);
+  ASSERT_GT(best.efficiency, 0.3);
+  if (c.publishedRPM > 0) {
+    EXPECT_NEAR(60 * best.rps, c.publishedRPM, 0.06);
+    EXPECT_NEAR(best.efficiency, c.publishedEfficiency, 6e-5);
+  }
+
+  ASSERT_EQ(Solve(true), kSizingConverged) << TakeCalcErrorReport();
+  EXPECT_EQ(sized_.diameter, design_.maxDiameter);
+  EXPECT_NEAR(sized_.efficiency, best.efficiency, 1e-4);
+  EXPECT_NEAR(60 * sized_.rps, 60 * best.rps, 0.6);
+  double KT = 0, KQ = 0;
+  const double pd = sized_.pitch / sized_.diameter;
+  CalcBSeriesKT(KT, J(), pd, c.areaRatio, c.bladeCount);
+  CalcBSeriesKQ(KQ, J(), pd, c.areaRatio, c.bladeCount);
+  EXPECT_NEAR(Efficiency(J(), KT, KQ), best.efficiency, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, OptimumRateOfRotationTest,
+    ::testing::Values(
+        // A twin-screw hull's 3.6 m propeller at 20, 24, 27 and 30 kn.
+        RateOfRotationCase{"Thrust20kn", false, 9.3624, 325.604, 3.6, 0.5, 5, 172.4, 0.6827},
+        RateOfRotationCase{"Thrust24kn", false, 11.2373, 500.589, 3.6, 0.5, 5, 215.8, 0.6761},
+        RateOfRotationCase{"Thrust27kn", false, 12.6436, 739.703, 3.6, 0.5, 5, 263.1, 0.6601},
+        RateOfRotationCase{"Thrust30kn", false, 14.0501, 1207.2, 3.6, 0.5, 5, 334.3, 0.6285},
+        RateOfRotationCase{"ThrustFourBlades", false, 6.0, 250.0, 4.2, 0.55, 4, 0, 0},
+        RateOfRotationCase{"ThrustWideBlades", false, 8.0, 900.0, 4.0, 0.85, 4, 0, 0},
+        // The same propellers by the delivered power they take.
+        RateOfRotationCase{"Power20kn", true, 9.3624, 4600, 3.6, 0.5, 5, 0, 0},
+        RateOfRotationCase{"Power27kn", true, 12.6436, 14000, 3.6, 0.5, 5, 0, 0},
+        RateOfRotationCase{"Power30kn", true, 14.0501, 26000, 3.6, 0.5, 5, 0, 0},
+        RateOfRotationCase{"PowerFourBlades", true, 6.0, 2300, 4.2, 0.55, 4, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A lightly loaded large propeller whose best pitch lies beyond the
+// series' range: a quiet sizing of the rate of rotation and the pitch holds
+// the pitch on the upper limit and gives the RPM that delivers the thrust
+// there (result 7); without the quiet switch it fails, saying why.
+TEST_F(OptimumPropellerTest, BestPitchBeyondTheLimitHoldsThePitchAndMeetsTheBalance) {
+  const char* kMessage =
+      "Pitch is converging on a series limit. Manually set pitch to exceed the limit.";
+  for (const int32_t basis : {clsMVPropellerSizing::kByThrust, clsMVPropellerSizing::kByPower}) {
+    for (const bool quiet : {true, false}) {
+      SCOPED_TRACE(std::string(basis == clsMVPropellerSizing::kByPower ? "power" : "thrust") +
+                   (quiet ? ", quiet" : ", not quiet"));
+      set_.propeller->LetBladeCount(5);
+      design_.sizingBasis = basis;
+      design_.advanceSpeed = 16;
+      design_.designThrust = 20000;
+      design_.designPower = 800;
+      design_.maxDiameter = 20;
+      switches_ = {};
+      switches_.gearRatio = 1;
+      switches_.pitch = 1;
+      sized_.diameter = 20;
+      sized_.areaRatio = 0.58;
+      const int32_t result = Solve(quiet);
+      const std::string report = TakeCalcErrorReport();
+      if (!quiet) {
+        EXPECT_EQ(result, kSizingFailed);
+        EXPECT_NE(report.find(kMessage), std::string::npos) << report;
+        continue;
+      }
+      ASSERT_EQ(result, kSizingPitchOnSeriesLimit) << report;
+      EXPECT_NEAR(sized_.pitch / sized_.diameter, kPitchRatioHigh, 1e-2);
+      double KT = 0, KQ = 0;
+      const double pd = sized_.pitch / sized_.diameter;
+      CalcBSeriesKT(KT, J(), pd, 0.58, 5);
+      CalcBSeriesKQ(KQ, J(), pd, 0.58, 5);
+      const bool byPower = basis == clsMVPropellerSizing::kByPower;
+      const double delivered = byPower ? KQ : KT;
+      const double needed = LoadCoefficient(sized_.rps) * std::pow(J(), byPower ? 5 : 4);
+      EXPECT_NEAR(delivered, needed, 1e-3 * needed);
+    }
+  }
+}
 
 // The area ratio meets Keller's criterion for the blade thrust, which for a
 // cupped propeller is the thrust of the coefficients without the cup.
