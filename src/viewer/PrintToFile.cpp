@@ -28,7 +28,7 @@ PrintToFile::PrintToFile(QPrinter& printer) : printer_(printer) {
   if (target_.isEmpty()) return;
   format_ = static_cast<int>(printer_.outputFormat());
   std::error_code error;
-  existed_ = std::filesystem::exists(target_.toStdString(), error);
+  existed_ = std::filesystem::is_regular_file(target_.toStdString(), error);
   temporary_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/varnel-print-XXXXXX.pdf");
   // The file is only reserved here: the printer opens it again itself.
   if (!temporary_->open()) {
@@ -82,13 +82,18 @@ void PrintToFile::Finish(PrintEnd end) {
       ShowNotPrinted("An error stopped the printing.");
       return;
     case PrintEnd::PrinterError:
+      ShowNotPrinted("The printer reported an error.");
+      return;
     case PrintEnd::Printed:
-      if (end == PrintEnd::PrinterError || !ReadWholeFile(temporary_->fileName().toStdString(), bytes) ||
-          !IsWholePdf(bytes)) {
-        ShowNotPrinted("The printer reported an error.");
-        return;
-      }
       break;
+  }
+  const std::string printed = temporary_->fileName().toStdString();
+  if (!ReadWholeFile(printed, bytes) || !IsWholePdf(bytes)) {
+    // The printer does not say why its file is short; the disk it is on may.
+    const FileWriteProblem problem = FindFileWriteProblem(printed);
+    ShowNotPrinted("The printer could not write its temporary file " + printed + "." +
+                   (problem == FileWriteProblem::None ? "" : " " + FileWriteProblemText(problem)));
+    return;
   }
   FileWriteWatch watch;
   if (WriteFileAtomically(target_.toStdString(), bytes)) return;

@@ -11,6 +11,11 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/frmVarnel.h"
 #include "dataobjects/clsMVUnits.h"
 #include "files/modFileExport.h"
@@ -19,6 +24,7 @@
 #include "model/ProjectLifeCycle.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ReportSettings.h"
+#include "platform/SettingsStore.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/ScriptedModalRunner.h"
@@ -172,6 +178,41 @@ TEST_F(MainWindowTaskCommandsTest, OptionsOkAppliesTheStoredTheme) {
   window->mnuToolsOptions->trigger();
   EXPECT_EQ(CurrentThemeIndex(), 2);
   EXPECT_EQ(InterfaceTheme().headingBackColor, forest);
+  SetCurrentThemeIndex(1);
+}
+
+// Options OK when the settings file cannot be written (its folder made
+// immutable; root too is refused there): the message says that the options
+// were not stored, where and why, whether the settings file's lock was made
+// before or is the first file the write needs.
+TEST_F(MainWindowTaskCommandsTest, OptionsOkSaysWhenTheOptionsCannotBeStored) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder immutable";
+  const std::filesystem::path settings = ProgramSettingsFilePath();
+  const std::filesystem::path folder = settings.parent_path();
+  for (const bool lockMadeBefore : {true, false}) {
+    SCOPED_TRACE(lockMadeBefore ? "lock made before" : "no lock yet");
+    std::filesystem::remove(settings.string() + ".lock");
+    SaveThemeIndexSetting(1);  // the folder and the settings file
+    if (!lockMadeBefore) std::filesystem::remove(settings.string() + ".lock");
+    if (std::system(("chattr +i '" + folder.string() + "' 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "chattr is refused here";
+    services.messages.messages.clear();
+    runner.Then([](QDialog& dialog) {
+      auto& options = dynamic_cast<frmOptions&>(dialog);
+      options.Window().dtbEntryTable.CurCell().LetRow(1);
+      options.Window().dtbEntryTable.CurCell().LetColumn(1);
+      options.Window().dtbEntryTable.UserSelectListItem(2);
+      options.Button("OK")->click();
+    });
+    window->mnuToolsOptions->trigger();
+    std::system(("chattr -i '" + folder.string() + "'").c_str());
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+    EXPECT_EQ(services.messages.messages[0].text,
+              "The options could not be stored in the settings file:\r\n" + settings.string() +
+                  "\r\n\r\nYou have no permission to write in that folder. They will not be there when the "
+                  "program starts again.");
+    EXPECT_EQ(ReadThemeIndexSetting(9), 1);
+  }
   SetCurrentThemeIndex(1);
 }
 
