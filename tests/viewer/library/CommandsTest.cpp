@@ -309,8 +309,8 @@ TEST_F(CommandsTest, APrintToAFileThatCannotBeWrittenIsNotPrintedAndSaysWhy) {
       {(dir.path() / "report.pdf").string(), "The printer could not write its temporary file", temporaryDisk.Mounted(),
        false, true},
   };
-  QPrinter& printer = CurrentPrinter();
-  const QString outputBefore = printer.outputFileName();
+  QPrinter* printer = nullptr;  // the library's, as the print dialog shows it
+  QString outputBefore;
   const QByteArray temporaryFolderBefore = qgetenv("TMPDIR");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -325,11 +325,14 @@ TEST_F(CommandsTest, APrintToAFileThatCannotBeWrittenIsNotPrintedAndSaysWhy) {
     watcher.onDialog = [&](QDialog& dialog) {
       auto* print = qobject_cast<QPrintDialog*>(&dialog);
       if (print == nullptr) return int(QDialog::Rejected);
-      print->printer()->setOutputFormat(QPrinter::PdfFormat);
-      print->printer()->setOutputFileName(QString::fromStdString(c.path));
+      if (printer == nullptr) outputBefore = print->printer()->outputFileName();
+      printer = print->printer();
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(QString::fromStdString(c.path));
       return int(QDialog::Accepted);
     };
     control.PL_PrintDocument();
+    ASSERT_NE(printer, nullptr);
     if (c.fullTemporaryFolder) qputenv("TMPDIR", temporaryFolderBefore);
     ASSERT_EQ(watcher.titles.size(), 1u);
     EXPECT_EQ(watcher.titles[0], "Print Error");
@@ -349,10 +352,10 @@ TEST_F(CommandsTest, APrintToAFileThatCannotBeWrittenIsNotPrintedAndSaysWhy) {
       EXPECT_FALSE(std::filesystem::exists(c.path));
     }
     // The printer goes on naming the file the user chose.
-    EXPECT_EQ(printer.outputFileName().toStdString(), c.path);
+    EXPECT_EQ(printer->outputFileName().toStdString(), c.path);
   }
   EXPECT_EQ(control.PageCount(), 2);
-  printer.setOutputFileName(outputBefore);
+  if (printer != nullptr) printer->setOutputFileName(outputBefore);
 }
 
 TEST_F(CommandsTest, PrintWithoutPagesShowsTheMessage) {
