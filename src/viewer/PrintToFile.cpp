@@ -48,61 +48,53 @@ PrintToFile::~PrintToFile() {
 bool PrintToFile::MayStart() {
   if (target_.isEmpty()) return true;
   if (!temporary_) {
-    ShowNotPrinted("The printer's temporary file could not be made.");
+    ShowNotPrinted("The printer's temporary file could not be made.", PrintEnd::NotStarted);
     return false;
   }
   const FileWriteProblem problem = FindFileWriteProblem(target_.toStdString());
   if (problem == FileWriteProblem::None) return true;
-  ShowNotPrinted(FileWriteProblemText(problem));
+  ShowNotPrinted(FileWriteProblemText(problem), PrintEnd::NotStarted);
   return false;
 }
 
 void PrintToFile::Finish(PrintEnd end) {
-  if (target_.isEmpty()) {
-    switch (end) {
-      case PrintEnd::Printed:
-        return;
-      case PrintEnd::NotStarted:
-        ShowNotPrinted("The report was not printed: the printer could not be started. Please check your printer.");
-        return;
-      case PrintEnd::PrinterError:
-        ShowNotPrinted("The report was not printed: the printer reported an error.");
-        return;
-      case PrintEnd::Stopped:
-        ShowNotPrinted("The report was not printed in full: an error stopped the printing before its last page.");
-        return;
-    }
-  }
-  std::string bytes;
   switch (end) {
-    case PrintEnd::NotStarted:
-      ShowNotPrinted("The printer could not be started.");
-      return;
-    case PrintEnd::Stopped:
-      ShowNotPrinted("An error stopped the printing.");
-      return;
-    case PrintEnd::PrinterError:
-      ShowNotPrinted("The printer reported an error.");
-      return;
     case PrintEnd::Printed:
       break;
+    case PrintEnd::NotStarted:
+      ShowNotPrinted("The printer could not be started.", end);
+      return;
+    case PrintEnd::PrinterError:
+      ShowNotPrinted("The printer reported an error.", end);
+      return;
+    case PrintEnd::Stopped:
+      ShowNotPrinted("An error stopped the printing before its last page.", end);
+      return;
   }
+  if (target_.isEmpty()) return;
+  std::string bytes;
   const std::string printed = temporary_->fileName().toStdString();
   if (!ReadWholeFile(printed, bytes) || !IsWholePdf(bytes)) {
     // The printer does not say why its file is short; the disk it is on may.
     const FileWriteProblem problem = FindFileWriteProblem(printed);
     ShowNotPrinted("The printer could not write its temporary file " + printed + "." +
-                   (problem == FileWriteProblem::None ? "" : " " + FileWriteProblemText(problem)));
+                       (problem == FileWriteProblem::None ? "" : " " + FileWriteProblemText(problem)),
+                   PrintEnd::PrinterError);
     return;
   }
   FileWriteWatch watch;
   if (WriteFileAtomically(target_.toStdString(), bytes)) return;
-  ShowNotPrinted(FileWriteProblemText(watch.Failed() ? watch.Problem() : FileWriteProblem::Other));
+  ShowNotPrinted(FileWriteProblemText(watch.Failed() ? watch.Problem() : FileWriteProblem::Other),
+                 PrintEnd::PrinterError);
 }
 
-void PrintToFile::ShowNotPrinted(const std::string& why) const {
+void PrintToFile::ShowNotPrinted(const std::string& why, PrintEnd end) const {
   if (target_.isEmpty()) {
-    ShowMessage(kTitle, why, MessageButtons::Ok, MessageIcon::Exclamation);
+    // What a printer printed before an error stopped it is on paper.
+    ShowMessage(kTitle,
+                (end == PrintEnd::Stopped ? "The report was not printed in full. " : "The report was not printed. ") +
+                    why + (end == PrintEnd::Stopped ? "" : " Please check your printer."),
+                MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
   ShowMessage(kTitle,

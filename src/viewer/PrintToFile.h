@@ -35,9 +35,9 @@ class PrintToFile {
   void Finish(PrintEnd end);
 
  private:
-  // For a file: that the report was not printed to it, `why`, and what is
-  // on disk; for the printer, `why` is the whole text.
-  void ShowNotPrinted(const std::string& why) const;
+  // That the report was not printed (to the file: which, and what is on
+  // disk), and `why`; `end` tells a printer's partial print.
+  void ShowNotPrinted(const std::string& why, PrintEnd end) const;
 
   QPrinter& printer_;
   QString target_;  // the chosen file; empty for a print to the printer

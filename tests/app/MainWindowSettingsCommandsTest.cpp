@@ -53,6 +53,16 @@ class MainWindowTaskCommandsTest : public testing::Test {
   }
   void TearDown() override { window.TakeApart(); }
   TaskListTable& Tasks() { return window->ActiveModeWindow()->TaskTable(); }
+  // The next Options window: the theme `index` chosen, then the button `key`.
+  void ChooseThemeInOptions(int32_t index, const char* key) {
+    runner.Then([index, key](QDialog& dialog) {
+      auto& options = dynamic_cast<frmOptions&>(dialog);
+      options.Window().dtbEntryTable.CurCell().LetRow(1);
+      options.Window().dtbEntryTable.CurCell().LetColumn(1);
+      options.Window().dtbEntryTable.UserSelectListItem(index);
+      options.Button(key)->click();
+    });
+  }
   static void AddTask(QDialog& dialog, const std::string& text) {
     TaskEditWindow& edit = dynamic_cast<frmTaskEdit&>(dialog).Window();
     edit.dtbParams.CurCell().LetRow(2);
@@ -155,26 +165,14 @@ TEST_F(MainWindowTaskCommandsTest, ARightClickInTheTaskTableOpensThePopUp) {
 }
 
 TEST_F(MainWindowTaskCommandsTest, OptionsOkAppliesTheStoredTheme) {
-  runner.Then([](QDialog& dialog) {
-    auto& options = dynamic_cast<frmOptions&>(dialog);
-    options.Window().dtbEntryTable.CurCell().LetRow(1);
-    options.Window().dtbEntryTable.CurCell().LetColumn(1);
-    options.Window().dtbEntryTable.UserSelectListItem(2);
-    options.Button("OK")->click();
-  });
+  ChooseThemeInOptions(2, "OK");
   window->mnuToolsOptions->trigger();
   EXPECT_EQ(CurrentThemeIndex(), 2);
   EXPECT_EQ(ReadThemeIndexSetting(9), 2);
   const ColorRef forest = InterfaceTheme().headingBackColor;
 
   // Cancel undoes the preview of another theme.
-  runner.Then([](QDialog& dialog) {
-    auto& options = dynamic_cast<frmOptions&>(dialog);
-    options.Window().dtbEntryTable.CurCell().LetRow(1);
-    options.Window().dtbEntryTable.CurCell().LetColumn(1);
-    options.Window().dtbEntryTable.UserSelectListItem(0);
-    options.Button("Cancel")->click();
-  });
+  ChooseThemeInOptions(0, "Cancel");
   window->mnuToolsOptions->trigger();
   EXPECT_EQ(CurrentThemeIndex(), 2);
   EXPECT_EQ(InterfaceTheme().headingBackColor, forest);
@@ -194,15 +192,11 @@ TEST_F(MainWindowTaskCommandsTest, OptionsOkSaysWhenTheOptionsCannotBeStored) {
     std::filesystem::remove(settings.string() + ".lock");
     SaveThemeIndexSetting(1);  // the folder and the settings file
     if (!lockMadeBefore) std::filesystem::remove(settings.string() + ".lock");
-    if (std::system(("chattr +i '" + folder.string() + "' 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "chattr is refused here";
+    if (std::system(("chattr +i '" + folder.string() + "' 2>/dev/null").c_str()) != 0) {
+      GTEST_SKIP() << "chattr is refused here";
+    }
     services.messages.messages.clear();
-    runner.Then([](QDialog& dialog) {
-      auto& options = dynamic_cast<frmOptions&>(dialog);
-      options.Window().dtbEntryTable.CurCell().LetRow(1);
-      options.Window().dtbEntryTable.CurCell().LetColumn(1);
-      options.Window().dtbEntryTable.UserSelectListItem(2);
-      options.Button("OK")->click();
-    });
+    ChooseThemeInOptions(2, "OK");
     window->mnuToolsOptions->trigger();
     std::system(("chattr -i '" + folder.string() + "'").c_str());
     ASSERT_EQ(services.messages.messages.size(), 1u);
