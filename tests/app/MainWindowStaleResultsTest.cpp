@@ -113,7 +113,7 @@ TEST_F(MainWindowStaleResultsTest, CalculateNamesAnUncomputedSeries) {
   window->mnuAnalysisCalculate->trigger();
   EXPECT_TRUE(life.NeedCalcPropulsion());
   std::string said;
-  for (const auto& w : services.messages.warnings) said += w.message + "\n";
+  for (const auto& w : services.messages.warnings) said += w.message + "\n" + w.location + "\n";
   EXPECT_NE(said.find("SP Series is not available"), std::string::npos) << said;
   EXPECT_EQ(said.find("Series series"), std::string::npos) << said;
 }

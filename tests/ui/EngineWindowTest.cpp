@@ -355,12 +355,10 @@ TEST_P(EngineWindowOnScreen, NewAnsweredYesExportsThenClearsWhateverTheExportDid
 // ---- Engine file ------------------------------------------------------------
 
 // An export that cannot be written names the file and the cause, as the
-// program's other exports do: a device and a disk that fills while the file
-// is written (the check before found room). Nothing is written, and the
-// engine still counts as changed.
+// program's other exports do: a device and a full disk. Nothing is written,
+// and the engine still counts as changed.
 TEST_P(EngineWindowOnScreen, AnExportThatCannotBeWrittenNamesTheCause) {
   test::FullDisk disk(folder.path() / "disk");
-  if (disk.Mounted()) disk.Free(4096);  // room for the check's trial, not for the file
   struct Case {
     std::string path;
     const char* why;
@@ -468,10 +466,12 @@ TEST_P(EngineWindowOnScreen, UnwritableTargetIsReportedAndTheCloseQuestionStillC
     Press(window, "Cancel");
   });
   EXPECT_EQ(EditEngineCopy(project, engine), 2);
-  ASSERT_EQ(services.messages.warnings.size(), 1u);
-  EXPECT_NE(services.messages.warnings[0].message.find("engine.engn"), std::string::npos);
-  ASSERT_EQ(services.messages.messages.size(), 1u);
-  EXPECT_EQ(services.messages.messages[0].text, kQuestion);
+  EXPECT_TRUE(services.messages.warnings.empty());
+  ASSERT_EQ(services.messages.messages.size(), 2u);
+  EXPECT_EQ(services.messages.messages[0].text, "The engine file could not be written to:\r\n" +
+                                                    (notAFolder / "engine.engn").string() +
+                                                    "\r\n\r\nThe folder does not exist. Nothing was written.");
+  EXPECT_EQ(services.messages.messages[1].text, kQuestion);
 }
 
 TEST_P(EngineWindowOnScreen, MissingFileLeavesTheEngineAndLegacyFilterReadsAnyName) {
