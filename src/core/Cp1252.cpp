@@ -79,16 +79,4 @@ std::string Utf8ToCp1252ForReading(std::string_view text, bool* questionMarked) 
   return Encode(ComposeLatinLetters(text), true, questionMarked);
 }
 
-bool FitsCp1252(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
-      ++i;
-    } else if (EncodeCodePoint(NextCodePoint(text, i)) < 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace varnel

@@ -11,8 +11,6 @@ namespace varnel {
 
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text);
-// Whether every character of the UTF-8 `text` has a byte in the code page.
-bool FitsCp1252(std::string_view text);
 
 // A text written for people to read (reports, the legacy project file): its
 // letters composed first (ComposeLatinLetters), so that a letter typed with a

@@ -155,13 +155,19 @@ void ReportDamagedFile(const std::string& path, const std::string& bytes) {
 class SettingsFileLock {
  public:
   explicit SettingsFileLock(const std::string& settingsPath) {
-    fd_ = ::open((settingsPath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) return;
+    const std::string lockPath = settingsPath + ".lock";
+    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+      // The lock file is the first file a write makes in the folder.
+      NoteFileWriteFailure(FileWriteProblemOfError(errno, lockPath));
+      return;
+    }
     int status = 0;
     do {
       status = ::flock(fd_, LOCK_EX);
     } while (status != 0 && errno == EINTR);
     if (status != 0) {
+      NoteFileWriteFailure(FileWriteProblem::Other);
       ::close(fd_);
       fd_ = -1;
     }
@@ -427,11 +433,17 @@ std::optional<SettingsContent> SettingsStore::LoadForUpdate() const {
 bool SettingsStore::Update(const std::function<bool(SettingsContent&)>& change) {
   if (path_.empty()) return false;
   const std::string folder = std::filesystem::path(path_).parent_path().string();
-  if (!EnsureFolderExists(folder)) return false;
+  if (!EnsureFolderExists(folder)) {
+    NoteFileWriteFailure(FindFileWriteProblem(path_));
+    return false;
+  }
   const SettingsFileLock lock(path_);
   if (!lock.Held()) return false;
   std::optional<SettingsContent> content = LoadForUpdate();
-  if (!content) return false;
+  if (!content) {
+    NoteFileWriteFailure(FileWriteProblem::Other);
+    return false;
+  }
   if (!change(*content)) return true;
   return Save(*content);
 }

@@ -84,6 +84,34 @@ int32_t CharacterOf(int32_t vk) {
   }
 }
 
+// The text with its last group filled up with zeros when it ends in a group
+// of the user's locale not yet typed in full ("1.2" under a locale that
+// groups with "." is tested as "1.200").
+std::string WithLastGroupFilled(const std::string& text) {
+  const NumberLocale& locale = CurrentLocale();
+  const std::string& separator = locale.groupSeparator;
+  if (separator.empty() || separator == locale.decimalSeparator) return text;
+  const size_t at = text.rfind(separator);
+  if (at == std::string::npos) return text;
+  const size_t typed = text.size() - at - separator.size();
+  if (typed > 2 || text.find_first_not_of("0123456789", at + separator.size()) != std::string::npos) return text;
+  return text + std::string(3 - typed, '0');
+}
+
+// Whether the text is (the start of) a number as GetDoubleFromString reads
+// it whole: one of the user's locale, grouped as it groups, or else one with
+// "." as its decimal point and no grouping.
+bool ReadsAsTypedNumber(const std::string& text) {
+  static const NumberLocale kPointWithoutGroups = [] {
+    NumberLocale locale;
+    locale.groupSeparator = locale.decimalSeparator;  // no grouping
+    return locale;
+  }();
+  double value = 0;
+  return ReadsAsLocaleNumber(text) || ReadsAsLocaleNumber(WithLastGroupFilled(text)) ||
+         TryParseLocaleNumber(text, value, kPointWithoutGroups);
+}
+
 }  // namespace
 
 bool ReadsAsLocaleNumber(std::string_view text) {
@@ -105,7 +133,10 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
       return;
     }
     if (keyAscii == kUpperE) keyAscii = kLowerE;
-    if (DecimalSeparatorCode() == kPoint ? keyAscii == kComma : keyAscii == kPoint) {
+    // Under a locale whose decimal separator is the comma, a "." stays: the
+    // text reads as a number of the locale where the "." groups as the
+    // locale groups, else with the "." as its decimal point.
+    if (DecimalSeparatorCode() == kPoint && keyAscii == kComma) {
       keyAscii = 0;
       return;
     }
@@ -153,7 +184,7 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
       if (exponent.empty() || exponent == "-" || exponent == "+") exponent += "0";
       test = candidate.substr(0, e) + "e" + exponent;
     }
-    if (!ReadsAsLocaleNumber(test)) keyAscii = 0;
+    if (!ReadsAsTypedNumber(test)) keyAscii = 0;
   } catch (...) {
     keyAscii = 0;
   }

@@ -16,7 +16,10 @@ class DataGrid;
 // dropped and a Tab key-down is sent instead; Escape passes, so it ends the
 // edit as in any other cell. A "-" also moves the caret to the front. An
 // "e" (or its exponent's sign) passes when a digit after it would make a
-// number; the digits typed next are the exponent.
+// number; the digits typed next are the exponent. A key passes when the
+// text it makes is (the start of) a number as GetDoubleFromString reads it
+// whole: under a decimal comma a "." groups where it stands as the locale
+// groups, and is the decimal point elsewhere ("87.654", "7000.5").
 void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii);
 
 // Whether a text reads as a number in the user's locale: plain signed

@@ -65,10 +65,13 @@ void RecordNotAvailable(std::string_view what) {
   AddCalcError(std::string(what) + " is not available");
 }
 
-// "Gawn AEW series"; an index that names no series by its number.
+// "Gawn AEW series", "SP Series" (a label that says "Series" already gets
+// no second one); an index that names no series by its number.
 std::string SeriesText(const clsMVPropellerSeries& series, int32_t index) {
   if (index >= 0 && index <= clsMVPropellerSeries::kKaplanCylinder) {
-    return series.SeriesLabel(index) + " series";
+    const std::string label = series.SeriesLabel(index);
+    if (label.ends_with(" Series")) return label;
+    return label + " series";
   }
   return "Propeller series " + std::to_string(index);
 }

@@ -1,14 +1,13 @@
 // Engine files: the ".engn" JSON document with the blocks "Project",
 // "Units" and "Engine", written and read by the engine editor; the legacy
 // ".eng" block/tag file is read only.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
 #include "core/CriticalError.h"
+#include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "files/dialect/DocumentFaultsAsLines.h"
@@ -23,15 +22,8 @@ namespace varnel {
 
 namespace {
 constexpr const char* kEngineObject = "Marivolta Common Engine Object";
-
-// Whether `path` can be written: an existing file must be writable, and its
-// folder must be a folder we may create files in.
-bool CanWriteFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (std::filesystem::exists(path, error)) return ::access(path.c_str(), W_OK) == 0;
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
-}
+// How the file messages name an engine file.
+constexpr const char* kEngineFile = "engine file";
 
 bool CanReadFile(const std::filesystem::path& path) {
   std::error_code error;
@@ -118,26 +110,29 @@ void EngineEditor::ExportEngineFile() {
   if (!answer.accepted || answer.path.empty() || answer.filterIndex == -1) return;
 
   const std::string path = answer.path;
+  if (RefuseUnwritableFile(kEngineFile, path)) return;
   const std::string previousPath = engine_->ImportFilePath();
-  bool written = CanWriteFile(path);
-  if (written) {
-    engine_->LetImportFilePath(path);
-    clsMVFileJSON file;
-    project_->LetProjectID("");
-    project_->LetDescription(kEngineObject);
-    project_->LetFileName(GetFileNameFromPath(path));
-    project_->LetFileFolder(GetFolderFromPath(path));
-    project_->LetFilePath(path);
-    written = project_->WriteFileBlock(file) == 1;
-    written = engine_->Units()->WriteFileBlock(file) == 1 && written;
-    written = engine_->WriteFileBlock(file) == 1 && written;
-    // A document with a failed block is not written: the file on disk stays whole.
-    written = written && file.WriteFile(path);
-  }
+  engine_->LetImportFilePath(path);
+  clsMVFileJSON file;
+  project_->LetProjectID("");
+  project_->LetDescription(kEngineObject);
+  project_->LetFileName(GetFileNameFromPath(path));
+  project_->LetFileFolder(GetFolderFromPath(path));
+  project_->LetFilePath(path);
+  bool written = project_->WriteFileBlock(file) == 1;
+  written = engine_->Units()->WriteFileBlock(file) == 1 && written;
+  written = engine_->WriteFileBlock(file) == 1 && written;
+  // A document with a failed block is not written: the file on disk stays whole.
+  FileWriteWatch watch;
+  written = written && file.WriteFile(path);
   if (!written) {
     engine_->LetImportFilePath(previousPath);
-    ShowWarningMessage(WarningKind::Warning, "The engine file could not be written:\r\n" + path,
-                       "writing Engine project file");
+    if (watch.Failed()) {
+      ShowFileNotWritten(kEngineFile, path, watch.Problem());
+    } else {
+      ShowWarningMessage(WarningKind::Warning, "The engine file could not be written:\r\n" + path,
+                         "writing Engine project file");
+    }
     return;
   }
   engineChanged_ = false;

@@ -1,10 +1,13 @@
 #include "ui/OptionsWindow.h"
 
 #include "core/ErrorTrap.h"
+#include "core/FileWriteCheck.h"
+#include "core/UserMessages.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ProgramHelp.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ReportSettings.h"
+#include "platform/SettingsStore.h"
 #include "platform/modMVDataTable.h"
 #include "platform/modMVEmailClient.h"
 #include "platform/modMVKeyPress.h"
@@ -232,6 +235,7 @@ void OptionsWindow::Ok() {
   SetCurrentThemeIndex(themeIndex_);
   // Only what differs from what the window read is written: the settings
   // file is shared with every running copy of the program.
+  FileWriteWatch watch;
   if (themeIndex_ != asRead_.themeIndex) SaveThemeIndexSetting(static_cast<int16_t>(themeIndex_));
   preparedBy_ = WithoutPlaceholder(preparedBy_);
   if (messagingIndex_ != asRead_.messagingIndex || resolveName_ != asRead_.resolveName)
@@ -243,6 +247,12 @@ void OptionsWindow::Ok() {
   // The layout and the page it names go together, or not at all.
   if (layoutIndex_ != asRead_.layoutIndex || StoredValues(pageLayout_) != StoredValues(asRead_.pageLayout))
     Store().save(static_cast<int16_t>(layoutIndex_), pageLayout_);
+  if (watch.Failed()) {
+    ShowMessage("File Write Error",
+                "The options could not be stored in the settings file:\r\n" + ProgramSettingsFilePath() + "\r\n\r\n" +
+                    FileWriteProblemText(watch.Problem()) + " They will not be there when the program starts again.",
+                MessageButtons::Ok, MessageIcon::Exclamation);
+  }
   SetQueryReportSettings();
   Unload();
 }

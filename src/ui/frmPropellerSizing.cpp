@@ -1,8 +1,8 @@
 #include "ui/frmPropellerSizing.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPushButton>
+#include <optional>
 
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
@@ -10,6 +10,7 @@
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "platform/qt/ThemeDecoration.h"
+#include "platform/qt/WaitCursor.h"
 #include "ui/EscapeIsCancel.h"
 
 namespace varnel {
@@ -91,9 +92,11 @@ void frmPropellerSizing::OnPanelClick(int number) {
   }
   // "Size" works under the wait cursor.
   const bool size = number == PropellerSizingWindow::kPanelSize;
-  if (size) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  window_.PanelClick(number);
-  if (size) QGuiApplication::restoreOverrideCursor();
+  {
+    std::optional<WaitCursor> wait;
+    if (size) wait.emplace();
+    window_.PanelClick(number);
+  }
   if (button) button->setDown(false);
 }
 
@@ -113,12 +116,11 @@ void QtPropellerSizingWindow::ShowModal(ProjectObjects& objects) {
   PropellerSizingWindow window(objects, solver_);
   window.Load();
   // The Calculate's wait cursor is lifted while the window is open.
-  QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
   {
+    ArrowPointer arrow;
     frmPropellerSizing dialog(window, QApplication::activeWindow());
     RunModal(dialog);
   }
-  QGuiApplication::restoreOverrideCursor();
   if (!window.Unloaded()) window.Unload();
 }
 

@@ -215,6 +215,7 @@ PrinterSurface::~PrinterSurface() { End(); }
 
 bool PrinterSurface::Begin() {
   End();
+  pageRefused_ = false;
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(&printer_)) {
     painter_.reset();
@@ -226,13 +227,18 @@ bool PrinterSurface::Begin() {
 
 bool PrinterSurface::NewPage() {
   FlushLines();
-  return painter_ && printer_.newPage();
+  const bool started = painter_ && printer_.newPage();
+  if (painter_ && !started) pageRefused_ = true;
+  return started;
 }
 
-void PrinterSurface::End() {
+bool PrinterSurface::End() {
+  if (!painter_) return true;
   FlushLines();
-  if (painter_) painter_->end();
+  const bool ended = painter_->end();
   painter_.reset();
+  const QPrinter::PrinterState state = printer_.printerState();
+  return ended && !pageRefused_ && state != QPrinter::Error && state != QPrinter::Aborted;
 }
 
 QPainter* PrinterSurface::ActivePainter() { return painter_ ? painter_.get() : nullptr; }

@@ -127,15 +127,20 @@ class PrinterSurface final : public DrawingSurface {
   explicit PrinterSurface(QPrinter& printer);
   ~PrinterSurface() override;
 
+  // False when the printer's painter does not begin.
   bool Begin();
   bool NewPage();
-  void End();
+  // False when the painter did not end cleanly or the printer reported an
+  // error (or a page could not be started): what was printed is not whole.
+  // True when nothing was begun.
+  bool End();
 
  protected:
   QPainter* ActivePainter() override;
 
  private:
   QPrinter& printer_;
+  bool pageRefused_ = false;
   std::unique_ptr<QPainter> painter_;
 };
 

@@ -165,7 +165,8 @@ void MetafileRecorder::LineTo(double x, double y) {
 }
 
 void MetafileRecorder::ExtTextOut(double x, double y, const std::string& text) {
-  const std::string bytes = Utf8ToCp1252(text);
+  // A text for people to read, encoded as the report's own texts are.
+  const std::string bytes = Utf8ToCp1252ForReading(text);
   Record(kExtTextOut,
          {Coordinate(y), Coordinate(x),
           static_cast<uint16_t>(CheckedInt16(static_cast<int64_t>(bytes.size()))), 0},

@@ -1,12 +1,12 @@
 #include "viewer/modCSV.h"
 
 #include <QClipboard>
-#include <QCursor>
 #include <QGuiApplication>
 
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
 #include "core/UserMessages.h"
+#include "platform/qt/WaitCursor.h"
 #include "viewer/ExportTarget.h"
 #include "viewer/LibrarySupport.h"
 #include "viewer/ViewerState.h"
@@ -40,11 +40,6 @@ Grid CollectPage(const PLPage& page) {
   return grid;
 }
 
-struct RestoreCursor {
-  RestoreCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-  ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
 
 std::string BuildCSVPageText(const Grid& grid, const std::string& separator) {
@@ -68,7 +63,7 @@ void ExportCSV(PLDocument& document, const std::string& path, int16_t toClipboar
   if (!ExportMayStart(guard)) return;
   const bool clipboard = toClipboard == kTrue;
   if (!clipboard && ExportTargetRefused(path)) return;
-  RestoreCursor cursor;
+  WaitCursor cursor;
   ErrorTrap trap = LibraryTrap("exporting to CSV file.");
   std::string accumulated;
   for (int32_t i = 0; i < document.PageCount; ++i) {

@@ -1,7 +1,5 @@
 #include "viewer/modDXF.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +9,7 @@
 #include "core/VbError.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "platform/modMVSystemUtilities.h"
+#include "platform/qt/WaitCursor.h"
 #include "viewer/ExportTarget.h"
 #include "viewer/FixedPointText.h"
 #include "viewer/ViewerState.h"
@@ -411,9 +410,8 @@ void ExportDocumentToDXF(PLDocument& document, PLViewSurfaces& surfaces, const s
     return;
   if (tDxf.DefaultDXFUnit != -1) unit = tDxf.DefaultDXFUnit;
   if (unit == -1) {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    ArrowPointer arrow;
     unit = tAsker != nullptr ? tAsker() : AskUnitWithDialog();
-    QGuiApplication::restoreOverrideCursor();
   }
   const std::string folder = GetFolderFromPath(path);
   const std::string baseName = GetFileBaseName(path);

@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "platform/qt/WaitCursor.h"
 #include "viewer/ExportTarget.h"
 #include "viewer/FixedPointText.h"
 #include "viewer/JpegEncoding.h"
@@ -394,10 +393,7 @@ std::string EncodeImageForPDF(const std::string& path, int16_t& encoded, int32_t
 
 void EncodeImageFileAsJPEG(const std::string& path, std::string& bytes, int32_t& width,
                            int32_t& height, uint8_t& bitsPerComponent) {
-  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  struct RestoreCursor {
-    ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
-  } restore;
+  WaitCursor wait;
   PictureHolder picture;
   picture.Load(path);
   ProcessPendingRepaints();

@@ -1,10 +1,8 @@
 #include "viewer/modRender.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include "core/UserMessages.h"
 #include "platform/qt/FileDialogService.h"
+#include "platform/qt/WaitCursor.h"
 #include "viewer/DrawingSurface.h"
 #include "viewer/ViewerState.h"
 #include "viewer/ViewerUtil.h"
@@ -75,18 +73,6 @@ bool AskForPath(const PLViewSurfaces& surfaces, int32_t target, std::string& pat
   return true;
 }
 
-class HourglassCursor {
- public:
-  HourglassCursor() {
-    if (qGuiApp != nullptr) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  }
-  ~HourglassCursor() {
-    if (qGuiApp != nullptr) QGuiApplication::restoreOverrideCursor();
-  }
-  HourglassCursor(const HourglassCursor&) = delete;
-  HourglassCursor& operator=(const HourglassCursor&) = delete;
-};
-
 void RenderPreview(PLDocument& document, PLViewSurfaces& surfaces, ErrorTrap& trap) {
   if (document.Zoom < 5 && !RedrawState().RedrawingDirectly)
     SetPreviewRedrawMode(document, surfaces, kFalse);
@@ -104,30 +90,36 @@ void RenderPreview(PLDocument& document, PLViewSurfaces& surfaces, ErrorTrap& tr
   if (surfaces.picPage != nullptr) surfaces.picPage->End();
 }
 
-void RenderPrinter(PLDocument& document, PLViewSurfaces& surfaces, int32_t& firstPage,
-                   int32_t& lastPage, ErrorTrap& trap) {
+PrintEnd RenderPrinter(PLDocument& document, PLViewSurfaces& surfaces, int32_t& firstPage,
+                       int32_t& lastPage, ErrorTrap& trap) {
   const double zoom = document.Zoom;
   document.Zoom = 1;
   if (firstPage < 1) firstPage = 1;
   if (lastPage < 1) lastPage = document.PageCount;
   std::unique_ptr<PrinterSurface> printer;
+  PrintEnd end = PrintEnd::Printed;
   for (int32_t i = firstPage - 1; i <= lastPage - 1; ++i) {
     const bool goOn = trap.Run([&] {
       CheckedInt16(int64_t{i});
       if (!printer) {
         printer = std::make_unique<PrinterSurface>(CurrentPrinter());
-        if (!printer->Begin()) throw VbError(482, "Printer", "Printer error");
+        if (!printer->Begin()) {
+          end = PrintEnd::NotStarted;
+          return;
+        }
         ViewerState().PrinterDrawing = printer.get();
       } else {
         printer->NewPage();
       }
       DrawPage(document, surfaces, i, kTargetPrinter, kFalse);
     });
-    if (!goOn) break;
+    if (!goOn && end == PrintEnd::Printed) end = PrintEnd::Stopped;
+    if (end != PrintEnd::Printed) break;
   }
   ViewerState().PrinterDrawing = nullptr;
-  if (printer) printer->End();
+  if (printer && !printer->End() && end == PrintEnd::Printed) end = PrintEnd::PrinterError;
   document.Zoom = zoom;
+  return end;
 }
 
 }  // namespace
@@ -169,7 +161,7 @@ void RenderDocument(PLDocument& document, PLViewSurfaces& surfaces, int32_t targ
   }
   if (!AskForPath(surfaces, target, path)) return;
   ProcessPendingRepaints();
-  HourglassCursor hourglass;
+  WaitCursor hourglass;
   trap.Run([&] {
     switch (target) {
       case kTargetPDF:
@@ -188,6 +180,15 @@ void RenderDocument(PLDocument& document, PLViewSurfaces& surfaces, int32_t targ
       }
     }
   });
+}
+
+PrintEnd PrintDocumentPages(PLDocument& document, PLViewSurfaces& surfaces, int32_t& firstPage,
+                           int32_t& lastPage) {
+  if (document.PageCount == 0) return PrintEnd::NotStarted;
+  ReportEntityCreationErrors();
+  InstallDocumentDrawingHooks();
+  ErrorTrap trap = LibraryTrap("displaying preview of document");
+  return RenderPrinter(document, surfaces, firstPage, lastPage, trap);
 }
 
 void PaginateDocument(PLDocument& document, PLViewSurfaces& surfaces) {

@@ -18,6 +18,17 @@ namespace varnel {
 void RenderDocument(PLDocument& document, PLViewSurfaces& surfaces, int32_t target,
                     std::string& path, int16_t toClipboard, int32_t& firstPage, int32_t& lastPage,
                     int16_t showErrors);
+// How a print to the printer ended.
+enum class PrintEnd {
+  Printed,
+  NotStarted,    // the printer's painter did not begin: nothing was printed
+  PrinterError,  // the painter did not end cleanly or the printer reported an error
+  Stopped,       // a run-time error ended it before its last page
+};
+// Prints the range as RenderDocument does for the printer (run-time errors
+// shown), and says how it ended. A document without pages is not started.
+PrintEnd PrintDocumentPages(PLDocument& document, PLViewSurfaces& surfaces, int32_t& firstPage,
+                            int32_t& lastPage);
 // Measures every page at zoom 1 and moves what does not fit onto new pages.
 void PaginateDocument(PLDocument& document, PLViewSurfaces& surfaces);
 // Tells of entities the host asked for that were rejected (every time, until

@@ -11,6 +11,11 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/frmVarnel.h"
 #include "dataobjects/clsMVUnits.h"
 #include "files/modFileExport.h"
@@ -19,6 +24,7 @@
 #include "model/ProjectLifeCycle.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ReportSettings.h"
+#include "platform/SettingsStore.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/ScriptedModalRunner.h"
@@ -47,6 +53,16 @@ class MainWindowTaskCommandsTest : public testing::Test {
   }
   void TearDown() override { window.TakeApart(); }
   TaskListTable& Tasks() { return window->ActiveModeWindow()->TaskTable(); }
+  // The next Options window: the theme `index` chosen, then the button `key`.
+  void ChooseThemeInOptions(int32_t index, const char* key) {
+    runner.Then([index, key](QDialog& dialog) {
+      auto& options = dynamic_cast<frmOptions&>(dialog);
+      options.Window().dtbEntryTable.CurCell().LetRow(1);
+      options.Window().dtbEntryTable.CurCell().LetColumn(1);
+      options.Window().dtbEntryTable.UserSelectListItem(index);
+      options.Button(key)->click();
+    });
+  }
   static void AddTask(QDialog& dialog, const std::string& text) {
     TaskEditWindow& edit = dynamic_cast<frmTaskEdit&>(dialog).Window();
     edit.dtbParams.CurCell().LetRow(2);
@@ -149,29 +165,48 @@ TEST_F(MainWindowTaskCommandsTest, ARightClickInTheTaskTableOpensThePopUp) {
 }
 
 TEST_F(MainWindowTaskCommandsTest, OptionsOkAppliesTheStoredTheme) {
-  runner.Then([](QDialog& dialog) {
-    auto& options = dynamic_cast<frmOptions&>(dialog);
-    options.Window().dtbEntryTable.CurCell().LetRow(1);
-    options.Window().dtbEntryTable.CurCell().LetColumn(1);
-    options.Window().dtbEntryTable.UserSelectListItem(2);
-    options.Button("OK")->click();
-  });
+  ChooseThemeInOptions(2, "OK");
   window->mnuToolsOptions->trigger();
   EXPECT_EQ(CurrentThemeIndex(), 2);
   EXPECT_EQ(ReadThemeIndexSetting(9), 2);
   const ColorRef forest = InterfaceTheme().headingBackColor;
 
   // Cancel undoes the preview of another theme.
-  runner.Then([](QDialog& dialog) {
-    auto& options = dynamic_cast<frmOptions&>(dialog);
-    options.Window().dtbEntryTable.CurCell().LetRow(1);
-    options.Window().dtbEntryTable.CurCell().LetColumn(1);
-    options.Window().dtbEntryTable.UserSelectListItem(0);
-    options.Button("Cancel")->click();
-  });
+  ChooseThemeInOptions(0, "Cancel");
   window->mnuToolsOptions->trigger();
   EXPECT_EQ(CurrentThemeIndex(), 2);
   EXPECT_EQ(InterfaceTheme().headingBackColor, forest);
+  SetCurrentThemeIndex(1);
+}
+
+// Options OK when the settings file cannot be written (its folder made
+// immutable; root too is refused there): the message says that the options
+// were not stored, where and why, whether the settings file's lock was made
+// before or is the first file the write needs.
+TEST_F(MainWindowTaskCommandsTest, OptionsOkSaysWhenTheOptionsCannotBeStored) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder immutable";
+  const std::filesystem::path settings = ProgramSettingsFilePath();
+  const std::filesystem::path folder = settings.parent_path();
+  for (const bool lockMadeBefore : {true, false}) {
+    SCOPED_TRACE(lockMadeBefore ? "lock made before" : "no lock yet");
+    std::filesystem::remove(settings.string() + ".lock");
+    SaveThemeIndexSetting(1);  // the folder and the settings file
+    if (!lockMadeBefore) std::filesystem::remove(settings.string() + ".lock");
+    if (std::system(("chattr +i '" + folder.string() + "' 2>/dev/null").c_str()) != 0) {
+      GTEST_SKIP() << "chattr is refused here";
+    }
+    services.messages.messages.clear();
+    ChooseThemeInOptions(2, "OK");
+    window->mnuToolsOptions->trigger();
+    std::system(("chattr -i '" + folder.string() + "'").c_str());
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+    EXPECT_EQ(services.messages.messages[0].text,
+              "The options could not be stored in the settings file:\r\n" + settings.string() +
+                  "\r\n\r\nYou have no permission to write in that folder. They will not be there when the "
+                  "program starts again.");
+    EXPECT_EQ(ReadThemeIndexSetting(9), 1);
+  }
   SetCurrentThemeIndex(1);
 }
 

@@ -11,6 +11,7 @@
 
 #include "ProgramWindowFixture.h"
 #include "model/clsMVITTC78Expansion.h"
+#include "model/clsMVPropellerSeries.h"
 #include "model/clsMVPropellerSizing.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGrid.h"
@@ -101,6 +102,21 @@ class MainWindowStaleResultsTest : public test::ProgramWindowTest {
     return {Records(), Shown(resistance->ResultsGrid()), Shown(propulsion->ResultsGrid())};
   }
 };
+
+// A propeller series without a computation here is accepted when chosen;
+// Calculate names it, its label ("SP Series") said once.
+TEST_F(MainWindowStaleResultsTest, CalculateNamesAnUncomputedSeries) {
+  window->mnuViewPropulsion->trigger();
+  life.Objects().propellerSeries->LetSeries(clsMVPropellerSeries::kSPSeries);
+  life.SetNeedCalcPropulsion(true);
+  services.messages.warnings.clear();
+  window->mnuAnalysisCalculate->trigger();
+  EXPECT_TRUE(life.NeedCalcPropulsion());
+  std::string said;
+  for (const auto& w : services.messages.warnings) said += w.message + "\n" + w.location + "\n";
+  EXPECT_NE(said.find("SP Series is not available"), std::string::npos) << said;
+  EXPECT_EQ(said.find("Series series"), std::string::npos) << said;
+}
 
 TEST_F(MainWindowStaleResultsTest, AReportAfterAFailedCalculateSaysItsResultsAreNotCalculated) {
   window->mnuAnalysisCalculate->trigger();

@@ -152,6 +152,12 @@ TEST(BasicDataFunctions, GetDoubleFromStringUnderACommaLocale) {
       {"12.50", 12.5},
       {"12.5 m", 12.5},
       {"12,5 m", 12.5},
+      // Grouped as the locale groups, or else not a grouped number at all.
+      {"87.654", 87654},
+      {"1.234.567", 1234567},
+      {"7000.5", 7000.5},
+      {"0.250", 0.25},
+      {"1.2345", 1.2345},
       {"-0,25kg", -0.25},
       {"abc", 0},
   };

@@ -53,11 +53,6 @@ TEST(Cp1252, WhatCannotBeEncodedBecomesAQuestionMark) {
   };
   for (const ByteCase& c : cases) {
     EXPECT_EQ(Utf8ToCp1252(c.text), c.bytes) << c.bytes;
-    EXPECT_FALSE(FitsCp1252(c.text)) << c.bytes;
-  }
-  // A text every character of which has a byte fits, "?" itself included.
-  for (const char* text : {"", "plain?", "caf\xC3\xA9 \xE2\x82\xAC 5", "\xC2\x81"}) {
-    EXPECT_TRUE(FitsCp1252(text)) << text;
   }
 }
 

@@ -70,7 +70,14 @@ TEST(KeyPress, TypedTextAsTheNumericFilterLetsItThrough) {
       {".", "123", false, "7", "7", 1},        // over the whole text: the key alone
       {".", "123", false, "-", "-", 1},
       {".", "12", true, "\b", "1", 1},
-      {",", "", false, "1.5", "15", 2},
+      // Under the comma a "." stays where the text still reads whole: grouped
+      // as the locale groups, or with the "." as its decimal point.
+      {",", "", false, "1.5", "1.5", 3},
+      {",", "", false, "7000.5", "7000.5", 6},
+      {",", "", false, "87.654", "87.654", 6},
+      {",", "", false, "1.234.567,5", "1.234.567,5", 11},
+      {",", "", false, "1.2.3", "1.23", 4},    // a group of one digit is no group
+      {",", "", false, "1,5.", "1,5", 3},
       {",", "", false, "1,5", "1,5", 3},
       {",", "", false, ",", "", 0},            // no 0,0 for the comma
       {",", "", false, "1,5E", "1,5e", 4},
@@ -115,7 +122,7 @@ TEST(KeyPress, KeyRulesOutsideAGrid) {
   };
   const Case cases[] = {
       {".", 'E', 'e'}, {".", ',', 0}, {".", ' ', 0}, {".", '.', '.'}, {".", 'x', 'x'},
-      {".", 22, 22},   {".", 3, 3},   {".", 8, 8},   {",", '.', 0},   {",", ',', ','},
+      {".", 22, 22},   {".", 3, 3},   {".", 8, 8},   {",", '.', '.'}, {",", ',', ','},
       {".", 27, 27},
   };
   RecordingSink sink;

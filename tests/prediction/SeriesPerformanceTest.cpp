@@ -230,6 +230,7 @@ TEST_F(SeriesPerformance, MissingComputationsFailWithTheirName) {
       {"Gawn KCA series is not available", 0, 2, 0, 0, 10},
       {"Kaplan 33 series is not available", 0, 5, 0, 0, 10},
       {"Cycloidal series is not available", 0, 9, 0, 0, 0},
+      {"SP Series is not available", 0, 8, 0, 0, 0},
       {"Aligned series is not available", 1, 0, 0, 0, 0},
       {"B Series cavitation breakdown correction is not available", 0, 0, 0, 1, 0},
       {"Equiv profile scale correction is not available", 0, 0, 2, 0, 0},

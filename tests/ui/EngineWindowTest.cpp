@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 
@@ -21,6 +22,7 @@
 #include "platform/DataGridClipboard.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
+#include "support/FullDisk.h"
 #include "support/TestServices.h"
 #include "support/qt/ScopedUserLocale.h"
 #include "ui/UiTestSupport.h"
@@ -352,6 +354,49 @@ TEST_P(EngineWindowOnScreen, NewAnsweredYesExportsThenClearsWhateverTheExportDid
 
 // ---- Engine file ------------------------------------------------------------
 
+// An export that cannot be written names the file and the cause, as the
+// program's other exports do: a device and a full disk. Nothing is written,
+// and the engine still counts as changed.
+TEST_P(EngineWindowOnScreen, AnExportThatCannotBeWrittenNamesTheCause) {
+  test::FullDisk disk(folder.path() / "disk");
+  struct Case {
+    std::string path;
+    const char* why;
+    bool possible;
+  };
+  const Case cases[] = {
+      {"/dev/full", "The name is that of a folder or a device, not of a file.", true},
+      {(folder.path() / "disk" / "main.engn").string(), "The disk is full.", disk.Mounted()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    if (!c.possible) {
+      std::cout << "not tried here: " << c.path << "\n";
+      continue;
+    }
+    auto engine = ValidEngine();
+    engine->LetImportFilePath("/engines/twin.engn");
+    services.messages.messages.clear();
+    dialogs.Choose(c.path);
+    Script([&](frmMVEngine& window) {
+      Type(window.EntryTable().Grid(), 1, 1, "Changed");
+      Press(window, "Export");
+      services.messages.answers.push_back(MessageAnswer::No);  // the close question: still changed
+      Press(window, "Cancel");
+    });
+    EditEngineCopy(project, engine);
+    ASSERT_EQ(services.messages.messages.size(), 2u);
+    EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+    EXPECT_EQ(services.messages.messages[0].text,
+              "The engine file could not be written to:\r\n" + c.path + "\r\n\r\n" + c.why + " Nothing was written.");
+    EXPECT_EQ(services.messages.messages[1].text, kQuestion);
+    EXPECT_TRUE(services.messages.warnings.empty());
+    if (c.path != "/dev/full") {
+      EXPECT_FALSE(std::filesystem::exists(c.path));
+    }
+  }
+}
+
 TEST_P(EngineWindowOnScreen, ExportedFileReadsWithJqAndImportsAsTheSameEngine) {
   ASSERT_FALSE(RunCommand("command -v jq").empty()) << "jq is missing: install the Debian package jq";
   ASSERT_FALSE(RunCommand("command -v iconv").empty()) << "iconv is missing: install the Debian package libc-bin";
@@ -421,10 +466,12 @@ TEST_P(EngineWindowOnScreen, UnwritableTargetIsReportedAndTheCloseQuestionStillC
     Press(window, "Cancel");
   });
   EXPECT_EQ(EditEngineCopy(project, engine), 2);
-  ASSERT_EQ(services.messages.warnings.size(), 1u);
-  EXPECT_NE(services.messages.warnings[0].message.find("engine.engn"), std::string::npos);
-  ASSERT_EQ(services.messages.messages.size(), 1u);
-  EXPECT_EQ(services.messages.messages[0].text, kQuestion);
+  EXPECT_TRUE(services.messages.warnings.empty());
+  ASSERT_EQ(services.messages.messages.size(), 2u);
+  EXPECT_EQ(services.messages.messages[0].text, "The engine file could not be written to:\r\n" +
+                                                    (notAFolder / "engine.engn").string() +
+                                                    "\r\n\r\nThe folder does not exist. Nothing was written.");
+  EXPECT_EQ(services.messages.messages[1].text, kQuestion);
 }
 
 TEST_P(EngineWindowOnScreen, MissingFileLeavesTheEngineAndLegacyFilterReadsAnyName) {

@@ -130,7 +130,8 @@ TEST_F(MetafileTest, APageDrawnIntoTheRecorder) {
   AddRowToPage(doc, 0);
   AddRowToPage(doc, 0);
   SetRowHeight(doc, 0, 1, 1, idPLUnitsInch);
-  AddTextToPage(doc, 0, 0, 0, "Caf\xC3\xA9", Arial());
+  // Typed with a combining accent, as Qt's normalisation may give it.
+  AddTextToPage(doc, 0, 0, 0, "Cafe\xCC\x81", Arial());
   const std::string bmp = (dir.path() / "pic.bmp").string();
   WritePicture(bmp, 16, 8);
   AddImageToPage(doc, 0, 1, 1, bmp);

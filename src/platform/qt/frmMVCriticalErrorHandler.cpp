@@ -1,6 +1,5 @@
 #include "platform/qt/frmMVCriticalErrorHandler.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -25,9 +24,6 @@ constexpr int kHeightWithoutEmail = 2400;  // everything from the separator down
 }  // namespace
 
 frmMVCriticalErrorHandler::frmMVCriticalErrorHandler(QWidget* parent) : QDialog(parent) {
-  // The pointer in use is kept and the normal arrow shown while the window is open.
-  QApplication::setOverrideCursor(Qt::ArrowCursor);
-
   const double tx = TwipsPerPixelX(this);
   const double ty = TwipsPerPixelY(this);
   const auto place = [&](QWidget* w, int left, int top, int width, int height) {
@@ -78,7 +74,7 @@ frmMVCriticalErrorHandler::frmMVCriticalErrorHandler(QWidget* parent) : QDialog(
   connect(cmdEmail, &QPushButton::clicked, this, [this] { cmdEmail_Click(); });
 }
 
-frmMVCriticalErrorHandler::~frmMVCriticalErrorHandler() { QApplication::restoreOverrideCursor(); }
+frmMVCriticalErrorHandler::~frmMVCriticalErrorHandler() = default;
 
 void frmMVCriticalErrorHandler::Load(const QString& caption, const QString& report, bool allowEmail,
                                      bool allowAbort, bool allowRetry) {

@@ -9,8 +9,9 @@
 #pragma once
 
 #include <QDialog>
-
 #include <cstdint>
+
+#include "platform/qt/WaitCursor.h"
 
 class QCheckBox;
 class QLabel;
@@ -46,6 +47,8 @@ class frmMVCriticalErrorHandler final : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The pointer in use is kept and the normal arrow shown while the window is open.
+  ArrowPointer arrow_;
   void cmdOK_Click();
   void txtErrorMsg_DblClick();
   void cmdEmail_Click();

@@ -1,6 +1,5 @@
 // What the toolbar's buttons, Ctrl+P, the about picture and the members
 // PL_PrintDocument, PL_LaunchPageSetup, PL_OpenAs and PL_SaveAs do.
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,7 +9,9 @@
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
 #include "platform/ProgramHelp.h"
+#include "platform/qt/WaitCursor.h"
 #include "viewer/LibrarySupport.h"
+#include "viewer/PrintToFile.h"
 #include "viewer/TextMeasure.h"
 #include "viewer/ViewerState.h"
 #include "viewer/ViewerUtil.h"
@@ -209,15 +210,24 @@ void PelloraControlState::Print() {
                                                  copy.PageCount, &from, &to)) {
     return;
   }
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  SetPrinterPaper(CurrentPrinter(), Document);
-  double top = 0, left = 0, right = 0, bottom = 0;
-  SetPrinterMargins(top, left, right, bottom);
-  FramePages(Document);
-  std::string noPath;
-  RenderDocument(Document, ViewSurfaces(), kTargetPrinter, noPath, kFalse, from, to, kTrue);
-  Document = copy;
-  QGuiApplication::restoreOverrideCursor();
+  PrintToFile file(CurrentPrinter());
+  if (!file.MayStart()) return;
+  PrintEnd end = PrintEnd::NotStarted;
+  {
+    WaitCursor wait;
+    // Printing leaves no trace in the document, however it ends.
+    struct Restore {
+      PLDocument& document;
+      const PLDocument& copy;
+      ~Restore() { document = copy; }
+    } restore{Document, copy};
+    SetPrinterPaper(CurrentPrinter(), Document);
+    double top = 0, left = 0, right = 0, bottom = 0;
+    SetPrinterMargins(top, left, right, bottom);
+    FramePages(Document);
+    end = PrintDocumentPages(Document, ViewSurfaces(), from, to);
+  }
+  file.Finish(end);
 }
 
 void PelloraControlState::Help() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,10 +16,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <iterator>
+#include <unistd.h>
 
 #include "viewer/library/ControlFixture.h"
 #include "viewer/library/clsMVPrintDialog.h"
 #include "support/BuildTreeFile.h"
+#include "support/FullDisk.h"
 
 namespace varnel::test {
 namespace {
@@ -240,6 +245,117 @@ TEST_F(CommandsTest, PrintsAPageRangeAndLeavesThePreview) {
   QKeyEvent plain(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier);
   QApplication::sendEvent(&control, &plain);
   EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+// A folder no file can be made in, whoever prints: made immutable as root
+// (whom permissions do not stop), else left without write permission.
+class LockedFolder {
+ public:
+  explicit LockedFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+    std::filesystem::create_directories(folder_);
+    if (::geteuid() == 0) {
+      locked_ = std::system(("chattr +i '" + folder_.string() + "' 2>/dev/null").c_str()) == 0;
+    } else {
+      std::filesystem::permissions(folder_, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::remove);
+      locked_ = true;
+    }
+  }
+  ~LockedFolder() {
+    if (::geteuid() == 0) {
+      if (locked_) std::system(("chattr -i '" + folder_.string() + "'").c_str());
+    } else {
+      std::filesystem::permissions(folder_, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::add);
+    }
+  }
+  LockedFolder(const LockedFolder&) = delete;
+  LockedFolder& operator=(const LockedFolder&) = delete;
+  bool Locked() const { return locked_; }
+
+ private:
+  std::filesystem::path folder_;
+  bool locked_ = false;
+};
+
+// Print to a file that cannot be written: one message says that the report
+// was not printed, to which file, why, and what is on disk, under the
+// normal pointer; no file is left, and a file that was there stays as it
+// was. A folder that takes no file and a device are refused before
+// anything is printed; a disk that fills while the PDF is put in place,
+// and a printer whose own temporary file does not fit, are found after.
+TEST_F(CommandsTest, APrintToAFileThatCannotBeWrittenIsNotPrintedAndSaysWhy) {
+  BuildReport(2);
+  control.PL_UpdatePrintPreview(nullptr);
+  LockedFolder locked(dir.path() / "locked");
+  FullDisk disk(dir.path() / "disk");
+  if (disk.Mounted()) disk.Free(4096);  // room for the check's trial, not for the report
+  const std::string kept = (dir.path() / "disk" / "kept.pdf").string();
+  if (disk.Mounted()) std::ofstream(kept) << "an older report";
+  FullDisk temporaryDisk(dir.path() / "tmp");
+  struct Case {
+    std::string path;
+    std::string why;
+    bool possible;
+    bool existing = false;
+    bool fullTemporaryFolder = false;
+  };
+  const Case cases[] = {
+      {"/dev/full", "The name is that of a folder or a device, not of a file. Nothing was written.", true},
+      {(dir.path() / "locked" / "report.pdf").string(),
+       "You have no permission to write in that folder. Nothing was written.", locked.Locked()},
+      {(dir.path() / "disk" / "new.pdf").string(), "The disk is full. Nothing was written.", disk.Mounted()},
+      {kept, "The disk is full. The file on disk was left as it was.", disk.Mounted(), true},
+      {(dir.path() / "report.pdf").string(), "The printer could not write its temporary file", temporaryDisk.Mounted(),
+       false, true},
+  };
+  QPrinter* printer = nullptr;  // the library's, as the print dialog shows it
+  QString outputBefore;
+  const QByteArray temporaryFolderBefore = qgetenv("TMPDIR");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    if (!c.possible) {
+      std::cout << "not tried here: " << c.path << "\n";
+      continue;
+    }
+    if (c.fullTemporaryFolder) qputenv("TMPDIR", QByteArray::fromStdString((dir.path() / "tmp").string()));
+    watcher.texts.clear();
+    watcher.titles.clear();
+    watcher.pointers.clear();
+    watcher.onDialog = [&](QDialog& dialog) {
+      auto* print = qobject_cast<QPrintDialog*>(&dialog);
+      if (print == nullptr) return int(QDialog::Rejected);
+      if (printer == nullptr) outputBefore = print->printer()->outputFileName();
+      printer = print->printer();
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(QString::fromStdString(c.path));
+      return int(QDialog::Accepted);
+    };
+    control.PL_PrintDocument();
+    ASSERT_NE(printer, nullptr);
+    if (c.fullTemporaryFolder) qputenv("TMPDIR", temporaryFolderBefore);
+    ASSERT_EQ(watcher.titles.size(), 1u);
+    EXPECT_EQ(watcher.titles[0], "Print Error");
+    const std::string start = "The report was not printed to the file:\n" + c.path + "\n\n";
+    if (c.fullTemporaryFolder) {
+      EXPECT_EQ(watcher.texts.back().rfind(start + c.why, 0), 0u) << watcher.texts.back();
+      EXPECT_TRUE(watcher.texts.back().ends_with(" The disk is full. Nothing was written.")) << watcher.texts.back();
+    } else {
+      EXPECT_EQ(watcher.texts.back(), start + c.why);
+    }
+    EXPECT_EQ(watcher.pointers[0], Qt::ArrowCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    if (c.existing) {
+      std::ifstream in(c.path);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an older report");
+    } else if (c.path != "/dev/full") {
+      EXPECT_FALSE(std::filesystem::exists(c.path));
+    }
+    // The printer goes on naming the file the user chose.
+    EXPECT_EQ(printer->outputFileName().toStdString(), c.path);
+  }
+  EXPECT_EQ(control.PageCount(), 2);
+  if (printer != nullptr) printer->setOutputFileName(outputBefore);
 }
 
 TEST_F(CommandsTest, PrintWithoutPagesShowsTheMessage) {

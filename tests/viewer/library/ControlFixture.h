@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <cstdio>
 #include <functional>
@@ -26,6 +27,8 @@ class ModalWatcher {
       if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
         texts.push_back(box->text().toStdString());
         titles.push_back(box->windowTitle().toStdString());
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        pointers.push_back(pointer != nullptr ? pointer->shape() : Qt::ArrowCursor);
         return int(QMessageBox::Ok);
       }
       texts.push_back("window: " + dialog.windowTitle().toStdString());
@@ -35,6 +38,8 @@ class ModalWatcher {
   ~ModalWatcher() { Pellora::SetModalRunner(nullptr); }
   std::vector<std::string> texts;
   std::vector<std::string> titles;
+  // The pointer over the program while each box was shown.
+  std::vector<Qt::CursorShape> pointers;
   // Plays the user at any other window; empty: the window is closed.
   std::function<int(QDialog&)> onDialog;
 };
