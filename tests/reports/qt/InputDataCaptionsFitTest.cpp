@@ -6,22 +6,15 @@
 // another; every word of the widest page is there.
 #include <gtest/gtest.h>
 
-#include <QPrintDialog>
-#include <QPrinter>
-
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "PageSetupPoints.h"
 #include "PdfPageReading.h"
-#include "ReportViewerFixture.h"
+#include "ReportPdfFixture.h"
 #include "graphs/results/ResultsGraphFixtures.h"
-#include "platform/ProgramSettings.h"
-#include "platform/ReportSettings.h"
-#include "reports/modMVPellora.h"
-#include "support/BuildTreeFile.h"
 
 namespace varnel::test {
 namespace {
@@ -50,28 +43,12 @@ const char* const kRowsWithBrackets[] = {
     "Transom area: [ATR/AX", "Transom beam WL: [BTR/BWL", "Transom immersion: [TTR/T",
     "Bow shape factor: [AVG flow]", "Stern shape factor: [WL flow]", "LCG fwd TR: [XCG/LP"};
 
-std::string Described(const PdfWord& word) {
-  std::ostringstream out;
-  out << "\"" << word.text << "\" [" << word.xMin << ", " << word.xMax << "] x [" << word.yMin << ", "
-      << word.yMax << "] on page " << word.page + 1;
-  return out.str();
-}
-
-// Two words of one page and one half of the groups whose boxes overlap: one
-// drawn over the other.
+// Two words of one half of the groups whose boxes overlap: one drawn over the other.
 std::vector<std::string> OverlappingWords(const std::vector<PdfWord>& words, double middle) {
-  std::vector<std::string> found;
-  for (size_t i = 0; i < words.size(); ++i) {
-    for (size_t j = i + 1; j < words.size(); ++j) {
-      const PdfWord& a = words[i];
-      const PdfWord& b = words[j];
-      if (a.page != b.page || (a.xMin < middle) != (b.xMin < middle)) continue;
-      const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
-      const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
-      const double height = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
-      if (across > 0.3 && down > 0.3 * height) found.push_back(Described(a) + " and " + Described(b));
-    }
-  }
+  std::vector<PdfWord> halves[2];
+  for (const PdfWord& word : words) halves[word.xMin < middle ? 0 : 1].push_back(word);
+  std::vector<std::string> found = OverlappingWords(halves[0]);
+  for (const std::string& overlap : OverlappingWords(halves[1])) found.push_back(overlap);
   return found;
 }
 
@@ -99,61 +76,9 @@ std::vector<PdfWord> GroupWords(const std::vector<PdfWord>& words) {
   return kept;
 }
 
-// The page's width and the middle of its printed width (the groups' divider), points.
-double PaperWidthPoints(const PageSetupValues& page) {
-  const double portrait = page.paperSizeIndex == 9 ? 8.27 : 8.5;
-  const double landscape = page.paperSizeIndex == 9 ? 11.69 : page.paperSizeIndex == 5 ? 14 : 11;
-  return 72 * (page.paperOrientationIndex == 2 ? landscape : portrait);
-}
-double PointsOfMargin(const PageSetupValues& page, double margin) {
-  return page.unitsIndex == 6 ? margin / 25.4 * 72 : page.unitsIndex == 7 ? margin / 2.54 * 72 : margin * 72;
-}
-double MiddlePoints(const PageSetupValues& page) {
-  const double left = PointsOfMargin(page, page.marginLeft);
-  return (left + PaperWidthPoints(page) - PointsOfMargin(page, page.marginRight)) / 2;
-}
-
-class InputDataCaptionsFit : public ReportViewerTest {
+class InputDataCaptionsFit : public ReportPdfTest {
  protected:
-  void TearDown() override {
-    SavePageSetupValues(PageSetupValues{});
-    SetQueryReportSettings();
-    LoadReportPageLayout();
-  }
-  void UsePage(const PageSetupValues& page) {
-    SavePageSetupValues(page);
-    SetQueryReportSettings();
-    LoadReportPageLayout();
-  }
-  // In the build tree, to look at after the run.
-  static std::string Kept(const std::string& name) {
-    const std::filesystem::path folder = BuildTreeFile("report-captions");
-    std::filesystem::create_directories(folder);
-    std::filesystem::remove(folder / name);
-    return (folder / name).string();
-  }
-  std::string Exported(const std::string& name) {
-    const std::string path = Kept(name);
-    widget.PL_SaveAs(idPLExportMenuPDF, path);
-    return path;
-  }
-  std::string Printed(const std::string& name) {
-    const std::string path = Kept(name);
-    // The user picks printing to a file in the library's print window.
-    Pellora::SetModalRunner([&](QDialog& dialog) {
-      auto* print = qobject_cast<QPrintDialog*>(&dialog);
-      if (print == nullptr) {
-        ADD_FAILURE() << "not the print window: " << dialog.windowTitle().toStdString();
-        return int(QDialog::Rejected);
-      }
-      print->printer()->setOutputFormat(QPrinter::PdfFormat);
-      print->printer()->setOutputFileName(QString::fromStdString(path));
-      return int(QDialog::Accepted);
-    });
-    widget.PL_PrintDocument();
-    Pellora::SetModalRunner(nullptr);
-    return path;
-  }
+  InputDataCaptionsFit() : ReportPdfTest("report-captions") {}
 };
 
 TEST_F(InputDataCaptionsFit, NoCaptionStandsOverItsBracketTextOrValueAtAnyPageWidth) {

@@ -1,0 +1,91 @@
+// Every report of both modes stays readable at every page width the page
+// setups take: built into the real viewer control as the main window's
+// report command builds it, exported to PDF and printed (to a PDF file), and
+// read back word by word with poppler's pdftotext. No word stands over
+// another and every word lies within the page's margins.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PageSetupPoints.h"
+#include "PdfPageReading.h"
+#include "ReportPdfFixture.h"
+#include "graphs/results/ResultsGraphFixtures.h"
+
+namespace varnel::test {
+namespace {
+
+struct PageCase {
+  const char* name;
+  PageSetupValues page;  // units, orientation, paper, top, bottom, left, right
+};
+
+// From the widest printed width the page setups take to the narrowest, 130 mm.
+const PageCase kPages[] = {
+    {"LegalLandscapeNarrowMargins", {5, 2, 5, 0.5, 0.5, 0.25, 0.25}},
+    {"LetterPortraitDefault", {5, 1, 1, 0.6, 0.6, 0.6, 0.6}},
+    {"A4PortraitWideLeftMargin", {7, 1, 9, 2, 2, 6, 1}},
+    {"LegalLandscapeWideLeftMargin", {5, 2, 5, 0.6, 0.6, 6, 2.8}},
+    {"A4Portrait4cmSides", {7, 1, 9, 2, 2, 4, 4}},
+    {"LetterPortraitNarrowest", {5, 1, 1, 0.6, 0.6, (8.5 - 130 / 25.4) / 2, (8.5 - 130 / 25.4) / 2}},
+    {"A4LandscapeNarrowest", {7, 2, 9, 2, 2, 12, 4.7}},
+};
+
+const struct ReportKind {
+  const char* name;
+  int32_t mode, type;
+} kReports[] = {{"resistance-data", 0, 1}, {"propulsion-data", 1, 1}, {"resistance-results", 0, 0},
+                {"propulsion-results", 1, 0}, {"resistance-graph", 0, 2}, {"propulsion-graph", 1, 2}};
+
+// The calculated ship with a description, a longer file name and the
+// appendage drag calculated by Holtrop's component method.
+ProjectObjects ReportedShip() {
+  ProjectObjects p = MakeShipWithEngine({10, 12, 14, 16});
+  p.project->LetDescription("Coastal ship with its propulsion");
+  p.project->LetFileName("CoastalShipPropulsion.mvvl");
+  p.resistance->LetAppendageDragEnabled(1);
+  p.resistance->LetAppendageDragMethod(5);
+  EXPECT_EQ(p.resistance->AppendageDragMethodLabel(p.resistance->AppendageDragMethod()),
+            "Holtrop (Component)");
+  EXPECT_EQ(BuildResistancePrediction(p), 1) << CalcErrorReport();
+  EXPECT_EQ(BuildPropulsionPrediction(p), 1) << CalcErrorReport();
+  return p;
+}
+
+class ReportWordsClear : public ReportPdfTest {
+ protected:
+  ReportWordsClear() : ReportPdfTest("report-widths") {}
+};
+
+TEST_F(ReportWordsClear, NoWordStandsOverAnotherOrOutsideTheMarginsAtAnyPageWidth) {
+  ASSERT_TRUE(ToolInstalled("pdftotext", "poppler-utils"));
+  const ProjectObjects objects = ReportedShip();
+  for (const PageCase& page : kPages) {
+    UsePage(page.page);
+    const double left = PointsOfMargin(page.page, page.page.marginLeft);
+    const double right = PaperWidthPoints(page.page) - PointsOfMargin(page.page, page.page.marginRight);
+    const double top = PointsOfMargin(page.page, page.page.marginTop);
+    const double bottom = PaperHeightPoints(page.page) - PointsOfMargin(page.page, page.page.marginBottom);
+    for (const ReportKind& report : kReports) {
+      SCOPED_TRACE(std::string(report.name) + " " + page.name);
+      Show(report.mode, report.type, objects);
+      ASSERT_TRUE(services.errors.errors.empty());
+      const std::string stem = std::string(report.name) + "-" + page.name;
+      for (const std::string& pdf : {Exported(stem + ".pdf"), Printed(stem + "-printed.pdf")}) {
+        SCOPED_TRACE(pdf);
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        ASSERT_FALSE(words.empty());
+        for (const std::string& overlap : OverlappingWords(words)) ADD_FAILURE() << overlap;
+        for (const PdfWord& word : words) {
+          const bool within = word.xMin >= left - 0.5 && word.xMax <= right + 0.5 &&
+                              word.yMin >= top - 0.5 && word.yMax <= bottom + 0.5;
+          EXPECT_TRUE(within) << "outside the margins: " << Described(word);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnel::test
