@@ -46,10 +46,11 @@ void AddReportHeader(ReportState& state) {
   };
   const auto add = [&](int32_t row, int32_t column, int32_t span, const std::string& text,
                        const PLFontGroup& font) {
-    // Wrapped where the columns are too narrow for it on one line.
+    // Wrapped where the columns are too narrow for it on one line, on two
+    // lines at most: a longer text ends with "...".
     const bool wraps = ReportTextOverflows(state, text, font, column, span);
-    c.PL_AddTextToPage(page, row, column, text, ReportFittingFont(state, text, font, column, span, wraps),
-                       span, wraps, idPLTextJustifyLeft, idPLTextAlignmentBottom);
+    c.PL_AddTextToPage(page, row, column, wraps ? ReportTextWithinLines(state, text, font, column, span, 2) : text,
+                       font, span, wraps, idPLTextJustifyLeft, idPLTextAlignmentBottom);
   };
   // The captions take the values' first column where their own is too
   // narrow for one of them, so the values stay in line.
@@ -66,7 +67,8 @@ void AddReportHeader(ReportState& state) {
   if (state.resultsNotCalculated && !state.notCalculatedShown) {
     state.notCalculatedShown = true;
     const int32_t row = c.PL_AddRowToPage(page);
-    c.PL_AddTextToPage(page, row, 0, kResultsNotCalculatedText, f.font10Bold, state.columnCount, false,
+    c.PL_AddTextToPage(page, row, 0, kResultsNotCalculatedText, f.font10Bold, state.columnCount,
+                       ReportTextOverflows(state, kResultsNotCalculatedText, f.font10Bold, 0, state.columnCount),
                        idPLTextJustifyLeft);
     AddReportRow(state, 100);
   }

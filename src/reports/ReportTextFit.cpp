@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Utf8.h"
+
 namespace varnel {
 namespace {
 
@@ -34,6 +36,10 @@ double ReportColumnsWidth(const ReportState& state, int32_t column, int32_t span
   for (int32_t c = column; c < column + span; ++c)
     width += state.control->PL_GetCellWidth(state.pageIndex, c, idPLUnitsMillimeter);
   return width;
+}
+
+double ReportColumnsWidthTwips(const ReportState& state, int32_t column, int32_t span) {
+  return ReportColumnsWidth(state, column, span) * 1440 / 25.4;
 }
 
 double ReportTextWidth(const ReportState& state, const std::string& text, const PLFontGroup& font) {
@@ -89,6 +95,65 @@ const PLFontGroup& ReportFittingFont(const ReportState& state, const std::string
   const PLFontGroup& seven = font.Bold != 0 ? f.font7Bold : f.font7;
   if (fits(seven)) return seven;
   return f.font5;
+}
+
+std::string ReportTextWithinLines(const ReportState& state, const std::string& text, const PLFontGroup& font,
+                                  int32_t column, int32_t span, int32_t maxLines) {
+  if (!ReportTextOverflows(state, text, font, column, span)) return text;
+  const double available = ReportColumnsWidth(state, column, span) - 2 * kReportTextInset;
+  const auto fits = [&](const std::string& line) { return ReportTextWidth(state, line, font) < available; };
+  std::vector<std::string> lines;
+  const auto full = [&] { return lines.size() > static_cast<size_t>(maxLines); };
+  // A word too wide alone goes into lines of its own, cut between characters.
+  const auto addWord = [&](std::string& line, const std::string& word) {
+    if (!line.empty() && fits(line + " " + word)) {
+      line += " " + word;
+      return;
+    }
+    if (!line.empty()) lines.push_back(line);
+    line.clear();
+    if (fits(word)) {
+      line = word;
+      return;
+    }
+    for (size_t at = 0; at < word.size() && !full();) {
+      size_t next = at;
+      NextCodePoint(word, next);
+      const std::string longer = line + word.substr(at, next - at);
+      if (!line.empty() && !fits(longer)) {
+        lines.push_back(line);
+        line.clear();
+        continue;
+      }
+      line = longer;
+      at = next;
+    }
+  };
+  for (const std::string& paragraph : Paragraphs(text)) {
+    if (full()) break;
+    std::string line;
+    size_t start = 0;
+    while (start <= paragraph.size() && !full()) {
+      const size_t blank = paragraph.find(' ', start);
+      const size_t end = blank == std::string::npos ? paragraph.size() : blank;
+      if (end > start) addWord(line, paragraph.substr(start, end - start));
+      start = end + 1;
+    }
+    lines.push_back(line);
+  }
+  if (full()) {
+    lines.resize(static_cast<size_t>(maxLines));
+    std::string& last = lines.back();
+    while (!last.empty() && !fits(last + "...")) {
+      size_t cut = last.size() - 1;
+      while (cut > 0 && (static_cast<unsigned char>(last[cut]) & 0xC0) == 0x80) --cut;
+      last.erase(cut);
+    }
+    last += "...";
+  }
+  std::string joined = lines.front();
+  for (size_t i = 1; i < lines.size(); ++i) joined += "\n" + lines[i];
+  return joined;
 }
 
 ReportTextPlace ReportPlaceText(const ReportState& state, const std::string& text, const PLFontGroup& font,

@@ -18,6 +18,8 @@ inline constexpr double kReportTextInset = 0.5;
 
 // Of `span` columns from `column` of the current page.
 double ReportColumnsWidth(const ReportState& state, int32_t column, int32_t span);
+// The same in twips.
+double ReportColumnsWidthTwips(const ReportState& state, int32_t column, int32_t span);
 // Of the text on one line.
 double ReportTextWidth(const ReportState& state, const std::string& text, const PLFontGroup& font);
 // Of the widest line of the text wrapped as the control wraps it in
@@ -34,6 +36,13 @@ bool ReportTextOverflows(const ReportState& state, const std::string& text, cons
 // smallest when none does.
 const PLFontGroup& ReportFittingFont(const ReportState& state, const std::string& text,
                                      const PLFontGroup& font, int32_t column, int32_t span, bool wraps);
+
+// The text as it stands when it fits its columns on one line; otherwise
+// broken into lines that fit them (at blanks and line feeds, a word wider
+// than the columns between its characters), joined by line feeds, at most
+// `maxLines` of them: a longer text ends its last line with "...".
+std::string ReportTextWithinLines(const ReportState& state, const std::string& text, const PLFontGroup& font,
+                                  int32_t column, int32_t span, int32_t maxLines);
 
 // A text, its columns and whether it wraps there.
 struct ReportTextPlace {

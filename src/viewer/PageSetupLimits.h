@@ -14,7 +14,7 @@
 namespace varnel {
 
 // The least width (mm) between the side margins.
-inline constexpr double kLeastPrintableWidthMm = 130;
+inline constexpr double kLeastPrintableWidthMm = 100;
 
 struct PageSetupPaper {
   double width;

@@ -57,17 +57,17 @@ TEST_F(ReportPageSetupTest, IndicesUnitsAndTheMarginLimits) {
       {"unit 3 is inch, limited as inches",
        {{"UnitsIndex", "3"}, {"MarginTop", "5"}}, 5, 1, 1, 2.75, 0.6, 0.6, 0.6},
       // The side margins: each at most the page setup's 3 in (4 in landscape),
-      // then both cut alike to leave 130 mm between them.
+      // then both cut alike to leave 100 mm between them.
       {"Letter portrait, margins 5",
        {{"MarginTop", "5"}, {"MarginLeft", "5"}, {"MarginRight", "5"}, {"MarginBottom", "5"}},
-       5, 1, 1, 2.75, (8.5 - 130 / 25.4) / 2, (8.5 - 130 / 25.4) / 2, 2.75},
+       5, 1, 1, 2.75, (8.5 - 100 / 25.4) / 2, (8.5 - 100 / 25.4) / 2, 2.75},
       {"Letter landscape, margins 5",
        {{"PaperOrientationIndex", "2"}, {"MarginTop", "5"}, {"MarginLeft", "5"},
         {"MarginRight", "5"}, {"MarginBottom", "5"}},
-       5, 2, 1, 2.125, (11 - 130 / 25.4) / 2, (11 - 130 / 25.4) / 2, 2.125},
-      {"Letter portrait, left 3 and right 0.4 cut alike",
-       {{"MarginLeft", "3"}, {"MarginRight", "0.4"}}, 5, 1, 1, 0.6,
-       3 * (8.5 - 130 / 25.4) / 3.4, 0.4 * (8.5 - 130 / 25.4) / 3.4, 0.6},
+       5, 2, 1, 2.125, (11 - 100 / 25.4) / 2, (11 - 100 / 25.4) / 2, 2.125},
+      {"Letter portrait, left 3 and right 2 cut alike",
+       {{"MarginLeft", "3"}, {"MarginRight", "2"}}, 5, 1, 1, 0.6,
+       3 * (8.5 - 100 / 25.4) / 5, 2 * (8.5 - 100 / 25.4) / 5, 0.6},
       // Side margins the page setup takes stay as they are.
       {"A4 in centimetres, left 6 and right 1",
        {{"UnitsIndex", "7"}, {"PaperSizeIndex", "9"}, {"MarginLeft", "6"}, {"MarginRight", "1"}},

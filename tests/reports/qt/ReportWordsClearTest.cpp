@@ -5,6 +5,8 @@
 // another and every word lies within the page's margins.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -21,15 +23,17 @@ struct PageCase {
   PageSetupValues page;  // units, orientation, paper, top, bottom, left, right
 };
 
-// From the widest printed width the page setups take to the narrowest, 130 mm.
+// From the widest printed width the page setups take to the narrowest, 100 mm.
 const PageCase kPages[] = {
     {"LegalLandscapeNarrowMargins", {5, 2, 5, 0.5, 0.5, 0.25, 0.25}},
     {"LetterPortraitDefault", {5, 1, 1, 0.6, 0.6, 0.6, 0.6}},
     {"A4PortraitWideLeftMargin", {7, 1, 9, 2, 2, 6, 1}},
-    {"LegalLandscapeWideLeftMargin", {5, 2, 5, 0.6, 0.6, 6, 2.8}},
     {"A4Portrait4cmSides", {7, 1, 9, 2, 2, 4, 4}},
-    {"LetterPortraitNarrowest", {5, 1, 1, 0.6, 0.6, (8.5 - 130 / 25.4) / 2, (8.5 - 130 / 25.4) / 2}},
-    {"A4LandscapeNarrowest", {7, 2, 9, 2, 2, 12, 4.7}},
+    {"LetterPortrait2InchSides", {5, 1, 1, 0.6, 0.6, 2, 2}},
+    {"LegalLandscapeWideMargins", {5, 2, 5, 0.6, 0.6, 6, 4}},
+    {"A4LandscapeNarrowest", {7, 2, 9, 2, 2, 12, 7.7}},
+    {"A4PortraitNarrowest", {6, 1, 9, 20, 20, 55, 55}},
+    {"LetterPortraitNarrowest", {5, 1, 1, 0.6, 0.6, (8.5 - 100 / 25.4) / 2, (8.5 - 100 / 25.4) / 2}},
 };
 
 const struct ReportKind {
@@ -53,6 +57,29 @@ ProjectObjects ReportedShip() {
   return p;
 }
 
+// The pixels of the drawn pages left or right of the margins (beyond a
+// frame line's half width) that are not white: a picture wider than the page's
+// printed width, whose texts pdftotext does not see.
+std::vector<std::string> InkOutsideTheSides(const std::vector<QImage>& pages, double left, double right,
+                                            int dpi) {
+  std::vector<std::string> found;
+  const double perPoint = dpi / 72.0;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    const QImage& page = pages[p];
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) {
+        const double point = (x + 0.5) / perPoint;
+        if (point > left - 2 && point < right + 2) continue;
+        if (qGray(page.pixel(x, y)) < 128) {
+          found.push_back("ink at " + std::to_string(point) + " pt across, " + std::to_string(y / perPoint) +
+                          " pt down on page " + std::to_string(p + 1));
+          break;
+        }
+      }
+  }
+  return found;
+}
+
 class ReportWordsClear : public ReportPdfTest {
  protected:
   ReportWordsClear() : ReportPdfTest("report-widths") {}
@@ -68,10 +95,13 @@ TEST_F(ReportWordsClear, NoWordStandsOverAnotherOrOutsideTheMarginsAtAnyPageWidt
     const double top = PointsOfMargin(page.page, page.page.marginTop);
     const double bottom = PaperHeightPoints(page.page) - PointsOfMargin(page.page, page.page.marginBottom);
     for (const ReportKind& report : kReports) {
-      SCOPED_TRACE(std::string(report.name) + " " + page.name);
-      Show(report.mode, report.type, objects);
+     // Results as calculated, and results not calculated for the data (the
+     // first page says so).
+     for (const bool current : {true, false}) {
+      SCOPED_TRACE(std::string(report.name) + " " + page.name + (current ? "" : " not calculated"));
+      Show(report.mode, report.type, objects, current);
       ASSERT_TRUE(services.errors.errors.empty());
-      const std::string stem = std::string(report.name) + "-" + page.name;
+      const std::string stem = std::string(report.name) + "-" + page.name + (current ? "" : "-stale");
       for (const std::string& pdf : {Exported(stem + ".pdf"), Printed(stem + "-printed.pdf")}) {
         SCOPED_TRACE(pdf);
         const std::vector<PdfWord> words = PdfWords(pdf);
@@ -82,7 +112,12 @@ TEST_F(ReportWordsClear, NoWordStandsOverAnotherOrOutsideTheMarginsAtAnyPageWidt
                               word.yMin >= top - 0.5 && word.yMax <= bottom + 0.5;
           EXPECT_TRUE(within) << "outside the margins: " << Described(word);
         }
+        const std::vector<QImage> pages = DrawnPages(pdf, pdf + "-drawn", 36);
+        ASSERT_FALSE(pages.empty());
+        const std::vector<std::string> ink = InkOutsideTheSides(pages, left, right, 36);
+        EXPECT_TRUE(ink.empty()) << ink.size() << " rows, the first " << ink.front();
       }
+     }
     }
   }
 }
