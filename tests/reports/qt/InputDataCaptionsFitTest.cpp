@@ -19,23 +19,6 @@
 namespace varnel::test {
 namespace {
 
-struct PageCase {
-  const char* name;
-  PageSetupValues page;  // units, orientation, paper, top, bottom, left, right
-};
-
-// From the widest page to the narrowest the page setup takes (each side
-// margin a quarter of the paper's width).
-const PageCase kPages[] = {
-    {"LetterLandscapeNarrowMargins", {5, 2, 1, 0.5, 0.5, 0.25, 0.25}},
-    {"LetterPortraitDefault", {5, 1, 1, 0.6, 0.6, 0.6, 0.6}},
-    {"A4PortraitWideLeftMargin", {5, 1, 9, 1, 1, 1.5, 0.75}},
-    {"LegalPortraitMillimetres", {6, 1, 5, 20, 20, 40, 35}},
-    {"A4PortraitCentimetres", {7, 1, 9, 2.5, 2.5, 4, 4}},
-    {"LetterPortraitQuarterMargins", {5, 1, 1, 1, 1, 2.125, 2.125}},
-    {"A4PortraitQuarterMargins", {5, 1, 9, 1, 1, 8.27 / 4, 8.27 / 4}},
-};
-
 // Captions and bracket texts of the rows that have both.
 const char* const kRowsWithBrackets[] = {
     "Max beam on WL: [LWL/BWL", "Max molded draft: [BWL/T", "Displacement: [CB", "Wetted surface: [CS",
@@ -60,7 +43,8 @@ std::vector<std::string> SortedTexts(const std::vector<PdfWord>& words) {
 }
 
 // The words of the pages from the one of the "Hull data" title, which hold
-// the input data groups, below the page header: from that title down.
+// the input data groups: from that title down, and the whole of the pages
+// after it, where a group goes on.
 std::vector<PdfWord> GroupWords(const std::vector<PdfWord>& words) {
   double top = -1;
   int first = 0;
@@ -72,7 +56,7 @@ std::vector<PdfWord> GroupWords(const std::vector<PdfWord>& words) {
   EXPECT_GE(top, 0) << "no \"Hull data\" title";
   std::vector<PdfWord> kept;
   std::copy_if(words.begin(), words.end(), std::back_inserter(kept),
-               [&](const PdfWord& word) { return word.page >= first && word.yMin >= top; });
+               [&](const PdfWord& word) { return word.page > first || (word.page == first && word.yMin >= top); });
   return kept;
 }
 
@@ -93,7 +77,7 @@ TEST_F(InputDataCaptionsFit, NoCaptionStandsOverItsBracketTextOrValueAtAnyPageWi
     int first;
   } reports[] = {{"resistance", 0, 1}, {"propulsion", 1, 1}};
   for (const auto& report : reports) {
-    for (const PageCase& page : kPages) {
+    for (const PageSetupCase& page : kPageSetupsWidestToNarrowest) {
       SCOPED_TRACE(std::string(report.name) + " " + page.name);
       UsePage(page.page);
       Show(report.mode, 1, objects);

@@ -12,6 +12,27 @@
 
 namespace varnel::test {
 
+// A page setup as the Options store it.
+struct PageSetupCase {
+  const char* name;
+  PageSetupValues page;  // units, orientation, paper, top, bottom, left, right
+};
+
+// From the widest printed width the page setups take to the narrowest,
+// 100 mm, in each paper, orientation and margin unit.
+inline const PageSetupCase kPageSetupsWidestToNarrowest[] = {
+    {"LegalLandscapeNarrowMargins", {5, 2, 5, 0.5, 0.5, 0.25, 0.25}},
+    {"LetterPortraitDefault", {5, 1, 1, 0.6, 0.6, 0.6, 0.6}},
+    {"A4PortraitWideLeftMargin", {7, 1, 9, 2, 2, 6, 1}},
+    {"LegalPortraitMillimetres", {6, 1, 5, 20, 20, 40, 35}},
+    {"A4Portrait4cmSides", {7, 1, 9, 2, 2, 4, 4}},
+    {"LetterPortrait2InchSides", {5, 1, 1, 0.6, 0.6, 2, 2}},
+    {"LegalLandscapeWideMargins", {5, 2, 5, 0.6, 0.6, 6, 4}},
+    {"A4LandscapeNarrowest", {7, 2, 9, 2, 2, 12, 7.7}},
+    {"A4PortraitNarrowest", {6, 1, 9, 20, 20, 55, 55}},
+    {"LetterPortraitNarrowest", {5, 1, 1, 0.6, 0.6, (8.5 - 100 / 25.4) / 2, (8.5 - 100 / 25.4) / 2}},
+};
+
 inline double PaperWidthPoints(const PageSetupValues& page) {
   const double portrait = page.paperSizeIndex == 9 ? 8.27 : 8.5;
   const double landscape = page.paperSizeIndex == 9 ? 11.69 : page.paperSizeIndex == 5 ? 14 : 11;

@@ -18,24 +18,6 @@
 namespace varnel::test {
 namespace {
 
-struct PageCase {
-  const char* name;
-  PageSetupValues page;  // units, orientation, paper, top, bottom, left, right
-};
-
-// From the widest printed width the page setups take to the narrowest, 100 mm.
-const PageCase kPages[] = {
-    {"LegalLandscapeNarrowMargins", {5, 2, 5, 0.5, 0.5, 0.25, 0.25}},
-    {"LetterPortraitDefault", {5, 1, 1, 0.6, 0.6, 0.6, 0.6}},
-    {"A4PortraitWideLeftMargin", {7, 1, 9, 2, 2, 6, 1}},
-    {"A4Portrait4cmSides", {7, 1, 9, 2, 2, 4, 4}},
-    {"LetterPortrait2InchSides", {5, 1, 1, 0.6, 0.6, 2, 2}},
-    {"LegalLandscapeWideMargins", {5, 2, 5, 0.6, 0.6, 6, 4}},
-    {"A4LandscapeNarrowest", {7, 2, 9, 2, 2, 12, 7.7}},
-    {"A4PortraitNarrowest", {6, 1, 9, 20, 20, 55, 55}},
-    {"LetterPortraitNarrowest", {5, 1, 1, 0.6, 0.6, (8.5 - 100 / 25.4) / 2, (8.5 - 100 / 25.4) / 2}},
-};
-
 const struct ReportKind {
   const char* name;
   int32_t mode, type;
@@ -88,7 +70,7 @@ class ReportWordsClear : public ReportPdfTest {
 TEST_F(ReportWordsClear, NoWordStandsOverAnotherOrOutsideTheMarginsAtAnyPageWidth) {
   ASSERT_TRUE(ToolInstalled("pdftotext", "poppler-utils"));
   const ProjectObjects objects = ReportedShip();
-  for (const PageCase& page : kPages) {
+  for (const PageSetupCase& page : kPageSetupsWidestToNarrowest) {
     UsePage(page.page);
     const double left = PointsOfMargin(page.page, page.page.marginLeft);
     const double right = PaperWidthPoints(page.page) - PointsOfMargin(page.page, page.page.marginRight);
