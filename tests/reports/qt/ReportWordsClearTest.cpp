@@ -21,8 +21,11 @@ namespace {
 const struct ReportKind {
   const char* name;
   int32_t mode, type;
-} kReports[] = {{"resistance-data", 0, 1}, {"propulsion-data", 1, 1}, {"resistance-results", 0, 0},
-                {"propulsion-results", 1, 0}, {"resistance-graph", 0, 2}, {"propulsion-graph", 1, 2}};
+  int16_t propulsionPreset;  // of the propulsion mode's graph: 9 the propeller coefficients
+} kReports[] = {{"resistance-data", 0, 1, 0},    {"propulsion-data", 1, 1, 0},
+                {"resistance-results", 0, 0, 0}, {"propulsion-results", 1, 0, 0},
+                {"resistance-graph", 0, 2, 0},   {"propulsion-graph", 1, 2, 0},
+                {"coefficients-graph", 1, 2, 9}};
 
 // The calculated ship with a description, a longer file name and the
 // appendage drag calculated by Holtrop's component method.
@@ -81,6 +84,7 @@ TEST_F(ReportWordsClear, NoWordStandsOverAnotherOrOutsideTheMarginsAtAnyPageWidt
      // first page says so).
      for (const bool current : {true, false}) {
       SCOPED_TRACE(std::string(report.name) + " " + page.name + (current ? "" : " not calculated"));
+      graphState.MultipleGraphSelection[1].Preset = report.propulsionPreset;
       Show(report.mode, report.type, objects, current);
       ASSERT_TRUE(services.errors.errors.empty());
       const std::string stem = std::string(report.name) + "-" + page.name + (current ? "" : "-stale");
