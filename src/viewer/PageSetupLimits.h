@@ -13,7 +13,10 @@
 
 namespace varnel {
 
-// The least width (mm) between the side margins.
+// The least width (mm) between the side margins. The reports' tables and
+// captions print clear of each other down to about 93 mm (one word of a
+// caption then no longer fits its two columns); 100 mm leaves room for
+// longer texts than those of the test ship.
 inline constexpr double kLeastPrintableWidthMm = 100;
 
 struct PageSetupPaper {
