@@ -134,12 +134,8 @@ TEST_F(CommandsTest, PageSetupDialogRefusesSideMarginsThatLeaveTooNarrowAPage) {
       watcher.texts.clear();
       watcher.titles.clear();
       watcher.onDialog = [&](QDialog& dialog) {
-        PageSetupAnswer answer;
-        answer.paper = c.paper;
-        answer.orientation = c.orientation;
-        answer.left = c.left;
-        answer.right = c.right;
-        result = AnswerPageSetup(dialog, answer);
+        result = AnswerPageSetup(
+            dialog, {.left = c.left, .right = c.right, .paper = c.paper, .orientation = c.orientation});
         leftFocused = dialog.focusWidget() == dialog.findChild<QLineEdit*>("txtLeft");
         // Refused: the user gives up the dialog.
         if (result != QDialog::Accepted) dialog.reject();
@@ -156,7 +152,9 @@ TEST_F(CommandsTest, PageSetupDialogRefusesSideMarginsThatLeaveTooNarrowAPage) {
       EXPECT_EQ(watcher.texts.front(), "window: Page Setup");
       if (c.accepted) {
         EXPECT_EQ(watcher.texts.size(), 1u);
-        if (!toolbar) EXPECT_DOUBLE_EQ(layout.MarginLeft, std::stod(c.left));
+        if (!toolbar) {
+          EXPECT_DOUBLE_EQ(layout.MarginLeft, std::stod(c.left));
+        }
       } else {
         ASSERT_EQ(watcher.texts.size(), 2u);
         ASSERT_EQ(watcher.titles.size(), 1u);
@@ -165,7 +163,9 @@ TEST_F(CommandsTest, PageSetupDialogRefusesSideMarginsThatLeaveTooNarrowAPage) {
                                                     "printable width, ") +
                                             c.width + ". Please correct.");
         EXPECT_TRUE(leftFocused);
-        if (!toolbar) EXPECT_DOUBLE_EQ(layout.MarginLeft, 1);  // refused: the layout is unchanged
+        if (!toolbar) {
+          EXPECT_DOUBLE_EQ(layout.MarginLeft, 1);  // refused: the layout is unchanged
+        }
       }
     }
   }
