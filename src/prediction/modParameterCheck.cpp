@@ -14,9 +14,6 @@ namespace varnel {
 
 namespace {
 
-// Two middle dots (U+00B7) between the bounds of a range.
-constexpr std::string_view kRangeDots = "\xC2\xB7\xC2\xB7";
-
 struct MethodCheckInfo {
   int32_t id;
   std::vector<std::string_view> labels;  // as the program's lists show the method

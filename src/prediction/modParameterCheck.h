@@ -37,6 +37,9 @@ inline constexpr int32_t kNoMethodCheckID = -1;  // a method without a check ("N
 inline constexpr int32_t kUncodedMethodCheckID = 999;
 inline constexpr int32_t kDefaultHelpContextID = 1000;
 
+// Two middle dots (U+00B7) between the bounds of a range.
+inline constexpr std::string_view kRangeDots = "\xC2\xB7\xC2\xB7";
+
 // One tested parameter.
 struct ParameterCheckRow {
   std::string Name;   // caption, usually the hull's symbols ("CP", "LWL/BWL")

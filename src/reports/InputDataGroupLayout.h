@@ -37,11 +37,18 @@ class InputDataGroupLayout {
   // Caption, the bracket text (when not empty, right-justified in the half's
   // third column) and the value on `row`. A caption never runs into the
   // bracket text or the value: where the page is too narrow for the row on
-  // one line, the caption wraps (and the row grows).
+  // one line, the caption wraps (and the row grows); a value too wide for
+  // its columns wraps in the rest of the half.
   void Row(Half half, int32_t row, const std::string& caption, const std::string& value,
            const std::string& bracket = "") const;
   void Row(Half half, int32_t row, const std::string& caption, const std::string& value,
            const std::string& bracket, CaptionValueFonts fonts) const;
+  // A caption alone in the half's caption columns, wrapped where wider
+  // than they are.
+  void Caption(Half half, int32_t row, const std::string& caption, const PLFontGroup& font) const;
+  // A value in the half's value columns; one too wide for them wraps in the
+  // rest of the half, in a smaller font where a word is still too wide.
+  void Value(Half half, int32_t row, const std::string& value, const PLFontGroup& font) const;
   // A text of the group's own in any column.
   void Text(int32_t row, int32_t column, const std::string& text, const PLFontGroup& font,
             int32_t span, PLTextJustify justify = idPLTextJustifyLeft) const;
@@ -53,23 +60,6 @@ class InputDataGroupLayout {
   static int32_t ValueColumn(Half half) { return CaptionColumn(half) + 3; }
 
  private:
-  // Where a row's caption and bracket text stand: the caption from the
-  // half's first column, the bracket text ending at the value.
-  struct RowPlaces {
-    int32_t captionSpan;
-    bool captionWraps;
-    int32_t bracketColumn;
-    int32_t bracketSpan;
-    bool bracketWraps;
-  };
-  RowPlaces PlaceRow(Half half, const std::string& caption, const std::string& bracket,
-                     CaptionValueFonts fonts) const;
-  // Widths in mm: of `span` columns from `column`, of a text on one line,
-  // and of the widest line of a text wrapped in `available`.
-  double ColumnsWidth(int32_t column, int32_t span) const;
-  double TextWidth(const std::string& text, const PLFontGroup& font) const;
-  double WrappedWidth(const std::string& text, const PLFontGroup& font, double available) const;
-
   ReportState& state_;
   int16_t bodyRows_;
   int32_t captionSpan_;

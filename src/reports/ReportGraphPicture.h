@@ -5,6 +5,7 @@
 // error trap.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ class ReportGraphPicture {
   // for one not drawn), the legend off when `legendOff`, the graph drawn and
   // written, the legend back. False when the handler said leave.
   bool Draw(ErrorTrap& trap, bool legendOff);
+  // Draws the picture no wider than `twips` (the columns it is placed in),
+  // so it stays within the margins of a narrow page.
+  void FitWithin(double twips) { size_ = std::min(size_, twips); }
 
   const std::string& path() const { return path_; }
   const ResultsHeadingSource& headings() const { return headings_; }

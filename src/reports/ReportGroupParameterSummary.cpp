@@ -6,6 +6,7 @@
 #include "core/ErrorTrap.h"
 #include "core/VbError.h"
 #include "prediction/modParameterCheck.h"
+#include "reports/ReportTextFit.h"
 #include "reports/modReportsPropulsion.h"
 #include "reports/modReportsResistance.h"
 
@@ -27,7 +28,16 @@ void BuildParameterSummary(ReportState& state, const std::string& location, int3
   std::vector<ParameterCheckRow> rows;
   int32_t first = 0, row = 0;
   const auto add = [&](int32_t column, const std::string& text, const PLFontGroup& font) {
-    c.PL_AddTextToPage(page, row, column, text, font, 1, true, idPLTextJustifyCenter);
+    c.PL_AddTextToPage(page, row, column, text, ReportFittingFont(state, text, font, column, 1, true), 1, true,
+                       idPLTextJustifyCenter);
+  };
+  // A range too wide for its column breaks after its dots.
+  const auto addRange = [&](int32_t column, const std::string& range) {
+    std::string text = range;
+    const size_t dots = text.find(kRangeDots);
+    if (dots != std::string::npos && ReportTextOverflows(state, text, f.font8Bold, column, 1))
+      text.insert(dots + kRangeDots.size(), "\n");
+    add(column, text, f.font8Bold);
   };
   // Without a design speed the check sets no rows: only the captions print.
   const auto each = [&](const std::function<void(const ParameterCheckRow&, int32_t)>& write) {
@@ -63,7 +73,7 @@ void BuildParameterSummary(ReportState& state, const std::string& location, int3
       std::function<void()>([&] {
         row = c.PL_AddRowToPage(page);
         add(0, "Range", f.font8);
-        each([&](const ParameterCheckRow& r, int32_t column) { add(column, r.Range, f.font8Bold); });
+        each([&](const ParameterCheckRow& r, int32_t column) { addRange(column, r.Range); });
       }),
       std::function<void()>([&] {
         c.PL_AddBoxToPage(page, Narrow(first), 0, Narrow(row), 0, 1, false, false, true, false);

@@ -13,6 +13,7 @@
 #include "graphs/results/modGraphs.h"
 #include "reports/ReportGraphPicture.h"
 #include "reports/ReportPicture.h"
+#include "reports/ReportTextFit.h"
 #include "reports/modReportsPropulsion.h"
 
 namespace varnel {
@@ -96,6 +97,7 @@ void BuildReportGroupPropulsorCoefficientGraph(ReportState& state, ReportGraphSe
         if (n < 1) row = c.PL_AddRowToPage(page);
       }))
     return;
+  picture.FitWithin(ktnShown() ? ReportColumnsWidthTwips(state, 5, 5) : ReportColumnsWidthTwips(state, 4, 6));
   if (!picture.Draw(trap, true)) return;
   if (!trap.Run([&] {
         const bool shown = ktnShown();
@@ -134,6 +136,7 @@ void BuildReportGroupPropulsionGraph(ReportState& state, ReportGraphServices& se
       }))
     return;
   if (!trap.Run([&] { frameFirst = c.PL_AddRowToPage(page); })) return;
+  picture.FitWithin(ReportColumnsWidthTwips(state, 0, 10));
   if (!picture.Draw(trap, false)) return;
   if (!trap.Run([&] {
         row = AddReportRow(state, ReportImageRowHeight(ReportPictureHeightHimetric(picture.path())));

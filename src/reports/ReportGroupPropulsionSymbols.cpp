@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/VbError.h"
+#include "reports/ReportTextFit.h"
 #include "reports/modReportsPropulsion.h"
 
 namespace varnel {
@@ -86,8 +87,9 @@ void BuildReportGroupPropulsionSymbols(ReportState& state) {
       const int32_t row = c.PL_AddRowToPage(page);
       c.PL_AddTextToPage(page, row, 1, entry.first, state.fonts.font8, 2, false,
                          idPLTextJustifyRight);
-      c.PL_AddTextToPage(page, row, 3, entry.second, state.fonts.font8, 6, false,
-                         idPLTextJustifyLeft);
+      // A description too long for its columns wraps.
+      c.PL_AddTextToPage(page, row, 3, entry.second, state.fonts.font8, 6,
+                         ReportTextOverflows(state, entry.second, state.fonts.font8, 3, 6), idPLTextJustifyLeft);
     }
   };
   const auto narrow = [](int32_t value) { return CheckedInt16(static_cast<int64_t>(value)); };

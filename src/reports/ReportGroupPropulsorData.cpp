@@ -44,10 +44,10 @@ void BuildReportGroupPropulsorData(ReportState& state, bool graphReport) {
   L group(state, "Propulsor data", kPropulsorBodyRows, 2, 1, false);
   const int32_t s = group.first();
   const auto caption = [&](L::Half half, int32_t row, const std::string& text) {
-    group.Text(row, L::CaptionColumn(half), text, f.font8, 2);
+    group.Caption(half, row, text, f.font8);
   };
   const auto value = [&](L::Half half, int32_t row, const std::string& text) {
-    group.Text(row, L::ValueColumn(half), text, f.font8Bold, 1);
+    group.Value(half, row, text, f.font8Bold);
   };
   const auto row = [&](L::Half half, int32_t at, const std::string& captionText, bool showValue,
                        const std::string& valueText) {

@@ -5,6 +5,7 @@
 #include "core/VbError.h"
 #include "reports/ReportGraphPicture.h"
 #include "reports/ReportPicture.h"
+#include "reports/ReportTextFit.h"
 #include "reports/modReportsPropulsion.h"
 #include "reports/modReportsResistance.h"
 
@@ -25,6 +26,7 @@ void BuildReportGroupResistanceGraph(ReportState& state, ReportGraphServices& se
       }))
     return;
   if (!trap.Run([&] { frameFirst = c.PL_AddRowToPage(page); })) return;
+  picture.FitWithin(ReportColumnsWidthTwips(state, 0, 10));
   if (!picture.Draw(trap, false)) return;
   if (!trap.Run([&] {
         row = AddReportRow(state, ReportImageRowHeight(ReportPictureHeightHimetric(picture.path())));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/VbError.h"
+#include "reports/ReportTextFit.h"
 #include "reports/modReportsResistance.h"
 
 namespace varnel {
@@ -86,7 +87,9 @@ void BuildReportGroupResistanceSymbols(ReportState& state) {
     for (const Entry& entry : rows) {
       const int32_t row = c.PL_AddRowToPage(page);
       c.PL_AddTextToPage(page, row, 1, entry.first, f.font8, 2, false, idPLTextJustifyRight);
-      c.PL_AddTextToPage(page, row, 3, entry.second, f.font8, 6, false, idPLTextJustifyLeft);
+      // A description too long for its columns wraps.
+      c.PL_AddTextToPage(page, row, 3, entry.second, f.font8, 6,
+                         ReportTextOverflows(state, entry.second, f.font8, 3, 6), idPLTextJustifyLeft);
     }
   };
 

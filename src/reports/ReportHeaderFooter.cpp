@@ -7,6 +7,7 @@
 #include "core/modMVAllData.h"
 #include "platform/ProgramVersion.h"
 #include "platform/modMVSystemUtilities.h"
+#include "reports/ReportTextFit.h"
 #include "reports/modReports.h"
 
 namespace varnel {
@@ -43,20 +44,31 @@ void AddReportHeader(ReportState& state) {
       {dateTime, &f.font8Bold, "Description", std::string(ShownPart(project.Description()))},
       {ProgramTitle(), &f.font8Bold, "File name", GetFileNameFromPath(project.FileName())},
   };
+  const auto add = [&](int32_t row, int32_t column, int32_t span, const std::string& text,
+                       const PLFontGroup& font) {
+    // Wrapped where the columns are too narrow for it on one line, on two
+    // lines at most: a longer text ends with "...".
+    const bool wraps = ReportTextOverflows(state, text, font, column, span);
+    c.PL_AddTextToPage(page, row, column, wraps ? ReportTextWithinLines(state, text, font, column, span, 2) : text,
+                       font, span, wraps, idPLTextJustifyLeft, idPLTextAlignmentBottom);
+  };
+  // The captions take the values' first column where their own is too
+  // narrow for one of them, so the values stay in line.
+  int32_t captionSpan = 1;
+  for (const Line& line : lines)
+    if (ReportTextOverflows(state, line.caption, f.font8, 5, 1)) captionSpan = 2;
   for (const Line& line : lines) {
     const int32_t row = c.PL_AddRowToPage(page);
-    c.PL_AddTextToPage(page, row, 0, line.left, *line.leftFont, 4, false, idPLTextJustifyLeft,
-                       idPLTextAlignmentBottom);
-    c.PL_AddTextToPage(page, row, 5, line.caption, f.font8, 1, false, idPLTextJustifyLeft,
-                       idPLTextAlignmentBottom);
-    c.PL_AddTextToPage(page, row, 6, line.value, f.font8Bold, 4, false, idPLTextJustifyLeft,
-                       idPLTextAlignmentBottom);
+    add(row, 0, 4, line.left, *line.leftFont);
+    add(row, 5, captionSpan, line.caption, f.font8);
+    add(row, 5 + captionSpan, 5 - captionSpan, line.value, f.font8Bold);
   }
   AddReportRow(state, 100);
   if (state.resultsNotCalculated && !state.notCalculatedShown) {
     state.notCalculatedShown = true;
     const int32_t row = c.PL_AddRowToPage(page);
-    c.PL_AddTextToPage(page, row, 0, kResultsNotCalculatedText, f.font10Bold, state.columnCount, false,
+    c.PL_AddTextToPage(page, row, 0, kResultsNotCalculatedText, f.font10Bold, state.columnCount,
+                       ReportTextOverflows(state, kResultsNotCalculatedText, f.font10Bold, 0, state.columnCount),
                        idPLTextJustifyLeft);
     AddReportRow(state, 100);
   }

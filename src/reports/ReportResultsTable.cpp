@@ -1,6 +1,7 @@
 #include "reports/ReportResultsTable.h"
 
 #include "core/VbError.h"
+#include "reports/ReportTextFit.h"
 
 namespace varnel {
 
@@ -22,7 +23,8 @@ void ResultsTableWriter::Band(int32_t row) {
 
 void ResultsTableWriter::Caption(int32_t row, int32_t column, const std::string& text,
                                  int32_t span) {
-  state_.control->PL_AddTextToPage(state_.pageIndex, row, column, text, state_.fonts.font8, span,
+  state_.control->PL_AddTextToPage(state_.pageIndex, row, column, text,
+                                   ReportFittingFont(state_, text, state_.fonts.font8, column, span, true), span,
                                    true, idPLTextJustifyCenter);
 }
 
@@ -36,7 +38,8 @@ void ResultsTableWriter::SymbolBand(int32_t row) {
 }
 
 void ResultsTableWriter::Value(int32_t row, int32_t column, const std::string& text) {
-  state_.control->PL_AddTextToPage(state_.pageIndex, row, column, text, state_.fonts.font8Bold, 1,
+  state_.control->PL_AddTextToPage(state_.pageIndex, row, column, text,
+                                   ReportFittingFont(state_, text, state_.fonts.font8Bold, column, 1, false), 1,
                                    false, idPLTextJustifyCenter);
 }
 

@@ -24,7 +24,8 @@ class ResultsTableWriter {
   // A group's caption row: one blank in column 0, then the captions added
   // with `Caption`, on a borderless grey band over columns 0 to 9.
   void Band(int32_t row);
-  // A caption text (Arial 8, wrapped, centred) over `span` columns.
+  // A caption text (Arial 8, wrapped, centred) over `span` columns; a word
+  // too wide for them is set smaller.
   void Caption(int32_t row, int32_t column, const std::string& text, int32_t span = 1);
   // The section caption of column 1 on its band (the propulsor tables).
   void Section(int32_t row, const std::string& text, int32_t span);
@@ -32,7 +33,8 @@ class ResultsTableWriter {
   void Symbol(int32_t row, int32_t column, const std::string& text) { Caption(row, column, text); }
   // The grey column caption band with lines above and below.
   void SymbolBand(int32_t row);
-  // A value (Arial 8 bold, one column, centred).
+  // A value (Arial 8 bold, one column, centred); set smaller where too wide
+  // for its column.
   void Value(int32_t row, int32_t column, const std::string& text);
   // The line right of `column` from `firstRow` to `lastRow`.
   void ColumnRule(int32_t firstRow, int32_t lastRow, int32_t column);

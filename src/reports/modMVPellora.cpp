@@ -1,9 +1,12 @@
 #include "reports/modMVPellora.h"
 
+#include <algorithm>
+
 #include "core/VbError.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ReportSettings.h"
 #include "reports/modReports.h"
+#include "viewer/PageSetupLimits.h"
 
 namespace varnel {
 
@@ -55,14 +58,29 @@ void GetPageSetupSettings(PLPageLayoutGroup& layout, int32_t defaultOrientation,
   const double perInch = UnitsPerInch(stored.unitsIndex);
   const PaperInches paper = PaperSize(stored.paperSizeIndex, stored.paperOrientationIndex);
   const double verticalLimit = 0.25 * paper.height * perInch;
-  const double horizontalLimit = 0.25 * paper.width * perInch;
   layout.UnitsIndex = stored.unitsIndex;
   layout.PaperOrientationIndex = stored.paperOrientationIndex;
   layout.PaperSizeIndex = stored.paperSizeIndex;
   layout.MarginTop = AtMost(stored.marginTop, verticalLimit);
-  layout.MarginLeft = AtMost(stored.marginLeft, horizontalLimit);
-  layout.MarginRight = AtMost(stored.marginRight, horizontalLimit);
   layout.MarginBottom = AtMost(stored.marginBottom, verticalLimit);
+  // The side margins as the page setups take them, so the reports print
+  // within the margins the user set: each within the page setup's limit,
+  // and together leaving the least printable width (both cut alike where
+  // they leave less).
+  const double perPageSetupUnit = PageSetupInCentimetres(stored.paperSizeIndex) ? perInch / 2.54 : perInch;
+  const double sideLimit =
+      PageSetupMarginLimit(PageSetupPaperSize(stored.paperSizeIndex, stored.paperOrientationIndex).width) *
+      perPageSetupUnit;
+  double left = AtMost(stored.marginLeft, sideLimit);
+  double right = AtMost(stored.marginRight, sideLimit);
+  const double sides = paper.width * perInch - LeastPrintableWidth(stored.paperSizeIndex) * perPageSetupUnit;
+  if (left + right > sides && left + right > 0) {
+    const double cut = std::max(sides, 0.0) / (left + right);
+    left *= cut;
+    right *= cut;
+  }
+  layout.MarginLeft = left;
+  layout.MarginRight = right;
   layout.MessagingIndex = CheckedInt16(static_cast<int64_t>(messagingIndex));
   layout.ResolveName = resolveName ? kTrue : kFalse;
 }

@@ -1,5 +1,7 @@
 #include "reports/modReports.h"
 
+#include "reports/ReportTextFit.h"
+
 namespace varnel {
 
 PLPageLayoutGroup& ReportPageLayout() {
@@ -69,16 +71,30 @@ void AddReportParameterRow(const ReportState& state, int32_t row, int32_t labelC
                            const std::string& bracketText, int32_t valueColumn, bool showValue,
                            const std::string& valueText, bool wrapValue) {
   IReportControl& c = *state.control;
+  const ReportFontGroups& f = state.fonts;
   const int32_t span = bracketColumn - labelColumn < 1 ? 1 : bracketColumn - labelColumn;
-  c.PL_AddTextToPage(state.pageIndex, row, labelColumn, label, state.fonts.font8, span, false,
-                     idPLTextJustifyLeft);
   const std::string bracket =
       bracketText.empty() || !showBracket ? std::string() : "[" + bracketText + "]";
-  c.PL_AddTextToPage(state.pageIndex, row, bracketColumn, bracket, state.fonts.font8Bold, 1,
-                     false, idPLTextJustifyRight);
+  // Label and bracket text keep clear of each other as the input data rows'
+  // captions do; a value too wide for its column wraps in the next one too.
+  const CaptionRowPlaces places =
+      PlaceCaptionRow(state, labelColumn, span, bracketColumn + 1, label, f.font8, bracket, f.font8Bold);
+  c.PL_AddTextToPage(state.pageIndex, row, labelColumn, label, f.font8, places.captionSpan,
+                     places.captionWraps, idPLTextJustifyLeft);
+  if (bracket.empty()) {
+    c.PL_AddTextToPage(state.pageIndex, row, bracketColumn, bracket, f.font8Bold, 1, false,
+                       idPLTextJustifyRight);
+  } else {
+    c.PL_AddTextToPage(state.pageIndex, row, places.bracketColumn, bracket, f.font8Bold,
+                       places.bracketSpan, places.bracketWraps, idPLTextJustifyRight);
+  }
   const std::string value = valueText.empty() || !showValue ? std::string() : valueText;
-  c.PL_AddTextToPage(state.pageIndex, row, valueColumn, value, state.fonts.font8Bold, wrapValue ? 2 : 1,
-                     wrapValue, idPLTextJustifyLeft);
+  const ReportTextPlace place = wrapValue ? ReportTextPlace{2, true}
+                                          : ReportPlaceText(state, value, f.font8Bold, valueColumn, 1,
+                                                            valueColumn + 1);
+  c.PL_AddTextToPage(state.pageIndex, row, valueColumn, value,
+                     ReportFittingFont(state, value, f.font8Bold, valueColumn, place.span, place.wraps),
+                     place.span, place.wraps, idPLTextJustifyLeft);
 }
 
 void ShowReportPreview(ReportState& state) { ShowReportPreview(*state.control); }

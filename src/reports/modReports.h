@@ -72,7 +72,9 @@ void CreateReportPage(ReportState& state, int32_t columns);
 // Appends a row of `heightTwips` to the current page; its index.
 int32_t AddReportRow(ReportState& state, int32_t heightTwips);
 // Label (8 font), "[bracket]" (8 bold, right) and value (8 bold) in one row;
-// a `wrapValue` value spans two columns and wraps, the row growing to it.
+// a `wrapValue` value spans two columns and wraps, the row growing to it, as
+// does a value too wide for its column. Label and bracket text wrap where
+// the page is too narrow for them side by side.
 void AddReportParameterRow(const ReportState& state, int32_t row, int32_t labelColumn,
                            const std::string& label, int32_t bracketColumn, bool showBracket,
                            const std::string& bracketText, int32_t valueColumn, bool showValue,
@@ -81,7 +83,9 @@ void AddReportParameterRow(const ReportState& state, int32_t row, int32_t labelC
 void ShowReportPreview(ReportState& state);
 void ShowReportPreview(IReportControl& control);
 
-// The header block (five rows) and the footer row of the current page; the
+// The header block (five rows) and the footer row of the current page; a
+// header caption too wide for its column takes the next one too, and a
+// header text too wide for its columns wraps; the
 // first header of a report whose results are not calculated adds the line
 // that says so.
 void AddReportHeader(ReportState& state);

@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QDialog>
 #include <QMenu>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <unistd.h>
@@ -39,6 +42,7 @@
 #include "ui/frmOptions.h"
 #include "ui/frmTaskEdit.h"
 #include "ui/frmTaskPrompt.h"
+#include "viewer/library/Pellora.h"
 
 namespace varnel {
 namespace {
@@ -374,6 +378,59 @@ TEST_F(MainWindowGraphOptionsTest, UnitsOkReadsTheCompareFilesAgainInTheNewUnits
   state.CustomGraphSlots[0].SlotFile[1] = (dir.path() / "gone.vl5").string();
   window->mnuEditUnits->trigger();
   EXPECT_EQ(CustomGraph().Series(1).LinePointCount, 3);
+}
+
+// Options, default layout "User defined", Edit...: the page setup refuses
+// side margins that leave less than the least printable width and takes
+// them once they leave enough; OK stores what it took.
+TEST_F(MainWindowTaskCommandsTest, TheDefaultLayoutsPageSetupRefusesSideMarginsThatLeaveTooNarrowAPage) {
+  std::vector<std::string> messages, titles;
+  int pageSetups = 0;
+  // The report library's windows: its page setup and its message boxes.
+  Pellora::SetModalRunner([&](QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+      messages.push_back(box->text().toStdString());
+      titles.push_back(box->windowTitle().toStdString());
+      return int(QMessageBox::Ok);
+    }
+    ++pageSetups;
+    auto* papers = dialog.findChild<QComboBox*>("cboPapersize");
+    papers->setCurrentIndex(papers->findData(int(idPLPapersizeA4)));
+    emit papers->activated(papers->currentIndex());
+    const auto type = [&](const char* box, const char* text) {
+      dialog.findChild<QLineEdit*>(box)->setText(text);
+    };
+    type("txtTop", "2");
+    type("txtBottom", "2");
+    type("txtLeft", "5.5");
+    type("txtRight", "5.6");  // 21 - 11.1 = 9.9 cm
+    dialog.findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+    type("txtRight", "5.5");  // 10 cm
+    dialog.findChild<QPushButton*>("cmdOK")->click();
+    return dialog.result();
+  });
+  runner.Then([](QDialog& dialog) {
+    auto& options = dynamic_cast<frmOptions&>(dialog);
+    DataGrid& grid = options.Window().dtbEntryTable;
+    grid.CurCell().LetRow(OptionsWindow::kRowLayout);
+    grid.CurCell().LetColumn(1);
+    grid.UserSelectListItem(2);
+    grid.CurCell().LetColumn(2);
+    grid.UserClickCellButton();
+    options.Button("OK")->click();
+  });
+  window->mnuToolsOptions->trigger();
+  Pellora::SetModalRunner(nullptr);
+  EXPECT_EQ(pageSetups, 1);
+  EXPECT_EQ(titles, std::vector<std::string>{"Page Setup error"});
+  EXPECT_EQ(messages, std::vector<std::string>{"The left and right margins leave less than the smallest "
+                                               "printable width, 10.0 cm. Please correct."});
+  const auto stored = [](const char* name) { return GetRegistryString(ProgramSettingsKey("Report"), name); };
+  EXPECT_EQ(stored("StandardLayoutIndex"), "2");
+  EXPECT_EQ(stored("PaperSizeIndex"), "9");
+  EXPECT_EQ(stored("MarginLeft"), "5.5");
+  EXPECT_EQ(stored("MarginRight"), "5.5");
 }
 
 }  // namespace

@@ -151,5 +151,39 @@ TEST_F(ReportDataGroupsTest, EnvironmentShowsEverySectionForAnyData) {
   }
 }
 
+// A caption with no bracket text beside it that is wider than its two
+// columns wraps in them (its row grows) rather than run into the value; one
+// that fits stays on one line. Each character of the recording control is 4
+// points wide in the 8-point caption font.
+TEST_F(ReportDataGroupsTest, EnvironmentCaptionTooLongForItsColumnsWraps) {
+  const struct {
+    const char* name;
+    double sideMargin;  // inches, Letter portrait
+    bool longWraps;
+  } cases[] = {
+      // 7.5 in between the margins: two columns 108 pt, room for both captions.
+      {"wide", 0.5, false},
+      // 4 in: two columns 57.6 pt, room for the 52 pt of "  Wind speed:" only.
+      {"narrow", 2.25, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    control.layout.MarginLeft = c.sideMargin;
+    control.layout.MarginRight = c.sideMargin;
+    CreateReportPage(state, 10);
+    BuildReportGroupEnvironmentData(state);
+    const RecordedPage& p = page();
+    const RecordedText* shortCaption = p.TextAt(2, 0);
+    const RecordedText* longCaption = p.TextAt(10, 0);
+    ASSERT_NE(shortCaption, nullptr);
+    ASSERT_NE(longCaption, nullptr);
+    ASSERT_EQ(shortCaption->text, "  Wind speed:");
+    ASSERT_EQ(longCaption->text, "  Superstructure shape:");  // 92 pt
+    EXPECT_EQ(longCaption->wrap, c.longWraps);
+    EXPECT_EQ(longCaption->span, 2);
+    EXPECT_FALSE(shortCaption->wrap);
+  }
+}
+
 }  // namespace
 }  // namespace varnel::test

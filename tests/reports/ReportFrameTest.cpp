@@ -154,10 +154,20 @@ TEST_F(ReportFrameTest, ALongDescriptionHandsTheLayoutOneLineOfIt) {
   objects.project->LetDescription(description);
   NewPage();
   AddReportHeader(state);
+  // On a Letter page with margins of 0.6 in (columns of 52.56 pt, each
+  // character of the recording control 4 points wide) the value, in its
+  // four columns from column 6, takes two lines of at most 207.4 pt (the
+  // columns less the insets): 51 characters, the second ending with "...".
   const RecordedText* text = page().TextAt(2, 6);
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->text, description.substr(0, kLongestShownText));
-  EXPECT_FALSE(text->wrap);
+  EXPECT_TRUE(text->wrap);
+  EXPECT_EQ(text->span, 4);
+  const size_t feed = text->text.find('\n');
+  ASSERT_NE(feed, std::string::npos);
+  EXPECT_EQ(text->text.substr(0, feed), "Trial condition");
+  const std::string second = text->text.substr(feed + 1);
+  EXPECT_EQ(second.find('\n'), std::string::npos);
+  EXPECT_EQ(second, std::string(48, 'x') + "...");
 }
 
 TEST_F(ReportFrameTest, FooterCarriesTheReportIdAndTheVersionAtTheRightEdge) {

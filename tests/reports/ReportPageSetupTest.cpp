@@ -45,7 +45,7 @@ TEST_F(ReportPageSetupTest, AnEmptyStoreGivesInchPortraitLetterAndMarginsOf06) {
   EXPECT_EQ(layout.ResolveName, kTrue);
 }
 
-TEST_F(ReportPageSetupTest, IndicesUnitsAndTheQuarterPageLimit) {
+TEST_F(ReportPageSetupTest, IndicesUnitsAndTheMarginLimits) {
   const struct {
     const char* name;
     std::vector<std::pair<const char*, const char*>> stored;
@@ -56,13 +56,25 @@ TEST_F(ReportPageSetupTest, IndicesUnitsAndTheQuarterPageLimit) {
       {"not a number reads as inch", {{"UnitsIndex", "abc"}}, 5, 1, 1, 0.6, 0.6, 0.6, 0.6},
       {"unit 3 is inch, limited as inches",
        {{"UnitsIndex", "3"}, {"MarginTop", "5"}}, 5, 1, 1, 2.75, 0.6, 0.6, 0.6},
+      // The side margins: each at most the page setup's 3 in (4 in landscape),
+      // then both cut alike to leave 100 mm between them.
       {"Letter portrait, margins 5",
        {{"MarginTop", "5"}, {"MarginLeft", "5"}, {"MarginRight", "5"}, {"MarginBottom", "5"}},
-       5, 1, 1, 2.75, 2.125, 2.125, 2.75},
+       5, 1, 1, 2.75, (8.5 - 100 / 25.4) / 2, (8.5 - 100 / 25.4) / 2, 2.75},
       {"Letter landscape, margins 5",
        {{"PaperOrientationIndex", "2"}, {"MarginTop", "5"}, {"MarginLeft", "5"},
         {"MarginRight", "5"}, {"MarginBottom", "5"}},
-       5, 2, 1, 2.125, 2.75, 2.75, 2.125},
+       5, 2, 1, 2.125, (11 - 100 / 25.4) / 2, (11 - 100 / 25.4) / 2, 2.125},
+      {"Letter portrait, left 3 and right 2 cut alike",
+       {{"MarginLeft", "3"}, {"MarginRight", "2"}}, 5, 1, 1, 0.6,
+       3 * (8.5 - 100 / 25.4) / 5, 2 * (8.5 - 100 / 25.4) / 5, 0.6},
+      // Side margins the page setup takes stay as they are.
+      {"A4 in centimetres, left 6 and right 1",
+       {{"UnitsIndex", "7"}, {"PaperSizeIndex", "9"}, {"MarginLeft", "6"}, {"MarginRight", "1"}},
+       7, 1, 9, 1.5, 6, 1, 1.5},
+      {"A4 landscape in centimetres, left 12",
+       {{"UnitsIndex", "7"}, {"PaperSizeIndex", "9"}, {"PaperOrientationIndex", "2"}, {"MarginLeft", "14"}},
+       7, 2, 9, 1.5, 12, 1.5, 1.5},
       {"A4 in millimetres, top 100",
        {{"UnitsIndex", "6"}, {"PaperSizeIndex", "9"}, {"MarginTop", "100"}},
        6, 1, 9, 0.25 * 11.69 * 25.4, 15, 15, 15},
@@ -108,13 +120,14 @@ TEST_F(ReportPageSetupTest, MarginsAreWrittenWithAPointUnderACommaLocale) {
   EXPECT_EQ(Stored("PaperOrientationIndex"), "2");
   EXPECT_EQ(Stored("PaperSizeIndex"), "9");
 
-  // Read back: the same record, the over-large right margin cut to its limit.
+  // Read back: the same record, the over-large right margin cut to the page
+  // setup's 12 cm.
   const PLPageLayoutGroup back = Read();
   EXPECT_EQ(back.UnitsIndex, layout.UnitsIndex);
   EXPECT_EQ(back.PaperSizeIndex, layout.PaperSizeIndex);
   EXPECT_EQ(back.PaperOrientationIndex, layout.PaperOrientationIndex);
   EXPECT_NEAR(back.MarginBottom, layout.MarginBottom, 1e-15);
-  EXPECT_NEAR(back.MarginRight, 0.25 * 11.69 * 25.4, 1e-12);
+  EXPECT_NEAR(back.MarginRight, 120, 1e-12);
 }
 
 TEST_F(ReportPageSetupTest, OnlyTheChangedValuesAreWrittenAgainstWhatWasRead) {

@@ -17,6 +17,7 @@
 #include "platform/modMVEmailClient.h"
 #include "platform/qt/ModalRunner.h"
 #include "viewer/LibrarySupport.h"
+#include "viewer/PageSetupLimits.h"
 #include "viewer/ViewerState.h"
 #include "viewer/ViewerUtil.h"
 
@@ -46,6 +47,17 @@ QLineEdit* MarginBox(QWidget* parent, const char* name, int left, int top) {
 void InvalidMargin(QLineEdit* box) {
   ShowMessage("Page Setup error", "Invalid margin. Please correct.", MessageButtons::Ok,
               MessageIcon::Exclamation);
+  box->setFocus();
+}
+
+// The side margins leave too little of the paper's width for the reports.
+void TooNarrowPrintableWidth(int paper, QLineEdit* box) {
+  const std::string width = FormatNumber(LeastPrintableWidth(paper), "0.0#") +
+                            (PageSetupInCentimetres(paper) ? " cm" : " in");
+  ShowMessage("Page Setup error",
+              "The left and right margins leave less than the smallest printable width, " + width +
+                  ". Please correct.",
+              MessageButtons::Ok, MessageIcon::Exclamation);
   box->setFocus();
 }
 
@@ -227,13 +239,11 @@ void frmPageSetup::SetUnitLabels() {
 void frmPageSetup::cmdOK_Click() {
   LibraryTrap("editing document orientation and margins").Run([&] {
     const int paper = cboPapersize->currentData().toInt();
-    const bool landscape = cboOrientation->currentData().toInt() == idPLOrientationLandscape;
-    double height = paper == idPLPapersizeA4 ? 29.7 : (paper == idPLPapersizeLegal ? 14 : 11);
-    double width = paper == idPLPapersizeA4 ? 21.0 : 8.5;
-    if (landscape) std::swap(height, width);
-    currentUnit_ = paper == idPLPapersizeA4 ? idPLUnitsCentimeter : idPLUnitsInch;
-    const double verticalLimit = std::nearbyint(0.4 * height);
-    const double horizontalLimit = std::nearbyint(0.4 * width);
+    const int orientation = cboOrientation->currentData().toInt();
+    const PageSetupPaper size = PageSetupPaperSize(paper, orientation);
+    currentUnit_ = PageSetupInCentimetres(paper) ? idPLUnitsCentimeter : idPLUnitsInch;
+    const double verticalLimit = PageSetupMarginLimit(size.height);
+    const double horizontalLimit = PageSetupMarginLimit(size.width);
     QLineEdit* boxes[4] = {txtTop, txtLeft, txtRight, txtBottom};
     double values[4] = {};
     for (int i = 0; i < 4; ++i) {
@@ -250,6 +260,10 @@ void frmPageSetup::cmdOK_Click() {
         InvalidMargin(boxes[i]);
         return;
       }
+    }
+    if (!LeavesLeastPrintableWidth(paper, orientation, values[1], values[2])) {
+      TooNarrowPrintableWidth(paper, txtLeft);
+      return;
     }
     layout_.PaperSizeIndex = static_cast<int16_t>(paper);
     layout_.PaperOrientationIndex = static_cast<int16_t>(cboOrientation->currentData().toInt());

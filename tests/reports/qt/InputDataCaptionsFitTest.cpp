@@ -6,42 +6,18 @@
 // another; every word of the widest page is there.
 #include <gtest/gtest.h>
 
-#include <QPrintDialog>
-#include <QPrinter>
-
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "PageSetupPoints.h"
 #include "PdfPageReading.h"
-#include "ReportViewerFixture.h"
+#include "ReportPdfFixture.h"
 #include "graphs/results/ResultsGraphFixtures.h"
-#include "platform/ProgramSettings.h"
-#include "platform/ReportSettings.h"
-#include "reports/modMVPellora.h"
-#include "support/BuildTreeFile.h"
 
 namespace varnel::test {
 namespace {
-
-struct PageCase {
-  const char* name;
-  PageSetupValues page;  // units, orientation, paper, top, bottom, left, right
-};
-
-// From the widest page to the narrowest the page setup takes (each side
-// margin a quarter of the paper's width).
-const PageCase kPages[] = {
-    {"LetterLandscapeNarrowMargins", {5, 2, 1, 0.5, 0.5, 0.25, 0.25}},
-    {"LetterPortraitDefault", {5, 1, 1, 0.6, 0.6, 0.6, 0.6}},
-    {"A4PortraitWideLeftMargin", {5, 1, 9, 1, 1, 1.5, 0.75}},
-    {"LegalPortraitMillimetres", {6, 1, 5, 20, 20, 40, 35}},
-    {"A4PortraitCentimetres", {7, 1, 9, 2.5, 2.5, 4, 4}},
-    {"LetterPortraitQuarterMargins", {5, 1, 1, 1, 1, 2.125, 2.125}},
-    {"A4PortraitQuarterMargins", {5, 1, 9, 1, 1, 8.27 / 4, 8.27 / 4}},
-};
 
 // Captions and bracket texts of the rows that have both.
 const char* const kRowsWithBrackets[] = {
@@ -50,28 +26,12 @@ const char* const kRowsWithBrackets[] = {
     "Transom area: [ATR/AX", "Transom beam WL: [BTR/BWL", "Transom immersion: [TTR/T",
     "Bow shape factor: [AVG flow]", "Stern shape factor: [WL flow]", "LCG fwd TR: [XCG/LP"};
 
-std::string Described(const PdfWord& word) {
-  std::ostringstream out;
-  out << "\"" << word.text << "\" [" << word.xMin << ", " << word.xMax << "] x [" << word.yMin << ", "
-      << word.yMax << "] on page " << word.page + 1;
-  return out.str();
-}
-
-// Two words of one page and one half of the groups whose boxes overlap: one
-// drawn over the other.
+// Two words of one half of the groups whose boxes overlap: one drawn over the other.
 std::vector<std::string> OverlappingWords(const std::vector<PdfWord>& words, double middle) {
-  std::vector<std::string> found;
-  for (size_t i = 0; i < words.size(); ++i) {
-    for (size_t j = i + 1; j < words.size(); ++j) {
-      const PdfWord& a = words[i];
-      const PdfWord& b = words[j];
-      if (a.page != b.page || (a.xMin < middle) != (b.xMin < middle)) continue;
-      const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
-      const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
-      const double height = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
-      if (across > 0.3 && down > 0.3 * height) found.push_back(Described(a) + " and " + Described(b));
-    }
-  }
+  std::vector<PdfWord> halves[2];
+  for (const PdfWord& word : words) halves[word.xMin < middle ? 0 : 1].push_back(word);
+  std::vector<std::string> found = OverlappingWords(halves[0]);
+  for (const std::string& overlap : OverlappingWords(halves[1])) found.push_back(overlap);
   return found;
 }
 
@@ -83,7 +43,8 @@ std::vector<std::string> SortedTexts(const std::vector<PdfWord>& words) {
 }
 
 // The words of the pages from the one of the "Hull data" title, which hold
-// the input data groups, below the page header: from that title down.
+// the input data groups: from that title down, and the whole of the pages
+// after it, where a group goes on.
 std::vector<PdfWord> GroupWords(const std::vector<PdfWord>& words) {
   double top = -1;
   int first = 0;
@@ -95,65 +56,13 @@ std::vector<PdfWord> GroupWords(const std::vector<PdfWord>& words) {
   EXPECT_GE(top, 0) << "no \"Hull data\" title";
   std::vector<PdfWord> kept;
   std::copy_if(words.begin(), words.end(), std::back_inserter(kept),
-               [&](const PdfWord& word) { return word.page >= first && word.yMin >= top; });
+               [&](const PdfWord& word) { return word.page > first || (word.page == first && word.yMin >= top); });
   return kept;
 }
 
-// The page's width and the middle of its printed width (the groups' divider), points.
-double PaperWidthPoints(const PageSetupValues& page) {
-  const double portrait = page.paperSizeIndex == 9 ? 8.27 : 8.5;
-  const double landscape = page.paperSizeIndex == 9 ? 11.69 : page.paperSizeIndex == 5 ? 14 : 11;
-  return 72 * (page.paperOrientationIndex == 2 ? landscape : portrait);
-}
-double PointsOfMargin(const PageSetupValues& page, double margin) {
-  return page.unitsIndex == 6 ? margin / 25.4 * 72 : page.unitsIndex == 7 ? margin / 2.54 * 72 : margin * 72;
-}
-double MiddlePoints(const PageSetupValues& page) {
-  const double left = PointsOfMargin(page, page.marginLeft);
-  return (left + PaperWidthPoints(page) - PointsOfMargin(page, page.marginRight)) / 2;
-}
-
-class InputDataCaptionsFit : public ReportViewerTest {
+class InputDataCaptionsFit : public ReportPdfTest {
  protected:
-  void TearDown() override {
-    SavePageSetupValues(PageSetupValues{});
-    SetQueryReportSettings();
-    LoadReportPageLayout();
-  }
-  void UsePage(const PageSetupValues& page) {
-    SavePageSetupValues(page);
-    SetQueryReportSettings();
-    LoadReportPageLayout();
-  }
-  // In the build tree, to look at after the run.
-  static std::string Kept(const std::string& name) {
-    const std::filesystem::path folder = BuildTreeFile("report-captions");
-    std::filesystem::create_directories(folder);
-    std::filesystem::remove(folder / name);
-    return (folder / name).string();
-  }
-  std::string Exported(const std::string& name) {
-    const std::string path = Kept(name);
-    widget.PL_SaveAs(idPLExportMenuPDF, path);
-    return path;
-  }
-  std::string Printed(const std::string& name) {
-    const std::string path = Kept(name);
-    // The user picks printing to a file in the library's print window.
-    Pellora::SetModalRunner([&](QDialog& dialog) {
-      auto* print = qobject_cast<QPrintDialog*>(&dialog);
-      if (print == nullptr) {
-        ADD_FAILURE() << "not the print window: " << dialog.windowTitle().toStdString();
-        return int(QDialog::Rejected);
-      }
-      print->printer()->setOutputFormat(QPrinter::PdfFormat);
-      print->printer()->setOutputFileName(QString::fromStdString(path));
-      return int(QDialog::Accepted);
-    });
-    widget.PL_PrintDocument();
-    Pellora::SetModalRunner(nullptr);
-    return path;
-  }
+  InputDataCaptionsFit() : ReportPdfTest("report-captions") {}
 };
 
 TEST_F(InputDataCaptionsFit, NoCaptionStandsOverItsBracketTextOrValueAtAnyPageWidth) {
@@ -168,7 +77,7 @@ TEST_F(InputDataCaptionsFit, NoCaptionStandsOverItsBracketTextOrValueAtAnyPageWi
     int first;
   } reports[] = {{"resistance", 0, 1}, {"propulsion", 1, 1}};
   for (const auto& report : reports) {
-    for (const PageCase& page : kPages) {
+    for (const PageSetupCase& page : kPageSetupsWidestToNarrowest) {
       SCOPED_TRACE(std::string(report.name) + " " + page.name);
       UsePage(page.page);
       Show(report.mode, 1, objects);

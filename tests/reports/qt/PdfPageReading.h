@@ -89,9 +89,14 @@ inline int CountOnOneLine(const std::vector<PdfWord>& words, const std::vector<s
   return count;
 }
 
-// The pages drawn in grey at `dpi`, in their order.
+// The pages drawn in grey at `dpi`, in their order (pages drawn earlier
+// with the prefix are removed first, so none stands in for a page not drawn).
 inline std::vector<QImage> DrawnPages(const std::string& pdf, const std::filesystem::path& prefix,
                                       int dpi) {
+  const std::string stem = prefix.filename().string() + "-";
+  for (const auto& entry : std::filesystem::directory_iterator(prefix.parent_path()))
+    if (entry.path().filename().string().rfind(stem, 0) == 0 && entry.path().extension() == ".png")
+      std::filesystem::remove(entry.path());
   const auto [log, status] = RunTool("pdftoppm -gray -r " + std::to_string(dpi) + " -png '" + pdf +
                                      "' '" + prefix.string() + "'");
   EXPECT_EQ(status, 0) << log;

@@ -9,10 +9,10 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "PageSetupPoints.h"
 #include "PdfPageReading.h"
 #include "ReportViewerFixture.h"
 #include "graphs/results/ResultsGraphFixtures.h"
@@ -46,21 +46,10 @@ const struct ReportKind {
 } kReports[] = {{"resistance-data", 0, 1}, {"propulsion-data", 1, 1}, {"resistance-results", 0, 0},
                 {"propulsion-results", 1, 0}, {"resistance-graph", 0, 2}, {"propulsion-graph", 1, 2}};
 
-double MarginPoints(const PageSetupValues& page, double margin) {
-  return page.unitsIndex == 6 ? margin / 25.4 * 72 : page.unitsIndex == 7 ? margin / 2.54 * 72 : margin * 72;
-}
-
 std::map<std::string, int> WordCounts(const std::vector<PdfWord>& words) {
   std::map<std::string, int> counts;
   for (const PdfWord& word : words) ++counts[word.text];
   return counts;
-}
-
-std::string Described(const PdfWord& word) {
-  std::ostringstream out;
-  out << "\"" << word.text << "\" [" << word.xMin << ", " << word.xMax << "] x [" << word.yMin << ", "
-      << word.yMax << "] on page " << word.page + 1;
-  return out.str();
 }
 
 // The top of each page's footer (its "Report ID" word), by page; pages
@@ -115,7 +104,7 @@ TEST_F(ReportRowsFitPage, EveryRowIsPrintedAboveTheBottomMarginAndTheFooter) {
       // Each report page keeps its footer, the lowest words of its page.
       const std::map<int, double> footerTops = FooterTops(words);
       EXPECT_EQ(footerTops.size(), footers);
-      const double bottom = page.heightInches * 72 - MarginPoints(page.page, page.page.marginBottom);
+      const double bottom = page.heightInches * 72 - PointsOfMargin(page.page, page.page.marginBottom);
       for (const PdfWord& word : words) {
         EXPECT_LE(word.yMax, bottom + 0.5) << "below the bottom margin: " << Described(word);
         const auto footer = footerTops.find(word.page);

@@ -34,8 +34,8 @@ class ReportViewerTest : public ::testing::Test {
 
   // The report built as the main window's report command does: one error
   // step, then the preview.
-  void Show(int32_t mode, int32_t type, const ProjectObjects& objects) {
-    RunStep("showing report", [&] { BuildReportForMode(mode, type, control, objects); });
+  void Show(int32_t mode, int32_t type, const ProjectObjects& objects, bool resultsCurrent = true) {
+    RunStep("showing report", [&] { BuildReportForMode(mode, type, control, objects, resultsCurrent); });
     ShowReportPreview(control);
   }
 

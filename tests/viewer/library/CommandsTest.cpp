@@ -103,6 +103,79 @@ TEST_F(CommandsTest, PageSetupDialogChecksTheMargins) {
   }
 }
 
+// The side margins together leave at least 100 mm of the paper's width,
+// in the viewer's page setup (the toolbar) and in the one the Options
+// window's default layout opens (PL_LaunchPageSetup): less is refused with
+// a message naming the least width, and the left box takes the focus.
+TEST_F(CommandsTest, PageSetupDialogRefusesSideMarginsThatLeaveTooNarrowAPage) {
+  struct Case {
+    int paper, orientation;
+    const char *left, *right;
+    bool accepted;
+    const char* width;  // named in the message
+  };
+  const Case cases[] = {
+      {idPLPapersizeA4, idPLOrientationPortrait, "5.5", "5.5", true, ""},  // 21 - 11 = 10 cm
+      {idPLPapersizeA4, idPLOrientationPortrait, "5.5", "5.6", false, "10.0 cm"},
+      {idPLPapersizeA4, idPLOrientationPortrait, "8", "8", false, "10.0 cm"},
+      {idPLPapersizeA4, idPLOrientationLandscape, "12", "7.7", true, ""},  // 29.7 - 19.7 = 10 cm
+      {idPLPapersizeA4, idPLOrientationLandscape, "12", "7.8", false, "10.0 cm"},
+      // 100 mm is 3.937 in.
+      {idPLPapersizeLetter, idPLOrientationPortrait, "3", "1.56", true, ""},
+      {idPLPapersizeLetter, idPLOrientationPortrait, "3", "1.57", false, "3.94 in"},
+      {idPLPapersizeLegal, idPLOrientationPortrait, "2.5", "2.5", false, "3.94 in"},
+      {idPLPapersizeLetter, idPLOrientationLandscape, "4", "3.1", false, "3.94 in"},
+  };
+  for (const bool toolbar : {false, true}) {
+    if (toolbar) {
+      BuildReport(2);
+      control.PL_UpdatePrintPreview(nullptr);
+    }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(toolbar ? "toolbar " : "layout ") + c.left + " + " + c.right);
+      PLPageLayoutGroup layout = LetterInches(control);
+      int result = -1;
+      bool leftFocused = false;
+      watcher.texts.clear();
+      watcher.titles.clear();
+      watcher.onDialog = [&](QDialog& dialog) {
+        result = AnswerPageSetup(
+            dialog, {.left = c.left, .right = c.right, .paper = c.paper, .orientation = c.orientation});
+        leftFocused = dialog.focusWidget() == dialog.findChild<QLineEdit*>("txtLeft");
+        // Refused: the user gives up the dialog.
+        if (result != QDialog::Accepted) dialog.reject();
+        return result;
+      };
+      if (toolbar) {
+        control.ClickToolbarButton("PageSetup");
+      } else {
+        control.PL_LaunchPageSetup(layout);
+      }
+      EXPECT_EQ(result == QDialog::Accepted, c.accepted);
+      // The page setup window, then the messages it showed.
+      ASSERT_FALSE(watcher.texts.empty());
+      EXPECT_EQ(watcher.texts.front(), "window: Page Setup");
+      if (c.accepted) {
+        EXPECT_EQ(watcher.texts.size(), 1u);
+        if (!toolbar) {
+          EXPECT_DOUBLE_EQ(layout.MarginLeft, std::stod(c.left));
+        }
+      } else {
+        ASSERT_EQ(watcher.texts.size(), 2u);
+        ASSERT_EQ(watcher.titles.size(), 1u);
+        EXPECT_EQ(watcher.titles.back(), "Page Setup error");
+        EXPECT_EQ(watcher.texts.back(), std::string("The left and right margins leave less than the smallest "
+                                                    "printable width, ") +
+                                            c.width + ". Please correct.");
+        EXPECT_TRUE(leftFocused);
+        if (!toolbar) {
+          EXPECT_DOUBLE_EQ(layout.MarginLeft, 1);  // refused: the layout is unchanged
+        }
+      }
+    }
+  }
+}
+
 TEST_F(CommandsTest, PageSetupDialogUnitsAndFocus) {
   PLPageLayoutGroup layout = LetterInches(control);
   std::string topAfterA4, label;
