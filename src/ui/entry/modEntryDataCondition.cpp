@@ -241,10 +241,14 @@ void ConditionEntryTable::FillSpeedEntryTableRows(DataGrid& table) {
   if (!trap.Run([&] { WriteSpeedRows(table); })) return;
   if (!trap.Run([&] {
         // The design speed follows the list: none while it is empty, one of
-        // its speeds otherwise.
+        // its speeds otherwise. A lone speed of 0 is the row an empty list
+        // shows (empty, as above): it gives no design speed to a list that
+        // had none.
         clsMVSpeedPerformance& speeds = *Objects().speedPerformance;
-        speeds.LetDesignSpeedIndex(
-            clsMVSpeedPerformance::DesignSpeedIndexWithin(speeds.DesignSpeedIndex(), speeds.count()));
+        const int16_t design = speeds.DesignSpeedIndex();
+        const bool emptyListRow = speeds.count() == 1 && !(speeds.Speed(0) > 0);
+        if (!(emptyListRow && design < 0))
+          speeds.LetDesignSpeedIndex(clsMVSpeedPerformance::DesignSpeedIndexWithin(design, speeds.count()));
       }))
     return;
   trap.Run([&] { SetConditionListRow(table, kRowDesignSpeed); });
