@@ -34,14 +34,14 @@ class MainWindowDesignSpeed : public test::ProgramWindowTest {
     test::WriteFileText(path, text);
     return path;
   }
-  // Clears the speed row `k` of the condition table and presses Enter.
+  // Empties the speed row `k` of the condition table and commits it.
   void ClearSpeedRow(int32_t k) {
     DataGrid& table = resistance->EntryGrid();
     table.CurCell().LetRow(ConditionEntryTable::kRowFirstSpeed + k);
     table.CurCell().LetColumn(kEntryValueColumn);
-    table.UserKeyPress(static_cast<int16_t>('0'));
-    table.UserKeyPress(8);
-    table.UserKeyPress(13);
+    table.CurCell().BeginEdit();
+    table.CurCell().LetEditValue("");
+    table.CurCell().EndEdit();
   }
   std::string DesignSpeedShown() {
     return resistance->EntryGrid().Cell(ConditionEntryTable::kRowDesignSpeed, kEntryValueColumn).Text();

@@ -145,7 +145,9 @@ TEST_P(MainWindowHullLimits, ACoefficientTypedAtItsLimitStaysInsideIt) {
       EXPECT_GT(atTenDigits((hull.*c.coefficient)()), 1.1);
       (hull.*c.let)(stored, -1);
     }
-    if (std::string(units) == "SI") EXPECT_DOUBLE_EQ(hull.Displacement(), 14626.6);
+    if (std::string(units) == "SI") {
+      EXPECT_DOUBLE_EQ(hull.Displacement(), 14626.6);
+    }
   }
 }
 
