@@ -117,15 +117,15 @@ TEST_F(MainWindowModeCalls, ModeSwitchSequence) {
   EXPECT_EQ(log, (std::vector<std::string>{"R SetViewEditColumns 1", "R SetViewEditColumns 0",
                                            "P ResizePageComponentHeights", "P Activated", "P Rebuild"}));
   log.clear();
-  // The toolbar's edit kinds end a pending edit first; the menu's do not.
-  main.tlbMainEdit_ButtonClick("EditHull");
-  main.EditKindCommand(kEntryMargin);
+  // The edit kinds of the toolbar and of the menu end a pending edit first.
+  frmVarnel::Button(main.tlbMainEdit, "EditHull")->trigger();
+  main.mnuEditMargin->trigger();
   EXPECT_EQ(log, (std::vector<std::string>{"P SetEndEditAndLostFocus", "P FillDataEntryTables 7",
-                                           "P FillDataEntryTables 10"}));
+                                           "P SetEndEditAndLostFocus", "P FillDataEntryTables 10"}));
   // A process-toolbar command also ends the pending edit first.
   log.clear();
   main.SetEditResultsEnabled(true);
-  main.tlbMainProcess_ButtonClick("EditResults");
+  frmVarnel::Button(main.tlbMainProcess, "EditResults")->trigger();
   EXPECT_EQ(log, (std::vector<std::string>{"P SetEndEditAndLostFocus", "P SetViewEditColumns 1"}));
   EXPECT_TRUE(main.ModePropulsion().blnViewEditModeEnabled);
   EXPECT_FALSE(main.ModeResistance().blnViewEditModeEnabled);
