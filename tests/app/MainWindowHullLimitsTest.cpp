@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -126,8 +127,12 @@ TEST_P(MainWindowHullLimits, ACoefficientTypedAtItsLimitStaysInsideIt) {
        &clsMVHull::CoefWaterplane},
   };
   const auto atTenDigits = [](double coefficient) { return SetSignificantDigits(coefficient, 10); };
+  const std::string copy = Path("limits.mvvl");
+  std::filesystem::copy_file(kFixture, copy);
   for (const char* units : {"SI", "Imperial"}) {
-    OpenProject(kFixture);
+    services.messages.answers = {MessageAnswer::No};  // the converted project is not saved
+    OpenProject(copy);
+    services.messages.answers.clear();
     ConvertUnits(units);
     window->mnuEditHull->trigger();
     if (!ShowAsCoefs()) frmVarnel::Button(window->tlbMainEdit, "ShowAsCoefs")->trigger();
