@@ -71,6 +71,17 @@ class MainWindowTest : public testing::Test {
   }
   static constexpr const char* kHelpTitle = "VarnelDesk Help File Warning";
 
+  // Started later with nothing to open, File > 1 opens `whole` without a word.
+  void ExpectTheRecentEntryOpens(const std::string& whole) {
+    ProjectLifeCycle later;
+    frmVarnel& main = StartOn(later, "");
+    services.messages.messages.clear();
+    main.mnuRecentFile[1]->trigger();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(later.Objects().project->FilePath(), whole);
+    window.TakeApart();
+  }
+
   std::string CopyFixture(const std::string& name) {
     const std::string path = env.Root() + "projects/" + name;
     fs::create_directories(env.Root() + "projects");
@@ -250,13 +261,7 @@ TEST_F(MainWindowTest, APathRelativeToTheStartFolderIsMadeWhole) {
         (fs::path(GetCommonFilesFolder()) / "Marivolta Shared" / "ProjectTracker" / "ProjectTracker.log").string());
     EXPECT_TRUE(log.ends_with("|" + wholeFolder + "\r\n")) << log;
 
-    ProjectLifeCycle elsewhere;
-    frmVarnel& later = StartOn(elsewhere, "");
-    services.messages.messages.clear();
-    later.mnuRecentFile[1]->trigger();
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(elsewhere.Objects().project->FilePath(), whole);
-    window.TakeApart();
+    ExpectTheRecentEntryOpens(whole);
   }
 }
 
@@ -292,13 +297,7 @@ TEST_F(MainWindowTest, APathWithDotDotNamesTheFileItOpened) {
     }
     EXPECT_NE(test::ReadFileText(whole).find("\"FilePath\": \"" + whole + "\""), std::string::npos);
     if (std::string(c.startIn) == "y") fs::remove_all(start);
-    ProjectLifeCycle later;
-    frmVarnel& main = StartOn(later, "");
-    services.messages.messages.clear();
-    main.mnuRecentFile[1]->trigger();
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(later.Objects().project->FilePath(), whole);
-    window.TakeApart();
+    ExpectTheRecentEntryOpens(whole);
   }
 }
 
