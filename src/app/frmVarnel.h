@@ -276,14 +276,16 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
 
  private:
   // The slot of a command of the menus and toolbars: an open cell edit
-  // ends first (EndOpenEdit); refused, the command does not run.
+  // ends first (EndOpenEdit); refused, the command does not run. The body
+  // takes the signal's arguments or none (Qt may also try the slot with
+  // fewer arguments than the signal has; such a call is never made).
   template <class Body>
   auto CommandSlot(Body body) {
     return GuardedSlot([this, body = std::move(body)](auto&&... args) mutable {
       if (!EndOpenEdit()) return;
       if constexpr (std::is_invocable_v<Body&, decltype(args)...>)
         body(std::forward<decltype(args)>(args)...);
-      else
+      else if constexpr (std::is_invocable_v<Body&>)
         body();
     });
   }
