@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/CriticalError.h"
 #include "core/FileWriteCheck.h"
@@ -11,6 +12,7 @@
 #include "files/modFileExport.h"
 #include "files/modFileImport.h"
 #include "model/ProjectFile.h"
+#include "model/UserEnteredResults.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/modMVWarningHandler.h"
 #include "prediction/modMVPropulsion.h"
@@ -143,7 +145,10 @@ CalculateResult RunCalculate(ProjectLifeCycle& lifeCycle, const CalculateHooks& 
   return {succeeded ? CalculateOutcome::Calculated : CalculateOutcome::Failed, mode};
 }
 
-void ClearAllResults(clsMVSpeedPerformance& speeds) {
+void ClearAllResults(ProjectObjects& objects) {
+  clsMVSpeedPerformance& speeds = *objects.speedPerformance;
+  std::vector<SpeedPerformanceRecord> before;
+  for (int16_t n = 0; n < speeds.count(); ++n) before.push_back(speeds.Record(n));
   for (int16_t n = 0; n < speeds.count(); ++n) {
     speeds.LetCoefFroudeLength(0, n);
     speeds.LetCoefFroudeVolume(0, n);
@@ -215,6 +220,13 @@ void ClearAllResults(clsMVSpeedPerformance& speeds) {
     speeds.LetWakeFractionAlignmentMultiplier(0, n);
     speeds.LetThrustDeductionAlignmentMultiplier(0, n);
     speeds.LetRelRotEfficiencyAlignmentMultiplier(0, n);
+  }
+  // What the user entered is input data, not a result.
+  const EnteredResults entered = EnteredResultsOf(objects);
+  for (int16_t n = 0; n < speeds.count(); ++n) {
+    SpeedPerformanceRecord record = speeds.Record(n);
+    CopyEnteredResults(before[static_cast<size_t>(n)], record, entered);
+    speeds.LetRecord(std::move(record), n);
   }
 }
 

@@ -62,8 +62,10 @@ CalculateResult RunCalculate(ProjectLifeCycle& lifeCycle, const CalculateHooks& 
 // ---- Clear results ----------------------------------------------------------------
 
 // Sets the computed results of every speed to 0 in both modes; the speeds,
-// the check values and all input data stay. Flags and the changed mark too.
-void ClearAllResults(clsMVSpeedPerformance& speeds);
+// the check values and all input data stay, among them the results the user
+// enters under the current settings (EnteredResultsOf). Flags and the
+// changed mark too.
+void ClearAllResults(ProjectObjects& objects);
 
 // ---- Import and export ---------------------------------------------------------------
 

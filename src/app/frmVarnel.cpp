@@ -166,13 +166,13 @@ void frmVarnel::CreateMenus() {
     mnuRecentFile[static_cast<size_t>(n)]->setObjectName(QStringLiteral("mnuRecentFile%1").arg(n));
     mnuRecentFile[static_cast<size_t>(n)]->setVisible(false);
     connect(mnuRecentFile[static_cast<size_t>(n)], &QAction::triggered, this,
-            GuardedSlot([this, n] { mnuRecentFile_Click(n); }));
+            CommandSlot([this, n] { mnuRecentFile_Click(n); }));
   }
-  connect(mnuFileNew, &QAction::triggered, this, GuardedSlot([this] { mnuFileNew_Click(); }));
-  connect(mnuFileOpen, &QAction::triggered, this, GuardedSlot([this] { mnuFileOpen_Click(); }));
-  connect(mnuFileSave, &QAction::triggered, this, GuardedSlot([this] { mnuFileSave_Click(); }));
-  connect(mnuFileSaveAs, &QAction::triggered, this, GuardedSlot([this] { mnuFileSaveAs_Click(); }));
-  connect(mnuFileExit, &QAction::triggered, this, GuardedSlot([this] { mnuFileExit_Click(); }));
+  connect(mnuFileNew, &QAction::triggered, this, CommandSlot([this] { mnuFileNew_Click(); }));
+  connect(mnuFileOpen, &QAction::triggered, this, CommandSlot([this] { mnuFileOpen_Click(); }));
+  connect(mnuFileSave, &QAction::triggered, this, CommandSlot([this] { mnuFileSave_Click(); }));
+  connect(mnuFileSaveAs, &QAction::triggered, this, CommandSlot([this] { mnuFileSaveAs_Click(); }));
+  connect(mnuFileExit, &QAction::triggered, this, CommandSlot([this] { mnuFileExit_Click(); }));
 
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   mnuEditUnits = AddLaterItem(edit, "mnuEditUnits", "&Units...", 25);
@@ -189,7 +189,7 @@ void frmVarnel::CreateMenus() {
       {mnuEditMargin, kEntryMargin},       {mnuEditPropulsor, kEntryPropulsor}};
   for (const auto& [action, kind] : kinds) {
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, GuardedSlot([this, kind = kind] { EditKindCommand(kind); }));
+    connect(action, &QAction::triggered, this, CommandSlot([this, kind = kind] { EditKindCommand(kind); }));
   }
   mnuEditCondition->setChecked(true);
 
@@ -199,8 +199,8 @@ void frmVarnel::CreateMenus() {
   mnuViewResistance->setCheckable(true);
   mnuViewPropulsion->setCheckable(true);
   mnuViewResistance->setChecked(true);
-  connect(mnuViewResistance, &QAction::triggered, this, GuardedSlot([this] { mnuViewResistance_Click(); }));
-  connect(mnuViewPropulsion, &QAction::triggered, this, GuardedSlot([this] { mnuViewPropulsion_Click(); }));
+  connect(mnuViewResistance, &QAction::triggered, this, CommandSlot([this] { mnuViewResistance_Click(); }));
+  connect(mnuViewPropulsion, &QAction::triggered, this, CommandSlot([this] { mnuViewPropulsion_Click(); }));
 
   QMenu* analysis = bar->addMenu(QStringLiteral("&Analysis"));
   mnuAnalysisCalculate = AddLaterItem(analysis, "mnuAnalysisCalculate", "&Calculate: Resistance", 5);
@@ -212,7 +212,7 @@ void frmVarnel::CreateMenus() {
   // The toggle runs the command itself, so the check mark is the command's.
   connect(mnuAnalysisEditResultsMode, &QAction::triggered, this, GuardedSlot([this](bool checked) {
     mnuAnalysisEditResultsMode->setChecked(!checked);
-    mnuAnalysisEditResultsMode_Click();
+    if (EndOpenEdit()) mnuAnalysisEditResultsMode_Click();
   }));
   mnuAnalysisResistanceSensitivity =
       AddLaterItem(analysis, "mnuAnalysisResistanceSensitivity", "&Parameter influence...", 30);
@@ -330,7 +330,7 @@ void frmVarnel::CreateToolbars() {
   }
 
   for (QToolBar* toolbar : {tlbMainMode, tlbMainEdit, tlbMainProcess}) {
-    connect(toolbar, &QToolBar::actionTriggered, this, GuardedSlot([this, toolbar](QAction* action) {
+    connect(toolbar, &QToolBar::actionTriggered, this, CommandSlot([this, toolbar](QAction* action) {
       const QString key = action->objectName();
       if (toolbar == tlbMainMode) tlbMainMode_ButtonClick(key);
       if (toolbar == tlbMainEdit) tlbMainEdit_ButtonClick(key);
@@ -523,7 +523,18 @@ void frmVarnel::RefillResistanceParamsIfVisible() {
   if (modeResistance_ && modeResistance_->Widget().isVisible()) modeResistance_->RefillParams();
 }
 
+bool frmVarnel::EndOpenEdit() {
+  if (activeModeWindow_ == nullptr) return true;
+  activeModeWindow_->SetEndEditAndLostFocus();
+  return !activeModeWindow_->EditOpen();
+}
+
 void frmVarnel::closeEvent(QCloseEvent* event) try {
+  // The value still being typed belongs to the project the question is about.
+  if (!EndOpenEdit()) {
+    event->ignore();
+    return;
+  }
   // MDIForm_QueryUnload: Cancel keeps the program open.
   if (QuerySave() == 2) {
     event->ignore();

@@ -17,8 +17,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "app/ReportCommands.h"
+#include "platform/qt/QtEntryGuard.h"
 #include "shell/MainWindowInterface.h"
 #include "ui/entry/EntryTableShell.h"
 
@@ -71,6 +74,11 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   // The closing question: 6 Yes, 7 No, 2 Cancel, 0 nothing asked. A Yes
   // whose save did not happen answers 2.
   int16_t QuerySave();
+  // Ends the cell edit still open in the active mode window as Enter ends
+  // it, with its checks and messages, so that a command reads, saves,
+  // converts or discards the value typed. False when an edit stays open
+  // (its checks refused it): the command does not run.
+  bool EndOpenEdit();
 
   // ---- Modes and edit commands ----
   void mnuViewResistance_Click();
@@ -267,6 +275,20 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   void FillModeWindows();
 
  private:
+  // The slot of a command of the menus and toolbars: an open cell edit
+  // ends first (EndOpenEdit); refused, the command does not run. The body
+  // takes the signal's arguments or none (Qt may also try the slot with
+  // fewer arguments than the signal has; such a call is never made).
+  template <class Body>
+  auto CommandSlot(Body body) {
+    return GuardedSlot([this, body = std::move(body)](auto&&... args) mutable {
+      if (!EndOpenEdit()) return;
+      if constexpr (std::is_invocable_v<Body&, decltype(args)...>)
+        body(std::forward<decltype(args)>(args)...);
+      else if constexpr (std::is_invocable_v<Body&>)
+        body();
+    });
+  }
   void CreateMenus();
   void CreateToolbars();
   void CreateModeWindows();

@@ -10,8 +10,8 @@
 
 #include <cctype>
 #include <cmath>
-#include <filesystem>
 
+#include "app/CommandLine.h"
 #include "app/frmVarnel.h"
 #include "core/Clock.h"
 #include "core/ErrorTrap.h"
@@ -50,22 +50,6 @@ std::string ProjectFilter() { return std::string(frmVarnel::kProjectFilter) + '\
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
-}
-
-// A path as given on the command line, made absolute against the folder the
-// program started in, so that the project's folder, the recent-file list
-// and the tracker log name the file wherever the program runs later. Only
-// "." parts are dropped: ".." after a link leads where the link leads, so
-// it stays for the system to follow.
-std::string AbsoluteFromStartFolder(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  if (ec) return path;
-  std::filesystem::path cleaned = absolute.root_path();
-  for (const std::filesystem::path& part : absolute.relative_path()) {
-    if (part != ".") cleaned /= part;
-  }
-  return cleaned.string();
 }
 
 }  // namespace
@@ -451,7 +435,6 @@ void frmVarnel::EditKindCommand(int32_t entryKind) {
 }
 
 void frmVarnel::tlbMainEdit_ButtonClick(const QString& key) {
-  if (activeModeWindow_ != nullptr) activeModeWindow_->SetEndEditAndLostFocus();
   if (key == "Units") {
     mnuEditUnits_Click();
     return;
@@ -479,7 +462,6 @@ void frmVarnel::tlbMainMode_ButtonClick(const QString& key) {
 }
 
 void frmVarnel::tlbMainProcess_ButtonClick(const QString& key) {
-  if (activeModeWindow_ != nullptr) activeModeWindow_->SetEndEditAndLostFocus();
   if (key == "EditResults") {
     // The button's own check state follows the command.
     Button(tlbMainProcess, "EditResults")->setChecked(mnuAnalysisEditResultsMode->isChecked());

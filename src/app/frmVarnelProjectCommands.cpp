@@ -51,7 +51,7 @@ void frmVarnel::ConnectProjectCommands() {
   };
   for (const auto& [action, command] : commands) {
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, GuardedSlot([this, command = command] { (this->*command)(); }));
+    connect(action, &QAction::triggered, this, CommandSlot([this, command = command] { (this->*command)(); }));
   }
   for (const auto& [toolbar, key] : {std::pair{tlbMainProcess, "Calculate"}, std::pair{tlbMainEdit, "Units"},
                                      std::pair{tlbMainProcess, "Help"}, std::pair{tlbMainProcess, "SaveGraph"}}) {
@@ -147,7 +147,7 @@ void frmVarnel::ShowCalculatedResults(int32_t mode) {
 
 void frmVarnel::mnuAnalysisClearResults_Click() {
   ErrorTrap trap("clearing analysis results");
-  if (!trap.Run([&] { ClearAllResults(*lifeCycle_.Objects().speedPerformance); })) return;
+  if (!trap.Run([&] { ClearAllResults(lifeCycle_.Objects()); })) return;
   if (!trap.Run([&] {
         modeResistance_->Rebuild();
         modePropulsion_->Rebuild();

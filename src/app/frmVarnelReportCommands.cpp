@@ -65,7 +65,7 @@ void frmVarnel::ConnectReportCommands() {
       {mnuToolsReportSaveAs, &frmVarnel::mnuToolsReportSaveAs_Click},
   };
   for (const auto& [action, command] : commands) {
-    connect(action, &QAction::triggered, this, GuardedSlot([this, command = command] { (this->*command)(); }));
+    connect(action, &QAction::triggered, this, CommandSlot([this, command = command] { (this->*command)(); }));
   }
   for (QAction* action : {mnuToolsGraphSingle, mnuToolsGraphMultiple, mnuGraphPopUpMultiple, mnuToolsReportShort,
                           mnuToolsReportLong, mnuToolsReportGraph}) {

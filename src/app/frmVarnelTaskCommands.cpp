@@ -25,7 +25,7 @@ void frmVarnel::ConnectTaskAndOptionCommands() {
   };
   for (const auto& [action, command] : commands) {
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, GuardedSlot([this, command = command] { (this->*command)(); }));
+    connect(action, &QAction::triggered, this, CommandSlot([this, command = command] { (this->*command)(); }));
   }
 }
 

@@ -8,49 +8,54 @@ namespace {
 // The technique "Defined" of the vessel drag and of the interaction coefficients.
 constexpr int32_t kDefinedTechnique = 3;
 
-bool VesselDragEntered(const clsMVResistance& resistance) {
-  return resistance.HullDragEnabled() == clsMVResistance::kCalc &&
-         resistance.HullDragTechnique() == kDefinedTechnique;
-}
-
-bool InteractionEntered(const clsMVPropulsion& propulsion) {
-  return propulsion.PropulsionInteractionEnabled() == clsMVPropulsion::kCalc &&
-         propulsion.PropulsionInteractionTechnique() == kDefinedTechnique;
-}
-
-bool AnalysisEntered(const clsMVPropulsion& propulsion) {
-  return propulsion.AnalysisTypeMethod() == clsMVPropulsion::kAnalysisDefined;
-}
-
 }  // namespace
 
-SpeedPerformanceRecord RecordForChangedSpeed(const SpeedPerformanceRecord& record, double speed,
-                                            const ProjectObjects& objects) {
+EnteredResults EnteredResultsOf(const ProjectObjects& objects) {
   const clsMVResistance& resistance = *objects.resistance;
   const clsMVPropulsion& propulsion = *objects.propulsion;
   const bool planing = objects.ittc78Expansion->HullHydrodynamicType() == clsMVITTC78Expansion::kPlaning;
   const auto entered = [](int32_t state) { return state == clsMVResistance::kEnter; };
 
+  EnteredResults e;
+  e.vesselDrag = resistance.HullDragEnabled() == clsMVResistance::kCalc &&
+                 resistance.HullDragTechnique() == kDefinedTechnique;
+  e.dynamicTrim = e.vesselDrag && planing;
+  e.appendageDrag = entered(resistance.AppendageDragEnabled());
+  e.windDrag = entered(resistance.WindDragEnabled());
+  e.seasDrag = entered(resistance.SeasDragEnabled());
+  e.channelDrag = entered(resistance.ChannelDragEnabled()) && !planing;
+  e.marginDrag = entered(resistance.MarginDragEnabled());
+  e.interaction = propulsion.PropulsionInteractionEnabled() == clsMVPropulsion::kCalc &&
+                  propulsion.PropulsionInteractionTechnique() == kDefinedTechnique;
+  e.analysis = propulsion.AnalysisTypeMethod() == clsMVPropulsion::kAnalysisDefined;
+  return e;
+}
+
+void CopyEnteredResults(const SpeedPerformanceRecord& from, SpeedPerformanceRecord& to,
+                        const EnteredResults& entered) {
+  if (entered.vesselDrag) to.DragBareHull = from.DragBareHull;
+  if (entered.dynamicTrim) to.DynamicTrimDeg = from.DynamicTrimDeg;
+  if (entered.appendageDrag) to.DragAppendages = from.DragAppendages;
+  if (entered.windDrag) to.DragWind = from.DragWind;
+  if (entered.seasDrag) to.DragSeas = from.DragSeas;
+  if (entered.channelDrag) to.DragChannel = from.DragChannel;
+  if (entered.marginDrag) to.DragMargin = from.DragMargin;
+  if (entered.interaction) {
+    to.WakeFraction = from.WakeFraction;
+    to.ThrustDeduction = from.ThrustDeduction;
+    to.RelRotEfficiency = from.RelRotEfficiency;
+  }
+  if (entered.analysis) {
+    to.EngineRPM = from.EngineRPM;
+    to.CPMeanPitch = from.CPMeanPitch;
+  }
+}
+
+SpeedPerformanceRecord RecordForChangedSpeed(const SpeedPerformanceRecord& record, double speed,
+                                            const ProjectObjects& objects) {
   SpeedPerformanceRecord changed;
   changed.Speed = speed;
-  if (VesselDragEntered(resistance)) {
-    changed.DragBareHull = record.DragBareHull;
-    if (planing) changed.DynamicTrimDeg = record.DynamicTrimDeg;
-  }
-  if (entered(resistance.AppendageDragEnabled())) changed.DragAppendages = record.DragAppendages;
-  if (entered(resistance.WindDragEnabled())) changed.DragWind = record.DragWind;
-  if (entered(resistance.SeasDragEnabled())) changed.DragSeas = record.DragSeas;
-  if (entered(resistance.ChannelDragEnabled()) && !planing) changed.DragChannel = record.DragChannel;
-  if (entered(resistance.MarginDragEnabled())) changed.DragMargin = record.DragMargin;
-  if (InteractionEntered(propulsion)) {
-    changed.WakeFraction = record.WakeFraction;
-    changed.ThrustDeduction = record.ThrustDeduction;
-    changed.RelRotEfficiency = record.RelRotEfficiency;
-  }
-  if (AnalysisEntered(propulsion)) {
-    changed.EngineRPM = record.EngineRPM;
-    changed.CPMeanPitch = record.CPMeanPitch;
-  }
+  CopyEnteredResults(record, changed, EnteredResultsOf(objects));
   return changed;
 }
 

@@ -3,7 +3,9 @@
 // a planing hull, its dynamic trim) while its technique is "Defined", an
 // added drag switched to "Enter", the hull-propulsor interaction
 // coefficients while their technique is "Defined", and the engine RPM and
-// propeller pitch while the analysis type is "Defined".
+// propeller pitch while the analysis type is "Defined". These are input
+// data: the results tables open them for typing, and a changed speed or a
+// clearing of the results keeps them.
 #pragma once
 
 #include "model/clsMVSpeedPerformanceRecord.h"
@@ -11,6 +13,31 @@
 namespace varnel {
 
 struct ProjectObjects;
+
+// Which results the user enters, each flag for its column of values.
+struct EnteredResults {
+  bool vesselDrag = false;      // DragBareHull
+  bool dynamicTrim = false;     // DynamicTrimDeg (a planing hull's, with the vessel drag)
+  bool appendageDrag = false;   // DragAppendages
+  bool windDrag = false;        // DragWind
+  bool seasDrag = false;        // DragSeas
+  bool channelDrag = false;     // DragChannel (not for a planing hull)
+  bool marginDrag = false;      // DragMargin
+  bool interaction = false;     // WakeFraction, ThrustDeduction, RelRotEfficiency
+  bool analysis = false;        // EngineRPM, CPMeanPitch
+
+  // Whether the resistance results, or the propulsion results, hold any.
+  bool AnyResistance() const {
+    return vesselDrag || dynamicTrim || appendageDrag || windDrag || seasDrag || channelDrag || marginDrag;
+  }
+  bool AnyPropulsion() const { return interaction || analysis; }
+};
+
+EnteredResults EnteredResultsOf(const ProjectObjects& objects);
+
+// Copies into `to` the values of `from` that the user enters.
+void CopyEnteredResults(const SpeedPerformanceRecord& from, SpeedPerformanceRecord& to,
+                        const EnteredResults& entered);
 
 // The record of a speed typed over with `speed`: what the user entered for
 // it stays, every computed result and check code is 0 as in a new record.

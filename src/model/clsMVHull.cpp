@@ -439,13 +439,17 @@ std::string clsMVHull::PropellerTunnelRecessDepthFieldNameWithUnits() const {
   return FieldNameWithUnitsOf("Recess depth", 2, U(), Dim::Length);
 }
 
-double clsMVHull::RecordOutside(double value, Accepted range, std::string_view item) const {
+bool clsMVHull::Inside(double value, Accepted range) {
   // Compared at 10 significant digits: a coefficient formed from values
   // converted into feet (1.1 from metres is 1.1000000000000001) lies on the
   // limit it lies on in the units it was entered in.
   const double compared = RoundToSignificantDigitsUntrapped(value, kComparedDigits).value_or(value);
   const bool aboveLo = range.loOpen ? compared > range.lo : compared >= range.lo;
-  if (!(aboveLo && compared <= range.hi)) LetErrors(item);
+  return aboveLo && compared <= range.hi;
+}
+
+double clsMVHull::RecordOutside(double value, Accepted range, std::string_view item) const {
+  if (!Inside(value, range)) LetErrors(item);
   return value;
 }
 

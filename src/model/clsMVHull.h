@@ -293,9 +293,17 @@ class clsMVHull : public DataObject {
     bool loOpen;
     double hi;
   };
-  // Records `item` when `value`, rounded to 10 significant digits, is outside
-  // the range; returns the value unrounded.
+  // Whether `value`, rounded to 10 significant digits, lies in the range.
+  static bool Inside(double value, Accepted range);
+  // Records `item` when `value` is not Inside the range; returns the value
+  // unrounded.
   double RecordOutside(double value, Accepted range, std::string_view item) const;
+  // The dimension `rounded` (an estimate rounded to 6 significant digits
+  // from coefficient `typed`) to store in `field`: when `typed` lies in
+  // `range` but the coefficient the rounded dimension gives does not, the
+  // nearest 6-digit value below it whose coefficient does.
+  double KeptInside(double rounded, double typed, Accepted range, double clsMVHull::*field,
+                    double (clsMVHull::*coefficient)() const) const;
   static const Accepted kUpTo1_1, kAbove0, k0To1_1, kUpTo1;
 
   std::shared_ptr<clsMVWaterProperties> water_;

@@ -1,8 +1,9 @@
 // The inverse estimators: from a coefficient or ratio and the hull's other
 // dimensions, the dimension that gives the hull that coefficient, in the
-// current unit of the target item and rounded to 6 significant digits. A
-// result that cannot be formed is 0 and its item is recorded. The caller
-// stores the result.
+// current unit of the target item and rounded to 6 significant digits (for
+// a coefficient typed inside its range, to the nearest such value whose
+// coefficient stays inside). A result that cannot be formed is 0 and its
+// item is recorded. The caller stores the result.
 #include <cmath>
 
 #include "core/modMVAllData.h"
@@ -21,7 +22,28 @@ double RoundSix(double value) {
   return SetSignificantDigits(value, 6, pattern);
 }
 
+// The next value below `value` (above 0) in 6 significant digits.
+double SixDigitsBelow(double value) {
+  const double step = std::pow(10.0, std::floor(std::log10(value)) - 5);
+  return RoundSix(value - step);
+}
+
 }  // namespace
+
+double clsMVHull::KeptInside(double rounded, double typed, Accepted range, double clsMVHull::*field,
+                             double (clsMVHull::*coefficient)() const) const {
+  if (!(rounded > 0) || !Inside(typed, range)) return rounded;
+  const auto coefficientOf = [&](double value) {
+    clsMVHull trial(*this);
+    trial.*field = value;
+    return (trial.*coefficient)();
+  };
+  // The coefficient grows with the dimension: a few steps down reach the
+  // range (the rounding moved the value by half a step at most).
+  double kept = rounded;
+  for (int step = 0; step < 4 && !Inside(coefficientOf(kept), range); ++step) kept = SixDigitsBelow(kept);
+  return Inside(coefficientOf(kept), range) ? kept : rounded;
+}
 
 double clsMVHull::GetDisplacementFromCb(double dblCB) const {
   const double length = LengthWL(kMetres);
@@ -32,7 +54,8 @@ double clsMVHull::GetDisplacementFromCb(double dblCB) const {
   if (length > 0 && beam > 0 && draft > 0 && density > 0 && dblCB > 0) {
     kilograms = length * beam * draft * dblCB * density;
   }
-  const double result = RoundSix(U().ConvertUnitWeight(kilograms, -1, kKilograms));
+  const double result = KeptInside(RoundSix(U().ConvertUnitWeight(kilograms, -1, kKilograms)), dblCB, kUpTo1_1,
+                                   &clsMVHull::displacement_, &clsMVHull::CoefBlock);
   if (!(result > 0) || dblCB >= 1.1) LetErrors("CB coefficient");
   return result;
 }
@@ -114,7 +137,8 @@ double clsMVHull::GetMaxSectionAreaFromCx(double dblCX) const {
   const double draft = DraftSubmergedMax(kMetres);
   double squareMetres = 0;
   if (beam > 0 && draft > 0 && dblCX > 0) squareMetres = beam * draft * dblCX;
-  const double result = RoundSix(U().ConvertUnitArea(squareMetres, -1, kMetres));
+  const double result = KeptInside(RoundSix(U().ConvertUnitArea(squareMetres, -1, kMetres)), dblCX, kUpTo1_1,
+                                   &clsMVHull::areaSectMax_, &clsMVHull::CoefAreaSectMax);
   if (!(result > 0)) LetErrors("Max sectional area coef");
   return result;
 }
@@ -124,7 +148,8 @@ double clsMVHull::GetWaterplaneAreaFromCw(double dblCw) const {
   const double beam = BeamWLMax(kMetres);
   double squareMetres = 0;
   if (length > 0 && beam > 0 && dblCw > 0) squareMetres = length * beam * dblCw;
-  const double result = RoundSix(U().ConvertUnitArea(squareMetres, -1, kMetres));
+  const double result = KeptInside(RoundSix(U().ConvertUnitArea(squareMetres, -1, kMetres)), dblCw, kUpTo1_1,
+                                   &clsMVHull::areaWaterplane_, &clsMVHull::CoefWaterplane);
   if (!(result > 0)) LetErrors("Waterplane coef");
   return result;
 }

@@ -68,7 +68,7 @@ void clsMVSpeedPerformance::ResizeRecords(int16_t intCount) {
 int16_t clsMVSpeedPerformance::DesignSpeedIndexWithin(int16_t index, int16_t count) {
   if (count < 1) return -1;
   if (index >= count) return static_cast<int16_t>(count - 1);
-  if (index < -1) return 0;
+  if (index < 0) return 0;
   return index;
 }
 

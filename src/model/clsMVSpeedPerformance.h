@@ -55,8 +55,8 @@ class clsMVSpeedPerformance : public DataObject {
   void LetDesignSpeedIndex(int16_t intIndex) { designSpeedIndex_ = intIndex; }
   // The design speed index a list of `count` speeds can hold, the rule of
   // the file readers and the speed table: -1 (no design speed) for an empty
-  // list; an index past the end names the last speed; -1 keeps its meaning,
-  // any other negative index names the first speed.
+  // list; a list of speeds always has one: an index past the end names the
+  // last speed, a negative one the first.
   static int16_t DesignSpeedIndexWithin(int16_t index, int16_t count);
   // Whether the design speed index names a speed of the list.
   bool HasDesignSpeed() const { return designSpeedIndex_ >= 0 && designSpeedIndex_ < count_; }

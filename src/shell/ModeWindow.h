@@ -43,6 +43,8 @@ class IModeWindow {
   virtual void SetViewEditColumns() = 0;
   // Ends the edit of the parameter, entry and results tables.
   virtual void SetEndEditAndLostFocus() = 0;
+  // Whether one of those tables still has its cell editor open.
+  virtual bool EditOpen() { return false; }
   // Shows entry kind `entryKind` (6 condition ... 11 propulsor) in the entry
   // table: the kind becomes current, the main window shows its caption and
   // pressed button.

@@ -18,6 +18,7 @@
 #include "graphs/results/modGraphs.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/ProjectSet.h"
+#include "model/UserEnteredResults.h"
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
@@ -139,8 +140,7 @@ class frmModePropulsion final : public IModePropulsionWindow,
     SetupPropulsionResultsTable(dtbViewEdit_, life_.Objects());
     FillPropulsionResultsTable(dtbViewEdit_, life_.Objects());
     if (life_.Objects().resistance->HullDragEnabled() == 1) MainWindowInterface().SetSensitivityEnabled(false, false);
-    const clsMVPropulsion& p = *life_.Objects().propulsion;
-    const bool defined = p.PropulsionInteractionTechnique() == 3 || p.AnalysisTypeMethod() == 4;
+    const bool defined = EnteredResultsOf(life_.Objects()).AnyPropulsion();
     blnViewEditModeEnabled = defined;
     MainWindowInterface().SetEditResultsEnabled(defined);
     SetViewEditColumns();
@@ -242,6 +242,9 @@ class frmModePropulsion final : public IModePropulsionWindow,
   // SetPropulsionEndEditAndLostFocus: entry, parameters, results, in this order.
   void SetEndEditAndLostFocus() override {
     EndModeTableEdits(Entry(), dtbEntryTable_, dtbParams_, dtbViewEdit_);
+  }
+  bool EditOpen() override {
+    return dtbEntryTable_.CurCell().Editing() || dtbParams_.CurCell().Editing() || dtbViewEdit_.CurCell().Editing();
   }
 
   void FillDataEntryTables(int32_t entryKind) override {

@@ -25,6 +25,7 @@
 #include "graphs/results/modGraphs.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/ProjectSet.h"
+#include "model/UserEnteredResults.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGridEvents.h"
@@ -128,9 +129,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     } else {
       MainWindowInterface().SetSensitivityEnabled(false, false);
     }
-    const bool entered = r.HullDragTechnique() == 3 || r.AppendageDragEnabled() == 3 ||
-                         r.WindDragEnabled() == 3 || r.SeasDragEnabled() == 3 ||
-                         r.ChannelDragEnabled() == 3 || r.MarginDragEnabled() == 3;
+    const bool entered = EnteredResultsOf(life_.Objects()).AnyResistance();
     blnViewEditModeEnabled = entered;
     MainWindowInterface().SetEditResultsEnabled(entered);
     viewEdit_.SetResistanceViewEditColumns();
@@ -245,6 +244,9 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
 
   void SetEndEditAndLostFocus() override {
     EndModeTableEdits(Entry(), dtbEntryTable_, dtbParams_, dtbViewEdit_);
+  }
+  bool EditOpen() override {
+    return dtbEntryTable_.CurCell().Editing() || dtbParams_.CurCell().Editing() || dtbViewEdit_.CurCell().Editing();
   }
 
   void FillDataEntryTables(int32_t entryKind) override {

@@ -47,11 +47,15 @@ class RecordingModeWindow final : public IModeWindow {
   void ResizePageComponentHeights() override { Log("ResizePageComponentHeights"); }
   void SetViewEditColumns() override { Log("SetViewEditColumns " + std::to_string(blnViewEditModeEnabled)); }
   void SetEndEditAndLostFocus() override { Log("SetEndEditAndLostFocus"); }
+  bool EditOpen() override { return editStaysOpen; }
   void FillDataEntryTables(int32_t kind) override {
     MainWindowInterface().SetEntryDataType(kind);
     Log("FillDataEntryTables " + std::to_string(kind));
   }
   void Activated() override { Log("Activated"); }
+
+  // The edit's checks refuse to end it.
+  bool editStaysOpen = false;
 
  private:
   void Log(const std::string& what) { log_.push_back(std::string(mode_ == 1 ? "P " : "R ") + what); }
@@ -117,18 +121,37 @@ TEST_F(MainWindowModeCalls, ModeSwitchSequence) {
   EXPECT_EQ(log, (std::vector<std::string>{"R SetViewEditColumns 1", "R SetViewEditColumns 0",
                                            "P ResizePageComponentHeights", "P Activated", "P Rebuild"}));
   log.clear();
-  // The toolbar's edit kinds end a pending edit first; the menu's do not.
-  main.tlbMainEdit_ButtonClick("EditHull");
-  main.EditKindCommand(kEntryMargin);
+  // The edit kinds of the toolbar and of the menu end a pending edit first.
+  frmVarnel::Button(main.tlbMainEdit, "EditHull")->trigger();
+  main.mnuEditMargin->trigger();
   EXPECT_EQ(log, (std::vector<std::string>{"P SetEndEditAndLostFocus", "P FillDataEntryTables 7",
-                                           "P FillDataEntryTables 10"}));
+                                           "P SetEndEditAndLostFocus", "P FillDataEntryTables 10"}));
   // A process-toolbar command also ends the pending edit first.
   log.clear();
   main.SetEditResultsEnabled(true);
-  main.tlbMainProcess_ButtonClick("EditResults");
+  frmVarnel::Button(main.tlbMainProcess, "EditResults")->trigger();
   EXPECT_EQ(log, (std::vector<std::string>{"P SetEndEditAndLostFocus", "P SetViewEditColumns 1"}));
   EXPECT_TRUE(main.ModePropulsion().blnViewEditModeEnabled);
   EXPECT_FALSE(main.ModeResistance().blnViewEditModeEnabled);
+}
+
+// An edit whose checks refuse to end it keeps every command from running,
+// the window's close too: each only tries to end it.
+TEST_F(MainWindowModeCalls, AnEditThatStaysOpenKeepsTheCommandsFromRunning) {
+  frmVarnel& main = Start();
+  main.show();
+  log.clear();
+  services.messages.messages.clear();
+  dynamic_cast<RecordingModeWindow&>(main.ModeResistance()).editStaysOpen = true;
+  life.SetProjectChanged(true);
+  main.mnuViewPropulsion->trigger();
+  frmVarnel::Button(main.tlbMainEdit, "EditHull")->trigger();
+  main.mnuFileNew->trigger();
+  main.close();
+  EXPECT_EQ(log, std::vector<std::string>(4, "R SetEndEditAndLostFocus"));
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(life.CurrentMode(), 0);
+  EXPECT_TRUE(services.messages.messages.empty());  // no save question
 }
 
 // The area may activate the other mode's window of its own accord (as it

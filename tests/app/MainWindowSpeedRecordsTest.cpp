@@ -132,7 +132,9 @@ TEST_P(MainWindowSpeedRecords, TypedInteractionValuesStayAtTheirSpeeds) {
                                            << records[i].WakeFraction << ", thrust deduction "
                                            << records[i].ThrustDeduction << ", brake power "
                                            << records[i].PowerBrakeTotal;
-  EXPECT_FALSE(speeds.HasDesignSpeed());  // 16 kt was the design speed
+  // 16 kt was the design speed: 18 kt took its row.
+  ASSERT_TRUE(speeds.HasDesignSpeed());
+  EXPECT_EQ(speeds.Speed(speeds.DesignSpeedIndex()), 18);
   EXPECT_TRUE(life.NeedCalcResistance());
   EXPECT_TRUE(services.errors.errors.empty());
 
@@ -154,6 +156,50 @@ TEST_P(MainWindowSpeedRecords, TypedInteractionValuesStayAtTheirSpeeds) {
   ExpectSaved("ThrustDeduction", expected, &SpeedPerformanceRecord::ThrustDeduction);
   ExpectSaved("PowerBrakeTotal", expected, &SpeedPerformanceRecord::PowerBrakeTotal);
   EXPECT_EQ(Saved("ThrustDeduction").back(), 0.21);
+}
+
+// Analysis > Clear all results clears what the predictions computed; the
+// values the user entered under the current settings are input data and
+// stay, in the project and in the saved file: thrust deductions typed while
+// the interaction technique is "Defined", a margin drag typed while the
+// margin is "Enter".
+TEST_P(MainWindowSpeedRecords, ClearAllResultsKeepsWhatTheUserEntered) {
+  OpenProject(kFixture);
+  test::ScopedUserLocale locale{GetParam()};
+  window->mnuViewPropulsion->trigger();
+  Calculate();
+  clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+  ASSERT_EQ(speeds.count(), 5);
+  Choose(propulsion->ParamsGrid(), PropulsionParamsTable::kRowTechnique, 2, "Defined");
+  window->mnuAnalysisEditResultsMode->trigger();
+  const std::vector<double> thrustDeductions{0.11, 0.12, 0.13, 0.14, 0.15};
+  for (int32_t row = 0; row < 5; ++row)
+    Type(propulsion->ResultsGrid(), row, kColumnThrustDeduction, std::to_string(thrustDeductions[row]).substr(0, 4));
+  const double wake = speeds.WakeFraction(2);
+
+  window->mnuViewResistance->trigger();
+  constexpr int32_t kMarginRow = 20, kColumnMarginDrag = 20;
+  Choose(resistance->ParamsGrid(), kMarginRow, 1, "Enter");
+  if (!window->mnuAnalysisEditResultsMode->isChecked()) window->mnuAnalysisEditResultsMode->trigger();
+  Type(resistance->ResultsGrid(), 3, kColumnMarginDrag, "50");
+  ASSERT_EQ(speeds.DragMargin(3), 50);
+  ASSERT_GT(speeds.PowerBrakeTotal(4), 0);
+
+  window->mnuAnalysisClearResults->trigger();
+  for (int16_t n = 0; n < 5; ++n) {
+    EXPECT_DOUBLE_EQ(speeds.ThrustDeduction(n), thrustDeductions[static_cast<size_t>(n)]) << n;
+    EXPECT_EQ(speeds.PowerBrakeTotal(n), 0) << n;
+    EXPECT_EQ(speeds.DragTotal(n), 0) << n;
+  }
+  EXPECT_EQ(speeds.WakeFraction(2), wake);  // defined with the technique, though not typed
+  EXPECT_EQ(speeds.DragMargin(3), 50);
+  EXPECT_EQ(resistance->ResultsGrid().Cell(3, kColumnMarginDrag).Text(), speeds.DragMarginFormatted(3));
+
+  dialogs.Choose(Path("edited speeds.mvvl"), 0);
+  window->mnuFileSaveAs->trigger();
+  EXPECT_EQ(Saved("ThrustDeduction"), thrustDeductions);
+  EXPECT_EQ(Saved("DragMargin"), (std::vector<double>{0, 0, 0, 50, 0}));
+  EXPECT_EQ(Saved("PowerBrakeTotal"), (std::vector<double>{0, 0, 0, 0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, MainWindowSpeedRecords, testing::Values("C", "de_DE.UTF-8"),

@@ -71,6 +71,17 @@ class MainWindowTest : public testing::Test {
   }
   static constexpr const char* kHelpTitle = "VarnelDesk Help File Warning";
 
+  // Started later with nothing to open, File > 1 opens `whole` without a word.
+  void ExpectTheRecentEntryOpens(const std::string& whole) {
+    ProjectLifeCycle later;
+    frmVarnel& main = StartOn(later, "");
+    services.messages.messages.clear();
+    main.mnuRecentFile[1]->trigger();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(later.Objects().project->FilePath(), whole);
+    window.TakeApart();
+  }
+
   std::string CopyFixture(const std::string& name) {
     const std::string path = env.Root() + "projects/" + name;
     fs::create_directories(env.Root() + "projects");
@@ -250,13 +261,43 @@ TEST_F(MainWindowTest, APathRelativeToTheStartFolderIsMadeWhole) {
         (fs::path(GetCommonFilesFolder()) / "Marivolta Shared" / "ProjectTracker" / "ProjectTracker.log").string());
     EXPECT_TRUE(log.ends_with("|" + wholeFolder + "\r\n")) << log;
 
-    ProjectLifeCycle elsewhere;
-    frmVarnel& later = StartOn(elsewhere, "");
-    services.messages.messages.clear();
-    later.mnuRecentFile[1]->trigger();
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(elsewhere.Objects().project->FilePath(), whole);
-    window.TakeApart();
+    ExpectTheRecentEntryOpens(whole);
+  }
+}
+
+// A path with ".." names the file the system opened: the folder resolved as
+// the system resolves it, so ".." after a link leads where the link leads.
+// Once the start folder is gone, the recent entry still opens the file.
+TEST_F(MainWindowTest, APathWithDotDotNamesTheFileItOpened) {
+  const fs::path root = fs::canonical(env.Root());
+  fs::create_directories(root / "x" / "work");
+  fs::create_directories(root / "x" / "deep");
+  const std::string whole = (root / "x" / "work" / "Rel.mvvl").string();
+  fs::copy_file(kFixture, whole, fs::copy_options::overwrite_existing);
+  struct Case {
+    const char* startIn;
+    const char* given;
+  };
+  // "link/.." is x; dropped as text it would be the root, where no work folder is.
+  fs::create_directory_symlink(root / "x" / "deep", root / "link");
+  for (const Case& c : {Case{"y", "../x/work/Rel.mvvl"}, Case{"", "link/../work/Rel.mvvl"}}) {
+    SCOPED_TRACE(c.given);
+    const fs::path start = root / c.startIn;
+    fs::create_directories(start);
+    {
+      const ScopedCurrentFolder startedIn(start);
+      ProjectLifeCycle started;
+      frmVarnel& main = StartOn(started, c.given);
+      EXPECT_EQ(started.Objects().project->FilePath(), whole);
+      ASSERT_FALSE(ReadRecentFiles().empty());
+      EXPECT_EQ(ReadRecentFiles()[0], whole);
+      started.SetProjectChanged(true);
+      main.mnuFileSave->trigger();
+      window.TakeApart();
+    }
+    EXPECT_NE(test::ReadFileText(whole).find("\"FilePath\": \"" + whole + "\""), std::string::npos);
+    if (std::string(c.startIn) == "y") fs::remove_all(start);
+    ExpectTheRecentEntryOpens(whole);
   }
 }
 

@@ -216,7 +216,7 @@ TEST_F(ProjectCommandsTest, ClearResultsKeepsSpeedsChecksAndFlags) {
   const double speed = speeds.Speed(3);
   const int16_t design = speeds.DesignSpeedIndex();
   life.SetProjectChanged(false);
-  ClearAllResults(speeds);
+  ClearAllResults(life.Objects());
   EXPECT_EQ(speeds.count(), 8);
   EXPECT_EQ(speeds.Speed(3), speed);
   EXPECT_EQ(speeds.DesignSpeedIndex(), design);

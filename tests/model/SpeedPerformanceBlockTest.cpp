@@ -119,7 +119,7 @@ TEST(SpeedPerformanceBlock, ShipObjectModeWritesAndReadsTheReducedBlock) {
 TEST(SpeedPerformanceBlock, DesignSpeedIndexIsKeptWithinTheRecords) {
   const struct {
     int16_t count, design, expected;
-  } cases[] = {{3, 5, 2}, {3, -7, 0}, {3, -1, -1}, {3, 1, 1}, {3, 3, 2},
+  } cases[] = {{3, 5, 2}, {3, -7, 0}, {3, -1, 0}, {3, 1, 1}, {3, 3, 2},
                {0, 0, -1}, {0, -1, -1}, {0, -7, -1}, {-2, 4, -1}};
   for (const auto& c : cases) {
     clsMVFileJSON file;

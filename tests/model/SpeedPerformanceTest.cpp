@@ -242,7 +242,7 @@ TEST(SpeedPerformance, DesignSpeedIndexWithinTheList) {
     int16_t index, count, expected;
   };
   for (const Case& c : {Case{0, 0, -1}, Case{3, 0, -1}, Case{-1, 0, -1}, Case{5, 3, 2}, Case{3, 3, 2},
-                        Case{2, 3, 2}, Case{-1, 3, -1}, Case{-7, 3, 0}, Case{0, 1, 0}}) {
+                        Case{2, 3, 2}, Case{-1, 3, 0}, Case{-7, 3, 0}, Case{0, 1, 0}}) {
     EXPECT_EQ(clsMVSpeedPerformance::DesignSpeedIndexWithin(c.index, c.count), c.expected)
         << c.index << " in " << c.count;
   }

@@ -102,7 +102,7 @@ const RecordCase kRecordCases[] = {
     {"a speed typed over to lie above others", "type", 0, "18", {{1, 14}, {2, 16}, {0, 18}, {3, 20}}, 1},
     {"the design speed typed over", "type", 2, "12", {{0, 10}, {2, 12}, {1, 14}, {3, 20}}, 1},
     {"a speed typed again as it is", "type", 1, "14", {{0, 10}, {1, 14}, {2, 16}, {3, 20}}, 2},
-    {"the design speed cleared", "type", 2, "", {{0, 10}, {1, 14}, {3, 20}}, -1},
+    {"the design speed cleared: the speed that takes its row", "type", 2, "", {{0, 10}, {1, 14}, {3, 20}}, 2},
     {"a speed pasted into an empty row", "paste", 4, "15", {{0, 10}, {1, 14}, {-1, 15}, {2, 16}, {3, 20}}, 3},
     {"a speed pasted over another", "paste", 3, "11", {{0, 10}, {3, 11}, {1, 14}, {2, 16}}, 3},
 };
@@ -159,6 +159,30 @@ TEST_P(ConditionSpeedRecords, EverySpeedTakesItsOwnRecordAlong) {
       EXPECT_TRUE(f.services.errors.errors.empty());
     }
   }
+}
+
+// A speed stored with more digits than its row shows (14.004 kt as
+// "14.00"), typed again exactly as the row shows it: the user changed
+// nothing, so the speed keeps its value and its whole record.
+TEST_P(ConditionSpeedRecords, ASpeedTypedAgainAsItsRowShowsItKeepsItsRecord) {
+  test::ShownModeWindow f(
+      GetParam().mode,
+      [](ProjectObjects& o) {
+        FourCalculatedSpeeds(o, false);
+        o.speedPerformance->LetSpeed(14.004, 1, 0);
+      },
+      QSize(1280, 800));
+  test::ScopedUserLocale locale{GetParam().locale};
+  clsMVSpeedPerformance& speeds = *f.life.Objects().speedPerformance;
+  const std::vector<SpeedPerformanceRecord> before = Records(speeds);
+  ConditionTable table(f);
+  ASSERT_EQ(table.Grid().Cell(Row::kRowFirstSpeed + 1, kEntryValueColumn).Text(),
+            test::ScopedUserLocale::Local("14.00"));
+  table.Type(1, "14.00");
+  EXPECT_FALSE(table.Grid().CurCell().Editing());
+  EXPECT_TRUE(Records(speeds) == before) << "speed " << speeds.Record(1).Speed << " kt, effective power "
+                                         << speeds.Record(1).PowerEffectiveTotal;
+  EXPECT_TRUE(f.services.errors.errors.empty());
 }
 
 // ---- Speeds the user did not change ----

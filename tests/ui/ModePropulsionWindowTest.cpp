@@ -170,18 +170,21 @@ TEST(ModePropulsionWindowTest, LoadSetsGraphReportAndToolbars) {
 TEST(ModePropulsionWindowTest, RebuildSetsTheEditResultsModeAndSensitivity) {
   const struct {
     const char* name;
-    int32_t technique, analysis, hullDrag;
+    int32_t interaction, technique, analysis, hullDrag;
     bool mode;
     bool sensitivityOff;
   } cases[] = {
-      {"technique defined", 3, 0, 1, true, true},
-      {"analysis defined", 0, 4, 0, true, false},
-      {"neither", 0, 0, 2, false, false},
+      {"technique defined", 1, 3, 0, 1, true, true},
+      // No column takes values: the interaction is off.
+      {"technique defined, interaction off", 0, 3, 0, 1, false, true},
+      {"analysis defined", 0, 0, 4, 0, true, false},
+      {"neither", 1, 0, 0, 2, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WindowFixture f;
     f.window->blnViewEditModeEnabled = true;  // the user had pressed it
+    f.life.Objects().propulsion->LetPropulsionInteractionEnabled(c.interaction);
     f.life.Objects().propulsion->LetPropulsionInteractionTechnique(c.technique);
     f.life.Objects().propulsion->LetAnalysisTypeMethod(c.analysis);
     f.life.Objects().resistance->LetHullDragEnabled(c.hullDrag);

@@ -12,6 +12,7 @@
 #include "model/ProjectLifeCycle.h"
 #include "model/ProjectObjects.h"
 #include "model/ProjectSet.h"
+#include "model/UserEnteredResults.h"
 #include "model/clsMVEngine.h"
 #include "model/clsMVHull.h"
 #include "model/clsMVITTC78Expansion.h"
@@ -37,7 +38,6 @@ constexpr int32_t kStyleEditable = 0;
 constexpr int32_t kStyleInactive = 1;
 constexpr int32_t kStyleFixed = 2;
 constexpr int32_t kTechniqueDefined = 3;
-constexpr int32_t kAnalysisDefined = 4;
 const char* const kIndent = "  ";
 
 GridFont InterfaceFont(bool bold) {
@@ -473,9 +473,7 @@ void PropulsionParamsTable::ListSelection(int32_t i, bool& /*cancel*/) {
 
 void PropulsionParamsTable::AfterListSelection() {
   MarkResultsStale(life_, shell_, true, false);
-  const clsMVPropulsion& p = *Objects().propulsion;
-  const bool defined =
-      p.PropulsionInteractionTechnique() == kTechniqueDefined || p.AnalysisTypeMethod() == kAnalysisDefined;
+  const bool defined = EnteredResultsOf(Objects()).AnyPropulsion();
   if (!defined && window_.setViewEditModeEnabled) window_.setViewEditModeEnabled(false);
   if (window_.setEditResultsEnabled) window_.setEditResultsEnabled(defined);
   if (window_.setViewEditColumns) window_.setViewEditColumns();

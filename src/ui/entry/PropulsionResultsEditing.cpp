@@ -6,6 +6,7 @@
 #include "core/modMVBasicDataFunctions.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/ProjectObjects.h"
+#include "model/UserEnteredResults.h"
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGridClipboard.h"
@@ -22,28 +23,23 @@ namespace {
 constexpr int32_t kColumnWake = 5, kColumnThrustDeduction = 6, kColumnRelRot = 7;
 constexpr int32_t kColumnEngineRPM = 8, kColumnPitch = 24;
 
-bool InteractionDefined(const clsMVPropulsion& p) {
-  return p.PropulsionInteractionEnabled() == 1 && p.PropulsionInteractionTechnique() == 3;
-}
-bool AnalysisDefined(const clsMVPropulsion& p) { return p.AnalysisTypeMethod() == 4; }
-
 }  // namespace
 
 PropulsionResultsEditing::PropulsionResultsEditing(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell)
     : table_(table), life_(life), shell_(shell) {}
 
 bool PropulsionResultsEditing::ColumnEnterable(int32_t column) const {
-  const clsMVPropulsion& p = *life_.Objects().propulsion;
+  const EnteredResults entered = EnteredResultsOf(life_.Objects());
   switch (column) {
-    case kColumnWake: case kColumnThrustDeduction: case kColumnRelRot: return InteractionDefined(p);
-    case kColumnEngineRPM: case kColumnPitch: return AnalysisDefined(p);
+    case kColumnWake: case kColumnThrustDeduction: case kColumnRelRot: return entered.interaction;
+    case kColumnEngineRPM: case kColumnPitch: return entered.analysis;
     default: return false;
   }
 }
 
 void PropulsionResultsEditing::SetPropulsionViewEditColumns(bool editResults) {
   for (int32_t column : {kColumnWake, kColumnThrustDeduction, kColumnRelRot, kColumnEngineRPM, kColumnPitch})
-    SetViewEditColumnStyle(table_, column, editResults, ColumnEnterable(column) ? kViewEditEntered : 0);
+    SetViewEditColumnStyle(table_, column, editResults, ColumnEnterable(column));
 }
 
 void PropulsionResultsEditing::StoreManualResults(int32_t speedIndex, int32_t column, double value) {

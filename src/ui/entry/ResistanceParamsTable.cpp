@@ -8,6 +8,7 @@
 #include "model/ProjectLifeCycle.h"
 #include "model/ProjectObjects.h"
 #include "model/ProjectSet.h"
+#include "model/UserEnteredResults.h"
 #include "core/ErrorTrap.h"
 #include "prediction/modMVResistance.h"
 #include "model/clsMVHull.h"
@@ -561,9 +562,7 @@ void ResistanceParamsTable::ListSelection(int32_t i) {
 void ResistanceParamsTable::CompletionSteps() {
   MarkResultsStale(life_, shell_, true, false);
   const clsMVResistance& r = *Objects().resistance;
-  const bool anyEntered = r.HullDragTechnique() == 3 || r.AppendageDragEnabled() == 3 ||
-                          r.WindDragEnabled() == 3 || r.SeasDragEnabled() == 3 ||
-                          r.ChannelDragEnabled() == 3 || r.MarginDragEnabled() == 3;
+  const bool anyEntered = EnteredResultsOf(Objects()).AnyResistance();
   if (!anyEntered && window_.setViewEditModeEnabled) window_.setViewEditModeEnabled(false);
   if (window_.setEditResultsEnabled) window_.setEditResultsEnabled(anyEntered);
   if (window_.setViewEditColumns) window_.setViewEditColumns();

@@ -7,6 +7,7 @@
 #include "core/modMVBasicDataFunctions.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/UserEnteredResults.h"
 #include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
@@ -21,8 +22,6 @@
 namespace varnel {
 namespace {
 
-constexpr int32_t kPlaningHull = 2;
-constexpr int32_t kStyleEntered = 3;
 constexpr int16_t kEnter = 13;
 
 }  // namespace
@@ -42,18 +41,18 @@ ResistanceViewEditTable::ResistanceViewEditTable(DataGrid& table, ProjectLifeCyc
 void ResistanceViewEditTable::SetResistanceViewEditColumns() {
   SetViewEditAppearance(table_);
   if (!life_.HasProject()) return;
-  const clsMVResistance& r = *life_.Objects().resistance;
+  const EnteredResults entered = EnteredResultsOf(life_.Objects());
   const bool mode = window_.editModeEnabled && window_.editModeEnabled();
-  const int32_t vessel = r.HullDragEnabled() == 1 && r.HullDragTechnique() == 3 ? kStyleEntered : 0;
-  SetViewEditColumnStyle(table_, 14, mode, vessel);
-  SetViewEditColumnStyle(table_, 15, mode, r.AppendageDragEnabled());
-  SetViewEditColumnStyle(table_, 16, mode, r.WindDragEnabled());
-  SetViewEditColumnStyle(table_, 18, mode, r.SeasDragEnabled());
-  SetViewEditColumnStyle(table_, 20, mode, r.MarginDragEnabled());
-  if (life_.Objects().ittc78Expansion->HullHydrodynamicType() == kPlaningHull)
-    SetViewEditColumnStyle(table_, kViewEditTrimColumn, mode, vessel);
+  SetViewEditColumnStyle(table_, 14, mode, entered.vesselDrag);
+  SetViewEditColumnStyle(table_, 15, mode, entered.appendageDrag);
+  SetViewEditColumnStyle(table_, 16, mode, entered.windDrag);
+  SetViewEditColumnStyle(table_, 18, mode, entered.seasDrag);
+  SetViewEditColumnStyle(table_, 20, mode, entered.marginDrag);
+  // A planing hull's table shows the dynamic trim where the channel drag stands.
+  if (life_.Objects().ittc78Expansion->HullHydrodynamicType() == clsMVITTC78Expansion::kPlaning)
+    SetViewEditColumnStyle(table_, kViewEditTrimColumn, mode, entered.dynamicTrim);
   else
-    SetViewEditColumnStyle(table_, 19, mode, r.ChannelDragEnabled());
+    SetViewEditColumnStyle(table_, 19, mode, entered.channelDrag);
 }
 
 void ResistanceViewEditTable::StoreManualResults(int32_t speedIndex, int16_t column, double value) {

@@ -1,7 +1,7 @@
 // The look and lock of one column of a mode window's results table: in the
-// edit-results mode a column whose result may be entered (kind 3) takes the
-// edit colours and opens for typing; every other column is read-only in the
-// locked colours.
+// edit-results mode a column whose result the user enters (`entered`, by
+// EnteredResultsOf) takes the edit colours and opens for typing; every other
+// column is read-only in the locked colours.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,7 @@
 
 namespace varnel {
 
-inline constexpr int32_t kViewEditEntered = 3;
-
-void SetViewEditColumnStyle(DataGrid& table, int32_t column, bool editResults, int32_t kind,
+void SetViewEditColumnStyle(DataGrid& table, int32_t column, bool editResults, bool entered,
                             const DataTableTheme& theme = CurrentDataTableTheme());
 
 // A results cell shows `text` (the value stored, as the fill writes it); the

@@ -278,14 +278,4 @@ void EntryTableEvents::MouseMove(DataGrid& table, int16_t button, int16_t shift,
   dispatcher_.ShowEntryTableCellToolTip(table, button, shift, x, y);
 }
 
-void SetViewEditColumnStyle(DataGrid& table, int16_t column, bool editMode, int32_t style,
-                            const DataTableTheme& theme) {
-  if (column < 0 || column >= table.ColumnCount()) return;
-  DataGridColumn target = table.Column(column);
-  const bool editable = editMode && style == 3;
-  target.LetForeColor(editable ? theme.editableTextColor : theme.lockedTextColor);
-  target.LetBackColor(editable ? theme.editableBackColor : theme.lockedBackColor);
-  target.LetEditState(editable ? kEditStateEditable : kEditStateReadOnly);
-}
-
 }  // namespace varnel

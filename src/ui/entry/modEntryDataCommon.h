@@ -164,10 +164,4 @@ class EntryTableEvents final : public DataGridEvents {
 // when the text is empty or begins with a line break.
 bool FirstPastedField(const std::string& text, std::string& field);
 
-// The look of one results-table column: with edit mode on and style code 3
-// (the user enters the values) editable in the edit colours, else read-only
-// in the locked colours. Both mode windows style their results tables so.
-void SetViewEditColumnStyle(DataGrid& table, int16_t column, bool editMode, int32_t style,
-                            const DataTableTheme& theme = CurrentDataTableTheme());
-
 }  // namespace varnel

@@ -240,10 +240,15 @@ void ConditionEntryTable::FillSpeedEntryTableRows(DataGrid& table) {
   ErrorTrap trap(kSpeedFillLocation);
   if (!trap.Run([&] { WriteSpeedRows(table); })) return;
   if (!trap.Run([&] {
-        // The design speed follows the list: none while it is empty.
+        // The design speed follows the list: none while it is empty, one of
+        // its speeds otherwise. A lone speed of 0 is the row an empty list
+        // shows (empty, as above): it gives no design speed to a list that
+        // had none.
         clsMVSpeedPerformance& speeds = *Objects().speedPerformance;
-        speeds.LetDesignSpeedIndex(
-            clsMVSpeedPerformance::DesignSpeedIndexWithin(speeds.DesignSpeedIndex(), speeds.count()));
+        const int16_t design = speeds.DesignSpeedIndex();
+        const bool emptyListRow = speeds.count() == 1 && !(speeds.Speed(0) > 0);
+        if (!(emptyListRow && design < 0))
+          speeds.LetDesignSpeedIndex(clsMVSpeedPerformance::DesignSpeedIndexWithin(design, speeds.count()));
       }))
     return;
   trap.Run([&] { SetConditionListRow(table, kRowDesignSpeed); });
@@ -321,6 +326,7 @@ void ConditionEntryTable::SortSpeedArray(DataGrid& table) {
     // Each row carries its whole record. A row the user left as it was
     // keeps its stored speed exactly (its text is rounded for display);
     // only a changed row is read from its text.
+    const int16_t designRow = speeds.HasDesignSpeed() ? speeds.DesignSpeedIndex() : int16_t{-1};
     std::vector<SortedSpeed> list;
     for (int16_t k = 0; k < kSpeedRows; ++k) {
       const std::string& text = table.Cell(kRowFirstSpeed + k, kEntryValueColumn).Text();
@@ -354,19 +360,19 @@ void ConditionEntryTable::SortSpeedArray(DataGrid& table) {
     // Equal speeds stay in the order of their rows, each with its own record.
     std::stable_sort(kept.begin(), kept.end(),
                      [](const SortedSpeed& a, const SortedSpeed& b) { return a.record.Speed < b.record.Speed; });
-    // The design speed goes with its record to wherever the sort put it; a
-    // list that no longer holds it has no design speed until one is chosen.
-    const int16_t design = speeds.HasDesignSpeed() && speeds.Record(speeds.DesignSpeedIndex()).Speed > 0
-                               ? speeds.DesignSpeedIndex()
-                               : int16_t{-1};
+    // The design speed goes with its record to wherever the sort put it.
+    // When its row holds no speed any more, the speed that takes that row is
+    // the design speed (the last one when it was the last): a list of speeds
+    // always has one.
     const auto n = static_cast<int16_t>(kept.size());
     speeds.LetCount(n);
-    if (design >= 0) speeds.LetDesignSpeedIndex(-1);
+    int16_t design = -1;
     for (int16_t i = 0; i < n; ++i) {
       SortedSpeed& entry = kept[static_cast<size_t>(i)];
-      if (design >= 0 && entry.fromRow == design) speeds.LetDesignSpeedIndex(i);
+      if (designRow >= 0 && entry.fromRow == designRow) design = i;
       speeds.LetRecord(std::move(entry.record), i);
     }
+    speeds.LetDesignSpeedIndex(design >= 0 ? design : clsMVSpeedPerformance::DesignSpeedIndexWithin(designRow, n));
     // The results table shows a row per record: a value typed there goes
     // to the speed its row shows. (Its fill would make an empty list one
     // speed of 0.)
@@ -397,19 +403,15 @@ void ConditionEntryTable::EndEdit(DataGrid& table, bool&) {
           // it shows rounded: nothing to store.
           if (ShowsWrittenSpeedText(table, k, text)) break;
           clsMVSpeedPerformance& speeds = *o.speedPerformance;
-          const bool design =
-              k == speeds.DesignSpeedIndex() && k < speeds.count() && speeds.Record(k).Speed > 0;
           if (k >= speeds.count()) {
             // The first speed of an empty list is its design speed.
             if (speeds.count() < 1) speeds.LetDesignSpeedIndex(k);
             speeds.LetCount(static_cast<int16_t>(k + 1));
           }
           const double speed = ShowAsCoefs() ? SpeedFromCoefficient(o, ReadFroudeBasis(o), x) : x;
+          // The design speed typed over is the new speed; cleared, the
+          // speed that takes its row (the sort settles both).
           StoreChangedSpeed(o, k, speed);
-          // The design speed typed over is the new speed (the sort takes it
-          // along); cleared, there is none until the user chooses one, never
-          // a neighbour in its place.
-          if (design && !(speed > 0)) speeds.LetDesignSpeedIndex(-1);
         }
         break;
     }

@@ -152,14 +152,20 @@ TEST_F(ConditionTableTest, DesignSpeedFollowsItsSpeedInTheCoefficientView) {
   TypeInto(f.table, 19, designFroude);  // the design speed's own number once more
   EXPECT_EQ(speeds().DesignSpeedIndex(), 3);
   // Another number typed over it: the design speed is the new speed (16.80
-  // kt); cleared, there is none.
+  // kt); cleared, the speed that takes its row (20 kt), and the last speed
+  // when the cleared one was the last.
   TypeInto(f.table, 19, "0.5");
   ASSERT_EQ(speeds().count(), 5);
   EXPECT_EQ(Value(27), "16.80");
   ASSERT_TRUE(speeds().HasDesignSpeed());
   TypeInto(f.table, 16 + speeds().DesignSpeedIndex(), "");
-  EXPECT_EQ(speeds().DesignSpeedIndex(), -1);
-  EXPECT_EQ(Value(27), "");
+  ASSERT_EQ(speeds().count(), 4);
+  EXPECT_EQ(speeds().DesignSpeedIndex(), 3);
+  EXPECT_EQ(Value(27), "20.00");
+  TypeInto(f.table, 16 + 3, "");
+  ASSERT_EQ(speeds().count(), 3);
+  EXPECT_EQ(speeds().DesignSpeedIndex(), 2);
+  EXPECT_EQ(Value(27), "14.00");
 }
 
 TEST_F(ConditionTableTest, ZeroDensityInTheCoefficientViewReachesTheHandler) {
