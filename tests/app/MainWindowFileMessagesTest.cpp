@@ -496,7 +496,7 @@ TEST_F(MainWindowFileMessages, AnImportOfAFileOfAnotherKindIsRefusedAndTheProjec
   const std::string opened = life.Objects().project->FilePath();
   const double length = life.Objects().hull->LengthWL();
   const int16_t speeds = life.Objects().speedPerformance->count();
-  const QString caption = window->windowTitle();
+  const std::string caption = window->windowTitle().toStdString();
   const std::string patrol = test::ReadFileText((kImportFixtures / "CoastalPatrol.vl5").string());
   const std::string tug = test::ReadFileText((kImportFixtures / "HarbourTug.mvf").string());
   const std::string model = test::ReadFileText((kImportFixtures / "TowingTankModel.mdl").string());
@@ -538,7 +538,7 @@ TEST_F(MainWindowFileMessages, AnImportOfAFileOfAnotherKindIsRefusedAndTheProjec
     EXPECT_EQ(life.Objects().hull->LengthWL(), length);
     EXPECT_EQ(life.Objects().speedPerformance->count(), speeds);
     EXPECT_FALSE(life.ProjectChanged());
-    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(window->windowTitle().toStdString(), caption);
   }
 
   const std::string conditions = BlockOf(patrol, "Units") + BlockOf(patrol, "Condition");
