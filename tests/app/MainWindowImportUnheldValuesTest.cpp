@@ -46,7 +46,31 @@ std::string Reason(const std::string& token) {
   return token == "1e309" || token == "2147483648" ? "out of range" : "not a number";
 }
 
-class MainWindowImportUnheldValues : public test::ProgramWindowTest {};
+using TextChanges = std::vector<std::pair<const char*, const char*>>;
+
+class MainWindowImportUnheldValues : public test::ProgramWindowTest {
+ protected:
+  // File > Import of the fixture with each `from` replaced by its `to`, a
+  // changed project not saved first; the messages and errors shown before
+  // are dropped.
+  void ImportChanged(const char* fixture, int32_t importType, const TextChanges& changes) {
+    std::string text = test::ReadFileText((kImportFixtures / fixture).string());
+    for (const auto& [from, to] : changes) {
+      const size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, std::string(from).size(), to);
+    }
+    test::WriteFileText(Path(fixture), text);
+    services.messages.answers.clear();
+    if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    services.errors.errors.clear();
+    dialogs.Choose(Path(fixture), importType);
+    window->mnuFileImport->trigger();
+    QApplication::processEvents();
+  }
+};
 
 TEST_F(MainWindowImportUnheldValues, AValueItsFieldCannotHoldReadsAsZeroAndIsNamed) {
   using L = const ProjectLifeCycle&;
@@ -123,7 +147,7 @@ TEST_F(MainWindowImportUnheldValues, AValueThatOverflowsWhenRoundedOrDerivedFrom
   const struct {
     const char* fixture;
     int32_t importType;
-    std::vector<std::pair<const char*, const char*>> changes;
+    TextChanges changes;
     const char* named;
     std::function<bool(L)> readAsZero;
     std::function<bool(L)> restRead;
@@ -156,20 +180,7 @@ TEST_F(MainWindowImportUnheldValues, AValueThatOverflowsWhenRoundedOrDerivedFrom
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);
-    std::string text = test::ReadFileText((kImportFixtures / c.fixture).string());
-    for (const auto& [from, to] : c.changes) {
-      const size_t at = text.find(from);
-      ASSERT_NE(at, std::string::npos) << from;
-      text.replace(at, std::string(from).size(), to);
-    }
-    test::WriteFileText(Path(c.fixture), text);
-    services.messages.answers.clear();
-    if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
-    services.messages.messages.clear();
-    services.errors.errors.clear();
-    dialogs.Choose(Path(c.fixture), c.importType);
-    window->mnuFileImport->trigger();
-    QApplication::processEvents();
+    ImportChanged(c.fixture, c.importType, c.changes);
     EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors[0].location;
     if (services.messages.messages.empty()) {
       ADD_FAILURE() << "no import warning";
@@ -192,7 +203,7 @@ TEST_F(MainWindowImportUnheldValues, AThicknessRatioNoFoilSurfaceHoldsReadsAsZer
   const struct {
     const char* fixture;
     int32_t importType;
-    std::vector<std::pair<const char*, const char*>> changes;
+    TextChanges changes;
     std::vector<const char*> named;
     std::array<double, 3> ratios;  // strut, rudder, keel
   } cases[] = {
@@ -212,20 +223,7 @@ TEST_F(MainWindowImportUnheldValues, AThicknessRatioNoFoilSurfaceHoldsReadsAsZer
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.fixture) + " " + c.changes[0].second);
-    std::string text = test::ReadFileText((kImportFixtures / c.fixture).string());
-    for (const auto& [from, to] : c.changes) {
-      const size_t at = text.find(from);
-      ASSERT_NE(at, std::string::npos) << from;
-      text.replace(at, std::string(from).size(), to);
-    }
-    test::WriteFileText(Path(c.fixture), text);
-    services.messages.answers.clear();
-    if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
-    services.messages.messages.clear();
-    services.messages.warnings.clear();
-    dialogs.Choose(Path(c.fixture), c.importType);
-    window->mnuFileImport->trigger();
-    QApplication::processEvents();
+    ImportChanged(c.fixture, c.importType, c.changes);
     EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors[0].location;
     ASSERT_EQ(life.Objects().project->FileName(), "untitled.mvvl");
     const clsMVAppendage& a = *life.Objects().appendage;
