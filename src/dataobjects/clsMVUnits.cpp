@@ -269,9 +269,12 @@ int32_t clsMVUnits::ReadFileBlock(clsMVFileJSON& objFileJSON, JsonTablePtr objPa
       block.Step([&] {
         const std::vector<std::string>& labels = FixedLabels(q);
         const bool stored = block.Block().Find(key) != nullptr;
+        const size_t linesBefore = block.File().GetParserErrors().size();
         const int16_t index = block.Index(key, labels);
-        // Index 0 is also what a label naming no unit reads as: tell them apart.
-        if (stored && index == 0 && UpperCaseKey(block.String(key)) != UpperCaseKey(labels.front())) {
+        // Index 0 is also what a label naming no unit reads as: tell them
+        // apart. A value of the wrong kind is named once, by Index's own line.
+        const bool label = stored && block.File().GetParserErrors().size() == linesBefore;
+        if (label && index == 0 && UpperCaseKey(block.String(key)) != UpperCaseKey(labels.front())) {
           block.File().AddError(std::string(kBlockName) + " \"" + key + "\" [Unknown unit]");
         }
         LetIndex(q, index);

@@ -1,5 +1,6 @@
 #include "files/ImportRunReport.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "model/ClearAllErrorStacksHook.h"
@@ -23,6 +24,13 @@ bool ImportFileReadable(const std::filesystem::path& path) {
   if (!std::filesystem::is_regular_file(path, ec)) return false;
   std::ifstream file(path, std::ios::binary);
   return file.good();
+}
+
+bool HoldsAnyBlock(ImportRun& run, const std::filesystem::path& path,
+                   std::span<const std::string_view> names) {
+  clsMVFileINI file(run.file);
+  return std::ranges::any_of(names,
+                             [&](std::string_view name) { return file.ReadBlock(name, path) == 1; });
 }
 
 }  // namespace varnel

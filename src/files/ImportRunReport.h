@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
+#include <string_view>
 
 #include "files/BlockTagImport.h"
 #include "files/modFileImport.h"
@@ -19,6 +21,13 @@ void ClearImportErrorStacks(ProjectObjects& set);
 
 // Whether the file exists and its bytes can be read.
 bool ImportFileReadable(const std::filesystem::path& path);
+
+// Whether the file (the run's one reading of it) holds at least one of the
+// named blocks with lines in it. A driver asks it for the blocks only its own
+// kind of file carries: the block/tag kinds share some blocks ([Units],
+// [Wind], [Results]), so finding those tells nothing of the kind.
+bool HoldsAnyBlock(ImportRun& run, const std::filesystem::path& path,
+                   std::span<const std::string_view> names);
 
 // Runs one reader of a driver as a step of its own under the driver's
 // location text; a result of 0 sets `failed`, an error that ends the

@@ -107,7 +107,10 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
     a.LetStrutRootChord(in.Number("StrutChord", *set.units, Dim::Length));
     a.LetStrutTipChord(a.StrutRootChord());
   });
-  in.Row([&] { a.LetStrutTCRatio(in.Number("StrTCRatio")); });
+  in.Row([&] {
+    ReadFoilThicknessRatio(in, units, a, a.StrutRootChord(), a.StrutTipChord(), a.StrutSpan(),
+                           {&A::StrutTCRatio, &A::LetStrutTCRatio, "StrTCRatio"});
+  });
   number("StrutProf", &A::LetStrutProjectedArea, Dim::Area);
   number("ShaBraSurf", &A::LetStrutWettedSurface, Dim::Area);
   number("PalmThick", &A::LetStrutPalmDepth, Dim::Length);
@@ -152,7 +155,10 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
     a.LetRudderTipChord(a.RudderRootChord());
   });
   number("RudderSpan", &A::LetRudderSpan, Dim::Length);
-  in.Row([&] { a.LetRudderTCRatio(in.Number("RudTCRatio")); });
+  in.Row([&] {
+    ReadFoilThicknessRatio(in, units, a, a.RudderRootChord(), a.RudderTipChord(), a.RudderSpan(),
+                           {&A::RudderTCRatio, &A::LetRudderTCRatio, "RudTCRatio"});
+  });
   number("RudLESweep", &A::LetRudderLESweepAngleDeg, Dim::None);
   number("RudderProf", &A::LetRudderProjectedArea, Dim::Area);
   number("RudderSurf", &A::LetRudderWettedSurface, Dim::Area);
@@ -191,7 +197,10 @@ void ReadLegacyAppendagesBlock(BlockTagImport& in, ProjectObjects& set) {
   number("KlRootChord", &A::LetKeelRootChord, Dim::Length);
   number("KlTipChord", &A::LetKeelTipChord, Dim::Length);
   number("KeelSpan", &A::LetKeelSpan, Dim::Length);
-  in.Row([&] { a.LetKeelTCRatio(in.Number("KeelTCRatio")); });
+  in.Row([&] {
+    ReadFoilThicknessRatio(in, units, a, a.KeelRootChord(), a.KeelTipChord(), a.KeelSpan(),
+                           {&A::KeelTCRatio, &A::LetKeelTCRatio, "KeelTCRatio"});
+  });
   number("KeelLESweep", &A::LetKeelLESweepAngleDeg, Dim::None);
   number("BulbLength", &A::LetKeelBulbLength, Dim::Length);
   number("BulbDiam", &A::LetKeelBulbDiameter, Dim::Length);

@@ -1,10 +1,17 @@
 // The three drivers of the legacy import and their four readers.
+#include <array>
+#include <string_view>
+
 #include "files/ImportRunReport.h"
 #include "files/LegacyImportBlocks.h"
 #include "model/ClearAllErrorStacksHook.h"
 
 namespace varnel {
 namespace {
+
+// The blocks that only a legacy project or model file carries; a file with
+// none of them is of another kind and is not read.
+constexpr std::array<std::string_view, 4> kLegacyOwnBlocks{"Varnel", "Condition", "Hull", "Speeds"};
 
 int32_t HeaderBlocks(const std::filesystem::path& path, ProjectObjects& set, bool isModelFile,
                      ImportRun& run) {
@@ -53,10 +60,15 @@ int32_t TaskListBlock(const std::filesystem::path& path, TaskListData& tasks, Im
 }
 
 // The frame of a driver: the readers as steps, then the result and the
-// cleared stacks (not after a "leave").
+// cleared stacks (not after a "leave"). With `ownBlocks`, a file holding
+// none of them is refused before any reader runs.
 template <class Steps>
-ImportReport Drive(ProjectObjects& set, Steps&& steps) {
+ImportReport Drive(const std::filesystem::path& path, ProjectObjects& set,
+                   std::span<const std::string_view> ownBlocks, Steps&& steps) {
   ImportRun run;
+  if (!ownBlocks.empty() && !HoldsAnyBlock(run, path, ownBlocks)) {
+    return {0, ImportOutcome::Failed, {}};
+  }
   bool failed = false;
   steps(run, failed);
   if (run.left) return MakeImportReport(run, 0);
@@ -68,7 +80,7 @@ ImportReport Drive(ProjectObjects& set, Steps&& steps) {
 
 ImportReport LegacyVL5Import(const std::filesystem::path& path, ProjectObjects& set,
                              TaskListData& tasks) {
-  return Drive(set, [&](ImportRun& run, bool& failed) {
+  return Drive(path, set, kLegacyOwnBlocks, [&](ImportRun& run, bool& failed) {
     const char* location = "Importing Legacy VL5 file";
     RunDriverStep(run, location, failed, [&] { return HeaderBlocks(path, set, false, run); });
     RunDriverStep(run, location, failed, [&] { return DataBlocks(path, set, false, run); });
@@ -78,7 +90,7 @@ ImportReport LegacyVL5Import(const std::filesystem::path& path, ProjectObjects& 
 }
 
 ImportReport LegacyMDLImport(const std::filesystem::path& path, ProjectObjects& set) {
-  return Drive(set, [&](ImportRun& run, bool& failed) {
+  return Drive(path, set, kLegacyOwnBlocks, [&](ImportRun& run, bool& failed) {
     const char* location = "Importing Legacy MDL file";
     RunDriverStep(run, location, failed, [&] { return HeaderBlocks(path, set, true, run); });
     RunDriverStep(run, location, failed, [&] { return DataBlocks(path, set, true, run); });
@@ -96,7 +108,7 @@ int32_t ImportLegacyMDLFile(const std::filesystem::path& path, ProjectObjects& s
 }
 
 int32_t ImportLegacyVL5ResultsBlock(const std::filesystem::path& path, ProjectObjects& set) {
-  return Drive(set, [&](ImportRun& run, bool& failed) {
+  return Drive(path, set, {}, [&](ImportRun& run, bool& failed) {
            const char* location = "Importing Legacy VL5 results block";
            RunDriverStep(run, location, failed, [&] { return HeaderBlocks(path, set, false, run); });
            RunDriverStep(run, location, failed, [&] { return ResultsBlocks(path, set, false, run); });

@@ -64,7 +64,10 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
   number("RudderChordRoot", &A::LetRudderRootChord, Dim::Length);
   number("RudderChordTip", &A::LetRudderTipChord, Dim::Length);
   number("RudderSpan", &A::LetRudderSpan, Dim::Length);
-  in.Row([&] { a.LetRudderTCRatio(in.Number("RudderTCRatio")); });
+  in.Row([&] {
+    ReadFoilThicknessRatio(in, units, a, a.RudderRootChord(), a.RudderTipChord(), a.RudderSpan(),
+                           {&A::RudderTCRatio, &A::LetRudderTCRatio, "RudderTCRatio"});
+  });
   in.Row([&] {
     estimate("RudderSpan",
              CalcTrapezoidProjectedArea(units, a.RudderRootChord(), a.RudderTipChord(),
@@ -88,7 +91,10 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
   number("KeelChordRoot", &A::LetKeelRootChord, Dim::Length);
   number("KeelChordTip", &A::LetKeelTipChord, Dim::Length);
   number("KeelSpan", &A::LetKeelSpan, Dim::Length);
-  in.Row([&] { a.LetKeelTCRatio(in.Number("KeelTCRatio")); });
+  in.Row([&] {
+    ReadFoilThicknessRatio(in, units, a, a.KeelRootChord(), a.KeelTipChord(), a.KeelSpan(),
+                           {&A::KeelTCRatio, &A::LetKeelTCRatio, "KeelTCRatio"});
+  });
   number("KeelLESweep", &A::LetKeelLESweepAngleDeg, Dim::None);
   number("BulbLength", &A::LetKeelBulbLength, Dim::Length);
   number("BulbDiam", &A::LetKeelBulbDiameter, Dim::Length);
@@ -149,7 +155,10 @@ void ReadOstranaAppendageBlock(BlockTagImport& in, ProjectObjects& set) {
   number("StrutChordRoot", &A::LetStrutRootChord, Dim::Length);
   number("StrutChordTip", &A::LetStrutTipChord, Dim::Length);
   number("StrutSpan", &A::LetStrutSpan, Dim::Length);
-  in.Row([&] { a.LetStrutTCRatio(in.Number("StrutTCRatio")); });
+  in.Row([&] {
+    ReadFoilThicknessRatio(in, units, a, a.StrutRootChord(), a.StrutTipChord(), a.StrutSpan(),
+                           {&A::StrutTCRatio, &A::LetStrutTCRatio, "StrutTCRatio"});
+  });
   in.Row([&] {
     estimate("StrutSpan",
              CalcTrapezoidProjectedArea(units, a.StrutRootChord(), a.StrutTipChord(), a.StrutSpan()),

@@ -1,5 +1,8 @@
 // [Propulsion] (or "Proplusion") and [Results] of the sister program's
 // project file, and the driver of the whole import.
+#include <array>
+#include <string_view>
+
 #include "files/ImportRunReport.h"
 #include "files/OstranaImport.h"
 #include "files/SpeedTableImport.h"
@@ -172,7 +175,13 @@ void ReadOstranaResultsBlock(BlockTagImport& in, ProjectObjects& set, const Ostr
 }
 
 ImportReport OstranaImport(const std::filesystem::path& path, ProjectObjects& set) {
+  // The blocks only this kind of file carries ("Proplusion" is how the
+  // sister program spells its propulsion block); a file with none of them
+  // is of another kind and is not read.
+  static constexpr std::array<std::string_view, 5> kOwnBlocks{"Project", "Vessel", "Propulsion",
+                                                              "Proplusion", "Appendage"};
   ImportRun run;
+  if (!HoldsAnyBlock(run, path, kOwnBlocks)) return {0, ImportOutcome::Failed, {}};
   bool failed = false;
   RunDriverStep(run, "Importing Ostrana file", failed, [&] {
     BlockTagImport in(path, run);

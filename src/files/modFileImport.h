@@ -27,7 +27,8 @@ namespace varnel {
 enum class ImportOutcome {
   Complete,    // result 1
   Incomplete,  // result 0: the caller shows the "File Import Warning" and keeps the data
-  Failed,      // unreadable, none of the format's blocks, or left: discard the set
+  Failed,      // unreadable, of another kind (none of the blocks only its kind
+               // carries, no ship object document), or left: discard the set
 };
 
 struct ImportReport {

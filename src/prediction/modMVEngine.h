@@ -47,6 +47,10 @@ struct LegacyEngineImport {
   // The values read as 0 because their field cannot hold them, one line
   // each: block "tag" [kind: reason: value].
   std::string namedValues;
+  // When the file was not taken for a fault that has a name (a list of more
+  // values than a list holds), that fault: block "tag" holds more values
+  // than can be read.
+  std::string notWhole;
 };
 
 // Reads an engine from a legacy engine file ("*.eng", block/tag text) into
@@ -54,9 +58,9 @@ struct LegacyEngineImport {
 // units object), rating, and both curves, sorted and compacted. The
 // parasitic load becomes 0 and the engine's error stack is cleared. Only a
 // whole engine is taken: a file with a block or tag missing (an empty or
-// cut-short file, a file of another kind), one without a rating or a curve
-// point, or a reading stopped by a run-time error changes nothing of the
-// engine.
+// cut-short file, a file of another kind), a list beyond the 16-bit count
+// of a list, one without a rating or a curve point, or a reading stopped by
+// a run-time error changes nothing of the engine.
 LegacyEngineImport ReadLegacyEngineFile(clsMVEngine& engine, const std::filesystem::path& filePath);
 // The result alone (0 also for a stopped reading). Missing blocks and tags
 // give 0 with what was read in the engine; a stopped reading changes nothing.

@@ -47,6 +47,7 @@ struct EngineFileReading {
   std::string notes;  // the reader's messages: collected, never shown
   std::string block;
   std::string named;
+  std::string notWhole;  // the first list too long to be read
 
   void Name(std::string_view tag, std::string_view kindWord, std::string_view reason,
             std::string_view text) {
@@ -69,6 +70,15 @@ struct EngineFileReading {
   // in the unit of `dim`; RPMs (`whole`) as 16-bit whole numbers. The first
   // value its field cannot hold is named; each reads as 0.
   Slots List(const char* tag, const clsMVUnits& units, Dim dim, bool whole) {
+    // A list beyond the 16-bit count of the dialect's lists (which would
+    // stop the reading with an overflow) makes no whole file: named, unread.
+    bool missing = false;
+    const std::string text = file.GetStringFromBlockTag(tag, missing, notes);
+    if (std::ranges::count(text, ',') >= INT16_MAX) {
+      failed = true;
+      if (notWhole.empty()) notWhole = block + " \"" + tag + "\" holds more values than can be read";
+      return {};
+    }
     std::vector<FieldNumber> values;
     file.GetFieldArrayFromBlockTag(tag, values, clsMVEngine::kMaxPoints, failed, notes);
     Slots slots{};
@@ -208,10 +218,12 @@ LegacyEngineImport ReadLegacyEngineFile(clsMVEngine& engine,
                                         const std::filesystem::path& filePath) {
   EngineFileReading in;
   const std::optional<clsMVEngine> read = ReadIntoCopy(engine, filePath, in);
-  if (!read) return {0, true, false, {}};
-  if (in.failed || !HoldsEngineData(*read)) return {0, false, false, std::move(in.named)};
+  if (!read) return {0, true, false, {}, {}};
+  if (in.failed || !HoldsEngineData(*read)) {
+    return {0, false, false, std::move(in.named), std::move(in.notWhole)};
+  }
   Take(engine, *read);
-  return {1, false, true, std::move(in.named)};
+  return {1, false, true, std::move(in.named), {}};
 }
 
 int32_t ImportLegacyEngineFile(clsMVEngine& engine, const std::filesystem::path& filePath) {

@@ -179,7 +179,9 @@ void EngineEditor::ImportEngineFile() {
   } else {
     const LegacyEngineImport read = ReadLegacyEngineFile(*engine_, path);
     if (!read.taken) {
-      ShowEngineFileNotImported(read.stopped ? "an error stopped its reading" : "it is not a whole legacy engine file",
+      ShowEngineFileNotImported(read.stopped            ? "an error stopped its reading"
+                                : read.notWhole.empty() ? "it is not a whole legacy engine file"
+                                                        : "it is not a whole legacy engine file (" + read.notWhole + ")",
                                 path);
       return;
     }

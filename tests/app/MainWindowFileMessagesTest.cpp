@@ -476,6 +476,85 @@ TEST_F(MainWindowFileMessages, AnImportedValueNoUnitCanHoldIsNamedInTheImportWar
   }
 }
 
+// The block of a block/tag text from its header up to the next header.
+std::string BlockOf(const std::string& text, const std::string& name) {
+  const size_t at = text.find("[" + name + "]");
+  EXPECT_NE(at, std::string::npos) << name;
+  if (at == std::string::npos) return {};
+  const size_t next = text.find("\n[", at);
+  return text.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at);
+}
+
+// A block/tag file of another kind chosen under an import type is refused as
+// a file that is not of the chosen type, and the open project stays: the
+// legacy and exchange kinds share [Units], [Wind] and [Results], so a file is
+// taken only with a block that its chosen kind alone carries. A legacy file
+// with [Units] and [Condition] but no [Varnel] is still imported, with the
+// format warning.
+TEST_F(MainWindowFileMessages, AnImportOfAFileOfAnotherKindIsRefusedAndTheProjectStays) {
+  Open(WriteFile("coastal.mvvl", test::ReadFileText(kFixture.string())));
+  const std::string opened = life.Objects().project->FilePath();
+  const double length = life.Objects().hull->LengthWL();
+  const int16_t speeds = life.Objects().speedPerformance->count();
+  const std::string caption = window->windowTitle().toStdString();
+  const std::string patrol = test::ReadFileText((kImportFixtures / "CoastalPatrol.vl5").string());
+  const std::string tug = test::ReadFileText((kImportFixtures / "HarbourTug.mvf").string());
+  const std::string model = test::ReadFileText((kImportFixtures / "TowingTankModel.mdl").string());
+  const std::string legacyShared = BlockOf(patrol, "Units") + BlockOf(patrol, "Wind") + BlockOf(patrol, "Results");
+  const std::string exchangeShared = BlockOf(tug, "Units") + BlockOf(tug, "Wind") + BlockOf(tug, "Results");
+  const struct {
+    const char* name;
+    std::string text;
+    int32_t importType;
+  } refused[] = {
+      {"HarbourTug.mvf", tug, kImportLegacyProject},
+      {"HarbourTug.mvf", tug, kImportLegacyModel},
+      {"HarbourTug.mvf", tug, kImportLegacyHullOnly},
+      {"CoastalPatrol.vl5", patrol, kImportOstrana},
+      {"TowingTankModel.mdl", model, kImportOstrana},
+      {"shared.vl5", legacyShared, kImportOstrana},
+      {"shared.mvf", exchangeShared, kImportLegacyProject},
+      {"shared.mdl", exchangeShared, kImportLegacyModel},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(std::string(c.name) + " as import type " + std::to_string(c.importType));
+    const std::string path = WriteFile(c.name, c.text);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    // The hull-only import always asks first.
+    services.messages.answers.clear();
+    if (c.importType == kImportLegacyHullOnly) services.messages.answers.push_back(MessageAnswer::No);
+    dialogs.Choose(path, c.importType);
+    window->mnuFileImport->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+    EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].message;
+    ASSERT_FALSE(services.messages.messages.empty());
+    EXPECT_EQ(services.messages.messages.back().title, "File Import Error");
+    EXPECT_EQ(services.messages.messages.back().text,
+              "The file could not be imported. It is not a readable file of the chosen type; the open project "
+              "was not changed.");
+    EXPECT_EQ(life.Objects().project->FilePath(), opened);
+    EXPECT_EQ(life.Objects().hull->LengthWL(), length);
+    EXPECT_EQ(life.Objects().speedPerformance->count(), speeds);
+    EXPECT_FALSE(life.ProjectChanged());
+    EXPECT_EQ(window->windowTitle().toStdString(), caption);
+  }
+
+  const std::string conditions = BlockOf(patrol, "Units") + BlockOf(patrol, "Condition");
+  services.messages.messages.clear();
+  services.messages.answers.clear();
+  dialogs.Choose(WriteFile("conditions.vl5", conditions), kImportLegacyProject);
+  window->mnuFileImport->trigger();
+  QApplication::processEvents();
+  ASSERT_FALSE(services.messages.messages.empty());
+  EXPECT_EQ(services.messages.messages.back().title, "File Import Warning");
+  EXPECT_EQ(life.Objects().project->FileName(), "untitled.mvvl");
+  // The file's units and water were taken.
+  EXPECT_EQ(life.Objects().units->PropLengthIndex(), 3);
+  EXPECT_GT(life.Objects().waterProperties->Density(), 1000);
+}
+
 // A prediction stopped by a run-time error (the error report window shows
 // it) names, in the resistance warning, the step that failed and the error.
 TEST_F(MainWindowFileMessages, APredictionStoppedByARunTimeErrorNamesTheStep) {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -45,7 +46,31 @@ std::string Reason(const std::string& token) {
   return token == "1e309" || token == "2147483648" ? "out of range" : "not a number";
 }
 
-class MainWindowImportUnheldValues : public test::ProgramWindowTest {};
+using TextChanges = std::vector<std::pair<const char*, const char*>>;
+
+class MainWindowImportUnheldValues : public test::ProgramWindowTest {
+ protected:
+  // File > Import of the fixture with each `from` replaced by its `to`, a
+  // changed project not saved first; the messages and errors shown before
+  // are dropped.
+  void ImportChanged(const char* fixture, int32_t importType, const TextChanges& changes) {
+    std::string text = test::ReadFileText((kImportFixtures / fixture).string());
+    for (const auto& [from, to] : changes) {
+      const size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, std::string(from).size(), to);
+    }
+    test::WriteFileText(Path(fixture), text);
+    services.messages.answers.clear();
+    if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    services.errors.errors.clear();
+    dialogs.Choose(Path(fixture), importType);
+    window->mnuFileImport->trigger();
+    QApplication::processEvents();
+  }
+};
 
 TEST_F(MainWindowImportUnheldValues, AValueItsFieldCannotHoldReadsAsZeroAndIsNamed) {
   using L = const ProjectLifeCycle&;
@@ -122,7 +147,7 @@ TEST_F(MainWindowImportUnheldValues, AValueThatOverflowsWhenRoundedOrDerivedFrom
   const struct {
     const char* fixture;
     int32_t importType;
-    std::vector<std::pair<const char*, const char*>> changes;
+    TextChanges changes;
     const char* named;
     std::function<bool(L)> readAsZero;
     std::function<bool(L)> restRead;
@@ -155,20 +180,7 @@ TEST_F(MainWindowImportUnheldValues, AValueThatOverflowsWhenRoundedOrDerivedFrom
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);
-    std::string text = test::ReadFileText((kImportFixtures / c.fixture).string());
-    for (const auto& [from, to] : c.changes) {
-      const size_t at = text.find(from);
-      ASSERT_NE(at, std::string::npos) << from;
-      text.replace(at, std::string(from).size(), to);
-    }
-    test::WriteFileText(Path(c.fixture), text);
-    services.messages.answers.clear();
-    if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
-    services.messages.messages.clear();
-    services.errors.errors.clear();
-    dialogs.Choose(Path(c.fixture), c.importType);
-    window->mnuFileImport->trigger();
-    QApplication::processEvents();
+    ImportChanged(c.fixture, c.importType, c.changes);
     EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors[0].location;
     if (services.messages.messages.empty()) {
       ADD_FAILURE() << "no import warning";
@@ -179,6 +191,54 @@ TEST_F(MainWindowImportUnheldValues, AValueThatOverflowsWhenRoundedOrDerivedFrom
     EXPECT_NE(said.text.find(std::string("These values were read as 0:\r\n") + c.named), std::string::npos) << said.text;
     EXPECT_TRUE(c.readAsZero(life));
     EXPECT_TRUE(c.restRead(life));
+  }
+}
+
+// A thickness ratio with which its foil's wetted surface overflows (1e308)
+// reads as 0 and is named, one line per key, whether or not the reader
+// estimates a surface from it (the legacy file gives the strut's and the
+// rudder's surfaces; its keel has no chord yet), with no range warning. A
+// ratio merely outside the usual range (0.5) is stored with its warning.
+TEST_F(MainWindowImportUnheldValues, AThicknessRatioNoFoilSurfaceHoldsReadsAsZeroWithoutARangeWarning) {
+  const struct {
+    const char* fixture;
+    int32_t importType;
+    TextChanges changes;
+    std::vector<const char*> named;
+    std::array<double, 3> ratios;  // strut, rudder, keel
+  } cases[] = {
+      {"CoastalPatrol.vl5", kImportLegacyProject,
+       {{"StrTCRatio=0.1", "StrTCRatio=1e308"}, {"RudTCRatio=0.12", "RudTCRatio=1e308"}, {"KeelTCRatio=0.1", "KeelTCRatio=1e308"}},
+       {"Appendages \"StrTCRatio\" [Float: out of range: 1E+308]", "Appendages \"RudTCRatio\" [Float: out of range: 1E+308]",
+        "Appendages \"KeelTCRatio\" [Float: out of range: 1E+308]"},
+       {0, 0, 0}},
+      {"HarbourTug.mvf", kImportOstrana,
+       {{"StrutTCRatio=0.1", "StrutTCRatio=1e308"}, {"RudderTCRatio=0.15", "RudderTCRatio=1e308"},
+        {"KeelTCRatio=0.12", "KeelTCRatio=1e308"}},
+       {"Appendage \"RudderTCRatio\" [Float: out of range: 1E+308]", "Appendage \"KeelTCRatio\" [Float: out of range: 1E+308]",
+        "Appendage \"StrutTCRatio\" [Float: out of range: 1E+308]"},
+       {0, 0, 0}},
+      {"CoastalPatrol.vl5", kImportLegacyProject, {{"StrTCRatio=0.1", "StrTCRatio=0.5"}}, {}, {0.5, 0.12, 0.1}},
+      {"HarbourTug.mvf", kImportOstrana, {{"KeelTCRatio=0.12", "KeelTCRatio=0.5"}}, {}, {0.1, 0.15, 0.5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + c.changes[0].second);
+    ImportChanged(c.fixture, c.importType, c.changes);
+    EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors[0].location;
+    ASSERT_EQ(life.Objects().project->FileName(), "untitled.mvvl");
+    const clsMVAppendage& a = *life.Objects().appendage;
+    EXPECT_EQ((std::array<double, 3>{a.StrutTCRatio(), a.RudderTCRatio(), a.KeelTCRatio()}), c.ratios);
+    size_t rangeWarnings = 0;
+    for (const auto& warning : services.messages.warnings) rangeWarnings += warning.message == "Data entry error";
+    EXPECT_EQ(rangeWarnings, c.named.empty() ? 1u : 0u);
+    const std::string said = services.messages.messages.empty() ? "" : services.messages.messages.back().text;
+    if (c.named.empty()) {
+      EXPECT_EQ(said.find("TCRatio"), std::string::npos) << said;
+      continue;
+    }
+    std::string lines = "These values were read as 0:";
+    for (const char* line : c.named) lines += std::string("\r\n") + line;
+    EXPECT_TRUE(said.ends_with(lines)) << said;
   }
 }
 

@@ -1,7 +1,7 @@
 // File > Import of a ship file holding a value of the wrong kind (a list or
 // a table where a number belongs, a null, a text inside a number list): the
-// value is named with its block and key in the import's message and the
-// rest is read; never the error window.
+// value is named once, with its block and key, in the import's message and
+// the rest is read; never the error window.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -74,8 +74,13 @@ TEST_F(MainWindowWrongTypeValues, AShipFileValueOfTheWrongKindIsNamedWithItsBloc
     ASSERT_FALSE(services.messages.messages.empty());
     EXPECT_EQ(services.messages.messages.back().title, "File specification warning");
     ASSERT_EQ(services.messages.warnings.size(), 1u);
-    EXPECT_NE(services.messages.warnings[0].location.find(c.named), std::string::npos)
-        << services.messages.warnings[0].location;
+    const std::string& location = services.messages.warnings[0].location;
+    EXPECT_NE(location.find(c.named), std::string::npos) << location;
+    // Named once: the value has one line, whatever else reads the key.
+    const std::string keyLine = "\"" + std::string(c.key) + "\" [";
+    size_t lines = 0;
+    for (size_t at = location.find(keyLine); at != std::string::npos; at = location.find(keyLine, at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << location;
     // The import was taken: the rest of the file is read.
     EXPECT_EQ(life.Objects().project->FileName(), "untitled.mvvl");
     EXPECT_NEAR(life.Objects().hull->BeamWLMax(), beam, 1e-6 * beam);

@@ -678,28 +678,38 @@ TEST_P(EngineWindowOnScreen, ALegacyImportOfNoWholeEngineFileLeavesTheEngineAsIt
   }
 }
 
-// A legacy engine file whose reading a run-time error stops (a list of more
-// values than the reader takes) is not taken, whatever the answer in the
-// error window: the engine keeps its description, units, rating, curve and
-// import path, and the warning says the file was not imported.
-TEST_P(EngineWindowOnScreen, AnEngineFileWhoseReadingStopsLeavesTheEngineAsItWas) {
-  std::string flood = "PerfFuel=";
-  for (int i = 0; i < 40000; ++i) flood += "1,";
-  for (const int16_t answer : {kHandlerContinue, int16_t{0}}) {
-    SCOPED_TRACE(answer);
+// A legacy engine list of more values than a list holds (beyond its 16-bit
+// count) makes no whole engine file: the refusal names its block and key,
+// no error window shows, and the engine keeps its description, units,
+// rating, curve and import path. A list of as many values as a list holds
+// is read (its first points make the curve).
+TEST_P(EngineWindowOnScreen, AnOverLongLegacyEngineListIsNamedInTheRefusal) {
+  const struct {
+    const char* key;
+    int values;
+    bool refused;
+  } cases[] = {
+      {"PerfFuel", 100000, true},
+      {"CombRPM", 32768, true},
+      {"PerfFuel", 32767, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.values));
+    std::string list = std::string(c.key) + "=";
+    for (int i = 0; i < c.values; ++i) list += i == 0 ? "50" : ",50";
     auto engine = ValidEngine();
     engine->LetImportFilePath("/engines/twin.engn");
     std::string path = LegacyEngineFile(folder, "Power=KILOWATT", "Power=Horsepower");
     {
       std::ifstream in(path, std::ios::binary);
       std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      text.replace(text.find("PerfFuel="), 9, flood);
+      const size_t at = text.find(std::string("\n") + c.key + "=") + 1;
+      text.replace(at, text.find_first_of("\r\n", at) - at, list);
       in.close();
       std::ofstream(path, std::ios::binary) << text;
     }
     dialogs.Choose(path, 1);
     services.errors.errors.clear();
-    services.errors.fallback = answer;
     services.messages.warnings.clear();
     std::string shownDescription;
     Script([&](frmMVEngine& window) {
@@ -708,12 +718,18 @@ TEST_P(EngineWindowOnScreen, AnEngineFileWhoseReadingStopsLeavesTheEngineAsItWas
       Press(window, "Cancel");
     });
     EXPECT_EQ(EditEngineCopy(project, engine), 2);
-    ASSERT_EQ(services.errors.errors.size(), 1u);
-    EXPECT_EQ(services.errors.errors[0].location.rfind("reading [EngineLib] block", 0), 0u);
+    EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors[0].location;
+    if (!c.refused) {
+      EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].message;
+      EXPECT_EQ(engine->ImportFilePath(), path);
+      EXPECT_EQ(engine->MaxPowerFuelRate(0, -1), 50);
+      continue;
+    }
     ASSERT_EQ(services.messages.warnings.size(), 1u);
     EXPECT_EQ(services.messages.warnings[0].message,
-              "The engine file was not imported: an error stopped its reading, and the engine was left "
-              "as it was:\r\n" + path);
+              "The engine file was not imported: it is not a whole legacy engine file (EngineLib \"" +
+                  std::string(c.key) + "\" holds more values than can be read), and the engine was left as it "
+                  "was:\r\n" + path);
     EXPECT_TRUE(LeftAsItWas(*engine, shownDescription));
   }
 }
