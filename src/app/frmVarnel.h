@@ -37,6 +37,7 @@ class QToolBar;
 
 namespace varnel {
 
+class ErrorTrap;
 class GraphState;
 class MainEntryTables;
 class IModeWindow;
@@ -292,6 +293,12 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   void CreateMenus();
   void CreateToolbars();
   void CreateModeWindows();
+  // The start-up step that makes the mode windows, whole or not at all: a
+  // window an error stops half-made goes before the error window shows.
+  // After an error the program goes on with a new project; when the windows
+  // cannot be made even so, it ends. False when the start-up ends here.
+  bool MakeModeWindowsOrEnd(ErrorTrap& trap);
+  void DiscardModeWindows();
   void ConnectProjectCommands();
   void ConnectTaskAndOptionCommands();
   void ConnectReportCommands();

@@ -113,7 +113,7 @@ void frmVarnel::MDIForm_Load(const std::string& commandLine) {
       }))
     return;
   if (!step([&] { ResizeScreenElements(); })) return;
-  if (!step([&] { CreateModeWindows(); })) return;
+  if (!MakeModeWindowsOrEnd(trap)) return;
   if (!step([&] { mnuViewResistance_Click(); })) return;
   if (!step([&] { SetCustomGraphOptionsButtonEnabled(); })) return;
   if (!step([&] {

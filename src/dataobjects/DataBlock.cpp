@@ -19,10 +19,6 @@ std::string WritingLocation(std::string_view blockName) {
   return "Writing [" + std::string(blockName) + "] block";
 }
 
-namespace {
-
-// The block table under the parent (the document's root when none is
-// given); a missing block is added empty and `added` is set.
 JsonTablePtr FindOrAddBlock(clsMVFileJSON& file, const JsonTablePtr& parent,
                             std::string_view blockName, bool& added) {
   const JsonTablePtr root = parent ? parent : file.ParsedTable();
@@ -33,8 +29,6 @@ JsonTablePtr FindOrAddBlock(clsMVFileJSON& file, const JsonTablePtr& parent,
   root->LetItem(JsonValue(block), blockName);
   return block;
 }
-
-}  // namespace
 
 BlockReader::BlockReader(clsMVFileJSON& file, std::string_view blockName)
     : BlockSteps(ReadingLocation(blockName)), file_(file), blockName_(blockName) {}

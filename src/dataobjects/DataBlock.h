@@ -240,6 +240,12 @@ class BlockWriter : public BlockSteps {
 std::string ReadingLocation(std::string_view blockName);
 std::string WritingLocation(std::string_view blockName);
 
+// The block table under the parent (the document's root when none is
+// given); a missing block, or a value of another kind under its name, is
+// replaced by a new empty table and `added` is set.
+JsonTablePtr FindOrAddBlock(clsMVFileJSON& file, const JsonTablePtr& parent,
+                            std::string_view blockName, bool& added);
+
 // Opens the block, runs `body(reader)` and ends the block; the result is what
 // the end gives, 0 when the block could not be opened.
 template <class Body>

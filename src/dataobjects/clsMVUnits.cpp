@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ReadableFormat.h"
 #include "core/VbError.h"
 #include "dataobjects/DataBlock.h"
 #include "core/modMVAllData.h"
@@ -279,7 +280,16 @@ int32_t clsMVUnits::ReadFileBlock(clsMVFileJSON& objFileJSON, JsonTablePtr objPa
         }
         LetIndex(q, index);
       });
-      block.Step([&] { LetFormat(q, block.String(key + "Format")); });
+      block.Step([&] {
+        const std::string formatKey = key + "Format";
+        std::string format = block.String(formatKey);
+        // A format whose numbers do not read back is a bad value: the default.
+        if (!FormatShowsReadableNumbers(format)) {
+          block.File().AddUnreadableValue(formatKey, "String", "not a display format", format);
+          format.clear();
+        }
+        LetFormat(q, std::move(format));
+      });
     }
   });
 }

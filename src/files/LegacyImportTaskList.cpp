@@ -20,7 +20,7 @@ void ReadLegacyTaskListBlock(BlockTagImport& in, TaskListData& tasks) {
   in.Row([&] { tasks.Count = LegacyTaskCount(in.Integer("TaskCount")); });
   if (tasks.Count < 1) return;
   in.Row([&] { SetTaskSortMode(2); });
-  for (int16_t n = 1; n <= tasks.Count; ++n) {
+  for (int32_t n = 1; n <= tasks.Count; ++n) {
     in.Row([&] {
       std::vector<std::string> fields;
       if (!in.TextList("Task" + std::to_string(n), "|", fields) || fields.size() != 4) return;

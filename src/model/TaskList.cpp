@@ -5,6 +5,7 @@
 
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
+#include "dataobjects/DataBlock.h"
 
 namespace varnel {
 namespace {
@@ -136,17 +137,14 @@ int32_t ReadTaskListBlockArrays(TaskListData& list, clsMVFileJSON& file, JsonTab
 int32_t WriteTaskListBlock(const TaskListData& list, clsMVFileJSON& file, JsonTablePtr& parent) {
   int32_t result = 0;
   RunStep(kWritingLocation, [&] {
-    const JsonTablePtr root = RootOf(file, parent);
-    if (!root->Exists(kBlock)) root->Add(kBlock, JsonValue::MakeTable());
-    JsonTablePtr block;
-    file.GetObjectFromBlockTag(*root, kBlock, block);
+    // A block or task entry of another kind than a table is replaced: the
+    // user's tasks are written whatever the file held there.
+    bool added = false;
+    const JsonTablePtr block = FindOrAddBlock(file, RootOf(file, parent), kBlock, added);
     const int16_t count = std::clamp<int16_t>(list.Count, 0, static_cast<int16_t>(kTaskListCapacity));
     file.SetIntegerToBlockTag(*block, "Count", count, true);
     for (int16_t i = 0; i < count; ++i) {
-      const std::string key = std::to_string(i);
-      if (!block->Exists(key)) block->Add(key, JsonValue::MakeTable());
-      JsonTablePtr task;
-      file.GetObjectFromBlockTag(*block, key, task);
+      const JsonTablePtr task = FindOrAddBlock(file, block, std::to_string(i), added);
       const TaskListItem& item = list.Items[static_cast<size_t>(i)];
       file.SetStringToBlockTag(*task, "Status", item.Status, true);
       file.SetStringToBlockTag(*task, "Type", item.Type, true);

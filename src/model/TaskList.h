@@ -60,8 +60,9 @@ int32_t ReadTaskListBlock(TaskListData& list, clsMVFileJSON& file, JsonTablePtr&
 int32_t ReadTaskListBlockArrays(TaskListData& list, clsMVFileJSON& file, JsonTablePtr& parent);
 // Sets "Count" and the four texts of tasks 0 to Count - 1; other tags of a
 // task object and task objects from Count on stay as the document held them.
-// With error lines in the document: "File write error" is shown, the lines
-// are emptied and the result is 0.
+// A block or task object that is no table is replaced by a new one. With
+// error lines in the document: "File write error" is shown, the lines are
+// emptied and the result is 0.
 int32_t WriteTaskListBlock(const TaskListData& list, clsMVFileJSON& file, JsonTablePtr& parent);
 
 }  // namespace varnel

@@ -135,7 +135,8 @@ class clsMVWaterjet : public DataObject {
   // Reads a legacy waterjet file (block/tag text). Values are converted from
   // the units its "[JetUnits]" block names into the current units; the units
   // object itself is not changed. 1 when every block and required tag was
-  // found and recognised, else 0.
+  // found and recognised, else 0. An impeller index that names no impeller
+  // of the file becomes the first named impeller's.
   int32_t ImportLegacyWaterjetFile(const std::filesystem::path& path);
 
   // ---- Whole object ----

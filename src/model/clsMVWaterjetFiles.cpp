@@ -349,7 +349,8 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
           return;
         }
         std::vector<LegacyPoint> points(static_cast<size_t>(count));
-        for (int16_t k = 1; k <= count; ++k) {
+        // A counter wider than the count: a 16-bit one would wrap at the top count.
+        for (int32_t k = 1; k <= count; ++k) {
           std::vector<FieldNumber> values;
           const std::string tag = "PerfPoint" + std::to_string(k);
           const int32_t n = reader.GetFieldArrayFromBlockTag(tag, values, 3, failed, location);
@@ -407,7 +408,7 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
           impellerCount_ = kMaxSlots;
           ShowImportDataError(kTooManyImpellers);
         }
-        for (int16_t i = 1; i <= impellerCount_; ++i) {
+        for (int32_t i = 1; i <= impellerCount_; ++i) {
           std::vector<std::string> fields;
           const std::string tag = "Impeller" + std::to_string(i);
           const int32_t n = reader.GetStringArrayFromBlockTag(tag, fields, ",", failed, location);
@@ -428,6 +429,17 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
           LetImpellerCorrectedSpeed(at, speedUnit, value(4, Dim::Speed, speedUnit));
           LetImpellerCorrectedPower(at, powerUnit, value(5, Dim::Power, powerUnit));
           LetImpellerCorrectedRPM(at, value(6));
+        }
+        // The index the import keeps may name a slot the file left empty:
+        // then the first named impeller is the chosen one.
+        const bool keptNamesOne = impellerIndex_ >= 0 && !ImpellerName(impellerIndex_).empty();
+        if (!keptNamesOne) {
+          for (int16_t i = 0; i < impellerCount_; ++i) {
+            if (!ImpellerName(i).empty()) {
+              impellerIndex_ = i;
+              break;
+            }
+          }
         }
       })) {
     return 0;

@@ -87,6 +87,22 @@ class frmModePropulsion final : public IModePropulsionWindow,
         margin_(dispatcher_), params_(dtbParams_, life, *this), editing_(dtbViewEdit_, life, *this),
         paramsPaste_([this] { params_.RefreshParamsRows(); }), taskEvents_(taskTable_),
         page_(new ModePage) {
+    // A window an error stops half-made leaves nothing behind: its grids
+    // would be laid out and painted over tables that are gone.
+    try {
+      Make();
+    } catch (...) {
+      Release();
+      throw;
+    }
+  }
+
+  ~frmModePropulsion() override { Release(); }
+  frmModePropulsion(const frmModePropulsion&) = delete;
+  frmModePropulsion& operator=(const frmModePropulsion&) = delete;
+
+ private:
+  void Make() {
     dispatcher_.SetEntryModule(kEntryCondition, &condition_);
     dispatcher_.SetEntryModule(kEntryHull, &hull_);
     dispatcher_.SetEntryModule(kEntryAppendage, &appendage_);
@@ -103,9 +119,9 @@ class frmModePropulsion final : public IModePropulsionWindow,
     Load();
   }
 
-  ~frmModePropulsion() override {
+  void Release() {
     if (PropulsionWindowLink() == this) SetPropulsionWindowLink(nullptr);
-    if (page_ != nullptr) picGraphShow_->DrawWhenPainted({});
+    if (page_ != nullptr && picGraphShow_ != nullptr) picGraphShow_->DrawWhenPainted({});
     dtbEntryTable_.RemoveEvents(&entryGuard_);
     dtbEntryTable_.RemoveEvents(&entryEvents_);
     dtbParams_.RemoveEvents(&paramsEvents_);
@@ -114,9 +130,8 @@ class frmModePropulsion final : public IModePropulsionWindow,
     reportArea_.reset();
     if (page_ != nullptr && page_->parent() == nullptr) delete page_.data();
   }
-  frmModePropulsion(const frmModePropulsion&) = delete;
-  frmModePropulsion& operator=(const frmModePropulsion&) = delete;
 
+ public:
   // ---- IPropulsionWindowLink ----
   bool PropulsionWindowExists() override { return true; }
   void FillParamsTable() override { params_.FillParamsTable(); }

@@ -81,6 +81,22 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
       : life_(life), programGraphs_(programGraphs), dispatcher_(life, *this), condition_(dispatcher_),
         margin_(dispatcher_), params_(dtbParams_, life, *this), viewEdit_(dtbViewEdit_, life, *this, graphState_),
         taskEvents_(taskTable_), page_(new ModePage) {
+    // A window an error stops half-made leaves nothing behind: its grids
+    // would be laid out and painted over tables that are gone.
+    try {
+      Make();
+    } catch (...) {
+      Release();
+      throw;
+    }
+  }
+
+  ~frmModeResistance() override { Release(); }
+  frmModeResistance(const frmModeResistance&) = delete;
+  frmModeResistance& operator=(const frmModeResistance&) = delete;
+
+ private:
+  void Make() {
     dispatcher_.SetEntryModule(kEntryCondition, &condition_);
     dispatcher_.SetEntryModule(kEntryHull, &hull_);
     dispatcher_.SetEntryModule(kEntryMargin, &margin_);
@@ -98,18 +114,17 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     RefreshTheme();
   }
 
-  ~frmModeResistance() override {
+  void Release() {
     dtbEntryTable_.RemoveEvents(&entryEvents_);
     dtbParams_.RemoveEvents(&paramsEvents_);
     dtbViewEdit_.RemoveEvents(&viewEdit_);
     taskTable_.dtbTaskList.RemoveEvents(&taskEvents_);
-    if (page_ != nullptr) picGraphShow_->DrawWhenPainted({});
+    if (page_ != nullptr && picGraphShow_ != nullptr) picGraphShow_->DrawWhenPainted({});
     reportArea_.reset();
     if (page_ != nullptr && page_->parent() == nullptr) delete page_.data();
   }
-  frmModeResistance(const frmModeResistance&) = delete;
-  frmModeResistance& operator=(const frmModeResistance&) = delete;
 
+ public:
   // ---- IModeWindow ----
   const char* Name() const override { return "frmModeResistance"; }
   QWidget& Widget() override { return *page_; }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -124,6 +125,84 @@ TEST_F(MainWindowWaterjetImpellers, ANamedImpellerAfterAnUnnamedSlotSurvivesSave
     EXPECT_EQ(PropulsorTable().Cell(PropulsorEntryTable::kRowBladeCount, 1).Text(), c.chosen);
     EXPECT_TRUE(services.errors.errors.empty());
   }
+}
+
+// The "..." of the "Waterjet data:" row with a legacy file whose counts lie
+// at the ends of their 16-bit range: the import comes back, refuses the file
+// (its lines are not all there) and leaves the project's waterjet as it was.
+TEST_F(MainWindowWaterjetImpellers, ALegacyFileWithACountAtTheEndOfItsRangeIsReadToItsEnd) {
+  const struct {
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {"PerfCount=5", "PerfCount=32767"},
+      {"PerfCount=5", "PerfCount=-32768"},
+      {"ImpellerCount=2", "ImpellerCount=32767"},
+  };
+  test::WriteFileText(Path("jet.mvvl"), Changed(kWaterjetProject, {{kNoPropulsor, kOnePropulsor}}));
+  Open(Path("jet.mvvl"));
+  DataGrid& table = PropulsorTable();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    const std::string file = Path("count.wjt");
+    test::WriteFileText(file, Changed(kLegacyWaterjet, {{c.from, c.to}}));
+    services.messages.messages.clear();
+    dialogs.Choose(file);
+    ChooseInRow(table, PropulsorEntryTable::kRowDataSet, 1);
+    ASSERT_FALSE(services.messages.messages.empty());
+    const test::RecordedMessage& refusal = services.messages.messages.back();
+    EXPECT_NE(refusal.text.find("was not used"), std::string::npos) << refusal.text;
+    EXPECT_NE(refusal.text.find(file), std::string::npos) << refusal.text;
+    EXPECT_EQ(ImpellerNames(), (std::vector<std::string>{"Impeller A"}));
+    EXPECT_EQ(life.Objects().waterjet->Description(), "Test jet 450");
+  }
+}
+
+// An import refills every row it changes: the impeller, its definition and
+// the rated power and RPM, as a refill of the whole table shows them. The
+// chosen impeller stays chosen when the file names it; when the file leaves
+// its slot empty, the first impeller the file names is chosen.
+TEST_F(MainWindowWaterjetImpellers, AnImportRefillsTheRowsItChanges) {
+  test::WriteFileText(Path("jet.mvvl"), Changed(kWaterjetProject, {{kNoPropulsor, kOnePropulsor}}));
+  // A comma in the first impeller's name: its line is skipped.
+  test::WriteFileText(Path("second named.wjt"),
+                      Changed(kLegacyWaterjet, {{"Impeller1=Standard,", "Impeller1=Jet A, mod 1,"},
+                                                {"Impeller2=Jet B, mod 2,", "Impeller2=Standard,"}}));
+  test::WriteFileText(Path("both named.wjt"),
+                      Changed(kLegacyWaterjet, {{"Impeller1=Standard,", "Impeller1=Alpha,"},
+                                                {"Impeller2=Jet B, mod 2,", "Impeller2=Beta,"}}));
+  Open(Path("jet.mvvl"));
+  DataGrid& table = PropulsorTable();
+  const auto shown = [&](int32_t row) { return table.Cell(row, 1).Text(); };
+  ASSERT_EQ(shown(PropulsorEntryTable::kRowAreaRatio), "Undefined");
+  ASSERT_EQ(shown(PropulsorEntryTable::kRowBladeCount), "Impeller A");
+
+  dialogs.Choose(Path("second named.wjt"));
+  ChooseInRow(table, PropulsorEntryTable::kRowDataSet, 1);
+  ASSERT_EQ(ImpellerNames(), (std::vector<std::string>{"", "Standard"}));
+  EXPECT_EQ(life.Objects().waterjet->ImpellerIndex(), 1);
+  // The file's 400 kW in the project's horsepower (1 hp = 0.745699872 kW),
+  // its 2,100 RPM, and a diameter above 0: defined.
+  const std::vector<std::string> imported{shown(PropulsorEntryTable::kRowBladeCount),
+                                          shown(PropulsorEntryTable::kRowAreaRatio),
+                                          shown(PropulsorEntryTable::kRowDiameter),
+                                          shown(PropulsorEntryTable::kRowPitch)};
+  EXPECT_EQ(imported, (std::vector<std::string>{"Standard", "Defined",
+                                                std::to_string(std::lround(400 / 0.745699872)), "2100"}));
+  // The same as Edit > Condition and back shows.
+  window->mnuEditCondition->trigger();
+  window->mnuEditPropulsor->trigger();
+  EXPECT_EQ(imported, (std::vector<std::string>{shown(PropulsorEntryTable::kRowBladeCount),
+                                                shown(PropulsorEntryTable::kRowAreaRatio),
+                                                shown(PropulsorEntryTable::kRowDiameter),
+                                                shown(PropulsorEntryTable::kRowPitch)}));
+
+  // Impeller 1 chosen, a file that names both: it stays chosen.
+  dialogs.Choose(Path("both named.wjt"));
+  ChooseInRow(table, PropulsorEntryTable::kRowDataSet, 1);
+  ASSERT_EQ(ImpellerNames(), (std::vector<std::string>{"Alpha", "Beta"}));
+  EXPECT_EQ(life.Objects().waterjet->ImpellerIndex(), 1);
+  EXPECT_EQ(shown(PropulsorEntryTable::kRowBladeCount), "Beta");
 }
 
 }  // namespace

@@ -346,6 +346,8 @@ void PropulsorEntryTable::ImportWaterjetFile(DataGrid& table) {
   ProjectObjects& o = dispatcher_.Life().Objects();
   clsMVWaterjet imported;
   imported.SetLinkedClasses(o.units);
+  // The chosen impeller stays chosen when the file names it too.
+  imported.LetImpellerIndex(o.waterjet->ImpellerIndex());
   if (imported.ImportLegacyWaterjetFile(path) != 1) {
     ShowMessage("Waterjet Data",
                 "The waterjet file could not be read completely and was not used:\r\n" + path,
@@ -355,8 +357,8 @@ void PropulsorEntryTable::ImportWaterjetFile(DataGrid& table) {
   // Copied into the project's waterjet, so every link to it stays.
   *o.waterjet = imported;
   o.propulsion->LetWaterjetFileIndex(1);
-  FillPropulsorSelectionRow(table, kRowDataSet);
-  FillPropulsorSelectionRow(table, kRowBladeCount);
+  // The impeller, its definition and the rated values all come from the file.
+  RefreshPropulsorRows(table);
 }
 
 void PropulsorEntryTable::EditKTKQData(DataGrid& table) {
