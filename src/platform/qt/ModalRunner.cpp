@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QtDebug>
 
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/TitleFit.h"
 
 namespace varnel {
@@ -31,7 +32,9 @@ void SetModalRunner(IModalRunner* runner) { gRunner = runner ? runner : &gExecRu
 
 int RunModal(QDialog& dialog) {
   KeepWideEnoughForTitle(dialog);
-  return gRunner->Run(dialog);
+  const int result = gRunner->Run(dialog);
+  ReturnActivation(dialog);
+  return result;
 }
 
 }  // namespace varnel

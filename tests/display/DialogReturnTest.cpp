@@ -1,0 +1,115 @@
+// The window that opened a dialog is active again once the dialog has
+// closed, with the keyboard focus where it was: whether OK, Cancel or Esc
+// closed it, and after a question it asked on closing. Every key goes
+// through the X server, as the window manager's handing back of the focus
+// depends on it.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <optional>
+
+#include "core/UserMessages.h"
+#include "display/DisplayTestSupport.h"
+#include "display/ModeWindowDisplayFixture.h"
+#include "model/clsMVPropulsion.h"
+#include "support/qt/XServerProbe.h"
+#include "ui/entry/modEntryDataPropulsor.h"
+#include "ui/frmMVEngine.h"
+
+namespace varnel::test {
+namespace {
+
+using AfterADialog = ModeWindowDisplayTest;
+
+// The main window is the active window again, on the X server too (it has
+// the keyboard focus there), with the focus in `focused`; Alt+F then opens
+// its File menu.
+testing::AssertionResult MainWindowActiveAgain(frmVarnel& window, QWidget* focused) {
+  const unsigned xWindow = XWindowOf(window);
+  if (!WaitUntil([&] { return QApplication::activeWindow() == &window && XFocusWithin(xWindow); }, 10000)) {
+    const QWidget* active = QApplication::activeWindow();
+    return testing::AssertionFailure() << "the main window was not active again (active: "
+                                       << (active ? active->objectName().toStdString() : std::string("none"))
+                                       << ", X focus within it: " << XFocusWithin(xWindow) << ")";
+  }
+  QWidget* now = QApplication::focusWidget();
+  if (now == nullptr || (now != focused && !focused->isAncestorOf(now)))
+    return testing::AssertionFailure() << "the focus went to "
+                                       << (QApplication::focusWidget()
+                                               ? QApplication::focusWidget()->objectName().toStdString()
+                                               : std::string("nothing"));
+  if (testing::AssertionResult pressed = PressKey(Qt::Key_F, Qt::AltModifier); !pressed) return pressed;
+  QWidget* popup = WaitForPopup(5000);
+  const bool fileMenu = popup != nullptr && popup == window.mnuFileOpen->associatedObjects().value(0);
+  if (popup != nullptr && !PressKey(Qt::Key_Escape)) return testing::AssertionFailure() << "Esc did not reach the menu";
+  WaitForNoPopup(5000);
+  if (!fileMenu) return testing::AssertionFailure() << "Alt+F did not open the File menu";
+  return testing::AssertionSuccess();
+}
+
+// Answers the next message box by a key through the X server, once the
+// window manager has activated it; a dialog shown before it is left alone.
+class BoxAnswer {
+ public:
+  explicit BoxAnswer(Qt::Key key) {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this, key] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) return;
+      timer_.stop();
+      title_ = box->windowTitle();
+      sent_ = PressKeyThroughServer(key);
+    });
+    timer_.start();
+  }
+  // The title of the box answered; empty while none was.
+  const QString& Title() const { return title_; }
+  bool Sent() const { return sent_; }
+
+ private:
+  QTimer timer_;
+  QString title_;
+  bool sent_ = false;
+};
+
+TEST_F(AfterADialog, EngineEditorClosedAfterItsQuestion) {
+  ASSERT_TRUE(Open());
+  window->mnuViewPropulsion->trigger();
+  window->mnuEditPropulsor->trigger();
+  ASSERT_TRUE(ShowAndActivate(*window));
+  GridView* const found = ModeGrid(Propulsion(), "dtbEntryTable");
+  ASSERT_NE(found, nullptr);
+  GridView& table = *found;
+  const int row = PropulsorEntryTable::kRowEngine;
+  int column = 0;
+  while (column < table.Grid().ColumnCount() && !table.Grid().Cell(row, column).HasList()) ++column;
+  ASSERT_LT(column, table.Grid().ColumnCount()) << "the engine row has no list";
+  const std::vector<std::string> choices = table.Grid().Cell(row, column).Choices();
+  ASSERT_GE(choices.size(), 2u);
+
+  const RealBoxes boxes(services.messages);
+  const BoxAnswer question(Qt::Key_N);
+  const ModalAction play([&](QWidget& box) {
+    auto& editor = dynamic_cast<frmMVEngine&>(box);
+    GridView* entry = DialogGrid(editor, "dtbEngineEntryTable");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(ClickCell(*entry, 8, 1));
+    ASSERT_TRUE(TypeText(QStringLiteral("1100")));
+    EXPECT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
+  });
+  ASSERT_TRUE(OpenListBy(table, row, column, ListOpening::F4));
+  ASSERT_NE(WaitForOpenList(table), nullptr);
+  ASSERT_TRUE(ChooseFromOpenList(table, QString::fromStdString(choices[1]), ListChoosing::Keys));
+  ASSERT_TRUE(WaitUntil([&] { return play.Done() && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(question.Title(), QStringLiteral("Engine data"));
+  EXPECT_TRUE(question.Sent());
+  EXPECT_FALSE(play.Forced());
+  EXPECT_TRUE(MainWindowActiveAgain(*window, &table));
+}
+
+}  // namespace
+}  // namespace varnel::test
