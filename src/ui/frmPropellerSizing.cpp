@@ -1,12 +1,12 @@
 #include "ui/frmPropellerSizing.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "platform/qt/ThemeDecoration.h"
@@ -115,7 +115,7 @@ void QtPropellerSizingWindow::ShowModal(ProjectObjects& objects) {
   // The Calculate's wait cursor is lifted while the window is open.
   QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
   {
-    frmPropellerSizing dialog(window, QApplication::activeWindow());
+    frmPropellerSizing dialog(window, OwnerWindow());
     RunModal(dialog);
   }
   QGuiApplication::restoreOverrideCursor();

@@ -8,12 +8,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 
 #include <optional>
 
 #include "core/UserMessages.h"
 #include "display/DisplayTestSupport.h"
+#include "display/MessageBoxPlay.h"
 #include "display/ModeWindowDisplayFixture.h"
 #include "model/clsMVPropulsion.h"
 #include "support/qt/XServerProbe.h"
@@ -51,31 +51,6 @@ testing::AssertionResult MainWindowActiveAgain(frmVarnel& window, QWidget* focus
   return testing::AssertionSuccess();
 }
 
-// Answers the next message box by a key through the X server, once the
-// window manager has activated it; a dialog shown before it is left alone.
-class BoxAnswer {
- public:
-  explicit BoxAnswer(Qt::Key key) {
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this, key] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) return;
-      timer_.stop();
-      title_ = box->windowTitle();
-      sent_ = PressKeyThroughServer(key);
-    });
-    timer_.start();
-  }
-  // The title of the box answered; empty while none was.
-  const QString& Title() const { return title_; }
-  bool Sent() const { return sent_; }
-
- private:
-  QTimer timer_;
-  QString title_;
-  bool sent_ = false;
-};
-
 TEST_F(AfterADialog, EngineEditorClosedAfterItsQuestion) {
   ASSERT_TRUE(Open());
   window->mnuViewPropulsion->trigger();
@@ -92,7 +67,7 @@ TEST_F(AfterADialog, EngineEditorClosedAfterItsQuestion) {
   ASSERT_GE(choices.size(), 2u);
 
   const RealBoxes boxes(services.messages);
-  const BoxAnswer question(Qt::Key_N);
+  const NextMessageBox question([](QMessageBox&) { EXPECT_TRUE(PressKeyThroughServer(Qt::Key_N)); });
   const ModalAction play([&](QWidget& box) {
     auto& editor = dynamic_cast<frmMVEngine&>(box);
     GridView* entry = DialogGrid(editor, "dtbEngineEntryTable");
@@ -106,7 +81,6 @@ TEST_F(AfterADialog, EngineEditorClosedAfterItsQuestion) {
   ASSERT_TRUE(ChooseFromOpenList(table, QString::fromStdString(choices[1]), ListChoosing::Keys));
   ASSERT_TRUE(WaitUntil([&] { return play.Done() && QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(question.Title(), QStringLiteral("Engine data"));
-  EXPECT_TRUE(question.Sent());
   EXPECT_FALSE(play.Forced());
   EXPECT_TRUE(MainWindowActiveAgain(*window, &table));
 }
