@@ -112,13 +112,11 @@ void frmPropellerSizing::done(int result) {
 void QtPropellerSizingWindow::ShowModal(ProjectObjects& objects) {
   PropellerSizingWindow window(objects, solver_);
   window.Load();
-  // The Calculate's wait cursor is lifted while the window is open.
-  QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
   {
+    // The Calculate's wait cursor is lifted while the window is open.
     frmPropellerSizing dialog(window, OwnerWindow());
     RunModal(dialog);
   }
-  QGuiApplication::restoreOverrideCursor();
   if (!window.Unloaded()) window.Unload();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/qt/OwnerWindow.h"
 #include "platform/qt/TitleFit.h"
+#include "platform/qt/WaitCursor.h"
 
 namespace varnel {
 namespace {
@@ -32,7 +33,11 @@ void SetModalRunner(IModalRunner* runner) { gRunner = runner ? runner : &gExecRu
 
 int RunModal(QDialog& dialog) {
   KeepWideEnoughForTitle(dialog);
-  const int result = gRunner->Run(dialog);
+  int result = QDialog::Rejected;
+  {
+    const UserPointers pointers;  // no busy pointer over a window waiting for the user
+    result = gRunner->Run(dialog);
+  }
   ReturnActivation(dialog);
   return result;
 }
