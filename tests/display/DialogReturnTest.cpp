@@ -8,8 +8,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include "core/UserMessages.h"
 #include "display/DisplayTestSupport.h"
@@ -84,6 +87,61 @@ TEST_F(AfterADialog, EngineEditorClosedAfterItsQuestion) {
   EXPECT_FALSE(play.Forced());
   EXPECT_TRUE(MainWindowActiveAgain(*window, &table));
 }
+
+// A button of the dialog by its text ("OK", "Cancel").
+QPushButton* ButtonOf(QWidget& dialog, const QString& text) {
+  for (QPushButton* button : dialog.findChildren<QPushButton*>())
+    if (button->isVisible() && button->text().remove(u'&') == text) return button;
+  return nullptr;
+}
+
+// How the user closes the dialog: a key, or a click on one of its buttons.
+struct Closing {
+  const char* name;
+  Qt::Key key;         // Qt::Key_unknown: the button is clicked
+  const char* button;  // the button's text
+};
+
+struct Window {
+  const char* name;
+  QAction* frmVarnel::*command;
+};
+
+class DialogClosed : public ModeWindowDisplayTest,
+                     public testing::WithParamInterface<std::tuple<Window, Closing>> {};
+
+TEST_P(DialogClosed, TheMainWindowIsActiveAgainWithItsFocus) {
+  const auto& [opened, closing] = GetParam();
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(ShowAndActivate(*window));
+  QWidget* const focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  const ModalAction play([&](QWidget& dialog) {
+    SaveScreenShot(dialog, QStringLiteral("DialogClosed-%1-%2.png").arg(QLatin1String(opened.name),
+                                                                         QLatin1String(closing.name)));
+    if (closing.key != Qt::Key_unknown) {
+      EXPECT_TRUE(PressKeyThroughServer(closing.key));
+      return;
+    }
+    QPushButton* button = ButtonOf(dialog, QLatin1String(closing.button));
+    ASSERT_NE(button, nullptr) << "no button " << closing.button;
+    EXPECT_TRUE(Click(*button, button->rect().center()));
+  });
+  (window.get()->*opened.command)->trigger();
+  ASSERT_TRUE(WaitFor([&] { return play.Done() && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_FALSE(play.Forced());
+  EXPECT_TRUE(MainWindowActiveAgain(*window, focused));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuWindows, DialogClosed,
+    testing::Combine(testing::Values(Window{"Units", &frmVarnel::mnuEditUnits},
+                                     Window{"Options", &frmVarnel::mnuToolsOptions}),
+                     testing::Values(Closing{"Esc", Qt::Key_Escape, ""}, Closing{"OK", Qt::Key_unknown, "OK"},
+                                     Closing{"Cancel", Qt::Key_unknown, "Cancel"})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace varnel::test
