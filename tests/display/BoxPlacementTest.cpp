@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <stdlib.h>
@@ -121,6 +123,50 @@ TEST_F(BoxPlacement, ExportWriteErrorIsCentredOnTheMainWindow) {
   if (!disk.Mounted()) GTEST_SKIP() << "no full disk can be mounted here";
   ExpectBoxCentred(*window->mnuFileExport, std::string(folder.path) + "/E.vl5",
                    QStringLiteral("File Write Error"), [&] { return window.get(); });
+}
+
+// The task list selection (New on the task list, Yes to its question),
+// Import of a file that holds no task list: the box opens on the selection
+// window, whose file dialog had closed a moment before.
+TEST_F(BoxPlacement, TaskListImportErrorIsCentredOnTheSelection) {
+  ASSERT_TRUE(Open());
+  window->move(40, 40);
+  ASSERT_TRUE(WaitFor([&] { return XWindowOrigin(XWindowOf(*window)).value_or(QPoint()).x() < 200; }));
+  const std::string bad = Path("b.task");
+  std::ofstream(bad, std::ios::binary) << "{}\n";
+  const RealBoxes boxes(services.messages);
+  const RealFileDialogs fileDialogs(dialogs);
+  QPointer<QWidget> selection;
+  bool checked = false;
+  const NextModal question(QStringLiteral("Task list"), [](QWidget&) { EXPECT_TRUE(PressKeyThroughServer(Qt::Key_Y)); });
+  const NextModal fileDialog(QStringLiteral("Open task list file"), [&](QWidget&) {
+    EXPECT_TRUE(TypeText(QString::fromStdString(bad), Qt::Key_unknown));
+    EXPECT_TRUE(SendKey(Qt::Key_Return));
+  });
+  const NextModal error(QStringLiteral("Task list import error"), [&](QWidget& box) {
+    if (selection) {
+      SaveScreenShot(*selection, QStringLiteral("BoxPlacement-Task-list-import-error.png"));
+      EXPECT_TRUE(CentredOn(box, *selection));
+    }
+    checked = true;
+    EXPECT_TRUE(PressKeyThroughServer(Qt::Key_Return));
+  });
+  const NextModal play(QStringLiteral("Task list selection"), [&](QWidget& shown) {
+    selection = &shown;
+    QPushButton* import = nullptr;
+    for (QPushButton* button : shown.findChildren<QPushButton*>())
+      if (button->text().remove(u'&') == QStringLiteral("Import")) import = button;
+    ASSERT_NE(import, nullptr);
+    // The click's dialog and box run their loops before it returns.
+    EXPECT_TRUE(Click(*import, import->rect().center()));
+    EXPECT_TRUE(WaitFor([&] { return checked && shown.isActiveWindow(); }));
+    EXPECT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
+  });
+  window->mnuTaskListPopupNew->trigger();
+  ASSERT_TRUE(WaitFor([&] { return !play.Title().isEmpty() && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(question.Title(), QStringLiteral("Task list"));
+  EXPECT_EQ(fileDialog.Title(), QStringLiteral("Open task list file"));
+  EXPECT_TRUE(checked) << "no import error was shown";
 }
 
 }  // namespace

@@ -26,11 +26,18 @@ std::string Text(const QRect& r) {
 
 }  // namespace
 
-NextMessageBox::NextMessageBox(std::function<void(QMessageBox& box)> action) {
+NextModal::NextModal(const QString& title, std::function<void(QWidget& window)> action)
+    : NextModal([title](QWidget& window) { return window.windowTitle() == title; }, std::move(action)) {}
+
+NextMessageBox::NextMessageBox(std::function<void(QMessageBox& box)> action)
+    : NextModal([](QWidget& window) { return qobject_cast<QMessageBox*>(&window) != nullptr; },
+                [action = std::move(action)](QWidget& box) { action(static_cast<QMessageBox&>(box)); }) {}
+
+NextModal::NextModal(std::function<bool(QWidget&)> wanted, std::function<void(QWidget& window)> action) {
   timer_.setInterval(20);
-  QObject::connect(&timer_, &QTimer::timeout, [this, action = std::move(action)] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
+  QObject::connect(&timer_, &QTimer::timeout, [this, wanted = std::move(wanted), action = std::move(action)] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible() || !wanted(*box)) return;
     // Played once active (or after a while, so that a window manager that
     // never activates it cannot hang the test).
     if (!box->isActiveWindow() && ++waits_ < 500) return;

@@ -1,7 +1,7 @@
-// The user's part in the next message box on the real X server: once the
-// window manager has activated the box (placed and focused it), an action
-// looks at it and answers it, typically by a key through the server. A
-// dialog shown before the box is left alone.
+// The user's part in the next message box (or modal window of a title) on
+// the real X server: once the window manager has activated it (placed and
+// focused it), an action looks at it and answers it, typically by a key
+// through the server. A modal window shown before it is left alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,18 +14,28 @@
 
 namespace varnel::test {
 
-class NextMessageBox {
+class NextModal {
  public:
-  explicit NextMessageBox(std::function<void(QMessageBox& box)> action);
-  NextMessageBox(const NextMessageBox&) = delete;
-  NextMessageBox& operator=(const NextMessageBox&) = delete;
-  // The title of the box played; empty while none was.
+  // The next modal window titled `title`.
+  NextModal(const QString& title, std::function<void(QWidget& window)> action);
+  NextModal(const NextModal&) = delete;
+  NextModal& operator=(const NextModal&) = delete;
+  // The title of the window played; empty while none was.
   const QString& Title() const { return title_; }
+
+ protected:
+  NextModal(std::function<bool(QWidget&)> wanted, std::function<void(QWidget& window)> action);
 
  private:
   QTimer timer_;
   int waits_ = 0;
   QString title_;
+};
+
+// The next message box, whatever its title.
+class NextMessageBox : public NextModal {
+ public:
+  explicit NextMessageBox(std::function<void(QMessageBox& box)> action);
 };
 
 // The box is centred on `owner` as the X server shows both, once the window
