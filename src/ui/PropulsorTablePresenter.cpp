@@ -1,8 +1,7 @@
 #include "ui/PropulsorTablePresenter.h"
 
-#include <QApplication>
-
 #include "platform/qt/FileDialogService.h"
+#include "platform/qt/OwnerWindow.h"
 #include "ui/frmMVEngine.h"
 #include "ui/qt/frmKTKQData.h"
 
@@ -18,7 +17,7 @@ void QtPropulsorTablePresenter::ShowKTKQData(KTKQDataWindow& window) { ShowKTKQD
 std::string QtPropulsorTablePresenter::ChooseWaterjetFile() {
   FileDialogRequest request;
   request.kind = FileDialogKind::Open;
-  request.owner = QApplication::activeWindow();
+  request.owner = OwnerWindow();
   request.title = "Open waterjet file";
   request.filters = {{"All files (*.*)", "*.*"}};
   const FileDialogAnswer answer = FileDialogService().ShowFileDialog(request);

@@ -1,6 +1,5 @@
 #include "ui/frmMVEngine.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -11,6 +10,7 @@
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ThemeShadows.h"
@@ -121,7 +121,7 @@ int32_t EditEngineCopy(std::shared_ptr<clsMVProject> projectCopy, std::shared_pt
   EngineEditor editor;
   editor.SetSourceData(std::move(projectCopy), engineCopy);
   {
-    frmMVEngine dialog(editor, parent ? parent : QApplication::activeWindow());
+    frmMVEngine dialog(editor, parent ? parent : OwnerWindow());
     RunModal(dialog);
   }
   if (!editor.Unloaded()) editor.Unload();

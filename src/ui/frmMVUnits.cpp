@@ -1,6 +1,5 @@
 #include "ui/frmMVUnits.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -8,6 +7,7 @@
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ThemeShadows.h"
@@ -93,7 +93,7 @@ int32_t EditProjectUnits(ProjectObjects& set, QWidget* parent) {
   enabled.fill(true);
   editor.EnableTableRows(enabled);
   {
-    frmMVUnits dialog(editor, parent ? parent : QApplication::activeWindow());
+    frmMVUnits dialog(editor, parent ? parent : OwnerWindow());
     RunModal(dialog);
   }
   const int32_t result = set.units->UnitsFormReturn();

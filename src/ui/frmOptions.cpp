@@ -1,8 +1,7 @@
 #include "ui/frmOptions.h"
 
-#include <QApplication>
-
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 
 namespace varnel {
 
@@ -20,7 +19,7 @@ frmOptions::~frmOptions() { window_.SetUnloadRequested(nullptr); }
 
 void ShowOptions(ProjectLifeCycle& lifeCycle, QWidget* parent) {
   OptionsWindow window(lifeCycle);
-  frmOptions dialog(window, parent ? parent : QApplication::activeWindow());
+  frmOptions dialog(window, parent ? parent : OwnerWindow());
   RunModal(dialog);
 }
 

@@ -1,12 +1,12 @@
 #include "ui/frmPropellerSizing.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <optional>
 
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "platform/qt/ThemeDecoration.h"
@@ -115,10 +115,10 @@ void frmPropellerSizing::done(int result) {
 void QtPropellerSizingWindow::ShowModal(ProjectObjects& objects) {
   PropellerSizingWindow window(objects, solver_);
   window.Load();
-  // The Calculate's wait cursor is lifted while the window is open.
   {
-    ArrowPointer arrow;
-    frmPropellerSizing dialog(window, QApplication::activeWindow());
+    // The modal run puts the Calculate's wait cursor aside while the window
+    // is open.
+    frmPropellerSizing dialog(window, OwnerWindow());
     RunModal(dialog);
   }
   if (!window.Unloaded()) window.Unload();

@@ -1,10 +1,10 @@
 #include "ui/frmTaskEdit.h"
 
-#include <QApplication>
 #include <QShowEvent>
 
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtEntryGuard.h"
 #include "shell/modMVInterfaceTheme.h"
 
@@ -31,7 +31,7 @@ void frmTaskEdit::showEvent(QShowEvent* event) try {
 
 bool ShowTaskEdit(TaskListTable& table, int32_t promptMode, QWidget* parent) {
   TaskEditWindow window(table, promptMode);
-  frmTaskEdit dialog(window, parent ? parent : QApplication::activeWindow());
+  frmTaskEdit dialog(window, parent ? parent : OwnerWindow());
   RunModal(dialog);
   return window.TableChanged();
 }

@@ -1,9 +1,9 @@
 #include "ui/frmTaskPrompt.h"
 
-#include <QApplication>
 #include <QShowEvent>
 
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtEntryGuard.h"
 
 namespace varnel {
@@ -30,7 +30,7 @@ void frmTaskPrompt::showEvent(QShowEvent* event) try {
 
 bool ShowTaskPrompt(TaskListTable& table, TaskListData& projectList, QWidget* parent) {
   TaskPromptWindow window(table, projectList);
-  frmTaskPrompt dialog(window, parent ? parent : QApplication::activeWindow());
+  frmTaskPrompt dialog(window, parent ? parent : OwnerWindow());
   RunModal(dialog);
   return window.ListReplaced();
 }

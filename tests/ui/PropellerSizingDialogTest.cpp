@@ -58,13 +58,14 @@ TEST(PropellerSizingDialogTest, ShownThroughThePredictionsSeam) {
   int16_t shadows = 0;
   QImage shot;
   QString tipSpeed;
-  Qt::CursorShape cursorWhileOpen = Qt::BlankCursor;
+  bool busyWhileOpen = true;
   runner.Then([&](QDialog& dialog) {
     auto& form = static_cast<frmPropellerSizing&>(dialog);
     shadows = form.ShadowCount();
     if (QWidget* shape = form.findChild<QWidget*>(QStringLiteral("MVThemeShape0"))) shadow = shape->geometry();
     table = form.Table().geometry();
-    if (QGuiApplication::overrideCursor()) cursorWhileOpen = QGuiApplication::overrideCursor()->shape();
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    busyWhileOpen = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
     form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
     tipSpeed = QString::fromStdString(form.Table().Grid().Cell(PropellerSizingWindow::kRowTipSpeed, 2).Text());
     shot = test::SaveScreenshot(dialog, QStringLiteral("propeller_sizing_window.png"));
@@ -82,7 +83,7 @@ TEST(PropellerSizingDialogTest, ShownThroughThePredictionsSeam) {
   EXPECT_EQ(shadows, 1);
   EXPECT_EQ(shadow, table.translated(4, 4));
   EXPECT_EQ(runner.shown[0].title, "Propeller sizing");
-  EXPECT_EQ(cursorWhileOpen, Qt::ArrowCursor);
+  EXPECT_FALSE(busyWhileOpen);
   EXPECT_EQ(tipSpeed, "180.0 !");
   EXPECT_DOUBLE_EQ(objects.propeller->Diameter(), 3);  // OK applied the sized diameter
   ASSERT_FALSE(shot.isNull());

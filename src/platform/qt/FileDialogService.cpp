@@ -7,6 +7,7 @@
 #include "core/UserMessages.h"
 #include "platform/AsciiText.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 
 namespace varnel {
 namespace {
@@ -47,7 +48,7 @@ class ConfirmingFileDialog final : public QFileDialog {
 class QtFileDialogs final : public IFileDialogService {
  public:
   FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) override {
-    ConfirmingFileDialog dialog(request.owner, QString::fromStdString(request.title),
+    ConfirmingFileDialog dialog(request.owner != nullptr ? request.owner : OwnerWindow(), QString::fromStdString(request.title),
                           QString::fromStdString(request.initialDirectory));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);  // asked by ConfirmingFileDialog
@@ -102,7 +103,7 @@ class QtFileDialogs final : public IFileDialogService {
   }
 
   std::string ShowFolderDialog(QWidget* owner, const std::string& title) override {
-    QFileDialog dialog(owner, QString::fromStdString(title));
+    QFileDialog dialog(owner != nullptr ? owner : OwnerWindow(), QString::fromStdString(title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);

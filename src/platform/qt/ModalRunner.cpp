@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QtDebug>
 
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/TitleFit.h"
+#include "platform/qt/WaitCursor.h"
 
 namespace varnel {
 namespace {
@@ -31,7 +33,13 @@ void SetModalRunner(IModalRunner* runner) { gRunner = runner ? runner : &gExecRu
 
 int RunModal(QDialog& dialog) {
   KeepWideEnoughForTitle(dialog);
-  return gRunner->Run(dialog);
+  int result = QDialog::Rejected;
+  {
+    const UserPointers pointers;  // no busy pointer over a window waiting for the user
+    result = gRunner->Run(dialog);
+  }
+  ReturnActivation(dialog);
+  return result;
 }
 
 }  // namespace varnel

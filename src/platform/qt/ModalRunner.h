@@ -20,7 +20,9 @@ class IModalRunner {
 void SetModalRunner(IModalRunner* runner);
 
 // Runs the dialog through the installed runner, as wide as its title needs
-// (TitleFit.h). Without a scripted runner under the offscreen platform the
+// (TitleFit.h), with the normal pointers while it is open (UserPointers,
+// WaitCursor.h); once it has closed, the window it belongs to takes the
+// keyboard again (ReturnActivation, OwnerWindow.h). Without a scripted runner under the offscreen platform the
 // dialog is not shown: a warning names it and the result is "rejected", so
 // a forgotten script fails a test instead of hanging it.
 int RunModal(QDialog& dialog);

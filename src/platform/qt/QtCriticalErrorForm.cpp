@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtUserMessages.h"
 #include "platform/qt/frmMVCriticalErrorHandler.h"
 
@@ -10,7 +11,7 @@ namespace varnel {
 
 int16_t QtCriticalErrorForm::Show(const std::string& caption, const std::string& report,
                                   bool allowEmail, bool allowAbort, bool allowRetry) {
-  frmMVCriticalErrorHandler window(QApplication::activeWindow());
+  frmMVCriticalErrorHandler window(OwnerWindow());
   window.Load(QString::fromStdString(caption), BoxText(report), allowEmail, allowAbort, allowRetry);
   RunModal(window);
   const int16_t result = window.Result();

@@ -1,7 +1,6 @@
 #include "platform/qt/QtUserMessages.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
@@ -9,6 +8,7 @@
 #include "platform/ProgramHelp.h"
 #include "platform/modMVWarningHandler.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 
 namespace varnel {
 namespace {
@@ -89,14 +89,14 @@ void QtUserMessages::ShowWarningMessage(WarningKind kind, const std::string& mes
                                         const std::string& location, double speed,
                                         int32_t helpContext) {
   WarningBox box(BoxText(ComposeWarningMessageText(kind, message, location, speed)), helpContext,
-                 QApplication::activeWindow());
+                 OwnerWindow());
   RunModal(box);
 }
 
 MessageAnswer QtUserMessages::ShowMessage(const std::string& title, const std::string& text,
                                           MessageButtons buttons, MessageIcon icon) {
   TitledMessageBox box(BoxIcon(icon), QString::fromStdString(title.empty() ? ProgramTitle() : title),
-                  BoxText(text), BoxButtons(buttons), QApplication::activeWindow());
+                  BoxText(text), BoxButtons(buttons), OwnerWindow());
   box.setTextFormat(Qt::PlainText);
   RunModal(box);
   QAbstractButton* clicked = box.clickedButton();

@@ -53,7 +53,7 @@ int TitleBarWidth(const QString& title, const QWidget* window) {
   return screen != nullptr ? std::min(needed, screen->availableGeometry().width()) : needed;
 }
 
-void WidenToTitle(QWidget& window) {
+void WidenToTitle(QWidget& window, bool placed) {
   if (!window.isWindow() || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;  // no title bar
   // A window not shown yet has no size of its own: Qt sizes it to its size
   // hint when it is shown, unless it was resized before. It is widened then.
@@ -72,6 +72,10 @@ void WidenToTitle(QWidget& window) {
     window.setMinimumWidth(std::max(window.minimumWidth(), needed));
     window.resize(needed, window.height());
   }
+  // A window not placed yet is placed when it is shown, at its new width (a
+  // dialog centred on its owner): moved now, it would count as placed by
+  // the program and stay where it was, in the screen's corner.
+  if (!placed && !window.testAttribute(Qt::WA_Mapped)) return;
   // The window (placed by then, often centred) keeps its centre but never
   // goes past the screen's edges.
   int x = window.x() - (needed - width) / 2;
@@ -87,9 +91,9 @@ void KeepWideEnoughForTitle(QWidget& window) {
 
 void TitledMessageBox::showEvent(QShowEvent* event) {
   UnfitMessageBox(*this);  // shown again: sized anew from its label
-  QMessageBox::showEvent(event);
+  QMessageBox::showEvent(event);  // places the box on its owner
   FitMessageBoxToScreen(*this);
-  WidenToTitle(*this);
+  WidenToTitle(*this, true);
 }
 
 void TitledMessageBox::changeEvent(QEvent* event) {

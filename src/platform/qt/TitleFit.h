@@ -31,8 +31,10 @@ int TitleBarWidth(const QString& title, const QWidget* window = nullptr);
 // narrower; a window of fixed width keeps a fixed width, the new one. A
 // window is only ever widened: one not shown yet, whose own size Qt sets
 // from its size hint when it is shown, and one without a title bar
-// (frameless, or not a window) are left as they are.
-void WidenToTitle(QWidget& window);
+// (frameless, or not a window) are left as they are. A widened window keeps
+// its centre once it is placed: shown on the screen, or `placed` by the
+// caller.
+void WidenToTitle(QWidget& window, bool placed = false);
 
 // Keeps the window widened to its title: when it is shown (at the size Qt
 // gave it) and whenever its title changes.

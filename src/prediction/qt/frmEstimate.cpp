@@ -1,6 +1,5 @@
 #include "prediction/qt/frmEstimate.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 
@@ -129,7 +129,7 @@ void frmEstimate::reject() {
 }
 
 void ShowEstimateWindow(EstimateWindow& window, QWidget* parent) {
-  frmEstimate dialog(window, parent ? parent : QApplication::activeWindow());
+  frmEstimate dialog(window, parent ? parent : OwnerWindow());
   RunModal(dialog);
   window.SetUnloadRequested(nullptr);
   window.SetChanged(nullptr);

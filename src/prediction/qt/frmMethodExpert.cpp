@@ -1,6 +1,5 @@
 #include "prediction/qt/frmMethodExpert.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -12,6 +11,7 @@
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "platform/qt/ThemeDecoration.h"
@@ -222,7 +222,7 @@ void frmMethodExpert::done(int result) {
 }
 
 void ShowMethodExpert(MethodExpertWindow& window, QWidget* parent) {
-  frmMethodExpert dialog(window, parent ? parent : QApplication::activeWindow());
+  frmMethodExpert dialog(window, parent ? parent : OwnerWindow());
   RunModal(dialog);
   window.SetUnloadRequested(nullptr);
   window.SetCloseRequested(nullptr);

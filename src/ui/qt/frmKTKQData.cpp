@@ -1,6 +1,5 @@
 #include "ui/qt/frmKTKQData.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -8,6 +7,7 @@
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 
@@ -57,7 +57,7 @@ void frmKTKQData::reject() {
 }
 
 void ShowKTKQDataWindow(KTKQDataWindow& window, QWidget* parent) {
-  frmKTKQData dialog(window, parent ? parent : QApplication::activeWindow());
+  frmKTKQData dialog(window, parent ? parent : OwnerWindow());
   RunModal(dialog);
 }
 

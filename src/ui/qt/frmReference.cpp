@@ -1,12 +1,12 @@
 #include "ui/qt/frmReference.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QShowEvent>
 
 #include "platform/WindowGeometry.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "prediction/qt/frmEstimate.h"
@@ -82,7 +82,7 @@ void frmReference::reject() {
 }
 
 void ShowReferenceWindow(ReferenceWindowBase& window, QWidget* parent) {
-  frmReference dialog(window, parent ? parent : QApplication::activeWindow());
+  frmReference dialog(window, parent ? parent : OwnerWindow());
   RunModal(dialog);
   if (!window.Unloaded()) window.Unload();
 }
