@@ -148,6 +148,8 @@ QString KeyChord(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::ControlModifier) chord += QStringLiteral("ctrl+");
   if (modifiers & Qt::AltModifier) chord += QStringLiteral("alt+");
   if (modifiers & Qt::ShiftModifier) chord += QStringLiteral("shift+");
+  // AltGr: the key that gives a layout's third level.
+  if (modifiers & Qt::GroupSwitchModifier) chord += QStringLiteral("ISO_Level3_Shift+");
   return chord + KeysymName(key);
 }
 

@@ -64,7 +64,7 @@ bool WaitForNoPopup(int timeoutMs = 20000);
 // negative.
 [[nodiscard]] testing::AssertionResult TurnWheel(QWidget& widget, QPoint point, int notches);
 // A key stroke, to the window that has the keyboard focus (the pop-up while
-// one is open).
+// one is open). Qt::GroupSwitchModifier holds AltGr.
 [[nodiscard]] testing::AssertionResult PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Characters typed on the keyboard, then `finish` (none: Qt::Key_unknown).
 [[nodiscard]] testing::AssertionResult TypeText(const QString& text, Qt::Key finish = Qt::Key_Return);
