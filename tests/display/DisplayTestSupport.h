@@ -82,6 +82,11 @@ bool WaitForNoPopup(int timeoutMs = 20000);
 // runs its loop before this returns.
 [[nodiscard]] testing::AssertionResult ChooseFromMenu(QMenuBar& bar, QAction& command);
 
+// The desktop clipboard holding `text`, as the program copies it: once the X
+// server names the program as the clipboard's owner and the program reads
+// the text back, so a paste that follows is served. The caller asserts it.
+[[nodiscard]] testing::AssertionResult PutOnClipboard(const QString& text);
+
 // ---- Grids ---------------------------------------------------------------------------
 
 // A cell's rectangle in the view's viewport; the cell is scrolled into view.
