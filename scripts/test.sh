@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
+# Every source compiles with clang too (when installed): its syntax-only pass
+# over the build's compile commands, in parallel.
+./scripts/clang-syntax.sh build
 export QT_QPA_PLATFORM=offscreen QT_FONT_DPI=96
 # Tests and fuzz runs write only into the build trees and temporary folders:
 # the work tree must be as the run found it (ignored stray output included).

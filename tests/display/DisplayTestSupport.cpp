@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -148,6 +149,8 @@ QString KeyChord(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::ControlModifier) chord += QStringLiteral("ctrl+");
   if (modifiers & Qt::AltModifier) chord += QStringLiteral("alt+");
   if (modifiers & Qt::ShiftModifier) chord += QStringLiteral("shift+");
+  // AltGr: the key that gives a layout's third level.
+  if (modifiers & Qt::GroupSwitchModifier) chord += QStringLiteral("ISO_Level3_Shift+");
   return chord + KeysymName(key);
 }
 
@@ -168,17 +171,32 @@ testing::AssertionResult WaitForKeys(int before, int count, const QString& what)
 
 // A click where the last one went, sooner than the double-click time after
 // it, would be taken for its second click (whatever window each went to, as
-// a test's first click after the last test's): it waits that time out.
+// a test's first click after the last test's): it waits that time out. The
+// time counts from when the program received the last click: the X server
+// stamped that click no later, while xdotool, slow to start on a loaded
+// machine, may send it well after the moment it was asked for.
+struct LastClick {
+  QElapsedTimer sinceReceived;
+  QPoint at;
+};
+LastClick& TheLastClick() {
+  static LastClick last;
+  return last;
+}
+
 void WaitOutADoubleClick(QPoint global) {
-  static QElapsedTimer sinceLast;
-  static QPoint last;
+  const LastClick& last = TheLastClick();
   const QStyleHints& hints = *QGuiApplication::styleHints();
-  if (sinceLast.isValid() && (global - last).manhattanLength() <= hints.mouseDoubleClickDistance()) {
-    const qint64 left = hints.mouseDoubleClickInterval() + 50 - sinceLast.elapsed();
+  if (last.sinceReceived.isValid() && (global - last.at).manhattanLength() <= hints.mouseDoubleClickDistance()) {
+    const qint64 left = hints.mouseDoubleClickInterval() + 50 - last.sinceReceived.elapsed();
     if (left > 0) QTest::qWait(static_cast<int>(left));
   }
-  last = global;
-  sinceLast.start();
+}
+
+void ClickReceived(QPoint global) {
+  LastClick& last = TheLastClick();
+  last.at = global;
+  last.sinceReceived.start();
 }
 
 // The widget's window is mapped on the X server where the program has it, so
@@ -235,6 +253,7 @@ testing::AssertionResult ClickTimes(QWidget& widget, QPoint point, int clicks) {
   if (!WaitUntil([&] { return watch.presses >= presses + clicks; }))
     return testing::AssertionFailure() << "the click at " << global.x() << "," << global.y()
                                        << " did not reach the program";
+  ClickReceived(global);
   // A press that closes a pop-up may leave its release to no window of the program.
   WaitUntil([&] { return watch.releases >= releases + clicks; }, 500);
   return testing::AssertionSuccess();
@@ -339,6 +358,15 @@ testing::AssertionResult ChooseFromMenu(QMenuBar& bar, QAction& command) {
   if (!popup || !popup->isVisible())
     return testing::AssertionFailure() << "the menu closed before its item was clicked";
   return Click(*menu, menu->actionGeometry(&command).center());
+}
+
+testing::AssertionResult PutOnClipboard(const QString& text) {
+  QClipboard& clipboard = *QGuiApplication::clipboard();
+  clipboard.setText(text);
+  if (WaitUntil([&] { return XClipboardOwnedByProgram() && clipboard.text() == text; }))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the X server does not name the program as the clipboard's owner, or the "
+                                     << "clipboard does not give back \"" << text.toStdString() << "\"";
 }
 
 // ---- Grids ---------------------------------------------------------------------------

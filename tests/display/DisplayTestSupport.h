@@ -64,7 +64,7 @@ bool WaitForNoPopup(int timeoutMs = 20000);
 // negative.
 [[nodiscard]] testing::AssertionResult TurnWheel(QWidget& widget, QPoint point, int notches);
 // A key stroke, to the window that has the keyboard focus (the pop-up while
-// one is open).
+// one is open). Qt::GroupSwitchModifier holds AltGr.
 [[nodiscard]] testing::AssertionResult PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Characters typed on the keyboard, then `finish` (none: Qt::Key_unknown).
 [[nodiscard]] testing::AssertionResult TypeText(const QString& text, Qt::Key finish = Qt::Key_Return);
@@ -81,6 +81,11 @@ bool WaitForNoPopup(int timeoutMs = 20000);
 // its menu's title, then one on its item. A modal window the command opens
 // runs its loop before this returns.
 [[nodiscard]] testing::AssertionResult ChooseFromMenu(QMenuBar& bar, QAction& command);
+
+// The desktop clipboard holding `text`, as the program copies it: once the X
+// server names the program as the clipboard's owner and the program reads
+// the text back, so a paste that follows is served. The caller asserts it.
+[[nodiscard]] testing::AssertionResult PutOnClipboard(const QString& text);
 
 // ---- Grids ---------------------------------------------------------------------------
 

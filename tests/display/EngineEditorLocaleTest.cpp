@@ -6,8 +6,6 @@
 // entry table and presses OK: what was typed and pasted is stored and shown
 // as stored, and every other value comes back exactly as it was, whatever
 // the format shows of it.
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPushButton>
 
 #include <array>
@@ -80,14 +78,14 @@ TEST_P(EngineEditorLocale, TypedAndPastedValuesAreStoredAndTheOthersStayExact) {
     ASSERT_TRUE(ClickCell(editor.DefinedLoadTable(), 1, 1));
     ASSERT_TRUE(ClickCell(editor.EntryTable(), 7, 1));
     // A block pasted over the first max-power point.
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(user.pasted) + QStringLiteral("\r\n"));
+    ASSERT_TRUE(PutOnClipboard(QString::fromUtf8(user.pasted) + QStringLiteral("\r\n")));
     ASSERT_TRUE(ClickCell(editor.MaxPowerTable(), 0, 0));
     ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
     pastedShown = RowTexts(editor.MaxPowerTable(), 0);
     // The pasted power into the parasitic load: the entry table takes the
     // first field into its editor, Enter stores it.
     const QString block = QString::fromUtf8(user.pasted);
-    QGuiApplication::clipboard()->setText(block.section(QLatin1Char('\t'), 1) + QStringLiteral("\r\n"));
+    ASSERT_TRUE(PutOnClipboard(block.section(QLatin1Char('\t'), 1) + QStringLiteral("\r\n")));
     ASSERT_TRUE(ClickCell(editor.EntryTable(), 9, 1));
     ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
     ASSERT_TRUE(PressKey(Qt::Key_Return));

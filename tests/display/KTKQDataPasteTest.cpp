@@ -5,8 +5,6 @@
 // convention as a whole ("0.250" is 0.25, not 250), each cell shows the
 // number it holds as soon as the paste is done, and OK stores what the
 // window shows. A block mixing both conventions stores nothing.
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPushButton>
 
 #include <string>
@@ -50,15 +48,15 @@ TEST_F(KTKQDataPaste, APastedBlockShowsTheNumbersTheWindowHolds) {
   const ModalAction play([&](QWidget& box) {
     auto& dialog = dynamic_cast<frmKTKQData&>(box);
     ASSERT_TRUE(ClickCell(dialog.PointsTable(), 0, 0));
-    QGuiApplication::clipboard()->setText(
-        QStringLiteral("0.100\t0.250\t0.030\r\n0.300\t0.215\t0.028\r\n0.500\t0.175\t0.025\r\n0.700\t0.120\t0.020\r\n"));
+    ASSERT_TRUE(PutOnClipboard(
+        QStringLiteral("0.100\t0.250\t0.030\r\n0.300\t0.215\t0.028\r\n0.500\t0.175\t0.025\r\n0.700\t0.120\t0.020\r\n")));
     ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
     ASSERT_TRUE(ClickCell(dialog.PointsTable(), 3, 1));
-    QGuiApplication::clipboard()->setText(QStringLiteral("0,5\t0.2\r\n"));
+    ASSERT_TRUE(PutOnClipboard(QStringLiteral("0,5\t0.2\r\n")));
     ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
     shown = PointRows(dialog.PointsTable().Grid(), 4);
     ASSERT_TRUE(ClickCell(dialog.PropertiesTable(), KTKQDataWindow::kRowPitchRatio, 1));
-    QGuiApplication::clipboard()->setText(QStringLiteral("1.100\t2\r\n"));
+    ASSERT_TRUE(PutOnClipboard(QStringLiteral("1.100\t2\r\n")));
     ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
     pitchRatio = dialog.PropertiesTable().Grid().Cell(KTKQDataWindow::kRowPitchRatio, 1).Text();
     SaveWidgetShot(dialog, QStringLiteral("KTKQDataPaste-de_DE.png"));

@@ -32,7 +32,7 @@ void PasteInto(GridView& view, int row, int column) {
   ASSERT_TRUE(ClickCell(view, row, column));
   ASSERT_EQ(view.Grid().CurCell().Row(), row);
   ASSERT_EQ(view.Grid().CurCell().Column(), column);
-  QGuiApplication::clipboard()->setText(QString::fromLatin1(kBlock));
+  ASSERT_TRUE(PutOnClipboard(QString::fromLatin1(kBlock)));
   ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
 }
 

@@ -9,8 +9,6 @@
 // same rules, with a blank, a no-break or a narrow no-break space grouping
 // under fr_FR.
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPushButton>
 
 #include <functional>
@@ -54,7 +52,8 @@ class PasteUnderCommaLocale : public ModeWindowDisplayTest {
     ASSERT_FALSE(view.Grid().Cell(row, column).Locked()) << "row " << row;
     ASSERT_TRUE(ClickCell(view, row, column));
     ASSERT_EQ(view.Grid().CurCell().Row(), row);
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    ASSERT_FALSE(view.Grid().CurCell().Editing()) << "the click opened the cell's editor";
+    ASSERT_TRUE(PutOnClipboard(QString::fromUtf8(text)));
     ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
     EXPECT_FALSE(view.Grid().CurCell().Editing());
   }
@@ -267,7 +266,9 @@ struct PasteUnderEachLocale : ModeWindowDisplayTest {
     GridView* entry = ModeGrid(Resistance(), "dtbEntryTable");
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(ClickCell(*entry, kHullBeamRow, kEntryValueColumn));
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    ASSERT_EQ(entry->Grid().CurCell().Row(), kHullBeamRow);
+    ASSERT_FALSE(entry->Grid().CurCell().Editing()) << "the click opened the cell's editor";
+    ASSERT_TRUE(PutOnClipboard(QString::fromUtf8(text)));
     const size_t warnings = services.messages.warnings.size();
     ASSERT_TRUE(PressKey(Qt::Key_V, Qt::ControlModifier));
     EXPECT_DOUBLE_EQ(o.hull->BeamWLMax(-1), stored.value_or(10));

@@ -123,6 +123,15 @@ int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
   return shift;
 }
 
+// A key held with Ctrl, Alt or Meta is a command (a menu's, a button's),
+// never text for a cell, although its text is the bare key's. AltGr types
+// the character the layout gives: X11 reports no such modifier for it, other
+// platforms report Ctrl and Alt together.
+bool IsCommandChord(Qt::KeyboardModifiers modifiers) {
+  const Qt::KeyboardModifiers held = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  return held != Qt::NoModifier && held != (Qt::ControlModifier | Qt::AltModifier);
+}
+
 int16_t ButtonsOf(Qt::MouseButtons buttons) {
   int16_t result = 0;
   if (buttons & Qt::LeftButton) result |= kMouseLeft;
@@ -621,6 +630,7 @@ bool GridView::HandleKey(QKeyEvent* event) {
     keyPress(24);
     return true;
   }
+  if (IsCommandChord(event->modifiers())) return false;
   bool typed = false;
   for (const QChar c : event->text()) {
     if (c.unicode() < 32 || c.unicode() == 127) continue;

@@ -57,16 +57,24 @@ std::string InnermostEventLocation();
 void ReportEventError(const QObject* receiver, const QEvent* event);
 void ReportSlotError();
 
+// Calls the body with the signal's arguments, or with none when it takes
+// none. A function template of its own: the branch not taken is then never
+// instantiated (inside the generic lambda below clang would instantiate it).
+template <class Body, class... Args>
+void CallWithSignalArguments(Body& body, Args&&... args) {
+  if constexpr (std::is_invocable_v<Body&, Args&&...>)
+    body(std::forward<Args>(args)...);
+  else
+    body();
+}
+
 // A slot that reports an error of its body instead of letting it unwind into
 // the signal's emitter. The body may take the signal's arguments or none.
 template <class Body>
 auto GuardedSlot(Body body) {
   return [body = std::move(body)](auto&&... args) mutable {
     try {
-      if constexpr (std::is_invocable_v<Body&, decltype(args)...>)
-        body(std::forward<decltype(args)>(args)...);
-      else
-        body();
+      CallWithSignalArguments(body, std::forward<decltype(args)>(args)...);
     } catch (...) {
       ReportSlotError();
     }

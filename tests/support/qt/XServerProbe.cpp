@@ -1,5 +1,7 @@
 #include "support/qt/XServerProbe.h"
 
+#include <QGuiApplication>
+#include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -97,6 +99,22 @@ bool XKeyboardGrabbed() {
     xcb_flush(c);
   }
   return grab && grab->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+}
+
+bool XClipboardOwnedByProgram() {
+  xcb_connection_t* c = Connection();
+  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (c == nullptr || x11 == nullptr) return false;
+  constexpr char kName[] = "CLIPBOARD";
+  const Reply<xcb_intern_atom_reply_t> atom(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr));
+  if (!atom || atom->atom == XCB_NONE) return false;
+  const Reply<xcb_get_selection_owner_reply_t> owner(
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr));
+  if (!owner || owner->owner == XCB_NONE) return false;
+  // The server gives each connection's resources the same high bits.
+  const xcb_setup_t* program = xcb_get_setup(x11->connection());
+  return (owner->owner & ~program->resource_id_mask) == program->resource_id_base;
 }
 
 }  // namespace varnel::test

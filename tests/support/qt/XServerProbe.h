@@ -23,5 +23,8 @@ std::optional<QPoint> XWindowOrigin(unsigned window);
 bool XFocusWithin(unsigned window);
 // Some client holds an active keyboard grab (asked without taking one).
 bool XKeyboardGrabbed();
+// The server names a window of this program (of Qt's own connection) as the
+// owner of the desktop clipboard (the CLIPBOARD selection).
+bool XClipboardOwnedByProgram();
 
 }  // namespace varnel::test
