@@ -111,7 +111,9 @@ class DialogClosed : public ModeWindowDisplayTest,
                      public testing::WithParamInterface<std::tuple<Window, Closing>> {};
 
 TEST_P(DialogClosed, TheMainWindowIsActiveAgainWithItsFocus) {
-  const auto& [opened, closing] = GetParam();
+  // Named references, not a structured binding: the lambda below captures them.
+  const Window& opened = std::get<0>(GetParam());
+  const Closing& closing = std::get<1>(GetParam());
   ASSERT_TRUE(Open());
   ASSERT_TRUE(ShowAndActivate(*window));
   QWidget* const focused = QApplication::focusWidget();
