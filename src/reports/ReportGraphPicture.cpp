@@ -7,6 +7,7 @@
 #include "core/modMVBasicDataFunctions.h"
 #include "graphs/results/modGraphs.h"
 #include "platform/DataGrid.h"
+#include "reports/ReportPageGeometry.h"
 #include "reports/ReportPicture.h"
 #include "reports/modReportsPropulsion.h"
 #include "ui/entry/modModePropulsion.h"
@@ -52,6 +53,16 @@ std::string OneLineHeading(const std::string& heading) {
     }
   }
   return line;
+}
+
+// The room a page keeps beside a picture, in twips: its row takes 150
+// twips more than the picture (ReportImageRowHeight), and the page breaks
+// above a picture that reaches below the top of the page's last row, a
+// table row of the coefficient page being under 300 twips.
+constexpr double kPictureRowRoom = 750;
+
+void ReportGraphPicture::FitWithinPage() {
+  FitWithin(std::max(PrintableHeightTwips(ReportPageLayout()) - kPictureRowRoom, 0.0));
 }
 
 ReportGraphPicture::ReportGraphPicture(ReportGraphServices& services, IReportControl& control,

@@ -5,36 +5,13 @@
 #include "core/VbError.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ReportSettings.h"
+#include "reports/ReportPageGeometry.h"
 #include "reports/modReports.h"
 #include "viewer/PageSetupLimits.h"
 
 namespace varnel {
 
 namespace {
-
-double UnitsPerInch(int16_t unitsIndex) {
-  switch (unitsIndex) {
-    case idPLUnitsTwip: return 1440;
-    case idPLUnitsFoot: return 1.0 / 12.0;
-    case idPLUnitsMillimeter: return 25.4;
-    case idPLUnitsCentimeter: return 2.54;
-    case idPLUnitsMeter: return 0.0254;
-    default: return 1;
-  }
-}
-
-struct PaperInches {
-  double width;
-  double height;
-};
-
-PaperInches PaperSize(int16_t sizeIndex, int16_t orientation) {
-  PaperInches paper{8.5, 11};
-  if (sizeIndex == idPLPapersizeLegal) paper = {8.5, 14};
-  if (sizeIndex == idPLPapersizeA4) paper = {8.27, 11.69};
-  if (orientation == idPLOrientationLandscape) return {paper.height, paper.width};
-  return paper;
-}
 
 double AtMost(double value, double limit) { return value > limit ? limit : value; }
 
@@ -55,22 +32,21 @@ PageSetupValues ToValues(const PLPageLayoutGroup& layout) {
 void GetPageSetupSettings(PLPageLayoutGroup& layout, int32_t defaultOrientation,
                           int32_t messagingIndex, bool resolveName) {
   const PageSetupValues stored = ReadPageSetupValues(CheckedInt16(static_cast<int64_t>(defaultOrientation)));
-  const double perInch = UnitsPerInch(stored.unitsIndex);
-  const PaperInches paper = PaperSize(stored.paperSizeIndex, stored.paperOrientationIndex);
-  const double verticalLimit = 0.25 * paper.height * perInch;
+  const double perInch = MarginUnitsPerInch(stored.unitsIndex);
+  const PaperInches paper = PaperInchesOf(stored.paperSizeIndex, stored.paperOrientationIndex);
   layout.UnitsIndex = stored.unitsIndex;
   layout.PaperOrientationIndex = stored.paperOrientationIndex;
   layout.PaperSizeIndex = stored.paperSizeIndex;
+  // Every margin as the page setups take it, so the reports print within
+  // the margins the user set: each within the page setup's limit, and the
+  // side margins together leaving the least printable width (both cut alike
+  // where they leave less).
+  const double perPageSetupUnit = PageSetupInCentimetres(stored.paperSizeIndex) ? perInch / 2.54 : perInch;
+  const PageSetupPaper setupPaper = PageSetupPaperSize(stored.paperSizeIndex, stored.paperOrientationIndex);
+  const double verticalLimit = PageSetupMarginLimit(setupPaper.height) * perPageSetupUnit;
   layout.MarginTop = AtMost(stored.marginTop, verticalLimit);
   layout.MarginBottom = AtMost(stored.marginBottom, verticalLimit);
-  // The side margins as the page setups take them, so the reports print
-  // within the margins the user set: each within the page setup's limit,
-  // and together leaving the least printable width (both cut alike where
-  // they leave less).
-  const double perPageSetupUnit = PageSetupInCentimetres(stored.paperSizeIndex) ? perInch / 2.54 : perInch;
-  const double sideLimit =
-      PageSetupMarginLimit(PageSetupPaperSize(stored.paperSizeIndex, stored.paperOrientationIndex).width) *
-      perPageSetupUnit;
+  const double sideLimit = PageSetupMarginLimit(setupPaper.width) * perPageSetupUnit;
   double left = AtMost(stored.marginLeft, sideLimit);
   double right = AtMost(stored.marginRight, sideLimit);
   const double sides = paper.width * perInch - LeastPrintableWidth(stored.paperSizeIndex) * perPageSetupUnit;

@@ -11,10 +11,9 @@ namespace varnel {
 
 // Every field of `layout` from the stored values: an index missing, not a
 // number or not allowed takes its default (the orientation's is
-// `defaultOrientation`), a margin missing takes its unit's default, a top or
-// bottom margin beyond a quarter of the page height (in its unit) is cut to
-// that, and side margins beyond what the page setup takes are cut to it
-// (each to its limit, then both alike to leave the least printable width).
+// `defaultOrientation`), a margin missing takes its unit's default, and a
+// margin beyond what the page setup takes is cut to it (each to its limit,
+// then the side margins both alike to leave the least printable width).
 // The e-mail fields are the given ones.
 void GetPageSetupSettings(PLPageLayoutGroup& layout, int32_t defaultOrientation,
                           int32_t messagingIndex, bool resolveName);

@@ -1,6 +1,6 @@
 #include "platform/qt/frmMVControlsPopupList.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCursor>
 #include <QFrame>
 #include <QPushButton>
@@ -10,6 +10,7 @@
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ModalRunner.h"
+#include "platform/qt/OwnerWindow.h"
 #include "platform/qt/ScreenMetrics.h"
 
 namespace varnel {
@@ -118,7 +119,7 @@ PopupScreen PopupListPresenterQt::Screen() {
 }
 
 void PopupListPresenterQt::ShowModal(PopupListWindow& window) {
-  frmMVControlsPopupList dialog(window, QApplication::activeWindow());
+  frmMVControlsPopupList dialog(window, OwnerWindow());
   RunModal(dialog);
   window.SetCloseTimerStarted(nullptr);
   if (!window.Unloaded()) window.Unload();

@@ -77,7 +77,7 @@ TEST_F(InputDataCaptionsFit, NoCaptionStandsOverItsBracketTextOrValueAtAnyPageWi
     int first;
   } reports[] = {{"resistance", 0, 1}, {"propulsion", 1, 1}};
   for (const auto& report : reports) {
-    for (const PageSetupCase& page : kPageSetupsWidestToNarrowest) {
+    for (const PageSetupCase& page : kPageSetups) {
       SCOPED_TRACE(std::string(report.name) + " " + page.name);
       UsePage(page.page);
       Show(report.mode, 1, objects);

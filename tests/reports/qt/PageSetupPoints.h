@@ -19,8 +19,9 @@ struct PageSetupCase {
 };
 
 // From the widest printed width the page setups take to the narrowest,
-// 100 mm, in each paper, orientation and margin unit.
-inline const PageSetupCase kPageSetupsWidestToNarrowest[] = {
+// 100 mm, in each paper, orientation and margin unit, then the printed
+// heights down to the shortest.
+inline const PageSetupCase kPageSetups[] = {
     {"LegalLandscapeNarrowMargins", {5, 2, 5, 0.5, 0.5, 0.25, 0.25}},
     {"LetterPortraitDefault", {5, 1, 1, 0.6, 0.6, 0.6, 0.6}},
     {"A4PortraitWideLeftMargin", {7, 1, 9, 2, 2, 6, 1}},
@@ -31,6 +32,13 @@ inline const PageSetupCase kPageSetupsWidestToNarrowest[] = {
     {"A4LandscapeNarrowest", {7, 2, 9, 2, 2, 12, 7.7}},
     {"A4PortraitNarrowest", {6, 1, 9, 20, 20, 55, 55}},
     {"LetterPortraitNarrowest", {5, 1, 1, 0.6, 0.6, (8.5 - 100 / 25.4) / 2, (8.5 - 100 / 25.4) / 2}},
+    // From the tallest printed height to the shortest the page setups take
+    // (their largest top and bottom margins), at full width.
+    {"A4PortraitHeight14cm", {7, 1, 9, 7.85, 7.85, 2, 2}},
+    {"A4LandscapeHeight8cm", {7, 2, 9, 6.5, 6.5, 2, 2}},
+    {"LetterLandscapeTallestMargins", {5, 2, 1, 3, 3, 1, 1}},
+    {"A4PortraitTallestMargins", {7, 1, 9, 12, 12, 2, 2}},
+    {"LegalPortraitTallestMargins", {5, 1, 5, 6, 6, 1, 1}},
 };
 
 inline double PaperWidthPoints(const PageSetupValues& page) {

@@ -1,5 +1,5 @@
-// Every report of both modes stays readable at every page width the page
-// setups take: built into the real viewer control as the main window's
+// Every report of both modes stays readable at every page width and height
+// the page setups take: built into the real viewer control as the main window's
 // report command builds it, exported to PDF and printed (to a PDF file), and
 // read back word by word with poppler's pdftotext. No word stands over
 // another and every word lies within the page's margins.
@@ -42,25 +42,28 @@ ProjectObjects ReportedShip() {
   return p;
 }
 
-// The pixels of the drawn pages left or right of the margins (beyond a
-// frame line's half width) that are not white: a picture wider than the page's
-// printed width, whose texts pdftotext does not see.
-std::vector<std::string> InkOutsideTheSides(const std::vector<QImage>& pages, double left, double right,
-                                            int dpi) {
+// The pixels of the drawn pages outside the margins (beyond a frame line's
+// half width) that are not white: a picture wider or taller than the page's
+// printed area, whose texts pdftotext does not see.
+std::vector<std::string> InkOutsideTheMargins(const std::vector<QImage>& pages, double left, double right,
+                                              double top, double bottom, int dpi) {
   std::vector<std::string> found;
   const double perPoint = dpi / 72.0;
   for (size_t p = 0; p < pages.size(); ++p) {
     const QImage& page = pages[p];
-    for (int y = 0; y < page.height(); ++y)
+    for (int y = 0; y < page.height(); ++y) {
+      const double down = (y + 0.5) / perPoint;
+      const bool rowInside = down > top - 2 && down < bottom + 2;
       for (int x = 0; x < page.width(); ++x) {
-        const double point = (x + 0.5) / perPoint;
-        if (point > left - 2 && point < right + 2) continue;
+        const double across = (x + 0.5) / perPoint;
+        if (rowInside && across > left - 2 && across < right + 2) continue;
         if (qGray(page.pixel(x, y)) < 128) {
-          found.push_back("ink at " + std::to_string(point) + " pt across, " + std::to_string(y / perPoint) +
+          found.push_back("ink at " + std::to_string(across) + " pt across, " + std::to_string(down) +
                           " pt down on page " + std::to_string(p + 1));
           break;
         }
       }
+    }
   }
   return found;
 }
@@ -70,10 +73,10 @@ class ReportWordsClear : public ReportPdfTest {
   ReportWordsClear() : ReportPdfTest("report-widths") {}
 };
 
-TEST_F(ReportWordsClear, NoWordStandsOverAnotherOrOutsideTheMarginsAtAnyPageWidth) {
+TEST_F(ReportWordsClear, NoWordStandsOverAnotherOrOutsideTheMarginsAtAnyPageSize) {
   ASSERT_TRUE(ToolInstalled("pdftotext", "poppler-utils"));
   const ProjectObjects objects = ReportedShip();
-  for (const PageSetupCase& page : kPageSetupsWidestToNarrowest) {
+  for (const PageSetupCase& page : kPageSetups) {
     UsePage(page.page);
     const double left = PointsOfMargin(page.page, page.page.marginLeft);
     const double right = PaperWidthPoints(page.page) - PointsOfMargin(page.page, page.page.marginRight);
@@ -100,7 +103,7 @@ TEST_F(ReportWordsClear, NoWordStandsOverAnotherOrOutsideTheMarginsAtAnyPageWidt
         }
         const std::vector<QImage> pages = DrawnPages(pdf, pdf + "-drawn", 36);
         ASSERT_FALSE(pages.empty());
-        const std::vector<std::string> ink = InkOutsideTheSides(pages, left, right, 36);
+        const std::vector<std::string> ink = InkOutsideTheMargins(pages, left, right, top, bottom, 36);
         EXPECT_TRUE(ink.empty()) << ink.size() << " rows, the first " << ink.front();
       }
      }
