@@ -39,6 +39,7 @@ inline const PageSetupCase kPageSetups[] = {
     {"LetterLandscapeTallestMargins", {5, 2, 1, 3, 3, 1, 1}},
     {"A4PortraitTallestMargins", {7, 1, 9, 12, 12, 2, 2}},
     {"LegalPortraitTallestMargins", {5, 1, 5, 6, 6, 1, 1}},
+    {"A4LandscapeTallestMargins", {7, 2, 9, 8, 8, 2, 2}},
 };
 
 inline double PaperWidthPoints(const PageSetupValues& page) {
