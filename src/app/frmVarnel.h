@@ -107,6 +107,9 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   // The sizing window's "Save report": the sizing report under `title` in
   // the propulsion window's report control.
   void BuildSizingReport(const std::string& title);
+  // The report just built into `control` is built again by `build` when the
+  // user changes its page setup in the control, for the new page.
+  static void RebuildOnPageSetup(IReportControl& control, std::function<void()> build);
   // The report builders (the program's report assembly; tests give fakes).
   // Until one is given, the stand-ins of ReportCommands.h report that none is.
   void SetReportBuilder(ReportBuilder builder) { reportBuilder_ = std::move(builder); }

@@ -23,6 +23,8 @@
 #include "platform/DataGridTypes.h"
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/clsMVFileDialog.h"
+#include "reports/IReportControl.h"
+#include "reports/modReports.h"
 #include "shell/GraphBlend.h"
 #include "shell/ModeWindow.h"
 #include "shell/ProgramIcons.h"
@@ -224,14 +226,35 @@ void frmVarnel::ShowReport() {
   IReportControl* control = activeModeWindow_ != nullptr ? activeModeWindow_->MyReports() : nullptr;
   if (control == nullptr || !lifeCycle_.HasProject()) return;
   const int32_t mode = CurrentMode();
-  // The results the mode window marks for calculating are never shown as current.
-  const bool current = !ResultsNeedCalculating(lifeCycle_.NeedCalcResistance(), lifeCycle_.NeedCalcPropulsion(), mode);
-  BuildAndShowReport(mode, activeModeWindow_->enmReportType, *control, lifeCycle_.Objects(), current, reportBuilder_);
+  const int32_t reportType = activeModeWindow_->enmReportType;
+  const auto build = [this, control, mode, reportType] {
+    // The results the mode window marks for calculating are never shown as current.
+    const bool current =
+        !ResultsNeedCalculating(lifeCycle_.NeedCalcResistance(), lifeCycle_.NeedCalcPropulsion(), mode);
+    BuildAndShowReport(mode, reportType, *control, lifeCycle_.Objects(), current, reportBuilder_);
+  };
+  build();
+  RebuildOnPageSetup(*control, build);
 }
 
 void frmVarnel::BuildSizingReport(const std::string& title) {
   IReportControl* control = modePropulsion_ ? modePropulsion_->MyReports() : nullptr;
-  if (control != nullptr && sizingReportBuilder_) sizingReportBuilder_(*control, lifeCycle_.Objects(), title);
+  if (control == nullptr || !sizingReportBuilder_) return;
+  sizingReportBuilder_(*control, lifeCycle_.Objects(), title);
+  RebuildOnPageSetup(*control, [this, control, title] {
+    sizingReportBuilder_(*control, lifeCycle_.Objects(), title);
+    ShowReportPreview(*control);
+  });
+}
+
+void frmVarnel::RebuildOnPageSetup(IReportControl& control, std::function<void()> build) {
+  // The report pages are laid out for their page (text wrapped to its
+  // columns, pictures fitted to it): a page setup that only moved them
+  // would print them over each other or across the margins.
+  control.SetPageLayoutChangedHandler([&control, build = std::move(build)](const PLPageLayoutGroup& layout) {
+    control.UseLayoutForNextDocument(layout);
+    build();
+  });
 }
 
 void frmVarnel::mnuToolsReportSaveAs_Click() {

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "viewer/PelloraTypes.h"
 
@@ -28,6 +31,19 @@ class IReportControl {
 
   // A number no other control of the run has (names its picture folder).
   int64_t ControlId() const { return controlId_; }
+
+  // The page layout the next document of this control takes in place of
+  // the program's (ReportPageLayout): the layout the user gave the shown
+  // report in the control, which its rebuild keeps. The next document
+  // takes it once.
+  void UseLayoutForNextDocument(const PLPageLayoutGroup& layout) { nextLayout_ = layout; }
+  std::optional<PLPageLayoutGroup> TakeLayoutForNextDocument() { return std::exchange(nextLayout_, std::nullopt); }
+  // Called with the document's new layout once the user has changed its
+  // paper or margins in the control. A control without a page setup of its
+  // own never calls it.
+  virtual void SetPageLayoutChangedHandler(std::function<void(const PLPageLayoutGroup&)> handler) {
+    (void)handler;
+  }
 
   virtual void PL_ClearCurrentDocument() = 0;
   virtual void PL_CreateNewDocument(const PLPageLayoutGroup& layout, const std::string& title = "",
@@ -74,6 +90,7 @@ class IReportControl {
 
  private:
   int64_t controlId_;
+  std::optional<PLPageLayoutGroup> nextLayout_;
 };
 
 }  // namespace varnel

@@ -61,8 +61,8 @@ std::string OneLineHeading(const std::string& heading) {
 // table row of the coefficient page being under 300 twips.
 constexpr double kPictureRowRoom = 750;
 
-void ReportGraphPicture::FitWithinPage() {
-  FitWithin(std::max(PrintableHeightTwips(ReportPageLayout()) - kPictureRowRoom, 0.0));
+void ReportGraphPicture::FitWithinPage(const PLPageLayoutGroup& layout) {
+  FitWithin(std::max(PrintableHeightTwips(layout) - kPictureRowRoom, 0.0));
 }
 
 ReportGraphPicture::ReportGraphPicture(ReportGraphServices& services, IReportControl& control,

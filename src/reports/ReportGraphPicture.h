@@ -49,10 +49,10 @@ class ReportGraphPicture {
   // Draws the picture no wider than `twips` (the columns it is placed in),
   // so it stays within the margins of a narrow page.
   void FitWithin(double twips) { size_ = std::min(size_, twips); }
-  // Draws the picture no taller than a page of the report's layout holds
-  // with the room its row takes beyond it, so a page of tall margins does
-  // not print it across the bottom margin.
-  void FitWithinPage();
+  // Draws the picture no taller than a page of the layout holds with the
+  // room its row takes beyond it, so a page of tall margins does not print
+  // it across the bottom margin.
+  void FitWithinPage(const PLPageLayoutGroup& layout);
 
   const std::string& path() const { return path_; }
   const ResultsHeadingSource& headings() const { return headings_; }

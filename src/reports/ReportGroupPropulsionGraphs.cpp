@@ -98,7 +98,7 @@ void BuildReportGroupPropulsorCoefficientGraph(ReportState& state, ReportGraphSe
       }))
     return;
   picture.FitWithin(ktnShown() ? ReportColumnsWidthTwips(state, 5, 5) : ReportColumnsWidthTwips(state, 4, 6));
-  picture.FitWithinPage();
+  picture.FitWithinPage(state.layout);
   if (!picture.Draw(trap, true)) return;
   if (!trap.Run([&] {
         const bool shown = ktnShown();
@@ -138,7 +138,7 @@ void BuildReportGroupPropulsionGraph(ReportState& state, ReportGraphServices& se
     return;
   if (!trap.Run([&] { frameFirst = c.PL_AddRowToPage(page); })) return;
   picture.FitWithin(ReportColumnsWidthTwips(state, 0, 10));
-  picture.FitWithinPage();
+  picture.FitWithinPage(state.layout);
   if (!picture.Draw(trap, false)) return;
   if (!trap.Run([&] {
         row = AddReportRow(state, ReportImageRowHeight(ReportPictureHeightHimetric(picture.path())));

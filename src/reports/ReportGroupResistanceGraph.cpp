@@ -27,7 +27,7 @@ void BuildReportGroupResistanceGraph(ReportState& state, ReportGraphServices& se
     return;
   if (!trap.Run([&] { frameFirst = c.PL_AddRowToPage(page); })) return;
   picture.FitWithin(ReportColumnsWidthTwips(state, 0, 10));
-  picture.FitWithinPage();
+  picture.FitWithinPage(state.layout);
   if (!picture.Draw(trap, false)) return;
   if (!trap.Run([&] {
         row = AddReportRow(state, ReportImageRowHeight(ReportPictureHeightHimetric(picture.path())));

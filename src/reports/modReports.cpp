@@ -26,7 +26,8 @@ void InitializeReportDocument(ReportState& state, IReportControl& control,
   state.control = &control;
   state.objects = &objects;
   control.PL_ClearCurrentDocument();
-  control.PL_CreateNewDocument(ReportPageLayout());
+  state.layout = control.TakeLayoutForNextDocument().value_or(ReportPageLayout());
+  control.PL_CreateNewDocument(state.layout);
   CreateReportFontGroups(state);
   state.pageIndex = 0;
   state.title = title;

@@ -43,6 +43,8 @@ struct ReportState {
 
   IReportControl* control;
   const ProjectObjects* objects;
+  // The page layout the document was started with.
+  PLPageLayoutGroup layout;
   int32_t pageIndex = 0;
   int32_t columnCount = 0;
   std::string title;
@@ -63,7 +65,9 @@ inline constexpr const char* kResultsNotCalculatedText =
 PLPageLayoutGroup& ReportPageLayout();
 
 // Binds `control` (and the objects to print), clears its document and starts
-// a new one with the page layout and fresh font groups; page index 0.
+// a new one with the page layout (the control's layout for its next
+// document when it holds one, else the program's) and fresh font groups;
+// page index 0.
 void InitializeReportDocument(ReportState& state, IReportControl& control,
                               const ProjectObjects& objects, const std::string& title);
 void CreateReportFontGroups(ReportState& state);

@@ -82,4 +82,9 @@ void PelloraReportControl::PL_SaveAs(int32_t exportMenu, const std::string& path
   control_.PL_SaveAs(exportMenu, path);
 }
 
+void PelloraReportControl::SetPageLayoutChangedHandler(
+    std::function<void(const PLPageLayoutGroup&)> handler) {
+  control_.SetPageLayoutChangedHandler(std::move(handler));
+}
+
 }  // namespace varnel

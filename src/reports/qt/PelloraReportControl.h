@@ -43,6 +43,7 @@ class PelloraReportControl final : public IReportControl {
                          ReportPreviewZoom maximumZoom) override;
   void PL_UpdatePrintPreview() override;
   void PL_SaveAs(int32_t exportMenu, const std::string& path) override;
+  void SetPageLayoutChangedHandler(std::function<void(const PLPageLayoutGroup&)> handler) override;
 
  private:
   Pellora& control_;

@@ -285,6 +285,11 @@ class PELLORA_API Pellora : public QWidget {
   void PL_OpenAs(int32_t enmMenuIndex);
   // The layout record of the control's page setup and e-mail.
   const PLPageLayoutGroup& PageLayout() const;
+  // Called once the toolbar's page setup has changed the paper or margins
+  // of the shown document, with its new layout (margins in the document's
+  // unit): a host that lays its documents out for their page builds the
+  // document anew for it.
+  void SetPageLayoutChangedHandler(std::function<void(const PLPageLayoutGroup&)> handler);
   // The document's paper as the control holds it, in 1/100 mm.
   double DocumentPageWidth() const;
   double DocumentPageHeight() const;

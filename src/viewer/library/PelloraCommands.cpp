@@ -135,7 +135,12 @@ void PelloraControlState::RunToolbarButton(const std::string& key) {
     ProcessPendingRepaints();
   };
   trap.Run([&] {
-    if (key == "PageSetup") return PageSetup();
+    if (key == "PageSetup") {
+      // The host hears of the change once the command is over.
+      const std::optional<PLPageLayoutGroup> changed = PageSetup();
+      if (changed && PageLayoutChangedHandler) PageLayoutChangedHandler(*changed);
+      return;
+    }
     if (key == "Print") return Print();
     if (key == "NavigateFirst") return navigate(0);
     if (key == "NavigatePrevious") return navigate(Document.CurrentPage - 1);
@@ -151,9 +156,9 @@ void PelloraControlState::RunToolbarButton(const std::string& key) {
   });
 }
 
-void PelloraControlState::PageSetup() {
+std::optional<PLPageLayoutGroup> PelloraControlState::PageSetup() {
   CommandGuard running;
-  if (!running.Acquired()) return;
+  if (!running.Acquired()) return std::nullopt;
   const std::optional<double> factor = MarginUnitFactor(Document.UnitsIndex);
   auto inUnit = [&](double margin) { return factor ? margin / *factor : 0.0; };
   int16_t orientation = Document.PaperOrientationIndex;
@@ -165,7 +170,7 @@ void PelloraControlState::PageSetup() {
   double bottom = inUnit(Document.MarginBottom);
   if (LaunchPageSetup(Document, PageLayout, orientation, paper, units, top, left, right, bottom,
                       kTrue) == 0) {
-    return;
+    return std::nullopt;
   }
   Document = DocumentBackup;
   Document.PaperOrientationIndex = orientation;
@@ -197,6 +202,15 @@ void PelloraControlState::PageSetup() {
   DocumentBackup = Document;
   picPage->show();
   self.PL_UpdatePrintPreview(ParentHwnd);
+  PLPageLayoutGroup layout = PageLayout;
+  layout.PaperOrientationIndex = Document.PaperOrientationIndex;
+  layout.PaperSizeIndex = Document.PaperSizeIndex;
+  layout.UnitsIndex = units;
+  layout.MarginTop = top;
+  layout.MarginLeft = left;
+  layout.MarginRight = right;
+  layout.MarginBottom = bottom;
+  return layout;
 }
 
 void PelloraControlState::Print() {
@@ -361,6 +375,9 @@ void Pellora::PL_SaveAs(int32_t enmMenuIndex, const std::string& strFullFilePath
 }
 
 const PLPageLayoutGroup& Pellora::PageLayout() const { return impl_->PageLayout; }
+void Pellora::SetPageLayoutChangedHandler(std::function<void(const PLPageLayoutGroup&)> handler) {
+  impl_->PageLayoutChangedHandler = std::move(handler);
+}
 double Pellora::DocumentPageWidth() const { return impl_->Document.PageWidth; }
 double Pellora::DocumentPageHeight() const { return impl_->Document.PageHeight; }
 

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "viewer/DrawingSurface.h"
@@ -72,6 +73,7 @@ class PelloraControlState {
   std::string HelpFilePath;
   int32_t HelpContextID = 10000;
   std::function<void()> PropertyChangedHandler;
+  std::function<void(const PLPageLayoutGroup&)> PageLayoutChangedHandler;
   int32_t BorderStyle = 0;
   QColor BackColor{128, 128, 128};
   // The mouse tools.
@@ -151,7 +153,8 @@ class PelloraControlState {
   // the export buttons' faces), with the no-pages check.
   void RunToolbarButton(const std::string& key);
   bool CheckHasPages();
-  void PageSetup();
+  // The toolbar's page setup; the document's new layout when it changed.
+  std::optional<PLPageLayoutGroup> PageSetup();
   void Print();
   void Help();
   // The mouse tools on the page picture; positions in document units.

@@ -42,32 +42,6 @@ ProjectObjects ReportedShip() {
   return p;
 }
 
-// The pixels of the drawn pages outside the margins (beyond a frame line's
-// half width) that are not white: a picture wider or taller than the page's
-// printed area, whose texts pdftotext does not see.
-std::vector<std::string> InkOutsideTheMargins(const std::vector<QImage>& pages, double left, double right,
-                                              double top, double bottom, int dpi) {
-  std::vector<std::string> found;
-  const double perPoint = dpi / 72.0;
-  for (size_t p = 0; p < pages.size(); ++p) {
-    const QImage& page = pages[p];
-    for (int y = 0; y < page.height(); ++y) {
-      const double down = (y + 0.5) / perPoint;
-      const bool rowInside = down > top - 2 && down < bottom + 2;
-      for (int x = 0; x < page.width(); ++x) {
-        const double across = (x + 0.5) / perPoint;
-        if (rowInside && across > left - 2 && across < right + 2) continue;
-        if (qGray(page.pixel(x, y)) < 128) {
-          found.push_back("ink at " + std::to_string(across) + " pt across, " + std::to_string(down) +
-                          " pt down on page " + std::to_string(p + 1));
-          break;
-        }
-      }
-    }
-  }
-  return found;
-}
-
 class ReportWordsClear : public ReportPdfTest {
  protected:
   ReportWordsClear() : ReportPdfTest("report-widths") {}

@@ -204,6 +204,9 @@ TEST_F(CommandsTest, PageSetupDialogUnitsAndFocus) {
 TEST_F(CommandsTest, PageSetupThroughTheToolbarReframesTheDocument) {
   BuildReport(2);
   control.PL_UpdatePrintPreview(nullptr);
+  // The host hears of each change, with the new layout.
+  std::vector<PLPageLayoutGroup> heard;
+  control.SetPageLayoutChangedHandler([&heard](const PLPageLayoutGroup& layout) { heard.push_back(layout); });
   bool moreOffered = false;
   watcher.onDialog = [&](QDialog& dialog) {
     // The toolbar's page setup offers the e-mail settings.
@@ -223,6 +226,12 @@ TEST_F(CommandsTest, PageSetupThroughTheToolbarReframesTheDocument) {
   EXPECT_TRUE(moreOffered);
   EXPECT_DOUBLE_EQ(control.DocumentPageHeight(), 21000);
   EXPECT_DOUBLE_EQ(control.DocumentPageWidth(), 29700);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].PaperSizeIndex, idPLPapersizeA4);
+  EXPECT_EQ(heard[0].PaperOrientationIndex, idPLOrientationLandscape);
+  EXPECT_EQ(heard[0].UnitsIndex, idPLUnitsCentimeter);
+  for (double margin : {heard[0].MarginTop, heard[0].MarginLeft, heard[0].MarginRight, heard[0].MarginBottom})
+    EXPECT_DOUBLE_EQ(margin, 2);
   const std::string pdf = (dir.path() / "landscape.pdf").string();
   control.PL_SaveAs(idPLExportMenuPDF, pdf);
   const std::string boxes = RunTool("grep -a MediaBox '" + pdf + "'", "grep");
@@ -235,6 +244,7 @@ TEST_F(CommandsTest, PageSetupThroughTheToolbarReframesTheDocument) {
   control.ClickToolbarButton("PageSetup");
   EXPECT_DOUBLE_EQ(control.DocumentPageWidth(), 29700);
   EXPECT_EQ(control.PageCount(), pages);
+  EXPECT_EQ(heard.size(), 1u);
   // A second change starts from the pages the first one made: back to
   // Letter portrait, the two pages of the report come back.
   watcher.onDialog = [](QDialog& dialog) {
@@ -246,6 +256,9 @@ TEST_F(CommandsTest, PageSetupThroughTheToolbarReframesTheDocument) {
   control.ClickToolbarButton("PageSetup");
   EXPECT_DOUBLE_EQ(control.DocumentPageWidth(), 8.5 * 2540);
   EXPECT_GE(control.PageCount(), 2);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[1].PaperSizeIndex, idPLPapersizeLetter);
+  EXPECT_EQ(heard[1].UnitsIndex, idPLUnitsInch);
   EXPECT_TRUE(control.PageWidget()->isVisible());
 }
 
@@ -384,6 +397,7 @@ TEST_F(CommandsTest, APrintToAFileThatCannotBeWrittenIsNotPrintedAndSaysWhy) {
   };
   QPrinter* printer = nullptr;  // the library's, as the print dialog shows it
   QString outputBefore;
+  const bool temporaryFolderSet = qEnvironmentVariableIsSet("TMPDIR");
   const QByteArray temporaryFolderBefore = qgetenv("TMPDIR");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -406,7 +420,9 @@ TEST_F(CommandsTest, APrintToAFileThatCannotBeWrittenIsNotPrintedAndSaysWhy) {
     };
     control.PL_PrintDocument();
     ASSERT_NE(printer, nullptr);
-    if (c.fullTemporaryFolder) qputenv("TMPDIR", temporaryFolderBefore);
+    // Put back as it was: an empty TMPDIR names no folder.
+    if (c.fullTemporaryFolder && temporaryFolderSet) qputenv("TMPDIR", temporaryFolderBefore);
+    if (c.fullTemporaryFolder && !temporaryFolderSet) qunsetenv("TMPDIR");
     ASSERT_EQ(watcher.titles.size(), 1u);
     EXPECT_EQ(watcher.titles[0], "Print Error");
     const std::string start = "The report was not printed to the file:\n" + c.path + "\n\n";
