@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "platform/modMVWarningHandler.h"
 #include "prediction/PredictionStep.h"
@@ -32,9 +33,11 @@ std::string AnalysisTypeName(const clsMVPropulsion& propulsion, int32_t analysis
 // told at which speeds the RPM is not the fixed one.
 void WarnFixedRPMNotHeld(const clsMVSpeedPerformance& speeds, const std::vector<int16_t>& rows) {
   if (rows.empty()) return;
+  // Under a decimal comma the speeds are set apart by semicolons.
+  const char* separator = DecimalSeparatorCode() == ',' ? "; " : ", ";
   std::string list;
   for (const int16_t row : rows) {
-    if (!list.empty()) list += ", ";
+    if (!list.empty()) list += separator;
     list += speeds.SpeedFormatted(row);
   }
   ShowWarningMessage(WarningKind::Warning,

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProgramWindowFixture.h"
@@ -21,6 +22,7 @@
 #include "model/clsMVSpeedPerformance.h"
 #include "prediction/BestPropellerAtDiameter.h"
 #include "prediction/PropulsionTestProject.h"
+#include "support/qt/ScopedUserLocale.h"
 
 namespace varnel {
 namespace {
@@ -212,38 +214,43 @@ TEST_F(MainWindowControllablePitch, BestPitchBeyondTheSeriesLimitStillGivesEvery
 // at the fixed RPM and 0.45, or 1.54) and the RPM is another; one warning
 // names exactly those speeds, and the others run at the fixed RPM.
 TEST_F(MainWindowControllablePitch, FixedRPMNotHeldIsNamedByOneWarning) {
-  CalculateProject(TwinScrewProject(kFixedRPM, {12, 14, 16, 18, 20, 22}));
-  const clsMVSpeedPerformance& s = Speeds();
-  ASSERT_EQ(s.count(), 6);
-  const double fixedRPS = 540.0 / 4 / 60;
-  std::vector<std::string> notHeld;
-  for (int16_t i = 0; i < s.count(); ++i) {
-    SCOPED_TRACE(i);
-    const double pitchRatio = s.CPMeanPitch(i, 0) / Diameter();
-    const double lower = std::max(Load(i).advanceSpeed / (fixedRPS * Diameter()), kPitchRatioLow);
-    const bool onLimit =
-        std::abs(pitchRatio - lower) < 1e-3 || std::abs(pitchRatio - kPitchRatioHigh) < 1e-3;
-    const bool held = std::abs(s.EngineRPM(i) - 540) < 0.05;
-    EXPECT_TRUE(held || onLimit);
-    if (!held) notHeld.push_back(s.SpeedFormatted(i));
-    // The thrust is delivered either way.
-    const double thrust = Load(i).load;
-    EXPECT_NEAR(s.PropulsorThrust(i, 0), thrust, 1e-4 * thrust);
+  // Under a decimal comma the speeds of the list are set apart by semicolons.
+  for (const auto& [locale, separator] : {std::pair{"C", ", "}, std::pair{"de_DE", "; "}}) {
+    SCOPED_TRACE(locale);
+    const test::ScopedUserLocale numbers(locale);
+    CalculateProject(TwinScrewProject(kFixedRPM, {12, 14, 16, 18, 20, 22}));
+    const clsMVSpeedPerformance& s = Speeds();
+    ASSERT_EQ(s.count(), 6);
+    const double fixedRPS = 540.0 / 4 / 60;
+    std::vector<std::string> notHeld;
+    for (int16_t i = 0; i < s.count(); ++i) {
+      SCOPED_TRACE(i);
+      const double pitchRatio = s.CPMeanPitch(i, 0) / Diameter();
+      const double lower = std::max(Load(i).advanceSpeed / (fixedRPS * Diameter()), kPitchRatioLow);
+      const bool onLimit =
+          std::abs(pitchRatio - lower) < 1e-3 || std::abs(pitchRatio - kPitchRatioHigh) < 1e-3;
+      const bool held = std::abs(s.EngineRPM(i) - 540) < 0.05;
+      EXPECT_TRUE(held || onLimit);
+      if (!held) notHeld.push_back(s.SpeedFormatted(i));
+      // The thrust is delivered either way.
+      const double thrust = Load(i).load;
+      EXPECT_NEAR(s.PropulsorThrust(i, 0), thrust, 1e-4 * thrust);
+    }
+    EXPECT_FALSE(test::SaveScreenshot(*window, QStringLiteral("controllable_pitch_fixed_rpm.png")).isNull());
+    ASSERT_FALSE(notHeld.empty());
+    ASSERT_LT(notHeld.size(), 6u);
+    std::string list;
+    for (const std::string& speed : notHeld) list += (list.empty() ? "" : separator) + speed;
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    const test::RecordedWarning& warning = services.messages.warnings[0];
+    EXPECT_EQ(warning.kind, WarningKind::Warning);
+    EXPECT_EQ(warning.location, "Fixed engine RPM");
+    EXPECT_EQ(warning.speed, -1);
+    EXPECT_NE(warning.message.find("not held at " + list + " " +
+                                   life.Objects().units->GetUnitSpeedLabel() + ":"),
+              std::string::npos)
+        << warning.message;
   }
-  EXPECT_FALSE(test::SaveScreenshot(*window, QStringLiteral("controllable_pitch_fixed_rpm.png")).isNull());
-  ASSERT_FALSE(notHeld.empty());
-  ASSERT_LT(notHeld.size(), 6u);
-  std::string list;
-  for (const std::string& speed : notHeld) list += (list.empty() ? "" : ", ") + speed;
-  ASSERT_EQ(services.messages.warnings.size(), 1u);
-  const test::RecordedWarning& warning = services.messages.warnings[0];
-  EXPECT_EQ(warning.kind, WarningKind::Warning);
-  EXPECT_EQ(warning.location, "Fixed engine RPM");
-  EXPECT_EQ(warning.speed, -1);
-  EXPECT_NE(warning.message.find("not held at " + list + " " +
-                                 life.Objects().units->GetUnitSpeedLabel() + ":"),
-            std::string::npos)
-      << warning.message;
 }
 
 }  // namespace
