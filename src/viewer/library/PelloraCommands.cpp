@@ -202,14 +202,10 @@ std::optional<PLPageLayoutGroup> PelloraControlState::PageSetup() {
   DocumentBackup = Document;
   picPage->show();
   self.PL_UpdatePrintPreview(ParentHwnd);
-  PLPageLayoutGroup layout = PageLayout;
-  layout.PaperOrientationIndex = Document.PaperOrientationIndex;
-  layout.PaperSizeIndex = Document.PaperSizeIndex;
-  layout.UnitsIndex = units;
-  layout.MarginTop = top;
-  layout.MarginLeft = left;
-  layout.MarginRight = right;
-  layout.MarginBottom = bottom;
+  PLPageLayoutGroup layout = CreatePageLayoutGroup(Document.PaperOrientationIndex, Document.PaperSizeIndex, units,
+                                                    top, left, right, bottom);
+  layout.MessagingIndex = PageLayout.MessagingIndex;
+  layout.ResolveName = PageLayout.ResolveName;
   return layout;
 }
 
