@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
@@ -217,6 +218,10 @@ testing::AssertionResult WaitUntilPlacedOnServer(QWidget& widget) {
 // program hands it the keys either way); else the program's focus window
 // mapped, with the server's keyboard focus.
 testing::AssertionResult WaitForKeyReceiver(const QString& what) {
+  // Without xdotool no key can be sent: said first, whichever window has the keyboard.
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    return testing::AssertionFailure() << "no key can be sent for " << what.toStdString()
+                                       << ": xdotool is missing (install the package xdotool)";
   const auto ready = [] {
     if (QWidget* popup = QApplication::activePopupWidget()) {
       const QWidget* owner = QApplication::activeWindow();
