@@ -1,6 +1,9 @@
 #include "prediction/modEstimate.h"
 
+#include <vector>
+
 #include "core/VbError.h"
+#include "core/VbFormat.h"
 #include "model/clsMVHull.h"
 #include "prediction/modEstimateRows.h"
 
@@ -44,25 +47,76 @@ bool EstimateSteps::Method(const std::function<void()>& compute) {
   return done;
 }
 
+namespace {
+
+// "  Length on WL:" as the note names it: "Length on WL".
+std::string CaptionOf(std::string_view fieldName) {
+  const size_t first = fieldName.find_first_not_of(' ');
+  fieldName.remove_prefix(first == std::string_view::npos ? fieldName.size() : first);
+  if (!fieldName.empty() && fieldName.back() == ':') fieldName.remove_suffix(1);
+  return std::string(fieldName);
+}
+
+}  // namespace
+
+std::string MissingInputsNote(const clsMVHull& hull, EstimateInputs inputs) {
+  // In the order of the hull table.
+  static constexpr struct {
+    EstimateInput input;
+    double (clsMVHull::*value)(int32_t) const;
+    std::string (clsMVHull::*fieldName)() const;
+  } kHullEntries[] = {
+      {kInputLength, &clsMVHull::LengthWL, &clsMVHull::LengthWLFieldName},
+      {kInputBeam, &clsMVHull::BeamWLMax, &clsMVHull::BeamWLMaxFieldName},
+      {kInputDraft, &clsMVHull::DraftSubmergedMax, &clsMVHull::DraftSubmergedMaxFieldName},
+      {kInputDisplacement, &clsMVHull::Displacement, &clsMVHull::DisplacementFieldName},
+      {kInputLcb, &clsMVHull::XBuoyancyFwdTr, &clsMVHull::XBuoyancyFwdTrFieldName},
+      {kInputSectionArea, &clsMVHull::AreaSectMax, &clsMVHull::AreaSectMaxFieldName},
+      {kInputWaterplaneArea, &clsMVHull::AreaWaterplane, &clsMVHull::AreaWaterplaneFieldName},
+  };
+  std::vector<std::string> missing;
+  for (const auto& entry : kHullEntries)
+    if ((inputs & entry.input) && !((hull.*entry.value)(-1) > 0)) missing.push_back(CaptionOf((hull.*entry.fieldName)()));
+  // The displaced volume also takes the density of the water, an entry of
+  // the condition: without it a displacement gives no volume.
+  if ((inputs & kInputWaterDensity) && hull.Displacement() > 0 && !(hull.DisplacementVolume() > 0))
+    missing.emplace_back("Water density");
+  if (missing.empty()) return {};
+  std::string note = "Not computed: missing " + missing.front();
+  for (size_t i = 1; i < missing.size(); ++i) note += ", " + missing[i];
+  return note + ".";
+}
+
+std::string OutsideMethodNote(const OutOfReach& reach) {
+  return "Not computed: " + std::string(reach.symbol) + " " + FormatNumber(reach.value, "0.000") +
+         " is outside the method.";
+}
+
 void EstimateRowWriter::Row(int16_t row, const EstimateMethod& method,
                             const std::function<EstimateTexts()>& compute) {
   const bool computed = steps_.Method([&] {
-    const EstimateTexts texts = compute();
-    window_.SetMethodRow(row, method.label, texts.coefText, texts.dimText, method.helpContextId,
-                         method.methodCheckId);
+    std::string missing = MissingInputsNote(hull_, method.inputs);
+    const EstimateTexts texts = missing.empty() ? compute() : EstimateTexts::NoValue(std::move(missing));
+    if (texts.noValue)
+      window_.SetMethodRowNotComputed(row, method.label, method.helpContextId, method.methodCheckId, texts.note);
+    else
+      window_.SetMethodRow(row, method.label, texts.coefText, texts.dimText, method.helpContextId,
+                           method.methodCheckId);
   });
   if (!computed)
     window_.SetMethodRowNotComputed(row, method.label, method.helpContextId, method.methodCheckId);
 }
 
 void EstimateEntryWriter::Entry(std::string_view label,
-                                const std::function<std::string()>& valueText) {
-  std::string value;
+                                const std::function<std::optional<std::string>()>& valueText) {
+  std::optional<std::string> value;
   const bool computed = steps_.Method([&] { value = valueText(); });
-  if (computed)
-    entries_.push_back({std::move(value), std::string(label)});
-  else
+  if (!computed)
     entries_.push_back({std::string(), NotComputedLabel(label)});
+  else if (value)
+    entries_.push_back({std::move(*value), std::string(label)});
+  else
+    NoValue(label);
 }
 
 void EstimateEntryWriter::NoValue(std::string_view label) {

@@ -3,11 +3,13 @@
 // row per method; the list estimates fill the entries of the pop-up list.
 // They only offer values: the caller stores the one the user picks.
 //
-// Every listed method is either computed or, when a run-time fault stopped
-// it, listed by name as not computed; none is shown as a silent 0. A method
-// whose inputs are missing or out of its range shows the method's neutral
-// value, as published (0 for most, 1.0 for a form factor). A list entry that
-// needs the design speed of a project without one shows "---" and no value.
+// Every listed method is either computed or listed by name as not
+// computed; none is shown as a silent 0 or a neutral 1.0. A method is not
+// computed when a run-time fault stopped it, when a hull entry its formula
+// takes is missing (its note names the entries) or when the hull lies
+// outside what its formula can take (its note names the value). A list
+// entry without a value shows its label followed by "---" and picking it
+// stores nothing.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +63,8 @@ void EstimateLCBPosition(std::vector<PopupListItem>& entries, clsMVHull& hull);
 // The centre of flotation from the waterplane and transom.
 void EstimateLCFPosition(std::vector<PopupListItem>& entries, clsMVHull& hull);
 // The maximum section coefficient (and area) by three methods, the design
-// lanes taking the Froude number at the design speed.
+// lanes taking the length Froude number of the design speed (formed here
+// from the speed and the waterline length) and the slenderness.
 void EstimateMaxSectionArea(std::vector<PopupListItem>& entries, clsMVHull& hull,
                             const clsMVSpeedPerformance& speedPerformance);
 

@@ -2,9 +2,13 @@
 // correlation allowance and the form factor 1+k. Both are dimensionless, so
 // every row has one form only.
 #include <cmath>
+#include <optional>
+#include <string>
+#include <variant>
 
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
+#include "core/modMVDataCalcErrorHandler.h"
 #include "model/clsMVHull.h"
 #include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVResistance.h"
@@ -22,7 +26,7 @@ constexpr int32_t kMetric = 1;
 constexpr const char* kAllowanceFormat = "0.000000";
 constexpr const char* kFormFactorFormat = "0.000";
 
-EstimateTexts OneForm(double value, const char* format) { return {FormatNumber(value, format), {}}; }
+EstimateTexts OneForm(double value, const char* format) { return EstimateTexts::Value(FormatNumber(value, format)); }
 
 // ---- Traditional correlation allowances, L in feet ----
 
@@ -35,7 +39,6 @@ double BasicAllowance(double lengthFt) {
 double KellerAllowance(double lengthFt) { return 0.00071 - lengthFt / 1400000.0; }
 
 double GuldhammerAllowance(double displacementTonnes) {
-  if (!(displacementTonnes > 0)) return 0;
   const double x = Log10(displacementTonnes);
   return (0.5 * x - 0.1 * x * x) * 0.001;
 }
@@ -54,12 +57,17 @@ struct FormData {
   double lb = 0, bl = 0, tb = 0, tl = 0, lcb = 0, cstern = 0;
 };
 
-double MarinGrigson(const FormData& f) {
-  if (!(f.cp > 0 && f.bl > 0 && f.tl > 0 && f.L > 0 && f.vol > 0)) return 1.0;
-  // (1 - CP) and (1 - CW) have no power beyond these.
-  if (f.cp >= 1 || f.cw > 1) return 1.0;
-  double lengthOfRun = 0;
-  if (!HoltropLengthOfRunRatio(f.cp, f.lcb, true, lengthOfRun) || lengthOfRun <= 0) return 1.0;
+// The inputs of the form factors: Holtrop's regression takes CP, B/L, T/L,
+// L/VOL and the centre of buoyancy; MARIN's the waterplane too.
+constexpr EstimateInputs kHoltropInputs = kInputCp | kInputRatios | kInputLcbRatio;
+constexpr EstimateInputs kMarinInputs = kHoltropInputs | kInputCw;
+
+// MARIN [Grigson] for a hull with its inputs; the note instead where the
+// powers of (1 - CP) and (1 - CW) or the length of run have no value.
+std::variant<double, std::string> MarinGrigson(const FormData& f) {
+  if (f.cp >= 1) return OutsideMethodNote({"Cp", f.cp});
+  if (f.cw > 1) return OutsideMethodNote({"Cw", f.cw});
+  if (const auto reach = HoltropRunOutOfReach(f.cp, f.lcb, true)) return OutsideMethodNote(*reach);
   return 1.01 + 0.257059 * std::pow(f.bl, 1.34654) * std::pow(1.0 - f.cp, -1.98695) *
                     std::pow(1.0 - f.cw, 0.475205) * std::pow(f.cp, -2.91432) *
                     std::pow(f.tb, 0.405704) *
@@ -67,24 +75,49 @@ double MarinGrigson(const FormData& f) {
 }
 
 double Granville(const FormData& f) {
-  if (!(f.cb > 0 && f.lb > 0)) return 1.0;
   const double r = f.cb / f.lb;
   return 1.0 + 18.7 * r * r;
 }
 
-// A form factor of the hull-form estimators: whatever it leaves in its
-// output, its failure value 1.0 included.
-double FormFactorOf(int32_t (*estimator)(double&, clsMVHull&), clsMVHull& hull) {
+// The hull-form estimator's form factor, or nothing when it fails. The
+// hull's error stack is emptied first, so that the estimator decides on its
+// own inputs, not on what an earlier row read and found missing.
+std::optional<double> FormFactorOf(int32_t (*estimator)(double&, clsMVHull&), clsMVHull& hull) {
+  hull.ClearErrorStack();
   double k = 1.0;
-  estimator(k, hull);
+  if (estimator(k, hull) == 0) return std::nullopt;
   return k;
+}
+
+// A row of a hull-form estimator: its form factor or, when it fails on a
+// hull whose inputs are there, the items of the hull it found out of range.
+EstimateTexts FormFactorRow(int32_t (*estimator)(double&, clsMVHull&), clsMVHull& hull) {
+  if (const std::optional<double> k = FormFactorOf(estimator, hull)) return OneForm(*k, kFormFactorFormat);
+  // The estimator reported the hull's error lines (TAB, item, CR LF) as its calculation errors.
+  std::string items, item;
+  for (const char c : SaveCalcErrorState().collected + "\n") {
+    if (c != '\r' && c != '\n') {
+      if (c != '\t') item += c;
+      continue;
+    }
+    if (!item.empty()) items += (items.empty() ? "" : ", ") + item;
+    item.clear();
+  }
+  // Without items the row keeps the note of a method that could not be computed.
+  return EstimateTexts::NoValue(items.empty() ? std::string()
+                                              : "Not computed: outside the accepted range: " + items + ".");
+}
+
+EstimateTexts OneFormOrNote(const std::variant<double, std::string>& value, const char* format) {
+  if (const double* v = std::get_if<double>(&value)) return OneForm(*v, format);
+  return EstimateTexts::NoValue(std::get<std::string>(value));
 }
 
 }  // namespace
 
 void EstimateCorrelationAllowance(EstimateWindow& window, clsMVITTC78Expansion& ittc78Expansion,
                                   clsMVResistance& resistance, clsMVHull& hull) {
-  EstimateRowWriter rows(window, "setting estimates for correlation allowance");
+  EstimateRowWriter rows(window, hull, "setting estimates for correlation allowance");
   const int32_t type = ittc78Expansion.HullHydrodynamicType();
   const bool holtropSet = type == clsMVITTC78Expansion::kITTC78CT &&
                           resistance.HullDragITTC78ExpansionEnabled() != 0 &&
@@ -95,17 +128,18 @@ void EstimateCorrelationAllowance(EstimateWindow& window, clsMVITTC78Expansion& 
   };
   if (holtropSet) {
     window.SetMethodCount(1);
-    row(0, {"Holtrop", 1151, 0}, [&] {
+    row(0, {"Holtrop", 1151, 0, kInputCb}, [&] {
       return HoltropCorrelationAllowanceValue(
           hull.LengthWL(kMetric), hull.BeamWLMax(kMetric), hull.DraftSubmergedMax(kMetric),
           hull.CoefBlock(), hull.ZBulbAreaSectBelowWL(kMetric), hull.BulbAreaSect(kMetric));
     });
   } else if (type == clsMVITTC78Expansion::kITTC78CT) {
     window.SetMethodCount(4);
-    row(0, {"Basic", 1261, -1}, [&] { return BasicAllowance(hull.LengthWL(kFeet)); });
-    row(1, {"Keller", 1280, -1}, [&] { return KellerAllowance(hull.LengthWL(kFeet)); });
-    row(2, {"Guldhammer", 1351, -1}, [&] { return GuldhammerAllowance(hull.Displacement(kMetric)); });
-    row(3, {"NavSea", 1284, -1}, [&] { return NavSeaAllowance(hull.LengthWL(kFeet)); });
+    row(0, {"Basic", 1261, -1, kInputLength}, [&] { return BasicAllowance(hull.LengthWL(kFeet)); });
+    row(1, {"Keller", 1280, -1, kInputLength}, [&] { return KellerAllowance(hull.LengthWL(kFeet)); });
+    row(2, {"Guldhammer", 1351, -1, kInputDisplacement},
+        [&] { return GuldhammerAllowance(hull.Displacement(kMetric)); });
+    row(3, {"NavSea", 1284, -1, kInputLength}, [&] { return NavSeaAllowance(hull.LengthWL(kFeet)); });
   } else if (type == clsMVITTC78Expansion::kPlaning) {
     window.SetMethodCount(2);
     row(0, {"Planing [minimum]", 1288, -1}, [] { return 0.0; });
@@ -115,7 +149,7 @@ void EstimateCorrelationAllowance(EstimateWindow& window, clsMVITTC78Expansion& 
 
 void EstimateFormFactor(EstimateWindow& window, clsMVHull& hull, clsMVResistance& resistance,
                         clsMVHull& referenceHull, clsMVITTC78Expansion& referenceITTC78Expansion) {
-  EstimateRowWriter rows(window, "setting estimates for form factor");
+  EstimateRowWriter rows(window, hull, "setting estimates for form factor");
   FormData f;
   int32_t technique = 0;
   rows.Inputs([&] {
@@ -142,24 +176,32 @@ void EstimateFormFactor(EstimateWindow& window, clsMVHull& hull, clsMVResistance
     rows.Step([&] {
       const double kref = referenceITTC78Expansion.HullFormFactor();
       if (!(kref > 1)) return;
-      const double kr = FormFactorOf(CalcHoltropFormFactor, referenceHull);
-      const double ko = FormFactorOf(CalcHoltropFormFactor, hull);
+      const double kr = FormFactorOf(CalcHoltropFormFactor, referenceHull).value_or(1.0);
+      const double ko = FormFactorOf(CalcHoltropFormFactor, hull).value_or(1.0);
       if (!(kr > 1 && ko > 1)) return;
       scaled = 1.0 + (kref - 1.0) * (ko - 1.0) / (kr - 1.0);
       window.SetMethodCount(7);
       s = 1;
     });
   }
-  const auto row = [&](int16_t index, EstimateMethod method, const std::function<double()>& k) {
-    rows.Row(index, method, [&] { return OneForm(k(), kFormFactorFormat); });
-  };
-  if (s == 1) row(0, {"Scaled to model", 1000, -1}, [&] { return scaled; });
-  row(s + 0, {"Holtrop [ITTC57]", 1151, 0}, [&] { return FormFactorOf(CalcHoltropFormFactor, hull); });
-  row(s + 1, {"MARIN [Grigson]", 1355, -1}, [&] { return MarinGrigson(f); });
-  row(s + 2, {"Kostov", 1220, 3}, [&] { return FormFactorOf(CalcKostovFormFactor, hull); });
-  row(s + 3, {"Hamburg EWB Series", 1212, 14}, [&] { return FormFactorOf(CalcHamburgEWBFormFactor, hull); });
-  row(s + 4, {"BSRA Series", 1263, -1}, [&] { return FormFactorOf(CalcBSRASeriesFormFactor, hull); });
-  row(s + 5, {"Granville", 1274, -1}, [&] { return Granville(f); });
+  if (s == 1) {
+    rows.Row(0, {"Scaled to model", 1000, -1}, [&] { return OneForm(scaled, kFormFactorFormat); });
+  }
+  rows.Row(s + 0, {"Holtrop [ITTC57]", 1151, 0, kHoltropInputs}, [&] {
+    if (const auto reach = HoltropRunOutOfReach(f.cp, f.lcb, true))
+      return EstimateTexts::NoValue(OutsideMethodNote(*reach));
+    // 1 - CP + A, raised to a negative power, is not above 0 from CP = 16/15 on.
+    if (!(1.0 - f.cp + HoltropFullHullTerm(f.cp) > 0)) return EstimateTexts::NoValue(OutsideMethodNote({"Cp", f.cp}));
+    return FormFactorRow(CalcHoltropFormFactor, hull);
+  });
+  rows.Row(s + 1, {"MARIN [Grigson]", 1355, -1, kMarinInputs},
+           [&] { return OneFormOrNote(MarinGrigson(f), kFormFactorFormat); });
+  rows.Row(s + 2, {"Kostov", 1220, 3, kInputRatios | kInputLcbRatio},
+           [&] { return FormFactorRow(CalcKostovFormFactor, hull); });
+  rows.Row(s + 3, {"Hamburg EWB Series", 1212, 14, kInputCb | kInputCp},
+           [&] { return FormFactorRow(CalcHamburgEWBFormFactor, hull); });
+  rows.Row(s + 4, {"BSRA Series", 1263, -1, kInputCb}, [&] { return FormFactorRow(CalcBSRASeriesFormFactor, hull); });
+  rows.Row(s + 5, {"Granville", 1274, -1, kInputCb}, [&] { return OneForm(Granville(f), kFormFactorFormat); });
 }
 
 }  // namespace varnel

@@ -4,8 +4,12 @@
 // list entries.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "core/VbFormat.h"
+#include "core/modMVAllData.h"
 #include "dataobjects/clsMVUnits.h"
 #include "model/clsMVHull.h"
 #include "model/clsMVSpeedPerformance.h"
@@ -27,17 +31,20 @@ struct EntranceData {
 };
 
 double FungHsts(const EntranceData& e) {
-  if (e.d == 0 || e.bt == 0 || e.cp == 0 || e.cx == 0 || e.lcbRatio == 0) return 0;
   return 0.053566 * e.d + 117.489882 - 80.468772 / e.d + 0.791414 * e.bt - 12.27892 / e.bt -
          12.479831 * e.cp - 14.081197 / e.cp - 44.350682 * e.cx - 23.264155 / e.cx +
          2.926158 * e.btbx * e.btbx - 27.487596 * e.x;
 }
 
 double FungCrts(const EntranceData& e) {
-  if (e.d == 0 || e.lb == 0 || e.cp == 0 || e.cx == 0 || e.bt == 0 || e.lcbRatio == 0) return 0;
   return 69.2808 / e.d + 120.0192 + 0.1131 * e.lb + 104.864 / e.lb - 28.5611 * e.cp -
          26.5287 / e.cp - 24.8166 * e.cx - 16.2033 / e.cx + 2.6398 * e.btbx - 49.657 * e.x;
 }
+
+// The inputs of the half-entrance-angle regressions: L/VOL^(1/3), L/B, B/T,
+// CP, CX and LCB/L (Holtrop's takes CW for B/T and CX).
+constexpr EstimateInputs kFungInputs = kInputSlenderness | kInputRatios | kInputCp | kInputCx | kInputLcbRatio;
+constexpr EstimateInputs kHoltropEntranceInputs = kInputSlenderness | kInputCp | kInputCw | kInputLcbRatio;
 
 // The prismatic coefficient of a design lane at Froude number FN (0.1 to 0.56).
 double DesignLanePrismaticFroude(double fn) {
@@ -52,13 +59,19 @@ double DesignLanePrismaticSlenderness(double m) {
   return 10.15 - 3.739 * m + 0.4805 * m * m - 0.0203 * m * m * m;
 }
 
-// CB over a design lane's CP; 0 where the lane gives no CP.
-double SectionFromLane(double cb, double cp) { return cp != 0 ? cb / cp : 0; }
+// The length Froude number of the design speed, as the range checks form it;
+// nothing without a design speed above 0 or a waterline length.
+std::optional<double> DesignFroudeNumber(clsMVHull& hull, const clsMVSpeedPerformance& speedPerformance) {
+  if (!speedPerformance.HasDesignSpeed() || !(hull.LengthWL() > 0)) return std::nullopt;
+  const double metresPerSecond = speedPerformance.Speed(speedPerformance.DesignSpeedIndex(), 2);
+  if (!(metresPerSecond > 0)) return std::nullopt;
+  return metresPerSecond / std::sqrt(GravitySI() * hull.LengthWL(1));
+}
 
 }  // namespace
 
 void EstimateHalfEntranceAngle(EstimateWindow& window, clsMVHull& hull) {
-  EstimateRowWriter rows(window, "setting estimates for half entrance angle");
+  EstimateRowWriter rows(window, hull, "setting estimates for half entrance angle");
   EntranceData e;
   rows.Inputs([&] {
     const double m = hull.CoefLwlVol();
@@ -72,16 +85,19 @@ void EstimateHalfEntranceAngle(EstimateWindow& window, clsMVHull& hull) {
     e.btbx = hull.CoefBtBxRatio();
   });
   window.SetMethodCount(3);
-  const auto row = [&](int16_t index, EstimateMethod method, const std::function<double()>& angle) {
-    rows.Row(index, method, [&] { return EstimateTexts{FormatNumber(angle(), "0.00"), {}}; });
-  };
-  row(0, {"Holtrop (1982)", 1151, 0}, [&] { return CalcHoltropHalfEntranceAngle(hull); });
-  row(1, {"Fung (HSTS)", 1276, 1}, [&] { return FungHsts(e); });
-  row(2, {"Fung (CRTS)", 1221, 2}, [&] { return FungCrts(e); });
+  const auto degrees = [](double angle) { return EstimateTexts::Value(FormatNumber(angle, "0.00")); };
+  rows.Row(0, {"Holtrop (1982)", 1151, 0, kHoltropEntranceInputs}, [&] {
+    if (const auto reach = HoltropHalfEntranceOutOfReach(e.cp, hull.CoefWaterplane(),
+                                                         e.lcbRatio, e.lb))
+      return EstimateTexts::NoValue(OutsideMethodNote(*reach));
+    return degrees(CalcHoltropHalfEntranceAngle(hull));
+  });
+  rows.Row(1, {"Fung (HSTS)", 1276, 1, kFungInputs}, [&] { return degrees(FungHsts(e)); });
+  rows.Row(2, {"Fung (CRTS)", 1221, 2, kFungInputs}, [&] { return degrees(FungCrts(e)); });
 }
 
 void EstimateWaterplaneArea(EstimateWindow& window, clsMVHull& hull) {
-  EstimateRowWriter rows(window, "setting estimates for waterplane coefficient");
+  EstimateRowWriter rows(window, hull, "setting estimates for waterplane coefficient");
   double cp = 0, cb = 0;
   rows.Inputs([&] {
     HullUnits(hull);
@@ -92,15 +108,17 @@ void EstimateWaterplaneArea(EstimateWindow& window, clsMVHull& hull) {
   const auto row = [&](int16_t index, EstimateMethod method, const std::function<double()>& coef) {
     rows.Row(index, method, [&] {
       const double cw = coef();
-      return EstimateTexts{FormatNumber(cw, kCoefFormat),
-                           FormatNumber(hull.GetWaterplaneAreaFromCw(cw), HullUnits(hull).AreaFormat())};
+      return EstimateTexts::Value(FormatNumber(cw, kCoefFormat),
+                                  FormatNumber(hull.GetWaterplaneAreaFromCw(cw), HullUnits(hull).AreaFormat()));
     });
   };
-  row(0, {"Series 60", 1291, 20}, [&] { return cp > 0 ? 0.86 * cp + 0.18 : 0; });
-  row(1, {"Webb small ship", 1306, 38}, [&] { return cp > 0 ? 0.81 * cp + 0.26 : 0; });
-  row(2, {"Webb cargo ship", 1305, 39}, [&] { return cp > 0 ? 0.88 * cp + 0.17 : 0; });
-  row(3, {"Webb twin-screw", 1307, 40}, [&] { return cp > 0 ? 0.75 * cp + 0.27 : 0; });
-  row(4, {"Doust trawler", 1273, 41}, [&] { return cb > 0 ? 0.967059 * std::pow(cb, 0.52085) : 0; });
+  // The area L B CW takes the beam too.
+  constexpr EstimateInputs kFromCp = kInputCp | kInputBeam;
+  row(0, {"Series 60", 1291, 20, kFromCp}, [&] { return 0.86 * cp + 0.18; });
+  row(1, {"Webb small ship", 1306, 38, kFromCp}, [&] { return 0.81 * cp + 0.26; });
+  row(2, {"Webb cargo ship", 1305, 39, kFromCp}, [&] { return 0.88 * cp + 0.17; });
+  row(3, {"Webb twin-screw", 1307, 40, kFromCp}, [&] { return 0.75 * cp + 0.27; });
+  row(4, {"Doust trawler", 1273, 41, kInputCb}, [&] { return 0.967059 * std::pow(cb, 0.52085); });
 }
 
 void EstimateLCBPosition(std::vector<PopupListItem>& entries, clsMVHull& hull) {
@@ -120,7 +138,9 @@ void EstimateLCBPosition(std::vector<PopupListItem>& entries, clsMVHull& hull) {
                     {0.06, "6% fwd of mid-LWL"}};
   const bool coefs = ShowAsCoefs();
   for (const auto& position : kPositions) {
-    list.Entry(position.label, [&] {
+    list.Entry(position.label, [&]() -> std::optional<std::string> {
+      // Either form is stored as a position along the length.
+      if (!(length > 0)) return std::nullopt;
       const double ratio = 0.5 + position.offset;
       return coefs ? FormatNumber(ratio, kCoefFormat) : FormatNumber(ratio * length, lengthFormat);
     });
@@ -140,12 +160,10 @@ void EstimateLCFPosition(std::vector<PopupListItem>& entries, clsMVHull& hull) {
     lengthFormat = HullUnits(hull).LengthFormat();
   });
   const bool coefs = ShowAsCoefs();
-  list.Entry("Average", [&] {
-    double ratio = 0;
-    if (length > 0 && beamMax > 0 && cw > 0 && lcbRatio > 0) {
-      const double t = (0.25 / cw) * (beamTransom / beamMax);
-      ratio = 1.0 - (1.0 - (1.0 - t) * (1.0 - lcbRatio) - (5.0 / 6.0) * t);
-    }
+  list.Entry("Average", [&]() -> std::optional<std::string> {
+    if (!(length > 0 && beamMax > 0 && cw > 0 && lcbRatio > 0)) return std::nullopt;
+    const double t = (0.25 / cw) * (beamTransom / beamMax);
+    const double ratio = 1.0 - (1.0 - (1.0 - t) * (1.0 - lcbRatio) - (5.0 / 6.0) * t);
     return coefs ? FormatNumber(ratio, kCoefFormat) : FormatNumber(ratio * length, lengthFormat);
   });
 }
@@ -154,30 +172,25 @@ void EstimateMaxSectionArea(std::vector<PopupListItem>& entries, clsMVHull& hull
                             const clsMVSpeedPerformance& speedPerformance) {
   EstimateEntryWriter list(entries, "setting estimates for Max Section Area");
   double cb = 0, m = 0;
+  std::optional<double> fn;
   std::string areaFormat;
   list.Inputs([&] {
     cb = hull.CoefBlock();
     m = hull.CoefLwlVol();
+    fn = DesignFroudeNumber(hull, speedPerformance);
     areaFormat = HullUnits(hull).AreaFormat();
   });
   const bool coefs = ShowAsCoefs();
-  const auto text = [&](double cx) {
-    cx = std::min(cx, 0.999);
-    return coefs ? FormatNumber(cx, kCoefFormat)
-                 : FormatNumber(hull.GetMaxSectionAreaFromCx(cx), areaFormat);
+  // Every entry is formed from CB: without one, none has a value.
+  const auto text = [&](bool formed, const std::function<double()>& coefficient) -> std::optional<std::string> {
+    if (!(cb > 0) || !formed) return std::nullopt;
+    const double cx = std::min(coefficient(), 0.999);
+    return coefs ? FormatNumber(cx, kCoefFormat) : FormatNumber(hull.GetMaxSectionAreaFromCx(cx), areaFormat);
   };
-  list.Entry("Typical large ship",
-             [&] { return text(cb < 1 ? 1.0 / (1.0 + std::pow(1.0 - cb, 3.5)) : 0.0); });
-  if (speedPerformance.HasDesignSpeed()) {
-    list.Entry("Design lane [FN]", [&] {
-      const double fn = speedPerformance.CoefFroudeLength(speedPerformance.DesignSpeedIndex());
-      return text(SectionFromLane(cb, DesignLanePrismaticFroude(fn)));
-    });
-  } else {
-    list.NoValue("Design lane [FN]");  // no design speed to take FN from
-  }
-  list.Entry("Design lane [CVOL]",
-             [&] { return text(SectionFromLane(cb, DesignLanePrismaticSlenderness(m))); });
+  list.Entry("Typical large ship", [&] { return text(cb < 1, [&] { return 1.0 / (1.0 + std::pow(1.0 - cb, 3.5)); }); });
+  list.Entry("Design lane [FN]",
+             [&] { return text(fn.has_value(), [&] { return cb / DesignLanePrismaticFroude(*fn); }); });
+  list.Entry("Design lane [CVOL]", [&] { return text(m > 0, [&] { return cb / DesignLanePrismaticSlenderness(m); }); });
 }
 
 }  // namespace varnel

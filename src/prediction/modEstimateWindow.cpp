@@ -82,6 +82,7 @@ void EstimateWindow::SetMethodCount(int16_t count) {
   if (count < 0) RaiseError(kErrInvalidProcedureCall, "frmEstimate");
   dtbMethods.LetRowCount(count);
   computed_.assign(static_cast<size_t>(count), false);
+  notComputedNotes_.assign(static_cast<size_t>(count), std::string());
 }
 
 void EstimateWindow::SetMethodRow(int16_t row, std::string_view label, std::string_view coefText,
@@ -103,12 +104,14 @@ void EstimateWindow::SetMethodRow(int16_t row, std::string_view label, std::stri
 }
 
 void EstimateWindow::SetMethodRowNotComputed(int16_t row, std::string_view label,
-                                             int32_t helpContextId, int32_t methodCheckId) {
+                                             int32_t helpContextId, int32_t methodCheckId,
+                                             std::string_view note) {
   dtbMethods.Cell(row, kColLabel).LetText(label);
   for (const int32_t column : {kColShown, kColCoefText, kColDimText}) dtbMethods.Cell(row, column).LetText("");
   dtbMethods.Cell(row, kColHelpId).LetText(std::to_string(helpContextId));
   dtbMethods.Cell(row, kColCheckId).LetText(std::to_string(methodCheckId));
   computed_[static_cast<size_t>(row)] = false;
+  notComputedNotes_[static_cast<size_t>(row)] = note;
 }
 
 bool EstimateWindow::MethodComputed(int16_t row) const {
@@ -150,11 +153,14 @@ void EstimateWindow::Activate() {
     RowChange();
     return;
   }
-  const bool atFirst = dtbMethods.CurCell().Row() == 0;
+  int32_t first = 0;
+  while (first < dtbMethods.RowCount() && !MethodComputed(static_cast<int16_t>(first))) ++first;
+  if (first == dtbMethods.RowCount()) first = 0;
+  const bool there = dtbMethods.CurCell().Row() == first;
   dtbMethods.CurCell().LetColumn(kColLabel);
-  dtbMethods.CurCell().LetRow(0);
-  // Already on row 0: no move, so the check of row 0 is run here.
-  if (atFirst) RowChange();
+  dtbMethods.CurCell().LetRow(first);
+  // Already on that row: no move, so its check is run here.
+  if (there) RowChange();
 }
 
 void EstimateWindow::FillEstimateMethodsTable() {
@@ -184,10 +190,13 @@ void EstimateWindow::RowChange() {
   const int32_t checkId = static_cast<int32_t>(GetDoubleFromString(dtbMethods.Cell(row, kColCheckId).Text()));
   std::string message;
   if (gServices.checkMethod) message = gServices.checkMethod(checkId, dtbParams);
-  if (!MethodComputed(static_cast<int16_t>(row)))
-    notes_ = "\"" + dtbMethods.Cell(row, kColLabel).Text() + "\" could not be computed.";
-  else
+  if (!MethodComputed(static_cast<int16_t>(row))) {
+    const size_t at = static_cast<size_t>(row);
+    const std::string note = at < notComputedNotes_.size() ? notComputedNotes_[at] : std::string();
+    notes_ = note.empty() ? "\"" + dtbMethods.Cell(row, kColLabel).Text() + "\" could not be computed." : note;
+  } else {
     notes_ = message.empty() ? std::string(kDefaultNotes) : message;
+  }
   if (changed_) changed_();
 }
 

@@ -82,19 +82,20 @@ class EstimateWindow final : private DataGridEvents {
   // form only: the coefficient text serves for both and "A/B" is disabled.
   void SetMethodRow(int16_t row, std::string_view label, std::string_view coefText,
                     std::string_view dimText, int32_t helpContextId, int32_t methodCheckId);
-  // A method that is listed but could not be computed: it shows its label
-  // and no value, the notes name it when it is selected and OK does not
-  // take it.
+  // A method that is listed but gives no value: it shows its label and no
+  // value, and OK does not take it. Selected, its note says why (by default
+  // that it could not be computed), in place of the note of its check.
   void SetMethodRowNotComputed(int16_t row, std::string_view label, int32_t helpContextId,
-                               int32_t methodCheckId);
+                               int32_t methodCheckId, std::string_view note = {});
   bool MethodComputed(int16_t row) const;
 
   // ---- Life of the window ----
   // Clears the data objects' error stacks, sets the result to Cancel, gives
   // the tables the interface font and colours and shows ShowAsCoefs() on "A/B".
   void Load(const DataTableTheme& theme = CurrentDataTableTheme());
-  // The window is shown: row 0 is selected, the values take the form
-  // ShowAsCoefs() asks for and the parameters and notes describe row 0.
+  // The window is shown: the first row that offers a value is selected
+  // (row 0 when none does), the values take the form ShowAsCoefs() asks for
+  // and the parameters and notes describe that row.
   void Activate();
   // A click on panel `number` (1 to 8) of the strip, after its press animation.
   void PanelClick(int32_t number);
@@ -125,6 +126,7 @@ class EstimateWindow final : private DataGridEvents {
 
   std::string notes_ = kDefaultNotes;
   std::vector<bool> computed_;
+  std::vector<std::string> notComputedNotes_;
   bool unloaded_ = false;
   std::function<void()> unloadRequested_;
   std::function<void()> changed_;

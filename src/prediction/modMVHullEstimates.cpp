@@ -33,6 +33,26 @@ bool HoltropLengthOfRunRatio(double cp, double lcb, bool withFullHullTerm, doubl
   return std::isfinite(lengthOfRun);
 }
 
+std::optional<OutOfReach> HoltropRunOutOfReach(double cp, double lcb, bool withFullHullTerm) {
+  double lengthOfRun = 0;
+  if (!HoltropLengthOfRunRatio(cp, lcb, withFullHullTerm, lengthOfRun)) return OutOfReach{"Cp", cp};
+  if (!(lengthOfRun > 0)) return OutOfReach{"LR/L", lengthOfRun};
+  return std::nullopt;
+}
+
+std::optional<OutOfReach> HoltropHalfEntranceOutOfReach(double cp, double cw, double lcbRatio, double lb) {
+  if (cp <= 0.25 || cp >= 1) return OutOfReach{"Cp", cp};
+  if (cw >= 1) return OutOfReach{"Cw", cw};
+  const double lcb = LcbPercentFromMidship(lcbRatio);
+  double lengthOfRun = 0;
+  if (!HoltropLengthOfRunRatio(cp, lcb, false, lengthOfRun)) return OutOfReach{"Cp", cp};
+  if (!(lengthOfRun * lb > 0)) return OutOfReach{"LR/B", lengthOfRun * lb};
+  // A centre of buoyancy far forward makes this base negative; its
+  // fractional power has no value then.
+  if (1.0 - cp - 0.0225 * lcb < 0) return OutOfReach{"LCB/L", lcbRatio};
+  return std::nullopt;
+}
+
 double HoltropCorrelationAllowanceValue(double length, double beam, double draft, double cb,
                                         double bulbDepth, double bulbArea) {
   if (length <= 0 || beam <= 0 || draft <= 0 || cb <= 0) return 0;
@@ -153,20 +173,16 @@ double CalcHoltropHalfEntranceAngle(clsMVHull& hull) {
     const double cw = hull.CoefWaterplane();
     const double lb = hull.CoefLwlBwlRatio();
     const double cp = hull.CoefPrismatic();
-    if (lcbRatio <= 0 || slenderness <= 0 || cw <= 0 || lb <= 0 || cp <= 0.25 || cw >= 1) return;
+    if (lcbRatio <= 0 || slenderness <= 0 || cw <= 0 || lb <= 0) return;
+    if (HoltropHalfEntranceOutOfReach(cp, cw, lcbRatio, lb)) return;
     const double lcb = LcbPercentFromMidship(lcbRatio);
     const double v = 100.0 / std::pow(slenderness, 3);
+    if (v <= 0) return;
     double lengthOfRun = 0;
-    if (!HoltropLengthOfRunRatio(cp, lcb, false, lengthOfRun)) return;
-    const double runOverBeam = lengthOfRun * lb;
-    if (cp >= 1 || runOverBeam <= 0 || v <= 0) return;
-    // A centre of buoyancy far forward makes this base negative; its
-    // fractional power has no value then.
-    const double base = 1.0 - cp - 0.0225 * lcb;
-    if (base < 0) return;
+    HoltropLengthOfRunRatio(cp, lcb, false, lengthOfRun);
     angle = 1.0 + 89.0 * std::exp(-std::pow(lb, 0.80856) * std::pow(1.0 - cw, 0.30484) *
-                                  std::pow(base, 0.6367) * std::pow(runOverBeam, 0.34574) *
-                                  std::pow(v, 0.16302));
+                                  std::pow(1.0 - cp - 0.0225 * lcb, 0.6367) *
+                                  std::pow(lengthOfRun * lb, 0.34574) * std::pow(v, 0.16302));
   });
   return angle;
 }

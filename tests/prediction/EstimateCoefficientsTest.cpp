@@ -3,11 +3,14 @@
 // formulas evaluated by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/VbFormat.h"
+#include "prediction/EstimateWindowTexts.h"
 #include "prediction/HullEstimatesTestHull.h"
 #include "prediction/modEstimate.h"
 #include "support/TestServices.h"
@@ -15,15 +18,11 @@
 namespace varnel {
 namespace {
 
+using test::Column;
 using test::HullForm;
+using test::NotesWithoutValue;
 
 constexpr double kFoot = 0.3048;
-
-std::vector<std::string> Column(EstimateWindow& w, int column) {
-  std::vector<std::string> texts;
-  for (int r = 0; r < w.dtbMethods.RowCount(); ++r) texts.push_back(w.dtbMethods.Cell(r, column).Text());
-  return texts;
-}
 
 std::string Ca(double v) { return FormatNumber(v, "0.000000"); }
 std::string Ff(double v) { return FormatNumber(v, "0.000"); }
@@ -204,17 +203,19 @@ INSTANTIATE_TEST_SUITE_P(Techniques, ScaledToModel,
                                            ScaledCase{"Defined", 3, 1.2, false}),
                          [](const auto& info) { return info.param.name; });
 
-// MARIN [Grigson] where its powers have no value: the neutral 1.0.
+// MARIN [Grigson] where its powers or its length of run have no value: no
+// value, and the note names the value; CW of 1 is within it.
 TEST(FormFactorEstimate, MarinGrigsonGuards) {
   struct Case {
     const char* name;
     double cb, cx, cw;
-    std::string expected;
+    std::string shown;
+    std::string note;
   };
-  for (const Case& c : {Case{"CW above 1", 0.6, 0.97, 1.05, "1.000"},
-                        Case{"CW of 1", 0.6, 0.97, 1.0, "1.010"},
-                        Case{"CP above 1", 0.98, 0.95, 0.9, "1.000"},
-                        Case{"CP of a quarter", 0.24, 0.96, 0.5, "1.000"}}) {
+  for (const Case& c : {Case{"CW above 1", 0.6, 0.97, 1.05, "", "Not computed: Cw 1.050 is outside the method."},
+                        Case{"CW of 1", 0.6, 0.97, 1.0, "1.010", ""},
+                        Case{"CP above 1", 0.98, 0.95, 0.9, "", "Not computed: Cp 1.032 is outside the method."},
+                        Case{"CP of a quarter", 0.24, 0.96, 0.5, "", "Not computed: Cp 0.250 is outside the method."}}) {
     test::ScopedTestServices services;
     HullForm f;
     f.cb = c.cb, f.cx = c.cx, f.cw = c.cw;
@@ -223,9 +224,109 @@ TEST(FormFactorEstimate, MarinGrigsonGuards) {
     EstimateWindow window;
     window.Load();
     EstimateFormFactor(window, *p.hull, *p.resistance, *reference.hull, *reference.ittc78Expansion);
-    EXPECT_EQ(window.dtbMethods.Cell(1, EstimateWindow::kColCoefText).Text(), c.expected) << c.name;
-    EXPECT_TRUE(window.MethodComputed(1)) << c.name;
+    EXPECT_EQ(window.dtbMethods.Cell(1, EstimateWindow::kColShown).Text(), c.shown) << c.name;
+    EXPECT_EQ(window.MethodComputed(1), c.note.empty()) << c.name;
+    EXPECT_EQ(NotesWithoutValue(window)[1], c.note) << c.name;
     EXPECT_TRUE(services.errors.errors.empty()) << c.name;
+  }
+}
+
+// A form factor formed from a missing entry or from values its regression
+// cannot take has no value, and its note says which; the rows whose inputs
+// are there keep their published values. The window opens on the first row
+// with a value.
+TEST(FormFactorEstimate, RowsWithoutAValueSayWhy) {
+  struct Case {
+    const char* name;
+    HullForm form;
+    std::function<void(clsMVHull&)> change;
+    std::vector<std::string> notes;  // per row, "" for a value
+  };
+  HullForm shortRun;  // CP 0.3 with the centre of buoyancy far aft: LR/L = 0.7 - 2.7
+  shortRun.cb = 0.291, shortRun.cx = 0.97, shortRun.lcbRatio = 0.2;
+  HullForm overFull;  // CB 1.2 and CP 1.237, above the hull's accepted 1.1
+  overFull.cb = 1.2;
+  const std::string noDisplacement = "Not computed: missing Displacement.";
+  const std::string noLcb = "Not computed: missing LCB fwd TR.";
+  const std::string runOutside = "Not computed: LR/L -2.000 is outside the method.";
+  const Case cases[] = {
+      {"without displacement", HullForm{}, [](clsMVHull& h) { h.LetDisplacement(0); },
+       {noDisplacement, noDisplacement, "", noDisplacement, noDisplacement, noDisplacement}},
+      {"without LCB", HullForm{}, [](clsMVHull& h) { h.LetXBuoyancyFwdTr(0); }, {noLcb, noLcb, noLcb, "", "", ""}},
+      {"without waterplane", HullForm{}, [](clsMVHull& h) { h.LetAreaWaterplane(0); },
+       {"", "Not computed: missing Waterplane area.", "", "", "", ""}},
+      {"a run not above 0", shortRun, [](clsMVHull&) {}, {runOutside, runOutside, "", "", "", ""}},
+      {"coefficients above the accepted range", overFull, [](clsMVHull&) {},
+       {"Not computed: LR/L " + Ff(test::HandLengthOfRun(overFull)) + " is outside the method.",
+        "Not computed: Cp " + Ff(overFull.Cp()) + " is outside the method.", "",
+        "Not computed: outside the accepted range: CB coefficient, CP coefficient.",
+        "Not computed: outside the accepted range: CB coefficient.", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ScopedTestServices services;
+    const HullForm& f = c.form;
+    ProjectObjects p = test::MakeMetricProject(f);
+    c.change(*p.hull);
+    ProjectObjects reference = test::MakeMetricProject(HullForm{});
+    EstimateWindow window;
+    window.Load();
+    EstimateFormFactor(window, *p.hull, *p.resistance, *reference.hull, *reference.ittc78Expansion);
+    const std::function<double()> published[] = {
+        [&] { return test::HandHoltropFormFactor(f); }, [&] { return test::HandMarinGrigson(f); },
+        [&] { return test::HandKostov(f); },            [&] { return test::HandHamburgEWB(f); },
+        [&] { return test::HandBsra(f); },              [&] { return 1 + 18.7 * std::pow(f.cb / (f.L / f.B), 2); }};
+    std::vector<std::string> shown(6);
+    for (size_t r = 0; r < 6; ++r) shown[r] = c.notes[r].empty() ? Ff(published[r]()) : "";
+    EXPECT_EQ(Column(window, EstimateWindow::kColShown), shown);
+    EXPECT_EQ(NotesWithoutValue(window), c.notes);
+    window.Activate();
+    const auto first = std::find(c.notes.begin(), c.notes.end(), "");
+    EXPECT_EQ(window.dtbMethods.CurCell().Row(), first - c.notes.begin());
+    EXPECT_TRUE(services.errors.errors.empty());
+  }
+}
+
+// ---- Correlation allowance without its inputs ----
+
+TEST(CorrelationAllowanceEstimate, RowsWithoutTheirInputsHaveNoValue) {
+  const std::string noLength = "Not computed: missing Length on WL.";
+  const std::string noDisplacement = "Not computed: missing Displacement.";
+  struct Case {
+    const char* name;
+    int32_t formFactorSwitch;
+    std::function<void(clsMVHull&)> change;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"traditional without length", 0, [](clsMVHull& h) { h.LetLengthWL(0); }, {noLength, noLength, "", noLength}},
+      {"traditional without displacement", 0, [](clsMVHull& h) { h.LetDisplacement(0); },
+       {"", "", noDisplacement, ""}},
+      {"Holtrop without displacement", 1, [](clsMVHull& h) { h.LetDisplacement(0); }, {noDisplacement}},
+      {"Holtrop without beam", 1, [](clsMVHull& h) { h.LetBeamWLMax(0); },
+       {"Not computed: missing Max beam on WL."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ScopedTestServices services;
+    HullForm f;
+    f.L = 400 * kFoot;
+    ProjectObjects p = test::MakeMetricProject(f);
+    p.hull->LetDisplacement(10000);  // tonnes
+    c.change(*p.hull);
+    p.ittc78Expansion->LetHullHydrodynamicType(1);
+    p.resistance->LetHullDragITTC78ExpansionEnabled(c.formFactorSwitch);
+    p.ittc78Expansion->LetHullFormFactor(1.15);
+    EstimateWindow window;
+    window.Load();
+    EstimateCorrelationAllowance(window, *p.ittc78Expansion, *p.resistance, *p.hull);
+    EXPECT_EQ(NotesWithoutValue(window), c.notes);
+    if (c.notes.size() == 4) {
+      // What is there keeps its published value: 0.0004 for 10000 t, Keller at 400 ft.
+      const std::vector<std::string> shown = Column(window, EstimateWindow::kColShown);
+      EXPECT_EQ(shown[2], c.notes[2].empty() ? "0.000400" : "");
+      EXPECT_EQ(shown[1], c.notes[1].empty() ? Ca(0.00071 - 400 / 1400000.0) : "");
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
+#include "prediction/EstimateWindowTexts.h"
 #include "prediction/HullEstimatesTestHull.h"
 #include "prediction/modEstimate.h"
 #include "support/TestServices.h"
@@ -17,13 +18,9 @@
 namespace varnel {
 namespace {
 
+using test::Column;
 using test::HullForm;
-
-std::vector<std::string> Column(EstimateWindow& w, int column) {
-  std::vector<std::string> texts;
-  for (int r = 0; r < w.dtbMethods.RowCount(); ++r) texts.push_back(w.dtbMethods.Cell(r, column).Text());
-  return texts;
-}
+using test::NotesWithoutValue;
 
 std::vector<std::string> Values(const std::vector<PopupListItem>& entries) {
   std::vector<std::string> texts;
@@ -87,15 +84,44 @@ TEST(HalfEntranceAngleEstimate, ThreeMethodsInDegrees) {
   }
 }
 
-TEST(HalfEntranceAngleEstimate, FungRowsAreZeroWithoutTheirInputs) {
+TEST(HalfEntranceAngleEstimate, WithoutAMaxSectionNoRowHasAValue) {
   test::ScopedTestServices services;
   HullForm f;
-  f.cx = 0;  // no maximum section: CP and CX are 0
+  f.cx = 0;  // no maximum section: CP and CX are missing
   ProjectObjects p = test::MakeMetricProject(f);
   EstimateWindow window;
   window.Load();
   EstimateHalfEntranceAngle(window, *p.hull);
-  EXPECT_EQ(Column(window, EstimateWindow::kColCoefText), (std::vector<std::string>{"0.00", "0.00", "0.00"}));
+  EXPECT_EQ(Column(window, EstimateWindow::kColShown), (std::vector<std::string>{"", "", ""}));
+  const std::string missing = "Not computed: missing Max section area.";
+  EXPECT_EQ(NotesWithoutValue(window), (std::vector<std::string>{missing, missing, missing}));
+}
+
+// Holtrop's half angle where its regression has no value: CP at 0.25 or
+// below, CW at 1 or above. The row names the value; Fung's rows are there.
+TEST(HalfEntranceAngleEstimate, HoltropNamesTheValueOutsideIt) {
+  struct Case {
+    double cb, cx, cw;
+    const char* note;
+  };
+  for (const Case& c : {Case{0.24, 1.0, 0.75, "Not computed: Cp 0.240 is outside the method."},
+                        Case{0.25, 1.0, 0.75, "Not computed: Cp 0.250 is outside the method."},
+                        Case{0.6, 0.97, 1.0, "Not computed: Cw 1.000 is outside the method."}}) {
+    SCOPED_TRACE(c.note);
+    test::ScopedTestServices services;
+    HullForm f;
+    f.cb = c.cb, f.cx = c.cx, f.cw = c.cw, f.beamAtTransom = 8;
+    ProjectObjects p = test::MakeMetricProject(f);
+    EstimateWindow window;
+    window.Load();
+    EstimateHalfEntranceAngle(window, *p.hull);
+    EXPECT_EQ(Column(window, EstimateWindow::kColShown),
+              (std::vector<std::string>{"", FormatNumber(FungHsts(f), "0.00"), FormatNumber(FungCrts(f), "0.00")}));
+    EXPECT_EQ(NotesWithoutValue(window), (std::vector<std::string>{c.note, "", ""}));
+    // Opened, it offers Fung (HSTS) first.
+    window.Activate();
+    EXPECT_EQ(window.dtbMethods.CurCell().Row(), 1);
+  }
 }
 
 // ---- Waterplane ----
@@ -121,6 +147,24 @@ TEST(WaterplaneEstimate, FiveMethodsAsCoefficientAndArea) {
   EXPECT_TRUE(window.stbEstimate.Panel(EstimateWindow::kPanelShowAsCoefs).Enabled);
 }
 
+// Without a maximum section there is no CP: only Doust's row, on CB, has a value.
+TEST(WaterplaneEstimate, WithoutAMaxSectionOnlyTheBlockRowHasAValue) {
+  test::ScopedTestServices services;
+  HullForm f;
+  f.cb = 0.55;
+  ProjectObjects p = test::MakeMetricProject(f);
+  p.hull->LetAreaSectMax(0);
+  EstimateWindow window;
+  window.Load();
+  EstimateWaterplaneArea(window, *p.hull);
+  EXPECT_EQ(Column(window, EstimateWindow::kColCoefText),
+            (std::vector<std::string>{"", "", "", "", FormatNumber(0.967059 * std::pow(0.55, 0.52085), "0.000")}));
+  const std::string missing = "Not computed: missing Max section area.";
+  EXPECT_EQ(NotesWithoutValue(window), (std::vector<std::string>{missing, missing, missing, missing, ""}));
+  window.Activate();
+  EXPECT_EQ(window.dtbMethods.CurCell().Row(), 4);
+}
+
 // ---- Centres of buoyancy and flotation ----
 
 TEST(CentreEstimates, LcbListFromSixPercentAftToSixForward) {
@@ -139,6 +183,18 @@ TEST(CentreEstimates, LcbListFromSixPercentAftToSixForward) {
   EstimateLCBPosition(entries, *p.hull);
   EXPECT_EQ(Values(entries), (std::vector<std::string>{"44.000", "46.000", "48.000", "50.000", "52.000",
                                                        "54.000", "56.000"}));
+
+  // Without a waterline length no position can be stored, in either form.
+  p.hull->LetLengthWL(0);
+  std::vector<std::string> noValue;
+  for (const std::string& label : labels) noValue.push_back(label + " ---");
+  for (const bool on : {true, false}) {
+    CoefsSetting coefs(on);
+    EstimateLCBPosition(entries, *p.hull);
+    EXPECT_EQ(Labels(entries), noValue) << "coefficients " << on;
+    EXPECT_EQ(Values(entries), std::vector<std::string>(7, "")) << "coefficients " << on;
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 TEST(CentreEstimates, LcfFromWaterplaneAndTransom) {
@@ -159,9 +215,11 @@ TEST(CentreEstimates, LcfFromWaterplaneAndTransom) {
   EstimateLCFPosition(entries, *p.hull);
   EXPECT_EQ(entries[0].Value, FormatNumber(ratio * f.L, "0.000"));
 
-  p.hull->LetAreaWaterplane(0);  // without a waterplane: 0
+  p.hull->LetAreaWaterplane(0);  // without a waterplane: no value
   EstimateLCFPosition(entries, *p.hull);
-  EXPECT_EQ(entries[0].Value, "0.000");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].Label, "Average ---");
+  EXPECT_EQ(entries[0].Value, "");
 }
 
 // ---- Maximum section ----
@@ -184,6 +242,13 @@ void PrintTo(const SectionCase& c, std::ostream* os) { *os << "CB " << c.cb << "
 
 class MaxSectionEstimate : public ::testing::TestWithParam<SectionCase> {};
 
+// The design speed, in knots, of the length Froude number `fn` for the
+// waterline length `lengthM`, and back.
+constexpr double kKnot = 1852.0 / 3600.0;  // m/s
+constexpr double kGravity = 9.80665;       // m/s2
+double KnotsOfFroude(double fn, double lengthM) { return fn * std::sqrt(kGravity * lengthM) / kKnot; }
+double FroudeOfKnots(double knots, double lengthM) { return knots * kKnot / std::sqrt(kGravity * lengthM); }
+
 TEST_P(MaxSectionEstimate, ThreeEntriesLimitedTo0999) {
   test::ScopedTestServices services;
   HullForm f;
@@ -191,10 +256,13 @@ TEST_P(MaxSectionEstimate, ThreeEntriesLimitedTo0999) {
   ProjectObjects p = test::MakeMetricProject(f);
   p.speedPerformance->LetCount(3);
   p.speedPerformance->LetDesignSpeedIndex(1);
-  p.speedPerformance->LetCoefFroudeLength(GetParam().fn, 1);
+  const double knots = KnotsOfFroude(GetParam().fn, f.L);
+  p.speedPerformance->LetSpeed(knots, 1, 0);
+  // A Froude number left in the results by an earlier check is not read.
+  p.speedPerformance->LetCoefFroudeLength(0.3, 1);
   const double cb = GetParam().cb, m = f.L / std::cbrt(f.Volume());
   const auto limit = [](double cx) { return std::min(cx, 0.999); };
-  const std::vector<double> cx{limit(1 / (1 + std::pow(1 - cb, 3.5))), limit(cb / LaneFroude(GetParam().fn)),
+  const std::vector<double> cx{limit(1 / (1 + std::pow(1 - cb, 3.5))), limit(cb / LaneFroude(FroudeOfKnots(knots, f.L))),
                                limit(cb / LaneSlenderness(m))};
   std::vector<PopupListItem> entries;
   {
@@ -210,11 +278,12 @@ TEST_P(MaxSectionEstimate, ThreeEntriesLimitedTo0999) {
                                                        Area(cx[2] * f.B * f.T)}));
 }
 
-// FN below 0.1 and above 0.56 taken at the limits; 0.34 on the first cubic;
-// CB 0.999 limited to 0.999.
+// FN below 0.1 and above 0.56 taken at the limits; either side of 0.34,
+// where the cubics meet; CB 0.999 limited to 0.999.
 INSTANTIATE_TEST_SUITE_P(Cases, MaxSectionEstimate,
-                         ::testing::Values(SectionCase{0.6, 0.05}, SectionCase{0.6, 0.7}, SectionCase{0.6, 0.34},
-                                           SectionCase{0.55, 0.45}, SectionCase{0.999, 0.2}));
+                         ::testing::Values(SectionCase{0.6, 0.05}, SectionCase{0.6, 0.7}, SectionCase{0.6, 0.3399},
+                                           SectionCase{0.6, 0.3401}, SectionCase{0.55, 0.45},
+                                           SectionCase{0.999, 0.2}));
 
 TEST(MaxSectionLanes, FroudeLimitsAndTheJoinOfTheCubics) {
   EXPECT_NEAR(LaneFroude(0.05), 0.88, 0.005);
@@ -223,29 +292,62 @@ TEST(MaxSectionLanes, FroudeLimitsAndTheJoinOfTheCubics) {
   EXPECT_NEAR(LaneFroude(0.34) - second, 0.001, 0.0005);
 }
 
-TEST(MaxSectionLanes, WithoutDisplacementTypicalIsHalfAndLanesZero) {
+// Every entry is formed from CB: without a displacement none has a value.
+TEST(MaxSectionLanes, WithoutDisplacementNoEntryHasAValue) {
   test::ScopedTestServices services;
-  CoefsSetting coefs(true);
   ProjectObjects p = test::MakeMetricProject(HullForm{});
   p.hull->LetDisplacement(0);
   p.speedPerformance->LetCount(1);
   p.speedPerformance->LetDesignSpeedIndex(0);
-  p.speedPerformance->LetCoefFroudeLength(0.3, 0);
-  std::vector<PopupListItem> entries;
-  EstimateMaxSectionArea(entries, *p.hull, *p.speedPerformance);
-  EXPECT_EQ(Values(entries), (std::vector<std::string>{"0.500", "0.000", "0.000"}));
+  p.speedPerformance->LetSpeed(16, 0, 0);
+  for (const bool on : {true, false}) {
+    CoefsSetting coefs(on);
+    std::vector<PopupListItem> entries;
+    EstimateMaxSectionArea(entries, *p.hull, *p.speedPerformance);
+    EXPECT_EQ(Values(entries), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(Labels(entries), (std::vector<std::string>{"Typical large ship ---", "Design lane [FN] ---",
+                                                         "Design lane [CVOL] ---"}));
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
-// No design speed to read (an index past the list, or no speed at all): that
-// entry shows "---" and has no value (picking it stores nothing), the others
-// are listed as usual, and no error is raised.
+// CB of 1 or more: the typical ship's section has no value; the lanes keep theirs.
+TEST(MaxSectionLanes, ABlockCoefficientOfOneGivesNoTypicalSection) {
+  test::ScopedTestServices services;
+  CoefsSetting coefs(true);
+  HullForm f;
+  f.cb = 1.05;
+  ProjectObjects p = test::MakeMetricProject(f);
+  p.speedPerformance->LetCount(1);
+  p.speedPerformance->LetDesignSpeedIndex(0);
+  p.speedPerformance->LetSpeed(16, 0, 0);
+  std::vector<PopupListItem> entries;
+  EstimateMaxSectionArea(entries, *p.hull, *p.speedPerformance);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].Label, "Typical large ship ---");
+  EXPECT_EQ(entries[0].Value, "");
+  EXPECT_EQ(entries[1].Value, FormatNumber(std::min(1.05 / LaneFroude(FroudeOfKnots(16, f.L)), 0.999), "0.000"));
+  EXPECT_EQ(entries[2].Value,
+            FormatNumber(std::min(1.05 / LaneSlenderness(f.L / std::cbrt(f.Volume())), 0.999), "0.000"));
+}
+
+// No design speed to take the Froude number from (an index past the list,
+// no speed at all, or a speed of 0): that entry shows "---" and has no value
+// (picking it stores nothing), the others are listed as usual, and no error
+// is raised.
 TEST(MaxSectionLanes, WithoutADesignSpeedTheFroudeLaneHasNoValue) {
   test::ScopedTestServices services;
   CoefsSetting coefs(true);
   ProjectObjects p = test::MakeMetricProject(HullForm{});
-  for (const int16_t count : {int16_t{1}, int16_t{0}}) {
+  // The index past the list, no speed at all, a design speed of 0.
+  for (const int16_t count : {int16_t{1}, int16_t{0}, int16_t{2}}) {
     p.speedPerformance->LetCount(count);
-    p.speedPerformance->LetDesignSpeedIndex(count == 0 ? -1 : 7);
+    p.speedPerformance->LetDesignSpeedIndex(count == 0 ? -1 : count == 1 ? 7 : 1);
+    if (count == 2) {
+      p.speedPerformance->LetSpeed(12, 0, 0);
+      p.speedPerformance->LetSpeed(0, 1, 0);
+      p.speedPerformance->LetCoefFroudeLength(0.3, 1);
+    }
     std::vector<PopupListItem> entries;
     EstimateMaxSectionArea(entries, *p.hull, *p.speedPerformance);
     ASSERT_EQ(entries.size(), 3u);

@@ -2,6 +2,7 @@
 // evaluated by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -22,6 +23,9 @@ struct Row {
   int32_t help;
   int32_t check;
   std::function<double(const HullForm&)> area;  // m2
+  // The hull entries the formula and its CS = S / sqrt(VOL L) take: L
+  // length, B beam, T draft, D displacement, X maximum section, W waterplane.
+  const char* takes;
 };
 
 double Pow23(double v) { return std::pow(v, 2.0 / 3.0); }
@@ -29,33 +33,34 @@ double Pow23(double v) { return std::pow(v, 2.0 / 3.0); }
 // The fifteen methods in their order, S in square metres.
 const std::array<Row, 15>& Methods() {
   static const std::array<Row, 15> rows{{
-      {"Denny", 1272, -1, [](const HullForm& f) { return f.L * f.T + f.Volume() / f.T; }},
-      {"Swift", 1283, 22, [](const HullForm& f) { return 1.667 * f.L * f.T + 1.047 * f.Volume() / f.T; }},
+      // Denny and Mumford's estimate.
+      {"Denny", 1272, -1, [](const HullForm& f) { return 1.7 * f.L * f.T + f.Volume() / f.T; }, "LTD"},
+      {"Swift", 1283, 22, [](const HullForm& f) { return 1.667 * f.L * f.T + 1.047 * f.Volume() / f.T; }, "LTD"},
       {"MARAD", 1281, 16,
        [](const HullForm& f) {
          const double bt = f.B / f.T, cb = f.cb / 0.962, lb = 0.962 * f.L / f.B;
          const double cs = 3.15757 - 0.54846 * bt + 0.092 * bt * bt - (0.4189 - 0.588 * bt + 0.0816 * bt * bt) * cb -
                            (0.008414 - 0.0023 * bt + 0.0004888 * bt * bt) * lb + 0.002666 * cb * lb;
          return cs * std::sqrt(0.962 * f.L * f.Volume());
-       }},
+       }, "LBTD"},
       {"BSRA Series (Full)", 1263, 4,
        [](const HullForm& f) {
          return Pow23(f.Volume()) *
                 (3.371 + 0.296 * 0.9726 * f.L / f.B + 0.437 * f.B / f.T - 0.599 * f.cb / 0.9726);
-       }},
+       }, "LBTD"},
       {"Series 60", 1291, 20,
        [](const HullForm& f) {
          return Pow23(f.Volume()) *
                 (3.432 + 0.305 * 0.9835 * f.L / f.B + 0.443 * f.B / f.T - 0.643 * f.cb / 0.9835);
-       }},
+       }, "LBTD"},
       {"SSPA cargo", 1299, 21,
        [](const HullForm& f) {
          const double cb = f.cb / 0.97, c = cb < 0.65 ? 0.515 : 0.55;
          return Pow23(f.Volume()) *
                 (3.85945 + c * f.L / std::cbrt(f.Volume()) - 1.05 * cb - 0.018 * f.B / f.T);
-       }},
+       }, "LBTD"},
       {"Oortmersen", 1287, 19,
-       [](const HullForm& f) { return 3.223 * Pow23(f.Volume()) + 0.5402 * 0.97 * f.L * std::cbrt(f.Volume()); }},
+       [](const HullForm& f) { return 3.223 * Pow23(f.Volume()) + 0.5402 * 0.97 * f.L * std::cbrt(f.Volume()); }, "LD"},
       {"Holtrop", 1151, 0,
        [](const HullForm& f) {
          const double x = 0.453 + 0.4425 * f.cb - 0.2862 * f.cx - 0.003467 * f.B / f.T + 0.3696 * f.cw;
@@ -63,37 +68,37 @@ const std::array<Row, 15>& Methods() {
                     (0.615989 * x + 0.111439 * f.cx * f.cx * f.cx + 0.000571111 * 10 * f.sternShapeFactor +
                      0.245357 * x / f.cx) +
                 3.45538 * f.transomArea + f.bulbArea * (1.4660538 + 0.5839497 / f.cx) / f.cb;
-       }},
+       }, "LBTDXW"},
       {"Hamburg EWB Series", 1212, 14,
        [](const HullForm& f) {
          return std::sqrt(f.Volume() * f.L) * (2.46 + f.B / f.T * (0.08 + 0.1 * f.B / f.L));
-       }},
+       }, "LBTD"},
       {"Jin 1980", 1279, 15,
        [](const HullForm& f) {
          const double bt = f.B / f.T, cp = f.Cp();
          return std::sqrt(f.Volume() * f.L) *
                 (6.6912 - 6.674188 * std::sqrt(bt * cp) + 2.8909 * bt * cp -
                  0.1155977 * f.cb * std::pow(bt * cp, 2.5) - 0.1590808 * f.cb);
-       }},
+       }, "LBTDX"},
       {"Mercier", 1282, 17,
        [](const HullForm& f) {
          const double bt = f.B / f.T;
          return 2.262 * Pow23(f.Volume()) * std::sqrt(f.L / std::cbrt(f.Volume())) *
                 (1 + 0.046 * bt + 0.00287 * bt * bt);
-       }},
-      {"DeGroot RB", 1266, 7, [](const HullForm& f) { return 2.75 * std::sqrt(f.Volume() * f.L); }},
+       }, "LBTD"},
+      {"DeGroot RB", 1266, 7, [](const HullForm& f) { return 2.75 * std::sqrt(f.Volume() * f.L); }, "LD"},
       {"NTUA Series", 1286, 18,
        [](const HullForm& f) {
          const double bt = f.B / f.T, m = f.L / std::cbrt(f.Volume());
          return Pow23(f.Volume()) * (2.400678 + 0.68926 * m + 0.002326 * bt * m * m + 0.002326 * bt * bt * bt -
                                      0.00012 * std::pow(bt, 5) - 0.01838 * m * m);
-       }},
+       }, "LBTD"},
       {"Delft 1", 1267, 9,
-       [](const HullForm& f) { return std::sqrt(f.Volume() * f.L) * (1.97 + 0.171 * f.B / f.T); }},
+       [](const HullForm& f) { return std::sqrt(f.Volume() * f.L) * (1.97 + 0.171 * f.B / f.T); }, "LBTD"},
       {"Delft 23", 1271, 13,
        [](const HullForm& f) {
          return std::sqrt(f.Volume() * f.L) * (1.97 + 0.171 * f.B / f.T) * std::cbrt(0.65 / f.cx);
-       }},
+       }, "LBTDX"},
   }};
   return rows;
 }
@@ -168,8 +173,10 @@ TEST(WettedSurfaceRows, HundredMetreShipExamples) {
   EstimateWindow window;
   window.Load();
   EstimateWettedSurface(window, *p.hull);
-  EXPECT_EQ(Cell(window, 0, EstimateWindow::kColDimText), "2500.0");
-  EXPECT_EQ(Cell(window, 0, EstimateWindow::kColCoefText), "2.500");
+  const double denny = 1.7 * 100 * 5 + 10000.0 / 5;  // Denny and Mumford: 1.7 L T + VOL / T
+  EXPECT_EQ(Cell(window, 0, EstimateWindow::kColDimText), FormatNumber(denny, "0.0"));
+  EXPECT_EQ(Cell(window, 0, EstimateWindow::kColCoefText), FormatNumber(denny / std::sqrt(10000.0 * 100), "0.000"));
+  EXPECT_EQ(Cell(window, 0, EstimateWindow::kColDimText), "2850.0");
   EXPECT_EQ(Cell(window, 11, EstimateWindow::kColDimText), "2750.0");
   EXPECT_EQ(Cell(window, 11, EstimateWindow::kColCoefText), "2.750");
   EXPECT_EQ(Cell(window, 13, EstimateWindow::kColDimText), "2483.0");
@@ -183,21 +190,73 @@ TEST(WettedSurfaceRows, HundredMetreShipExamples) {
   EXPECT_EQ(Cell(feet, 11, EstimateWindow::kColCoefText), "2.750");
 }
 
-TEST(WettedSurfaceRows, WithoutDisplacementEveryRowIsZero) {
+// A hull entry missing (0): every row whose formula takes it is listed
+// without a value and its note names the entry by its caption in the hull
+// table; the other rows keep their values. The window opens on the first
+// row that offers a value, or on row 0 when none does.
+TEST(WettedSurfaceRows, AMissingEntryStopsTheRowsThatTakeIt) {
+  struct Case {
+    char entry;  // as Row::takes names it
+    const char* caption;
+    std::function<void(ProjectObjects&)> remove;
+  };
+  const Case cases[] = {
+      {'L', "Length on WL", [](ProjectObjects& p) { p.hull->LetLengthWL(0); }},
+      {'B', "Max beam on WL", [](ProjectObjects& p) { p.hull->LetBeamWLMax(0); }},
+      {'T', "Max molded draft", [](ProjectObjects& p) { p.hull->LetDraftSubmergedMax(0); }},
+      {'D', "Displacement", [](ProjectObjects& p) { p.hull->LetDisplacement(0); }},
+      {'D', "Water density", [](ProjectObjects& p) { p.waterProperties->LetDensity(0); }},
+      {'X', "Max section area", [](ProjectObjects& p) { p.hull->LetAreaSectMax(0); }},
+      {'W', "Waterplane area", [](ProjectObjects& p) { p.hull->LetAreaWaterplane(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    test::ScopedTestServices services;
+    const HullForm f;
+    ProjectObjects p = test::MakeMetricProject(f);
+    c.remove(p);
+    EstimateWindow window;
+    window.Load();
+    EstimateWettedSurface(window, *p.hull);
+    ASSERT_EQ(window.dtbMethods.RowCount(), 15);
+    int firstWithValue = -1;
+    for (int r = 0; r < 15; ++r) {
+      const Row& m = Methods()[static_cast<size_t>(r)];
+      SCOPED_TRACE(m.label);
+      const bool takesIt = std::string(m.takes).find(c.entry) != std::string::npos;
+      EXPECT_EQ(Cell(window, r, EstimateWindow::kColLabel), m.label);
+      EXPECT_EQ(window.MethodComputed(static_cast<int16_t>(r)), !takesIt);
+      EXPECT_EQ(Cell(window, r, EstimateWindow::kColDimText), takesIt ? "" : FormatNumber(m.area(f), "0.0"));
+      if (!takesIt && firstWithValue < 0) firstWithValue = r;
+    }
+    window.Activate();
+    EXPECT_EQ(window.dtbMethods.CurCell().Row(), std::max(firstWithValue, 0));
+    for (int r = 0; r < 15; ++r) {
+      if (window.MethodComputed(static_cast<int16_t>(r))) continue;
+      window.dtbMethods.CurCell().LetRow(r);
+      EXPECT_EQ(window.NotesCaption(), std::string("Not computed: missing ") + c.caption + ".")
+          << Methods()[static_cast<size_t>(r)].label;
+    }
+    EXPECT_TRUE(services.errors.errors.empty());
+  }
+}
+
+// Two entries missing: the note names both, in the order of the hull table.
+TEST(WettedSurfaceRows, TheNoteNamesEveryMissingEntry) {
   test::ScopedTestServices services;
   ProjectObjects p = test::MakeMetricProject(HullForm{});
   p.hull->LetDisplacement(0);
+  p.hull->LetBeamWLMax(0);
   EstimateWindow window;
   window.Load();
   EstimateWettedSurface(window, *p.hull);
-  ASSERT_EQ(window.dtbMethods.RowCount(), 15);
-  for (int r = 0; r < 15; ++r) {
-    SCOPED_TRACE(Methods()[static_cast<size_t>(r)].label);
-    EXPECT_EQ(Cell(window, r, EstimateWindow::kColLabel), Methods()[static_cast<size_t>(r)].label);
-    EXPECT_EQ(Cell(window, r, EstimateWindow::kColDimText), "0.0");
-    EXPECT_EQ(Cell(window, r, EstimateWindow::kColCoefText), "0.000");
-    EXPECT_TRUE(window.MethodComputed(static_cast<int16_t>(r)));
-  }
+  window.Activate();
+  EXPECT_EQ(window.dtbMethods.CurCell().Row(), 0);
+  EXPECT_EQ(window.NotesCaption(), "Not computed: missing Displacement.");
+  window.dtbMethods.CurCell().LetRow(2);  // MARAD
+  EXPECT_EQ(window.NotesCaption(), "Not computed: missing Max beam on WL, Displacement.");
+  window.PanelClick(EstimateWindow::kPanelOK);
+  EXPECT_FALSE(window.Unloaded());
 }
 
 // A hull linked to no water cannot give its volume: the handler is asked

@@ -74,6 +74,36 @@ TEST_F(EstimateWindowTest, OpeningDescribesTheFirstMethod) {
   EXPECT_EQ(window.NotesCaption(), "Watch for notes here...");
 }
 
+// Rows without a value are passed over on opening; selected, such a row
+// shows its method's check and, in the notes, why it has no value.
+TEST_F(EstimateWindowTest, OpeningSelectsTheFirstMethodWithAValue) {
+  window.Load();
+  window.SetMethodCount(3);
+  window.SetMethodRowNotComputed(0, "Holtrop [ITTC57]", 1151, 0, "Not computed: missing Displacement.");
+  window.SetMethodRow(1, "Kostov", "1.180", "", 1220, 3);
+  window.SetMethodRowNotComputed(2, "Granville", 1274, -1, "Not computed: missing Displacement.");
+  window.Activate();
+  EXPECT_EQ(window.dtbMethods.CurCell().Row(), 1);
+  EXPECT_EQ(checkedIds, (std::vector<int32_t>{3}));
+  EXPECT_EQ(window.NotesCaption(), "note 3");
+  window.dtbMethods.CurCell().LetRow(0);
+  EXPECT_EQ(checkedIds, (std::vector<int32_t>{3, 0}));
+  EXPECT_EQ(window.dtbParams.Cell(0, 0).Text(), "L/B");
+  EXPECT_EQ(window.NotesCaption(), "Not computed: missing Displacement.");
+
+  // No row with a value: row 0, with its note.
+  EstimateWindow none;
+  none.Load();
+  none.SetMethodCount(2);
+  none.SetMethodRowNotComputed(0, "Denny", 1272, -1, "Not computed: missing Displacement.");
+  none.SetMethodRowNotComputed(1, "Swift", 1283, 22, "Not computed: missing Max molded draft.");
+  none.Activate();
+  EXPECT_EQ(none.dtbMethods.CurCell().Row(), 0);
+  EXPECT_EQ(none.NotesCaption(), "Not computed: missing Displacement.");
+  none.PanelClick(EstimateWindow::kPanelOK);
+  EXPECT_FALSE(none.Unloaded());
+}
+
 TEST_F(EstimateWindowTest, OkReturnsTheValueInTheFormShown) {
   for (const bool coefs : {true, false}) {
     EstimateWindow w;

@@ -47,6 +47,8 @@ struct EstimateWindowOnScreen : ::testing::Test {
     LetShowAsCoefs(false);
   }
 
+  // Denny and Mumford's estimate of the wetted surface, m2.
+  double Denny() const { return 1.7 * form.L * form.T + form.Volume() / form.T; }
   static QString Text(const GridView& view, int row, int column) {
     return view.model()->data(view.model()->index(row, column)).toString();
   }
@@ -57,7 +59,7 @@ struct EstimateWindowOnScreen : ::testing::Test {
 };
 
 TEST_F(EstimateWindowOnScreen, OkReturnsTheSelectedMethodsArea) {
-  const double denny = form.L * form.T + form.Volume() / form.T;
+  const double denny = Denny();
   const double swift = 1.667 * form.L * form.T + 1.047 * form.Volume() / form.T;
   QString firstLabel, firstValue, notes;
   bool paramsFilled = false;
@@ -92,17 +94,14 @@ TEST_F(EstimateWindowOnScreen, CoefficientToggleThenOkReturnsTheCoefficient) {
     EXPECT_TRUE(toggle->isEnabled());
     toggle->click();
     EXPECT_TRUE(toggle->isChecked());
-    EXPECT_EQ(Text(w.Methods(), 0, 1), QString::fromStdString(FormatNumber(
-                                           (form.L * form.T + form.Volume() / form.T) /
-                                               std::sqrt(form.Volume() * form.L),
-                                           "0.000")));
+    EXPECT_EQ(Text(w.Methods(), 0, 1),
+              QString::fromStdString(FormatNumber(Denny() / std::sqrt(form.Volume() * form.L), "0.000")));
     QTest::keyClick(&w.Methods(), Qt::Key_Return);
   });
   ShowEstimateWindow(window);
   EXPECT_TRUE(ShowAsCoefs());
   EXPECT_EQ(EstimateDialogResult(), kEstimateOK);
-  EXPECT_NEAR(EstimateDialogValue(),
-              (form.L * form.T + form.Volume() / form.T) / std::sqrt(form.Volume() * form.L), 0.0005);
+  EXPECT_NEAR(EstimateDialogValue(), Denny() / std::sqrt(form.Volume() * form.L), 0.0005);
 }
 
 TEST_F(EstimateWindowOnScreen, EscapeAndClosingAreCancel) {
