@@ -75,8 +75,10 @@ std::string MissingInputsNote(const clsMVHull& hull, EstimateInputs inputs) {
       {kInputWaterplaneArea, &clsMVHull::AreaWaterplane, &clsMVHull::AreaWaterplaneFieldName},
   };
   std::vector<std::string> missing;
-  for (const auto& entry : kHullEntries)
-    if ((inputs & entry.input) && !((hull.*entry.value)(-1) > 0)) missing.push_back(CaptionOf((hull.*entry.fieldName)()));
+  for (const auto& entry : kHullEntries) {
+    if ((inputs & entry.input) && !((hull.*entry.value)(-1) > 0))
+      missing.push_back(CaptionOf((hull.*entry.fieldName)()));
+  }
   // The displaced volume also takes the density of the water, an entry of
   // the condition: without it a displacement gives no volume.
   if ((inputs & kInputWaterDensity) && hull.Displacement() > 0 && !(hull.DisplacementVolume() > 0))
@@ -98,7 +100,8 @@ void EstimateRowWriter::Row(int16_t row, const EstimateMethod& method,
     std::string missing = MissingInputsNote(hull_, method.inputs);
     const EstimateTexts texts = missing.empty() ? compute() : EstimateTexts::NoValue(std::move(missing));
     if (texts.noValue)
-      window_.SetMethodRowNotComputed(row, method.label, method.helpContextId, method.methodCheckId, texts.note);
+      window_.SetMethodRowNotComputed(row, method.label, method.helpContextId, method.methodCheckId,
+                                      texts.note);
     else
       window_.SetMethodRow(row, method.label, texts.coefText, texts.dimText, method.helpContextId,
                            method.methodCheckId);

@@ -26,7 +26,9 @@ constexpr int32_t kMetric = 1;
 constexpr const char* kAllowanceFormat = "0.000000";
 constexpr const char* kFormFactorFormat = "0.000";
 
-EstimateTexts OneForm(double value, const char* format) { return EstimateTexts::Value(FormatNumber(value, format)); }
+EstimateTexts OneForm(double value, const char* format) {
+  return EstimateTexts::Value(FormatNumber(value, format));
+}
 
 // ---- Traditional correlation allowances, L in feet ----
 
@@ -191,7 +193,8 @@ void EstimateFormFactor(EstimateWindow& window, clsMVHull& hull, clsMVResistance
     if (const auto reach = HoltropRunOutOfReach(f.cp, f.lcb, true))
       return EstimateTexts::NoValue(OutsideMethodNote(*reach));
     // 1 - CP + A, raised to a negative power, is not above 0 from CP = 16/15 on.
-    if (!(1.0 - f.cp + HoltropFullHullTerm(f.cp) > 0)) return EstimateTexts::NoValue(OutsideMethodNote({"Cp", f.cp}));
+    if (!(1.0 - f.cp + HoltropFullHullTerm(f.cp) > 0))
+      return EstimateTexts::NoValue(OutsideMethodNote({"Cp", f.cp}));
     return FormFactorRow(CalcHoltropFormFactor, hull);
   });
   rows.Row(s + 1, {"MARIN [Grigson]", 1355, -1, kMarinInputs},
@@ -200,7 +203,8 @@ void EstimateFormFactor(EstimateWindow& window, clsMVHull& hull, clsMVResistance
            [&] { return FormFactorRow(CalcKostovFormFactor, hull); });
   rows.Row(s + 3, {"Hamburg EWB Series", 1212, 14, kInputCb | kInputCp},
            [&] { return FormFactorRow(CalcHamburgEWBFormFactor, hull); });
-  rows.Row(s + 4, {"BSRA Series", 1263, -1, kInputCb}, [&] { return FormFactorRow(CalcBSRASeriesFormFactor, hull); });
+  rows.Row(s + 4, {"BSRA Series", 1263, -1, kInputCb},
+           [&] { return FormFactorRow(CalcBSRASeriesFormFactor, hull); });
   rows.Row(s + 5, {"Granville", 1274, -1, kInputCb}, [&] { return OneForm(Granville(f), kFormFactorFormat); });
 }
 

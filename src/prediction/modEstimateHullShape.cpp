@@ -41,8 +41,8 @@ double FungCrts(const EntranceData& e) {
          26.5287 / e.cp - 24.8166 * e.cx - 16.2033 / e.cx + 2.6398 * e.btbx - 49.657 * e.x;
 }
 
-// The inputs of the half-entrance-angle regressions: L/VOL^(1/3), L/B, B/T,
-// CP, CX and LCB/L (Holtrop's takes CW for B/T and CX).
+// The inputs of the half-entrance-angle regressions: Fung's take L/VOL^(1/3),
+// L/B, B/T, CP, CX and LCB/L; Holtrop's L/VOL^(1/3), L/B, CP, CW and LCB/L.
 constexpr EstimateInputs kFungInputs = kInputSlenderness | kInputRatios | kInputCp | kInputCx | kInputLcbRatio;
 constexpr EstimateInputs kHoltropEntranceInputs = kInputSlenderness | kInputCp | kInputCw | kInputLcbRatio;
 
@@ -187,10 +187,12 @@ void EstimateMaxSectionArea(std::vector<PopupListItem>& entries, clsMVHull& hull
     const double cx = std::min(coefficient(), 0.999);
     return coefs ? FormatNumber(cx, kCoefFormat) : FormatNumber(hull.GetMaxSectionAreaFromCx(cx), areaFormat);
   };
-  list.Entry("Typical large ship", [&] { return text(cb < 1, [&] { return 1.0 / (1.0 + std::pow(1.0 - cb, 3.5)); }); });
+  list.Entry("Typical large ship",
+             [&] { return text(cb < 1, [&] { return 1.0 / (1.0 + std::pow(1.0 - cb, 3.5)); }); });
   list.Entry("Design lane [FN]",
              [&] { return text(fn.has_value(), [&] { return cb / DesignLanePrismaticFroude(*fn); }); });
-  list.Entry("Design lane [CVOL]", [&] { return text(m > 0, [&] { return cb / DesignLanePrismaticSlenderness(m); }); });
+  list.Entry("Design lane [CVOL]",
+             [&] { return text(m > 0, [&] { return cb / DesignLanePrismaticSlenderness(m); }); });
 }
 
 }  // namespace varnel
