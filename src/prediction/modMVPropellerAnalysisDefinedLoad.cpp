@@ -23,9 +23,13 @@ constexpr double kPitchRatioTolerance = 1e-12;
 constexpr double kRootWidth = 1e-9;
 constexpr double kLimitWidth = 1e-10;
 constexpr int kRootIterations = 100;
-constexpr int kBracketExpansions = 40;
-// The least first step away from the start, as a share of its RPM.
+constexpr int kBracketExpansions = 200;
+// The least first step away from the start and the largest of any step, as
+// shares of the RPM stepped from: steps that double from the first are
+// held short enough not to step over two roots at once (the RPM of a
+// curve's straight extension can meet the propeller's twice).
 constexpr double kLeastFirstStep = 1e-3;
+constexpr double kLargestStep = 0.05;
 
 // Raised out of the search after a failed series evaluation was recorded.
 struct SeriesEvaluationFailed {};
@@ -57,8 +61,9 @@ class DefinedLoadSearch {
     const double leastStep = kLeastFirstStep * a.engineRPM;
     if (std::abs(step) < leastStep) step = step < 0 ? -leastStep : leastStep;
     for (int expansion = 0; expansion < kBracketExpansions; ++expansion) {
-      double next = a.engineRPM + step;
-      if (!(next > 0)) next = a.engineRPM / 2;
+      const double largest = kLargestStep * a.engineRPM;
+      step = std::clamp(step, -largest, largest);
+      const double next = a.engineRPM + step;
       Trial b = At(next);
       if (b.limit != PitchLimit::kNone) {
         b = AtLimit(a, b);
