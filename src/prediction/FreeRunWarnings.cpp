@@ -95,7 +95,7 @@ std::string DefinedLoadParagraph(const FreeRunNotes& notes, const SpeedText& t) 
   std::vector<std::string> clauses;
   const auto onLimit = DefinedLoadRows(notes, [](const auto& r) { return r.pitchOnLimit; });
   if (!onLimit.empty()) {
-    clauses.push_back("the pitch it needs lies beyond the limits of the pitch at " +
+    clauses.push_back("the pitch it needs lies beyond the pitch limits of the sizing at " +
                       t.Speeds(onLimit, kRowOf) + ", where it is kept at " +
                       t.PitchRatioGroups(onLimit) +
                       " and the RPM is the one that delivers the required thrust with it");
@@ -125,7 +125,7 @@ std::string BestPitchOnRangeEndParagraph(const FreeRunNotes& notes, const SpeedT
 std::string FixedRPMNotHeldParagraph(const FreeRunNotes& notes, const SpeedText& t) {
   std::string text = "The fixed engine RPM is not held at " +
                      t.Speeds(notes.fixedRPMNotHeld, kRowOf) +
-                     ": the pitch it needs lies beyond the limits of the pitch. The pitch is "
+                     ": the pitch it needs lies beyond the pitch limits of the sizing. The pitch is "
                      "kept at " + t.PitchRatioGroups(notes.fixedRPMNotHeld) +
                      " and the RPM is the one that delivers the required thrust with it.";
   std::vector<std::string> outside;

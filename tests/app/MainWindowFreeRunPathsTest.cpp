@@ -6,13 +6,16 @@
 // independently here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ProgramWindowFixture.h"
+#include "core/VbFormat.h"
 #include "dataobjects/clsMVWaterProperties.h"
+#include "model/KTKQData.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectSet.h"
 #include "model/clsMVEngine.h"
@@ -174,7 +177,7 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondTheCurvePointsIsNamed) {
   EXPECT_EQ(w.location, "Defined engine load");
   EXPECT_EQ(w.message,
             "The defined engine load is not held at " + SpeedList(named) +
-                ": the pitch it needs lies beyond the limits of the pitch at " + SpeedList(held) +
+                ": the pitch it needs lies beyond the pitch limits of the sizing at " + SpeedList(held) +
                 ", where it is kept at P/D 0.45 (" + SpeedList(held) +
                 ") and the RPM is the one that delivers the required thrust with it. The brake "
                 "power lies beyond the points of the engine's defined-load curve at " +
@@ -214,7 +217,7 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondThePitchLimitHoldsThePitch) {
   const test::RecordedWarning& w = services.messages.warnings[0];
   EXPECT_EQ(w.location, "Defined engine load");
   EXPECT_EQ(w.message, "The defined engine load is not held at " + SpeedList(held) +
-                           ": the pitch it needs lies beyond the limits of the pitch at " +
+                           ": the pitch it needs lies beyond the pitch limits of the sizing at " +
                            SpeedList(held) + ", where it is kept at P/D 0.45 (" +
                            SpeedList(held) +
                            ") and the RPM is the one that delivers the required thrust with it.");
@@ -229,6 +232,70 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadWithoutACurveIsRefusedNamingTheCurve) 
   EXPECT_NE(w.location.find("Engine defined load curve required."), std::string::npos)
       << w.location;
   EXPECT_EQ(w.location.find("Design RPM missing"), std::string::npos) << w.location;
+}
+
+// The sample propeller's own coefficients, the B-series at its P/D, given
+// as KT-KQ data over J from `first` to `last` in steps of 0.05.
+void UseKTKQData(ProjectSet& set, double first, double last) {
+  set.objects.propulsion->LetPropulsorCalcType(clsMVPropulsion::kKTKQData);
+  set.objects.propulsion->LetKTKQFileIndex(1);
+  const clsMVPropeller& p = *set.objects.propeller;
+  KTKQData& data = set.referencePropeller.ktkq;
+  data = {};
+  data.pitchRatio = p.PitchMean(0) / p.Diameter(0);
+  set.referencePropeller.propeller->LetDescription("Sample propeller");
+  set.referencePropeller.propeller->LetBladeCount(p.BladeCount());
+  set.referencePropeller.propeller->LetExpAreaRatio(p.ExpAreaRatio());
+  for (double J = first;; J = std::min(J + 0.05, last)) {
+    double KT = 0, KQ = 0;
+    CalcBSeriesKT(KT, J, data.pitchRatio, p.ExpAreaRatio(), p.BladeCount());
+    CalcBSeriesKQ(KQ, J, data.pitchRatio, p.ExpAreaRatio(), p.BladeCount());
+    data.J.push_back(J);
+    data.KT.push_back(KT);
+    data.KQ.push_back(KQ);
+    if (J == last) break;
+  }
+}
+
+// KT-KQ data over the whole J range the propeller works in give no word;
+// data that begin above the J of the lowest speeds give one warning naming
+// those speeds and the data's J range.
+TEST_F(MainWindowFreeRunPaths, KTKQDataOutsideTheirJRangeAreNamed) {
+  CalculateChanged([](ProjectSet& set) { UseKTKQData(set, 0.1, 1.2); });
+  EXPECT_EQ(Warnings(), "");
+  ASSERT_EQ(Speeds().count(), 5);
+  std::vector<double> J;
+  for (int16_t i = 0; i < Speeds().count(); ++i) J.push_back(Speeds().CoefPropulsorJ(i));
+  std::vector<double> sorted = J;
+  std::sort(sorted.begin(), sorted.end());
+  // The data begin in the widest gap between the speeds' J.
+  size_t gap = 0;
+  for (size_t k = 1; k + 1 < sorted.size(); ++k) {
+    if (sorted[k + 1] - sorted[k] > sorted[gap + 1] - sorted[gap]) gap = k;
+  }
+  const double width = sorted[gap + 1] - sorted[gap];
+  ASSERT_GT(width, 0.002);
+  const double first = std::round((sorted[gap] + sorted[gap + 1]) / 2 * 1e4) / 1e4;
+  const double last = first + 0.6;
+
+  CalculateChanged([first, last](ProjectSet& set) { UseKTKQData(set, first, last); });
+  const clsMVSpeedPerformance& narrow = Speeds();
+  std::vector<int16_t> outside;
+  for (int16_t i = 0; i < narrow.count(); ++i) {
+    SCOPED_TRACE(narrow.SpeedFormatted(i));
+    const double at = narrow.CoefPropulsorJ(i);
+    EXPECT_NEAR(at, J[i], 0.25 * width);
+    if (at < first || at > last) outside.push_back(i);
+  }
+  ASSERT_EQ(outside.size(), gap + 1);
+  ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+  const test::RecordedWarning& w = services.messages.warnings[0];
+  EXPECT_EQ(w.kind, WarningKind::Warning);
+  EXPECT_EQ(w.location, "KT-KQ data");
+  EXPECT_EQ(w.message, "The advance coefficient lies outside the KT-KQ data's range of J " +
+                           FormatNumber(first, "0.00##") + "-" + FormatNumber(last, "0.00##") +
+                           " at " + SpeedList(outside) +
+                           ": KT and KQ there come from the straight extension of the data.");
 }
 
 struct VariableRPMCase {
