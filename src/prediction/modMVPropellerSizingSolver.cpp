@@ -33,10 +33,8 @@ constexpr double kBalanceTolerance = 0.01;
 // The start scan along the balance at a kept diameter: its pitch ratio
 // step, and the J solution of the balance at each pitch ratio.
 constexpr double kBalanceScanStep = 0.02;
-// Within the series' range the scan goes over the whole range, finer, so
-// that no maximum between its points is missed; an end of the range is the
-// optimum when the efficiency falls from it inwards.
-constexpr double kWholeRangeScanStep = 0.01;
+// An end of the range is the optimum when the efficiency falls from it
+// inwards, over this step of the pitch ratio.
 constexpr double kEndSlopeProbe = 1e-4;
 constexpr int kBalanceIterations = 30;
 constexpr double kBalanceJTolerance = 1e-6;  // share of J
@@ -264,7 +262,7 @@ class OptimumPropellerIteration {
     const double D = sized_.diameter;
     const double level = LoadCoefficient(sized_.rps) * J_ * J_;
     const double low = pitchRatioLow_, high = pitchRatioHigh_;
-    const int steps = std::max(1, static_cast<int>(std::ceil((high - low) / kWholeRangeScanStep)));
+    const int steps = std::max(1, static_cast<int>(std::ceil((high - low) / kBalanceScanStep)));
     double J = J_;
     double best = 0, bestPitchRatio = 0, bestJ = 0;
     int bestStep = -1;
