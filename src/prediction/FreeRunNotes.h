@@ -44,10 +44,6 @@ struct FreeRunNotes {
     return seriesPitchRatioLow < seriesPitchRatioHigh &&
            (pitchRatio < seriesPitchRatioLow || pitchRatio > seriesPitchRatioHigh);
   }
-  bool Empty() const {
-    return definedLoadNotHeld.empty() && bestPitchOnRangeEnd.empty() && fixedRPMNotHeld.empty() &&
-           fixedRPMPitchOutsideRange.empty() && beyondUserData.empty();
-  }
 };
 
 }  // namespace varnel

@@ -193,7 +193,6 @@ int32_t ControllablePitchStep(double& propulsorRPM, double& pitch, PitchStepOutc
   condition.pitchRatioHigh = 1.1 * in.pitchRatioMax;
   condition.JLimitFactor = in.JLimitFactor;
   condition.startRps = sized.rps;
-  condition.startPitch = sized.pitch;
   DefinedLoadPoint point;
   if (!SolveDefinedLoadPoint(point, condition, water, propulsion, propeller, series, engine)) {
     return kRPMFailed;
