@@ -5,8 +5,10 @@
 // every speed). Reported per prediction. Then the free run alone of a
 // 50-speed project with a controllable-pitch propeller of "Variable RPM"
 // (rate of rotation and pitch sized at every speed) beside the same
-// project's free run with the propeller taken as a fixed-pitch one; the
-// ratio of the two is printed.
+// project's free run with the propeller taken as a fixed-pitch one, and
+// the same project with "Defined load" (the engine RPM solved on the
+// engine's defined-load curve at every speed) beside "Variable RPM"; the
+// ratios are printed.
 #include <benchmark/benchmark.h>
 
 #include "BenchRatio.h"
@@ -125,25 +127,38 @@ void BM_PropulsionPredictionControllablePitch100Speeds(benchmark::State& state) 
 }
 BENCHMARK(BM_PropulsionPredictionControllablePitch100Speeds)->Unit(benchmark::kMillisecond);
 
-// ---- The free run of "Variable RPM" beside that of a fixed pitch ----
+// ---- The free runs of "Variable RPM" and "Defined load" beside that of a fixed pitch ----
 
 constexpr int16_t kFreeRunSpeeds = 50;
 
-// The controllable-pitch project with "Variable RPM", or the same project
-// with its propeller taken as a fixed-pitch one; its interaction
-// coefficients predicted once, so that only the free run is timed.
-varnel::ProjectObjects MakeFreeRunProject(bool variableRPM) {
+enum class FreeRunKind { kVariableRPM, kDefinedLoad, kFixedPitch };
+
+// The controllable-pitch project with "Variable RPM" or "Defined load" (a
+// defined-load curve of power with the cube of the RPM, 2000 hp at 2000
+// RPM, its points from 240 to 2400 RPM covering every speed's power), or
+// the same project with its propeller taken as a fixed-pitch one;
+// its interaction coefficients predicted once, so that only the free run
+// is timed.
+varnel::ProjectObjects MakeFreeRunProject(FreeRunKind kind) {
   using namespace varnel;
   ProjectObjects p = MakeProject(true, kFreeRunSpeeds);
-  p.propulsion->LetCPPMethod(1);
+  p.propulsion->LetCPPMethod(kind == FreeRunKind::kDefinedLoad ? 2 : 1);
   p.propulsion->LetEngineFileIndex(0);
-  if (!variableRPM) p.propeller->LetPropellerType(clsMVPropeller::kFPP);
+  if (kind == FreeRunKind::kFixedPitch) p.propeller->LetPropellerType(clsMVPropeller::kFPP);
+  clsMVEngine& e = *p.engine;
+  e.LetDefinedLoadCount(10);
+  for (int16_t i = 0; i < 10; ++i) {
+    const double rpm = 2400 - 240 * i;
+    e.LetDefinedLoadRPM(i, static_cast<int16_t>(rpm));
+    e.LetDefinedLoadPower(i, -1, 2000 * (rpm / 2000) * (rpm / 2000) * (rpm / 2000));
+    e.LetDefinedLoadFuelRate(i, -1, 0);
+  }
   return p;
 }
 
-void RunFreeRun(benchmark::State& state, bool variableRPM) {
+void RunFreeRun(benchmark::State& state, FreeRunKind kind) {
   using namespace varnel;
-  ProjectObjects p = MakeFreeRunProject(variableRPM);
+  ProjectObjects p = MakeFreeRunProject(kind);
   if (BuildPropulsionPrediction(p) != 1) {
     state.SkipWithError("the propulsion prediction failed");
     return;
@@ -160,17 +175,30 @@ void RunFreeRun(benchmark::State& state, bool variableRPM) {
   CountPerSpeed(state, kFreeRunSpeeds);
 }
 
-void BM_FreeRunVariableRPM50Speeds(benchmark::State& state) { RunFreeRun(state, true); }
+void BM_FreeRunVariableRPM50Speeds(benchmark::State& state) {
+  RunFreeRun(state, FreeRunKind::kVariableRPM);
+}
 BENCHMARK(BM_FreeRunVariableRPM50Speeds)->Unit(benchmark::kMillisecond);
 
-void BM_FreeRunFixedPitch50Speeds(benchmark::State& state) { RunFreeRun(state, false); }
+void BM_FreeRunDefinedLoad50Speeds(benchmark::State& state) {
+  RunFreeRun(state, FreeRunKind::kDefinedLoad);
+}
+BENCHMARK(BM_FreeRunDefinedLoad50Speeds)->Unit(benchmark::kMillisecond);
+
+void BM_FreeRunFixedPitch50Speeds(benchmark::State& state) {
+  RunFreeRun(state, FreeRunKind::kFixedPitch);
+}
 BENCHMARK(BM_FreeRunFixedPitch50Speeds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // Printed as measured: the cost of sizing the rate of rotation and the
-  // pitch at every speed over a plain RPM solution.
+  // pitch at every speed over a plain RPM solution. "Defined load" starts
+  // from the same sizing and adds its root on the engine's curve: at most
+  // three times "Variable RPM".
   return varnel::bench::RunWithRatios(
-      argc, argv, {{"BM_FreeRunVariableRPM50Speeds", "BM_FreeRunFixedPitch50Speeds", 0}});
+      argc, argv,
+      {{"BM_FreeRunVariableRPM50Speeds", "BM_FreeRunFixedPitch50Speeds", 0},
+       {"BM_FreeRunDefinedLoad50Speeds", "BM_FreeRunVariableRPM50Speeds", 3}});
 }

@@ -22,15 +22,48 @@ std::string PropulsorTypeName(const clsMVPropulsion& propulsion, int32_t calcTyp
   return ChoiceName(calcType, [&](int32_t i) { return propulsion.PropulsorCalcTypeLabel(i); });
 }
 
-constexpr int32_t kCPPFixedRPM = 0;
+constexpr int32_t kCPPFixedRPM = 0, kCPPVariableRPM = 1, kCPPDefinedLoad = 2;
 // The share of the fixed RPM within which it counts as held.
 constexpr double kFixedRPMHeld = 1e-4;
 
+// What the row's controllable-pitch propeller ran on that the user is to
+// be told of.
+void NoteControllablePitch(FreeRunNotes& notes, int16_t row, double rpm, double pitchRatio,
+                           const PitchStepOutcome& outcome, const clsMVPropulsion& propulsion) {
+  const PitchRatioAtRow at{row, pitchRatio};
+  switch (propulsion.CPPMethod()) {
+    case kCPPFixedRPM: {
+      // A pitch that ends within the solver's tolerance of the limit may
+      // still hold the fixed RPM; only an RPM that moved off it is reported.
+      const double fixedRPM = propulsion.FixedEngineRPM() / propulsion.GearRatio();
+      if (outcome.pitchOnLimit && std::abs(rpm - fixedRPM) > kFixedRPMHeld * fixedRPM) {
+        notes.fixedRPMNotHeld.push_back(at);
+      } else if (notes.OutsideSeriesRange(pitchRatio)) {
+        notes.fixedRPMPitchOutsideRange.push_back(at);
+      }
+      break;
+    }
+    case kCPPVariableRPM:
+      if (outcome.pitchOnLimit) notes.bestPitchOnRangeEnd.push_back(at);
+      break;
+    case kCPPDefinedLoad:
+      if (outcome.pitchOnLimit || outcome.beyondDefinedLoadCurve ||
+          outcome.definedLoadNotConverged) {
+        notes.definedLoadNotHeld.push_back({row, pitchRatio, outcome.pitchOnLimit,
+                                            outcome.beyondDefinedLoadCurve,
+                                            outcome.definedLoadNotConverged});
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 // The operating point and analysis of one row. False after recording the
 // failure. `rpm` and `pitch` are the working values carried between rows;
-// `fixedRPMNotHeld` is set when a fixed RPM gave way to a pitch on a limit.
+// `notes`, when given, receives what the row ran on that is to be told.
 bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double displacementLb,
-                int32_t calcType, double& rpm, double& pitch, bool& fixedRPMNotHeld,
+                int32_t calcType, double& rpm, double& pitch, FreeRunNotes* notes,
                 clsMVWaterProperties& water,
                 clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                 clsMVPropellerSeries& series, clsMVWaterjet& waterjet, clsMVEngine& engine,
@@ -50,15 +83,9 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   ResultColumns columns(speeds);
   ResultRow out(columns, row);
   if (SolvesRPM(calcType)) {
-    bool pitchOnSeriesLimit = false;
+    PitchStepOutcome outcome;
     const int32_t status = CalcRPMForThrust(rpm, thrust, water, propulsion, propeller, series, Va,
-                                            etaR, pitch, engine, &pitchOnSeriesLimit);
-    // A pitch that ends within the solver's tolerance of the limit may
-    // still hold the fixed RPM; only an RPM that moved off it is reported.
-    if (pitchOnSeriesLimit && propulsion.CPPMethod() == kCPPFixedRPM) {
-      const double fixedRPM = propulsion.FixedEngineRPM() / propulsion.GearRatio();
-      fixedRPMNotHeld = std::abs(rpm - fixedRPM) > kFixedRPMHeld * fixedRPM;
-    }
+                                            etaR, pitch, engine, &outcome);
     // Without a solution a fixed-pitch propeller has no RPM of its own; a
     // controllable-pitch propeller goes on at the RPM of its pitch step.
     const bool pitchStepRPM = propeller.PropellerType() == clsMVPropeller::kCPP &&
@@ -69,6 +96,9 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
     if (status == kRPMFailed || (status == kRPMNotConverged && !pitchStepRPM)) {
       AddCalcErrorAtSpeed("calculating equilibrium RPM for given thrust requirement");
       return false;
+    }
+    if (pitchStepRPM && notes != nullptr) {
+      NoteControllablePitch(*notes, row, rpm, pitch / propeller.Diameter(0), outcome, propulsion);
     }
     if (propeller.PropellerType() == clsMVPropeller::kCPP &&
         !out.Store(clsMVSpeedPerformance::kCPMeanPitch, pitch, "Mean pitch")) {
@@ -82,6 +112,13 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
     return false;
   }
 
+  if (notes != nullptr && calcType == clsMVPropulsion::kKTKQData) {
+    const double J = speeds.CoefPropulsorJ(row);
+    if (notes->dataFirstJ < notes->dataLastJ && (J < notes->dataFirstJ || J > notes->dataLastJ)) {
+      notes->beyondUserData.push_back(row);
+    }
+  }
+
   // Weight times speed over brake power.
   double transportFactor = 0;
   if (speeds.PowerBrakeTotal(row) > 0) {
@@ -90,15 +127,27 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   return out.Store(clsMVSpeedPerformance::kTransportFactor, transportFactor, "Transport factor");
 }
 
+// The ranges the notes are told against: the series' pitch range and the
+// J range of the user's KT-KQ data.
+void NoteRanges(FreeRunNotes& notes, int32_t calcType, const clsMVPropellerSeries& series) {
+  if (calcType == clsMVPropulsion::kKTKQData) {
+    double pitchRatioMin = 0, pitchRatioMax = 0, areaRatioMin = 0, areaRatioMax = 0, factor = 0;
+    CalcUserKTKQ(notes.dataFirstJ, notes.dataLastJ, pitchRatioMin, pitchRatioMax, areaRatioMin,
+                 areaRatioMax, factor);
+  } else {
+    GetSeriesPDRange(series.Series(), notes.seriesPitchRatioLow, notes.seriesPitchRatioHigh);
+  }
+}
+
 }  // namespace
 
 int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
                               clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                               clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
                               clsMVEngine& engine, clsMVSpeedPerformance& speeds,
-                              std::vector<int16_t>* fixedRPMNotHeld) {
+                              FreeRunNotes* notes) {
   return RunPredictionStep("building Propulsion Free-run analysis", [&] {
-    if (fixedRPMNotHeld != nullptr) fixedRPMNotHeld->clear();
+    if (notes != nullptr) *notes = {};
     SetCalcTask("Building Propulsion Free Run analysis");
     int16_t hullCount = hull.HullConfigType() == 0 ? 1 : 2;
     const double displacementLb = hull.Displacement(2);
@@ -111,14 +160,13 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
 
     // Nothing in the rows changes the water, propeller or series.
     const ScopedSeriesInputs keepSeriesInputs;
+    if (notes != nullptr) NoteRanges(*notes, calcType, series);
     double rpm = 0, pitch = 0;
     for (int16_t i = 0; i < speeds.count(); ++i) {
-      bool notHeld = false;
-      if (!FreeRunRow(i, hullCount, propulsorCount, displacementLb, calcType, rpm, pitch,
-                      notHeld, water, propulsion, propeller, series, waterjet, engine, speeds)) {
+      if (!FreeRunRow(i, hullCount, propulsorCount, displacementLb, calcType, rpm, pitch, notes,
+                      water, propulsion, propeller, series, waterjet, engine, speeds)) {
         return 0;
       }
-      if (notHeld && fixedRPMNotHeld != nullptr) fixedRPMNotHeld->push_back(i);
     }
     return 1;
   });

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "dataobjects/clsMVWaterProperties.h"
 #include "model/clsMVEngine.h"
@@ -18,6 +17,7 @@
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "model/clsMVWaterjet.h"
+#include "prediction/FreeRunNotes.h"
 
 namespace varnel {
 
@@ -33,28 +33,38 @@ inline constexpr int32_t kRPMNotConverged = 3;
 // total drag; writes the operating point, the propeller analysis and the
 // transport factor. A row whose RPM cannot be found is a calculation error
 // at its speed. Returns 1, or 0 after recording the failure (rows before
-// it keep their results). `fixedRPMNotHeld`, when given, receives the rows
-// at which a controllable-pitch propeller of the "Fixed RPM" method could
-// not run at the fixed RPM, the pitch it needs lying outside the series'
-// pitch range.
+// it keep their results). `notes`, when given, receives the speeds whose
+// results stand on something the user is to be told of after Calculate.
 int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
                               clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                               clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
                               clsMVEngine& engine, clsMVSpeedPerformance& speeds,
-                              std::vector<int16_t>* fixedRPMNotHeld = nullptr);
+                              FreeRunNotes* notes = nullptr);
+
+// What held the pitch step of a controllable-pitch propeller.
+struct PitchStepOutcome {
+  // The pitch was held on a limit: for "Variable RPM" an end of the
+  // series' pitch range, for the other methods a limit of the pitch
+  // sizing; the RPM is then the one that delivers the thrust with it.
+  bool pitchOnLimit = false;
+  // "Defined load": the brake power lies beyond the points of the engine's
+  // defined-load curve; or no RPM on the curve was found (the last iterate
+  // is kept).
+  bool beyondDefinedLoadCurve = false;
+  bool definedLoadNotConverged = false;
+};
 
 // The equilibrium RPM for the thrust of one propulsor (lbf) at the speed of
 // advance (ft/s). pitch (ft) in: 0 asks for the propeller's mean pitch; out:
 // the pitch used, for a controllable-pitch propeller the one sized for the
-// thrust at the RPM of its method. `pitchOnSeriesLimit`, when given,
-// receives whether that pitch was held on a limit of the series' pitch
-// range, the RPM then being the one that delivers the thrust at it. Returns
-// kRPMSolved, kRPMNotConverged or kRPMFailed (reason recorded).
+// thrust at the RPM of its method. `outcome`, when given, receives what
+// held that pitch. Returns kRPMSolved, kRPMNotConverged or kRPMFailed
+// (reason recorded).
 int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
                          clsMVWaterProperties& water, clsMVPropulsion& propulsion,
                          clsMVPropeller& propeller, clsMVPropellerSeries& series,
                          double advanceSpeed, double relRotEfficiency, double& pitch,
-                         clsMVEngine& engine, bool* pitchOnSeriesLimit = nullptr);
+                         clsMVEngine& engine, PitchStepOutcome* outcome = nullptr);
 
 // The analysis of the operating point by propulsor type: the propeller
 // analysis for series and KT-KQ data. A propulsor type without a

@@ -12,6 +12,7 @@
 #include "model/clsMVPropellerSizing.h"
 #include "platform/modMVWarningHandler.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/modMVPropellerAnalysisDefinedLoad.h"
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropellerSizing.h"
@@ -67,6 +68,7 @@ struct SolverInputs {
   int16_t bladeCount = 0;
   double diameter = 0, pitchMean = 0, areaRatio = 0;
   double JMin = 0, JMax = 0, JLimitFactor = 0;
+  double pitchRatioMin = 0, pitchRatioMax = 0;
 };
 
 // Reads the inputs and the series' J range. Returns kRPMSolved to go on.
@@ -89,30 +91,39 @@ int32_t ReadSolverInputs(SolverInputs& in, clsMVWaterProperties& water,
   in.areaRatio = propeller.ExpAreaRatio();
   if (TakeObjectErrors(propeller)) return kRPMFailed;
 
-  double pdMin = 0, pdMax = 0, arMin = 0, arMax = 0;
+  double arMin = 0, arMax = 0;
   if (in.calcType == clsMVPropulsion::kKTKQData) {
     // Without usable points the J range is empty: the data's own reason is
     // the one to report, not the search's.
     double probe = 0;
     if (CalcSeriesRoutine13(probe, UserKTKQCoefficient::KT, 0, nullptr) == 0) return kRPMFailed;
-    CalcUserKTKQ(in.JMin, in.JMax, pdMin, pdMax, arMin, arMax, in.JLimitFactor);
+    CalcUserKTKQ(in.JMin, in.JMax, in.pitchRatioMin, in.pitchRatioMax, arMin, arMax,
+                 in.JLimitFactor);
   } else {
     const int32_t seriesIndex = series.Series();
     if (TakeObjectErrors(series)) return kRPMFailed;
-    GetPropellerSeriesDataRange(in.JMin, in.JMax, pdMin, pdMax, arMin, arMax, in.JLimitFactor,
-                                seriesIndex, in.bladeCount);
+    GetPropellerSeriesDataRange(in.JMin, in.JMax, in.pitchRatioMin, in.pitchRatioMax, arMin,
+                                arMax, in.JLimitFactor, seriesIndex, in.bladeCount);
   }
   return kRPMSolved;
 }
 
+constexpr int32_t kCPPFixedRPM = 0, kCPPVariableRPM = 1, kCPPDefinedLoad = 2;
+
+// Efficiencies of 0 or less count as 1, as in the propeller analysis.
+double DrivetrainEfficiency(const SolverInputs& in) {
+  return (in.gearEfficiency > 0 ? in.gearEfficiency : 1.0) *
+         (in.shaftEfficiency > 0 ? in.shaftEfficiency : 1.0);
+}
+
 // The pitch of a controllable-pitch propeller for the thrust, at the rate
 // of rotation its method gives; `propulsorRPM` and `pitch` receive them,
-// `pitchOnSeriesLimit` whether the last sizing left the pitch on a limit.
-int32_t ControllablePitchStep(double& propulsorRPM, double& pitch, bool& pitchOnSeriesLimit,
-                              const SolverInputs& in,
-                              double thrust, double Va, double etaR, clsMVWaterProperties& water,
-                              clsMVPropulsion& propulsion, clsMVPropeller& propeller,
-                              clsMVPropellerSeries& series, clsMVEngine& engine) {
+// `outcome` what held them.
+int32_t ControllablePitchStep(double& propulsorRPM, double& pitch, PitchStepOutcome& outcome,
+                              const SolverInputs& in, double thrust, double Va, double etaR,
+                              clsMVWaterProperties& water, clsMVPropulsion& propulsion,
+                              clsMVPropeller& propeller, clsMVPropellerSeries& series,
+                              const clsMVEngine& engine) {
   if (etaR <= 0) {
     AddCalcErrorAtSpeed("Relative-rotative efficiency");
     return kRPMFailed;
@@ -122,62 +133,75 @@ int32_t ControllablePitchStep(double& propulsorRPM, double& pitch, bool& pitchOn
     AddCalcErrorAtSpeed("Gear ratio");
     return kRPMFailed;
   }
+  const int32_t method = propulsion.CPPMethod();
+  if (method == kCPPDefinedLoad && engine.DefinedLoadCount() < 1) {
+    AddCalcErrorAtSpeed("Engine defined load curve required.");
+    return kRPMFailed;
+  }
 
-  double n = 0, diameter = in.diameter, areaRatio = in.areaRatio, requiredAreaRatio = 0;
   // Pitch sized for the thrust, diameter and area ratio kept; the rate of
-  // rotation sized (1) or kept (0).
-  auto size = [&](int32_t rateOfRotation) {
-    return RunPropellerSizing(water, propulsion, propeller, series, in.diameter, Va, etaR, thrust,
-                              0, clsMVPropellerSizing::kByThrust, rateOfRotation, 0, 1, 0, n,
-                              diameter, pitch, areaRatio, requiredAreaRatio, true,
-                              &pitchOnSeriesLimit);
-  };
-
-  int32_t sized = 0;
-  switch (propulsion.CPPMethod()) {
-    case 0: {  // Fixed RPM
+  // rotation kept, or sized to the most efficient propeller within the
+  // series' pitch range.
+  PropellerDesignCondition design{in.diameter, Va, etaR, thrust, 0,
+                                  clsMVPropellerSizing::kByThrust};
+  PropellerSizingSwitches switches{0, 0, 1, 0};
+  SizedPropeller sized{0, in.diameter, pitch, in.areaRatio, 0, 0, false};
+  int32_t result = 0;
+  switch (method) {
+    case kCPPFixedRPM: {
       const double fixedRPM = propulsion.FixedEngineRPM();
       if (fixedRPM <= 0) {
         AddCalcErrorAtSpeed("Fixed engine RPM");
         return kRPMFailed;
       }
       propulsorRPM = fixedRPM / gearRatio;
-      n = propulsorRPM / 60;
-      sized = size(0);
+      sized.rps = propulsorRPM / 60;
+      result = RunPropellerSizing(water, propulsion, propeller, series, design, switches, sized,
+                                  true);
       break;
     }
-    case 1:  // Variable RPM
-      sized = size(1);
-      propulsorRPM = 60 * n;
+    case kCPPVariableRPM:
+    case kCPPDefinedLoad:
+      switches.gearRatio = 1;
+      design.pitchWithinSeriesRange = true;
+      result = RunPropellerSizing(water, propulsion, propeller, series, design, switches, sized,
+                                  true);
+      propulsorRPM = 60 * sized.rps;
       break;
-    case 2: {  // Defined load: the engine's defined-load RPM for the power
-      sized = size(1);
-      if (sized == 0) break;
-      double KT = 0, KQ = 0;
-      if (!ThrustCurve(water, propulsion, propeller, series, in.rho, Va, in.diameter,
-                       in.areaRatio, pitch)
-               .Coefficients(n, KT, KQ)) {
-        return kRPMFailed;
-      }
-      const double D = in.diameter;
-      const double torque = KQ * in.rho * n * n * D * D * D * D * D;
-      const double delivered = CheckedDivide(2 * Pi() * torque * n, 550 * etaR);
-      // Efficiencies of 0 or less count as 1, as in the propeller analysis.
-      const double drivetrain = (in.gearEfficiency > 0 ? in.gearEfficiency : 1.0) *
-                                (in.shaftEfficiency > 0 ? in.shaftEfficiency : 1.0);
-      const double engineRPM = engine.GetRPMFromDefinedLoadPower(delivered / drivetrain, 0);
-      propulsorRPM = engineRPM / gearRatio;
-      n = propulsorRPM / 60;
-      sized = size(0);
-      break;
-    }
     default:
       break;
   }
-  if (sized == 0) {
+  if (result == 0) {
     AddCalcErrorAtSpeed("propeller sizing");
     return kRPMFailed;
   }
+  pitch = sized.pitch;
+  outcome.pitchOnLimit = sized.pitchOnSeriesLimit;
+  if (method != kCPPDefinedLoad) return kRPMSolved;
+
+  // From the most efficient propeller to the engine's defined load.
+  DefinedLoadCondition condition;
+  condition.thrust = thrust;
+  condition.advanceSpeed = Va;
+  condition.relRotEfficiency = etaR;
+  condition.density = in.rho;
+  condition.diameter = in.diameter;
+  condition.areaRatio = in.areaRatio;
+  condition.gearRatio = gearRatio;
+  condition.drivetrainEfficiency = DrivetrainEfficiency(in);
+  condition.pitchRatioLow = 0.9 * in.pitchRatioMin;
+  condition.pitchRatioHigh = 1.1 * in.pitchRatioMax;
+  condition.JLimitFactor = in.JLimitFactor;
+  condition.startRps = sized.rps;
+  DefinedLoadPoint point;
+  if (!SolveDefinedLoadPoint(point, condition, water, propulsion, propeller, series, engine)) {
+    return kRPMFailed;
+  }
+  propulsorRPM = 60 * point.rps;
+  pitch = point.pitch;
+  outcome.pitchOnLimit = point.pitchOnLimit;
+  outcome.beyondDefinedLoadCurve = point.beyondCurvePoints;
+  outcome.definedLoadNotConverged = point.notConverged;
   return kRPMSolved;
 }
 
@@ -242,7 +266,7 @@ int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
                          clsMVWaterProperties& water, clsMVPropulsion& propulsion,
                          clsMVPropeller& propeller, clsMVPropellerSeries& series,
                          double advanceSpeed, double relRotEfficiency, double& pitch,
-                         clsMVEngine& engine, bool* pitchOnSeriesLimit) {
+                         clsMVEngine& engine, PitchStepOutcome* outcome) {
   return RunPredictionStep("calculating RPM for given thrust", [&] {
     SetCalcTask("Calculating RPM for given thrust");
     SolverInputs in;
@@ -250,14 +274,14 @@ int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
     if (status != kRPMSolved) return status;
 
     const double T = thrustPerPropulsor, Va = advanceSpeed, D = in.diameter;
-    if (pitchOnSeriesLimit != nullptr) *pitchOnSeriesLimit = false;
+    if (outcome != nullptr) *outcome = {};
     if (propeller.PropellerType() == clsMVPropeller::kCPP &&
         in.calcType != clsMVPropulsion::kKTKQData) {
-      bool onLimit = false;
-      status = ControllablePitchStep(propulsorRPM, pitch, onLimit, in, T, Va, relRotEfficiency,
+      PitchStepOutcome held;
+      status = ControllablePitchStep(propulsorRPM, pitch, held, in, T, Va, relRotEfficiency,
                                      water, propulsion, propeller, series, engine);
       if (status != kRPMSolved) return status;
-      if (pitchOnSeriesLimit != nullptr) *pitchOnSeriesLimit = onLimit;
+      if (outcome != nullptr) *outcome = held;
     } else if (pitch == 0) {
       pitch = in.pitchMean;
     }

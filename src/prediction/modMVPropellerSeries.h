@@ -197,6 +197,9 @@ int32_t GetSeriesEARRangeText(const clsMVPropellerSeries& series, double areaRat
                               int16_t bladeCount, std::string& text);
 int32_t GetSeriesPDRangeText(const clsMVPropellerSeries& series, double pitchRatio,
                              std::string& text);
+// The pitch-ratio range that check accepts, bounds included; false for an
+// index that names no series.
+bool GetSeriesPDRange(int32_t series, double& low, double& high);
 int32_t GetSeriesImmersionRangeText(const clsMVPropellerSeries& series, double hubImmersion,
                                     double diameter, std::string& text);
 

@@ -168,26 +168,52 @@ int32_t GetSeriesEARRangeText(const clsMVPropellerSeries& series, double areaRat
   return Checked(series, true, "", text);
 }
 
-int32_t GetSeriesPDRangeText(const clsMVPropellerSeries& series, double pitchRatio,
-                             std::string& text) {
-  double low = 0;
-  double high = 0;
-  const char* message = "";
-  switch (series.Series()) {
+namespace {
+
+struct PitchRatioRange {
+  double low, high;
+  const char* message;
+};
+
+const PitchRatioRange* FindPitchRatioRange(int32_t series) {
+  static constexpr PitchRatioRange kOpen{0.50, 1.40, " data set is 0.50-1.40 P/D rato."};
+  static constexpr PitchRatioRange kGawnAEW{0.60, 1.60, " data set is 0.60-1.60 P/D rato."};
+  static constexpr PitchRatioRange kGawnKCA{0.80, 1.80, " data set is 0.80-1.80 P/D rato."};
+  static constexpr PitchRatioRange kKaplanKC{0.60, 1.50, " data set is 0.60-1.50 P/D rato."};
+  static constexpr PitchRatioRange kSP{0.90, 1.60, " data set is 0.90-1.60 P/D rato."};
+  static constexpr PitchRatioRange kCycloidal{1.57, 2.83, " data set is 1.57-2.83 P/D rato."};
+  static constexpr PitchRatioRange kCylinder{0.60, 1.40, " data set is 0.60-1.40 P/D rato."};
+  switch (series) {
     case 0:
     case 3:
     case 5:
-    case 6: low = 0.50, high = 1.40, message = " data set is 0.50-1.40 P/D rato."; break;
-    case 1: low = 0.60, high = 1.60, message = " data set is 0.60-1.60 P/D rato."; break;
-    case 2: low = 0.80, high = 1.80, message = " data set is 0.80-1.80 P/D rato."; break;
+    case 6: return &kOpen;
+    case 1: return &kGawnAEW;
+    case 2: return &kGawnKCA;
     case 4:
-    case 7: low = 0.60, high = 1.50, message = " data set is 0.60-1.50 P/D rato."; break;
-    case 8: low = 0.90, high = 1.60, message = " data set is 0.90-1.60 P/D rato."; break;
-    case 9: low = 1.57, high = 2.83, message = " data set is 1.57-2.83 P/D rato."; break;
-    case 10: low = 0.60, high = 1.40, message = " data set is 0.60-1.40 P/D rato."; break;
-    default: return Checked(series, true, "", text);
+    case 7: return &kKaplanKC;
+    case 8: return &kSP;
+    case 9: return &kCycloidal;
+    case 10: return &kCylinder;
+    default: return nullptr;
   }
-  return Checked(series, Within(pitchRatio, low, high), message, text);
+}
+
+}  // namespace
+
+bool GetSeriesPDRange(int32_t series, double& low, double& high) {
+  const PitchRatioRange* range = FindPitchRatioRange(series);
+  if (range == nullptr) return false;
+  low = range->low;
+  high = range->high;
+  return true;
+}
+
+int32_t GetSeriesPDRangeText(const clsMVPropellerSeries& series, double pitchRatio,
+                             std::string& text) {
+  const PitchRatioRange* range = FindPitchRatioRange(series.Series());
+  if (range == nullptr) return Checked(series, true, "", text);
+  return Checked(series, Within(pitchRatio, range->low, range->high), range->message, text);
 }
 
 int32_t GetSeriesImmersionRangeText(const clsMVPropellerSeries& series, double hubImmersion,

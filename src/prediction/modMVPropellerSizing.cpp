@@ -240,6 +240,19 @@ int32_t RunPropellerSizing(const OptimumPropellerSolver& solve, double cupDrop,
 
 int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propulsion,
                            clsMVPropeller& propeller, clsMVPropellerSeries& series,
+                           const PropellerDesignCondition& design,
+                           const PropellerSizingSwitches& switches, SizedPropeller& sized,
+                           bool quiet) {
+  const OptimumPropellerSolver solve = [&](const PropellerDesignCondition& d,
+                                           const PropellerSizingSwitches& s, SizedPropeller& p,
+                                           bool q) {
+    return CalcOptimumPropeller(water, propulsion, propeller, series, d, s, p, q);
+  };
+  return RunPropellerSizing(solve, propeller.CupDrop(), design, switches, sized, quiet);
+}
+
+int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propulsion,
+                           clsMVPropeller& propeller, clsMVPropellerSeries& series,
                            double maxDiameter, double advanceSpeed, double relRotEfficiency,
                            double designThrust, double designPower, int32_t sizingBasis,
                            int32_t gearRatioSolution, int32_t diameterSolution,
@@ -251,13 +264,8 @@ int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propuls
   const PropellerSizingSwitches switches{gearRatioSolution, diameterSolution, pitchSolution,
                                          areaRatioSolution};
   SizedPropeller sized{rps, diameter, pitch, areaRatio, requiredAreaRatio, 0, false};
-  const OptimumPropellerSolver solve = [&](const PropellerDesignCondition& d,
-                                           const PropellerSizingSwitches& s, SizedPropeller& p,
-                                           bool q) {
-    return CalcOptimumPropeller(water, propulsion, propeller, series, d, s, p, q);
-  };
-  const int32_t result = RunPropellerSizing(solve, propeller.CupDrop(), design, switches, sized,
-                                            quiet);
+  const int32_t result =
+      RunPropellerSizing(water, propulsion, propeller, series, design, switches, sized, quiet);
   rps = sized.rps;
   diameter = sized.diameter;
   pitch = sized.pitch;

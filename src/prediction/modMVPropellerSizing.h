@@ -28,6 +28,12 @@ struct PropellerDesignCondition {
   double designPower = 0;       // delivered power per propeller, hp (basis 1)
   // clsMVPropellerSizing::SizingIdentity; by total drag is sized as by thrust.
   int32_t sizingBasis = clsMVPropellerSizing::kByThrust;
+  // The free run's optimum: the pitch kept within the series' own pitch
+  // range (the one the propulsor table checks, its ends included) instead
+  // of 0.9 and 1.1 times it, and with the diameter kept the most efficient
+  // pitch along the balance over that whole range, not the first maximum
+  // met. An optimum on an end of the range is held there (result 7).
+  bool pitchWithinSeriesRange = false;
 };
 
 // Which quantities are sized (1) and which are kept (any other value).
@@ -98,7 +104,13 @@ int32_t RunPropellerSizing(const OptimumPropellerSolver& solve, double cupDrop,
                            PropellerSizingSwitches switches, SizedPropeller& sized, bool quiet);
 
 // One sizing run with the optimum propeller solver on the given objects.
-// Argument order as the system names it: the four objects; maximum diameter
+int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propulsion,
+                           clsMVPropeller& propeller, clsMVPropellerSeries& series,
+                           const PropellerDesignCondition& design,
+                           const PropellerSizingSwitches& switches, SizedPropeller& sized,
+                           bool quiet);
+
+// The same with the values one by one. Argument order as the system names it: the four objects; maximum diameter
 // (ft), speed of advance (ft/s), relative-rotative efficiency, design thrust
 // (lbf), design power (hp); sizing basis; the switches of gear ratio,
 // diameter, pitch and area ratio (1 = size); rate of rotation (rev/s),

@@ -33,6 +33,9 @@ constexpr double kBalanceTolerance = 0.01;
 // The start scan along the balance at a kept diameter: its pitch ratio
 // step, and the J solution of the balance at each pitch ratio.
 constexpr double kBalanceScanStep = 0.02;
+// An end of the range is the optimum when the efficiency falls from it
+// inwards, over this step of the pitch ratio.
+constexpr double kEndSlopeProbe = 1e-4;
 constexpr int kBalanceIterations = 30;
 constexpr double kBalanceJTolerance = 1e-6;  // share of J
 // The pitch ratio step uphill where Newton's step would head for a minimum.
@@ -136,6 +139,9 @@ class OptimumPropellerIteration {
                                 areaRatioMax_, jLimitFactor_, seriesIndex_, bladeCount_);
     pitchRatioLow_ = 0.9 * pitchRatioMin_;
     pitchRatioHigh_ = 1.1 * pitchRatioMax_;
+    if (design_.pitchWithinSeriesRange) {
+      GetSeriesPDRange(seriesIndex_, pitchRatioLow_, pitchRatioHigh_);
+    }
     if (areaRatioFree_) sized_.areaRatio = (areaRatioMin_ + areaRatioMax_) / 2;
   }
 
@@ -193,7 +199,8 @@ class OptimumPropellerIteration {
   bool ScanPitch() {
     if (!pitchFree_) return true;
     if (DiameterKept()) {
-      const int found = ScanPitchAlongBalance();
+      const int found = design_.pitchWithinSeriesRange ? ScanWholeRangeAlongBalance()
+                                                       : ScanPitchAlongBalance();
       if (found != 0) return found > 0;
     }
     double pitchRatio = LeastPitchRatioForJ(J_);
@@ -240,6 +247,48 @@ class OptimumPropellerIteration {
       bestJ = J;
     }
     if (!(best > 0)) return 0;
+    J_ = bestJ;
+    sized_.rps = CheckedFinite(Va() / (J_ * D));
+    sized_.pitch = bestPitchRatio * D;
+    return 1;
+  }
+
+  // The most efficient pitch ratio along the balance at the kept diameter
+  // over the whole of the series' range, its ends included, however many
+  // maxima the efficiency has there (the polynomials ripple in a flat
+  // optimum). An end that is the optimum holds the pitch, J meeting the
+  // balance alone. 1 found, 0 no pitch ratio meets the balance, -1 failed.
+  int ScanWholeRangeAlongBalance() {
+    const double D = sized_.diameter;
+    const double level = LoadCoefficient(sized_.rps) * J_ * J_;
+    const double low = pitchRatioLow_, high = pitchRatioHigh_;
+    const int steps = std::max(1, static_cast<int>(std::ceil((high - low) / kBalanceScanStep)));
+    double J = J_;
+    double best = 0, bestPitchRatio = 0, bestJ = 0;
+    int bestStep = -1;
+    for (int step = 0; step <= steps; ++step) {
+      const double pitchRatio = step == steps ? high : low + (high - low) * step / steps;
+      double eta = 0;
+      const int found = BalanceJ(pitchRatio, level, J, eta);
+      if (found < 0) return -1;
+      if (found == 0 || !(eta > best)) continue;
+      best = eta;
+      bestPitchRatio = pitchRatio;
+      bestJ = J;
+      bestStep = step;
+    }
+    if (!(best > 0)) return 0;
+    if (bestStep == 0 || bestStep == steps) {
+      double inwardJ = bestJ, inward = 0;
+      const double probe = bestStep == 0 ? bestPitchRatio + kEndSlopeProbe
+                                         : bestPitchRatio - kEndSlopeProbe;
+      const int found = BalanceJ(probe, level, inwardJ, inward);
+      if (found < 0) return -1;
+      if (found == 0 || !(inward > best)) {
+        pitchHeld_ = true;
+        result_ = kSizingPitchOnSeriesLimit;
+      }
+    }
     J_ = bestJ;
     sized_.rps = CheckedFinite(Va() / (J_ * D));
     sized_.pitch = bestPitchRatio * D;

@@ -1,11 +1,11 @@
 #include "prediction/modMVPropulsion.h"
 
 #include <string>
-#include <vector>
 
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "platform/modMVWarningHandler.h"
+#include "prediction/FreeRunWarnings.h"
 #include "prediction/PredictionStep.h"
 #include "prediction/modMVEngine.h"
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
@@ -26,27 +26,6 @@ bool AnalysisTypeComputed(int32_t analysisType) {
 std::string AnalysisTypeName(const clsMVPropulsion& propulsion, int32_t analysisType) {
   return ChoiceName(analysisType,
                     [&](int32_t i) { return propulsion.AnalysisTypeMethodLabel(i); });
-}
-
-// A controllable-pitch propeller's fixed RPM that gave way, at some speeds,
-// to a pitch on a limit of the series: the results stand, and the user is
-// told at which speeds the RPM is not the fixed one.
-void WarnFixedRPMNotHeld(const clsMVSpeedPerformance& speeds, const std::vector<int16_t>& rows) {
-  if (rows.empty()) return;
-  // Under a decimal comma the speeds are set apart by semicolons.
-  const char* separator = DecimalSeparatorCode() == ',' ? "; " : ", ";
-  std::string list;
-  for (const int16_t row : rows) {
-    if (!list.empty()) list += separator;
-    list += speeds.SpeedFormatted(row);
-  }
-  ShowWarningMessage(WarningKind::Warning,
-                     "The fixed engine RPM is not held at " + list + " " +
-                         speeds.LinkedUnits().GetUnitSpeedLabel() +
-                         ": the pitch it needs lies outside the pitch range of the propeller "
-                         "series. The pitch is kept at the series limit and the RPM is the one "
-                         "that delivers the required thrust with it.",
-                     "Fixed engine RPM", -1, -1);
 }
 
 int32_t RunPrediction(ProjectObjects& p) {
@@ -85,11 +64,10 @@ int32_t RunPrediction(ProjectObjects& p) {
     if (!predictInteraction()) return 0;
   }
 
-  std::vector<int16_t> fixedRPMNotHeld;
+  FreeRunNotes notes;
   if (analysisType == clsMVPropulsion::kAnalysisFreeRun &&
       CalcPropulsionFreeRun(*p.waterProperties, *p.hull, propulsion, *p.propeller,
-                            *p.propellerSeries, *p.waterjet, *p.engine, speeds,
-                            &fixedRPMNotHeld) == 0) {
+                            *p.propellerSeries, *p.waterjet, *p.engine, speeds, &notes) == 0) {
     AddCalcErrorAtSpeed("propulsion free-run analysis calculation");
     return 0;
   }
@@ -102,7 +80,9 @@ int32_t RunPrediction(ProjectObjects& p) {
     AddCalcErrorAtSpeed("propulsion system engine calculation");
     return 0;
   }
-  WarnFixedRPMNotHeld(speeds, fixedRPMNotHeld);
+  // Told once, after the whole prediction; never from inside a free run,
+  // which the graphs and the sizing window run as well.
+  ShowFreeRunWarnings(notes, speeds);
   return 1;
 }
 

@@ -340,6 +340,30 @@ TEST_F(OptimumPropellerTest, BestPitchBeyondTheLimitHoldsThePitchAndMeetsTheBala
   }
 }
 
+// The free run's sizing keeps the pitch within the series' own range: the
+// same propeller's optimum is held on the range's end, 1.40, at the rate of
+// rotation that delivers the thrust there, the best of the range found
+// here by brute force.
+TEST_F(OptimumPropellerTest, WithinTheSeriesRangeTheBestPitchIsHeldOnTheRangeEnd) {
+  set_.propeller->LetBladeCount(5);
+  design_.advanceSpeed = 16;
+  design_.designThrust = 20000;
+  design_.maxDiameter = 20;
+  design_.pitchWithinSeriesRange = true;
+  switches_ = {};
+  switches_.gearRatio = 1;
+  switches_.pitch = 1;
+  sized_.diameter = 20;
+  sized_.areaRatio = 0.58;
+  ASSERT_EQ(Solve(true), kSizingPitchOnSeriesLimit) << TakeCalcErrorReport();
+  const test::BestPropeller best = test::BestPropellerAtDiameter(
+      {false, design_.designThrust, design_.advanceSpeed, 1.0, density_}, 20, 0.58, 5);
+  ASSERT_EQ(best.pitchRatio, 1.4);
+  EXPECT_DOUBLE_EQ(sized_.pitch / sized_.diameter, 1.4);
+  EXPECT_NEAR(sized_.rps, best.rps, 1e-5 * best.rps);
+  EXPECT_NEAR(sized_.efficiency, best.efficiency, 1e-6);
+}
+
 // The area ratio meets Keller's criterion for the blade thrust, which for a
 // cupped propeller is the thrust of the coefficients without the cup.
 TEST_F(OptimumPropellerTest, AreaRatioMeetsKellerWithTheUncuppedBladeThrust) {

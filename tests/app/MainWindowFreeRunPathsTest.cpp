@@ -1,0 +1,364 @@
+// The coastal ship's propulsion Calculate through the main window on the
+// paths a controllable-pitch propeller and KT-KQ data take: "Defined load"
+// on the engine's defined-load curve, "Variable RPM" at the most efficient
+// pitch within the series' range, and the warnings after Calculate, each
+// checked against the B-series polynomials or the user's data solved
+// independently here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProgramWindowFixture.h"
+#include "core/VbFormat.h"
+#include "dataobjects/clsMVWaterProperties.h"
+#include "model/KTKQData.h"
+#include "model/ProjectFile.h"
+#include "model/ProjectSet.h"
+#include "model/clsMVEngine.h"
+#include "model/clsMVPropeller.h"
+#include "model/clsMVPropulsion.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "prediction/BestPropellerAtDiameter.h"
+#include "prediction/DefinedLoadOperatingPoint.h"
+#include "prediction/modMVPropellerSeries.h"
+
+namespace varnel {
+namespace {
+
+const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
+constexpr double kFeetPerMetre = 1 / 0.3048;
+constexpr double kHpPerKw = 1 / 0.745699872;
+constexpr int32_t kVariableRPM = 1, kDefinedLoad = 2;
+
+// The engine's defined-load curve: a point at each RPM, its power (kW) from
+// the RPM.
+void SetDefinedLoad(clsMVEngine& e, const std::vector<double>& rpm,
+                    const std::function<double(double)>& powerKw) {
+  e.LetDefinedLoadCount(static_cast<int16_t>(rpm.size()));
+  for (size_t i = 0; i < rpm.size(); ++i) {
+    const auto at = static_cast<int16_t>(i);
+    e.LetDefinedLoadRPM(at, static_cast<int16_t>(rpm[i]));
+    e.LetDefinedLoadPower(at, -1, powerKw(rpm[i]));
+    e.LetDefinedLoadFuelRate(at, -1, 0);
+  }
+}
+
+// `count` RPMs from `top` down in steps of `step`.
+std::vector<double> RPMs(double top, double step, int count) {
+  std::vector<double> rpm;
+  for (int i = 0; i < count; ++i) rpm.push_back(top - step * i);
+  return rpm;
+}
+
+class MainWindowFreeRunPaths : public test::ProgramWindowTest {
+ protected:
+  // The coastal ship as changed, saved, opened and calculated in propulsion
+  // mode, each under a name of its own, the messages of earlier ones dropped.
+  void CalculateChanged(const std::function<void(ProjectSet&)>& change) {
+    const std::string path = Path("coastal" + std::to_string(++projects_) + ".mvvl");
+    {
+      auto set = MakeUntitledProjectSet();
+      ASSERT_TRUE(OpenProjectFile(kFixture, *set).opened);
+      change(*set);
+      ASSERT_TRUE(SaveProjectFile(path, *set, TaskListData{}).Saved());
+    }
+    OpenProject(path);
+    services.messages.warnings.clear();
+    window->mnuViewPropulsion->trigger();
+    Calculate();
+  }
+  static void UseControllablePitch(ProjectSet& set, int32_t method) {
+    set.objects.propeller->LetPropellerType(clsMVPropeller::kCPP);
+    set.objects.propulsion->LetCPPMethod(method);
+  }
+
+  const clsMVSpeedPerformance& Speeds() const { return *life.Objects().speedPerformance; }
+  // The load of each propeller of row i.
+  test::PropellerLoad Load(int16_t i) const {
+    const clsMVSpeedPerformance& s = Speeds();
+    const int16_t propellers = life.Objects().hull->PropulsorCountPerHull();
+    const double thrust = s.DragTotal(i, 0) / ((1 - s.ThrustDeduction(i)) * propellers);
+    return {false, thrust, (1 - s.WakeFraction(i)) * s.Speed(i, 3), s.RelRotEfficiency(i),
+            life.Objects().waterProperties->Density(0)};
+  }
+  test::DefinedLoadDrive Drive() const {
+    const ProjectObjects& o = life.Objects();
+    return {o.propeller->Diameter(0), o.propeller->ExpAreaRatio(), o.propeller->BladeCount(),
+            o.propulsion->GearRatio(),
+            o.propulsion->GearEfficiency() * o.propulsion->ShaftEfficiency(),
+            [engine = o.engine](double hp) { return engine->GetRPMFromDefinedLoadPower(hp, 0); }};
+  }
+  // "12.00, 14.00 kt" of the rows.
+  std::string SpeedList(const std::vector<int16_t>& rows) const {
+    std::string list;
+    for (const int16_t row : rows) list += (list.empty() ? "" : ", ") + Speeds().SpeedFormatted(row);
+    return list + " " + life.Objects().units->GetUnitSpeedLabel();
+  }
+  std::string Warnings() const {
+    std::string all;
+    for (const auto& w : services.messages.warnings) all += w.message + "\n" + w.location + "\n";
+    return all;
+  }
+
+  int projects_ = 0;
+};
+
+// The engine run on a curve of power with the cube of its RPM, 6000 kW at
+// 1000 RPM: at every speed the engine RPM is the curve's RPM for the brake
+// power shown, the thrust is delivered, and both are those of the operating
+// point found independently; no warning.
+TEST_F(MainWindowFreeRunPaths, DefinedLoadRunsOnTheEngineCurve) {
+  CalculateChanged([](ProjectSet& set) {
+    UseControllablePitch(set, kDefinedLoad);
+    SetDefinedLoad(*set.objects.engine, RPMs(1000, 100, 9),
+                   [](double rpm) { return 6000 * std::pow(rpm / 1000, 3); });
+  });
+  EXPECT_EQ(Warnings(), "");
+  const clsMVSpeedPerformance& s = Speeds();
+  ASSERT_EQ(s.count(), 5);
+  const test::DefinedLoadDrive drive = Drive();
+  for (int16_t i = 0; i < s.count(); ++i) {
+    SCOPED_TRACE(s.SpeedFormatted(i));
+    const double engineRPM = s.EngineRPM(i);
+    const double brakePower = s.PowerBrakePerProp(i, 0);
+    EXPECT_NEAR(engineRPM, drive.curveRPM(brakePower), 1e-4 * engineRPM);
+    const test::PropellerLoad load = Load(i);
+    EXPECT_NEAR(s.PropulsorThrust(i, 0), load.load, 1e-5 * load.load);
+    const test::DefinedLoadSolution expected = test::DefinedLoadPoint(load, drive, 100, 1500);
+    ASSERT_TRUE(expected.found);
+    EXPECT_NEAR(engineRPM, expected.engineRPM, 1e-4 * expected.engineRPM);
+    EXPECT_NEAR(s.CPMeanPitch(i, 0) / drive.diameter, expected.pitchRatio, 1e-4);
+    EXPECT_NEAR(brakePower, expected.brakePower, 3e-4 * expected.brakePower);
+  }
+}
+
+// The cube-law curve with its points only up to 500 RPM and 750 kW: where
+// the brake power lies beyond them the RPM comes from the curve's straight
+// extension and is still the one of the brake power; at the top speed no
+// pitch within the sizing's limits meets the extension, and the pitch is
+// held on its lower limit. One warning names both, each with its speeds.
+TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondTheCurvePointsIsNamed) {
+  CalculateChanged([](ProjectSet& set) {
+    UseControllablePitch(set, kDefinedLoad);
+    SetDefinedLoad(*set.objects.engine, RPMs(500, 100, 5),
+                   [](double rpm) { return 6000 * std::pow(rpm / 1000, 3); });
+  });
+  const clsMVSpeedPerformance& s = Speeds();
+  ASSERT_EQ(s.count(), 5);
+  const test::DefinedLoadDrive drive = Drive();
+  std::vector<int16_t> beyond, held, named;
+  for (int16_t i = 0; i < s.count(); ++i) {
+    SCOPED_TRACE(s.SpeedFormatted(i));
+    const test::PropellerLoad load = Load(i);
+    const double engineRPM = s.EngineRPM(i);
+    const double brakePower = s.PowerBrakePerProp(i, 0);
+    const test::DefinedLoadSolution expected = test::DefinedLoadPoint(load, drive, 100, 3000);
+    if (expected.found) {
+      EXPECT_NEAR(engineRPM, drive.curveRPM(brakePower), 1e-4 * engineRPM);
+      EXPECT_NEAR(engineRPM, expected.engineRPM, 1e-4 * expected.engineRPM);
+      if (brakePower > 750 * kHpPerKw) beyond.push_back(i);
+    } else {
+      EXPECT_NEAR(s.CPMeanPitch(i, 0) / drive.diameter, test::kSizingPitchRatioLow, 1e-9);
+      EXPECT_NEAR(s.PropulsorThrust(i, 0), load.load, 1e-5 * load.load);
+      held.push_back(i);
+    }
+    if (!held.empty() && held.back() == i) named.push_back(i);
+    if (!beyond.empty() && beyond.back() == i) named.push_back(i);
+  }
+  ASSERT_FALSE(beyond.empty());
+  ASSERT_EQ(held, std::vector<int16_t>{4});
+  ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+  const test::RecordedWarning& w = services.messages.warnings[0];
+  EXPECT_EQ(w.kind, WarningKind::Warning);
+  EXPECT_EQ(w.location, "Defined engine load");
+  EXPECT_EQ(w.message,
+            "The defined engine load is not held at " + SpeedList(named) +
+                ": the pitch it needs lies beyond the pitch limits of the sizing at " + SpeedList(held) +
+                ", where it is kept at P/D 0.45 (" + SpeedList(held) +
+                ") and the RPM is the one that delivers the required thrust with it. The brake "
+                "power lies beyond the points of the engine's defined-load curve at " +
+                SpeedList(beyond) + ", where the engine RPM comes from the curve's straight "
+                "extension.");
+}
+
+// A curve that ends at 900 RPM and 1000 kW asks, at every speed, for more
+// RPM than a pitch within the sizing's limits allows for the power the
+// propeller then takes: no operating point on the curve exists, the pitch
+// is held on its lower limit and the RPM delivers the thrust with it; one
+// warning names the speeds and the pitch.
+TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondThePitchLimitHoldsThePitch) {
+  CalculateChanged([](ProjectSet& set) {
+    UseControllablePitch(set, kDefinedLoad);
+    SetDefinedLoad(*set.objects.engine, RPMs(900, 100, 8),
+                   [](double rpm) { return 1000 * std::pow(rpm / 900, 3); });
+  });
+  const clsMVSpeedPerformance& s = Speeds();
+  ASSERT_EQ(s.count(), 5);
+  const test::DefinedLoadDrive drive = Drive();
+  std::vector<int16_t> held;
+  for (int16_t i = 0; i < s.count(); ++i) {
+    SCOPED_TRACE(s.SpeedFormatted(i));
+    const test::PropellerLoad load = Load(i);
+    ASSERT_FALSE(test::DefinedLoadPoint(load, drive, 100, 3000).found);
+    const double pitchRatio = s.CPMeanPitch(i, 0) / drive.diameter;
+    EXPECT_NEAR(pitchRatio, test::kSizingPitchRatioLow, 1e-9);
+    const test::BestPropeller atLimit = test::PropellerAtPitchRatio(
+        load, drive.diameter, drive.areaRatio, drive.bladeCount, pitchRatio);
+    EXPECT_NEAR(s.PropulsorRPM(i), 60 * atLimit.rps, 1e-4 * 60 * atLimit.rps);
+    // The curve would have the engine turn faster still.
+    EXPECT_LT(s.EngineRPM(i), drive.curveRPM(s.PowerBrakePerProp(i, 0)));
+    held.push_back(i);
+  }
+  ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+  const test::RecordedWarning& w = services.messages.warnings[0];
+  EXPECT_EQ(w.location, "Defined engine load");
+  EXPECT_EQ(w.message, "The defined engine load is not held at " + SpeedList(held) +
+                           ": the pitch it needs lies beyond the pitch limits of the sizing at " +
+                           SpeedList(held) + ", where it is kept at P/D 0.45 (" +
+                           SpeedList(held) +
+                           ") and the RPM is the one that delivers the required thrust with it.");
+}
+
+// "Defined load" without a defined-load curve is refused, saying so.
+TEST_F(MainWindowFreeRunPaths, DefinedLoadWithoutACurveIsRefusedNamingTheCurve) {
+  CalculateChanged([](ProjectSet& set) { UseControllablePitch(set, kDefinedLoad); });
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  const test::RecordedWarning& w = services.messages.warnings[0];
+  EXPECT_EQ(w.message, "Propulsion prediction");
+  EXPECT_NE(w.location.find("Engine defined load curve required."), std::string::npos)
+      << w.location;
+  EXPECT_EQ(w.location.find("Design RPM missing"), std::string::npos) << w.location;
+}
+
+// The sample propeller's own coefficients, the B-series at its P/D, given
+// as KT-KQ data over J from `first` to `last` in steps of 0.05.
+void UseKTKQData(ProjectSet& set, double first, double last) {
+  set.objects.propulsion->LetPropulsorCalcType(clsMVPropulsion::kKTKQData);
+  set.objects.propulsion->LetKTKQFileIndex(1);
+  const clsMVPropeller& p = *set.objects.propeller;
+  KTKQData& data = set.referencePropeller.ktkq;
+  data = {};
+  data.pitchRatio = p.PitchMean(0) / p.Diameter(0);
+  set.referencePropeller.propeller->LetDescription("Sample propeller");
+  set.referencePropeller.propeller->LetBladeCount(p.BladeCount());
+  set.referencePropeller.propeller->LetExpAreaRatio(p.ExpAreaRatio());
+  for (double J = first;; J = std::min(J + 0.05, last)) {
+    double KT = 0, KQ = 0;
+    CalcBSeriesKT(KT, J, data.pitchRatio, p.ExpAreaRatio(), p.BladeCount());
+    CalcBSeriesKQ(KQ, J, data.pitchRatio, p.ExpAreaRatio(), p.BladeCount());
+    data.J.push_back(J);
+    data.KT.push_back(KT);
+    data.KQ.push_back(KQ);
+    if (J == last) break;
+  }
+}
+
+// KT-KQ data over the whole J range the propeller works in give no word;
+// data that begin above the J of the lowest speeds give one warning naming
+// those speeds and the data's J range.
+TEST_F(MainWindowFreeRunPaths, KTKQDataOutsideTheirJRangeAreNamed) {
+  CalculateChanged([](ProjectSet& set) { UseKTKQData(set, 0.1, 1.2); });
+  EXPECT_EQ(Warnings(), "");
+  ASSERT_EQ(Speeds().count(), 5);
+  std::vector<double> J;
+  for (int16_t i = 0; i < Speeds().count(); ++i) J.push_back(Speeds().CoefPropulsorJ(i));
+  std::vector<double> sorted = J;
+  std::sort(sorted.begin(), sorted.end());
+  // The data begin in the widest gap between the speeds' J.
+  size_t gap = 0;
+  for (size_t k = 1; k + 1 < sorted.size(); ++k) {
+    if (sorted[k + 1] - sorted[k] > sorted[gap + 1] - sorted[gap]) gap = k;
+  }
+  const double width = sorted[gap + 1] - sorted[gap];
+  ASSERT_GT(width, 0.002);
+  const double first = std::round((sorted[gap] + sorted[gap + 1]) / 2 * 1e4) / 1e4;
+  const double last = first + 0.6;
+
+  CalculateChanged([first, last](ProjectSet& set) { UseKTKQData(set, first, last); });
+  const clsMVSpeedPerformance& narrow = Speeds();
+  std::vector<int16_t> outside;
+  for (int16_t i = 0; i < narrow.count(); ++i) {
+    SCOPED_TRACE(narrow.SpeedFormatted(i));
+    const double at = narrow.CoefPropulsorJ(i);
+    EXPECT_NEAR(at, J[i], 0.25 * width);
+    if (at < first || at > last) outside.push_back(i);
+  }
+  ASSERT_EQ(outside.size(), gap + 1);
+  ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+  const test::RecordedWarning& w = services.messages.warnings[0];
+  EXPECT_EQ(w.kind, WarningKind::Warning);
+  EXPECT_EQ(w.location, "KT-KQ data");
+  EXPECT_EQ(w.message, "The advance coefficient lies outside the KT-KQ data's range of J " +
+                           FormatNumber(first, "0.00##") + "-" + FormatNumber(last, "0.00##") +
+                           " at " + SpeedList(outside) +
+                           ": KT and KQ there come from the straight extension of the data.");
+}
+
+struct VariableRPMCase {
+  const char* name;
+  double diameter;  // m
+  int16_t bladeCount;
+  double areaRatio;
+};
+
+class MainWindowVariableRPM : public MainWindowFreeRunPaths,
+                              public testing::WithParamInterface<VariableRPMCase> {};
+
+// "Variable RPM" at every speed: the RPM, pitch and efficiency of the most
+// efficient propeller of the diameter over the series' range of 0.50 to
+// 1.40 P/D, searched here by brute force; one warning names the speeds at
+// which that pitch lies on an end of the range.
+TEST_P(MainWindowVariableRPM, RunsAtTheMostEfficientPitchWithinTheSeriesRange) {
+  const VariableRPMCase& c = GetParam();
+  CalculateChanged([&c](ProjectSet& set) {
+    UseControllablePitch(set, kVariableRPM);
+    clsMVPropeller& p = *set.objects.propeller;
+    p.LetDiameter(c.diameter);
+    p.LetBladeCount(c.bladeCount);
+    p.LetExpAreaRatio(c.areaRatio);
+  });
+  const clsMVSpeedPerformance& s = Speeds();
+  ASSERT_EQ(s.count(), 5);
+  const double D = c.diameter * kFeetPerMetre;
+  std::vector<int16_t> onEnd;
+  std::string pitchRatios;
+  for (int16_t i = 0; i < s.count(); ++i) {
+    SCOPED_TRACE(s.SpeedFormatted(i));
+    const test::BestPropeller best =
+        test::BestPropellerAtDiameter(Load(i), D, c.areaRatio, c.bladeCount);
+    ASSERT_GT(best.efficiency, 0.5);
+    EXPECT_NEAR(s.PropulsorEfficiency(i), best.efficiency, 2e-5);
+    EXPECT_NEAR(s.PropulsorRPM(i), 60 * best.rps, 0.05);
+    EXPECT_NEAR(s.CPMeanPitch(i, 0) / D, best.pitchRatio, 2e-3);
+    if (best.pitchRatio <= 0.5 || best.pitchRatio >= 1.4) {
+      onEnd.push_back(i);
+      pitchRatios += std::string(pitchRatios.empty() ? "" : ", ") + "P/D " +
+                     (best.pitchRatio <= 0.5 ? "0.50" : "1.40");
+    }
+  }
+  if (onEnd.empty()) {
+    EXPECT_EQ(Warnings(), "");
+    return;
+  }
+  ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+  const test::RecordedWarning& w = services.messages.warnings[0];
+  EXPECT_EQ(w.kind, WarningKind::Warning);
+  EXPECT_EQ(w.location, "Propeller P/D ratio");
+  EXPECT_NE(w.message.find("series' range of 0.50-1.40 P/D lies on an end of the range at " +
+                           SpeedList(onEnd) + ":"),
+            std::string::npos)
+      << w.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Propellers, MainWindowVariableRPM,
+    testing::Values(VariableRPMCase{"FourBlades3m2", 3.2, 4, 0.55},
+                    VariableRPMCase{"SamplePropeller", 3.8, 5, 0.75}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace varnel
