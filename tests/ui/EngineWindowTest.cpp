@@ -108,6 +108,20 @@ struct EngineWindowOnScreen : ::testing::TestWithParam<const char*> {
     runner.Then([act](QDialog& dialog) { act(dynamic_cast<frmMVEngine&>(dialog)); });
   }
   static void Press(frmMVEngine& window, const char* key) { window.Button(key)->click(); }
+  // Imports `path` under the legacy filter into the window on `engine`, then
+  // cancels; the description the entry table showed after the import.
+  std::string ImportLegacyThenCancel(std::shared_ptr<clsMVEngine>& engine, const std::string& path) {
+    dialogs.Choose(path, 1);
+    services.messages.warnings.clear();
+    std::string shownDescription;
+    Script([&](frmMVEngine& window) {
+      Press(window, "Import");
+      shownDescription = window.EntryTable().Grid().Cell(1, 1).Text();
+      Press(window, "Cancel");
+    });
+    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    return shownDescription;
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Locales, EngineWindowOnScreen, ::testing::Values("C", "de_DE.UTF-8"),
@@ -659,15 +673,7 @@ TEST_P(EngineWindowOnScreen, ALegacyEngineFileWithoutDescriptionIsTakenUnderTheF
     auto engine = ValidEngine();
     const std::string path = (folder.path() / c.file).string();
     std::ofstream(path, std::ios::binary) << c.bytes;
-    dialogs.Choose(path, 1);
-    services.messages.warnings.clear();
-    std::string shownDescription;
-    Script([&](frmMVEngine& window) {
-      Press(window, "Import");
-      shownDescription = window.EntryTable().Grid().Cell(1, 1).Text();
-      Press(window, "Cancel");
-    });
-    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    const std::string shownDescription = ImportLegacyThenCancel(engine, path);
     EXPECT_TRUE(services.errors.errors.empty());
     EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].message;
     EXPECT_EQ(shownDescription, c.description);
@@ -720,15 +726,7 @@ TEST_P(EngineWindowOnScreen, ALegacyImportOfNoWholeEngineFileLeavesTheEngineAsIt
     engine->LetImportFilePath("/engines/twin.engn");
     const std::string path = (folder.path() / c.name).string();
     std::ofstream(path, std::ios::binary) << c.bytes;
-    dialogs.Choose(path, 1);
-    services.messages.warnings.clear();
-    std::string shownDescription;
-    Script([&](frmMVEngine& window) {
-      Press(window, "Import");
-      shownDescription = window.EntryTable().Grid().Cell(1, 1).Text();
-      Press(window, "Cancel");
-    });
-    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    const std::string shownDescription = ImportLegacyThenCancel(engine, path);
     EXPECT_TRUE(services.errors.errors.empty());
     ASSERT_EQ(services.messages.warnings.size(), 1u);
     EXPECT_EQ(services.messages.warnings[0].message,
@@ -768,16 +766,8 @@ TEST_P(EngineWindowOnScreen, AnOverLongLegacyEngineListIsNamedInTheRefusal) {
       in.close();
       std::ofstream(path, std::ios::binary) << text;
     }
-    dialogs.Choose(path, 1);
     services.errors.errors.clear();
-    services.messages.warnings.clear();
-    std::string shownDescription;
-    Script([&](frmMVEngine& window) {
-      Press(window, "Import");
-      shownDescription = window.EntryTable().Grid().Cell(1, 1).Text();
-      Press(window, "Cancel");
-    });
-    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    const std::string shownDescription = ImportLegacyThenCancel(engine, path);
     EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors[0].location;
     if (!c.refused) {
       EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].message;
