@@ -338,17 +338,19 @@ bool ExportProjectFile(ProjectLifeCycle& lifeCycle, const std::string& path, int
   FileWriteWatch watch;
   int32_t result = 0;
   std::vector<LegacyBlockKey> questionMarked;
+  std::vector<LegacyBlockKey> replaced;
   std::vector<LegacyBlockKey> leftOut;
   if (exportType == 1) {
     result = ExportShipObjectFile(path, lifeCycle.Objects());
   } else {
-    LegacyExportReport report = ExportLegacyVL5FileReport(path, lifeCycle.Objects());
+    LegacyExportReport report = ExportLegacyVL5FileReport(path, lifeCycle.Objects(), lifeCycle.TaskList());
     if (!report.unwritable.empty()) {
       ShowMessage("File Export Error", LegacyUnwritableValuesText(path, report.unwritable));
       return false;
     }
     result = report.result;
     questionMarked = std::move(report.questionMarked);
+    replaced = std::move(report.replaced);
     leftOut = std::move(report.leftOut);
   }
   if (watch.Failed()) {
@@ -356,8 +358,8 @@ bool ExportProjectFile(ProjectLifeCycle& lifeCycle, const std::string& path, int
     return false;
   }
   if (!leftOut.empty()) ShowMessage("File Export Warning", LegacyLeftOutKeysText(path, leftOut));
-  if (!questionMarked.empty()) {
-    ShowMessage("File Export Warning", LegacyQuestionMarksText(path, questionMarked));
+  if (!questionMarked.empty() || !replaced.empty()) {
+    ShowMessage("File Export Warning", LegacyCharactersText(path, questionMarked, replaced));
   }
   if (result == 0) {
     ShowMessage("File Export Error",

@@ -97,6 +97,8 @@ void frmVarnel::mnuFileExport_Click() {
   clsMVFileDialog dialog;
   const int16_t type = dialog.ShowSave(path, this, ExportFilter(), "vl5", "Save file...", "", "", 0);
   if (path.empty() || type < 0) return;
+  // The legacy file holds the task list as its table shows it.
+  if (activeModeWindow_ != nullptr) activeModeWindow_->TaskTable().UpdateTaskListFromTable(lifeCycle_.TaskList());
   ExportProjectFile(lifeCycle_, path, type == 1 ? 1 : 0);
 }
 

@@ -1,5 +1,5 @@
 // [Speeds], [Results] and [OptSystem] of the legacy project file (the empty
-// blocks [BladeScan], [BargeTrain] and [TaskList] have no table).
+// blocks [BladeScan] and [BargeTrain] have no table).
 #include "files/LegacyExportValues.h"
 #include "files/LegacyTagTable.h"
 

@@ -10,8 +10,11 @@ namespace varnel {
 namespace {
 
 // The blocks that only a legacy project or model file carries; a file with
-// none of them is of another kind and is not read.
-constexpr std::array<std::string_view, 4> kLegacyOwnBlocks{"Varnel", "Condition", "Hull", "Speeds"};
+// none of them is of another kind and is not read. [Units], [Wind] and
+// [Results] are left out: the exchange files hold them too.
+constexpr std::array<std::string_view, 14> kLegacyOwnBlocks{
+    "Varnel",     "Condition", "Hull",     "Resistance", "Other",    "Seas",      "Channel",
+    "System",     "Appendages", "OptSystem", "Speeds",   "TaskList", "BladeScan", "BargeTrain"};
 
 int32_t HeaderBlocks(const std::filesystem::path& path, ProjectObjects& set, bool isModelFile,
                      ImportRun& run) {
@@ -66,8 +69,10 @@ template <class Steps>
 ImportReport Drive(const std::filesystem::path& path, ProjectObjects& set,
                    std::span<const std::string_view> ownBlocks, Steps&& steps) {
   ImportRun run;
-  if (!ownBlocks.empty() && !HoldsAnyBlock(run, path, ownBlocks)) {
-    return {0, ImportOutcome::Failed, {}};
+  if (!ownBlocks.empty()) {
+    if (!HoldsAnyBlock(run, path, ownBlocks)) return {0, ImportOutcome::Failed, {}};
+    // A file of its kind, also when no reader takes its blocks ([BladeScan]).
+    ++run.blocksFound;
   }
   bool failed = false;
   steps(run, failed);

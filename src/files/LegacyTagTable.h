@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/ProjectObjects.h"
+#include "model/TaskList.h"
 #include "platform/ProgramVersion.h"
 
 namespace varnel {
@@ -33,6 +34,7 @@ struct LegacyExportSource {
   clsMVPropellerSeries& series;
   clsMVPropellerSizing& sizing;
   clsMVSpeedPerformance& results;
+  const TaskListData& tasks;
   ProgramVersionNumbers version;
 };
 
@@ -50,6 +52,9 @@ struct LegacyTag {
   LegacyForm form;
   std::function<LegacyValue(LegacyExportSource&)> value;
   const LegacyWords* words = nullptr;  // Word keys: the words by program value
+  // True when characters the file cannot hold in this tag's value were
+  // replaced by others (nullptr: never).
+  std::function<bool(LegacyExportSource&)> altered = nullptr;
 };
 
 // The row builders, so that a table reads as key, form and value.
@@ -118,5 +123,11 @@ std::span<const LegacyTag> LegacySystemTags();
 std::span<const LegacyTag> LegacySpeedsTags();
 std::span<const LegacyTag> LegacyResultsTags();
 std::span<const LegacyTag> LegacyOptSystemTags();
+std::span<const LegacyTag> LegacyTaskListTags();
+
+// A task as its line's value: status, type, task and notes apart by "|";
+// within a field "|" is written "/" and a line break a blank, and
+// `replaced` says whether there was any.
+std::string LegacyTaskLine(const TaskListItem& item, bool& replaced);
 
 }  // namespace varnel

@@ -109,18 +109,18 @@ std::span<const LegacyBlock> LegacyProjectBlocks() {
       {"BladeScan", {}},
       {"BargeTrain", {}},
       {"OptSystem", LegacyOptSystemTags()},
-      {"TaskList", {}},
+      {"TaskList", LegacyTaskListTags()},
   };
   return kBlocks;
 }
 
 int32_t ExportLegacyVL5File(const std::filesystem::path& path, ProjectObjects& set,
-                            const ProgramVersionNumbers& version) {
-  return ExportLegacyVL5FileReport(path, set, version).result;
+                            const TaskListData& tasks, const ProgramVersionNumbers& version) {
+  return ExportLegacyVL5FileReport(path, set, tasks, version).result;
 }
 
 LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
-                                             ProjectObjects& set,
+                                             ProjectObjects& set, const TaskListData& tasks,
                                              const ProgramVersionNumbers& version) {
   LegacyExportReport report;
   if (!set.project || !set.units || !set.waterProperties || !set.hull || !set.appendage ||
@@ -132,7 +132,7 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
                             *set.hull,          *set.appendage,       *set.environment,
                             *set.ittc78Expansion, *set.resistance,    *set.propulsion,
                             *set.propeller,     *set.propellerSeries, *set.propellerSizing,
-                            *set.speedPerformance, version};
+                            *set.speedPerformance, tasks, version};
 
   std::string text;
   if (!ReadExistingText(path, text)) return report;
@@ -161,6 +161,9 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
               if (questionMarked) {
                 report.questionMarked.push_back({std::string(block.name), std::string(tag.key)});
               }
+            }
+            if (tag.altered && tag.altered(source)) {
+              report.replaced.push_back({std::string(block.name), std::string(tag.key)});
             }
             finished = true;
           })) {
@@ -204,12 +207,21 @@ std::string LegacyLeftOutKeysText(const std::string& path,
   return text;
 }
 
-std::string LegacyQuestionMarksText(const std::string& path,
-                                     const std::vector<LegacyBlockKey>& texts) {
-  std::string text = "The project was exported to\r\n" + path +
-                     "\r\n\r\nThe legacy file's character set has no place for some characters of "
-                     "these values; each of them was written as \"?\":";
-  AppendBlockKeys(text, texts);
+std::string LegacyCharactersText(const std::string& path,
+                                 const std::vector<LegacyBlockKey>& questionMarked,
+                                 const std::vector<LegacyBlockKey>& replaced) {
+  std::string text = "The project was exported to\r\n" + path;
+  if (!questionMarked.empty()) {
+    text += "\r\n\r\nThe legacy file's character set has no place for some characters of "
+            "these values; each of them was written as \"?\":";
+    AppendBlockKeys(text, questionMarked);
+  }
+  if (!replaced.empty()) {
+    text += "\r\n\r\nThe legacy file's task lines cannot hold \"|\" or a line break within a "
+            "field; in these values each \"|\" was written as \"/\" and each line break as a "
+            "blank:";
+    AppendBlockKeys(text, replaced);
+  }
   return text;
 }
 

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "model/ProjectObjects.h"
+#include "model/TaskList.h"
 #include "platform/ProgramVersion.h"
 
 namespace varnel {
 
-// Writes the project of `set` to `path`: 1 when the file was written with
+// Writes the project of `set` with its task list `tasks` to `path`: 1 when the file was written with
 // every tag the legacy layout can hold, 0 when an error left a tag out or
 // the file was not written.
 //
@@ -32,6 +33,7 @@ namespace varnel {
 // Sized by power, a gear or shaft efficiency of 0 or less becomes 1.0 in the
 // project; nothing else of the project changes.
 int32_t ExportLegacyVL5File(const std::filesystem::path& path, ProjectObjects& set,
+                            const TaskListData& tasks,
                             const ProgramVersionNumbers& version = ProgramVersion());
 
 // A number of the project that the legacy file cannot hold as a number: NaN
@@ -59,11 +61,13 @@ struct LegacyExportReport {
   // Texts with characters the legacy file's code page has none for (after
   // their letters were composed): the file holds "?" in their place.
   std::vector<LegacyBlockKey> questionMarked;
+  // Task lines whose fields held "|" or a line break, written replaced.
+  std::vector<LegacyBlockKey> replaced;
   // Keys whose value has no word in the key's list: not in the file.
   std::vector<LegacyBlockKey> leftOut;
 };
 LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
-                                             ProjectObjects& set,
+                                             ProjectObjects& set, const TaskListData& tasks,
                                              const ProgramVersionNumbers& version = ProgramVersion());
 
 // The text of the one message for unwritable numbers: the file, each block
@@ -75,10 +79,12 @@ std::string LegacyUnwritableValuesText(const std::string& path,
 // file, then each block and key once.
 std::string LegacyLeftOutKeysText(const std::string& path, const std::vector<LegacyBlockKey>& keys);
 
-// The text of the one message for texts written with "?": the file, then
-// each block and key once.
-std::string LegacyQuestionMarksText(const std::string& path,
-                                     const std::vector<LegacyBlockKey>& texts);
+// The text of the one message for texts whose characters the file cannot
+// hold: the file, then each block and key once under what became of them
+// (written as "?", or a task line's "|" and line breaks replaced).
+std::string LegacyCharactersText(const std::string& path,
+                                 const std::vector<LegacyBlockKey>& questionMarked,
+                                 const std::vector<LegacyBlockKey>& replaced);
 
 // Writes the ship object file: a fresh identity (description "Marivolta
 // Common Ship Object", empty "ID", the path's name and folder), then units,

@@ -60,7 +60,9 @@ struct LegacyEngineImport {
 // whole engine is taken: a file with a block or tag missing (an empty or
 // cut-short file, a file of another kind), a list beyond the 16-bit count
 // of a list, one without a rating or a curve point, or a reading stopped by
-// a run-time error changes nothing of the engine.
+// a run-time error changes nothing of the engine. The description block
+// alone may be missing (result 0, the engine taken): an engine left without
+// a description takes the file's name without folder and extension.
 LegacyEngineImport ReadLegacyEngineFile(clsMVEngine& engine, const std::filesystem::path& filePath);
 // The result alone (0 also for a stopped reading). Missing blocks and tags
 // give 0 with what was read in the engine; a stopped reading changes nothing.

@@ -44,6 +44,7 @@ struct CurveSlots {
 struct EngineFileReading {
   clsMVFileINI file;
   bool failed = false;
+  bool noHeader = false;  // no [Varnel] block: the engine has no description
   std::string notes;  // the reader's messages: collected, never shown
   std::string block;
   std::string named;
@@ -119,7 +120,7 @@ bool ReadEngineFile(EngineFileReading& in, clsMVEngine& engine,
 
   if (!step("Varnel", [&] {
         if (file.ReadBlock("Varnel", filePath) != 1) {
-          in.failed = true;
+          in.noHeader = true;
           return;
         }
         bool noDescription = false;  // a missing description is no error
@@ -223,7 +224,12 @@ LegacyEngineImport ReadLegacyEngineFile(clsMVEngine& engine,
     return {0, false, false, std::move(in.named), std::move(in.notWhole)};
   }
   Take(engine, *read);
-  return {1, false, true, std::move(in.named), {}};
+  // An engine without a description is no engine to the propulsion: it is
+  // named after its file.
+  if (in.noHeader || engine.Description().empty()) {
+    engine.LetDescription(filePath.stem().string());
+  }
+  return {in.noHeader ? 0 : 1, false, true, std::move(in.named), {}};
 }
 
 int32_t ImportLegacyEngineFile(clsMVEngine& engine, const std::filesystem::path& filePath) {
@@ -231,7 +237,7 @@ int32_t ImportLegacyEngineFile(clsMVEngine& engine, const std::filesystem::path&
   const std::optional<clsMVEngine> read = ReadIntoCopy(engine, filePath, in);
   if (!read) return 0;
   Take(engine, *read);
-  return in.failed ? 0 : 1;
+  return in.failed || in.noHeader ? 0 : 1;
 }
 
 }  // namespace varnel

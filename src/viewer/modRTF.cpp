@@ -19,6 +19,8 @@ namespace varnel {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+// A paragraph of one line 2 twips high, in a 1-point font.
+constexpr const char* kLeastParagraph = "\\fs2\\sl-2\\slmult0";
 
 thread_local RtfWriterState tRtf;
 
@@ -126,16 +128,17 @@ std::string EscapeRTFText(const std::string& text) {
 }
 
 void SetRTFPaperSize(int16_t paperSize, int16_t orientation) {
-  double width = 8.5;
-  double height = 11;
+  // Twips: 1440 to the inch (A4 is 210 x 297 mm).
+  int32_t width = 12240;
+  int32_t height = 15840;
   if (paperSize == idPLPapersizeA4) {
-    width = 8.267;
-    height = 11.692;
+    width = 11906;
+    height = 16838;
   } else if (paperSize == idPLPapersizeLegal) {
-    height = 14;
+    height = 20160;
   }
-  tRtf.PaperWidth = static_cast<int32_t>(RoundEven(width * 20.55));
-  tRtf.PaperHeight = static_cast<int32_t>(RoundEven(height * 20.55));
+  tRtf.PaperWidth = width;
+  tRtf.PaperHeight = height;
   tRtf.Landscape = kFalse;
   if (orientation != idPLOrientationPortrait) {
     std::swap(tRtf.PaperWidth, tRtf.PaperHeight);
@@ -212,7 +215,7 @@ std::string BuildRTFTableRow(int32_t rowIndex, int32_t gap) {
     const double shift = row.EdgeShifts.empty() || factor < 1
                              ? 0
                              : row.EdgeShifts.at(static_cast<size_t>(factor) - 1) * 1440 / 2540;
-    const double edge = columnWidth * factor + shift;
+    const double edge = columnWidth * factor + shift + row.Left;
     definitions += std::string(kCrLf) + "\\cellx" + FormatRTFNumber(edge) + kCrLf;
     contents += cell.Justification == 1 ? "\\qc" : cell.Justification == 2 ? "\\qr" : "\\ql";
     contents += "\\intbl \\f" + IntText(cell.FontIndex) + "\\fs" + IntText(cell.FontSize) + "{" +
@@ -259,6 +262,22 @@ void WriteRTFPage(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIn
             cell.TextWidth, GetDisplayTextWidth(document, surfaces, line, font, kTargetPDF, kTrue));
         start = end + 1;
       }
+    } else if (text.Text.find('\n') == std::string::npos) {
+      // A text that may wrap but stands on one line of the page (its
+      // blanks at either end left out there) is kept on one line too.
+      PLFontGroup font = text.Font;
+      const size_t first = text.Text.find_first_not_of(' ');
+      const std::string trimmed =
+          first == std::string::npos
+              ? std::string()
+              : text.Text.substr(first, text.Text.find_last_not_of(' ') - first + 1);
+      const PLColumn& lastColumn = page.Columns.at(
+          std::min(text.ColumnIndex + std::max(text.CellsToSpan, 1), page.ColumnCount) - 1);
+      const double available =
+          lastColumn.X + lastColumn.Width - page.Columns.at(text.ColumnIndex).X - 100;
+      if (!trimmed.empty() &&
+          GetDisplayTextWidth(document, surfaces, trimmed, font, kTargetPDF, kTrue) < available)
+        cell.TextWidth = GetDisplayTextWidth(document, surfaces, text.Text, font, kTargetPDF, kTrue);
     }
   }
   ApplyRTFCellBorders(page);
@@ -266,8 +285,10 @@ void WriteRTFPage(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIn
   for (int32_t r = 0; r < page.RowCount; ++r)
     FitRTFNoWrapTexts(r, page.PrintableWidth / page.ColumnCount);
   SetRTFRowHeights(page);
-  if (pageIndex > 0)
-    tRtf.PageText += std::string("\\pard  {") + kCrLf + "\\par  \\page" + kCrLf + "\\par}" + kCrLf;
+  // A page after the first begins with a break and the least paragraph
+  // a reader lays out; a paragraph ending the page before would need room
+  // of its own below a full page.
+  if (pageIndex > 0) tRtf.PageText += std::string("\\pard\\plain\\pagebb") + kLeastParagraph + "\\par" + kCrLf;
   AppendRTFParagraph(BuildRTFTable(), true);
   tRtf.BodyText += tRtf.PageText + kCrLf;
 }
@@ -287,10 +308,12 @@ std::string BuildRTFDocument(const PLDocument& document) {
   std::string text = std::string("{") + "\\rtf1" + "\\ansi\\ansicpg1252\\uc1" + kCrLf +
                      "{\\fonttbl" + BuildRTFFontTable() + "}" + kCrLf;
   if (tRtf.Landscape == kTrue) text += "\\landscape";
-  text += "\\paperw" + IntText(tRtf.PaperWidth * 72) + "\\paperh" + IntText(tRtf.PaperHeight * 72) +
+  text += "\\paperw" + IntText(tRtf.PaperWidth) + "\\paperh" + IntText(tRtf.PaperHeight) +
           "\\margl" + margin(document.MarginLeft) + "\\margr" + margin(document.MarginRight) +
           "\\margt" + margin(document.MarginTop) + "\\margb" + margin(document.MarginBottom);
-  return text + tRtf.BodyText + "}";
+  // A reader ends the document with a paragraph after the last table: the
+  // least one, so that a full last page keeps it.
+  return text + tRtf.BodyText + "\\pard\\plain" + kLeastParagraph + "\\par}";
 }
 
 void ExportDocumentToRTF(PLDocument& document, PLViewSurfaces& surfaces, const std::string& path,

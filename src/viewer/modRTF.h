@@ -16,7 +16,11 @@ namespace varnel {
 struct RTFRow {
   int32_t Height = 0;  // twips after \trrh (negative: exact)
   int32_t ColumnCount = 0;
-  int32_t Left = 100;
+  // The row's left position (\trleft), twips: its cells' left margin
+  // (\trpaddl). A reader puts each cell one such margin left of the edges
+  // written, so the cell edges are written that far right too, and the
+  // cells stand where the page's columns do, between the page's margins.
+  int32_t Left = 50;
   int32_t TableWidth = 0;  // 1/100 mm
   // A text that may not wrap is wider than the cells it can take: the row's
   // height is at least, not exactly, its height, so the wrapped text shows.
@@ -55,7 +59,7 @@ struct RTFCell {
 struct RtfWriterState {
   int16_t ToClipboard = 0;
   std::string Path;
-  int32_t PaperWidth = 0;  // 1/20.55 inch
+  int32_t PaperWidth = 0;  // twips
   int32_t PaperHeight = 0;
   int16_t Landscape = 0;
   std::vector<PLFontGroup> Fonts{PLFontGroup{}};  // the last entry is the spare one

@@ -96,7 +96,7 @@ class RowFit {
   // The width the text of a cell needs on one line; 0 for a cell without one.
   double TextNeed(int32_t first) {
     const RTFCell& placed = Cell(first);
-    if (placed.Wrap != 0 || placed.TextWidth <= 0) return 0;
+    if (placed.TextWidth <= 0) return 0;
     // The texts of the cells it covers follow it in the cell, a blank apart.
     double textWidth = placed.TextWidth;
     for (int32_t k = first + 1; k <= LastOf(first); ++k) {
@@ -115,7 +115,7 @@ class RowFit {
     bool textOnly = true;
     for (int32_t k = first; k <= last; ++k) {
       const RTFCell& part = Cell(k);
-      if (!part.Text.empty() && (part.Wrap != 0 || part.TextWidth <= 0)) textOnly = false;
+      if (!part.Text.empty() && part.TextWidth <= 0) textOnly = false;
     }
     if (!textOnly) return 0;
     need = std::max(need, TextNeed(first));
@@ -230,7 +230,7 @@ void RowFit::Fit() {
   for (int32_t c = 0; c < columns_; ++c) {
     if (covered_[c]) continue;
     const RTFCell placed = Cell(c);
-    if (placed.Wrap != 0 || placed.TextWidth <= 0) continue;
+    if (placed.TextWidth <= 0) continue;
     const double needed = TextNeed(c);
     int32_t first = c;
     int32_t last = LastOf(c);

@@ -555,6 +555,33 @@ TEST_F(MainWindowFileMessages, AnImportOfAFileOfAnotherKindIsRefusedAndTheProjec
   EXPECT_GT(life.Objects().waterProperties->Density(), 1000);
 }
 
+// A legacy file holding only one of the blocks no exchange file has is a
+// legacy file: imported as a legacy project or model, it makes a new
+// untitled project with the format warning, whichever block that is.
+TEST_F(MainWindowFileMessages, ALegacyFileOfAnyOneOfItsOwnBlocksIsImported) {
+  const std::string patrol = test::ReadFileText((kImportFixtures / "CoastalPatrol.vl5").string());
+  const std::string scans = "[BladeScan]\r\nScans=2\r\n[BargeTrain]\r\nBarges=4\r\n";
+  for (const char* block : {"Varnel", "Condition", "Hull", "Resistance", "Other", "Seas", "Channel",
+                            "System", "Appendages", "OptSystem", "Speeds", "TaskList", "BladeScan",
+                            "BargeTrain"}) {
+    const bool inPatrol = patrol.find(std::string("[") + block + "]") != std::string::npos;
+    const std::string text = inPatrol ? BlockOf(patrol, block) : BlockOf(scans, block);
+    for (const int32_t importType : {kImportLegacyProject, kImportLegacyModel}) {
+      SCOPED_TRACE(std::string(block) + " as import type " + std::to_string(importType));
+      Open(WriteFile("coastal.mvvl", test::ReadFileText(kFixture.string())));
+      services.messages.messages.clear();
+      services.messages.answers.clear();
+      dialogs.Choose(WriteFile(std::string("only-") + block + ".vl5", text), importType);
+      window->mnuFileImport->trigger();
+      QApplication::processEvents();
+      EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+      ASSERT_FALSE(services.messages.messages.empty());
+      EXPECT_EQ(services.messages.messages.back().title, "File Import Warning");
+      EXPECT_EQ(life.Objects().project->FileName(), "untitled.mvvl");
+    }
+  }
+}
+
 // A prediction stopped by a run-time error (the error report window shows
 // it) names, in the resistance warning, the step that failed and the error.
 TEST_F(MainWindowFileMessages, APredictionStoppedByARunTimeErrorNamesTheStep) {

@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <sstream>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/ProjectCommands.h"
@@ -36,6 +38,7 @@
 #include "platform/qt/ScriptedModalRunner.h"
 #include "shell/GraphBlend.h"
 #include "shell/ModeWindow.h"
+#include "shell/TaskListTable.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "support/BuildTreeFile.h"
 #include "support/SameText.h"
@@ -186,6 +189,99 @@ TEST_F(MainWindowProjectCommandsTest, AnExportNamesEveryTextWrittenWithQuestionM
     EXPECT_NE(ReadText(Path("coded.vl5")).find("\r\nDescription=Patrol caf\xE9\r\n"),
               std::string::npos);
   }
+}
+
+// The lines of a legacy file's block (without its header), in file order.
+std::vector<std::string> LegacyBlockLines(const std::string& text, const std::string& block) {
+  std::vector<std::string> lines;
+  bool inside = false;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.front() == '[') {
+      inside = line == "[" + block + "]";
+    } else if (inside && !line.empty()) {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+// The project's tasks as "Status|Type|Task|Notes", sorted.
+std::vector<std::string> TaskLines(const TaskListData& tasks) {
+  std::vector<std::string> lines;
+  for (int16_t i = 0; i < tasks.Count; ++i) {
+    const TaskListItem& t = tasks.Items[static_cast<size_t>(i)];
+    lines.push_back(t.Status + "|" + t.Type + "|" + t.Task + "|" + t.Notes);
+  }
+  std::ranges::sort(lines);
+  return lines;
+}
+
+// A legacy project's tasks survive File > Import, File > Export and a second
+// import: the exported [TaskList] is the block the import reads. A "|" or a
+// line break typed into a task's field would lose the task: it is replaced
+// and the export's warning names the task line. No task: a count of 0.
+TEST_F(MainWindowProjectCommandsTest, ALegacyExportKeepsTheTaskList) {
+  const std::string fixture = std::string(VARNEL_TEST_DATA_DIR) + "/files/import/CoastalPatrol.vl5";
+  const std::vector<std::string> fixtureTasks = {
+      "Done|Calc|Run the resistance prediction|", "ToDo|Data|Check the hull data|From the yard's drawings",
+      "ToDo|Report|Print the results|For the owner"};
+  const auto importLegacy = [&](const std::string& path) {
+    life.SetProjectChanged(false);
+    services.messages.messages.clear();
+    dialogs.Choose(path, kImportLegacyProject);
+    window->mnuFileImport->trigger();
+  };
+  const auto exportLegacy = [&](const std::string& path) {
+    services.messages.messages.clear();
+    dialogs.Choose(path, 0);
+    window->mnuFileExport->trigger();
+    return ReadText(path);
+  };
+
+  importLegacy(fixture);
+  ASSERT_EQ(TaskLines(life.TaskList()), fixtureTasks);
+  const std::string exported = exportLegacy(Path("patrol.vl5"));
+  EXPECT_TRUE(services.messages.messages.empty());
+  std::vector<std::string> lines = LegacyBlockLines(exported, "TaskList");
+  ASSERT_EQ(lines.size(), 4u) << exported;
+  EXPECT_EQ(lines[0], "TaskCount=3");
+  std::vector<std::string> written;
+  for (size_t n = 1; n < lines.size(); ++n) {
+    const std::string key = "Task" + std::to_string(n) + "=";
+    ASSERT_EQ(lines[n].substr(0, key.size()), key);
+    written.push_back(lines[n].substr(key.size()));
+  }
+  std::ranges::sort(written);
+  EXPECT_EQ(written, fixtureTasks);
+  importLegacy(Path("patrol.vl5"));
+  EXPECT_EQ(TaskLines(life.TaskList()), fixtureTasks);
+
+  // A task typed with "|" in its text and a line break in its notes.
+  DataGrid& table = window->ActiveModeWindow()->TaskTable().dtbTaskList;
+  const int32_t row = life.TaskList().Count;
+  table.Cell(row, TaskListTable::kColType).LetText("Other");
+  table.Cell(row, TaskListTable::kColTask).LetText("Compare A|B");
+  table.Cell(row, TaskListTable::kColNotes).LetText("first line\r\nsecond line");
+  exportLegacy(Path("typed.vl5"));
+  ASSERT_EQ(MessageTitles(), std::vector<std::string>{"File Export Warning"});
+  EXPECT_EQ(services.messages.messages[0].text,
+            "The project was exported to\r\n" + Path("typed.vl5") +
+                "\r\n\r\nThe legacy file's task lines cannot hold \"|\" or a line break within a "
+                "field; in these values each \"|\" was written as \"/\" and each line break as a "
+                "blank:\r\n    [TaskList] Task4");
+  importLegacy(Path("typed.vl5"));
+  std::vector<std::string> typed = fixtureTasks;
+  typed.push_back("ToDo|Other|Compare A/B|first line second line");
+  std::ranges::sort(typed);
+  EXPECT_EQ(TaskLines(life.TaskList()), typed);
+
+  OpenFixture();
+  ASSERT_EQ(life.TaskList().Count, 0);
+  EXPECT_EQ(LegacyBlockLines(exportLegacy(Path("none.vl5")), "TaskList"),
+            std::vector<std::string>{"TaskCount=0"});
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 // A value the legacy file has no word for leaves out only its key: the rest

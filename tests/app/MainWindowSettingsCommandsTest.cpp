@@ -312,7 +312,7 @@ class MainWindowGraphOptionsTest : public testing::Test {
     other.speedPerformance->LetCount(3);
     for (int16_t i = 0; i < 3; ++i) other.speedPerformance->LetSpeed(5 + i, i, -1);
     compareFile = (dir.path() / "sister.vl5").string();
-    ExportLegacyVL5File(compareFile, other);
+    ExportLegacyVL5File(compareFile, other, TaskListData{});
     services.messages.messages.clear();
   }
   void TearDown() override { window.TakeApart(); }

@@ -27,7 +27,7 @@ class LegacyBlockTest : public ::testing::Test {
       SCOPED_TRACE(block + ": " + c.name);
       ProjectObjects p = LoadCalculatedSample();
       c.change(p);
-      ASSERT_EQ(ExportLegacyVL5File(file, p, kTestVersion), 1);
+      ASSERT_EQ(ExportLegacyVL5File(file, p, TaskListData{}, kTestVersion), 1);
       const LegacyFile legacy = ReadLegacyFile(file);
       for (const auto& [key, value] : c.tags) EXPECT_EQ(legacy.Value(block, key), value) << key;
     }
@@ -397,7 +397,7 @@ TEST_F(LegacyBlockTest, OptSystemSizing) {
   for (const int32_t identity : {0, 1}) {
     ProjectObjects p = LoadCalculatedSample();
     sizing(identity)(p);
-    ASSERT_EQ(ExportLegacyVL5File(file, p, kTestVersion), 1);
+    ASSERT_EQ(ExportLegacyVL5File(file, p, TaskListData{}, kTestVersion), 1);
     EXPECT_EQ(p.propulsion->ShaftEfficiency(), identity == 1 ? 1.0 : 0.0);
     EXPECT_EQ(p.propulsion->GearEfficiency(), 0.97);
   }

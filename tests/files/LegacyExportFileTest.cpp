@@ -172,7 +172,9 @@ TEST_F(LegacyExportTest, ExistingFileKeepsForeignBlocksAndLosesOldTags) {
   EXPECT_EQ(legacy.Value("Foreign", "Key"), "value");
   EXPECT_EQ(legacy.Value("Hull", "OldTag"), std::nullopt);
   EXPECT_EQ(legacy.TagCount("Hull"), 46u);
-  EXPECT_EQ(legacy.TagCount("TaskList"), 0u);
+  // A project without tasks says so.
+  EXPECT_EQ(legacy.TagCount("TaskList"), 1u);
+  EXPECT_EQ(legacy.Value("TaskList", "TaskCount"), "0");
   // The file's own blocks keep their places; the missing ones follow in order.
   const std::vector<std::string> names = legacy.BlockNames();
   ASSERT_GE(names.size(), 3u);
@@ -290,7 +292,7 @@ TEST_F(LegacyExportTest, ValueWithoutAWordLeavesOutOnlyItsKeyAndNamesIt) {
     ProjectObjects set = LoadCalculatedSample();
     c.change(set);
     // The export is done; the report names the one key left out.
-    const LegacyExportReport report = ExportLegacyVL5FileReport(file, set, kTestVersion);
+    const LegacyExportReport report = ExportLegacyVL5FileReport(file, set, TaskListData{}, kTestVersion);
     EXPECT_EQ(report.result, 1);
     ASSERT_EQ(report.leftOut.size(), 1u);
     EXPECT_EQ(report.leftOut[0].block, c.block);
@@ -349,7 +351,7 @@ TEST_F(LegacyExportTest, NumbersThatAreNoNumberAreNamedAndNothingIsWritten) {
     WriteBytes(file, old);
     ProjectObjects set = LoadCalculatedSample();
     c.change(set);
-    const LegacyExportReport report = ExportLegacyVL5FileReport(file, set, kTestVersion);
+    const LegacyExportReport report = ExportLegacyVL5FileReport(file, set, TaskListData{}, kTestVersion);
     EXPECT_EQ(report.result, 0);
     std::string expected = "The project was not exported to\r\nship.vl5\r\n\r\n"
                            "The legacy file has no number for these values:";

@@ -107,7 +107,7 @@ void LegacyExportTest::SetUp() {
 }
 
 int32_t LegacyExportTest::Export(const std::filesystem::path& path) {
-  return ExportLegacyVL5File(path.empty() ? file : path, p, kTestVersion);
+  return ExportLegacyVL5File(path.empty() ? file : path, p, tasks, kTestVersion);
 }
 
 }  // namespace varnel::test

@@ -49,7 +49,7 @@ inline const std::vector<std::pair<std::string, size_t>> kSampleBlocks{
     {"Appendages", 58}, {"Wind", 13},     {"Seas", 2},       {"Channel", 4},
     {"Resistance", 32}, {"Other", 2},     {"System", 37},    {"Speeds", 1},
     {"Results", 19},   {"BladeScan", 0},  {"BargeTrain", 0}, {"OptSystem", 11},
-    {"TaskList", 0}};
+    {"TaskList", 1}};
 
 class LegacyExportTest : public ::testing::Test {
  protected:
@@ -62,6 +62,7 @@ class LegacyExportTest : public ::testing::Test {
   TempDir dir;
   std::filesystem::path file;
   ProjectObjects p;
+  TaskListData tasks;  // none unless a test adds some
 };
 
 }  // namespace varnel::test

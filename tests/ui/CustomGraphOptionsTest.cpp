@@ -297,7 +297,7 @@ struct OverlayTest : ::testing::Test {
     other.speedPerformance->LetCount(3);
     for (int16_t i = 0; i < 3; ++i) other.speedPerformance->LetSpeed(5 + i, i, -1);
     const std::string path = (dir.path() / name).string();
-    ExportLegacyVL5File(path, other);
+    ExportLegacyVL5File(path, other, TaskListData{});
     return path;
   }
 };

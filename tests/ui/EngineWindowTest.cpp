@@ -108,6 +108,20 @@ struct EngineWindowOnScreen : ::testing::TestWithParam<const char*> {
     runner.Then([act](QDialog& dialog) { act(dynamic_cast<frmMVEngine&>(dialog)); });
   }
   static void Press(frmMVEngine& window, const char* key) { window.Button(key)->click(); }
+  // Imports `path` under the legacy filter into the window on `engine`, then
+  // cancels; the description the entry table showed after the import.
+  std::string ImportLegacyThenCancel(std::shared_ptr<clsMVEngine>& engine, const std::string& path) {
+    dialogs.Choose(path, 1);
+    services.messages.warnings.clear();
+    std::string shownDescription;
+    Script([&](frmMVEngine& window) {
+      Press(window, "Import");
+      shownDescription = window.EntryTable().Grid().Cell(1, 1).Text();
+      Press(window, "Cancel");
+    });
+    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    return shownDescription;
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Locales, EngineWindowOnScreen, ::testing::Values("C", "de_DE.UTF-8"),
@@ -628,9 +642,55 @@ TEST_P(EngineWindowOnScreen, LegacyValuesTheEngineCannotHoldReadAsZeroAndAreName
   }
 }
 
+// `text` with `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// A legacy engine file whose ratings, units and curves are all there is
+// taken without its description block, or with an empty description: the
+// engine is named after the file (without folder and extension), so that
+// the propulsion counts it as an engine.
+TEST_P(EngineWindowOnScreen, ALegacyEngineFileWithoutDescriptionIsTakenUnderTheFilesName) {
+  std::ifstream in(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "prediction" / "legacy_engine.eng",
+                   std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string header = "[Varnel]\r\nDescription=Test Diesel 746 kW\r\n";
+  const struct {
+    const char* file;
+    std::string bytes;
+    const char* description;
+  } cases[] = {
+      {"yard diesel.eng", Replaced(whole, header, ""), "yard diesel"},
+      {"main.port.eng", Replaced(whole, header, "[Varnel]\r\nDescription=\r\n"), "main.port"},
+      {"spare.eng", whole, "Test Diesel 746 kW"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto engine = ValidEngine();
+    const std::string path = (folder.path() / c.file).string();
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    const std::string shownDescription = ImportLegacyThenCancel(engine, path);
+    EXPECT_TRUE(services.errors.errors.empty());
+    EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].message;
+    EXPECT_EQ(shownDescription, c.description);
+    EXPECT_EQ(engine->Description(), c.description);
+    EXPECT_EQ(engine->ImportFilePath(), path);
+    EXPECT_EQ(engine->Units()->PowerIndex(), 1);
+    EXPECT_EQ(engine->MaxRatedPower(-1), 746);
+    EXPECT_EQ(engine->MaxRatedRPM(), 2200);
+    EXPECT_EQ(engine->DefinedLoadCount(), 5);
+  }
+}
+
 // The legacy filter takes only an engine file: an empty file, a UTF-16 one,
-// a legacy waterjet file, an engine file cut short and one whose tags are
-// all there but hold no rating and no curve point are not taken. The engine and its import path stay as they were,
+// a legacy waterjet file, an engine file cut short, one whose tags are
+// all there but hold no rating and no curve point, and files without their
+// description block that also lack a unit word, hold an unknown one or
+// lack a curve are not taken. The engine and its import path stay as they were,
 // and the warning says the file was not imported.
 TEST_P(EngineWindowOnScreen, ALegacyImportOfNoWholeEngineFileLeavesTheEngineAsItWas) {
   std::ifstream in(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "prediction" / "legacy_engine.eng",
@@ -641,6 +701,7 @@ TEST_P(EngineWindowOnScreen, ALegacyImportOfNoWholeEngineFileLeavesTheEngineAsIt
   std::ifstream jet(std::filesystem::path(VARNEL_TEST_DATA_DIR) / "model" / "LegacyWaterjet.wjt",
                     std::ios::binary);
   const std::string waterjet((std::istreambuf_iterator<char>(jet)), std::istreambuf_iterator<char>());
+  const std::string headless = Replaced(whole, "[Varnel]\r\nDescription=Test Diesel 746 kW\r\n", "");
   const std::string noEngine =
       "[Varnel]\nDescription=Empty\n[EngUnits]\nPower=Kilowatt\nFuelRate=LiterPerH\n[EngineLib]\n"
       "RatingPwr=0\nRatingRPM=0\nPerfPwr=0\nPerfRPM=0\nPerfFuel=0\nCombPwr=0\nCombRPM=0\nCombFuel=0\n";
@@ -653,6 +714,11 @@ TEST_P(EngineWindowOnScreen, ALegacyImportOfNoWholeEngineFileLeavesTheEngineAsIt
       {"waterjet.eng", waterjet},
       {"cut.eng", whole.substr(0, whole.find("PerfRPM=") + 12)},
       {"zeros.eng", noEngine},
+      // Without its description block and with a unit word missing, not
+      // known, or a curve missing.
+      {"nofuelunit.eng", Replaced(headless, "FuelRate=LiterPerH\r\n", "")},
+      {"kw.eng", Replaced(headless, "Power=KILOWATT", "Power=kW")},
+      {"nocomb.eng", Replaced(headless, "CombRPM=1000,1800,1500,2000,1200\r\n", "")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -660,15 +726,7 @@ TEST_P(EngineWindowOnScreen, ALegacyImportOfNoWholeEngineFileLeavesTheEngineAsIt
     engine->LetImportFilePath("/engines/twin.engn");
     const std::string path = (folder.path() / c.name).string();
     std::ofstream(path, std::ios::binary) << c.bytes;
-    dialogs.Choose(path, 1);
-    services.messages.warnings.clear();
-    std::string shownDescription;
-    Script([&](frmMVEngine& window) {
-      Press(window, "Import");
-      shownDescription = window.EntryTable().Grid().Cell(1, 1).Text();
-      Press(window, "Cancel");
-    });
-    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    const std::string shownDescription = ImportLegacyThenCancel(engine, path);
     EXPECT_TRUE(services.errors.errors.empty());
     ASSERT_EQ(services.messages.warnings.size(), 1u);
     EXPECT_EQ(services.messages.warnings[0].message,
@@ -708,16 +766,8 @@ TEST_P(EngineWindowOnScreen, AnOverLongLegacyEngineListIsNamedInTheRefusal) {
       in.close();
       std::ofstream(path, std::ios::binary) << text;
     }
-    dialogs.Choose(path, 1);
     services.errors.errors.clear();
-    services.messages.warnings.clear();
-    std::string shownDescription;
-    Script([&](frmMVEngine& window) {
-      Press(window, "Import");
-      shownDescription = window.EntryTable().Grid().Cell(1, 1).Text();
-      Press(window, "Cancel");
-    });
-    EXPECT_EQ(EditEngineCopy(project, engine), 2);
+    const std::string shownDescription = ImportLegacyThenCancel(engine, path);
     EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors[0].location;
     if (!c.refused) {
       EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].message;

@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <cmath>
+#include <utility>
+
 #include "ViewerTestSupport.h"
 #include "core/AtomicFile.h"
 #include "viewer/ViewerUtil.h"
@@ -70,6 +73,33 @@ TEST_F(CsvRtfWriterTest, BadTargetsAreToldOnceAndKeepTheFile) {
   EXPECT_EQ(Read(Path("plain")), "keep");
 }
 
+// The paper at 1440 twips to the inch, as every reader measures it; the
+// sides swap in landscape. A size the writer does not know is Letter.
+TEST_F(CsvRtfWriterTest, RtfPaperIsThePapersSizeInTwips) {
+  constexpr double kTwipsPerInch = 1440;
+  const struct {
+    int16_t paper;
+    double widthInches, heightInches;
+  } papers[] = {{idPLPapersizeLetter, 8.5, 11},
+                {idPLPapersizeA4, 210 / 25.4, 297 / 25.4},
+                {idPLPapersizeLegal, 8.5, 14},
+                {3, 8.5, 11}};
+  for (const auto& paper : papers) {
+    for (const int16_t orientation : {idPLOrientationPortrait, idPLOrientationLandscape}) {
+      SCOPED_TRACE(std::to_string(paper.paper) + " " + std::to_string(orientation));
+      PLDocument none;
+      none.PaperSizeIndex = paper.paper;
+      none.PaperOrientationIndex = orientation;
+      ExportDocumentToRTF(none, surfaces, Path("paper.rtf"), kFalse);
+      long long width = std::llround(paper.widthInches * kTwipsPerInch);
+      long long height = std::llround(paper.heightInches * kTwipsPerInch);
+      if (orientation == idPLOrientationLandscape) std::swap(width, height);
+      const std::string size = "\\paperw" + std::to_string(width) + "\\paperh" + std::to_string(height);
+      EXPECT_NE(Read(Path("paper.rtf")).find(size), std::string::npos) << size;
+    }
+  }
+}
+
 TEST_F(CsvRtfWriterTest, RtfStrings) {
   PLDocument none;
   none.PaperSizeIndex = idPLPapersizeA4;
@@ -77,8 +107,8 @@ TEST_F(CsvRtfWriterTest, RtfStrings) {
   ExportDocumentToRTF(none, surfaces, Path("none.rtf"), kFalse);
   EXPECT_EQ(
       Read(Path("none.rtf")),
-      "{\\rtf1\\ansi\\ansicpg1252\\uc1\r\n{\\fonttbl}\r\n\\landscape\\paperw17280\\paperh12240"
-      "\\margl0\\margr0\\margt0\\margb0}\r\n");
+      "{\\rtf1\\ansi\\ansicpg1252\\uc1\r\n{\\fonttbl}\r\n\\landscape\\paperw16838\\paperh11906"
+      "\\margl0\\margr0\\margt0\\margb0\\pard\\plain\\fs2\\sl-2\\slmult0\\par}\r\n");
 
   CreatePage(doc, 4);
   AddRowToPage(doc, 0);
@@ -100,16 +130,18 @@ TEST_F(CsvRtfWriterTest, RtfStrings) {
   const std::string rtf = Read(Path("t.rtf"));
   for (const char* expected :
        {"{\\f0\\fnil\\fcharset0 Arial;}\r\n{\\f1\\fnil\\fcharset0 Arial;}\r\n",
-        "\\paperw12600\\paperh16272",
+        "\\paperw12240\\paperh15840",
         "{a\\\\b\\{c\\}\\'22d one two}",  // the covered cells' texts in their order
-        "\\trrh13\\trleft100",
+        "\\trrh13\\trleft50",
         "\\clbrdrt\\brdrw15\\brdrs\\clbrdrl\\brdrw15\\brdrs\\clvertalc\\clNoWrap",
         "\\ql\\intbl \\f0\\fs14{}\\cell",  // the empty cell
         "\\trpaddb12\\trpaddt10\\trpaddl50\\trpaddr50"})
     EXPECT_NE(rtf.find(expected), std::string::npos) << expected << "\n" << rtf;
-  // The three-column span ends at the third column's right edge.
+  // The three-column span ends at the third column's right edge, set right
+  // by the cell margin a reader sets it left (\trpaddl50), as the row's
+  // left position is.
   const double column = RoundEven(doc.Pages[0].PrintableWidth) * 1440 / 2540 / 4;
-  EXPECT_NE(rtf.find("\\cellx" + std::to_string(static_cast<long long>(std::round(3 * column)))),
+  EXPECT_NE(rtf.find("\\cellx" + std::to_string(static_cast<long long>(std::round(3 * column + 50)))),
             std::string::npos);
 
   ExportDocumentToRTF(doc, surfaces, "", kTrue);

@@ -1,7 +1,8 @@
-// Every report of both modes saved as RTF, converted by LibreOffice headless
-// to PDF and set beside the program's own PDF of the same report: the same
-// words, whole; each short text on one line; no letter cut off by its cell;
-// as many pages.
+// Every report of both modes on every paper in both orientations saved as
+// RTF, converted by LibreOffice headless to PDF and set beside the program's
+// own PDF of the same report: the same paper; as many pages, each with the
+// same words, whole; each short text on one line; no letter cut off by its
+// cell; nothing beyond the margins.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,12 +13,15 @@
 #include <set>
 #include <sstream>
 
+#include "PageSetupPoints.h"
 #include "PdfPageReading.h"
 #include "ReportViewerFixture.h"
 #include "model/ProjectLifeCycle.h"
+#include "platform/ReportSettings.h"
 #include "prediction/PropulsionTestProject.h"
 #include "prediction/modMVPropulsion.h"
 #include "prediction/modMVResistance.h"
+#include "reports/modMVPellora.h"
 #include "support/BuildTreeFile.h"
 #include "support/RecordingReportControl.h"
 
@@ -42,6 +46,12 @@ class RtfReportsInLibreOfficeTest : public ReportViewerTest {
   RtfReportsInLibreOfficeTest() {
     graphState.SingleGraphSelection[0] = {0, 0, 21};
     graphState.SingleGraphSelection[1] = {1, 0, 0};
+  }
+  void TearDown() override { UsePage(PageSetupValues{}); }
+  void UsePage(const PageSetupValues& page) {
+    SavePageSetupValues(page);
+    SetQueryReportSettings();
+    LoadReportPageLayout();
   }
   fs::path File(const std::string& name) const { return dir.path() / name; }
 };
@@ -100,6 +110,45 @@ std::set<std::string> ClippedWords(const fs::path& pdf, const fs::path& folder,
   return found;
 }
 
+// The paper sizes in both orientations, with margins in each unit.
+struct Paper {
+  const char* name;
+  PageSetupValues page;  // units, orientation, paper, top, bottom, left, right
+};
+const Paper kPapers[] = {
+    {"letter", {}},  // the program's default page setup
+    {"letter_landscape", {5, 2, 1, 0.6, 0.6, 0.6, 0.6}},
+    {"a4", {7, 1, 9, 2, 2, 2, 2}},
+    {"a4_landscape", {6, 2, 9, 15, 15, 15, 15}},
+    {"legal", {5, 1, 5, 0.5, 0.5, 0.75, 0.75}},
+    {"legal_landscape", {5, 2, 5, 0.6, 0.6, 0.6, 0.6}},
+};
+
+// A PDF's page count and the size of its first page in points.
+struct PdfPages {
+  int count = -1;
+  double width = 0, height = 0;
+};
+PdfPages PagesOf(const std::string& pdf) {
+  const std::string info = RunTool("pdfinfo '" + pdf + "'").first;
+  PdfPages pages;
+  if (const size_t at = info.find("Pages:"); at != std::string::npos) pages.count = std::atoi(info.c_str() + at + 6);
+  if (const size_t at = info.find("Page size:"); at != std::string::npos)
+    std::sscanf(info.c_str() + at + 10, "%lf x %lf", &pages.width, &pages.height);
+  return pages;
+}
+
+// The words of each page, sorted.
+std::vector<std::vector<std::string>> WordsByPage(const std::vector<PdfWord>& words) {
+  std::vector<std::vector<std::string>> pages;
+  for (const PdfWord& word : words) {
+    if (word.page >= static_cast<int>(pages.size())) pages.resize(static_cast<size_t>(word.page) + 1);
+    pages[static_cast<size_t>(word.page)].push_back(word.text);
+  }
+  for (std::vector<std::string>& page : pages) std::ranges::sort(page);
+  return pages;
+}
+
 TEST_F(RtfReportsInLibreOfficeTest, EveryReportOfBothModesReadsAsTheProgramsPdf) {
   ASSERT_TRUE(ToolInstalled("soffice", "libreoffice-writer-nogui"));
   ASSERT_TRUE(ToolInstalled("pdftotext", "poppler-utils"));
@@ -113,23 +162,27 @@ TEST_F(RtfReportsInLibreOfficeTest, EveryReportOfBothModesReadsAsTheProgramsPdf)
   ASSERT_EQ(BuildResistancePrediction(life.Objects()), 1) << CalcErrorReport();
   ASSERT_EQ(BuildPropulsionPrediction(life.Objects()), 1) << CalcErrorReport();
 
-  // Each report as the main window's report command builds it, saved both
-  // ways; the texts it places, recorded.
+  // Each report on each paper as the main window's report command builds
+  // it, saved both ways; the texts it places, recorded.
   std::map<std::string, std::set<std::string>> shortTexts;
   std::string rtfs;
-  for (const Report& report : kReports) {
-    Show(report.mode, report.type, objects);
-    widget.PL_SaveAs(idPLExportMenuPDF, File(std::string(report.name) + ".pdf").string());
-    widget.PL_SaveAs(idPLExportMenuRTF, File(std::string(report.name) + ".rtf").string());
-    rtfs += std::string(" '") + report.name + ".rtf'";
-    RecordingReportControl recorder;
-    BuildReportForMode(report.mode, report.type, recorder, objects);
-    for (const RecordedPage& page : recorder.pages)
-      for (const RecordedText& text : page.texts) {
-        const size_t words = SplitWords(text.text).size();
-        if (words >= 1 && words <= 3 && text.text.find('\n') == std::string::npos)
-          shortTexts[report.name].insert(text.text);
-      }
+  for (const Paper& paper : kPapers) {
+    UsePage(paper.page);
+    for (const Report& report : kReports) {
+      const std::string name = std::string(paper.name) + "_" + report.name;
+      Show(report.mode, report.type, objects);
+      widget.PL_SaveAs(idPLExportMenuPDF, File(name + ".pdf").string());
+      widget.PL_SaveAs(idPLExportMenuRTF, File(name + ".rtf").string());
+      rtfs += " '" + name + ".rtf'";
+      RecordingReportControl recorder;
+      BuildReportForMode(report.mode, report.type, recorder, objects);
+      for (const RecordedPage& page : recorder.pages)
+        for (const RecordedText& text : page.texts) {
+          const size_t words = SplitWords(text.text).size();
+          if (words >= 1 && words <= 3 && text.text.find('\n') == std::string::npos)
+            shortTexts[name].insert(text.text);
+        }
+    }
   }
   EXPECT_TRUE(services.errors.errors.empty());
 
@@ -140,62 +193,69 @@ TEST_F(RtfReportsInLibreOfficeTest, EveryReportOfBothModesReadsAsTheProgramsPdf)
               folder + "/profile --headless --convert-to pdf --outdir converted" + rtfs);
   ASSERT_EQ(status, 0) << converted;
 
-  for (const Report& report : kReports) {
-    SCOPED_TRACE(report.name);
-    const std::string name = report.name;
-    const fs::path oursPdf = File(name + ".pdf");
-    const fs::path theirsPdf = File("converted") / (name + ".pdf");
-    ASSERT_TRUE(fs::exists(theirsPdf)) << converted;
-    fs::copy_file(File(name + ".rtf"), BuildTreeFile(name + ".rtf"),
-                  fs::copy_options::overwrite_existing);
-    fs::copy_file(oursPdf, BuildTreeFile(name + ".pdf"), fs::copy_options::overwrite_existing);
-    fs::copy_file(theirsPdf, BuildTreeFile(name + "_rtf_in_libreoffice.pdf"),
-                  fs::copy_options::overwrite_existing);
-    const std::vector<PdfWord> ours = PdfWords(oursPdf.string());
-    const std::vector<PdfWord> theirs = PdfWords(theirsPdf.string());
+  for (const Paper& paper : kPapers) {
+    for (const Report& report : kReports) {
+      const std::string name = std::string(paper.name) + "_" + report.name;
+      SCOPED_TRACE(name);
+      const fs::path oursPdf = File(name + ".pdf");
+      const fs::path theirsPdf = File("converted") / (name + ".pdf");
+      ASSERT_TRUE(fs::exists(theirsPdf)) << converted;
+      fs::copy_file(File(name + ".rtf"), BuildTreeFile(name + ".rtf"),
+                    fs::copy_options::overwrite_existing);
+      fs::copy_file(oursPdf, BuildTreeFile(name + ".pdf"), fs::copy_options::overwrite_existing);
+      fs::copy_file(theirsPdf, BuildTreeFile(name + "_rtf_in_libreoffice.pdf"),
+                    fs::copy_options::overwrite_existing);
+      const std::vector<PdfWord> ours = PdfWords(oursPdf.string());
+      const std::vector<PdfWord> theirs = PdfWords(theirsPdf.string());
 
-    // Every word of the program's PDF is there, whole.
-    std::multiset<std::string> shown;
-    for (const PdfWord& word : theirs) shown.insert(word.text);
-    std::multiset<std::string> written;
-    for (const PdfWord& word : ours) written.insert(word.text);
-    std::string missing;
-    for (auto word = written.begin(); word != written.end(); word = written.upper_bound(*word))
-      if (shown.count(*word) < written.count(*word)) missing += "\"" + *word + "\" ";
-    EXPECT_EQ(missing, "");
+      // The same paper, as many pages, each with the same words.
+      const PdfPages ourPages = PagesOf(oursPdf.string());
+      const PdfPages theirPages = PagesOf(theirsPdf.string());
+      EXPECT_NEAR(theirPages.width, PaperWidthPoints(paper.page), 1);
+      EXPECT_NEAR(theirPages.height, PaperHeightPoints(paper.page), 1);
+      EXPECT_NEAR(theirPages.width, ourPages.width, 0.5);
+      EXPECT_NEAR(theirPages.height, ourPages.height, 0.5);
+      EXPECT_EQ(theirPages.count, ourPages.count);
+      const auto ourWords = WordsByPage(ours);
+      const auto theirWords = WordsByPage(theirs);
+      for (size_t p = 0; p < ourWords.size(); ++p)
+        EXPECT_EQ(p < theirWords.size() ? theirWords[p] : std::vector<std::string>{}, ourWords[p])
+            << "page " << p + 1;
 
-    // A short text the program draws on one line stands on one line.
-    std::string broken;
-    for (const std::string& text : shortTexts[name]) {
-      const std::vector<std::string> split = SplitWords(text);
-      const int drawn = CountOnOneLine(ours, split);
-      const int read = CountOnOneLine(theirs, split);
-      if (read < drawn)
-        broken += "\"" + text + "\" (" + std::to_string(read) + " of " + std::to_string(drawn) + ") ";
+      // A short text the program draws on one line stands on one line.
+      std::string broken;
+      for (const std::string& text : shortTexts[name]) {
+        const std::vector<std::string> split = SplitWords(text);
+        const int drawn = CountOnOneLine(ours, split);
+        const int read = CountOnOneLine(theirs, split);
+        if (read < drawn)
+          broken += "\"" + text + "\" (" + std::to_string(read) + " of " + std::to_string(drawn) + ") ";
+      }
+      EXPECT_EQ(broken, "");
+
+      // No letter loses ink to the cell it stands in.
+      std::string clipped;
+      for (const std::string& word : ClippedWords(theirsPdf, dir.path(), theirs))
+        clipped += "\"" + word + "\" ";
+      EXPECT_EQ(clipped, "");
+
+      // Nothing stands beyond the margins: no row reaches past them.
+      const std::vector<QImage> drawn = DrawnPages(theirsPdf.string(), File(name + "-look"), 60);
+      const double left = PointsOfMargin(paper.page, paper.page.marginLeft);
+      const double right = PaperWidthPoints(paper.page) - PointsOfMargin(paper.page, paper.page.marginRight);
+      const double top = PointsOfMargin(paper.page, paper.page.marginTop);
+      const double bottom = PaperHeightPoints(paper.page) - PointsOfMargin(paper.page, paper.page.marginBottom);
+      const std::vector<std::string> ink = InkOutsideTheMargins(drawn, left, right, top, bottom, 60);
+      EXPECT_TRUE(ink.empty()) << ink.size() << " rows of ink outside, first " << ink.front();
+      for (size_t p = 0; p < drawn.size(); ++p)
+        drawn[p].save(QString::fromStdString(
+            BuildTreeFile(name + "_rtf_in_libreoffice_" + std::to_string(p + 1) + ".png")));
     }
-    EXPECT_EQ(broken, "");
-
-    // No letter loses ink to the cell it stands in.
-    std::string clipped;
-    for (const std::string& word : ClippedWords(theirsPdf, dir.path(), theirs))
-      clipped += "\"" + word + "\" ";
-    EXPECT_EQ(clipped, "");
-
-    const auto pageCount = [](const std::string& pdf) {
-      const std::string info = RunTool("pdfinfo '" + pdf + "'").first;
-      const size_t at = info.find("Pages:");
-      return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-    };
-    EXPECT_EQ(pageCount(theirsPdf.string()), pageCount(oursPdf.string()));
-    const std::vector<QImage> drawn = DrawnPages(theirsPdf.string(), File(name + "-look"), 60);
-    for (size_t p = 0; p < drawn.size(); ++p)
-      drawn[p].save(QString::fromStdString(
-          BuildTreeFile(name + "_rtf_in_libreoffice_" + std::to_string(p + 1) + ".png")));
   }
 
   // The graph picture at the size it declares: 533 pixels over 141 mm.
   const auto [list, listStatus] =
-      RunTool("pdfimages -list '" + (File("converted") / "resistance_graph.pdf").string() + "'");
+      RunTool("pdfimages -list '" + (File("converted") / "letter_resistance_graph.pdf").string() + "'");
   ASSERT_EQ(listStatus, 0) << list;
   std::istringstream lines(list);
   double millimetres = 0;
