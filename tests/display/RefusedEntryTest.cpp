@@ -6,6 +6,7 @@
 // on. Nothing is marked changed or stale.
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 
 #include <fstream>
 #include <iterator>

@@ -46,6 +46,8 @@ struct RefusingGrid {
       if (refuse) g.CurCell().RefuseEdit();
     };
     events.onCellChange = [this](DataGrid&, int32_t, int32_t) { ++cellChanges; };
+    // As the tables do: leaving the grid commits the edit.
+    events.onLostFocus = [](DataGrid& g) { g.CurCell().EndEdit(); };
   }
   ~RefusingGrid() { grid.UserLostFocus(); }
   DataGrid grid{"dtbEntryTable", 3, 2};
