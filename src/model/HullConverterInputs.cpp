@@ -12,36 +12,42 @@ std::string CaptionOfFieldName(const std::string& fieldName) {
   return fieldName.substr(first, last - first + 1);
 }
 
+namespace {
+
+// A dimension of the hull: its value in current units and its caption.
+struct HullDimension {
+  double (clsMVHull::*value)(int32_t) const;
+  std::string (clsMVHull::*fieldName)() const;
+};
+
+HullDimension DimensionOf(HullInput input) {
+  using H = clsMVHull;
+  switch (input) {
+    case HullInput::LengthWL: return {&H::LengthWL, &H::LengthWLFieldName};
+    case HullInput::BeamWLMax: return {&H::BeamWLMax, &H::BeamWLMaxFieldName};
+    case HullInput::DraftSubmergedMax: return {&H::DraftSubmergedMax, &H::DraftSubmergedMaxFieldName};
+    case HullInput::Displacement: return {&H::Displacement, &H::DisplacementFieldName};
+    case HullInput::AreaSectMax: return {&H::AreaSectMax, &H::AreaSectMaxFieldName};
+    case HullInput::LengthProjPlaningBottom:
+      return {&H::LengthProjPlaningBottom, &H::LengthProjPlaningBottomFieldName};
+    case HullInput::WaterDensity: break;
+  }
+  return {};
+}
+
+}  // namespace
+
 std::vector<std::string> MissingHullInputs(const clsMVHull& hull, std::initializer_list<HullInput> inputs) {
   std::vector<std::string> missing;
   for (const HullInput input : inputs) {
-    switch (input) {
-      case HullInput::LengthWL:
-        if (!(hull.LengthWL(-1) > 0)) missing.push_back(CaptionOfFieldName(hull.LengthWLFieldName()));
-        break;
-      case HullInput::BeamWLMax:
-        if (!(hull.BeamWLMax(-1) > 0)) missing.push_back(CaptionOfFieldName(hull.BeamWLMaxFieldName()));
-        break;
-      case HullInput::DraftSubmergedMax:
-        if (!(hull.DraftSubmergedMax(-1) > 0)) missing.push_back(CaptionOfFieldName(hull.DraftSubmergedMaxFieldName()));
-        break;
-      case HullInput::Displacement:
-        if (!(hull.Displacement(-1) > 0)) missing.push_back(CaptionOfFieldName(hull.DisplacementFieldName()));
-        break;
-      case HullInput::AreaSectMax:
-        if (!(hull.AreaSectMax(-1) > 0)) missing.push_back(CaptionOfFieldName(hull.AreaSectMaxFieldName()));
-        break;
-      case HullInput::LengthProjPlaningBottom:
-        if (!(hull.LengthProjPlaningBottom(-1) > 0))
-          missing.push_back(CaptionOfFieldName(hull.LengthProjPlaningBottomFieldName()));
-        break;
-      case HullInput::WaterDensity: {
-        const clsMVWaterProperties* water = hull.WaterProperties().get();
-        if (water == nullptr || !(water->Density(-1) > 0))
-          missing.push_back(water ? CaptionOfFieldName(water->DensityFieldName()) : "Density");
-        break;
-      }
+    if (input == HullInput::WaterDensity) {
+      const clsMVWaterProperties* water = hull.WaterProperties().get();
+      if (water == nullptr || !(water->Density(-1) > 0))
+        missing.push_back(water ? CaptionOfFieldName(water->DensityFieldName()) : "Density");
+      continue;
     }
+    const HullDimension dimension = DimensionOf(input);
+    if (!((hull.*dimension.value)(-1) > 0)) missing.push_back(CaptionOfFieldName((hull.*dimension.fieldName)()));
   }
   return missing;
 }

@@ -47,6 +47,17 @@ class RefusedEntry : public ModeWindowDisplayTest {
     if (!ShowAsCoefs()) button->trigger();
     ASSERT_TRUE(ShowAsCoefs());
   }
+  // The fixture opened, the coefficient view on when asked, the table of
+  // `kind` shown in the resistance window and the window active; nullptr
+  // (a failure) when it has no entry table.
+  GridView* OpenEntryTable(QAction* kind, bool coefficients) {
+    if (!Open()) return nullptr;
+    if (coefficients) ShowAsCoefficients();
+    kind->trigger();
+    GridView* table = ModeGrid(Resistance(), "dtbEntryTable");
+    if (table == nullptr || !ShowAndActivate(*window)) return nullptr;
+    return table;
+  }
   // The results current and the project unchanged, so that an edit that
   // marks either shows.
   void MarkClean() {
@@ -82,13 +93,9 @@ class RefusedEntry : public ModeWindowDisplayTest {
 };
 
 TEST_F(RefusedEntry, ARatioWhoseConversionLacksAnInputKeepsTheStoredValueAndTheEditorOpen) {
-  ASSERT_TRUE(Open());
-  ShowAsCoefficients();
-  window->mnuEditHull->trigger();
-  GridView* const found = ModeGrid(Resistance(), "dtbEntryTable");
+  GridView* const found = OpenEntryTable(window->mnuEditHull, true);
   ASSERT_NE(found, nullptr);
   GridView& table = *found;
-  ASSERT_TRUE(ShowAndActivate(*window));
   struct Case {
     const char* name;
     double length, beam, sectionArea;  // the hull's inputs, current units
@@ -133,14 +140,11 @@ TEST_F(RefusedEntry, ARatioWhoseConversionLacksAnInputKeepsTheStoredValueAndTheE
 }
 
 TEST_F(RefusedEntry, AClickElsewhereShowsTheStoredValueAgainAndTakesTheCursorThere) {
-  ASSERT_TRUE(Open());
-  Hull().LetLengthWL(0, -1);
-  ShowAsCoefficients();
-  window->mnuEditHull->trigger();
-  GridView* const found = ModeGrid(Resistance(), "dtbEntryTable");
+  GridView* const found = OpenEntryTable(window->mnuEditHull, true);
   ASSERT_NE(found, nullptr);
   GridView& table = *found;
-  ASSERT_TRUE(ShowAndActivate(*window));
+  Hull().LetLengthWL(0, -1);
+  window->mnuEditHull->trigger();  // the rows as the hull now is
   const std::string shown = table.Grid().Cell(kRowBeam, kEntryValueColumn).Text();
   MarkClean();
   ASSERT_TRUE(ClickCell(table, kRowBeam, kEntryValueColumn));
@@ -155,13 +159,9 @@ TEST_F(RefusedEntry, AClickElsewhereShowsTheStoredValueAgainAndTakesTheCursorThe
 }
 
 TEST_F(RefusedEntry, AfterTheBoxTheTypedRatioCanBeCorrected) {
-  ASSERT_TRUE(Open());
-  ShowAsCoefficients();
-  window->mnuEditHull->trigger();
-  GridView* const found = ModeGrid(Resistance(), "dtbEntryTable");
+  GridView* const found = OpenEntryTable(window->mnuEditHull, true);
   ASSERT_NE(found, nullptr);
   GridView& table = *found;
-  ASSERT_TRUE(ShowAndActivate(*window));
   const double beam = Hull().BeamWLMax(-1);
   ASSERT_GT(beam, 0);
   {
@@ -185,12 +185,9 @@ TEST_F(RefusedEntry, AfterTheBoxTheTypedRatioCanBeCorrected) {
 }
 
 TEST_F(RefusedEntry, ConditionCoefficientsWithoutTheirHullInputsAreRefused) {
-  ASSERT_TRUE(Open());
-  ShowAsCoefficients();
-  GridView* const found = ModeGrid(Resistance(), "dtbEntryTable");
+  GridView* const found = OpenEntryTable(window->mnuEditCondition, true);
   ASSERT_NE(found, nullptr);
   GridView& table = *found;
-  ASSERT_TRUE(ShowAndActivate(*window));
   const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
   const double firstSpeed = speeds.Speed(0, -1);
   ASSERT_GT(firstSpeed, 0);
@@ -242,12 +239,9 @@ struct TypedNumberCase {
 class TypedNumberInLocale : public RefusedEntry {
  protected:
   void TypeEach(const std::vector<TypedNumberCase>& cases) {
-    ASSERT_TRUE(Open());
-    window->mnuEditHull->trigger();
-    GridView* const found = ModeGrid(Resistance(), "dtbEntryTable");
+    GridView* const found = OpenEntryTable(window->mnuEditHull, false);
     ASSERT_NE(found, nullptr);
     GridView& table = *found;
-    ASSERT_TRUE(ShowAndActivate(*window));
     for (const TypedNumberCase& c : cases) {
       SCOPED_TRACE(c.typed);
       const double before = Hull().Displacement(-1);
