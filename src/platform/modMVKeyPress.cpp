@@ -123,7 +123,11 @@ bool ReadsAsWholeTypedNumber(std::string_view text) {
   const std::string_view trimmed = TrimBlanks(text);
   if (trimmed.empty() || trimmed == "." || trimmed == CurrentLocale().decimalSeparator) return true;
   double value = 0;
-  return TryParseLocaleNumber(trimmed, value) || TryParseLocaleNumber(trimmed, value, PointWithoutGroups());
+  try {
+    return TryParseLocaleNumber(trimmed, value) || TryParseLocaleNumber(trimmed, value, PointWithoutGroups());
+  } catch (...) {
+    return true;  // a number too large for a double: the table's own reading reports it
+  }
 }
 
 void ShowTypedNumberRefusal(const std::string& text) {

@@ -114,7 +114,7 @@ TEST(RefusedEdit, ATypedNumberReadsWholeOrNot) {
       {".", "-", false},       {".", "1e", false},      {".", "2.5e-3", true},      {".", "-12", true},
       {",", "12,5", true},     {",", "12.345", true},   {",", "1.234.567,5", true}, {",", "7000.5", true},
       {",", "12.345.6", false}, {",", "1.000.5", false}, {",", "0,", true},          {",", ",", true},
-      {",", "1,5.", false},    {",", "12,5e3", true},
+      {",", "1,5.", false},    {",", "12,5e3", true},     {".", "1e400", true},  // too large: read as before
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "\"" << c.text << "\" under \"" << c.decimal << "\"");
