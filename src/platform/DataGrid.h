@@ -160,6 +160,18 @@ class DataGridCurrentCell {
   void EndEdit() const;
   // Closes the editor without committing; the cell keeps its text.
   void CancelEdit() const;
+  // Called by an EndEdit handler that refuses the typed text (it has said
+  // why): the cell shows its text from before the edit again and nothing
+  // follows the edit. When Return, Tab or an arrow key ended it, the editor
+  // stays open on the same cell with the typed text selected, for the user
+  // to correct; whatever else ended it goes on with the editor closed.
+  void RefuseEdit() const;
+  // Marks the open edit (or the one the key being filtered opens) as the
+  // typing of a number: its text is refused at the end of the edit, before
+  // any EndEdit, unless it reads whole as a typed number (see
+  // ReadsAsWholeTypedNumber in platform/modMVKeyPress.h). Moving the
+  // current cell or closing the editor clears the mark.
+  void MarkNumberEdit() const;
 
  private:
   DataGrid* grid_;
@@ -381,9 +393,13 @@ class DataGrid {
   void FitColumnToCell(int32_t row, int32_t column);
   bool RefitColumn(int32_t column);
   bool RefitColumns();
-  void MoveCurrentCell(int32_t row, int32_t column);
+  // `byKey`: Return, Tab or an arrow key moves (see CommitEdit).
+  void MoveCurrentCell(int32_t row, int32_t column, bool byKey = false);
   void OpenEditor(bool selectAll);
-  void CommitEdit();
+  // False when the edit was refused and stays open: a key ended it
+  // (`byKey`), and whatever the key was to do next is not done.
+  bool CommitEdit(bool byKey = false);
+  bool EndRefusedEdit(bool byKey, const std::string& original);
   void CloseEditor();
   void ApplyEditorKey(int16_t key);
   void ReplaceSelection(std::string_view text);
@@ -446,6 +462,8 @@ class DataGrid {
   // without one ends with no EndEdit, so the cell's value stays as stored.
   bool editChanged_ = false;
   bool committing_ = false;
+  bool refused_ = false;     // the EndEdit handler refused the text
+  bool numberEdit_ = false;  // the edit types a number
   std::string editValue_;
   std::string originalValue_;
   int32_t selStart_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/DataGridClipboard.h"
 #include "platform/DataGridInternal.h"
 #include "platform/DataGridText.h"
+#include "platform/modMVKeyPress.h"
 
 namespace varnel {
 
@@ -90,9 +91,16 @@ void DataGridCurrentCell::CancelEdit() const {
   if (grid_->editing_ && !grid_->committing_) grid_->CloseEditor();
 }
 
-void DataGrid::MoveCurrentCell(int32_t row, int32_t column) {
+void DataGridCurrentCell::RefuseEdit() const {
+  if (grid_->committing_) grid_->refused_ = true;
+}
+
+void DataGridCurrentCell::MarkNumberEdit() const { grid_->numberEdit_ = true; }
+
+void DataGrid::MoveCurrentCell(int32_t row, int32_t column, bool byKey) {
   if (row == curRow_ && column == curColumn_) return;
-  CommitEdit();
+  if (!CommitEdit(byKey)) return;
+  numberEdit_ = false;
   // A handler of the commit may have changed the grid.
   if (row >= RowCount() || column >= ColumnCount()) return;
   if (row == curRow_ && column == curColumn_) return;
@@ -123,6 +131,7 @@ void DataGrid::OpenEditor(bool selectAll) {
 void DataGrid::CloseEditor() {
   editing_ = false;
   editChanged_ = false;
+  numberEdit_ = false;
   editValue_.clear();
   originalValue_.clear();
   selStart_ = 0;
@@ -130,31 +139,55 @@ void DataGrid::CloseEditor() {
   Notify([](DataGridObserver& o) { o.EditorChanged(); });
 }
 
-void DataGrid::CommitEdit() {
-  if (!editing_ || committing_) return;
+bool DataGrid::CommitEdit(bool byKey) {
+  if (!editing_ || committing_) return true;
   const int32_t row = curRow_;
   const int32_t column = curColumn_;
   if (!editChanged_) {
     CloseEditor();  // opened and closed: the cell stands for its stored value still
-    return;
+    return true;
   }
   const std::string original = originalValue_;
   committing_ = true;
+  refused_ = false;
   bool cancel = false;
   try {
-    SetCellText(row, column, editValue_);
-    Raise([&](DataGridEvents& e) { e.EndEdit(*this, row, column, cancel); });
+    if (numberEdit_ && !ReadsAsWholeTypedNumber(editValue_)) {
+      ShowTypedNumberRefusal(editValue_);
+      refused_ = true;
+    } else {
+      SetCellText(row, column, editValue_);
+      Raise([&](DataGridEvents& e) { e.EndEdit(*this, row, column, cancel); });
+    }
   } catch (...) {
     committing_ = false;
+    refused_ = false;
     CloseEditor();
     throw;
   }
   committing_ = false;
+  if (refused_) return EndRefusedEdit(byKey, original);
   const bool cellExists = row < RowCount() && column < ColumnCount();
   if (cancel && cellExists) SetCellText(row, column, original);
   CloseEditor();
   if (cellExists && CellAt(row, column).text != original)
     Raise([&](DataGridEvents& e) { e.CellChange(*this, row, column); });
+  return true;
+}
+
+bool DataGrid::EndRefusedEdit(bool byKey, const std::string& original) {
+  refused_ = false;
+  // A handler of the refusal may have changed the grid or closed the editor.
+  const bool cellExists = curRow_ < RowCount() && curColumn_ < ColumnCount();
+  if (cellExists) SetCellText(curRow_, curColumn_, original);
+  if (!byKey || !editing_ || !cellExists) {
+    CloseEditor();
+    return true;
+  }
+  selStart_ = 0;
+  selLength_ = CharCount(editValue_);
+  Notify([](DataGridObserver& o) { o.EditorChanged(); });
+  return false;
 }
 
 void DataGrid::ReplaceSelection(std::string_view text) {
@@ -175,7 +208,7 @@ void DataGrid::ApplyEditorKey(int16_t key) {
     }
     ReplaceSelection("");
   } else if (key == kAsciiEnter) {
-    CommitEdit();
+    CommitEdit(true);
   } else if (key == kAsciiEscape) {
     CloseEditor();
   } else if (key == kAsciiCtrlV) {
@@ -235,9 +268,9 @@ void DataGrid::HandleKeyDown(int32_t virtualKey, int16_t shift) {
       const int32_t page = std::max(VisibleRowsFrom(topRow_), 1);
       int32_t step = virtualKey == kVkUp ? -1 : virtualKey == kVkDown ? 1 : virtualKey == kVkPageUp ? -page : page;
       const int32_t row = std::clamp(curRow_ + step, 0, RowCount() - 1);
-      CommitEdit();
+      if (!CommitEdit(true)) break;
       if (row < RowCount()) {
-        MoveCurrentCell(row, curColumn_);
+        MoveCurrentCell(row, curColumn_, true);
         MakeCellVisible(curRow_, curColumn_);
       }
       break;
@@ -293,11 +326,11 @@ void DataGrid::MoveToNextCell(bool backwards) {
   for (int32_t index = curRow_ * columns + curColumn_ + step; index >= 0 && index <= last; index += step) {
     const int32_t column = index % columns;
     if (columns_[static_cast<size_t>(column)].hidden) continue;
-    MoveCurrentCell(index / columns, column);
+    MoveCurrentCell(index / columns, column, true);
     MakeCellVisible(curRow_, curColumn_);
     return;
   }
-  CommitEdit();  // at the end of the table the cell stays, its edit is committed
+  CommitEdit(true);  // at the end of the table the cell stays, its edit is committed
 }
 
 void DataGrid::PostKeyDown(int32_t virtualKey, int16_t shift) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int16_t kCtrlS = 19;
 constexpr int16_t kBlank = 32;
-constexpr int16_t kComma = 44;
 constexpr int16_t kMinus = 45;
 constexpr int16_t kPoint = 46;
 constexpr int16_t kUpperE = 69;
@@ -84,6 +84,16 @@ int32_t CharacterOf(int32_t vk) {
   }
 }
 
+// Numbers with "." as the decimal point and no grouping.
+const NumberLocale& PointWithoutGroups() {
+  static const NumberLocale locale = [] {
+    NumberLocale point;
+    point.groupSeparator = point.decimalSeparator;  // no grouping
+    return point;
+  }();
+  return locale;
+}
+
 // The text with its last group filled up with zeros when it ends in a group
 // of the user's locale not yet typed in full ("1.2" under a locale that
 // groups with "." is tested as "1.200").
@@ -102,17 +112,37 @@ std::string WithLastGroupFilled(const std::string& text) {
 // it whole: one of the user's locale, grouped as it groups, or else one with
 // "." as its decimal point and no grouping.
 bool ReadsAsTypedNumber(const std::string& text) {
-  static const NumberLocale kPointWithoutGroups = [] {
-    NumberLocale locale;
-    locale.groupSeparator = locale.decimalSeparator;  // no grouping
-    return locale;
-  }();
   double value = 0;
   return ReadsAsLocaleNumber(text) || ReadsAsLocaleNumber(WithLastGroupFilled(text)) ||
-         TryParseLocaleNumber(text, value, kPointWithoutGroups);
+         TryParseLocaleNumber(text, value, PointWithoutGroups());
 }
 
 }  // namespace
+
+bool ReadsAsWholeTypedNumber(std::string_view text) {
+  const std::string_view trimmed = TrimBlanks(text);
+  if (trimmed.empty() || trimmed == "." || trimmed == CurrentLocale().decimalSeparator) return true;
+  double value = 0;
+  try {
+    return TryParseLocaleNumber(trimmed, value) || TryParseLocaleNumber(trimmed, value, PointWithoutGroups());
+  } catch (...) {
+    return true;  // a number too large for a double: the table's own reading reports it
+  }
+}
+
+void ShowTypedNumberRefusal(const std::string& text) {
+  const NumberLocale& locale = CurrentLocale();
+  constexpr double kExample = 12345.6;
+  std::string message = "\"" + text + "\" is not a number as it stands. Type a number with \"" +
+                        locale.decimalSeparator + "\" as its decimal point";
+  if (!locale.groupSeparator.empty() && locale.groupSeparator != locale.decimalSeparator)
+    message += " and \"" + locale.groupSeparator + "\" between groups of three digits";
+  message += " (" + FormatNumber(kExample, "#,##0.0", locale) + ")";
+  if (locale.decimalSeparator != ".") message += ", or with \".\" as its decimal point (" +
+                                                 FormatNumber(kExample, "0.0", NumberLocale::Invariant()) + ")";
+  message += ".";
+  ShowWarningMessage(WarningKind::DataError, message, "entering a number");
+}
 
 bool ReadsAsLocaleNumber(std::string_view text) {
   double value = 0;
@@ -133,13 +163,7 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
       return;
     }
     if (keyAscii == kUpperE) keyAscii = kLowerE;
-    // Under a locale whose decimal separator is the comma, a "." stays: the
-    // text reads as a number of the locale where the "." groups as the
-    // locale groups, else with the "." as its decimal point.
-    if (DecimalSeparatorCode() == kPoint && keyAscii == kComma) {
-      keyAscii = 0;
-      return;
-    }
+    if (table != nullptr) table->CurCell().MarkNumberEdit();
     if (keyAscii == kAsciiEnter) {
       keyAscii = 0;
       SendKeyStroke(kVkTab, true, false, false);
@@ -175,6 +199,11 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
         cell.LetSelStart(0);  // the minus goes in front of the number
       } else if (keyAscii == kPoint && candidate == ".") {
         test = "0.0";
+      } else if (keyAscii == DecimalSeparatorCode() && candidate == typed) {
+        // The locale's own separator first: the text becomes "0,".
+        cell.BeginEdit();
+        cell.LetEditValue("0");
+        test = "0" + typed + "0";
       }
     } else {
       // An exponent not yet typed (or its sign alone) is tested with a digit

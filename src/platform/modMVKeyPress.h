@@ -18,9 +18,26 @@ class DataGrid;
 // "e" (or its exponent's sign) passes when a digit after it would make a
 // number; the digits typed next are the exponent. A key passes when the
 // text it makes is (the start of) a number as GetDoubleFromString reads it
-// whole: under a decimal comma a "." groups where it stands as the locale
-// groups, and is the decimal point elsewhere ("87.654", "7000.5").
+// whole: "." and "," group where they stand as the locale groups, and the
+// one that is not the locale's group separator is the decimal point
+// elsewhere ("87.654" and "7000.5" under a decimal comma, "12,500" and
+// "12.5" under a decimal point). The locale's own decimal separator typed
+// as the first character of the text, when it is not ".", gives "0," so
+// that the number typed is the fraction it shows. The grid's edit is marked
+// as the typing of a number (DataGridCurrentCell::MarkNumberEdit).
 void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii);
+
+// Whether the text of a finished edit of a number cell is a number as it
+// stands: a whole number of the user's locale, grouped only as it groups
+// ("12.345" under a decimal comma is 12345), or a number with "." as its
+// decimal point and no grouping. An empty text and a decimal separator
+// alone read as 0. Anything else ("12.345.6" under a decimal comma, "12,5"
+// under a decimal point, "1e") is refused, so that no text is ever read as
+// its leading part while the cell shows the whole.
+bool ReadsAsWholeTypedNumber(std::string_view text);
+
+// The "Warning!" box that tells why a typed text is not taken as a number.
+void ShowTypedNumberRefusal(const std::string& text);
 
 // Whether a text reads as a number in the user's locale: plain signed
 // decimal numbers with an optional exponent, blanks around them and a

@@ -53,7 +53,9 @@ TEST(KeyPress, TypedTextAsTheNumericFilterLetsItThrough) {
   const Case cases[] = {
       {".", "", false, "1.5E", "1.5e", 4},
       {".", "", false, "1.5Ee", "1.5e", 4},    // a second exponent is dropped
-      {".", "", false, "1,5", "15", 2},        // the other separator is dropped
+      {".", "", false, "1,5", "1,5", 3},       // "," groups as the locale groups...
+      {".", "", false, "12,500", "12,500", 6},
+      {".", "", false, "1,5,", "1,5", 3},      // ...but a group is of three digits
       {".", "", false, ".", ".", 1},           // tested as 0.0
       {".", "", false, "1.2.3", "1.23", 4},
       {".", "", false, "-", "-", 1},           // tested as -0
@@ -79,7 +81,10 @@ TEST(KeyPress, TypedTextAsTheNumericFilterLetsItThrough) {
       {",", "", false, "1.2.3", "1.23", 4},    // a group of one digit is no group
       {",", "", false, "1,5.", "1,5", 3},
       {",", "", false, "1,5", "1,5", 3},
-      {",", "", false, ",", "", 0},            // no 0,0 for the comma
+      {",", "", false, ",", "0,", 2},          // the separator first is "0,"
+      {",", "", false, ",5", "0,5", 3},
+      {",", "12", false, ",", "0,", 2},        // over the whole text too
+      {",", "12", true, ",", "12,", 3},
       {",", "", false, "1,5E", "1,5e", 4},
       {",", "", false, "1,5e-3", "1,5e-3", 6},
   };
@@ -121,7 +126,7 @@ TEST(KeyPress, KeyRulesOutsideAGrid) {
     int16_t key, result;
   };
   const Case cases[] = {
-      {".", 'E', 'e'}, {".", ',', 0}, {".", ' ', 0}, {".", '.', '.'}, {".", 'x', 'x'},
+      {".", 'E', 'e'}, {".", ',', ','}, {".", ' ', 0}, {".", '.', '.'}, {".", 'x', 'x'},
       {".", 22, 22},   {".", 3, 3},   {".", 8, 8},   {",", '.', '.'}, {",", ',', ','},
       {".", 27, 27},
   };

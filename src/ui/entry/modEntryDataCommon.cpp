@@ -101,7 +101,7 @@ void EntryTableDispatcher::MarkStaleForCurrentKind() {
   MarkResultsStale(life_, shell_, !info->propulsionResults, info->propulsionResults);
 }
 
-void EntryTableDispatcher::ProcessEntryTableCellData(DataGrid& table, int32_t, int32_t, bool& status) {
+void EntryTableDispatcher::ProcessEntryTableCellData(DataGrid& table, int32_t, int32_t, bool& refused) {
   if (!ShowsCurrentKind(table)) return;
   ErrorTrap trap(kCellDataLocation);
   if (!trap.Run([&] {
@@ -110,9 +110,10 @@ void EntryTableDispatcher::ProcessEntryTableCellData(DataGrid& table, int32_t, i
       }))
     return;
   if (!trap.Run([&] {
-        if (IEntryTableModule* module = CurrentModule()) module->EndEdit(table, status);
+        if (IEntryTableModule* module = CurrentModule()) module->EndEdit(table, refused);
       }))
     return;
+  if (refused) return;  // nothing was stored
   trap.Run([&] { MarkStaleForCurrentKind(); });
 }
 
@@ -212,8 +213,9 @@ void EntryTableEvents::CellChange(DataGrid& table, int32_t row, int32_t column) 
 }
 
 void EntryTableEvents::EndEdit(DataGrid& table, int32_t row, int32_t column, bool&) {
-  bool status = false;
-  dispatcher_.ProcessEntryTableCellData(table, row, column, status);
+  bool refused = false;
+  dispatcher_.ProcessEntryTableCellData(table, row, column, refused);
+  if (refused) table.CurCell().RefuseEdit();
 }
 
 void EntryTableEvents::ListSelect(DataGrid& table, int32_t index, const std::string&, bool& cancel) {

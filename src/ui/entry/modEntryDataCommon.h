@@ -46,7 +46,9 @@ class IEntryTableModule {
   // Writes every row again from the data, as the fill shows it, leaving the
   // current cell and the scroll where they are.
   virtual void RefreshRows(DataGrid& table) = 0;
-  virtual void EndEdit(DataGrid& /*table*/, bool& /*status*/) {}
+  // Stores the edited value; `refused` set (after a box that says why)
+  // when the value cannot be taken: nothing is stored then.
+  virtual void EndEdit(DataGrid& /*table*/, bool& /*refused*/) {}
   virtual void ListSelection(DataGrid& /*table*/, int16_t /*index*/, bool& /*cancel*/) {}
   virtual void CellButton(DataGrid& /*table*/, int32_t /*row*/) {}
   virtual void CellChange(DataGrid& /*table*/, int32_t /*row*/, int32_t /*column*/) {}
@@ -91,8 +93,9 @@ class EntryTableDispatcher {
 
   // ---- The table's events, by role ----
   // End of an edit (also the commit before a process command): a lone
-  // decimal separator becomes 0; then the module, then the stale flags.
-  void ProcessEntryTableCellData(DataGrid& table, int32_t row, int32_t column, bool& status);
+  // decimal separator becomes 0; then the module, then the stale flags
+  // unless the module refused the value (`refused`).
+  void ProcessEntryTableCellData(DataGrid& table, int32_t row, int32_t column, bool& refused);
   void ProcessEntryTableListSelection(DataGrid& table, int32_t index, bool& cancel);
   void ProcessEntryTableCellButton(DataGrid& table, int32_t row, int32_t column);
   // Reaches only the condition and propulsor modules; marks nothing stale.

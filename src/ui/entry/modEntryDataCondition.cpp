@@ -11,6 +11,7 @@
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "model/HullConverterInputs.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/UserEnteredResults.h"
 #include "platform/modMVKeyPress.h"
@@ -381,18 +382,33 @@ void ConditionEntryTable::SortSpeedArray(DataGrid& table) {
   });
 }
 
-void ConditionEntryTable::EndEdit(DataGrid& table, bool&) {
+void ConditionEntryTable::EndEdit(DataGrid& table, bool& refused) {
   RunStep(kEndEditLocation, [&] {
     ProjectObjects& o = Objects();
     const std::string text = table.CurCell().EditValue();
     const double x = GetDoubleFromString(text);
     const int32_t row = table.CurCell().Row();
+    // A coefficient whose conversion lacks an input of the hull is refused.
+    const auto refuse = [&](std::initializer_list<HullInput> inputs, const std::string& symbol,
+                            const std::string& target) {
+      const std::vector<std::string> missing = MissingHullInputs(*o.hull, inputs);
+      if (missing.empty()) return false;
+      ShowWarningMessage(WarningKind::DataError, MissingHullInputsMessage(missing, symbol, text, target),
+                         kEndEditLocation);
+      refused = true;
+      return true;
+    };
     switch (row) {
       case kRowProjectID: o.project->LetProjectID(text); break;
       case kRowDescription: o.project->LetDescription(text); break;
       case kRowLengthWL: o.hull->LetLengthWL(x, -1); break;
       case kRowDisplacement:
-        o.hull->LetDisplacement(ShowAsCoefs() ? o.hull->GetDisplacementFromCvol(x) : x, -1);
+        if (!ShowAsCoefs()) {
+          o.hull->LetDisplacement(x, -1);
+        } else if (!refuse({HullInput::LengthWL, HullInput::WaterDensity}, o.hull->CoefLwlVolSymbol(),
+                           "Displacement")) {
+          o.hull->LetDisplacement(o.hull->GetDisplacementFromCvol(x), -1);
+        }
         break;
       case kRowDensity: o.waterProperties->LetDensity(x, -1); break;
       case kRowViscosity: o.waterProperties->LetViscosity(x, -1); break;
@@ -402,6 +418,13 @@ void ConditionEntryTable::EndEdit(DataGrid& table, bool&) {
           // The text as the table wrote it stands for the stored speed, which
           // it shows rounded: nothing to store.
           if (ShowsWrittenSpeedText(table, k, text)) break;
+          // A Froude number of 0 clears the row's speed whatever the hull.
+          if (ShowAsCoefs() && x != 0) {
+            const bool planing = o.hull->HullHydrodynamicDataSet() == kPlaningScope;
+            if (planing ? refuse({HullInput::Displacement, HullInput::WaterDensity}, "FV", "speed")
+                        : refuse({HullInput::LengthWL}, "FN", "speed"))
+              break;
+          }
           clsMVSpeedPerformance& speeds = *o.speedPerformance;
           if (k >= speeds.count()) {
             // The first speed of an empty list is its design speed.

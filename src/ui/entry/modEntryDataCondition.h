@@ -41,7 +41,7 @@ class ConditionEntryTable final : public IEntryTableModule {
 
   void Fill(DataGrid& table) override;
   void RefreshRows(DataGrid& table) override { RefreshConditionTableRows(table); }
-  void EndEdit(DataGrid& table, bool& status) override;
+  void EndEdit(DataGrid& table, bool& refused) override;
   void ListSelection(DataGrid& table, int16_t index, bool& cancel) override;
   void CellChange(DataGrid& table, int32_t row, int32_t column) override;
   void KeyPress(DataGrid& table, int16_t& key) override;

@@ -8,6 +8,7 @@
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "model/HullConverterInputs.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/modMVControlsPopupList.h"
 #include "platform/modMVKeyPress.h"
@@ -174,6 +175,33 @@ const HullRowDef* FindHullRow(int32_t row) {
   return nullptr;
 }
 
+// Why a coefficient typed into the row of `def` cannot become the row's
+// dimension: an input of its converter is missing, or a ratio that divides
+// is not above 0. "" when it can.
+std::string CoefficientRefusal(const Ctx& c, const HullRowDef& def, double typed, const std::string& text) {
+  using I = HullInput;
+  const clsMVHull& h = c.hull;
+  const std::string symbol = def.coefSymbol(c);
+  const std::string target = CaptionOfFieldName(def.caption(c));
+  std::vector<std::string> missing;
+  switch (def.row) {
+    case 5: missing = MissingHullInputs(h, {I::LengthWL}); break;
+    case 6: missing = MissingHullInputs(h, {I::BeamWLMax}); break;
+    case 7: missing = MissingHullInputs(h, {I::LengthWL, I::BeamWLMax, I::DraftSubmergedMax, I::WaterDensity}); break;
+    case 8: missing = MissingHullInputs(h, {I::LengthWL, I::Displacement, I::WaterDensity}); break;
+    case 9: case 11: case 12: missing = MissingHullInputs(h, {I::LengthWL}); break;
+    case 13: missing = MissingHullInputs(h, {I::BeamWLMax, I::DraftSubmergedMax}); break;
+    case 14: missing = MissingHullInputs(h, {I::LengthWL, I::BeamWLMax}); break;
+    case 15: case 18: missing = MissingHullInputs(h, {I::AreaSectMax}); break;
+    case 27: missing = MissingHullInputs(h, {I::LengthProjPlaningBottom}); break;
+    default: break;
+  }
+  if (!missing.empty()) return MissingHullInputsMessage(missing, symbol, text, target);
+  if ((def.row == 5 || def.row == 6) && !(typed > 0))
+    return "The typed " + symbol + " of " + text + " gives no " + target + ": the ratio must be above 0.";
+  return {};
+}
+
 // The chine checks of rows 31, 32, 35 and 36: the typed value against a
 // hull value, with the row's own text.
 struct ChineCheck {
@@ -307,15 +335,23 @@ void HullEntryTable::SetHullDemihullCaption(DataGrid& table, int32_t row) {
   table.Cell(row, kEntryValueColumn).LetText(catamaran ? "(per demi-hull)" : "");
 }
 
-void HullEntryTable::EndEdit(DataGrid& table, bool&) {
+void HullEntryTable::EndEdit(DataGrid& table, bool& refused) {
   ProjectObjects& o = dispatcher_.Life().Objects();
   RunStep(kEndEditLocation, [&] {
     const int32_t row = table.CurCell().Row();
-    double v = GetDoubleFromString(table.CurCell().EditValue());
+    const std::string text = table.CurCell().EditValue();
+    double v = GetDoubleFromString(text);
     const HullRowDef* def = FindHullRow(row);
     if (!def) return;
     Ctx c{*o.hull, *o.propulsion, *o.units};
-    if (ShowAsCoefs() && def->fromCoef) v = def->fromCoef(c.hull, v);
+    if (ShowAsCoefs() && def->fromCoef) {
+      if (const std::string why = CoefficientRefusal(c, *def, v, text); !why.empty()) {
+        ShowWarningMessage(WarningKind::DataError, why, kEndEditLocation);
+        refused = true;
+        return;
+      }
+      v = def->fromCoef(c.hull, v);
+    }
     for (const ChineCheck& check : kChineChecks)
       if (check.row == row && v > (c.hull.*check.limit)(-1))
         ShowMessage("Hull Warning", check.message, MessageButtons::Ok, MessageIcon::Exclamation);

@@ -35,7 +35,7 @@ class HullEntryTable final : public IEntryTableModule {
 
   void Fill(DataGrid& table) override;
   void RefreshRows(DataGrid& table) override { RefreshHullTableRows(table); }
-  void EndEdit(DataGrid& table, bool& status) override;
+  void EndEdit(DataGrid& table, bool& refused) override;
   void ListSelection(DataGrid& table, int16_t index, bool& cancel) override;
   void CellButton(DataGrid& table, int32_t row) override;
   void KeyPress(DataGrid& table, int16_t& key) override;
