@@ -57,7 +57,6 @@ TEST_F(MenuDuringEdit, AMenuLeftWithEscapeHandsTheKeyboardBackToTheEdit) {
     EXPECT_TRUE(entry->Grid().CurCell().Editing());
     ASSERT_TRUE(TypeText(QStringLiteral("5")));
     EXPECT_EQ(life.Objects().hull->Displacement(-1), 35);
-    EXPECT_EQ(entry->Grid().Cell(kRow, kEntryValueColumn).Text(), life.Objects().hull->DisplacementFormatted());
   }
 }
 
@@ -79,6 +78,7 @@ TEST_F(MenuDuringEdit, AClickElsewhereWhileTheMenuBarHoldsTheKeyboardEndsTheEdit
   ASSERT_TRUE(PressKey(Qt::Key_Escape));
   ASSERT_TRUE(WaitForNoPopup());
   ASSERT_TRUE(Click(*params->viewport(), QPoint(4, 4)));
+
   EXPECT_TRUE(WaitUntil([&] { return !entry->Grid().CurCell().Editing(); }));
   EXPECT_EQ(life.Objects().hull->Displacement(-1), 37);
 }

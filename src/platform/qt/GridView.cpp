@@ -7,7 +7,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -195,13 +194,6 @@ GridView::GridView(DataGrid& grid, QWidget* parent)
     Guarded(grid_, [&] { grid_.UserSelectListItem(index); });
     delegate_->ReleaseClosedEditors();
   });
-  // The menu bar takes the focus itself: where it goes from there decides
-  // whether the grid lost it.
-  menuBarWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (!menuBarHolds_ || qobject_cast<QMenuBar*>(now) != nullptr) return;
-    menuBarHolds_ = false;
-    if (!IsOwnWidget(now)) Guarded(grid_, [&] { grid_.UserLostFocus(); });
-  });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PushScroll(); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PushScroll(); });
 
@@ -217,7 +209,7 @@ GridView::GridView(DataGrid& grid, QWidget* parent)
 
 GridView::~GridView() {
   grid_.RemoveObserver(this);
-  disconnect(menuBarWatch_);
+  if (menuBar_) menuBar_->removeEventFilter(this);
   // The base classes' destructors still send the editors events (focus,
   // activation) and may make them signal: none of it may reach this part of
   // the view, which is gone by then.
@@ -656,7 +648,14 @@ bool GridView::HandleKey(QKeyEvent* event) {
 }
 
 bool GridView::LentToMenu(Qt::FocusReason reason) {
-  if (reason == Qt::MenuBarFocusReason) menuBarHolds_ = true;
+  // The menu bar takes the focus itself: where it hands it on decides
+  // whether the grid lost it (watched in eventFilter).
+  QWidget* bar = reason == Qt::MenuBarFocusReason ? QApplication::focusWidget() : nullptr;
+  if (bar != nullptr && bar != menuBar_) {
+    if (menuBar_) menuBar_->removeEventFilter(this);
+    menuBar_ = bar;
+    bar->installEventFilter(this);
+  }
   return MenuHoldsKeyboard(reason);
 }
 
@@ -776,6 +775,15 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool GridView::eventFilter(QObject* object, QEvent* event) {
+  if (object == menuBar_ && event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    // Sent before the widget taking the focus hears of it, so the loss
+    // comes before another grid's gain.
+    menuBar_->removeEventFilter(this);
+    menuBar_ = nullptr;
+    if (!IsOwnWidget(QApplication::focusWidget())) Guarded(grid_, [&] { grid_.UserLostFocus(); });
+    return false;
+  }
   if (object == listPopup_) {
     if (event->type() == QEvent::Hide) ListPopupHidden();
     return false;

@@ -118,10 +118,9 @@ class GridView final : public QTableView, private DataGridObserver {
   QPersistentModelIndex editorIndex_;
   QPointer<QWidget> listPopup_;
   bool listOpen_ = false;
-  // The menu bar took the focus from the view or its editor and has not
-  // handed it on yet.
-  bool menuBarHolds_ = false;
-  QMetaObject::Connection menuBarWatch_;
+  // The menu bar that took the focus from the view or its editor and has
+  // not handed it on yet.
+  QPointer<QWidget> menuBar_;
   int syncing_ = 0;
   bool fittingScrollEnd_ = false;
   int rowCount_ = 0;
