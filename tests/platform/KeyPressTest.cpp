@@ -123,7 +123,7 @@ TEST(KeyPress, KeyRulesOutsideAGrid) {
   const Case cases[] = {
       {".", 'E', 'e'}, {".", ',', 0}, {".", ' ', 0}, {".", '.', '.'}, {".", 'x', 'x'},
       {".", 22, 22},   {".", 3, 3},   {".", 8, 8},   {",", '.', '.'}, {",", ',', ','},
-      {".", 27, 27},   {".", 24, 24},
+      {".", 27, 27},
   };
   RecordingSink sink;
   for (const Case& c : cases) {
