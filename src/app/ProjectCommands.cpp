@@ -145,7 +145,8 @@ CalculateResult RunCalculate(ProjectLifeCycle& lifeCycle, const CalculateHooks& 
   return {succeeded ? CalculateOutcome::Calculated : CalculateOutcome::Failed, mode};
 }
 
-void ClearAllResults(ProjectObjects& objects) {
+void ClearAllResults(ProjectLifeCycle& lifeCycle) {
+  ProjectObjects& objects = lifeCycle.Objects();
   clsMVSpeedPerformance& speeds = *objects.speedPerformance;
   std::vector<SpeedPerformanceRecord> before;
   for (int16_t n = 0; n < speeds.count(); ++n) before.push_back(speeds.Record(n));
@@ -221,13 +222,16 @@ void ClearAllResults(ProjectObjects& objects) {
     speeds.LetThrustDeductionAlignmentMultiplier(0, n);
     speeds.LetRelRotEfficiencyAlignmentMultiplier(0, n);
   }
-  // What the user entered is input data, not a result.
-  const EnteredResults entered = EnteredResultsOf(objects);
+  // What the user entered or locked is input data, not a result.
+  const EnteredResults kept = KeptResultsOf(objects);
   for (int16_t n = 0; n < speeds.count(); ++n) {
     SpeedPerformanceRecord record = speeds.Record(n);
-    CopyEnteredResults(before[static_cast<size_t>(n)], record, entered);
+    CopyEnteredResults(before[static_cast<size_t>(n)], record, kept);
     speeds.LetRecord(std::move(record), n);
   }
+  lifeCycle.SetNeedCalcResistance(true);
+  lifeCycle.SetNeedCalcPropulsion(true);
+  lifeCycle.RefreshCalculateImage();
 }
 
 // ---- Import and export ---------------------------------------------------------------

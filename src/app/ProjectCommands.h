@@ -63,9 +63,10 @@ CalculateResult RunCalculate(ProjectLifeCycle& lifeCycle, const CalculateHooks& 
 
 // Sets the computed results of every speed to 0 in both modes; the speeds,
 // the check values and all input data stay, among them the results the user
-// enters under the current settings (EnteredResultsOf). Flags and the
-// changed mark too.
-void ClearAllResults(ProjectObjects& objects);
+// enters or holds under "Lock" (KeptResultsOf). Both modes' results then
+// need a Calculate, as in a project just opened; the project is not marked
+// changed.
+void ClearAllResults(ProjectLifeCycle& lifeCycle);
 
 // ---- Import and export ---------------------------------------------------------------
 

@@ -149,7 +149,7 @@ void frmVarnel::ShowCalculatedResults(int32_t mode) {
 
 void frmVarnel::mnuAnalysisClearResults_Click() {
   ErrorTrap trap("clearing analysis results");
-  if (!trap.Run([&] { ClearAllResults(lifeCycle_.Objects()); })) return;
+  if (!trap.Run([&] { ClearAllResults(lifeCycle_); })) return;
   if (!trap.Run([&] {
         modeResistance_->Rebuild();
         modePropulsion_->Rebuild();

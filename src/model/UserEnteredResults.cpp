@@ -31,6 +31,24 @@ EnteredResults EnteredResultsOf(const ProjectObjects& objects) {
   return e;
 }
 
+EnteredResults KeptResultsOf(const ProjectObjects& objects) {
+  const clsMVResistance& resistance = *objects.resistance;
+  const bool planing = objects.ittc78Expansion->HullHydrodynamicType() == clsMVITTC78Expansion::kPlaning;
+  const auto locked = [](int32_t state) { return state == clsMVResistance::kLock; };
+
+  EnteredResults kept = EnteredResultsOf(objects);
+  const bool vesselDragLocked = locked(resistance.HullDragEnabled());
+  kept.vesselDrag = kept.vesselDrag || vesselDragLocked;
+  kept.dynamicTrim = kept.dynamicTrim || (vesselDragLocked && planing);
+  kept.appendageDrag = kept.appendageDrag || locked(resistance.AppendageDragEnabled());
+  kept.windDrag = kept.windDrag || locked(resistance.WindDragEnabled());
+  kept.seasDrag = kept.seasDrag || locked(resistance.SeasDragEnabled());
+  kept.channelDrag = kept.channelDrag || locked(resistance.ChannelDragEnabled());
+  kept.marginDrag = kept.marginDrag || locked(resistance.MarginDragEnabled());
+  kept.interaction = kept.interaction || objects.propulsion->PropulsionInteractionEnabled() == clsMVPropulsion::kLock;
+  return kept;
+}
+
 void CopyEnteredResults(const SpeedPerformanceRecord& from, SpeedPerformanceRecord& to,
                         const EnteredResults& entered) {
   if (entered.vesselDrag) to.DragBareHull = from.DragBareHull;

@@ -5,7 +5,10 @@
 // coefficients while their technique is "Defined", and the engine RPM and
 // propeller pitch while the analysis type is "Defined". These are input
 // data: the results tables open them for typing, and a changed speed or a
-// clearing of the results keeps them.
+// clearing of the results keeps them. So are the results held under "Lock",
+// which no Calculate recomputes: a clearing keeps them too, though the
+// tables do not open them and a changed speed, whose results they are not,
+// does not keep them.
 #pragma once
 
 #include "model/clsMVSpeedPerformanceRecord.h"
@@ -33,7 +36,11 @@ struct EnteredResults {
   bool AnyPropulsion() const { return interaction || analysis; }
 };
 
+// The results the user types.
 EnteredResults EnteredResultsOf(const ProjectObjects& objects);
+// The results that are input data: those the user types and those whose
+// setting is "Lock".
+EnteredResults KeptResultsOf(const ProjectObjects& objects);
 
 // Copies into `to` the values of `from` that the user enters.
 void CopyEnteredResults(const SpeedPerformanceRecord& from, SpeedPerformanceRecord& to,

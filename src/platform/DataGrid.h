@@ -317,7 +317,7 @@ class DataGrid {
   // `shift` holds GridShiftState bits.
   void UserKeyDown(int32_t virtualKey, int16_t shift = kShiftNone);
   // A typed character: printable characters, Backspace (8), Enter (13),
-  // Escape (27), Ctrl+C (3), Ctrl+V (22).
+  // Escape (27), Ctrl+C (3), Ctrl+V (22), Ctrl+X (24).
   void UserKeyPress(int16_t key);
   void UserMouseDown(int16_t button, int16_t shift, float x, float y);
   void UserMouseUp(int16_t button, int16_t shift, float x, float y);
@@ -501,6 +501,7 @@ enum GridKeyCode : int16_t {
   kAsciiBackspace = 8,
   kAsciiEnter = 13,
   kAsciiCtrlV = 22,
+  kAsciiCtrlX = 24,
   kAsciiEscape = 27,
 };
 

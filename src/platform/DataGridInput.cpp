@@ -213,8 +213,10 @@ void DataGrid::ApplyEditorKey(int16_t key) {
     CloseEditor();
   } else if (key == kAsciiCtrlV) {
     UserPaste();
-  } else if (key == kAsciiCtrlC) {
-    if (selLength_ > 0) SetClipboardText(CharMid(editValue_, selStart_, selLength_));
+  } else if (key == kAsciiCtrlC || key == kAsciiCtrlX) {
+    if (selLength_ == 0) return;
+    SetClipboardText(CharMid(editValue_, selStart_, selLength_));
+    if (key == kAsciiCtrlX) ReplaceSelection("");
   } else if (IsTextKey(key)) {
     ReplaceSelection(CharFromCode(static_cast<uint16_t>(key)));
   }

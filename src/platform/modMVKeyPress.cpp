@@ -157,7 +157,8 @@ bool ReadsAsLocaleNumber(std::string_view text) {
 void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
   try {
     // The clipboard keys, and Escape, which ends the edit with the text from before it.
-    if (keyAscii == kAsciiCtrlV || keyAscii == kAsciiCtrlC || keyAscii == kAsciiEscape) return;
+    if (keyAscii == kAsciiCtrlV || keyAscii == kAsciiCtrlC || keyAscii == kAsciiCtrlX || keyAscii == kAsciiEscape)
+      return;
     if (keyAscii == kBlank) {
       keyAscii = 0;
       return;

@@ -14,7 +14,7 @@
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ThemeShadows.h"
-#include "ui/EscapeIsCancel.h"
+#include "ui/qt/EscapeIsCancel.h"
 
 namespace varnel {
 

@@ -12,7 +12,7 @@
 #include "platform/qt/ScreenMetrics.h"
 #include "shell/ThemeShadows.h"
 #include "shell/modMVInterfaceTheme.h"
-#include "ui/EscapeIsCancel.h"
+#include "ui/qt/EscapeIsCancel.h"
 #include "ui/entry/UnitsNotConvertedMessage.h"
 
 namespace varnel {

@@ -417,19 +417,13 @@ class frmModePropulsion final : public IModePropulsionWindow,
   EntryTableDispatcher& Entry() { return shared_ != nullptr ? *shared_ : dispatcher_; }
 
   void WireEntryTable() {
-    entryGuard_.onClick = [](DataGrid& grid, const GridClick& click, bool& cancel) {
-      if (ClickRefused(grid, click.row, click.column)) cancel = true;
-    };
-    entryGuard_.onDoubleClick = entryGuard_.onClick;
+    RefuseLockedClicks(entryGuard_);
     dtbEntryTable_.AddEvents(&entryGuard_);
     dtbEntryTable_.AddEvents(&entryEvents_);
   }
 
   void WireParams() {
-    paramsEvents_.onClick = [](DataGrid& grid, const GridClick& click, bool& cancel) {
-      if (ClickRefused(grid, click.row, click.column)) cancel = true;
-    };
-    paramsEvents_.onDoubleClick = paramsEvents_.onClick;
+    RefuseLockedClicks(paramsEvents_);
     paramsEvents_.onEndEdit = [this](DataGrid& grid, int32_t, int32_t, bool&) {
       params_.EndEdit(grid.CurCell().EditValue());
     };

@@ -51,6 +51,7 @@
 #include "ui/ModeWindowWidgets.h"
 #include "ui/entry/EntryTableShell.h"
 #include "ui/entry/ModePageLayout.h"
+#include "ui/entry/ModeTableGuards.h"
 #include "ui/entry/ResistanceParamsTable.h"
 #include "ui/entry/ResistanceResultsEdit.h"
 #include "ui/entry/modDataTableToolTips.h"
@@ -101,6 +102,9 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     dispatcher_.SetEntryModule(kEntryHull, &hull_);
     dispatcher_.SetEntryModule(kEntryMargin, &margin_);
     dispatcher_.SetEntryModule(kEntryPropulsor, &propulsor_);
+    // The guard comes first: a refused click reaches no entry table.
+    RefuseLockedClicks(entryGuard_);
+    dtbEntryTable_.AddEvents(&entryGuard_);
     dtbEntryTable_.AddEvents(&entryEvents_);
     BuildWidgets();
     WireParams();
@@ -115,6 +119,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
   }
 
   void Release() {
+    dtbEntryTable_.RemoveEvents(&entryGuard_);
     dtbEntryTable_.RemoveEvents(&entryEvents_);
     dtbParams_.RemoveEvents(&paramsEvents_);
     dtbViewEdit_.RemoveEvents(&viewEdit_);
@@ -499,6 +504,7 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
   // show the same entry kind; else the window's own.
   EntryTableDispatcher* shared_ = MainWindowInterface().EntryDispatcher();
   EntryTableDispatcher dispatcher_;
+  DataGridCallbacks entryGuard_;
   EntryTableEvents entryEvents_{Entry()};
   ConditionEntryTable condition_;
   HullEntryTable hull_{dispatcher_};

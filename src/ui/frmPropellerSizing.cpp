@@ -11,7 +11,7 @@
 #include "platform/qt/ScreenMetrics.h"
 #include "platform/qt/ThemeDecoration.h"
 #include "platform/qt/WaitCursor.h"
-#include "ui/EscapeIsCancel.h"
+#include "ui/qt/EscapeIsCancel.h"
 
 namespace varnel {
 

@@ -29,6 +29,7 @@
 #include "app/frmAbout.h"
 #include "app/frmVarnel.h"
 #include "model/ProjectLifeCycle.h"
+#include "platform/DataGrid.h"
 #include "platform/modAppErrorHandler.h"
 #include "platform/modMVCriticalErrorHandler.h"
 #include "platform/qt/QtCriticalErrorForm.h"
@@ -46,6 +47,8 @@
 #include "support/qt/ProgramMainWindowAssembly.h"
 #include "support/qt/PostedEvents.h"
 #include "ui/UiTestSupport.h"
+#include "ui/entry/EntryTableRows.h"
+#include "ui/entry/modEntryDataPropulsor.h"
 
 namespace varnel {
 namespace {
@@ -127,6 +130,28 @@ std::string ReadText(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A report row of the CSV file: its caption, two empty cells, its value.
+std::string RatedRow(const std::string& caption, const std::string& value) {
+  return caption + "\",\"\",\"\",\"" + value + "\"";
+}
+
+// The propulsion window's propulsor table shown, as Edit > Propulsor shows
+// it: without a defined engine its rating rows are dimmed and empty.
+testing::AssertionResult ShowPropulsorTable(frmVarnel& window) {
+  window.mnuViewPropulsion->trigger();
+  window.mnuEditPropulsor->trigger();
+  DataGrid* table = window.ActiveModeWindow() ? window.ActiveModeWindow()->EntryTable() : nullptr;
+  if (table == nullptr || table->RowCount() <= PropulsorEntryTable::kRowRatedPower)
+    return testing::AssertionFailure() << "no propulsor table is shown";
+  for (const int32_t row : {PropulsorEntryTable::kRowRatedRPM, PropulsorEntryTable::kRowRatedPower}) {
+    if (!table->Cell(row, kEntryValueColumn).Text().empty())
+      return testing::AssertionFailure() << "row " << row << " shows " << table->Cell(row, kEntryValueColumn).Text();
+  }
+  return testing::AssertionSuccess();
+}
+
+// An imported rating (no engine defined) stays through the propulsor table,
+// the report, the export, a save and the project opened again.
 TEST_F(MainWindowProjectCommandsTest, ImportedEngineRatingsComeBackAfterASaveAndAreExportedAgain) {
   const std::string importFolder = std::string(VARNEL_TEST_DATA_DIR) + "/files/import/";
   const struct {
@@ -142,6 +167,19 @@ TEST_F(MainWindowProjectCommandsTest, ImportedEngineRatingsComeBackAfterASaveAnd
     dialogs.Choose(importFolder + c.file, c.type);
     window->mnuFileImport->trigger();
     ASSERT_EQ(life.Objects().propulsion->EngineRatedPower(), c.power);
+    ASSERT_NE(life.Objects().propulsion->EngineFileIndex(), 1);
+    ASSERT_TRUE(ShowPropulsorTable(*window));
+    EXPECT_EQ(life.Objects().propulsion->EngineRatedPower(), c.power);
+    EXPECT_EQ(life.Objects().propulsion->EngineRatedRPM(), c.rpm);
+
+    // The data and results report prints the rating.
+    window->mnuToolsReportLong->trigger();
+    fs::remove(Path("report.csv"));
+    dialogs.Choose(Path("report.csv"), 1);
+    window->mnuToolsReportSaveAs->trigger();
+    const std::string report = ReadText(Path("report.csv"));
+    EXPECT_NE(report.find(RatedRow("Rated power:", FormatGeneral(c.power) + " kW")), std::string::npos) << report;
+    EXPECT_NE(report.find(RatedRow("Rated RPM:", FormatGeneral(c.rpm) + " RPM")), std::string::npos) << report;
 
     dialogs.Choose(Path("imported.mvvl"));
     ASSERT_TRUE(window->mnuFileSaveAs->isEnabled());
@@ -149,6 +187,7 @@ TEST_F(MainWindowProjectCommandsTest, ImportedEngineRatingsComeBackAfterASaveAnd
     dialogs.Choose(Path("imported.mvvl"));
     window->mnuFileOpen->trigger();
     ASSERT_EQ(life.Objects().project->FileName(), "imported.mvvl");
+    ASSERT_TRUE(ShowPropulsorTable(*window));
     EXPECT_EQ(life.Objects().propulsion->EngineRatedPower(), c.power);
     EXPECT_EQ(life.Objects().propulsion->EngineRatedRPM(), c.rpm);
     EXPECT_EQ(life.Objects().engine->MaxRatedPower(), c.power);
@@ -372,7 +411,8 @@ TEST_F(MainWindowProjectCommandsTest, CalculateFromTheToolbarAndClearResults) {
   window->mnuAnalysisClearResults->trigger();
   EXPECT_EQ(life.Objects().speedPerformance->DragTotal(3), 0);
   EXPECT_EQ(window->ActiveModeWindow()->enmDisplayType, 0);
-  EXPECT_FALSE(life.NeedCalcResistance());
+  EXPECT_TRUE(life.NeedCalcResistance());
+  EXPECT_EQ(calculate->property("imageKey").toString(), "NeedCalculate");
 
   // Propulsion mode: the menu item's caption follows, a failure keeps it stale.
   window->mnuViewPropulsion->trigger();

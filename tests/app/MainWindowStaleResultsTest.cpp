@@ -10,7 +10,10 @@
 #include <filesystem>
 
 #include "ProgramWindowFixture.h"
+#include "app/ProjectCommands.h"
 #include "model/clsMVITTC78Expansion.h"
+#include "model/clsMVPropulsion.h"
+#include "model/clsMVResistance.h"
 #include "model/clsMVPropellerSeries.h"
 #include "model/clsMVPropellerSizing.h"
 #include "model/clsMVSpeedPerformance.h"
@@ -300,6 +303,59 @@ TEST_F(MainWindowStaleResultsTest, TheSizingQuestionsYesPredictsStaleResistanceR
   EXPECT_FALSE(life.NeedCalcResistance());
   EXPECT_FALSE(life.NeedCalcPropulsion());
   EXPECT_EQ(CalculateImageKey(), "Calculate");
+}
+
+// Clear all results leaves both modes needing a Calculate: the Calculate
+// button and the report say so, and a propulsion Calculate predicts the
+// resistance first and brings every result back as it was.
+TEST_F(MainWindowStaleResultsTest, ClearAllResultsThenAPropulsionCalculateBringsTheResultsBack) {
+  const Calculated expected = ResistanceThenPropulsion();
+  window->mnuAnalysisClearResults->trigger();
+  EXPECT_EQ(life.Objects().speedPerformance->DragTotal(0), 0);
+  EXPECT_TRUE(life.NeedCalcResistance());
+  EXPECT_TRUE(life.NeedCalcPropulsion());
+  EXPECT_EQ(CalculateImageKey(), "NeedCalculate");
+  window->mnuToolsReportShort->trigger();
+  EXPECT_NE(FirstPageText("cleared.pdf").find(kResultsNotCalculatedText), std::string::npos);
+
+  window->mnuAnalysisCalculate->trigger();
+  EXPECT_TRUE(services.messages.warnings.empty());
+  EXPECT_TRUE(Records() == expected.records);
+  EXPECT_EQ(Shown(propulsion->ResultsGrid()), expected.propulsionTable);
+  EXPECT_FALSE(life.NeedCalcResistance());
+  EXPECT_FALSE(life.NeedCalcPropulsion());
+  EXPECT_EQ(CalculateImageKey(), "Calculate");
+}
+
+// Values held under "Lock" are input data: an imported legacy project holds
+// its bare-hull, appendage, wind and margin drags and its interaction
+// coefficients so, and Clear all results keeps them; the Calculate after it
+// sums the same drags again.
+TEST_F(MainWindowStaleResultsTest, ClearAllResultsKeepsWhatIsHeldUnderLock) {
+  dialogs.Choose(std::string(VARNEL_TEST_DATA_DIR) + "/files/import/CoastalPatrol.vl5", kImportLegacyProject);
+  window->mnuFileImport->trigger();
+  const clsMVResistance& r = *life.Objects().resistance;
+  for (const int32_t state : {r.HullDragEnabled(), r.AppendageDragEnabled(), r.WindDragEnabled(), r.MarginDragEnabled()})
+    ASSERT_EQ(state, clsMVResistance::kLock);
+  ASSERT_EQ(life.Objects().propulsion->PropulsionInteractionEnabled(), clsMVPropulsion::kLock);
+  // The file's [Results] block: bare hull, appendage, wind and margin drags, wake fractions.
+  const double bareHull[] = {40, 62, 95, 140}, appendage[] = {4, 6, 9, 13}, wind[] = {1, 1.2, 1.4, 1.6},
+               margin[] = {2, 3.5, 5, 7.5}, wake[] = {0.18, 0.18, 0.17, 0.17};
+  const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+  ASSERT_EQ(speeds.count(), 4);
+
+  window->mnuViewResistance->trigger();
+  window->mnuAnalysisClearResults->trigger();
+  window->mnuAnalysisCalculate->trigger();
+  for (int16_t n = 0; n < 4; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_DOUBLE_EQ(speeds.DragBareHull(n), bareHull[n]);
+    EXPECT_DOUBLE_EQ(speeds.DragAppendages(n), appendage[n]);
+    EXPECT_DOUBLE_EQ(speeds.DragWind(n), wind[n]);
+    EXPECT_DOUBLE_EQ(speeds.DragMargin(n), margin[n]);
+    EXPECT_NEAR(speeds.DragTotal(n), bareHull[n] + appendage[n] + wind[n] + margin[n], 1e-9);
+    EXPECT_DOUBLE_EQ(speeds.WakeFraction(n), wake[n]);
+  }
 }
 
 }  // namespace

@@ -208,7 +208,9 @@ TEST_F(ProjectCommandsTest, TheSizingQuestion) {
   EXPECT_FALSE(life.PropulsionSizingChanged());
 }
 
-TEST_F(ProjectCommandsTest, ClearResultsKeepsSpeedsChecksAndFlags) {
+// Nothing calculated is left: both modes need a Calculate, as in a project
+// just opened, and the project is not marked changed.
+TEST_F(ProjectCommandsTest, ClearResultsKeepsSpeedsAndChecksAndMarksBothModesStale) {
   RunCalculate(life, {});
   clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
   speeds.LetPowerBrakeTotal(1234, 2);
@@ -216,7 +218,7 @@ TEST_F(ProjectCommandsTest, ClearResultsKeepsSpeedsChecksAndFlags) {
   const double speed = speeds.Speed(3);
   const int16_t design = speeds.DesignSpeedIndex();
   life.SetProjectChanged(false);
-  ClearAllResults(life.Objects());
+  ClearAllResults(life);
   EXPECT_EQ(speeds.count(), 8);
   EXPECT_EQ(speeds.Speed(3), speed);
   EXPECT_EQ(speeds.DesignSpeedIndex(), design);
@@ -226,7 +228,8 @@ TEST_F(ProjectCommandsTest, ClearResultsKeepsSpeedsChecksAndFlags) {
     EXPECT_EQ(speeds.PowerEffectiveTotal(n), 0);
     EXPECT_EQ(speeds.PowerBrakeTotal(n), 0);
   }
-  EXPECT_FALSE(life.NeedCalcResistance());
+  EXPECT_TRUE(life.NeedCalcResistance());
+  EXPECT_TRUE(life.NeedCalcPropulsion());
   EXPECT_FALSE(life.ProjectChanged());
 }
 

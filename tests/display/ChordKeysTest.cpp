@@ -1,10 +1,14 @@
-// Keys held with Alt or Ctrl, pressed through the X server, are commands and
-// never text for a cell: in the main window's condition table and in the
-// engine editor's description they leave the cell and the project as they
-// were, whether the cell is current or being edited, and Alt+E still opens
-// its menu. A character the keyboard layout gives with AltGr ("@" with
-// AltGr+Q on a German keyboard) is typed.
+// Keys held with Alt or Ctrl (or both), pressed through the X server, are
+// commands and never text for a cell: in the main window's condition table
+// and in the engine editor's description they leave the cell and the
+// project as they were, whether the cell is current or being edited, and
+// Alt+E still opens its menu. A character the keyboard layout gives with
+// AltGr ("@" with AltGr+Q on a German keyboard) is typed. Ctrl+X in a cell
+// being edited cuts its selection to the clipboard; outside an edit it does
+// nothing.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -16,6 +20,7 @@
 #include "display/DisplayTestSupport.h"
 #include "display/ModeWindowDisplayFixture.h"
 #include "model/clsMVEngine.h"
+#include "model/clsMVHull.h"
 #include "model/clsMVProject.h"
 #include "ui/entry/EntryTableRows.h"
 #include "ui/entry/modEntryDataCondition.h"
@@ -52,7 +57,9 @@ struct Chord {
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
 };
-const Chord kChords[] = {{Qt::Key_X, Qt::AltModifier}, {Qt::Key_Q, Qt::AltModifier}, {Qt::Key_1, Qt::ControlModifier}};
+constexpr Qt::KeyboardModifiers kCtrlAlt = Qt::ControlModifier | Qt::AltModifier;
+const Chord kChords[] = {{Qt::Key_X, Qt::AltModifier}, {Qt::Key_Q, Qt::AltModifier}, {Qt::Key_1, Qt::ControlModifier},
+                         {Qt::Key_5, kCtrlAlt},        {Qt::Key_Period, kCtrlAlt},     {Qt::Key_Minus, kCtrlAlt}};
 
 using ChordKeys = ModeWindowDisplayTest;
 
@@ -97,6 +104,51 @@ TEST_F(ChordKeys, NoChordTypesIntoTheProjectIdWhileAltOpensItsMenuAndAltGrTypes)
   ASSERT_TRUE(PressKey(Qt::Key_Q, Qt::GroupSwitchModifier));
   ASSERT_TRUE(PressKey(Qt::Key_Return));
   EXPECT_EQ(project.ProjectID(), "@");
+}
+
+// A number cell's edit too: Ctrl and Alt held together type no digit, point
+// or minus sign.
+TEST_F(ChordKeys, NoCtrlAltChordTypesIntoANumber) {
+  ASSERT_TRUE(Open());
+  window->mnuEditCondition->trigger();
+  GridView* entry = ModeGrid(Resistance(), "dtbEntryTable");
+  ASSERT_NE(entry, nullptr);
+  constexpr int kRow = ConditionEntryTable::kRowDisplacement;
+  ASSERT_TRUE(ClickCell(*entry, kRow, kEntryValueColumn));
+  ASSERT_TRUE(TypeText(QStringLiteral("4"), Qt::Key_unknown));
+  for (const Qt::Key key : {Qt::Key_5, Qt::Key_Period, Qt::Key_Minus}) ASSERT_TRUE(PressKey(key, kCtrlAlt));
+  EXPECT_EQ(entry->Grid().CurCell().EditValue(), "4");
+  ASSERT_TRUE(PressKey(Qt::Key_Return));
+  EXPECT_EQ(life.Objects().hull->Displacement(-1), 4);
+}
+
+TEST_F(ChordKeys, CtrlXCutsTheSelectionOfAnEditOnly) {
+  ASSERT_TRUE(Open());
+  window->mnuEditCondition->trigger();
+  GridView* entry = ModeGrid(Resistance(), "dtbEntryTable");
+  ASSERT_NE(entry, nullptr);
+  QClipboard& clipboard = *QGuiApplication::clipboard();
+  ASSERT_TRUE(PutOnClipboard(QStringLiteral("before")));
+  constexpr int kRow = ConditionEntryTable::kRowDisplacement;
+  ASSERT_TRUE(ClickCell(*entry, kRow, kEntryValueColumn));
+  ASSERT_TRUE(TypeText(QStringLiteral("1234"), Qt::Key_unknown));
+  ASSERT_TRUE(PressKey(Qt::Key_A, Qt::ControlModifier));
+  ASSERT_TRUE(PressKey(Qt::Key_X, Qt::ControlModifier));
+  EXPECT_EQ(entry->Grid().CurCell().EditValue(), "");
+  EXPECT_EQ(clipboard.text(), QStringLiteral("1234"));
+  ASSERT_TRUE(TypeText(QStringLiteral("5")));
+  EXPECT_EQ(life.Objects().hull->Displacement(-1), 5);
+
+  // Outside an edit: the cell and the clipboard stay.
+  ASSERT_TRUE(PutOnClipboard(QStringLiteral("after")));
+  ASSERT_TRUE(ClickCell(*entry, kRow, kEntryValueColumn));
+  const std::string shown = entry->Grid().Cell(kRow, kEntryValueColumn).Text();
+  ASSERT_FALSE(entry->Grid().CurCell().Editing());
+  ASSERT_TRUE(PressKey(Qt::Key_X, Qt::ControlModifier));
+  EXPECT_FALSE(entry->Grid().CurCell().Editing());
+  EXPECT_EQ(entry->Grid().Cell(kRow, kEntryValueColumn).Text(), shown);
+  EXPECT_EQ(clipboard.text(), QStringLiteral("after"));
+  EXPECT_EQ(life.Objects().hull->Displacement(-1), 5);
 }
 
 // In the engine editor, Alt+I and Alt+O (no button has them) leave the

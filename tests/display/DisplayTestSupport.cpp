@@ -134,6 +134,8 @@ QString KeysymName(Qt::Key key) {
     case Qt::Key_PageUp: return QStringLiteral("Prior");
     case Qt::Key_PageDown: return QStringLiteral("Next");
     case Qt::Key_Space: return QStringLiteral("space");
+    case Qt::Key_Period: return QStringLiteral("period");
+    case Qt::Key_Minus: return QStringLiteral("minus");
     default: break;
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);

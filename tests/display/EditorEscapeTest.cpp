@@ -1,4 +1,4 @@
-// Esc in the units and engine editors on the real X server, pressed through
+// Esc in the units, engine and KT-KQ data editors on the real X server, pressed through
 // the server as a user presses it: the first Esc ends what the table is
 // doing (an open list, a cell being typed into), the next one is Cancel,
 // with Cancel's question about changed data.
@@ -14,6 +14,10 @@
 #include "dataobjects/clsMVUnits.h"
 #include "ui/frmMVEngine.h"
 #include "ui/frmMVUnits.h"
+#include "ui/entry/KTKQDataWindow.h"
+#include "ui/entry/modEntryDataPropulsor.h"
+#include "ui/qt/frmKTKQData.h"
+#include "model/clsMVPropulsion.h"
 
 namespace varnel::test {
 namespace {
@@ -92,6 +96,43 @@ TEST_F(EditorEscape, EngineWindowEscEndsACellEditThenCancelsWithItsQuestion) {
   EXPECT_DOUBLE_EQ(engine->MaxPowerPower(0, -1), 1600);
   ASSERT_EQ(services.messages.messages.size(), 1u) << MessageTitles(services.messages.messages);
   EXPECT_EQ(services.messages.messages[0].title, "Engine data");
+}
+
+// The KT-KQ data window, opened from the propulsor table's data set list:
+// the first Esc ends the typing in the points table, the next one is Cancel
+// and nothing typed is kept.
+TEST_F(EditorEscape, KTKQDataWindowEscEndsACellEditThenCancels) {
+  ASSERT_TRUE(Open());
+  window->mnuViewPropulsion->trigger();
+  life.Objects().propulsion->LetPropulsorCalcType(clsMVPropulsion::kKTKQData);
+  window->mnuEditPropulsor->trigger();
+  GridView* const table = ModeGrid(Propulsion(), "dtbEntryTable");
+  ASSERT_NE(table, nullptr);
+  ASSERT_TRUE(ShowAndActivate(*window));
+  const KTKQData before = life.Open().referencePropeller.ktkq;
+  bool editEnded = false, closed = false;
+  const ModalAction play([&](QWidget& box) {
+    auto& dialog = dynamic_cast<frmKTKQData&>(box);
+    GridView& points = dialog.PointsTable();
+    ASSERT_TRUE(ClickCell(points, 0, 0));
+    ASSERT_TRUE(TypeText(QStringLiteral("0.3"), Qt::Key_unknown));
+    ASSERT_TRUE(points.Grid().CurCell().Editing());
+    ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
+    editEnded = WaitFor([&] { return !points.Grid().CurCell().Editing(); }) && dialog.isVisible();
+    ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
+    closed = WaitFor([&] { return !dialog.isVisible(); });
+  });
+  const int row = PropulsorEntryTable::kRowDataSet;
+  ASSERT_TRUE(OpenListBy(*table, row, 1, ListOpening::ArrowClick));
+  ASSERT_NE(WaitForOpenList(*table), nullptr);
+  const std::vector<std::string> choices = table->Grid().Cell(row, 1).Choices();
+  ASSERT_GE(choices.size(), 2u);
+  ASSERT_TRUE(ChooseFromOpenList(*table, QString::fromStdString(choices[1]), ListChoosing::Mouse));
+  ASSERT_TRUE(WaitFor([&] { return play.Done(); }));
+  EXPECT_FALSE(play.Forced());
+  EXPECT_TRUE(editEnded);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(life.Open().referencePropeller.ktkq == before);
 }
 
 }  // namespace

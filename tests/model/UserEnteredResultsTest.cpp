@@ -112,5 +112,26 @@ TEST(UserEnteredResultsTest, AChangedSpeedKeepsOnlyWhatTheUserEnters) {
   }
 }
 
+// What a clearing keeps: the entered results and those held under "Lock",
+// which the tables still do not open for typing.
+TEST(UserEnteredResultsTest, ResultsHeldUnderLockAreKeptButNotEntered) {
+  ProjectObjects o = MakeProjectObjects();
+  for (auto let : {&clsMVResistance::LetHullDragEnabled, &clsMVResistance::LetAppendageDragEnabled,
+                   &clsMVResistance::LetWindDragEnabled, &clsMVResistance::LetSeasDragEnabled,
+                   &clsMVResistance::LetChannelDragEnabled, &clsMVResistance::LetMarginDragEnabled})
+    ((*o.resistance).*let)(clsMVResistance::kLock);
+  o.ittc78Expansion->LetHullHydrodynamicType(clsMVITTC78Expansion::kPlaning);
+  o.propulsion->LetPropulsionInteractionEnabled(clsMVPropulsion::kLock);
+  o.propulsion->LetAnalysisTypeMethod(clsMVPropulsion::kAnalysisFreeRun);
+  const EnteredResults kept = KeptResultsOf(o);
+  for (const bool flag : {kept.vesselDrag, kept.dynamicTrim, kept.appendageDrag, kept.windDrag, kept.seasDrag,
+                          kept.channelDrag, kept.marginDrag, kept.interaction})
+    EXPECT_TRUE(flag);
+  EXPECT_FALSE(kept.analysis);
+  const EnteredResults entered = EnteredResultsOf(o);
+  EXPECT_FALSE(entered.AnyResistance());
+  EXPECT_FALSE(entered.AnyPropulsion());
+}
+
 }  // namespace
 }  // namespace varnel

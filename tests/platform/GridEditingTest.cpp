@@ -157,6 +157,27 @@ TEST_F(GridEditing, TheEditorReplacesTheSelectionAndMovesItsCaret) {
   EXPECT_EQ(grid.CurCell().EditValue(), "12345\xC3\xA9");
 }
 
+// Ctrl+X copies the editor's selection and removes it as Backspace does;
+// with nothing selected, or outside an edit, it changes nothing.
+TEST_F(GridEditing, CtrlXCutsTheEditorsSelectionOnly) {
+  SetClipboardText("kept");
+  grid.UserKeyPress(kAsciiCtrlX);
+  EXPECT_FALSE(grid.CurCell().Editing());
+  EXPECT_EQ(grid.Cell(1, 1).Text(), "1,1");
+  EXPECT_EQ(ClipboardText(), "kept");
+  TypeText(grid, "12345");
+  grid.UserKeyPress(kAsciiCtrlX);
+  EXPECT_EQ(grid.CurCell().EditValue(), "12345");
+  EXPECT_EQ(ClipboardText(), "kept");
+  grid.UserSetSelection(1, 2);
+  grid.UserKeyPress(kAsciiCtrlX);
+  EXPECT_EQ(grid.CurCell().EditValue(), "145");
+  EXPECT_EQ(grid.CurCell().SelStart(), 1);
+  EXPECT_EQ(ClipboardText(), "23");
+  TypeText(grid, "9\r");
+  EXPECT_EQ(grid.Cell(1, 1).Text(), "1945");
+}
+
 TEST_F(GridEditing, AKeyStrokePostedDuringAKeyPressArrivesAfterIt) {
   DataGridCurrentCell current = grid.CurCell();
   int32_t columnWhenPosted = -1;

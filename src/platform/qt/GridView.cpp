@@ -124,12 +124,18 @@ int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
 }
 
 // A key held with Ctrl, Alt or Meta is a command (a menu's, a button's),
-// never text for a cell, although its text is the bare key's. AltGr types
-// the character the layout gives: X11 reports no such modifier for it, other
-// platforms report Ctrl and Alt together.
+// never text for a cell, although its text is the bare key's; Ctrl and Alt
+// together too. AltGr types the character the layout gives: the X server
+// sends it as a level shift of its own, with neither Ctrl nor Alt held.
 bool IsCommandChord(Qt::KeyboardModifiers modifiers) {
-  const Qt::KeyboardModifiers held = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  return held != Qt::NoModifier && held != (Qt::ControlModifier | Qt::AltModifier);
+  return (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier;
+}
+
+// A menu, or the menu bar walked by the keyboard, holds the keyboard for a
+// while and gives it back to where it was: no loss or gain of focus for the
+// grid, so an open edit stays open and has the keys again afterwards.
+bool MenuHoldsKeyboard(Qt::FocusReason reason) {
+  return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
 int16_t ButtonsOf(Qt::MouseButtons buttons) {
@@ -203,6 +209,7 @@ GridView::GridView(DataGrid& grid, QWidget* parent)
 
 GridView::~GridView() {
   grid_.RemoveObserver(this);
+  if (menuBar_) menuBar_->removeEventFilter(this);
   // The base classes' destructors still send the editors events (focus,
   // activation) and may make them signal: none of it may reach this part of
   // the view, which is gone by then.
@@ -627,7 +634,7 @@ bool GridView::HandleKey(QKeyEvent* event) {
     return true;
   }
   if (event->matches(QKeySequence::Cut)) {
-    keyPress(24);
+    keyPress(kAsciiCtrlX);
     return true;
   }
   if (IsCommandChord(event->modifiers())) return false;
@@ -638,6 +645,18 @@ bool GridView::HandleKey(QKeyEvent* event) {
     typed = true;
   }
   return typed;
+}
+
+bool GridView::LentToMenu(Qt::FocusReason reason) {
+  // The menu bar takes the focus itself: where it hands it on decides
+  // whether the grid lost it (watched in eventFilter).
+  QWidget* bar = reason == Qt::MenuBarFocusReason ? QApplication::focusWidget() : nullptr;
+  if (bar != nullptr && bar != menuBar_) {
+    if (menuBar_) menuBar_->removeEventFilter(this);
+    menuBar_ = bar;
+    bar->installEventFilter(this);
+  }
+  return MenuHoldsKeyboard(reason);
 }
 
 bool GridView::FilterEditorEvent(QObject* object, QEvent* event) {
@@ -663,13 +682,13 @@ bool GridView::FilterEditorEvent(QObject* object, QEvent* event) {
     }
     case QEvent::FocusIn: {
       // The window gave the focus straight back to the editor it remembered.
-      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+      if (!MenuHoldsKeyboard(static_cast<QFocusEvent*>(event)->reason()))
         Guarded(grid_, [&] { grid_.UserGotFocus(); });
       return false;
     }
     case QEvent::FocusOut: {
       const auto* focus = static_cast<QFocusEvent*>(event);
-      if (focus->reason() == Qt::PopupFocusReason) return false;
+      if (LentToMenu(focus->reason())) return false;
       if (combo && !IsOwnWidget(QApplication::focusWidget())) CloseList();
       if (!IsOwnWidget(QApplication::focusWidget())) Guarded(grid_, [&] { grid_.UserLostFocus(); });
       return false;
@@ -756,6 +775,15 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool GridView::eventFilter(QObject* object, QEvent* event) {
+  if (object == menuBar_ && event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    // Sent before the widget taking the focus hears of it, so the loss
+    // comes before another grid's gain.
+    menuBar_->removeEventFilter(this);
+    menuBar_ = nullptr;
+    if (!IsOwnWidget(QApplication::focusWidget())) Guarded(grid_, [&] { grid_.UserLostFocus(); });
+    return false;
+  }
   if (object == listPopup_) {
     if (event->type() == QEvent::Hide) ListPopupHidden();
     return false;
@@ -804,14 +832,14 @@ bool GridView::viewportEvent(QEvent* event) {
 
 void GridView::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
-  if (event->reason() == Qt::PopupFocusReason) return;
+  if (MenuHoldsKeyboard(event->reason())) return;
   Guarded(grid_, [&] { grid_.UserGotFocus(); });
   if (QLineEdit* edit = LineEditor()) edit->setFocus();
 }
 
 void GridView::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
-  if (event->reason() == Qt::PopupFocusReason) return;
+  if (LentToMenu(event->reason())) return;
   if (!IsOwnWidget(QApplication::focusWidget())) Guarded(grid_, [&] { grid_.UserLostFocus(); });
 }
 

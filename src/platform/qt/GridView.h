@@ -107,6 +107,8 @@ class GridView final : public QTableView, private DataGridObserver {
   // The focus is in the view, its editor or its list, or was there when its
   // window lost the activation to a box or another window.
   bool HoldsFocus() const;
+  // Whether a focus out for `reason` only lends the keyboard to a menu.
+  bool LentToMenu(Qt::FocusReason reason);
   void ListPopupHidden();
   QLineEdit* LineEditor() const;
 
@@ -116,6 +118,9 @@ class GridView final : public QTableView, private DataGridObserver {
   QPersistentModelIndex editorIndex_;
   QPointer<QWidget> listPopup_;
   bool listOpen_ = false;
+  // The menu bar that took the focus from the view or its editor and has
+  // not handed it on yet.
+  QPointer<QWidget> menuBar_;
   int syncing_ = 0;
   bool fittingScrollEnd_ = false;
   int rowCount_ = 0;

@@ -15,6 +15,13 @@ bool ClickRefused(DataGrid& table, int32_t row, int32_t column, const DataTableT
   return back == theme.headingBackColor || back == theme.tableBackColor || back == theme.lockedBackColor;
 }
 
+void RefuseLockedClicks(DataGridCallbacks& events) {
+  events.onClick = [](DataGrid& grid, const GridClick& click, bool& cancel) {
+    if (ClickRefused(grid, click.row, click.column)) cancel = true;
+  };
+  events.onDoubleClick = events.onClick;
+}
+
 void OneFieldPasteFilter::Paste(DataGrid& table, bool& cancel) {
   std::string field;
   if (!FirstPastedField(ClipboardText(), field)) {

@@ -1,4 +1,4 @@
-// Handlers the editable tables of the propulsion window share: the click
+// Handlers the editable tables of the mode windows share: the click
 // guard that keeps group headings, captions and locked cells from being
 // clicked into, and the paste filter that lets one value into one value cell.
 #pragma once
@@ -16,6 +16,11 @@ namespace varnel {
 // click is to be cancelled.
 bool ClickRefused(DataGrid& table, int32_t row, int32_t column,
                   const DataTableTheme& theme = CurrentDataTableTheme());
+
+// Sets `events` to cancel a click or double-click that ClickRefused names:
+// the current cell stays where it was. The keyboard's walk over locked
+// cells is the table's own.
+void RefuseLockedClicks(DataGridCallbacks& events);
 
 // The paste of a parameter table: the clipboard is cut to its first field
 // (and keeps that), a list cell refuses the paste, a value cell takes the

@@ -434,12 +434,11 @@ void PropulsorEntryTable::FillPropulsorTypedRow(DataGrid& table, int32_t row) {
       const bool rpm = row == kRowRatedRPM;
       caption = rpm ? propulsion.EngineRatedRPMFieldName() : propulsion.EngineRatedPowerFieldName();
       unit = rpm ? std::string("RPM") : units.GetUnitPowerLabel(-1);
+      // Only shown: the rating is the engine's or an import's, never the table's.
       if (EngineDefined(c)) {
         value = rpm ? propulsion.EngineRatedRPMFormatted() : propulsion.EngineRatedPowerFormatted();
         style = kRowStyleReadOnly;
       } else {
-        if (rpm) propulsion.LetEngineRatedRPM(0);
-        else propulsion.LetEngineRatedPower(0, -1);
         style = kRowStyleNotApplicable;
       }
       break;

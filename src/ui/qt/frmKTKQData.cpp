@@ -10,6 +10,7 @@
 #include "platform/qt/OwnerWindow.h"
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
+#include "ui/qt/EscapeIsCancel.h"
 
 namespace varnel {
 
@@ -48,6 +49,8 @@ frmKTKQData::frmKTKQData(KTKQDataWindow& window, QWidget* parent)
   layout->addWidget(points_);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  auto* escape = new EscapeIsCancel(*this, [this] { ClickCancel(*this, cancel_); });
+  for (GridView* table : {properties_, points_}) escape->Watch(*table);
   points_->setFocus();
 }
 

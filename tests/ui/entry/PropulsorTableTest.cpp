@@ -308,16 +308,25 @@ TEST_F(PropulsorTableTest, NumericRowsBySeriesAndCorrections) {
   EXPECT_EQ(Value(8), "Undefined");
 }
 
-TEST_F(PropulsorTableTest, EngineRowsWithoutAnEngine) {
+// Without an engine the rating rows are dimmed and empty; the rating an
+// import brought stays, whether no engine is chosen or one without a
+// description.
+TEST_F(PropulsorTableTest, EngineRowsWithoutAnEngineOnlyShow) {
   propulsion().LetEngineRatedRPM(1800);
   propulsion().LetEngineRatedPower(500, -1);
-  propulsion().LetEngineFileIndex(1);  // chosen, but no description yet
-  module.RefreshPropulsorRows(f.table);
-  EXPECT_EQ(Value(13), "Click to define...");
-  EXPECT_EQ(Value(14), "");
-  EXPECT_EQ(Style(15), 1);
-  EXPECT_EQ(propulsion().EngineRatedRPM(), 0);
-  EXPECT_EQ(propulsion().EngineRatedPower(-1), 0);
+  for (const int32_t engineChoice : {0, 1}) {
+    SCOPED_TRACE(engineChoice);
+    propulsion().LetEngineFileIndex(engineChoice);
+    module.Fill(f.table);
+    module.RefreshPropulsorRows(f.table);
+    EXPECT_EQ(Value(13), engineChoice == 0 ? propulsion().EngineFileLabel(0) : "Click to define...");
+    for (const int32_t row : {14, 15}) {
+      EXPECT_EQ(Value(row), "") << row;
+      EXPECT_EQ(Style(row), 1) << row;
+    }
+    EXPECT_EQ(propulsion().EngineRatedRPM(), 1800);
+    EXPECT_EQ(propulsion().EngineRatedPower(-1), 500);
+  }
 }
 
 TEST_F(PropulsorTableTest, KeysByRow) {

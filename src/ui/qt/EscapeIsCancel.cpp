@@ -1,4 +1,4 @@
-#include "ui/EscapeIsCancel.h"
+#include "ui/qt/EscapeIsCancel.h"
 
 #include <QDialog>
 #include <QKeyEvent>
