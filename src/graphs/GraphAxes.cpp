@@ -176,7 +176,8 @@ double clsMVCoordinateGraph::ApartLabelStep(int16_t n, double tickStep, bool xAx
     std::vector<std::pair<double, double>> spans;
     for (const double value : LabelValues(origin, labelStep, fromOrigin, lo, hi)) {
       const std::string text = FormatAxisNumber(value, bound1, bound2, labelStep);
-      const double centre = xAxis ? CheckedInt32(WorldToPictureX(value)) : -CheckedInt32(WorldToPictureY(value));
+      const double centre =
+          xAxis ? CheckedInt32(WorldToPictureX(value)) : -CheckedInt32(WorldToPictureY(value));
       const double half = 0.5 * (xAxis ? picture_->TextWidth(text) : picture_->TextHeight(text));
       spans.emplace_back(centre - half, centre + half);
     }
