@@ -40,17 +40,18 @@ std::string JoinFilter(std::initializer_list<std::pair<const char*, const char*>
 }
 
 // Notes, while it lives, the first run-time error of a prediction on its way
-// to the error report window (which still shows it), so a prediction that
-// it stopped without recording a cause names the step that failed.
+// to the error report window (which still shows it) that was not answered
+// with retry, so that the Calculate names the step that failed.
 class FirstRunTimeError final : public ScopedCriticalErrorHandler {
  public:
   int16_t Handle(const std::string& location, const VbError& error, std::optional<bool> allowEmail,
                  std::optional<bool> allowAbort) override {
-    if (report_.empty()) {
+    const int16_t answer = PassOn(location, error, allowEmail, allowAbort);
+    if (report_.empty() && answer != kHandlerRetry) {
       report_ = "\t" + location + "\r\n\r\nCause: \r\n\tRun-time error " +
                 std::to_string(error.Number()) + ": " + error.Description() + "\r\n";
     }
-    return PassOn(location, error, allowEmail, allowAbort);
+    return answer;
   }
   // The step and the error, as a calculation error report ("" when none came).
   const std::string& Report() const { return report_; }
@@ -79,14 +80,17 @@ bool RunDriver(ProjectLifeCycle& lifeCycle, const CalculateHooks& hooks, int32_t
   }
   Call(hooks.pumpEvents);
   const bool recorded = CompileCalcErrorMessage();  // also closes the error context
-  if (recorded || result == 0) {
-    std::string report = recorded ? GetCalcErrorMessage() : std::string();
-    if (report.empty()) report = runTimeError.Report();
+  // A step a run-time error stopped leaves results that cannot be trusted,
+  // however the prediction went on after it: the Calculate fails, and its
+  // one message names that first error and its place.
+  const bool stopped = !runTimeError.Report().empty();
+  if (recorded || result == 0 || stopped) {
+    std::string report = stopped ? runTimeError.Report() : recorded ? GetCalcErrorMessage() : std::string();
     if (report.empty()) report = kFailedWithoutCause;
     ShowWarningMessage(WarningKind::Warning, mode == 1 ? "Propulsion prediction" : "Resistance prediction",
                        report, -1, -1);
   }
-  return result != 0;
+  return result != 0 && !stopped;
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ struct CalculateResult {
 // calculates propulsion. Clears the error stacks, runs the driver under its
 // calculation task, shows the collected errors once ("Warning!" box) and
 // updates the flags: a resistance success marks resistance current and
-// propulsion stale; a failure leaves the mode's results stale. A propulsion
+// propulsion stale; a failure leaves the mode's results stale. A prediction
+// during which a run-time error reached the error window fails whatever
+// its driver returned, and its warning names the first such error. A propulsion
 // Calculate while the resistance results are stale first runs the resistance
 // prediction just so (its own task, driver and warning; the resistance window
 // is not rebuilt) and then propulsion whatever its outcome: resistance is

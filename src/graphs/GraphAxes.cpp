@@ -1,6 +1,9 @@
 // Axis lines with minor ticks, grid lines, major ticks with their labels,
 // and the label number format.
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/VbError.h"
 #include "core/VbFormat.h"
@@ -150,20 +153,61 @@ void clsMVCoordinateGraph::DrawYGridLines(int16_t n) {
   SetGraphFont(picture_->FontName, CheckedInt32(picture_->FontSize), kBlack, false);
 }
 
+std::vector<double> clsMVCoordinateGraph::LabelValues(double origin, double step, bool fromOrigin,
+                                                     double lo, double hi) {
+  std::vector<double> values;
+  double v = fromOrigin ? origin : origin + step;
+  for (; v <= hi; v = Significant6(v + step)) values.push_back(v);
+  for (v = origin - step; v >= lo; v -= step) values.push_back(v);
+  return values;
+}
+
+double clsMVCoordinateGraph::ApartLabelStep(int16_t n, double tickStep, bool xAxis, bool fromOrigin) {
+  const double origin = xAxis ? axisOriginX_ : axisOriginY_;
+  const double lo = xAxis ? worldXMin_ : worldYMin_;
+  const double hi = xAxis ? worldXMax_ : worldYMax_;
+  const double bound1 = xAxis ? plotWorld_.X1 : plotWorld_.Y1;
+  const double bound2 = xAxis ? plotWorld_.X2 : plotWorld_.Y2;
+  const double gap = xAxis ? picture_->TextWidth(" ") : 0;
+  double step = n * tickStep;
+  // Every label's extent along its axis, from the lowest; each must end
+  // before the next begins.
+  const auto apart = [&](double labelStep) {
+    std::vector<std::pair<double, double>> spans;
+    for (const double value : LabelValues(origin, labelStep, fromOrigin, lo, hi)) {
+      const std::string text = FormatAxisNumber(value, bound1, bound2, labelStep);
+      const double centre =
+          xAxis ? CheckedInt32(WorldToPictureX(value)) : -CheckedInt32(WorldToPictureY(value));
+      const double half = 0.5 * (xAxis ? picture_->TextWidth(text) : picture_->TextHeight(text));
+      spans.emplace_back(centre - half, centre + half);
+    }
+    std::sort(spans.begin(), spans.end());
+    for (size_t i = 1; i < spans.size(); ++i)
+      if (spans[i].first < spans[i - 1].second + gap) return false;
+    return true;
+  };
+  // Fewer labels, each on a labelled gridline, until they stand apart; at
+  // least one stays.
+  for (int32_t every = 2; !apart(step); ++every) {
+    const double wider = every * n * tickStep;
+    if (LabelValues(origin, wider, fromOrigin, lo, hi).empty()) break;
+    step = wider;
+    labelsThinned_ = true;
+  }
+  return step;
+}
+
 void clsMVCoordinateGraph::DrawYLabels(int16_t n, int32_t side) {
   ApplyWorldWindow();
   yLabelStep_ = n * yTickStep_;
   if (!(yLabelStep_ > 0) || n < 1) return;
   const double x = axisOriginX_;
-  double y = axisOriginY_;
   const double edge = side != 0 ? plotWorld_.X2 : plotWorld_.X1;
-  if (axisOriginX_ != edge) y += yLabelStep_;  // the Y axis stands inside the plot
-  auto label = [&](double value) {
-    DrawYLabelText(x, value, FormatAxisNumber(value, plotWorld_.Y1, plotWorld_.Y2, yLabelStep_),
-                   side);
-  };
-  for (; y <= worldYMax_; y = Significant6(y + yLabelStep_)) label(y);
-  for (y = axisOriginY_ - yLabelStep_; y >= worldYMin_; y -= yLabelStep_) label(y);
+  const bool fromOrigin = axisOriginX_ == edge;  // else the Y axis stands inside the plot
+  yLabelStep_ = ApartLabelStep(n, yTickStep_, false, fromOrigin);
+  for (const double y : LabelValues(axisOriginY_, yLabelStep_, fromOrigin, worldYMin_, worldYMax_)) {
+    DrawYLabelText(x, y, FormatAxisNumber(y, plotWorld_.Y1, plotWorld_.Y2, yLabelStep_), side);
+  }
 }
 
 void clsMVCoordinateGraph::DrawXLabels(int16_t n, int32_t side) {
@@ -171,15 +215,12 @@ void clsMVCoordinateGraph::DrawXLabels(int16_t n, int32_t side) {
   xLabelStep_ = n * xTickStep_;
   if (!(xLabelStep_ > 0) || n < 1) return;
   const double y = axisOriginY_;
-  double x = axisOriginX_;
   const double edge = side != 0 ? plotWorld_.Y2 : plotWorld_.Y1;
-  if (axisOriginY_ != edge) x += xLabelStep_;  // the X axis stands inside the plot
-  auto label = [&](double value) {
-    DrawXLabelText(value, y, FormatAxisNumber(value, plotWorld_.X1, plotWorld_.X2, xLabelStep_),
-                   side);
-  };
-  for (; x <= worldXMax_; x = Significant6(x + xLabelStep_)) label(x);
-  for (x = axisOriginX_ - xLabelStep_; x >= worldXMin_; x -= xLabelStep_) label(x);
+  const bool fromOrigin = axisOriginY_ == edge;  // else the X axis stands inside the plot
+  xLabelStep_ = ApartLabelStep(n, xTickStep_, true, fromOrigin);
+  for (const double x : LabelValues(axisOriginX_, xLabelStep_, fromOrigin, worldXMin_, worldXMax_)) {
+    DrawXLabelText(x, y, FormatAxisNumber(x, plotWorld_.X1, plotWorld_.X2, xLabelStep_), side);
+  }
 }
 
 void clsMVCoordinateGraph::DrawYLabelText(double x, double y, const std::string& text,

@@ -176,6 +176,7 @@ void clsMVCoordinateGraph::ChooseAxes(double xMin, double xMax, double yMin, dou
 
 void clsMVCoordinateGraph::DrawAxes(double xStep, double yStep) {
   ErrorTrap trap(equalScale_ ? "plotting graph equal axes" : "plotting graph user defined axes");
+  labelsThinned_ = false;
   if (!trap.Run([&] { DrawYAxisTicks(yStep, 0); })) return;
   if (!trap.Run([&] { DrawXAxisTicks(xStep, 2); })) return;
   if (!trap.Run([&] { DrawXGridLines(5); })) return;
@@ -183,7 +184,7 @@ void clsMVCoordinateGraph::DrawAxes(double xStep, double yStep) {
   if (!trap.Run([&] {
         if (!picture_) return;
         picture_->FontName = GraphInterfaceFontName();
-        picture_->FontSize = 8.75;
+        picture_->FontSize = kTickLabelFontSize;
       }))
     return;
   if (!trap.Run([&] { DrawYLabels(5, 0); })) return;

@@ -151,8 +151,15 @@ class clsMVCoordinateGraph {
   void EqualAxes(int16_t flag1, int32_t flag2, double xMin, double xMax, double yMin,
                  double yMax);
   // Axes, grid and labels for the current window with these minor steps
-  // (AutoAxes and EqualAxes end with it), under the axes' error trap.
+  // (AutoAxes and EqualAxes end with it), under the axes' error trap. Tick
+  // labels stand on every fifth tick, or on fewer gridlines where their
+  // texts would run into one another.
   void DrawAxes(double xStep, double yStep);
+  // The tick labels' font size, in points.
+  static constexpr double kTickLabelFontSize = 8.75;
+  // Whether the last DrawAxes left gridlines without a label to keep the
+  // labels apart.
+  bool LabelsThinned() const { return labelsThinned_; }
   void GetCurrentPlotBounds(double& xMin, double& xMax, double& yMin, double& yMax) const;
   void GetWorldAxisExtents(double& xMin, double& yMin, double& xMax, double& yMax) const;
   void GetViewportPositionFromWorldCoordinates(double x, double y, double& px, double& py) const;
@@ -218,6 +225,13 @@ class clsMVCoordinateGraph {
   void DrawYGridLines(int16_t n);
   void DrawXLabels(int16_t n, int32_t side);
   void DrawYLabels(int16_t n, int32_t side);
+  // The values labelled at `step` from `origin` (the origin itself when
+  // `fromOrigin`), upward to `hi`, then downward to `lo`.
+  static std::vector<double> LabelValues(double origin, double step, bool fromOrigin, double lo,
+                                         double hi);
+  // The label step of an axis: every `n`-th tick, or a multiple of that
+  // where the labels' texts would overlap.
+  double ApartLabelStep(int16_t n, double tickStep, bool xAxis, bool fromOrigin);
   void DrawXLabelText(double x, double y, const std::string& text, int32_t side);
   void DrawYLabelText(double x, double y, const std::string& text, int32_t side);
 
@@ -254,6 +268,7 @@ class clsMVCoordinateGraph {
   int16_t xTickCount_ = 0, yTickCount_ = 0;
   double axisOriginX_ = 0, axisOriginY_ = 0;
   double xLabelStep_ = 0, yLabelStep_ = 0, xTickStep_ = 0, yTickStep_ = 0;
+  bool labelsThinned_ = false;
   int32_t drawingMode_ = 0;
   int32_t legendPosition_ = 1;
   int32_t legendEnabled_ = 0;

@@ -91,13 +91,6 @@ std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
   return WithEncodingFound("The file holds no project data.", path);
 }
 
-void ShowFormatDetail(const ProjectObjects& objects, clsMVFileJSON& file) {
-  ShowWarningMessage(WarningKind::Warning,
-                     "Project file specification warning\r\n    File Source: " +
-                         objects.project->Source() + "\r\n    Application: " + ProgramSourceStamp(),
-                     file.GetParserErrors());
-}
-
 // The blocks both the open and the template load read, from "Units" to the
 // propulsor's blocks; false when a reader reported a missing block or tag.
 // A waterjet project keeps the file's propeller blocks instead of reading them.
@@ -223,22 +216,27 @@ OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set) {
   if (left) return result;
 
   step([&] {
-    if (allRead) return;
-    const MessageAnswer answer = ShowMessage(
-        "File specification warning",
-        "The file is not in the current format. Data in the old format will be read, but please "
-        "re-save the file to update it to the current specification. \r\n\r\n"
-        "Do you wish to view the new or updated items in the file?",
-        MessageButtons::YesNo, MessageIcon::Question);
-    if (answer == MessageAnswer::Yes) {
-      ShowFormatDetail(o, file);
-      file.ClearParserErrors();
-    }
+    if (!allRead) AskFileSpecificationWarning(file, o.project->Source());
   });
   step([&] { FixLegacyFileIndexes(set); });
   step([&] { ClearProjectErrorStacks(o); });
   result.complete = allRead;
   return result;
+}
+
+void AskFileSpecificationWarning(clsMVFileJSON& file, const std::string& fileSource) {
+  const MessageAnswer answer = ShowMessage(
+      "File specification warning",
+      "The file is not in the current format. Data in the old format will be read, but please "
+      "re-save the file to update it to the current specification. \r\n\r\n"
+      "Do you wish to view the new or updated items in the file?",
+      MessageButtons::YesNo, MessageIcon::Question);
+  if (answer != MessageAnswer::Yes) return;
+  ShowWarningMessage(WarningKind::Warning,
+                     "Project file specification warning\r\n    File Source: " + fileSource +
+                         "\r\n    Application: " + ProgramSourceStamp(),
+                     file.GetParserErrors());
+  file.ClearParserErrors();
 }
 
 void LoadTemplateProject(const std::string& path, ProjectSet& set) {

@@ -18,6 +18,8 @@
 
 namespace varnel {
 
+class clsMVFileJSON;
+
 inline constexpr std::array<std::string_view, 15> kProjectFileBlocks = {
     "Project",   "Units",           "WaterProperties", "Hull",   "Appendage",
     "Environment", "Resistance",    "ITTC78",          "Propulsion", "Propeller",
@@ -40,6 +42,12 @@ struct OpenProjectResult {
 // releases and clears the set's error stacks. A value that does not fit its
 // item is a reading error line of its key, shown with the detail.
 OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set);
+
+// The question a read file asks when it is not in the current format, or
+// held values its readers could not take: "File specification warning";
+// Yes shows the file's reading errors (under the file's Source) and clears
+// them.
+void AskFileSpecificationWarning(clsMVFileJSON& file, const std::string& fileSource);
 
 // Fills a new set from the template file, silently: no project, engine or
 // speed block (Source, FileName and the speed table stay as they were); the

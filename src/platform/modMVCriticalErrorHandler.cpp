@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "core/AtomicFile.h"
+#include "core/CommandErrorAnswers.h"
 #include "core/UserMessages.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
@@ -208,9 +209,28 @@ int16_t CriticalErrorHandler::Answer(const std::string& location, const VbError&
                                      bool abort, bool allowRetry) {
   if (formOpen_) return kHandlerContinue;
   if (gForm) gForm->ResetMousePointer();
+  CriticalErrorClassification c = ClassifyCriticalError(error, location, ProgramTitle());
+  if (c.response == CriticalErrorResponse::Ignore) return kHandlerContinue;
+  const bool logged = c.response != CriticalErrorResponse::RetryBox;
+  // Within one command an error answered at this place is not asked about
+  // again: a value no step can use would otherwise raise it at every step.
+  // The log keeps every occurrence.
+  CommandErrorAnswers* command = CommandErrorAnswers::Innermost();
+  if (command != nullptr) {
+    if (const std::optional<int16_t> kept = command->AnswerOf(location, error)) {
+      if (logged) WriteErrorLog(location, error);
+      return *kept;
+    }
+  }
+  const int16_t answer = AskUser(c, location, error, email, abort, allowRetry);
+  // Retry asks for the step once more, and so for the window should it fail again.
+  if (command != nullptr && answer != kHandlerRetry) command->Keep(location, error, answer);
+  return answer;
+}
 
+int16_t CriticalErrorHandler::AskUser(CriticalErrorClassification c, const std::string& location,
+                                      const VbError& error, bool email, bool abort, bool allowRetry) {
   const std::string title = ProgramTitle();
-  CriticalErrorClassification c = ClassifyCriticalError(error, location, title);
   if (!allowRetry) c.message += std::string(kCrLf) + kCrLf + kNotRunAgain;
   switch (c.response) {
     case CriticalErrorResponse::Ignore: return kHandlerContinue;

@@ -89,7 +89,9 @@ std::string FormatErrorLogLine(const DateTime& when, const std::string& location
 bool WriteErrorLog(const std::string& location, const VbError& error);
 
 // The program's handler. The main window's start-up offers the e-mail report
-// and aborting by default; a caller may withhold either.
+// and aborting by default; a caller may withhold either. Within one command
+// (`CommandErrorAnswers`) an error answered at one place is answered so
+// again without asking, and logged.
 class CriticalErrorHandler final : public ICriticalErrorHandler {
  public:
   explicit CriticalErrorHandler(bool offerEmailByDefault = false, bool offerAbortByDefault = false)
@@ -112,6 +114,9 @@ class CriticalErrorHandler final : public ICriticalErrorHandler {
  private:
   int16_t Answer(const std::string& location, const VbError& error, bool allowEmail, bool allowAbort,
                  bool allowRetry);
+  // The box or window of the error's classification, and its answer.
+  int16_t AskUser(CriticalErrorClassification c, const std::string& location, const VbError& error,
+                  bool allowEmail, bool allowAbort, bool allowRetry);
 
   bool offerEmail_;
   bool offerAbort_;

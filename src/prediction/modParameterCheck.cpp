@@ -188,12 +188,18 @@ std::string GetCheckStatusText(int32_t status) {
   }
 }
 
+double AtCheckedDigits(double value) {
+  constexpr int16_t kCheckedDigits = 9;
+  return RoundToSignificantDigitsUntrapped(value, kCheckedDigits).value_or(value);
+}
+
 CheckStatus AddParameterCheck(std::string_view ParamName, double ParamValue, std::string_view ValueFormat,
                               double RangeMin, double RangeMax, double FactorMin, double FactorMax,
                               std::vector<ParameterCheckRow>& Rows, int16_t& RowCount,
                               int16_t& InRangeCount, bool ZeroIsValue) {
-  const bool below = ParamValue < RangeMin * FactorMin;
-  const bool above = ParamValue > RangeMax * FactorMax;
+  const double compared = AtCheckedDigits(ParamValue);
+  const bool below = compared < AtCheckedDigits(RangeMin * FactorMin);
+  const bool above = compared > AtCheckedDigits(RangeMax * FactorMax);
   CheckStatus status = CheckStatus::OK;
   if (!below && !above)
     ++InRangeCount;

@@ -193,9 +193,12 @@ bool HardChineRule(CheckContext& c, CheckStatus& status) {
   return true;
 }
 
+bool Above(double value, double threshold) { return AtCheckedDigits(value) > AtCheckedDigits(threshold); }
+bool Below(double value, double threshold) { return AtCheckedDigits(value) < AtCheckedDigits(threshold); }
+
 void GradedTransomRule(CheckContext& c) {
   const double atax = c.hull().CoefAtAxRatio();
-  if (atax > 0.2)
+  if (Above(atax, 0.2))
     SetNote(c.notesStatus, CheckStatus::Fail, c, "Fail: " + std::string(kTransomSternText));
   else if (atax > 0)
     SetNote(c.notesStatus, CheckStatus::Uncertain, c, "Warning: " + std::string(kTransomSternText));

@@ -24,7 +24,7 @@ void DelftNotes(CheckContext& c) {
   constexpr double Lo = LoMilli / 1000.0;
   constexpr double Hi = HiMilli / 1000.0;
   if (c.paramStatus != CheckStatus::Fail) {
-    if (c.ratio < 0.99 * Lo || c.ratio > 1.01 * Hi)
+    if (Below(c.ratio, 0.99 * Lo) || Above(c.ratio, 1.01 * Hi))
       SetNote(c.paramStatus, CheckStatus::Fail, c, "Fail: Outside of critical CP/CWP valid range.");
     else
       BulbRule(c, RuleForm::Fail);

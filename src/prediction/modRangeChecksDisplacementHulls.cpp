@@ -15,7 +15,7 @@ bool NotFailed(const CheckContext& c) { return c.paramStatus != CheckStatus::Fai
 void HamburgNotes(CheckContext& c) {
   clsMVHull& hull = c.hull();
   if (NotFailed(c)) {
-    if (hull.CoefAreaSectMax() < 0.9)
+    if (Below(hull.CoefAreaSectMax(), 0.9))
       SetNote(c.paramStatus, CheckStatus::Fail, c, "Fail: Max section area is too low for the method.");
     else
       BulbRule(c, RuleForm::Warning);
@@ -40,7 +40,7 @@ void Jin1988Notes(CheckContext& c) {
 
 void NtuaNotes(CheckContext& c) {
   if (NotFailed(c)) BulbRule(c, RuleForm::Fail);
-  if (!TransomDataSetRule(c, c.hull().CoefAtAxRatio() < 0.8)) NotesOK(c);
+  if (!TransomDataSetRule(c, Below(c.hull().CoefAtAxRatio(), 0.8))) NotesOK(c);
 }
 
 void RoachNotes(CheckContext& c) {
@@ -58,9 +58,9 @@ void OortmerssenNotes(CheckContext& c) {
   }
   if (NotFailed(c)) BulbRule(c, RuleForm::Warning);
   clsMVHull& hull = c.hull();
-  if (hull.CoefAtAxRatio() > 0.5)
+  if (Above(hull.CoefAtAxRatio(), 0.5))
     SetNote(c.notesStatus, CheckStatus::Uncertain, c, "Warning: Immersed transom area exceeds range of data set.");
-  else if (hull.AngleHalfEntDeg() > 40.0)
+  else if (Above(hull.AngleHalfEntDeg(), 40.0))
     SetNote(c.paramStatus, CheckStatus::Fail, c, "Fail: Prediction is unreliable at very high half entrance angles.");
   else if (!MissingDataRule(c, hull.CoefAreaSectMax() <= 0))
     NotesOK(c);

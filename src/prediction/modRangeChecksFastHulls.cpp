@@ -19,7 +19,7 @@ void FungLimits(CheckContext& c, double fnConstant) {
 
 void FungHstsNotes(CheckContext& c) {
   clsMVHull& hull = c.hull();
-  if (NotFailed(c) && !BulbRule(c, RuleForm::Fail) && hull.CoefLwlVol() < 0.95 * 4.73)
+  if (NotFailed(c) && !BulbRule(c, RuleForm::Fail) && Below(hull.CoefLwlVol(), 0.95 * 4.73))
     SetNote(c.paramStatus, CheckStatus::Uncertain, c, "Warning: Considered unreliable for very low CVOL.");
   const bool missing = hull.CoefAreaSectMax() <= 0 || hull.AngleHalfEntDeg() <= 0 ||
                        (hull.CoefAtAxRatio() > 0 && hull.CoefBtBxRatio() <= 0);
@@ -50,13 +50,13 @@ void UsnaYpNotes(CheckContext& c) {
   if (NotFailed(c))
     BulbRule(c, RuleForm::Fail) ||
         (RoundBilgeSeries ? RoundBilgeRule(c, c.paramStatus) : HardChineRule(c, c.paramStatus));
-  if (!TransomDataSetRule(c, c.hull().CoefAtAxRatio() < 0.3)) NotesOK(c);
+  if (!TransomDataSetRule(c, Below(c.hull().CoefAtAxRatio(), 0.3))) NotesOK(c);
 }
 
 void UbcNotes(CheckContext& c) {
   if (NotFailed(c)) BulbRule(c, RuleForm::Warning);
   if (!MissingDataRule(c, c.hull().CoefAreaSectMax() <= 0) &&
-      !TransomDataSetRule(c, c.hull().CoefAtAxRatio() < 0.1))
+      !TransomDataSetRule(c, Below(c.hull().CoefAtAxRatio(), 0.1)))
     NotesOK(c);
 }
 

@@ -37,16 +37,16 @@ void HoltropNotes(CheckContext& c) {
   clsMVHull& hull = c.hull();
   if (c.paramStatus != CheckStatus::Fail) {
     const double atax = hull.CoefAtAxRatio();
-    const bool shortTransomHull = atax > 0.8 && c.designFN > 0.25 && hull.CoefLwlVol() < 4.4;
-    if (shortTransomHull || hull.CoefLambda() > 1.2 * c.lambdaMax)
+    const bool shortTransomHull = Above(atax, 0.8) && Above(c.designFN, 0.25) && Below(hull.CoefLwlVol(), 4.4);
+    if (shortTransomHull || Above(hull.CoefLambda(), 1.2 * c.lambdaMax))
       SetNote(c.paramStatus, CheckStatus::Fail, c, "Fail: Unreliable for these parameters.");
-    else if (atax > 0.35)
+    else if (Above(atax, 0.35))
       c.notes = "Note: May underpredict for hulls with significant immersed transom area.";
   }
   const double ie = hull.AngleHalfEntDeg();
   if (MissingDataRule(c, hull.CoefAreaSectMax() <= 0 || hull.CoefWaterplane() <= 0 || ie <= 0)) return;
   const double ieEstimate = CalcHoltropHalfEntranceAngle(hull);
-  if (ieEstimate > 0 && c.designFN > 0.35 && c.designFN < 0.55 && ie > ieEstimate + 5)
+  if (ieEstimate > 0 && Above(c.designFN, 0.35) && Below(c.designFN, 0.55) && Above(ie, ieEstimate + 5))
     SetNote(c.notesStatus, CheckStatus::Uncertain, c,
             "Warning: May overpredict at FN 0.35-0.55 if IE greatly exceeds Holtrop estimate.");
   else

@@ -32,7 +32,7 @@ void SwiftNotes(CheckContext& c) {
 }
 
 void AndersenNotes(CheckContext& c) {
-  if (c.resistanceMode() && c.paramStatus != CheckStatus::Fail && c.hull().CoefBwlTvolRatio() > 4.0)
+  if (c.resistanceMode() && c.paramStatus != CheckStatus::Fail && Above(c.hull().CoefBwlTvolRatio(), 4.0))
     SetNote(c.paramStatus, CheckStatus::Uncertain, c, "Warning: Inconsistent at light drafts.");
   if (!MissingDataRule(c, c.hull().CoefAreaSectMax() <= 0)) NotesOK(c);
   if (c.notes.empty()) c.notes = "Note: For merchant cargo vessels.";

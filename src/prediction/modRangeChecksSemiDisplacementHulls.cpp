@@ -55,7 +55,7 @@ void NplNotes(CheckContext& c) {
   if (NotFailed(c)) BulbRule(c, RuleForm::Warning);
   clsMVHull& hull = c.hull();
   const double atax = hull.CoefAtAxRatio();
-  if (atax < 0.3 || atax > 0.7)
+  if (Below(atax, 0.3) || Above(atax, 0.7))
     SetNote(c.notesStatus, CheckStatus::Fail, c, kIncompatibleTransomText);
   else if (!MissingDataRule(c, hull.CoefAreaSectMax() <= 0) && !RoundBilgeRule(c, c.notesStatus))
     NotesOK(c);
@@ -64,7 +64,7 @@ void NplNotes(CheckContext& c) {
 void LahtiharjuHardChineNotes(CheckContext& c) {
   if (NotFailed(c)) BulbRule(c, RuleForm::Warning);
   clsMVHull& hull = c.hull();
-  if (!TransomDataSetRule(c, hull.CoefAtAxRatio() < 0.3) && !MissingDataRule(c, hull.CoefAreaSectMax() <= 0) &&
+  if (!TransomDataSetRule(c, Below(hull.CoefAtAxRatio(), 0.3)) && !MissingDataRule(c, hull.CoefAreaSectMax() <= 0) &&
       !HardChineRule(c, c.notesStatus))
     NotesOK(c);
 }

@@ -49,7 +49,7 @@ void HullMethod28Notes(CheckContext& c) {
   if (c.paramStatus != CheckStatus::Fail) BulbRule(c, RuleForm::Warning);
   clsMVHull& hull = c.hull();
   const double atax = hull.CoefAtAxRatio();
-  if (atax < 0.3 || atax > 0.7)
+  if (Below(atax, 0.3) || Above(atax, 0.7))
     SetNote(c.notesStatus, CheckStatus::Fail, c, kIncompatibleTransomText);
   else if (!MissingDataRule(c, hull.CoefAreaSectMax() <= 0) && !RoundBilgeRule(c, c.notesStatus))
     NotesOK(c);

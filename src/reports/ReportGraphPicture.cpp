@@ -1,10 +1,13 @@
 #include "reports/ReportGraphPicture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
 #include "core/VbError.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "graphs/GraphInterfaceFont.h"
 #include "graphs/results/modGraphs.h"
 #include "platform/DataGrid.h"
 #include "reports/ReportPageGeometry.h"
@@ -63,6 +66,48 @@ constexpr double kPictureRowRoom = 750;
 
 void ReportGraphPicture::FitWithinPage(const PLPageLayoutGroup& layout) {
   FitWithin(std::max(PrintableHeightTwips(layout) - kPictureRowRoom, 0.0));
+}
+
+double ReportGraphPicture::PageHeightTwips() const { return ReportPictureHeightTwips(path_) * Scale(); }
+
+double ReportGraphPicture::PageHeightHimetric() const {
+  return ReportPictureHeightHimetric(path_) * Scale();
+}
+
+namespace {
+
+// The smallest text a report picture prints, in points.
+constexpr double kSmallestPrintedPoints = 7;
+// The sizes the search for a legible drawing tells apart: one pixel.
+constexpr double kDrawingSizeStep = 15;
+
+// The smallest font of a results graph: the tick labels, the axis titles
+// (a point above the graph's font) and the legend and line labels (the
+// interface font, drawn at whole points).
+double SmallestGraphFontPoints(const ResultsGraphContext& c) {
+  return std::min({clsMVCoordinateGraph::kTickLabelFontSize, c.fontSize + 1,
+                   std::floor(GraphInterfaceFontSize())});
+}
+
+}  // namespace
+
+double ReportGraphPicture::LegibleDrawingSize(ResultsGraphContext& c, int16_t xCode, int16_t yCode,
+                                              int16_t count) {
+  const double largest = size_ * std::max(SmallestGraphFontPoints(c) / kSmallestPrintedPoints, 1.0);
+  // Only the axes, titles and legend: the curves do not move a label.
+  const auto apart = [&](double drawn) {
+    const std::unique_ptr<GraphSurface> trial = services_.makeSurface(drawn, drawn);
+    CreateResultsGraph(c, xCode, yCode, *trial, count, count, xTitle_, x_, x_, yTitle_, y_, y_, xMin_,
+                       xMax_, yMin_, yMax_, "", 0, true, true);
+    return !c.graph.LabelsThinned();
+  };
+  if (!apart(largest)) return largest;
+  double crowded = size_, roomy = largest;
+  while (roomy - crowded > kDrawingSizeStep) {
+    const double middle = 0.5 * (crowded + roomy);
+    (apart(middle) ? roomy : crowded) = middle;
+  }
+  return roomy;
 }
 
 ReportGraphPicture::ReportGraphPicture(ReportGraphServices& services, IReportControl& control,
@@ -129,6 +174,15 @@ bool ReportGraphPicture::Draw(ErrorTrap& trap, bool legendOff) {
          }) &&
          trap.Run([&] {
            if (!surface) RaiseError(91);
+           drawnSize_ = size_;
+           CreateResultsGraph(c, xCode, yCode, *surface, count, count, xTitle_, x_, x_, yTitle_, y_,
+                              y_, xMin_, xMax_, yMin_, yMax_, path_, 0, false, false);
+         }) &&
+         trap.Run([&] {
+           if (count < 1 || !c.graph.LabelsThinned()) return;
+           const double drawn = LegibleDrawingSize(c, xCode, yCode, count);
+           surface = services_.makeSurface(drawn, drawn);
+           drawnSize_ = drawn;
            CreateResultsGraph(c, xCode, yCode, *surface, count, count, xTitle_, x_, x_, yTitle_, y_,
                               y_, xMin_, xMax_, yMin_, yMax_, path_, 0, false, false);
          }) &&

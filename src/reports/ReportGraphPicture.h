@@ -44,8 +44,20 @@ class ReportGraphPicture {
   // the mode's graph shown, the data, the axis titles, the bounds, the
   // surface, the picture file deleted (an earlier picture never stands in
   // for one not drawn), the legend off when `legendOff`, the graph drawn and
-  // written, the legend back. False when the handler said leave.
+  // written, a drawing its labels are legible in, the legend back. False
+  // when the handler said leave.
+  //
+  // Legible: no tick label over another and no text under 7 points on the
+  // page. A page too small for the labels at its size gets the graph drawn
+  // larger and scaled down to the page, as far as keeps its smallest font
+  // at 7 points; where that is still too small, with fewer tick labels.
   bool Draw(ErrorTrap& trap, bool legendOff);
+  // The drawn picture's scale on the page: 1, or less for a graph drawn
+  // larger than the page holds.
+  double Scale() const { return drawnSize_ > 0 ? size_ / drawnSize_ : 1.0; }
+  // The picture's height on the page (raises as the picture file's reader).
+  double PageHeightTwips() const;
+  double PageHeightHimetric() const;
   // Draws the picture no wider than `twips` (the columns it is placed in),
   // so it stays within the margins of a narrow page.
   void FitWithin(double twips) { size_ = std::min(size_, twips); }
@@ -58,10 +70,16 @@ class ReportGraphPicture {
   const ResultsHeadingSource& headings() const { return headings_; }
 
  private:
+  // The smallest size from the page's size up to the largest the fonts
+  // allow at which the graph's labels stand apart (the largest when none).
+  double LegibleDrawingSize(ResultsGraphContext& c, int16_t xCode, int16_t yCode, int16_t count);
+
   ReportGraphServices& services_;
   IReportControl& control_;
   int32_t mode_;
+  // The size on the page, and the size drawn (0 before the drawing).
   double size_;
+  double drawnSize_ = 0;
   bool yFromZero_;
   ReportResultsHeadings headings_;
   std::vector<double> x_, y_;

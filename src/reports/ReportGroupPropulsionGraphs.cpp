@@ -103,11 +103,11 @@ void BuildReportGroupPropulsorCoefficientGraph(ReportState& state, ReportGraphSe
   if (!trap.Run([&] {
         const bool shown = ktnShown();
         c.PL_AddImageToPage(page, firstData, shown ? 5 : 4, picture.path(), idPLTextJustifyCenter,
-                            shown ? 5 : 6, 1.0, false);
+                            shown ? 5 : 6, picture.Scale(), false);
       }))
     return;
   if (!trap.Run([&] {
-        const double pictureHeight = ReportPictureHeightTwips(picture.path());
+        const double pictureHeight = picture.PageHeightTwips();
         const double tableHeight = c.PL_GetCellHeight(page, firstData, idPLUnitsTwip) * n - 1;
         if (pictureHeight > tableHeight)
           row = AddReportRow(state, static_cast<int32_t>(
@@ -141,8 +141,8 @@ void BuildReportGroupPropulsionGraph(ReportState& state, ReportGraphServices& se
   picture.FitWithinPage(state.layout);
   if (!picture.Draw(trap, false)) return;
   if (!trap.Run([&] {
-        row = AddReportRow(state, ReportImageRowHeight(ReportPictureHeightHimetric(picture.path())));
-        c.PL_AddImageToPage(page, row, 0, picture.path(), idPLTextJustifyCenter, 10, 1.0, false);
+        row = AddReportRow(state, ReportImageRowHeight(picture.PageHeightHimetric()));
+        c.PL_AddImageToPage(page, row, 0, picture.path(), idPLTextJustifyCenter, 10, picture.Scale(), false);
       }))
     return;
   if (!trap.Run([&] { row = AddReportRow(state, 100); })) return;

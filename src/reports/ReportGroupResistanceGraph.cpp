@@ -30,11 +30,11 @@ void BuildReportGroupResistanceGraph(ReportState& state, ReportGraphServices& se
   picture.FitWithinPage(state.layout);
   if (!picture.Draw(trap, false)) return;
   if (!trap.Run([&] {
-        row = AddReportRow(state, ReportImageRowHeight(ReportPictureHeightHimetric(picture.path())));
+        row = AddReportRow(state, ReportImageRowHeight(picture.PageHeightHimetric()));
       }))
     return;
   if (!trap.Run([&] {
-        c.PL_AddImageToPage(page, row, 0, picture.path(), idPLTextJustifyCenter, 10, 1.0, false);
+        c.PL_AddImageToPage(page, row, 0, picture.path(), idPLTextJustifyCenter, 10, picture.Scale(), false);
       }))
     return;
   if (!trap.Run([&] { row = AddReportRow(state, 100); })) return;

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "core/ErrorTrap.h"
+#include "files/dialect/DocumentFaultsAsLines.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "files/modFileImport.h"
 #include "graphs/GraphState.h"
 #include "graphs/results/modGraphs.h"
+#include "model/ProjectFile.h"
+#include "model/clsMVProject.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/AsciiText.h"
 #include "platform/modMVSystemUtilities.h"
@@ -38,10 +41,15 @@ bool ReadOverlayProjectFile(const std::string& path) {
   if (EqualsIgnoreAsciiCase(extension, "mvvl")) {
     RunStep("reading multigraph data from Varnel project file", [&] {
       clsMVFileJSON file;
+      // A value the readers cannot take (a speed list longer than a table
+      // holds) is a fault of the file, named once as an opened project names it.
+      DocumentFaultsAsLines faults(file);
       file.ReadFile(path);
+      overlay.project->ReadFileBlock(file);
       overlay.units->ReadFileBlock(file);
       overlay.waterProperties->ReadFileBlock(file);
       overlay.speedPerformance->ReadFileBlock(file, nullptr, 0);
+      if (faults.FaultsFound()) AskFileSpecificationWarning(file, overlay.project->Source());
     });
     return true;
   }

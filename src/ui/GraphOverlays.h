@@ -20,8 +20,11 @@ ProjectObjects& OverlayObjects();
 // A fresh overlay set with one speed record.
 void ResetOverlayObjects();
 // Reads the file into the overlay set by its extension (any case): "mvvl"
-// the units, water and speed blocks, "vl5" the legacy results blocks.
-// Returns false for any other extension (nothing read).
+// the units, water and speed blocks (and the project block for its Source),
+// "vl5" the legacy results blocks. A value of the file its reader cannot
+// take becomes a reading error line, and the "File specification warning"
+// is asked once, as when the file is opened. Returns false for any other
+// extension (nothing read).
 bool ReadOverlayProjectFile(const std::string& path);
 // Loads slot `slot`'s compare file of `mode` (0 resistance, 1 propulsion)
 // into data series `slot` of `multipleGraph`, with the slot's line and

@@ -101,7 +101,8 @@ std::string BuildRTFDocument(const PLDocument& document);
 // Pictures (images as metafiles of their bitmap, draw spaces as metafiles
 // drawn by the draw-space drawers with render target 5).
 void PlaceRTFImagesAndDrawSpaces(PLDocument& document, PLViewSurfaces& surfaces, int32_t pageIndex);
-std::string BuildRTFImagePicture(const std::string& path);
+// An image at `scale` of its size (the image entity's scale).
+std::string BuildRTFImagePicture(const std::string& path, double scale);
 std::string BuildRTFDrawSpacePicture(PLDocument& document, PLViewSurfaces& surfaces,
                                      int32_t pageIndex, int32_t drawSpaceIndex);
 

@@ -16,22 +16,24 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 constexpr double kTwipsPerUnit = 1440.0 / 2540.0;
 
-std::string PictureGroup(double width, double height, const std::string& hex) {
+// A picture `width` by `height` hundredths of a millimetre, shown at
+// `scale` of that size.
+std::string PictureGroup(double width, double height, const std::string& hex, double scale = 1) {
   return std::string(
              "{\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0") +
-         "\\picwgoal" + FormatRTFNumber(width * kTwipsPerUnit) + "\\pichgoal" +
-         FormatRTFNumber(height * kTwipsPerUnit) + "\\picw" + FormatRTFNumber(width) + "\\pich" +
+         "\\picwgoal" + FormatRTFNumber(width * scale * kTwipsPerUnit) + "\\pichgoal" +
+         FormatRTFNumber(height * scale * kTwipsPerUnit) + "\\picw" + FormatRTFNumber(width) + "\\pich" +
          FormatRTFNumber(height) + "\\wmetafile8" + kCrLf + kCrLf + hex + kCrLf + kCrLf + "}";
 }
 
 }  // namespace
 
-std::string BuildRTFImagePicture(const std::string& path) {
+std::string BuildRTFImagePicture(const std::string& path, double scale) {
   PictureHolder picture;
   picture.Load(path);
   const double width = RoundEven(picture.WidthTwips() / kTwipsPerUnit);
   const double height = RoundEven(picture.HeightTwips() / kTwipsPerUnit);
-  return PictureGroup(width, height, EncodeMetaFileHex(ConvertPictureToMetaFile(path)));
+  return PictureGroup(width, height, EncodeMetaFileHex(ConvertPictureToMetaFile(path)), scale);
 }
 
 std::string BuildRTFDrawSpacePicture(PLDocument& document, PLViewSurfaces& surfaces,
@@ -70,7 +72,7 @@ void PlaceRTFImagesAndDrawSpaces(PLDocument& document, PLViewSurfaces& surfaces,
     const PLImageEntity& image = page.Images.at(i);
     RTFCell& cell = GetRTFCell(image.RowIndex, image.ColumnIndex);
     cell.CellsToSpan = image.ColumnsToSpan;
-    cell.Text += BuildRTFImagePicture(image.ImagePath);
+    cell.Text += BuildRTFImagePicture(image.ImagePath, image.ImageScale);
   }
   for (int32_t d = 0; d < page.DrawSpaceCount; ++d) {
     const PLDrawSpace& space = page.DrawSpaces.at(d);

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/CommandErrorAnswers.h"
 #include "core/ErrorTrap.h"
 #include "platform/ErrorReportFolders.h"
 #include "platform/ScopedPlatformEnvironment.h"
@@ -227,6 +228,49 @@ TEST(CriticalErrorHandler, AnErrorWhileTheWindowIsOpenGoesOnAtOnce) {
   f.form.whileShown = nullptr;
   HandleCriticalError("second", Error(5));
   EXPECT_EQ(f.form.shown.size(), 2u);
+}
+
+// Within one command the window asks once about an error at one place:
+// later occurrences take the first answer without a window and are logged
+// all the same. A retry is asked again; another place or number, a new
+// command, and no command at all are asked as ever.
+TEST(CriticalErrorHandler, WithinOneCommandAnAnsweredErrorIsNotAskedAgain) {
+  struct Case {
+    const char* what;
+    int16_t windowResult;
+    int16_t answer;
+    size_t windows;  // for the three occurrences
+    int exits;
+  };
+  const Case cases[] = {{"go on", kErrorFormContinue, 5, 1, 0},
+                        {"abort", kErrorFormAbort, 5, 1, 1},
+                        {"retry", kErrorFormRetry, 4, 3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HandlerFixture f;
+    f.form.answer = c.windowResult;
+    {
+      const CommandErrorAnswers command;
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(HandleCriticalError("fitting a chord", Error(5)), c.answer);
+      EXPECT_EQ(f.form.shown.size(), c.windows);
+      EXPECT_EQ(f.LogLines().size(), 3u);
+      EXPECT_EQ(f.exits, c.exits);
+      HandleCriticalError("fitting another chord", Error(5));
+      HandleCriticalError("fitting a chord", Error(6));
+      EXPECT_EQ(f.form.shown.size(), c.windows + 2);
+      {
+        const CommandErrorAnswers inner;  // a modal window's own command
+        HandleCriticalError("fitting a chord", Error(5));
+        EXPECT_EQ(f.form.shown.size(), c.windows + 3);
+      }
+    }
+    const CommandErrorAnswers next;
+    HandleCriticalError("fitting a chord", Error(5));
+    EXPECT_EQ(f.form.shown.size(), c.windows + 4);
+  }
+  HandlerFixture f;
+  for (int i = 0; i < 2; ++i) HandleCriticalError("fitting a chord", Error(5));
+  EXPECT_EQ(f.form.shown.size(), 2u) << "outside every command";
 }
 
 TEST(CriticalErrorHandler, ErrorsTheUserCanActOnGetARetryBox) {

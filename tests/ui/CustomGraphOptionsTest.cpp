@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "files/modFileExport.h"
 #include "graphs/GraphState.h"
@@ -355,6 +356,40 @@ TEST_F(OverlayTest, AnotherExtensionGivesNoPointsAndAnEmptyNameChangesNothing) {
   AddGraphOverlay(state, graph, *project.units, 0, 2);
   EXPECT_EQ(graph.Series(2).LinePointCount, 0);
   EXPECT_EQ(graph.Series(2).MarkerPointCount, 0);
+}
+
+// A compare file whose speed list is longer than a results table holds is
+// read as File, Open reads it: the list is a fault of the file, named in
+// one "File specification warning", never the error window of each key.
+TEST_F(OverlayTest, ASpeedListLongerThanATableHoldsIsNamedOnceAsWhenTheFileOpens) {
+  std::ifstream in(std::string(VARNEL_TEST_DATA_DIR) + "/prediction/CoastalShip.mvvl", std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), {}};
+  const std::string speeds = "\"Speed\": [10,14,18,22,26,30,36,42]";
+  const size_t at = text.find(speeds);
+  ASSERT_NE(at, std::string::npos);
+  std::string longList = "\"Speed\": [10";
+  for (int i = 1; i < 70000; ++i) longList += ",10";
+  text.replace(at, speeds.size(), longList + "]");
+  const std::string path = (dir.path() / "LongSpeedList.mvvl").string();
+  std::ofstream(path, std::ios::binary) << text;
+  const auto warnings = [&] {
+    int count = 0;
+    for (const test::RecordedMessage& m : services.messages.messages) count += m.title == "File specification warning";
+    return count;
+  };
+  ProjectLifeCycle life;
+  ASSERT_TRUE(life.OpenProjectIntoNewSet(path));
+  ASSERT_EQ(warnings(), 1) << "opened as a project";
+  ASSERT_TRUE(services.errors.errors.empty());
+
+  services.messages.messages.clear();
+  state.CustomGraphSlots[1].SlotFile[1] = path;
+  state.CustomGraphSlots[1].SlotMarkersOn[1] = 1;
+  state.MultipleGraphSelection[1] = {0, 0, 0};
+  AddGraphOverlay(state, *graphs.MultipleGraphs[1], *project.units, 1, 1);
+  EXPECT_EQ(warnings(), 1);
+  EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors.size() << " errors, the first at "
+                                              << services.errors.errors[0].location;
 }
 
 }  // namespace

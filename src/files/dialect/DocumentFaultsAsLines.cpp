@@ -13,6 +13,7 @@ int16_t DocumentFaultsAsLines::Handle(const std::string& location, const VbError
     case kErrTypeMismatch:
     case kErrInvalidUseOfNull:
       file_.AddError(location + ": " + error.Description());
+      faultsFound_ = true;
       return kHandlerContinue;
     default:
       return PassOn(location, error, allowEmail, allowAbort);

@@ -16,9 +16,12 @@ class DocumentFaultsAsLines final : public ScopedCriticalErrorHandler {
 
   int16_t Handle(const std::string& location, const VbError& error, std::optional<bool> allowEmail,
                  std::optional<bool> allowAbort) override;
+  // Whether a fault of the file became a line.
+  bool FaultsFound() const { return faultsFound_; }
 
  private:
   clsMVFileJSON& file_;
+  bool faultsFound_ = false;
 };
 
 }  // namespace varnel

@@ -16,7 +16,7 @@
 
 namespace varnel {
 
-class QImageGraphSurface final : public GraphSurface {
+class QImageGraphSurface : public GraphSurface {
  public:
   QImageGraphSurface(double widthTwips, double heightTwips, double twipsPerPixel = 15);
   // A surface at the screen's twips per pixel (the installed screen metrics).

@@ -1,5 +1,6 @@
 #include "platform/qt/ProgramApplication.h"
 
+#include "core/CommandErrorAnswers.h"
 #include "platform/qt/QtEntryGuard.h"
 
 namespace varnel {
@@ -8,6 +9,8 @@ ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(ar
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
   const EventInDelivery delivering(receiver, event);
+  // Each event delivered is one command of the user's as the error windows count them.
+  const CommandErrorAnswers command;
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {

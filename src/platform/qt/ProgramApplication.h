@@ -8,7 +8,8 @@
 // The program's slots and event handlers catch their errors themselves
 // (`platform/qt/QtEntryGuard.h`), so that none unwinds through Qt's frames;
 // this is the last net for an error raised anywhere else. It also marks the
-// event in delivery, which a slot's error is named after.
+// event in delivery, which a slot's error is named after, and opens the
+// command whose error answers the handler keeps (`core/CommandErrorAnswers.h`).
 #pragma once
 
 #include <QApplication>
