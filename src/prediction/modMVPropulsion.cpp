@@ -49,6 +49,17 @@ void WarnFixedRPMNotHeld(const clsMVSpeedPerformance& speeds, const std::vector<
                      "Fixed engine RPM", -1, -1);
 }
 
+// Where the contra-rotating correction takes the rudder to be: appendages
+// listed by component without a rudder leave the propellers in free stream,
+// whatever location the ITTC-78 settings keep; otherwise that location.
+int32_t CRPRudderLocation(const clsMVAppendage* appendage, const clsMVITTC78Expansion& ittc78) {
+  if (appendage != nullptr && appendage->AppendageDefinition() == clsMVAppendage::kComponent &&
+      appendage->RudderCount() == 0) {
+    return clsMVPropellerSeries::kNoneOrFreeStream;
+  }
+  return ittc78.RudderLocation();
+}
+
 int32_t RunPrediction(ProjectObjects& p) {
   clsMVPropulsion& propulsion = *p.propulsion;
   clsMVSpeedPerformance& speeds = *p.speedPerformance;
@@ -56,7 +67,7 @@ int32_t RunPrediction(ProjectObjects& p) {
 
   clsMVITTC78Expansion& ittc78 = *p.ittc78Expansion;
   if (!(ittc78.HullFormFactor() > 0)) ittc78.LetHullFormFactor(1.0);
-  p.propellerSeries->LetCRPRudderLocation(ittc78.RudderLocation());
+  p.propellerSeries->LetCRPRudderLocation(CRPRudderLocation(p.appendage.get(), ittc78));
 
   // A type without a computation must not pass off the table's earlier
   // results as its own.
