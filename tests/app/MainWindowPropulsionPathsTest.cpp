@@ -30,7 +30,6 @@ constexpr double kGravity = 32.174;  // ft/s2
 constexpr double kPropellersPerHull = 2;
 constexpr double kAreaRatio = 0.75;
 constexpr int16_t kBlades = 5;
-constexpr double kPitchRatio = 3.6 / 3.8;
 constexpr double kGearRatio = 4;
 
 // The user's KT-KQ points: straight lines in J, which the spline through
@@ -98,7 +97,7 @@ class MainWindowPropulsionPaths : public test::ProgramWindowTest {
   }
   // The texts the custom graph prints when drawn again as the window draws it.
   std::string PrintedTexts(clsMVCoordinateGraph& graph) {
-    RecordingSurface surface;
+    RecordingSurface surface{9000, 6000};
     GridHeadingSource headings(*window->ModePropulsion().ResultsTable());
     ResultsGraphContext context{.objects = life.Objects(), .state = graphState, .graph = graph,
                                 .mode = 1, .headings = &headings};
@@ -151,17 +150,19 @@ TEST_F(MainWindowPropulsionPaths, AContraRotatingPairWithoutARudderHasNoRudderCo
     const bool rudderBehind = std::string(rudders) != "0";
     const clsMVSpeedPerformance& s = Speeds();
     ASSERT_EQ(s.count(), 5);
+    const double pitchRatio = life.Objects().propeller->PitchMean(0) / Diameter();
     for (int16_t i = 0; i < s.count(); ++i) {
       SCOPED_TRACE(i);
       const double J = s.CoefPropulsorJ(i);
       double KT = 0, KQ = 0;
-      CalcBSeriesKT(KT, J, kPitchRatio, kAreaRatio, kBlades);
-      CalcBSeriesKQ(KQ, J, kPitchRatio, kAreaRatio, kBlades);
+      CalcBSeriesKT(KT, J, pitchRatio, kAreaRatio, kBlades);
+      CalcBSeriesKQ(KQ, J, pitchRatio, kAreaRatio, kBlades);
       const double single = 0.85 * KT, tau = single / (J * J);
       const double rudder = rudderBehind ? (0.94 + 2 * tau) / (1 + 2 * tau) : 1;
       EXPECT_NEAR(s.CoefPropulsorKT(i), 2 * single * rudder, 1e-12);
       EXPECT_NEAR(s.CoefPropulsorKQ(i), 2 * 0.85 * KQ * (1 + 1.85 * tau) / (1.07 + 1.7 * tau),
                   1e-12);
+      EXPECT_NEAR(pitchRatio, 3.6 / 3.8, 1e-9);
     }
   }
 }
