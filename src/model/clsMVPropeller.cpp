@@ -7,8 +7,11 @@ namespace varnel {
 
 using P = clsMVPropeller;
 
-const CountItem<P> P::kBladeCount{
-    .field = &P::bladeCount_, .key = "BladeCount", .caption = "Blade count:"};
+const CountItem<P> P::kBladeCount{.field = &P::bladeCount_,
+                                  .key = "BladeCount",
+                                  .check = Check::Positive,
+                                  .errorText = "Propeller blade count",
+                                  .caption = "Blade count:"};
 const NumberItem<P> P::kDiameter{.field = &P::diameter_,
                                  .key = "Diameter",
                                  .dim = Dim::PropLength,

@@ -213,4 +213,15 @@ class clsMVPropulsion : public DataObject {
   static const NumberItem<clsMVPropulsion> kGearRatio;
 };
 
+// Whether the fixed engine RPM is one of the analysis's inputs: the
+// analysis type "Fixed engine RPM", or a controllable-pitch propeller run
+// by the CPP method "Fixed RPM".
+inline bool FixedEngineRPMInUse(const clsMVPropulsion& propulsion,
+                                const clsMVPropeller& propeller) {
+  constexpr int32_t kCPPFixedRPM = 0;
+  return propulsion.AnalysisTypeMethod() == clsMVPropulsion::kAnalysisFixedEngineRPM ||
+         (propeller.PropellerType() == clsMVPropeller::kCPP &&
+          propulsion.CPPMethod() == kCPPFixedRPM);
+}
+
 }  // namespace varnel

@@ -249,14 +249,28 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
     if (sigmaN > 0 && limit > sigmaN) speeds.LetNozzleBreakdownCheck(1, row);
   }
 
-  // Loading of one propeller (a contra-rotating pair shares it).
+  // Loading of one propeller (a contra-rotating pair shares it): the thrust
+  // and power the propeller delivers, its cup included.
   const double A0 = pi * D * D / 4;
-  const double pairFactor = propeller.PropellerType() == clsMVPropeller::kCRPSimple ? 2 : 1;
-  const double propellerThrust = (KT2 * rho * n2 * D4 - nozzleThrust) / pairFactor;
-  const double delivered2 = CheckedDivide(2 * pi * KQ2 * rho * n2 * D4 * D * n, 550 * in.etaR);
-  const double propellerPower = delivered2 / pairFactor;
+  const double pairFactor =
+      ComputedPropellerType(in.calcType, propeller.PropellerType()) == clsMVPropeller::kCRPSimple
+          ? 2
+          : 1;
+  const double bladeThrust = thrust - nozzleThrust;
+  const double propellerThrust = bladeThrust / pairFactor;
+  const double propellerPower =
+      CheckedDivide(2 * pi * KQ * rho * n2 * D4 * D * n, 550 * in.etaR) / pairFactor;
   double bladePressure = CheckedDivide(propellerThrust, 144 * in.areaRatio * A0);
   if (bladePressure < 0) bladePressure = 0;
+
+  // The thrust loadings of the second evaluation carry no cup: scaled to
+  // the thrust the blades deliver.
+  const double uncuppedBladeThrust = KT2 * rho * n2 * D4 - nozzleThrust;
+  if (uncuppedBladeThrust > 0) {
+    const double cupShare = bladeThrust / uncuppedBladeThrust;
+    tauAverage *= cupShare;
+    tauPeak *= cupShare;
+  }
 
   const double cavPeak = PercentBackCavitation(sigmaPeak, tauPeak);
   const double cavAverage = PercentBackCavitation(sigmaAverage, tauAverage);

@@ -173,6 +173,12 @@ int32_t CalcSeriesRoutine13(double& value, UserKTKQCoefficient coefficient, doub
 // KTN of the user's data at J; 0 when the data have no KTN.
 int32_t CalcSeriesRoutine14(double& KTN, double J);
 
+// The propeller type (clsMVPropeller::PropellerType) the coefficients are
+// computed for. The user's KT-KQ data are those of one fixed-pitch
+// propeller: the type kept for the series (a contra-rotating pair, a
+// controllable pitch) does not apply to them and is computed as FPP.
+int32_t ComputedPropellerType(int32_t calcType, int32_t propellerType);
+
 // ---- Data ranges and blade geometry -----------------------------------------
 
 // The ranges of the series' model tests (and the J-limit factor: J at most

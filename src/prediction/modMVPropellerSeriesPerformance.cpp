@@ -180,6 +180,7 @@ int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterPr
 
   Steps steps("calculating propeller axial performance");
   AxialInputs in;
+  bool contraRotating = false;
   double contraFactor = 1;
   double KTN = 0;
 
@@ -222,7 +223,9 @@ int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterPr
     if (pitchRatio == -1) pitchRatio = CheckedDivide(pitch, diameter);
     if (!(in.KTMultiplier > 0)) in.KTMultiplier = 1;
     if (!(in.KQMultiplier > 0)) in.KQMultiplier = 1;
-    contraFactor = in.propellerType == clsMVPropeller::kCRPSimple ? kContraRotatingFactor : 1.0;
+    contraRotating =
+        ComputedPropellerType(calcType, in.propellerType) == clsMVPropeller::kCRPSimple;
+    contraFactor = contraRotating ? kContraRotatingFactor : 1.0;
   });
 
   // Coefficients by calculation type.
@@ -314,7 +317,7 @@ int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterPr
 
   // Contra-rotating interaction of the pair, then the pair's coefficients.
   steps.Run([&] {
-    if (in.propellerType != clsMVPropeller::kCRPSimple) return;
+    if (!contraRotating) return;
     const double tau = CheckedDivide(KT, J * J);
     KQ = KQ * (1 + 1.85 * tau) / (1.07 + 1.7 * tau);
     if (series.CRPRudderLocation() == clsMVPropellerSeries::kBehindPropeller) {

@@ -8,6 +8,8 @@
 
 #include "core/modMVCurveFit.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "model/clsMVPropeller.h"
+#include "model/clsMVPropulsion.h"
 #include "prediction/modMVPropellerSeries.h"
 
 namespace varnel {
@@ -134,6 +136,10 @@ int32_t CalcSeriesRoutine14(double& KTN, double J) {
   }
   KTN = Evaluate(curve, J).value;
   return 1;
+}
+
+int32_t ComputedPropellerType(int32_t calcType, int32_t propellerType) {
+  return calcType == clsMVPropulsion::kKTKQData ? clsMVPropeller::kFPP : propellerType;
 }
 
 void CalcUserKTKQ(double& JMin, double& JMax, double& pitchRatioMin, double& pitchRatioMax,

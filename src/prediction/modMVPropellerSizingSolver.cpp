@@ -125,9 +125,8 @@ class OptimumPropellerIteration {
     calcType_ = propulsion_.PropulsorCalcType();
     criterion_ = propulsion_.CavCriteriaMethod();
     if (TakeObjectErrors(propulsion_)) return false;
-    propellerType_ = propeller_.PropellerType();
+    propellerType_ = ComputedPropellerType(calcType_, propeller_.PropellerType());
     bladeCount_ = propeller_.BladeCount();
-    cupDrop_ = propeller_.CupDrop(0);
     hubImmersion_ = propeller_.HubImmersion(0);
     if (TakeObjectErrors(propeller_)) return false;
     seriesIndex_ = series_.Series();
@@ -488,17 +487,10 @@ class OptimumPropellerIteration {
   }
 
   // The required area ratio of the cavitation criterion at the current
-  // propeller, with the load that the blades (not the nozzle) carry.
-  bool RequiredAreaRatio(SizingEquationPoint& point, double sigma) {
-    double KTc = point.KT;
-    double KQc = point.KQ;
-    if (cupDrop_ > 0) {
-      const int32_t evaluation = Evaluate(0, KTc, KQc, sigma, &point.dKT, &point.dKQ);
-      if (evaluation == kSeriesFailed) {
-        AddCalcErrorAtSpeed("KTKQ calculation");
-        return false;
-      }
-    }
+  // propeller, with the load that the blades (not the nozzle) carry: the
+  // design thrust (power) itself, which a cupped propeller delivers
+  // (absorbs) with its cup.
+  bool RequiredAreaRatio(const SizingEquationPoint& point, double sigma) {
     if (sigma < kLeastCavitationNumber) {
       AddCalcError("Extreme cavitation");
       return false;
@@ -513,19 +505,19 @@ class OptimumPropellerIteration {
     }
     const double nozzleThrust = density_ * n * n * D * D * D * D * KTN;
     const double k = propellerType_ == clsMVPropeller::kCRPSimple ? 2 : 1;
-    double etaC = 0;
-    if (!Efficiency(J_, KTc, KQc, etaC)) return false;
+    double eta = 0;
+    if (!Efficiency(J_, point.KT, point.KQ, eta)) return false;
 
     double thrust = 0;
     double power = 0;
     if (ByPower()) {
-      if (point.KQ == 0 || Va() == 0) return ZeroCoefficientError();
-      power = (KQc / point.KQ) * design_.designPower / k;
-      thrust = power * kFootPoundsPerSecondPerHp * design_.relRotEfficiency * etaC / Va();
+      if (Va() == 0) return ZeroCoefficientError();
+      power = design_.designPower / k;
+      thrust = power * kFootPoundsPerSecondPerHp * design_.relRotEfficiency * eta / Va();
     } else {
-      if (point.KT == 0 || etaC == 0) return ZeroCoefficientError();
-      thrust = (KTc / point.KT) * (design_.designThrust - nozzleThrust) / k;
-      power = Va() * thrust / (kFootPoundsPerSecondPerHp * design_.relRotEfficiency * etaC);
+      if (eta == 0) return ZeroCoefficientError();
+      thrust = (design_.designThrust - nozzleThrust) / k;
+      power = Va() * thrust / (kFootPoundsPerSecondPerHp * design_.relRotEfficiency * eta);
     }
 
     const double staticPressure = CalcStaticPressure(density_, hubImmersion_);
@@ -630,7 +622,6 @@ class OptimumPropellerIteration {
   int32_t criterion_ = 0;
   int32_t propellerType_ = 0;
   int16_t bladeCount_ = 0;
-  double cupDrop_ = 0;
   double hubImmersion_ = 0;
   int32_t seriesIndex_ = 0;
 

@@ -28,6 +28,17 @@ std::string AnalysisTypeName(const clsMVPropulsion& propulsion, int32_t analysis
                     [&](int32_t i) { return propulsion.AnalysisTypeMethodLabel(i); });
 }
 
+// Where the contra-rotating correction takes the rudder to be: appendages
+// listed by component without a rudder leave the propellers in free stream,
+// whatever location the ITTC-78 settings keep; otherwise that location.
+int32_t CRPRudderLocation(const clsMVAppendage* appendage, const clsMVITTC78Expansion& ittc78) {
+  if (appendage != nullptr && appendage->AppendageDefinition() == clsMVAppendage::kComponent &&
+      appendage->RudderCount() == 0) {
+    return clsMVPropellerSeries::kNoneOrFreeStream;
+  }
+  return ittc78.RudderLocation();
+}
+
 int32_t RunPrediction(ProjectObjects& p) {
   clsMVPropulsion& propulsion = *p.propulsion;
   clsMVSpeedPerformance& speeds = *p.speedPerformance;
@@ -35,7 +46,7 @@ int32_t RunPrediction(ProjectObjects& p) {
 
   clsMVITTC78Expansion& ittc78 = *p.ittc78Expansion;
   if (!(ittc78.HullFormFactor() > 0)) ittc78.LetHullFormFactor(1.0);
-  p.propellerSeries->LetCRPRudderLocation(ittc78.RudderLocation());
+  p.propellerSeries->LetCRPRudderLocation(CRPRudderLocation(p.appendage.get(), ittc78));
 
   // A type without a computation must not pass off the table's earlier
   // results as its own.

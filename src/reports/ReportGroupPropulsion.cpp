@@ -83,7 +83,8 @@ void BuildReportGroupPropulsion(ReportState& state) {
        g.Row(L::kRight, 3, p.CPPMethodFieldName(), false, none,
              o.propeller->PropellerType() == clsMVPropeller::kCPP,
              [&] { return p.CPPMethodLabel(p.CPPMethod()); }) &&
-       g.Row(L::kRight, 4, p.FixedEngineRPMFieldName(), false, none, analysis == 2,
+       g.Row(L::kRight, 4, p.FixedEngineRPMFieldName(), false, none,
+             FixedEngineRPMInUse(p, *o.propeller),
              [&] { return FormatNumber(p.FixedEngineRPM(), "0.0"); }) &&
        g.Row(L::kRight, 5, p.AddedMassMultFieldName(), false, none, analysis == 3,
              [&] { return FormatNumber(p.AddedMassMult(), "0.00"); }) &&

@@ -5,6 +5,7 @@
 
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
+#include "prediction/modMVPropellerSeries.h"
 #include "reports/InputDataGroupLayout.h"
 #include "reports/ReportAnalysisGroup.h"
 #include "reports/modReportsData.h"
@@ -68,7 +69,11 @@ void BuildReportGroupPropulsorData(ReportState& state, bool graphReport) {
   row(L::kLeft, s + 2, propulsion.PropulsorCalcTypeFieldName(), true,
       propulsion.PropulsorCalcTypeLabel(calcType));
   caption(L::kLeft, s + 3, propeller.PropellerTypeFieldName());
-  if (!isWaterjet) value(L::kLeft, s + 3, propeller.PropellerTypeLabel(propeller.PropellerType()));
+  // The type the coefficients are computed for (the user's KT-KQ data are
+  // one fixed-pitch propeller, whatever type is kept for the series).
+  if (!isWaterjet)
+    value(L::kLeft, s + 3,
+          propeller.PropellerTypeLabel(ComputedPropellerType(calcType, propeller.PropellerType())));
   caption(L::kLeft, s + 4, series.SeriesFieldName());
   if (hasSeries) value(L::kLeft, s + 4, series.SeriesLabel(series.Series()));
   caption(L::kLeft, s + 5, sizing.PropellerSizingIdentityFieldName());

@@ -37,6 +37,7 @@ TEST(LargeProject, EightThousandSpeedsComeBackWhole) {
   ASSERT_TRUE(life.OpenProject(kFixture));
 
   test::UseShipSizedPropeller(life.Objects());
+  life.Objects().propeller->LetBladeCount(4);  // the file has no propeller
   test::InstallEngine(life.Objects());
   constexpr int16_t kSpeeds = 8000;
   clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "CoastalShipFixture.h"
 #include "ProgramWindowFixture.h"
 #include "graphs/GraphFixtures.h"
 #include "graphs/RecordingSurface.h"
@@ -33,22 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
-
-using TextChanges = std::vector<std::pair<std::string, std::string>>;
-
-// The fixture's text with each pair's first text replaced by its second,
-// written to `path` (a fatal failure when a text is not found).
-void WriteFixtureWith(const std::string& path, const TextChanges& changes) {
-  std::ifstream in(kFixture, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), {}};
-  for (const auto& [from, to] : changes) {
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-  }
-  std::ofstream(path, std::ios::binary) << text;
-}
+using test::WriteFixtureWith;
 
 std::string InBuildTree(const std::string& name) {
   return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromStdString(name)).toStdString();
@@ -173,7 +159,7 @@ TEST_F(ResultsGraphPictures, ForceLabelsReadAsTheirGridlines) {
 // compare file's) on the screen, in the report picture and in the saved
 // picture: no pitch map line (cornflower blue) is left anywhere.
 TEST_F(ResultsGraphPictures, APresetAfterThePitchMapShowsNothingOfIt) {
-  fs::copy_file(kFixture, Path("coastal.mvvl"));
+  fs::copy_file(test::kCoastalShipFixture, Path("coastal.mvvl"));
   ASSERT_NO_FATAL_FAILURE(WriteFixtureWith(
       Path("sister.mvvl"), {{"\"PowerBrakePerProp\": [0,0,0,0,0]", "\"PowerBrakePerProp\": [250,420,700,1100,1650]"}}));
   OpenProject(Path("coastal.mvvl"));

@@ -364,9 +364,16 @@ TEST_F(OptimumPropellerTest, WithinTheSeriesRangeTheBestPitchIsHeldOnTheRangeEnd
   EXPECT_NEAR(sized_.efficiency, best.efficiency, 1e-6);
 }
 
-// The area ratio meets Keller's criterion for the blade thrust, which for a
-// cupped propeller is the thrust of the coefficients without the cup.
-TEST_F(OptimumPropellerTest, AreaRatioMeetsKellerWithTheUncuppedBladeThrust) {
+// The area ratio meets Keller's criterion for the design thrust, which a
+// cupped propeller delivers with its cup: the cup changes the propeller,
+// not the thrust its blades carry.
+TEST_F(OptimumPropellerTest, AreaRatioMeetsKellerWithTheDesignThrust) {
+  // Keller: (1.3 + 0.3 Z) T / (p0 D^2) + 0.2 for one propeller per hull,
+  // p0 = rho g h + 14.45 psi, at the 8 ft deep shaft of the 10 ft propeller.
+  const double p0 = density_ * 32.174 * 8 / 144 + 14.45;
+  const double required = (1.3 + 0.3 * 4) * 25000 / (144 * p0 * 10 * 10) + 0.2;
+  ASSERT_GT(required, kAreaRatioMin);
+  ASSERT_LT(required, kAreaRatioMax);
   for (const double cup : {0.0, 0.05}) {
     SCOPED_TRACE(cup);
     set_.propeller->LetCupDrop(cup, 0);
@@ -374,24 +381,6 @@ TEST_F(OptimumPropellerTest, AreaRatioMeetsKellerWithTheUncuppedBladeThrust) {
     switches_.areaRatio = 1;
     sized_.areaRatio = 0;  // not used
     ASSERT_EQ(Solve(), kSizingConverged) << TakeCalcErrorReport();
-    // The coefficients with and without the cup at the area ratio found.
-    double KT = 0, KQ = 0, KTc = 0, KQc = 0, s = 0, t = 0, sw = 0, tw = 0;
-    ASSERT_EQ(CalcPropellerSeriesPerformance(KT, KQ, *set_.waterProperties, *set_.propulsion,
-                                             *set_.propeller, *set_.propellerSeries, sized_.rps,
-                                             20, 10, sized_.areaRatio, 1, 10, s, t, sw, tw),
-              kSeriesSuccess);
-    ASSERT_EQ(CalcPropellerSeriesPerformance(KTc, KQc, *set_.waterProperties, *set_.propulsion,
-                                             *set_.propeller, *set_.propellerSeries, sized_.rps,
-                                             20, 10, sized_.areaRatio, 0, 10, s, t, sw, tw),
-              kSeriesSuccess);
-    if (cup > 0) {
-      ASSERT_LT(KTc, KT - 0.01);
-    }
-    double K = 0;
-    const double required =
-        CalcKellerMinEAR(20, 4, 10, 1, 4, 25000 * KTc / KT, CalcStaticPressure(density_, 8), K);
-    ASSERT_GT(required, kAreaRatioMin);
-    ASSERT_LT(required, kAreaRatioMax);
     EXPECT_NEAR(sized_.requiredAreaRatio, required, 1e-4);
     EXPECT_NEAR(sized_.areaRatio, required, 1e-4);
   }

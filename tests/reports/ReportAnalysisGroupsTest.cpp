@@ -126,14 +126,18 @@ TEST_F(ReportAnalysisGroupsTest, PropulsionCellsFollowTheirConditions) {
   clsMVPropulsion& pr = *objects.propulsion;
   const struct {
     const char* name;
-    int32_t interaction, viscous, roughness, tunnel, analysis, propellerType;
+    int32_t interaction, viscous, roughness, tunnel, analysis, propellerType, cppMethod;
     bool techniqueValue, viscousBracket, viscousValues, roughnessBracket, ductBracket;
     bool tunnelValues, cpp, fixedRpm, acceleration;
   } cases[] = {
-      {"interaction off", 0, 1, 1, 1, 0, 0, false, false, false, false, false, false, false, false, false},
-      {"viscous off", 1, 0, 1, 0, 1, 0, true, true, false, false, true, false, false, false, false},
-      {"roughness off", 1, 1, 0, 0, 2, 1, true, true, true, true, true, false, true, true, false},
-      {"tunnel on", 1, 1, 1, 1, 3, 0, true, true, true, true, true, true, false, false, true},
+      {"interaction off", 0, 1, 1, 1, 0, 0, 0, false, false, false, false, false, false, false, false, false},
+      {"viscous off", 1, 0, 1, 0, 1, 0, 0, true, true, false, false, true, false, false, false, false},
+      {"roughness off", 1, 1, 0, 0, 2, 1, 1, true, true, true, true, true, false, true, true, false},
+      {"tunnel on", 1, 1, 1, 1, 3, 0, 0, true, true, true, true, true, true, false, false, true},
+      // The fixed engine RPM of a controllable-pitch propeller's "Fixed RPM"
+      // in a free run, not of its "Variable RPM".
+      {"CPP fixed RPM", 1, 0, 1, 0, 0, 1, 0, true, true, false, false, true, false, true, true, false},
+      {"CPP variable RPM", 1, 0, 1, 0, 0, 1, 1, true, true, false, false, true, false, true, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,6 +147,8 @@ TEST_F(ReportAnalysisGroupsTest, PropulsionCellsFollowTheirConditions) {
     pr.LetPropellerTunnelCorrEnabled(c.tunnel);
     pr.LetAnalysisTypeMethod(c.analysis);
     objects.propeller->LetPropellerType(c.propellerType);
+    pr.LetCPPMethod(c.cppMethod);
+    pr.LetFixedEngineRPM(540);
     objects.ittc78Expansion->LetHullRoughnessMM(0.15);
     const RecordedPage& p = Build(BuildReportGroupPropulsion);
     const auto has = [&](int32_t row, int32_t column) { return p.TextAt(row, column)->text != " "; };
@@ -159,6 +165,7 @@ TEST_F(ReportAnalysisGroupsTest, PropulsionCellsFollowTheirConditions) {
     EXPECT_EQ(has(16, 3), c.tunnelValues);
     EXPECT_EQ(has(4, 8), c.cpp);
     EXPECT_EQ(has(5, 8), c.fixedRpm);
+    if (c.fixedRpm) EXPECT_EQ(Value(p, 5, 8), "540.0");
     for (int32_t row : {6, 7, 8}) EXPECT_EQ(has(row, 8), c.acceleration) << row;
   }
 }

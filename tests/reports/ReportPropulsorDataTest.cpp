@@ -117,6 +117,23 @@ TEST_F(ReportPropulsorDataTest, KindsSizingNozzleAndGraphFlag) {
   }
 }
 
+// The propeller type the coefficients are computed for: the user's KT-KQ
+// data are one fixed-pitch propeller, whatever type is kept for the series.
+TEST_F(ReportPropulsorDataTest, PropellerTypeOfTheComputation) {
+  const struct {
+    int32_t calcType, propellerType;
+    const char* shown;
+  } cases[] = {{0, 2, "CRP (Simple)"}, {0, 1, "CPP"}, {2, 2, "FPP"}, {2, 1, "FPP"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    objects.propulsion->LetPropulsorCalcType(c.calcType);
+    objects.propeller->LetPropellerType(c.propellerType);
+    const RecordedPage& p = Build(false);
+    ASSERT_NE(p.TextAt(S + 3, 3), nullptr);
+    EXPECT_EQ(p.TextAt(S + 3, 3)->text, c.shown);
+  }
+}
+
 TEST_F(ReportPropulsorDataTest, WaterjetRows) {
   objects.propulsion->LetPropulsorCalcType(3);
   objects.waterjet->LetImpellerCount(0);

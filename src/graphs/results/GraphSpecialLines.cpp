@@ -11,6 +11,7 @@
 #include "core/VbFormat.h"
 #include "graphs/results/modGraphs.h"
 #include "platform/modMVSystemUtilities.h"
+#include "prediction/modMVPropellerSeries.h"
 
 namespace varnel {
 
@@ -277,6 +278,14 @@ class SpecialLines {
       return;
     int16_t next = 1;
     if (!EngineCurves(next)) return;
+    // The user's KT-KQ data are one propeller of one pitch: no pitch to vary.
+    if (p_.propulsion->PropulsorCalcType() == clsMVPropulsion::kKTKQData) {
+      Step([&] {
+        yTitle_ += " - the pitch map needs a propeller series";
+        graph_.SetGraphConfiguration(0, 1);
+      });
+      return;
+    }
     constexpr int kPasses = 5;
     std::vector<double> rpm[kPasses], power[kPasses];
     double pitchRatio = 0.6;
@@ -336,7 +345,9 @@ class SpecialLines {
     const int32_t seriesIndex = p_.propellerSeries->Series();
     const bool ducted = seriesIndex >= 3 && seriesIndex <= 7;
     const double a = ducted ? 0.28 : 0.17, b = ducted ? 0.08 : 2.2, c = ducted ? 4.0 : 0.3;
-    const bool contraRotating = p_.propeller->PropellerType() == clsMVPropeller::kCRPSimple;
+    const bool contraRotating =
+        ComputedPropellerType(p_.propulsion->PropulsorCalcType(), p_.propeller->PropellerType()) ==
+        clsMVPropeller::kCRPSimple;
     std::vector<double> speed, best, ideal;
     for (int16_t i = 0; i < n_; ++i) {
       double loading = r_.CoefPropulsorCTH(i);

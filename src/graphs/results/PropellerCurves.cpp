@@ -1,6 +1,7 @@
 // The curves of the propeller coefficients graph and of the pitch map.
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
@@ -28,7 +29,8 @@ struct OperatingPoint {
 // The open-water point of the propeller at advance coefficient J, at the
 // design speed's rate of revolution (or, without one, at the design speed's
 // speed of advance).
-OperatingPoint PointAt(ProjectObjects& p, double J, double diameter, int16_t design) {
+OperatingPoint PointAt(ProjectObjects& p, int32_t calcType, double J, double diameter,
+                       int16_t design) {
   const clsMVSpeedPerformance& results = *p.speedPerformance;
   double n = results.PropulsorRPM(design) / 60;
   double advanceSpeed = J * diameter * n;
@@ -45,10 +47,31 @@ OperatingPoint PointAt(ProjectObjects& p, double J, double diameter, int16_t des
   CalcPropellerSeriesPerformance(point.KT, point.KQ, *p.waterProperties, *p.propulsion,
                                  *p.propeller, *p.propellerSeries, n, advanceSpeed, diameter,
                                  areaRatio, 1, pitch, sigma, loading, sigmaWorst, loadingWorst);
-  CalcPropellerSeriesNozzleKTN(point.KTN, *p.propeller, *p.propellerSeries, 0, n, advanceSpeed,
-                               diameter, areaRatio, 0, -1, -1);
+  CalcPropellerSeriesNozzleKTN(point.KTN, *p.propeller, *p.propellerSeries, calcType, n,
+                               advanceSpeed, diameter, areaRatio, 0, -1, -1);
   point.efficiency = point.KQ > 0 ? J * point.KT / (2 * std::numbers::pi * point.KQ) : 0;
   return point;
+}
+
+// Where the curves end: thrust, torque and efficiency no longer sound.
+bool EndsCurves(const OperatingPoint& point) {
+  return point.KT <= 0 || point.KQ <= 0 || point.efficiency >= 1 || point.efficiency <= 0;
+}
+
+// The J values of curves over the user's KT-KQ data: the first J of the
+// data, then in steps of 0.05, and the last J of the data as the last
+// value; nothing beyond the data is drawn.
+std::vector<double> UserDataJValues(double jFirst, double jLast) {
+  constexpr double kStep = 0.05;
+  constexpr double kSameJ = 1e-9;
+  std::vector<double> values;
+  for (int k = 0;; ++k) {
+    const double j = jFirst + k * kStep;
+    if (!(j < jLast - kSameJ)) break;
+    values.push_back(j);
+  }
+  values.push_back(jLast);
+  return values;
 }
 
 void Append(const OperatingPoint& point, std::vector<double>& J, std::vector<double>& KT,
@@ -91,11 +114,17 @@ void CalcPropellerCoefficientCurves(ProjectObjects& objects, std::vector<double>
   ErrorTrap trap("calculating propeller coefficients");
   double diameter = 0, jMin = 0, jMax = 0;
   int16_t design = 0;
+  int32_t calcType = 0;
   if (!trap.Run([&] {
         diameter = objects.propeller->Diameter(kFeet);
+        calcType = objects.propulsion->PropulsorCalcType();
         double pitchMin, pitchMax, areaMin, areaMax, limit;
-        GetPropellerSeriesDataRange(jMin, jMax, pitchMin, pitchMax, areaMin, areaMax, limit,
-                                    series.Series(), objects.propeller->BladeCount());
+        if (calcType == clsMVPropulsion::kKTKQData) {
+          CalcUserKTKQ(jMin, jMax, pitchMin, pitchMax, areaMin, areaMax, limit);
+        } else {
+          GetPropellerSeriesDataRange(jMin, jMax, pitchMin, pitchMax, areaMin, areaMax, limit,
+                                      series.Series(), objects.propeller->BladeCount());
+        }
         design = objects.speedPerformance->DesignSpeedIndex();
       }))
     return;
@@ -105,45 +134,59 @@ void CalcPropellerCoefficientCurves(ProjectObjects& objects, std::vector<double>
       design >= objects.speedPerformance->count())
     return;
 
-  // First pass: the last J where thrust, torque and efficiency are sound.
-  std::vector<double> firstJ, firstKT, firstKQ, firstKTN, firstEfficiency;
-  double jEnd = 0;
-  bool sound = true;
-  if (!trap.Run([&] {
-        for (double j = jMin - step;;) {
-          j += step;
-          if (j <= 0) j = 0.001;
-          const OperatingPoint point = PointAt(objects, j, diameter, design);
-          if (!point.Finite()) {
-            sound = false;
-            return;
-          }
-          if (point.KT <= 0 || point.KQ <= 0 || j >= jMin + 1.5 * (jMax - jMin) ||
-              point.efficiency >= 1 || point.efficiency <= 0)
-            return;
-          Append(point, firstJ, firstKT, firstKQ, firstKTN, firstEfficiency);
-          jEnd = j;
-        }
-      }))
-    return;
-  if (!sound || firstJ.empty()) return;
-
-  // Second pass: the curves in steps of 0.05 up to that J.
   std::vector<double> curveJ, curveKT, curveKQ, curveKTN, curveEfficiency;
-  if (!trap.Run([&] {
-        for (double j = jMin - 0.05;;) {
-          j += 0.05;
-          if (j <= 0) j = 0.05;
-          if (j > jEnd) return;
-          const OperatingPoint point = PointAt(objects, j, diameter, design);
-          if (!point.Finite()) {
-            sound = false;
-            return;
+  bool sound = true;
+  if (calcType == clsMVPropulsion::kKTKQData) {
+    // The user's data: over their own J range, up to where they stop being sound.
+    if (!trap.Run([&] {
+          for (const double j : UserDataJValues(jMin, jMax)) {
+            const OperatingPoint point = PointAt(objects, calcType, j, diameter, design);
+            if (!point.Finite()) {
+              sound = false;
+              return;
+            }
+            if (EndsCurves(point)) return;
+            Append(point, curveJ, curveKT, curveKQ, curveKTN, curveEfficiency);
           }
-          Append(point, curveJ, curveKT, curveKQ, curveKTN, curveEfficiency);
-        }
-      }))
-    return;
+        }))
+      return;
+  } else {
+    // First pass: the last J where thrust, torque and efficiency are sound.
+    std::vector<double> firstJ, firstKT, firstKQ, firstKTN, firstEfficiency;
+    double jEnd = 0;
+    if (!trap.Run([&] {
+          for (double j = jMin - step;;) {
+            j += step;
+            if (j <= 0) j = 0.001;
+            const OperatingPoint point = PointAt(objects, calcType, j, diameter, design);
+            if (!point.Finite()) {
+              sound = false;
+              return;
+            }
+            if (EndsCurves(point) || j >= jMin + 1.5 * (jMax - jMin)) return;
+            Append(point, firstJ, firstKT, firstKQ, firstKTN, firstEfficiency);
+            jEnd = j;
+          }
+        }))
+      return;
+    if (!sound || firstJ.empty()) return;
+
+    // Second pass: the curves in steps of 0.05 up to that J.
+    if (!trap.Run([&] {
+          for (double j = jMin - 0.05;;) {
+            j += 0.05;
+            if (j <= 0) j = 0.05;
+            if (j > jEnd) return;
+            const OperatingPoint point = PointAt(objects, calcType, j, diameter, design);
+            if (!point.Finite()) {
+              sound = false;
+              return;
+            }
+            Append(point, curveJ, curveKT, curveKQ, curveKTN, curveEfficiency);
+          }
+        }))
+      return;
+  }
   if (!sound || curveJ.empty() || curveJ.size() > 32767) return;
   J = std::move(curveJ);
   KT = std::move(curveKT);
@@ -160,6 +203,11 @@ int16_t CalcPSNInfluenceCurves(ProjectObjects& objects, double pitchRatio,
   auto propeller = objects.propeller->CopyClass();
   propeller->SetLinkedClasses(units);
   propeller->LetPitchMean(pitchRatio * objects.propeller->Diameter());
+  // Each line holds its pitch: a controllable-pitch propeller would size
+  // the pitch itself in the free run, whatever the copy's mean pitch.
+  if (propeller->PropellerType() == clsMVPropeller::kCPP) {
+    propeller->LetPropellerType(clsMVPropeller::kFPP);
+  }
   auto series = objects.propellerSeries->CopyClass();
   series->SetLinkedClasses(units, water, propeller);
   auto propulsion = objects.propulsion->CopyClass();

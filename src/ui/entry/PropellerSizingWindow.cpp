@@ -517,6 +517,11 @@ int32_t PropellerSizingWindow::CalcPropellerSizing() {
     clsMVPropeller& p = *propeller_;
     const clsMVUnits& units = *project_.units;
     const clsMVSpeedPerformance& speeds = *project_.speedPerformance;
+    // The run is made at the design speed, and its messages name that speed
+    // (not the results table's current row).
+    const int16_t designSpeed = designSpeed_;
+    const ScopedCalcErrorSpeedSource speedSource(
+        [&speeds, designSpeed] { return speeds.Speed(designSpeed, -1); });
     const int32_t identity = s.PropellerSizingIdentity();
     if (!(w.GearEfficiency() > 0))
       return ShowCheckFailed("Gear efficiency must be greater than 0. Please check input data.");

@@ -49,6 +49,7 @@ GridFont InterfaceFont(bool bold) {
 struct ParamsState {
   bool interactionOn, viscousOn, standard;
   int32_t technique, analysis, cppMethod, propellerType;
+  bool engineRPMInUse;
   explicit ParamsState(const ProjectObjects& o)
       : interactionOn(o.propulsion->PropulsionInteractionEnabled() == 1),
         viscousOn(o.propulsion->ViscousScaleCorrEnabled() != 0),
@@ -56,9 +57,10 @@ struct ParamsState {
         technique(o.propulsion->PropulsionInteractionTechnique()),
         analysis(o.propulsion->AnalysisTypeMethod()),
         cppMethod(o.propulsion->CPPMethod()),
-        propellerType(o.propeller->PropellerType()) {}
+        propellerType(o.propeller->PropellerType()),
+        engineRPMInUse(FixedEngineRPMInUse(*o.propulsion, *o.propeller)) {}
   bool ViscousActive() const { return interactionOn && viscousOn; }
-  bool EngineRPMActive() const { return analysis == 2 || (propellerType == 1 && cppMethod == 0); }
+  bool EngineRPMActive() const { return engineRPMInUse; }
 };
 
 // Writes the preset's value text and the number it stands for.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "ResultsGraphFixtures.h"
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
@@ -148,6 +149,52 @@ TEST_F(PropellerCurves, AMetricPropellerIsLeftAlone) {
   CalcPSNInfluenceCurves(p, 1.0, power, rpm, true);
   EXPECT_EQ(p.propeller->Diameter(), 2);
   EXPECT_EQ(p.propeller->PitchMean(), 1.5);
+}
+
+// The user's KT-KQ data, straight lines in J at 0.32, 0.37, ... 0.82 and
+// 0.85: the curves run over the data's own J range, from its first J in
+// steps of 0.05 with its last J as the last point, up to where thrust is
+// still positive, and the nozzle curve is the user's.
+TEST_F(PropellerCurves, KTKQDataAreDrawnOverTheirOwnJRange) {
+  struct {
+    const char* what;
+    double KT0, KTSlope;
+    size_t points;  // of the curves: 0.32 in steps of 0.05, then the last J
+    double lastJ;
+  } const cases[] = {{"sound over the whole range", 0.5, -0.45, 12, 0.85},
+                     {"no thrust from J 0.8333", 0.5, -0.6, 11, 0.82}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScopedTestServices services;
+    ProjectObjects p = test::MakeShipProject();
+    p.propulsion->LetPropulsorCalcType(clsMVPropulsion::kKTKQData);
+    p.speedPerformance->LetCount(2);
+    p.speedPerformance->LetSpeed(10, 0);
+    p.speedPerformance->LetSpeed(12, 1);
+    p.speedPerformance->LetPropulsorRPM(90, 1);
+    p.speedPerformance->LetDesignSpeedIndex(1);
+    auto data = std::make_shared<UserKTKQData>();
+    for (int k = 0; k < 12; ++k) {
+      const double J = k < 11 ? 0.32 + 0.05 * k : 0.85;
+      data->J.push_back(J);
+      data->KT.push_back(c.KT0 + c.KTSlope * J);
+      data->KQ.push_back(0.075 - 0.05 * J);
+      data->KTN.push_back(0.02 - 0.01 * J);
+    }
+    SetUserKTKQData(data);
+    const Curves curves = CurvesOf(p);
+    SetUserKTKQData(nullptr);
+    ASSERT_EQ(curves.J.size(), c.points);
+    for (size_t i = 0; i < curves.J.size(); ++i) {
+      SCOPED_TRACE(i);
+      const double J = curves.J[i];
+      EXPECT_NEAR(J, i + 1 < c.points ? 0.32 + 0.05 * double(i) : c.lastJ, 1e-12);
+      EXPECT_NEAR(curves.KT[i], c.KT0 + c.KTSlope * J, 1e-12);
+      EXPECT_NEAR(curves.KQ[i], 0.075 - 0.05 * J, 1e-12);
+      EXPECT_NEAR(curves.KTN[i], 0.02 - 0.01 * J, 1e-12);
+      EXPECT_NEAR(curves.efficiency[i], J * curves.KT[i] / (2 * M_PI * curves.KQ[i]), 1e-12);
+    }
+  }
 }
 
 TEST_F(PropellerCurves, AFailedFreeRunWarnsWithThePitchRatioUnlessQuiet) {

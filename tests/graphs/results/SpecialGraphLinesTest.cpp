@@ -279,17 +279,21 @@ TEST(EfficiencyConfidence, BestPracticeAndIdealEfficiencyByPropellerKind) {
     double loading;
     int32_t series, propellerType;
     double best, ideal;  // NaN: no point
+    int32_t calcType = 0;
   } const cases[] = {
       {1, 0, 0, 0.676258, 0.828427},
       {1, 3, 0, 0.717189, 0.828427},     // a ducted Kaplan series
       {1, 7, 0, 0.717189, 0.828427},
       {2, 0, 2, 0.676258, 0.828427},     // contra-rotating: the loading is halved
+      {2, 0, 2, 0.589354, 0.732051, 2},  // KT-KQ data: one propeller whatever type is kept
       {0, 0, 0, NAN, NAN},
       {-0.5, 0, 0, NAN, NAN},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.loading << " series " << c.series);
+    SCOPED_TRACE(testing::Message() << c.loading << " series " << c.series << " type "
+                                    << c.calcType);
     ResultsGraphFixture f;
+    f.p.propulsion->LetPropulsorCalcType(c.calcType);
     f.p.propellerSeries->LetSeries(c.series);
     f.p.propeller->LetPropellerType(c.propellerType);
     FillThrustLoadings(*f.p.speedPerformance, {c.loading});

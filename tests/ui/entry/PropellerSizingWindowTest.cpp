@@ -568,6 +568,24 @@ TEST_F(PropellerSizingWindowTest, SolverFailure) {
   EXPECT_DOUBLE_EQ(w2.WorkingPropeller().Diameter(), 2);
 }
 
+// Inside a Calculate the results table's current row is its last (20 kn);
+// the sizing runs at the design speed (15 kn), which its failure names.
+TEST_F(PropellerSizingWindowTest, AFailureNamesTheDesignSpeed) {
+  o().speedPerformance->LetSpeedIndex(2);
+  const ScopedCalcErrorSpeedSource calculating(*o().speedPerformance);
+  PropellerSizingSolver failing = [](auto&&...) {
+    AddCalcErrorAtSpeed("Pitch is converging on a series limit.");
+    return 0;
+  };
+  W w(o(), failing);
+  w.Load();
+  EXPECT_EQ(w.CalcPropellerSizing(), 0);
+  ASSERT_EQ(f.services.messages.warnings.size(), 1u);
+  const std::string& message = f.services.messages.warnings[0].message;
+  EXPECT_NE(message.find("Speed: 15"), std::string::npos) << message;
+  EXPECT_EQ(message.find("Speed: 20"), std::string::npos) << message;
+}
+
 TEST_F(PropellerSizingWindowTest, TheCalculatesErrorStateSurvivesTheWindow) {
   SetCalcTask("calculating propulsion");
   AddCalcErrorAtSpeed("Wake fraction out of range");
