@@ -82,17 +82,20 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path, std::string& byt
   OpenedFile file(path, largest);
   FileReadResult& result = file.Result();
   if (!result) return result;
-  // Straight into the string: one copy of the file in memory.
   std::string read;
-  read.reserve(static_cast<size_t>(result.size));
   if (startCheck) {
-    if (!file.ReadTo(read, kFileStartBytes)) return Fault(FileReadFault::CannotRead, result.size, "cannot read " + path.string());
+    if (!file.ReadTo(read, kFileStartBytes)) {
+      return Fault(FileReadFault::CannotRead, result.size, "cannot read " + path.string());
+    }
     if (!startCheck(read)) {
       bytes = std::move(read);
       result.fault = FileReadFault::StartRefused;
       return result;
     }
   }
+  // Straight into the string: one copy of the file in memory, its room
+  // taken only once the start is accepted.
+  read.reserve(static_cast<size_t>(result.size));
   // One byte past the bound tells a file that grew meanwhile.
   const std::uintmax_t cap = std::min<std::uintmax_t>(largest, SIZE_MAX - 1) + 1;
   if (!file.ReadTo(read, static_cast<size_t>(cap))) {

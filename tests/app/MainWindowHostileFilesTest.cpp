@@ -79,7 +79,7 @@ class MainWindowHostileFiles : public testing::Test {
   test::ScriptedFileDialogs dialogs;
   GraphState graphState;
   ProjectLifeCycle life;
-  AssembledMainWindow window;
+  test::AssembledMainWindow window;
   bool started_ = false;
 };
 
