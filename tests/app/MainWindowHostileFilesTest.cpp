@@ -11,6 +11,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -208,12 +209,15 @@ TEST_F(MainWindowHostileFiles, AFileOfGigabytesOnTheCommandLineIsRefusedUnread) 
     Start(huge);
   }
   EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
-  ASSERT_EQ(services.messages.messages.size(), 1u);
-  EXPECT_EQ(services.messages.messages[0].title, "File Open Error");
-  EXPECT_NE(services.messages.messages[0].text.find(
+  // The start's own notes (no help file) come with it.
+  const auto& messages = services.messages.messages;
+  const auto refusal = std::find_if(messages.begin(), messages.end(),
+                                    [](const auto& m) { return m.title == "File Open Error"; });
+  ASSERT_NE(refusal, messages.end());
+  EXPECT_NE(refusal->text.find(
                 "The file is 4,294,967,296 bytes long; a project file is never longer than 134,217,728 bytes."),
             std::string::npos)
-      << services.messages.messages[0].text;
+      << refusal->text;
   EXPECT_EQ(life.Objects().project->FileName(), "untitled.mvvl");
   EXPECT_TRUE(window->isVisible());
 }
