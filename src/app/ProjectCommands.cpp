@@ -273,13 +273,19 @@ void ShowIncompleteImport(int32_t importType, const std::string& namedValues) {
   ShowMessage("File Import Warning", text);
 }
 
-// `stopped`: a run-time error stopped the reading of a file of the chosen type.
-void ShowFailedImport(bool stopped) {
-  ShowMessage("File Import Error",
-              stopped ? "The file was not imported: an error stopped its reading. The open project was "
-                        "not changed."
-                      : "The file could not be imported. It is not a readable file of the chosen type; "
-                        "the open project was not changed.");
+// Why the import failed: a run-time error stopped the reading of a file of
+// the chosen type, the file was refused unread, or it is of another type.
+void ShowFailedImport(const ImportReport& report) {
+  std::string text;
+  if (report.stopped) {
+    text = "The file was not imported: an error stopped its reading. The open project was not changed.";
+  } else if (!report.refusal.empty()) {
+    text = "The file could not be imported. " + report.refusal + " The open project was not changed.";
+  } else {
+    text = "The file could not be imported. It is not a readable file of the chosen type; the open "
+           "project was not changed.";
+  }
+  ShowMessage("File Import Error", text);
 }
 
 ImportFileKind KindOf(int32_t importType) {
@@ -302,7 +308,7 @@ ImportCommandResult ImportProjectFile(ProjectLifeCycle& lifeCycle, const std::st
   if (importType == kImportLegacyHullOnly) {
     const ImportReport report = ImportLegacyHullFileReport(path, lifeCycle.Objects(), true);
     if (report.outcome == ImportOutcome::Failed) {
-      ShowFailedImport(report.stopped);
+      ShowFailedImport(report);
       return ImportCommandResult::Failed;
     }
     // Results computed for the old hull are no longer current.
@@ -318,7 +324,7 @@ ImportCommandResult ImportProjectFile(ProjectLifeCycle& lifeCycle, const std::st
   TaskListData tasks;
   const ImportReport report = ImportFileIntoNewSet(path, KindOf(importType), set->objects, tasks);
   if (report.outcome == ImportOutcome::Failed) {
-    ShowFailedImport(report.stopped);
+    ShowFailedImport(report);
     return ImportCommandResult::Failed;
   }
   // An imported project starts with the file's task list, else an empty one.

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <optional>
 
@@ -559,29 +558,20 @@ FileWriteProblem TryWholeFileWrite(const std::filesystem::path& path, size_t tri
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
   // Created as the other new files are: only the umask or the folder's
   // default ACL limits who may read and write it.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  // Opened without blocking: a FIFO without a reader would wait for one.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   const bool ok = WriteAll(fd, bytes);
   return ::close(fd) == 0 && ok;
 }
 
 FileFlush ReplaceFileFlush(FileFlush flush) { return gFileFlush.exchange(flush); }
-
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(error, "cannot open " + path.string());
-  // Straight into the string: one copy of the file in memory, however large.
-  std::string read;
-  char buffer[1 << 16];
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec) read.reserve(static_cast<size_t>(size));
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    read.append(buffer, static_cast<size_t>(in.gcount()));
-  }
-  if (in.bad()) return Fail(error, "cannot read " + path.string());
-  bytes = std::move(read);
-  return true;
-}
 
 }  // namespace varnel

@@ -60,7 +60,9 @@ void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 // Appends the bytes in one write where the system allows (the file is
 // created when missing), so that programs sharing a log never interleave
-// parts of lines. False when the file cannot be opened or written.
+// parts of lines. False when the file cannot be opened or written, and
+// when it is not a regular file: a FIFO or a device in a log's place is
+// left alone (opened without blocking, looked at, closed again).
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 // How whole-file writes flush a descriptor to the disk (fsync unless
@@ -68,9 +70,5 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 // replaces; tests put one in its place to see what a write flushes.
 using FileFlush = int (*)(int fd);
 FileFlush ReplaceFileFlush(FileFlush flush);
-
-// The whole file as bytes; false when it cannot be read.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes,
-                   std::string* error = nullptr);
 
 }  // namespace varnel

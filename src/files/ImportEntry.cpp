@@ -6,7 +6,9 @@ namespace varnel {
 
 ImportReport ImportFileIntoNewSet(const std::filesystem::path& path, ImportFileKind kind,
                                   ProjectObjects& set, TaskListData& tasks) {
-  if (!ImportFileReadable(path)) return {0, ImportOutcome::Failed, {}};
+  ImportReport refused{0, ImportOutcome::Failed, {}};
+  const FileKind& fileKind = kind == ImportFileKind::ShipObject ? kShipObjectFileKind : kLegacyProjectFileKind;
+  if (!ImportFileReadable(path, fileKind, &refused.refusal)) return refused;
   switch (kind) {
     case ImportFileKind::LegacyProject:
       return LegacyVL5Import(path, set, tasks);

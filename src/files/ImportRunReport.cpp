@@ -1,7 +1,8 @@
 #include "files/ImportRunReport.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "core/FileRead.h"
 
 #include "model/ClearAllErrorStacksHook.h"
 
@@ -19,11 +20,12 @@ void ClearImportErrorStacks(ProjectObjects& set) {
   ClearAllErrorStacks();
 }
 
-bool ImportFileReadable(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream file(path, std::ios::binary);
-  return file.good();
+bool ImportFileReadable(const std::filesystem::path& path, const FileKind& kind, std::string* refusal) {
+  const FileReadResult look = LookAtFileToRead(path, kind.largest);
+  if (look.fault == FileReadFault::TooLarge && refusal) {
+    *refusal = FileTooLargeText(look.size, kind.name, kind.largest);
+  }
+  return static_cast<bool>(look);
 }
 
 bool HoldsAnyBlock(ImportRun& run, const std::filesystem::path& path,

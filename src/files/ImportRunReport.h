@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "files/BlockTagImport.h"
+#include "files/dialect/FileKinds.h"
 #include "files/modFileImport.h"
 
 namespace varnel {
@@ -19,8 +21,11 @@ ImportReport MakeImportReport(const ImportRun& run, int32_t result);
 // Clears the error stacks of the set that was filled and of the open project.
 void ClearImportErrorStacks(ProjectObjects& set);
 
-// Whether the file exists and its bytes can be read.
-bool ImportFileReadable(const std::filesystem::path& path);
+// Whether the file exists, is a regular file no larger than its kind can be,
+// and can be opened; when it is too large, `refusal` (when given) says so
+// with its size.
+bool ImportFileReadable(const std::filesystem::path& path, const FileKind& kind,
+                        std::string* refusal = nullptr);
 
 // Whether the file (the run's one reading of it) holds at least one of the
 // named blocks with lines in it. A driver asks it for the blocks only its own

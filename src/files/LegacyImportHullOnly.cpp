@@ -52,6 +52,8 @@ void ResetHullResults(BlockTagImport& in, ProjectObjects& set) {
 ImportReport ImportLegacyHullFileReport(const std::filesystem::path& path, ProjectObjects& set,
                                         bool resetPerformanceData) {
   ImportRun run;
+  ImportReport refused{0, ImportOutcome::Failed, {}};
+  if (!ImportFileReadable(path, kLegacyProjectFileKind, &refused.refusal)) return refused;
   BlockTagImport in(path, run);
   auto fileUnits = std::make_shared<clsMVUnits>();
   ReadLegacyUnitsBlock(in, *fileUnits);

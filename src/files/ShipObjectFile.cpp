@@ -43,7 +43,7 @@ class ShipSteps {
 }  // namespace
 
 bool IsShipObjectDocument(const std::filesystem::path& path) {
-  if (!ImportFileReadable(path)) return false;
+  if (!ImportFileReadable(path, kShipObjectFileKind)) return false;
   clsMVFileJSON file;
   file.ReadFile(path);
   if (file.ErrorsFound() || !file.Parsed.IsTable()) return false;

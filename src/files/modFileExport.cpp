@@ -8,8 +8,11 @@
 #include "core/AtomicFile.h"
 #include "core/Cp1252.h"
 #include "core/ErrorTrap.h"
+#include "core/FileRead.h"
+#include "core/FileText.h"
 #include "core/VbError.h"
 #include "files/LegacyTagTable.h"
+#include "files/dialect/FileKinds.h"
 #include "files/dialect/clsMVFileINI.h"
 
 namespace varnel {
@@ -24,8 +27,8 @@ bool ReadExistingText(const std::filesystem::path& path, std::string& text) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return !ec;
   std::string bytes;
-  if (!std::filesystem::is_regular_file(path, ec) || !ReadWholeFile(path, bytes)) return false;
-  text = Cp1252ToUtf8(bytes);
+  if (!ReadWholeFile(path, bytes, kLegacyProjectFileKind.largest)) return false;
+  text = FileTextToUtf8(bytes);
   return true;
 }
 

@@ -40,6 +40,8 @@ struct ImportReport {
   // Failed because a run-time error stopped the reading (whatever the
   // answer in the error window), not because the file is unreadable.
   bool stopped = false;
+  // Failed unread, and why ("The file is ... bytes long; ..."); "" otherwise.
+  std::string refusal;
 };
 
 // The kinds of file File > Import reads into a new project.

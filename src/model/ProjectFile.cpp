@@ -1,7 +1,6 @@
 #include "model/ProjectFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -10,6 +9,7 @@
 #include "core/AtomicFile.h"
 #include "core/CriticalError.h"
 #include "core/ErrorTrap.h"
+#include "core/FileRead.h"
 #include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
@@ -48,30 +48,42 @@ JsonValue BlockOf(clsMVFileJSON& file, std::string_view name) {
 
 // The first bytes of the file ("" when it cannot be read).
 std::string FileStart(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  char bytes[4] = {};
-  in.read(bytes, sizeof bytes);
-  return std::string(bytes, static_cast<size_t>(in.gcount()));
+  std::string start;
+  ReadWholeFile(path, start, kProjectFileKind.largest, [](std::string_view) { return false; });
+  return start;
 }
 
 // The reason the reader gave, and the encoding the file is in when it is
-// not the 8-bit text a project file is.
+// not the text a project file is.
 std::string WithEncodingFound(std::string reason, const std::string& path) {
   const std::string_view encoding = WideTextEncoding(FileStart(path));
   if (encoding.empty()) return reason;
   return reason + " The file is written in " + std::string(encoding) +
-         "; a project file is 8-bit text of the Windows code page.";
+         "; a project file is 8-bit text of the Windows code page or UTF-8.";
 }
 
 // Why a document cannot be opened as a project ("" when it can).
 std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    return "The file does not exist or is not a file.";
-  }
-  if (std::filesystem::file_size(path, ec) == 0 && !ec) return "The file is empty.";
   file.ReadFile(path);
-  if (file.GetParserErrors().starts_with("Parsing file ")) return "The file cannot be read.";
+  const FileReadResult& read = file.LastRead();
+  switch (read.fault) {
+    case FileReadFault::None:
+      if (read.size == 0) return "The file is empty.";
+      break;
+    case FileReadFault::StartRefused:
+      break;
+    case FileReadFault::TooLarge:
+      return FileTooLargeText(read.size, kProjectFileKind.name, kProjectFileKind.largest);
+    case FileReadFault::NotAFile:
+      return "The file does not exist or is not a file.";
+    case FileReadFault::CannotOpen: {
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(path, ec)) return "The file does not exist or is not a file.";
+      return "The file cannot be read.";
+    }
+    case FileReadFault::CannotRead:
+      return "The file cannot be read.";
+  }
   // A file cut short or broken would open as a part of the project under
   // the file's own name, and the next save would write that part over it.
   if (const std::optional<TextBreak>& at = file.DocumentBreak()) {
@@ -244,6 +256,14 @@ void LoadTemplateProject(const std::string& path, ProjectSet& set) {
   DocumentFaultsAsLines faults(file);
   ErrorTrap trap(kReadingTemplate);
   bool left = !trap.Run([&] { file.ReadFile(path); });
+  if (file.LastRead().fault == FileReadFault::TooLarge) {
+    ShowWarningMessage(WarningKind::Warning,
+                       "The template project file was not read. " +
+                           FileTooLargeText(file.LastRead().size, kProjectFileKind.name,
+                                            kProjectFileKind.largest),
+                       path);
+    return;
+  }
   if (!left) ReadPropulsionBlocks(trap, file, set, left);
   // The template's engine ratings go into the propulsion, as an open copies
   // them; its engine itself is not taken.

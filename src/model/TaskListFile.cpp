@@ -128,6 +128,7 @@ int32_t ReadTaskListFile(const std::filesystem::path& path, TaskListData& list,
                          std::string* readingErrors) {
   clsMVFileJSON file;
   DocumentFaultsAsLines faults(file);
+  file.SetFileKind(kTaskListFileKind);
   file.ReadFile(path);
   JsonTablePtr root;
   const int32_t result = ReadTaskListBlock(list, file, root);

@@ -5,10 +5,11 @@
 
 #include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <sstream>
 #include <set>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "core/VbFormat.h"
@@ -28,6 +29,10 @@ constexpr size_t kTrackerFieldCount = 10;
 constexpr int64_t kMinutesBetweenLines = 5;
 
 // A log that cannot be made or written is told to the user once per run.
+// A line of some 300 bytes every five minutes of work, over decades, by
+// every user of the machine, stays well below this.
+constexpr std::uintmax_t kLargestTrackerLog = std::uintmax_t{256} << 20;
+
 void ReportTrackerProblemOnce(const std::string& path) {
   static std::set<std::string> reported;
   if (!reported.insert(path).second) return;
@@ -228,7 +233,11 @@ void clsMVProject::WriteProjectTrackerLog() {
 std::vector<clsMVProject::Fields> clsMVProject::ReadTrackerLines() const {
   std::vector<Fields> lines;
   if (trackerLogPath_.empty()) return lines;
-  std::ifstream in(trackerLogPath_, std::ios::binary);
+  std::string bytes;
+  // A log in the place of the file that is no regular file, or larger than
+  // any log grows, is left alone: no lines.
+  if (!ReadWholeFile(trackerLogPath_, bytes, kLargestTrackerLog)) return lines;
+  std::istringstream in(std::move(bytes));
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

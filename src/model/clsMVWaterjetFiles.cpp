@@ -249,7 +249,7 @@ int32_t W::ImportLegacyWaterjetFile(const std::filesystem::path& path) {
   bool failed = false;
   // The units the file's values are in; -1 (none named) stores them as found.
   int32_t speedUnit = -1, powerUnit = -1, forceUnit = -1, lengthUnit = -1;
-  clsMVFileINI reader;
+  clsMVFileINI reader{kLegacyDataFileKind};
   ErrorTrap trap("");
   // The reader's notes on missing or unrecognised tags are appended to the
   // location text, so they travel with an unexpected error of the block.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/AtomicFile.h"
+#include "core/FileRead.h"
 
 namespace varnel {
 namespace {
@@ -13,6 +13,9 @@ constexpr const char* kCrLf = "\r\n";
 // so the boundary never occurs inside a part.
 constexpr const char* kBoundary = "=_VarnelDesk_part_boundary";
 constexpr const char* kHex = "0123456789ABCDEF";
+// An attachment is an error log or a project file: a larger file, or no
+// regular file, is left out as a missing one is.
+constexpr std::uintmax_t kLargestAttachment = std::uintmax_t{256} << 20;
 
 std::string HexByte(unsigned char c) { return {'=', kHex[c >> 4], kHex[c & 15]}; }
 
@@ -162,7 +165,7 @@ std::string ComposeMimeMessage(const MailMessage& message, int* skipped) {
 
   for (const EmailAttachment& attachment : message.attachments) {
     std::string bytes;
-    if (!ReadWholeFile(attachment.path, bytes)) {
+    if (!ReadWholeFile(attachment.path, bytes, kLargestAttachment)) {
       ++missing;
       continue;
     }

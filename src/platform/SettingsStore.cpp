@@ -16,6 +16,7 @@
 #include <set>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/UserMessages.h"
 #include "platform/AsciiText.h"
 #include "platform/PathText.h"
@@ -138,15 +139,22 @@ auto* FindValue(Key& key, std::string_view name) {
   return static_cast<decltype(&key.values.front().second)>(nullptr);
 }
 
+// The largest settings file: a few dozen values, the longest a path of
+// 4,096 bytes written with four-character escapes, come to some 100 KB.
+constexpr std::uintmax_t kLargestSettingsFile = std::uintmax_t{1} << 20;
+
 // Warns once for each damaged file content, so a damaged file read many times
-// during start-up gives one box.
-void ReportDamagedFile(const std::string& path, const std::string& bytes) {
+// during start-up gives one box. `why` says more, when given.
+void ReportDamagedFile(const std::string& path, const std::string& content, const std::string& why = {},
+                       bool replaceable = true) {
   static std::set<std::string> reported;
-  const std::string id = path + '\n' + std::to_string(std::hash<std::string>{}(bytes));
+  const std::string id = path + '\n' + why + '\n' + std::to_string(std::hash<std::string>{}(content));
   if (!reported.insert(id).second) return;
   ShowWarningMessage(WarningKind::Warning,
-                     "The settings file is damaged and was not read. The default settings are "
-                     "used; the next change of a setting replaces the file.",
+                     "The settings file is damaged and was not read." + (why.empty() ? "" : " " + why) +
+                         " The default settings are used; " +
+                         (replaceable ? "the next change of a setting replaces the file."
+                                      : "no change of a setting is kept while it stands there."),
                      path);
 }
 
@@ -418,7 +426,21 @@ std::optional<SettingsContent> SettingsStore::LoadForUpdate() const {
   }
   std::string bytes;
   ++fileReads;
-  if (!ReadWholeFile(path_, bytes)) return std::nullopt;
+  // Opened without blocking: a FIFO or a device in the file's place is not
+  // read (and never replaced), nor a file larger than any settings file.
+  const FileReadResult read = ReadWholeFile(path_, bytes, kLargestSettingsFile);
+  if (read.fault == FileReadFault::NotAFile) {
+    // Told once for each thing that stands there.
+    ReportDamagedFile(path_, stamp ? std::to_string(stamp->device) + ':' + std::to_string(stamp->inode) : "",
+                      "It is not a regular file.", false);
+    return std::nullopt;
+  }
+  if (read.fault == FileReadFault::TooLarge) {
+    ReportDamagedFile(path_, std::to_string(read.size),
+                      FileTooLargeText(read.size, "settings file", kLargestSettingsFile));
+    return SettingsContent{};
+  }
+  if (!read) return std::nullopt;
   std::optional<SettingsContent> content = ParseSettingsText(bytes);
   if (!content) {
     // A damaged file reads as empty (with a warning) and the next write
@@ -441,7 +463,9 @@ bool SettingsStore::Update(const std::function<bool(SettingsContent&)>& change) 
   if (!lock.Held()) return false;
   std::optional<SettingsContent> content = LoadForUpdate();
   if (!content) {
-    NoteFileWriteFailure(FileWriteProblem::Other);
+    // Never written over: settings it could not see, or no regular file.
+    const FileWriteProblem problem = FindFileWriteProblem(path_);
+    NoteFileWriteFailure(problem == FileWriteProblem::None ? FileWriteProblem::Other : problem);
     return false;
   }
   if (!change(*content)) return true;

@@ -42,7 +42,7 @@ struct CurveSlots {
 // The reading of one file: the reader, its failure flag and notes, and the
 // lines naming the values read as 0.
 struct EngineFileReading {
-  clsMVFileINI file;
+  clsMVFileINI file{kLegacyDataFileKind};
   bool failed = false;
   bool noHeader = false;  // no [Varnel] block: the engine has no description
   std::string notes;  // the reader's messages: collected, never shown

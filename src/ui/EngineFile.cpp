@@ -2,11 +2,11 @@
 // "Units" and "Engine", written and read by the engine editor; the legacy
 // ".eng" block/tag file is read only.
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "core/CriticalError.h"
+#include "core/FileRead.h"
 #include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
@@ -25,11 +25,14 @@ constexpr const char* kEngineObject = "Marivolta Common Engine Object";
 // How the file messages name an engine file.
 constexpr const char* kEngineFile = "engine file";
 
-bool CanReadFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  return static_cast<bool>(in);
+// Why the engine file cannot be read: "" when it can, else the message.
+std::string WhyEngineFileUnreadable(const std::filesystem::path& path, const FileKind& kind) {
+  const FileReadResult look = LookAtFileToRead(path, kind.largest);
+  if (look.fault == FileReadFault::TooLarge) {
+    return "The engine file cannot be read. " + FileTooLargeText(look.size, kind.name, kind.largest) +
+           "\r\n" + path.string();
+  }
+  return look ? std::string() : "The engine file cannot be read:\r\n" + path.string();
 }
 
 // Notes, while it lives, whether a run-time error reached the error window
@@ -64,6 +67,7 @@ bool ReadEngineDocument(const std::string& path, clsMVFileJSON& file, clsMVProje
   // any other error stops it.
   RunTimeErrorSeen runTimeError;
   DocumentFaultsAsLines faults(file);
+  file.SetFileKind(kEngineFileKind);
   file.ReadFile(path);
   if (const std::optional<TextBreak>& at = file.DocumentBreak()) {
     ShowEngineFileNotImported("it is not a whole document (" + at->reason + " at line " +
@@ -155,9 +159,10 @@ void EngineEditor::ImportEngineFile() {
   const FileDialogAnswer answer = FileDialogService().ShowFileDialog(request);
   if (!answer.accepted || answer.path.empty() || answer.filterIndex == -1) return;
   const std::string path = answer.path;
-  if (!CanReadFile(path)) {
-    ShowWarningMessage(WarningKind::Warning, "The engine file cannot be read:\r\n" + path,
-                       "reading Engine project file");
+  const std::string unreadable =
+      WhyEngineFileUnreadable(path, answer.filterIndex == 0 ? kEngineFileKind : kLegacyDataFileKind);
+  if (!unreadable.empty()) {
+    ShowWarningMessage(WarningKind::Warning, unreadable, "reading Engine project file");
     return;
   }
   if (answer.filterIndex == 0) {

@@ -6,11 +6,15 @@
 #include <filesystem>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 
 namespace varnel {
 namespace {
+
+// The printer's file of a report: pages of text and pictures, far below this.
+constexpr std::uintmax_t kLargestPrintedFile = std::uintmax_t{2} << 30;
 
 constexpr const char* kTitle = "Print Error";
 
@@ -74,7 +78,7 @@ void PrintToFile::Finish(PrintEnd end) {
   if (target_.isEmpty()) return;
   std::string bytes;
   const std::string printed = temporary_->fileName().toStdString();
-  if (!ReadWholeFile(printed, bytes) || !IsWholePdf(bytes)) {
+  if (!ReadWholeFile(printed, bytes, kLargestPrintedFile) || !IsWholePdf(bytes)) {
     // The printer does not say why its file is short; the disk it is on may.
     const FileWriteProblem problem = FindFileWriteProblem(printed);
     ShowNotPrinted("The printer could not write its temporary file " + printed + "." +

@@ -14,6 +14,7 @@
 
 #include "ProgramWindowFixture.h"
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/VbFormat.h"
 #include "model/clsMVHull.h"
 #include "platform/DataGridClipboard.h"
@@ -35,7 +36,7 @@ constexpr int kHullBeamRow = 5;
 std::vector<std::string> LinesButWhereAndWhen(const std::string& path) {
   std::vector<std::string> lines;
   std::string bytes;
-  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+  EXPECT_TRUE(ReadWholeFile(path, bytes, SIZE_MAX)) << path;
   std::istringstream text(bytes);
   for (std::string line; std::getline(text, line);) {
     bool placeOrTime = false;

@@ -1,7 +1,8 @@
 // What the main window's commands tell the user when a file or a prediction
 // goes wrong: a save that wrote nothing says so, a project file in another
 // encoding is named with it, a number that some unit the user may choose
-// cannot hold is named when the file opens or is imported, a change of units
+// cannot hold is named when the file opens or is imported, a file in UTF-8
+// comes in as the text it holds, a change of units
 // that cannot convert a value leaves the project as it was and names the
 // value, and a prediction stopped by a run-time error names the step that
 // failed.
@@ -148,9 +149,6 @@ TEST_F(MainWindowFileMessages, AProjectFileInAnotherEncodingIsNamedWithIt) {
     const char* encoding;
     const char* reason;
   } cases[] = {
-      {"utf8bom.mvvl", "\xEF\xBB\xBF" + text, "UTF-8 with a byte-order mark",
-       "The file is not a whole project document: it does not begin with a table or a list at line 1, "
-       "column 1 (byte 1)."},
       {"utf16le.mvvl", wide(2, false, true), "UTF-16 (little-endian)",
        "The file is not a whole project document: it does not begin with a table or a list at line 1, "
        "column 1 (byte 1)."},
@@ -174,10 +172,56 @@ TEST_F(MainWindowFileMessages, AProjectFileInAnotherEncodingIsNamedWithIt) {
     EXPECT_EQ(said.rfind("The project file could not be opened:\r\n" + path + "\r\n\r\n" + c.reason, 0), 0u)
         << said;
     EXPECT_TRUE(said.ends_with(std::string(" The file is written in ") + c.encoding +
-                               "; a project file is 8-bit text of the Windows code page."))
+                               "; a project file is 8-bit text of the Windows code page or UTF-8."))
         << said;
     EXPECT_NE(life.Objects().project->FilePath(), path);
   }
+  EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+}
+
+// A project file and a legacy project file written by a text editor in
+// UTF-8, with and without the byte-order mark, come in as the text they
+// hold; the project is saved in the code page as ever.
+TEST_F(MainWindowFileMessages, Utf8FilesComeInAsTheTextTheyHold) {
+  const std::string description = "\u00DCberpr\u00FCfung \u00E4 \u00DF \u20AC";
+  const std::string project =
+      FixtureText({{"\"Description\": \"Coastal ship with its propulsion\"", "\"Description\": \"" + description + "\""}});
+  std::string legacy = test::ReadFileText((kImportFixtures / "CoastalPatrol.vl5").string());
+  const std::string legacyLine = "Description=Coastal patrol boat";
+  ASSERT_NE(legacy.find(legacyLine), std::string::npos);
+  legacy.replace(legacy.find(legacyLine), legacyLine.size(), "Description=" + description);
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool import;
+  } cases[] = {
+      {"utf8.mvvl", project, false},
+      {"utf8bom.mvvl", bom + project, false},
+      {"utf8.vl5", legacy, true},
+      {"utf8bom.vl5", bom + legacy, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = WriteFile(c.name, c.bytes);
+    services.messages.messages.clear();
+    services.messages.answers.clear();
+    if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
+    dialogs.Choose(path, c.import ? kImportLegacyProject : 0);
+    (c.import ? window->mnuFileImport : window->mnuFileOpen)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(services.messages.messages.empty() ||
+                services.messages.messages.back().title == "File Import Warning")
+        << services.messages.messages.back().text;
+    EXPECT_EQ(life.Objects().project->Description(), description);
+  }
+  const std::string saved = Path("saved.mvvl");
+  SaveAs(saved);
+  // The letters of the code page as its bytes, the euro sign (no letter of
+  // the code page's first 256) as the writer's escape.
+  EXPECT_NE(test::ReadFileText(saved).find("\"Description\": \"\xDC" "berpr\xFC" "fung \xE4 \xDF \\u20AC\""),
+            std::string::npos)
+      << test::ReadFileText(saved).substr(0, 400);
   EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -63,7 +64,7 @@ TEST(AtomicFileFlush, ARefusedFlushKeepsTheOldFile) {
   EXPECT_FALSE(written);
   EXPECT_NE(error.find("Input/output error"), std::string::npos) << error;
   std::string bytes;
-  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  ASSERT_TRUE(ReadWholeFile(path, bytes, SIZE_MAX));
   EXPECT_EQ(bytes, "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 }
@@ -96,10 +97,10 @@ TEST(AtomicFileFlush, AFolderSwappedForALinkDuringTheWriteDoesNotRedirectIt) {
   ReplaceFileFlush(old);
   EXPECT_TRUE(written) << error;
   std::string bytes;
-  ASSERT_TRUE(ReadWholeFile(gElsewhere / "ship.mvvl", bytes));
+  ASSERT_TRUE(ReadWholeFile(gElsewhere / "ship.mvvl", bytes, SIZE_MAX));
   EXPECT_EQ(bytes, "kept");
   EXPECT_EQ(std::distance(fs::directory_iterator(gElsewhere), {}), 1);
-  ASSERT_TRUE(ReadWholeFile(dir.path() / "projects-aside" / "ship.mvvl", bytes));
+  ASSERT_TRUE(ReadWholeFile(dir.path() / "projects-aside" / "ship.mvvl", bytes, SIZE_MAX));
   EXPECT_EQ(bytes, "new");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "support/FolderAcl.h"
 #include "support/ScopedUmask.h"
 #include "support/TestServices.h"
@@ -20,7 +21,7 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
   ASSERT_TRUE(WriteFileAtomically(path, "first version, longer"));
   ASSERT_TRUE(WriteFileAtomically(path, "second"));
   std::string bytes;
-  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  ASSERT_TRUE(ReadWholeFile(path, bytes, SIZE_MAX));
   EXPECT_EQ(bytes, "second");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -31,14 +32,14 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   EXPECT_FALSE(WriteFileAtomically(dir.path() / "missing-folder" / "a.mvvl", "x", &error));
   EXPECT_FALSE(error.empty());
   std::string bytes;
-  EXPECT_FALSE(ReadWholeFile(dir.path() / "nothing-here", bytes));
+  EXPECT_FALSE(ReadWholeFile(dir.path() / "nothing-here", bytes, SIZE_MAX));
 }
 
 namespace fs = std::filesystem;
 
 std::string Contents(const fs::path& path) {
   std::string bytes;
-  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+  EXPECT_TRUE(ReadWholeFile(path, bytes, SIZE_MAX)) << path;
   return bytes;
 }
 

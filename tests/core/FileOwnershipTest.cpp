@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "support/FolderAcl.h"
 #include "support/ScopedUmask.h"
 #include "support/TestServices.h"
@@ -30,7 +31,7 @@ struct stat StatOf(const fs::path& path) {
 
 std::string Contents(const fs::path& path) {
   std::string bytes;
-  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+  EXPECT_TRUE(ReadWholeFile(path, bytes, SIZE_MAX)) << path;
   return bytes;
 }
 

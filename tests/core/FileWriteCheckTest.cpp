@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/FileWriteCheck.h"
 #include "support/TestServices.h"
 #include "support/UnprivilegedUser.h"
@@ -167,9 +168,9 @@ TEST(FileWriteCheck, AnotherUsersFileInAStickyFolder) {
     EXPECT_TRUE(WriteFileAtomically(own, "second"));
   }
   std::string bytes;
-  ASSERT_TRUE(ReadWholeFile(writable, bytes));
+  ASSERT_TRUE(ReadWholeFile(writable, bytes, SIZE_MAX));
   EXPECT_EQ(bytes, "kept");
-  ASSERT_TRUE(ReadWholeFile(sticky / "own.pdf", bytes));
+  ASSERT_TRUE(ReadWholeFile(sticky / "own.pdf", bytes, SIZE_MAX));
   EXPECT_EQ(bytes, "second");
 }
 

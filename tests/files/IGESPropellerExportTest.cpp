@@ -6,6 +6,7 @@
 
 #include "IGESFileParser.h"
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/modMVAllData.h"
 #include "files/modMVIGESPropeller.h"
 #include "model/ProjectObjects.h"
@@ -24,7 +25,7 @@ class IGESPropellerExport : public ::testing::Test {
     const std::filesystem::path path = temp.path() / name;
     ExportIGESPropeller(path.string(), kind, blades, units, diameter);
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return {};
+    if (!ReadWholeFile(path, bytes, SIZE_MAX)) return {};
     return bytes;
   }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/Cp1252.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
@@ -53,7 +54,7 @@ std::vector<double> LegacyFile::Numbers(std::string_view block, std::string_view
 
 std::string FileBytes(const std::filesystem::path& path) {
   std::string bytes;
-  ReadWholeFile(path, bytes);
+  ReadWholeFile(path, bytes, SIZE_MAX);
   return bytes;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/SettingsStore.h"
 #include "platform/modMVSystemUtilities.h"
+#include "support/HostileFiles.h"
 
 namespace varnel {
 namespace {
@@ -143,6 +144,41 @@ TEST(SettingsStore, DamagedFilesReadAsEmptyWithOneWarning) {
     SaveRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex", "4");
     EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex"), "4");
   }
+}
+
+// A settings file larger than any (a sparse file of a gigabyte, never read)
+// is damaged settings, named with its size, and the next write replaces it;
+// a FIFO in its place is never read nor replaced.
+TEST(SettingsStore, AHugeFileIsDamagedAndAFifoIsLeftAlone) {
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  const std::filesystem::path path = ProgramSettingsFilePath();
+  std::filesystem::create_directories(path.parent_path());
+  ASSERT_TRUE(test::MakeSparseFile(path, std::uintmax_t{1} << 30));
+  {
+    const test::AddressSpaceHeadroom limit(std::uintmax_t{256} << 20);
+    EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex"), "");
+  }
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_EQ(services.messages.warnings[0].message,
+            "The settings file is damaged and was not read. The file is 1,073,741,824 bytes long; a settings "
+            "file is never longer than 1,048,576 bytes. The default settings are used; the next change of a "
+            "setting replaces the file.");
+  SaveRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex", "4");
+  EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex"), "4");
+
+  std::filesystem::remove(path);
+  ASSERT_TRUE(test::MakeFifo(path));
+  services.messages.warnings.clear();
+  const test::FifoWatchdog watchdog(path);
+  EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex"), "");
+  SaveRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex", "2");
+  EXPECT_FALSE(watchdog.Released()) << "the store waited for the FIFO";
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_EQ(services.messages.warnings[0].message,
+            "The settings file is damaged and was not read. It is not a regular file. The default settings "
+            "are used; no change of a setting is kept while it stands there.");
+  EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(path)));
 }
 
 TEST(SettingsStore, HandEditedFilesAreRead) {

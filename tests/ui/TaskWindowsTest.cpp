@@ -15,6 +15,7 @@
 #include "platform/DataGridClipboard.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "shell/TaskListTable.h"
+#include "support/HostileFiles.h"
 #include "support/TestServices.h"
 #include "ui/TaskEditWindow.h"
 #include "ui/TaskListCommands.h"
@@ -449,6 +450,39 @@ TEST_F(TaskFilesOnScreen, ImportCutsFortyTasksToTheTableAndRefusesBadFiles) {
     EXPECT_EQ(window.dtbListDetails.RowCount(), kMaxTaskCount);
     EXPECT_EQ(window.ImportedTaskList().Count, 29);
   }
+}
+
+// A task list file a text editor wrote in UTF-8 (with and without the
+// byte-order mark) shows its tasks as written, and OK takes them so; a
+// file larger than any task list file is refused unread with its size.
+TEST_F(TaskFilesOnScreen, AUtf8FileShowsItsTasksAndAHugeFileIsRefused) {
+  Fill(0);
+  const std::string task = "\u00DCberpr\u00FCfung \u00E4 \u00DF \u20AC";
+  const std::string text = "{\"TaskList\": {\"Count\": 1, \"0\": {\"Status\": \"ToDo\", \"Type\": \"Data\", "
+                           "\"Task\": \"" + task + "\", \"Notes\": \"\"}}}";
+  TaskPromptWindow window(table, list);
+  for (const std::string& bytes : {text, "\xEF\xBB\xBF" + text}) {
+    const std::string path = Path("utf8.task");
+    std::ofstream(path, std::ios::binary) << bytes;
+    services.messages.messages.clear();
+    dialogs.Choose(path);
+    window.PanelClick(window.PanelNumber("Import"));
+    EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
+    EXPECT_EQ(window.ImportedTaskList().Items[0].Task, task);
+    EXPECT_EQ(window.dtbListDetails.Cell(0, 1).Text(), task);
+  }
+  const std::string huge = Path("huge.task");
+  ASSERT_TRUE(test::MakeSparseFile(huge, std::uintmax_t{1} << 30));
+  services.messages.messages.clear();
+  dialogs.Choose(huge);
+  window.PanelClick(window.PanelNumber("Import"));
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "Task list import error");
+  EXPECT_NE(services.messages.messages[0].text.find(
+                "The file is 1,073,741,824 bytes long; a task list file is never longer than 67,108,864 bytes."),
+            std::string::npos)
+      << services.messages.messages[0].text;
+  EXPECT_EQ(window.ImportedTaskList().Items[0].Task, task);
 }
 
 // A task of the wrong kind (a list where the type belongs, a null where the

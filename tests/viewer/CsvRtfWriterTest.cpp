@@ -11,6 +11,7 @@
 
 #include "ViewerTestSupport.h"
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "viewer/ViewerUtil.h"
 #include "viewer/modBoxes.h"
 #include "viewer/modCSV.h"
@@ -26,7 +27,7 @@ class CsvRtfWriterTest : public ViewerTest {
  protected:
   std::string Read(const std::string& path) {
     std::string bytes;
-    ReadWholeFile(path, bytes);
+    ReadWholeFile(path, bytes, SIZE_MAX);
     return bytes;
   }
   std::string Path(const char* name) { return (dir.path() / name).string(); }

@@ -11,6 +11,7 @@
 
 #include "ViewerTestSupport.h"
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "viewer/modBoxes.h"
 #include "viewer/modDXF.h"
 #include "viewer/modMetafile.h"
@@ -162,7 +163,7 @@ TEST_F(DrawSpaceClientsTest, MetafilePictureHoldsTheDrawing) {
   RunClient("wmf2svg", {"-o", QString::fromStdString(svgPath), QString::fromStdString(wmf)},
             "libwmf-bin");
   std::string svg;
-  ASSERT_TRUE(ReadWholeFile(svgPath, svg));
+  ASSERT_TRUE(ReadWholeFile(svgPath, svg, SIZE_MAX));
   for (const char* text : {">Hull<", ">Keel<", ">3.00<", ">90.00"})
     EXPECT_NE(svg.find(text), std::string::npos) << text;
   size_t lines = 0;

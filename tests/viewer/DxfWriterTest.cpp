@@ -10,6 +10,7 @@
 
 #include "ViewerTestSupport.h"
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "viewer/frmDXFExportOptions.h"
 #include "viewer/modDXF.h"
@@ -20,7 +21,7 @@ namespace {
 
 std::vector<std::string> FileLines(const std::filesystem::path& path) {
   std::string bytes;
-  ReadWholeFile(path, bytes);
+  ReadWholeFile(path, bytes, SIZE_MAX);
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < bytes.size()) {
@@ -296,7 +297,7 @@ TEST_F(DxfWriterTest, BadTargetsAreToldOnceAndWriteNothing) {
     EXPECT_TRUE(services.errors.errors.empty());
   }
   std::string kept;
-  ReadWholeFile(file, kept);
+  ReadWholeFile(file, kept, SIZE_MAX);
   EXPECT_EQ(kept, "keep");
 }
 

@@ -15,6 +15,7 @@
 
 #include "ViewerTestSupport.h"
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/Cp1252.h"
 #include "viewer/modCSV.h"
 #include "viewer/modDXF.h"
@@ -175,7 +176,7 @@ TEST_F(ExportClientsTest, Wmf2svgDrawsTextsAndPictures) {
   const std::string pageSvg = (dir.path() / "page.svg").string();
   RunTool(wmf2svg, {"-o", QString::fromStdString(pageSvg), QString::fromStdString(pageWmf)});
   std::string svg;
-  ASSERT_TRUE(ReadWholeFile(pageSvg, svg));
+  ASSERT_TRUE(ReadWholeFile(pageSvg, svg, SIZE_MAX));
   EXPECT_NE(svg.find(">Speed<"), std::string::npos) << svg.substr(0, 2000);
   EXPECT_NE(svg.find(">Power<"), std::string::npos);
   // Each text is placed by a translation; "Power" lies two columns' width
@@ -203,7 +204,7 @@ TEST_F(ExportClientsTest, Wmf2svgDrawsTextsAndPictures) {
   } restore;
   QDir::setCurrent(QString::fromStdString(dir.path().string()));
   RunTool(wmf2svg, {"-o", QString::fromStdString(imageSvg), QString::fromStdString(imageWmf)});
-  ASSERT_TRUE(ReadWholeFile(imageSvg, svg));
+  ASSERT_TRUE(ReadWholeFile(imageSvg, svg, SIZE_MAX));
   const size_t ref = svg.find(".png");
   ASSERT_NE(ref, std::string::npos) << svg;
   const size_t start = svg.rfind('"', ref) + 1;
@@ -245,7 +246,7 @@ TEST_F(ExportClientsTest, EveryRtfPictureConvertsWithWmf2svg) {
   const std::string rtfPath = (dir.path() / "pictures.rtf").string();
   ExportDocumentToRTF(doc, surfaces, rtfPath, kFalse);
   std::string rtf;
-  ASSERT_TRUE(ReadWholeFile(rtfPath, rtf));
+  ASSERT_TRUE(ReadWholeFile(rtfPath, rtf, SIZE_MAX));
   int converted = 0;
   for (size_t at = rtf.find("\\wmetafile8\r\n\r\n"); at != std::string::npos;
        at = rtf.find("\\wmetafile8\r\n\r\n", at + 1)) {

@@ -11,6 +11,7 @@
 
 #include "ViewerTestSupport.h"
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "viewer/modImage.h"
 #include "viewer/modPDF.h"
 #include "viewer/modText.h"
@@ -24,7 +25,7 @@ class PdfWriterTest : public ViewerTest {
     const std::string path = (dir.path() / name).string();
     ExportPDF(doc, surfaces, path);
     std::string bytes;
-    ReadWholeFile(path, bytes);
+    ReadWholeFile(path, bytes, SIZE_MAX);
     return bytes;
   }
   static int Count(const std::string& text, const std::string& what) {
@@ -214,7 +215,7 @@ TEST_F(PdfWriterTest, AReadOnlyFileIsLeftWhole) {
   ::chmod(target.c_str(), 0444);
   ExportPDF(doc, surfaces, target.string());
   std::string bytes;
-  ReadWholeFile(target, bytes);
+  ReadWholeFile(target, bytes, SIZE_MAX);
   EXPECT_EQ(bytes, "earlier");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The report could not be written to:\r\n" +
                                                      target.string() +
@@ -239,7 +240,7 @@ TEST_F(PdfWriterTest, AFailedWriteLeavesTheFileWhole) {
   ::setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, oldHandler);
   std::string bytes;
-  ReadWholeFile(target, bytes);
+  ReadWholeFile(target, bytes, SIZE_MAX);
   EXPECT_EQ(bytes, "earlier");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The report could not be written to:\r\n" +
                                                      target.string() +

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/AtomicFile.h"
-#include "core/Cp1252.h"
+#include "core/FileText.h"
 
 namespace varnel {
 namespace {
@@ -106,20 +105,19 @@ void BlockTagText::Clear() {
 }
 
 bool BlockTagText::Load(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    Clear();
-    return false;
-  }
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, ec);
-  if (loaded_ && !ec && path == path_ && size == size_ && modified == modified_) return true;
+  std::error_code sizeError;
+  std::error_code timeError;
+  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+  const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, timeError);
+  const bool stamped = !sizeError && !timeError;
+  if (loaded_ && stamped && path == path_ && size == size_ && modified == modified_) return true;
 
   Clear();
   {
     std::string bytes;
-    if (ec || !ReadWholeFile(path, bytes)) return false;
-    text_ = Cp1252ToUtf8(bytes);
+    lastRead_ = ReadWholeFile(path, bytes, kind_.largest);
+    if (!lastRead_ || !stamped) return false;
+    text_ = FileTextToUtf8(bytes);
   }
   // Each body runs from the end of its header line to the next header; the
   // line end it starts with is a blank line, which no reader sees.

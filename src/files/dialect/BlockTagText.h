@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FileRead.h"
+#include "files/dialect/FileKinds.h"
+
 namespace varnel {
 
 // Orders texts as their upper-case forms (UpperCaseKey) would be ordered,
@@ -48,8 +51,14 @@ class BlockTagText {
  public:
   // Reads the file unless this object holds it already, unchanged (same
   // size and modification time). False, holding nothing, when it is not a
-  // regular file or cannot be read.
+  // regular file, is larger than its kind can be or cannot be read
+  // (LastRead says which). Its bytes are read as FileText.h decides.
   bool Load(const std::filesystem::path& path);
+  // The kind of file Load reads (a legacy project file unless set).
+  void SetFileKind(const FileKind& kind) { kind_ = kind; }
+  const FileKind& Kind() const { return kind_; }
+  // What the last reading of a file met.
+  const FileReadResult& LastRead() const { return lastRead_; }
   // Forgets the file (after this program changed it).
   void Clear();
 
@@ -73,6 +82,8 @@ class BlockTagText {
   std::uintmax_t size_ = 0;
   std::filesystem::file_time_type modified_{};
   bool loaded_ = false;
+  FileKind kind_ = kLegacyProjectFileKind;
+  FileReadResult lastRead_;
   std::string text_;
   std::vector<Block> blocks_;  // by name without regard to case, then in file order
 };

@@ -67,7 +67,6 @@ std::string LineBreaksToBlanks(std::string_view text) {
 std::string_view WideTextEncoding(std::string_view start) {
   const auto begins = [&](std::string_view bytes) { return start.starts_with(bytes); };
   using namespace std::string_view_literals;
-  if (begins("\xEF\xBB\xBF"sv)) return "UTF-8 with a byte-order mark";
   if (begins("\xFF\xFE\0\0"sv)) return "UTF-32 (little-endian)";
   if (begins("\0\0\xFE\xFF"sv)) return "UTF-32 (big-endian)";
   if (begins("\xFF\xFE"sv)) return "UTF-16 (little-endian)";

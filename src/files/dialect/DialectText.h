@@ -31,8 +31,8 @@ std::string UnreadableValueLine(std::string_view group, std::string_view tag,
 // value cannot add lines to a file.
 std::string LineBreaksToBlanks(std::string_view text);
 
-// The encoding a text begins in when it is not 8-bit text of the code page
-// the dialects read: "UTF-8 with a byte-order mark", "UTF-16 (little-endian)",
+// The encoding a text begins in when it is neither 8-bit text of the code
+// page nor UTF-8, which the dialects read: "UTF-16 (little-endian)",
 // "UTF-32 (big-endian)", ... by its byte-order mark, else by the zero bytes
 // around its first character (a text of the code page holds none). Empty for
 // any other start.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Cp1252.h"
+#include "core/FileText.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "core/VbFormat.h"
@@ -48,8 +49,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Appends bytes of the file (Windows-1252) to a UTF-8 text.
-void AppendFileBytes(std::string& out, std::string_view bytes) {
+// Appends bytes of the file to a UTF-8 text: as they are in a UTF-8 file,
+// else from Windows-1252.
+void AppendFileBytes(std::string& out, std::string_view bytes, bool utf8) {
+  if (utf8) {
+    out.append(bytes);
+    return;
+  }
   size_t plain = 0;
   while (plain < bytes.size() && static_cast<unsigned char>(bytes[plain]) < 0x80) ++plain;
   if (plain == bytes.size()) {
@@ -62,10 +68,19 @@ void AppendFileBytes(std::string& out, std::string_view bytes) {
 
 class Parser {
  public:
-  Parser(std::string_view text, std::string& errors)
+  Parser(std::string_view text, std::string& errors, bool utf8 = false)
       : text_(text),
         errors_(errors),
+        utf8_(utf8),
         budget_(std::max(kMemoryFloor, kMemoryPerTextByte * text.size())) {}
+
+  // Whether the root begins at the first character after the leading
+  // blanks and comments; nullopt when the text ends before one.
+  std::optional<bool> RootStartsHere() {
+    Skip(nullptr);
+    if (AtEnd()) return std::nullopt;
+    return Cur() == '{' || Cur() == '[';
+  }
 
   // The root at the position after the leading blanks and comments.
   bool AtRoot(bool& isTable) {
@@ -103,7 +118,17 @@ class Parser {
   // The position of the file as the messages count it (from 1).
   std::string Position() const { return std::to_string(pos_ + 1); }
   std::string Excerpt() const {
-    return Cp1252ToUtf8(text_.substr(pos_, kExcerptLength));
+    size_t length = std::min(kExcerptLength, text_.size() - pos_);
+    // Not into the middle of a character of a UTF-8 file.
+    while (utf8_ && pos_ + length < text_.size() &&
+           (static_cast<unsigned char>(text_[pos_ + length]) & 0xC0) == 0x80) {
+      ++length;
+    }
+    return Decoded(text_.substr(pos_, length));
+  }
+  // Bytes of the file as UTF-8 text.
+  std::string Decoded(std::string_view bytes) const {
+    return utf8_ ? std::string(bytes) : Cp1252ToUtf8(bytes);
   }
 
   // Lines beyond kMaxMessages are summed up in one, so that a text of
@@ -189,7 +214,7 @@ class Parser {
         collected += c;
       }
     }
-    if (comment) AppendFileBytes(*comment, collected);
+    if (comment) AppendFileBytes(*comment, collected, utf8_);
   }
 
   // Counts memory the document is about to take; past the budget the reading
@@ -374,7 +399,7 @@ class Parser {
               ++pos_;
             } else {
               std::string key;
-              AppendFileBytes(key, bytes);
+              AppendFileBytes(key, bytes, utf8_);
               AddMessage("Invalid Key at position " + Position() + " : " + key);
             }
           }
@@ -389,7 +414,7 @@ class Parser {
       }
     }
     std::string key;
-    AppendFileBytes(key, bytes);
+    AppendFileBytes(key, bytes, utf8_);
     return key;
   }
 
@@ -421,7 +446,7 @@ class Parser {
       } else if (static_cast<unsigned char>(c) >= 0x80) {
         size_t end = pos_;
         while (end < text_.size() && static_cast<unsigned char>(text_[end]) >= 0x80) ++end;
-        out += Cp1252ToUtf8(text_.substr(pos_, end - pos_));
+        out += Decoded(text_.substr(pos_, end - pos_));
         pos_ = end;
       } else {
         // The end of an unquoted text: a comma is consumed, a line end or a
@@ -470,7 +495,7 @@ class Parser {
       // text the text is cut short, which the caller reports.
       if (!AtEnd()) {
         AddMessage("Invalid escape at position " + std::to_string(backslash + 1) + " : " +
-                   Cp1252ToUtf8(text_.substr(backslash, pos_ - backslash + 1)));
+                   Decoded(text_.substr(backslash, pos_ - backslash + 1)));
       }
       if (digits > 0) AppendUtf8(out, code);
       return;
@@ -617,6 +642,7 @@ class Parser {
   std::string_view text_;
   size_t pos_ = 0;  // from 0
   std::string& errors_;
+  bool utf8_;  // the text is UTF-8, else Windows-1252
   bool stop_ = false;  // the reading ends (truncated text, nesting too deep)
   size_t messages_ = 0;
   std::vector<size_t> lossPositions_;  // the first kMaxLossPositions
@@ -644,9 +670,16 @@ void ReportLossOfData(const std::vector<size_t>& positions, size_t count) {
 
 }  // namespace
 
+bool clsMVFileJSON::DocumentStartAccepted(std::string_view start) {
+  std::string unused;
+  Parser parser(DecideFileText(start).text, unused);
+  return parser.RootStartsHere().value_or(true);
+}
+
 void clsMVFileJSON::ParseDocument(std::string_view bytes) {
   errors_.clear();
-  Parser parser(bytes, errors_);
+  const FileTextBytes text = DecideFileText(bytes);
+  Parser parser(text.text, errors_, text.utf8);
   bool isTable = false;
   if (!parser.AtRoot(isTable)) {
     errors_ = "Invalid JSON";

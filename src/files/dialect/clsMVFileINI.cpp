@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
+#include "core/FileText.h"
 #include "core/Cp1252.h"
 #include "core/VbError.h"
 #include "core/VbFormat.h"
@@ -88,12 +90,19 @@ int16_t clsMVFileINI::ReadBlock(std::string_view block, const std::filesystem::p
 
 int16_t clsMVFileINI::WriteBlock(std::string_view block, const std::filesystem::path& path) {
   std::string old;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec) && !ReadWholeFile(path, old)) {
-    ResetArrayIndex();
-    return 0;
+  // What stands there is read as a file of its kind is, or not replaced:
+  // its other blocks would be lost.
+  const FileReadResult read = ReadWholeFile(path, old, file_->Kind().largest);
+  if (!read) {
+    std::error_code ec;
+    const bool missing =
+        read.fault == FileReadFault::CannotOpen && !std::filesystem::exists(path, ec) && !ec;
+    if (!missing) {
+      ResetArrayIndex();
+      return 0;
+    }
   }
-  std::string text = Cp1252ToUtf8(old);
+  std::string text = FileTextToUtf8(old);
   WriteBlockToText(block, text);
   file_->Clear();  // the next read sees the file as written
   return WriteFileAtomically(path, Utf8ToCp1252(text)) ? 1 : 0;

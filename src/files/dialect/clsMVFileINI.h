@@ -1,6 +1,7 @@
 // The engine of the block/tag text files (legacy project, legacy model,
-// legacy engine files and the other product's project files): 8-bit
-// Windows-1252 text of bracketed block headers, each followed by tag=value
+// legacy engine files and the other product's project files): text of
+// bracketed block headers (written in Windows-1252, read as FileText.h
+// decides), each followed by tag=value
 // lines. It reads and writes one whole block at a time and gives typed access
 // to the tags of the block in hand.
 //
@@ -36,8 +37,15 @@ class clsMVFileINI {
  public:
   // An engine with a reading of its own.
   clsMVFileINI() : file_(std::make_shared<BlockTagText>()) {}
+  // An engine with a reading of its own of a file of that kind.
+  explicit clsMVFileINI(const FileKind& kind) : clsMVFileINI() { file_->SetFileKind(kind); }
   // An engine that reads through `file`, which other engines may share.
   explicit clsMVFileINI(std::shared_ptr<BlockTagText> file) : file_(std::move(file)) {}
+
+  // The kind of file read (a legacy project file unless set), and what the
+  // last reading met (a file too large for its kind, not a regular file).
+  void SetFileKind(const FileKind& kind) { file_->SetFileKind(kind); }
+  const FileReadResult& LastRead() const { return file_->LastRead(); }
 
   // Forgets the lines in hand (the file read stays held).
   void ResetArrayIndex();

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "core/VbFormat.h"
@@ -129,14 +130,30 @@ void clsMVFileJSON::AddError(std::string_view message) {
 void clsMVFileJSON::ResetParsed() { Parsed = JsonValue::MakeTable(); }
 
 void clsMVFileJSON::ReadFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return;
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    AddError("Parsing file " + path.string());
-    return;
+  lastRead_ = ReadWholeFile(path, bytes, kind_.largest, DocumentStartAccepted);
+  switch (lastRead_.fault) {
+    case FileReadFault::None:
+      if (!bytes.empty()) ParseDocument(bytes);
+      return;
+    case FileReadFault::StartRefused:
+      // The start alone shows where the document fails to begin.
+      ParseDocument(bytes);
+      return;
+    case FileReadFault::NotAFile:
+      return;
+    case FileReadFault::CannotOpen: {
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(path, ec)) AddError("Parsing file " + path.string());
+      return;
+    }
+    case FileReadFault::TooLarge:
+      AddError(FileTooLargeText(lastRead_.size, kind_.name, kind_.largest));
+      return;
+    case FileReadFault::CannotRead:
+      AddError("Parsing file " + path.string());
+      return;
   }
-  if (!bytes.empty()) ParseDocument(bytes);
 }
 
 bool clsMVFileJSON::WriteFile(const std::filesystem::path& path) {

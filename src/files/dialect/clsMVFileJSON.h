@@ -3,8 +3,10 @@
 // layout on writing, one list of reading errors, and typed access to the
 // tags of a block.
 //
-// Files are 8-bit Windows-1252 text, one byte per character; texts in memory
-// are UTF-8. Positions in the reader's messages count bytes of the file from 1.
+// Files are written as 8-bit Windows-1252 text, one byte per character, and
+// read as FileText.h decides (UTF-8 when they are); texts in memory are
+// UTF-8. Positions in the reader's messages count bytes of the text from 1
+// (after a UTF-8 byte-order mark).
 //
 // Use: make one engine per file operation; ReadFile (or start from the empty
 // document); each data class reads or writes its block through the accessors;
@@ -23,7 +25,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FileRead.h"
 #include "core/clsMVHashTable.h"
+#include "files/dialect/FileKinds.h"
 
 namespace varnel {
 
@@ -67,9 +71,18 @@ class clsMVFileJSON {
   // --- The document -------------------------------------------------------
   // The root becomes a new empty table with exact key comparison.
   void ResetParsed();
-  // Reads the file into the document. A missing file or an empty one changes
-  // nothing; a file that cannot be read adds "Parsing file " and the path.
+  // The kind of file ReadFile reads (a project file unless set): a larger
+  // file is refused unread.
+  void SetFileKind(const FileKind& kind) { kind_ = kind; }
+  // Reads the file into the document. A missing file, one that is not a
+  // regular file, or an empty one changes nothing; a file larger than its
+  // kind can be adds FileTooLargeText; a file that cannot be read adds
+  // "Parsing file " and the path. Only the start of a file whose first
+  // character (after blanks, comments and parentheses) is neither "{" nor
+  // "[" is read: it gives "Invalid JSON" at once.
   void ReadFile(const std::filesystem::path& path);
+  // What the last ReadFile met: the file's fault and size.
+  const FileReadResult& LastRead() const { return lastRead_; }
   // Writes the document (atomically: a failed write keeps the old file).
   // False, with "Writing file to " and the path added, on failure.
   bool WriteFile(const std::filesystem::path& path);
@@ -84,6 +97,10 @@ class clsMVFileJSON {
   // text was whole (and before any text was read). A document with a break
   // holds only what was read before it.
   const std::optional<TextBreak>& DocumentBreak() const { return break_; }
+  // False when the start of a file already shows it is no document: its
+  // first character after a UTF-8 byte-order mark, blanks, line ends,
+  // parentheses and comments is there and is neither "{" nor "[".
+  static bool DocumentStartAccepted(std::string_view start);
   // The text of a value as the file holds it (Windows-1252 bytes). `escape`
   // sends texts through ConvertUnicodeEscapes.
   std::string SerializeValue(const JsonValue& value, bool escape = true) const;
@@ -191,6 +208,8 @@ class clsMVFileJSON {
 
   std::string errors_;
   std::optional<TextBreak> break_;
+  FileKind kind_ = kProjectFileKind;
+  FileReadResult lastRead_;
   std::string group_;
   bool hideError_ = false;
 };

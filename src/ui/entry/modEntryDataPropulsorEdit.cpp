@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "core/ErrorTrap.h"
+#include "core/FileRead.h"
 #include "core/UserMessages.h"
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "files/dialect/FileKinds.h"
+#include "files/dialect/FileKinds.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/ProjectUnitsConversion.h"
 #include "platform/modMVControlsPopupList.h"
@@ -348,6 +351,14 @@ void PropulsorEntryTable::ImportWaterjetFile(DataGrid& table) {
   imported.SetLinkedClasses(o.units);
   // The chosen impeller stays chosen when the file names it too.
   imported.LetImpellerIndex(o.waterjet->ImpellerIndex());
+  const FileReadResult look = LookAtFileToRead(path, kLegacyDataFileKind.largest);
+  if (look.fault == FileReadFault::TooLarge) {
+    ShowMessage("Waterjet Data",
+                "The waterjet file was not read and not used. " +
+                    FileTooLargeText(look.size, "waterjet file", kLegacyDataFileKind.largest) + "\r\n" + path,
+                MessageButtons::Ok, MessageIcon::Exclamation);
+    return;
+  }
   if (imported.ImportLegacyWaterjetFile(path) != 1) {
     ShowMessage("Waterjet Data",
                 "The waterjet file could not be read completely and was not used:\r\n" + path,

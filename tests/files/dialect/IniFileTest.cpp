@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/VbError.h"
 #include "files/dialect/clsMVFileINI.h"
+#include "support/HostileFiles.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -17,7 +19,7 @@ using Texts = std::vector<std::string>;
 
 std::string Bytes(const fs::path& path) {
   std::string bytes;
-  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+  EXPECT_TRUE(ReadWholeFile(path, bytes, SIZE_MAX)) << path;
   return bytes;
 }
 
@@ -175,6 +177,40 @@ TEST_F(BlockTagFile, AFailedWriteSaysSoAndResets) {
   EXPECT_EQ(ini.WriteBlock("B", dir.path() / "no folder" / "x.vl5"), 0);
   EXPECT_EQ(ini.LineCount(), 0);
   EXPECT_TRUE(ini.BlockLines().empty());
+}
+
+// Writing a block over what is no regular file (a FIFO, a link to
+// /dev/zero), or over a file larger than any legacy file, writes nothing
+// and leaves it there: its other blocks could not be read.
+TEST_F(BlockTagFile, ABlockIsNeverWrittenOverWhatCannotBeRead) {
+  const fs::path fifo = dir.path() / "fifo.vl5";
+  ASSERT_TRUE(test::MakeFifo(fifo));
+  const fs::path zero = dir.path() / "zero.vl5";
+  test::LinkToDevZero(zero);
+  const fs::path huge = dir.path() / "huge.vl5";
+  ASSERT_TRUE(test::MakeSparseFile(huge, std::uintmax_t{3} << 30));
+  const test::AddressSpaceHeadroom limit(std::uintmax_t{256} << 20);
+  for (const fs::path& target : {fifo, zero, huge}) {
+    SCOPED_TRACE(target.string());
+    const test::FifoWatchdog watchdog(fifo);
+    ini.SetStringToBlockTag("A", "1", error, errorText);
+    EXPECT_EQ(ini.WriteBlock("B", target), 0);
+    EXPECT_FALSE(watchdog.Released()) << "the write waited for the FIFO";
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+  EXPECT_EQ(fs::read_symlink(zero), "/dev/zero");
+  EXPECT_EQ(fs::file_size(huge), std::uintmax_t{3} << 30);
+}
+
+// A legacy file in UTF-8 reads as its text; one in the code page as ever.
+TEST_F(BlockTagFile, Utf8AndCodePageFilesReadAsTheirText) {
+  for (const std::string& bytes : {std::string("[B]\r\nName=\u00DCberpr\u00FCfung \u20AC\r\n"),
+                                   std::string("\xEF\xBB\xBF[B]\r\nName=\u00DCberpr\u00FCfung \u20AC\r\n"),
+                                   std::string("[B]\r\nName=\xDC" "berpr\xFC" "fung \x80\r\n")}) {
+    SCOPED_TRACE(bytes);
+    ReadFrom(bytes);
+    EXPECT_EQ(ini.GetStringFromBlockTag("Name", error, errorText), "\u00DCberpr\u00FCfung \u20AC");
+  }
 }
 
 }  // namespace

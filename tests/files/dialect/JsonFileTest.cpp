@@ -7,8 +7,10 @@
 #include <string>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/Cp1252.h"
 #include "files/dialect/clsMVFileJSON.h"
+#include "support/HostileFiles.h"
 #include "support/SameText.h"
 #include "support/TestServices.h"
 
@@ -21,7 +23,7 @@ const fs::path kData = fs::path(VARNEL_TEST_DATA_DIR);
 
 std::string Bytes(const fs::path& path) {
   std::string bytes;
-  EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+  EXPECT_TRUE(ReadWholeFile(path, bytes, SIZE_MAX)) << path;
   return bytes;
 }
 
@@ -140,6 +142,51 @@ TEST(JsonFile, EveryTextOfThePublicTestSuiteIsReadSafely) {
     EXPECT_EQ(again.SerializeValue(again.Parsed), written) << name;
   }
   EXPECT_GT(files, 300) << "the corpus is in place";
+}
+
+// The start of a file decides at once whether it can be a document: its
+// first character after a UTF-8 byte-order mark, blanks, line ends,
+// parentheses and comments must open a table or a list. A start that ends
+// before any such character leaves it to the whole file.
+TEST(JsonDocumentStart, OnlyATableOrAListMayBegin) {
+  const struct {
+    std::string start;
+    bool accepted;
+  } cases[] = {
+      {"{", true},
+      {"[1]", true},
+      {"\xEF\xBB\xBF{", true},
+      {" \t\r\n( /* note */ // line\n {", true},
+      {"", true},
+      {"   /* a comment not yet closed", true},
+      {std::string(4, '\0'), false},
+      {"x{", false},
+      {"/x", false},
+      {"\xFF\xFE{\0", false},
+      {"1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    EXPECT_EQ(clsMVFileJSON::DocumentStartAccepted(c.start), c.accepted);
+  }
+}
+
+// A file of a hundred megabytes of NUL bytes is refused from its start:
+// "Invalid JSON" where it fails to begin, the earlier document kept.
+TEST(JsonDocumentStart, AFileThatCannotBeginIsNotReadOn) {
+  test::TempDir dir;
+  const fs::path path = dir.path() / "nul.mvvl";
+  { std::ofstream(path, std::ios::binary); }
+  fs::resize_file(path, std::uintmax_t{100} << 20);
+  clsMVFileJSON file;
+  file.ParseDocument("{\"Kept\": 1}");
+  const test::AddressSpaceHeadroom limit(std::uintmax_t{48} << 20);
+  file.ReadFile(path);
+  EXPECT_EQ(file.GetParserErrors(), "Invalid JSON");
+  ASSERT_TRUE(file.DocumentBreak());
+  EXPECT_EQ(file.DocumentBreak()->byte, 1u);
+  EXPECT_EQ(file.LastRead().fault, FileReadFault::StartRefused);
+  EXPECT_TRUE(file.ParsedTable()->Exists("Kept"));
 }
 
 }  // namespace

@@ -26,12 +26,33 @@ TEST(JsonReader, RootsAndInvalidTexts) {
   EXPECT_TRUE(file.Parsed.AsList()->empty());
 
   Read(file, R"({"Keep": 1})");
-  for (const std::string_view text : {std::string_view("12"), std::string_view("\xEF\xBB\xBF{}"),
+  for (const std::string_view text : {std::string_view("12"), std::string_view("\xFF\xFE{\0}\0"),
                                       std::string_view("   "), std::string_view("\"x\"")}) {
     file.ParseDocument(text);
     EXPECT_EQ(file.GetParserErrors(), "Invalid JSON") << text;
     ASSERT_TRUE(file.Parsed.IsTable());
     EXPECT_TRUE(file.Parsed.AsTable()->Exists("Keep")) << "the earlier document stays";
+  }
+  // The UTF-8 byte-order mark opens a UTF-8 document; its texts and keys
+  // come in as written, as do those of one without the mark, while bytes
+  // that form no UTF-8 are the code page's.
+  const struct {
+    std::string_view text;
+    const char* key;
+    const char* value;
+  } texts[] = {
+      {"\xEF\xBB\xBF{\"\u00C4\": \"\u00DF \u20AC\"}", "\u00C4", "\u00DF \u20AC"},
+      {"{\"\u00C4\": \"\u00DF \u20AC\"}", "\u00C4", "\u00DF \u20AC"},
+      {"{\"\xC4\": \"\xDF \x80\"}", "\u00C4", "\u00DF \u20AC"},
+  };
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.text);
+    file.ParseDocument(t.text);
+    EXPECT_EQ(file.GetParserErrors(), "");
+    ASSERT_TRUE(file.Parsed.IsTable());
+    const JsonValue* value = file.Parsed.AsTable()->Find(t.key);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->AsText(), t.value);
   }
 }
 

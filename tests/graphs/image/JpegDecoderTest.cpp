@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "graphs/image/ImageFixtures.h"
 #include "platform/ProcessLauncher.h"
 #include "support/TestServices.h"
@@ -46,7 +47,7 @@ struct Pnm {
 Pnm ReadPnm(const std::filesystem::path& path) {
   std::string bytes;
   Pnm pnm;
-  if (!ReadWholeFile(path, bytes)) return pnm;
+  if (!ReadWholeFile(path, bytes, SIZE_MAX)) return pnm;
   std::istringstream in(bytes);
   std::string magic;
   int maxValue = 0;

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "graphs/image/ImageFixtures.h"
 #include "graphs/image/clsMVImageJPEG.h"
 #include "support/ErrorNumber.h"
@@ -337,7 +338,7 @@ TEST(JpegSave, FileOutcomes) {
   std::vector<uint8_t> expected;
   e.SaveJPEGImageToByteArray(expected);
   std::string written;
-  ASSERT_TRUE(ReadWholeFile(path, written));
+  ASSERT_TRUE(ReadWholeFile(path, written, SIZE_MAX));
   EXPECT_EQ(written, std::string(expected.begin(), expected.end()));
 
   // Too wide for the frame header: overflow, the file stays as it was.
@@ -346,7 +347,7 @@ TEST(JpegSave, FileOutcomes) {
   EXPECT_EQ(ErrorNumberOf([&] { wide.SaveImageToJPEGFile(path.string(), 75, 2, 2, 1, 1, 1, 1); }),
             kErrOverflow);
   std::string after;
-  ReadWholeFile(path, after);
+  ReadWholeFile(path, after, SIZE_MAX);
   EXPECT_EQ(after, written);
 
   // A folder that does not exist: the write fails with a run-time error.

@@ -16,6 +16,7 @@
 #include "ReportViewerFixture.h"
 #include "graphs/results/ResultsGraphFixtures.h"
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/VbFormat.h"
 #include "platform/ReportSettings.h"
 #include "platform/modMVSystemUtilities.h"
@@ -77,7 +78,7 @@ TEST_F(ReportAssemblyEndToEndTest, SavedReportsKeepGroupedNumbersAndAccentedLett
   const auto readBack = [&](int32_t format, const std::string& path) {
     widget.PL_SaveAs(format, path);
     std::string bytes;
-    EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+    EXPECT_TRUE(ReadWholeFile(path, bytes, SIZE_MAX)) << path;
     if (format != idPLExportMenuPDF) return bytes;
     const auto [text, status] = RunTool("pdftotext -enc Latin1 '" + path + "' -");
     EXPECT_EQ(status, 0) << text;

@@ -1,0 +1,38 @@
+// The kinds of file a user points the program at, each with the largest
+// size a file of the kind can have: a larger one is refused unread, with
+// its size named (FileTooLargeText). Each bound is the largest file the
+// program writes of the kind, or a hand-edited one could reasonably reach,
+// with room to spare; a file beyond it can only be something else.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace varnel {
+
+struct FileKind {
+  std::string_view name;  // as a message names it: "project file"
+  std::uintmax_t largest = 0;
+};
+
+inline constexpr std::uintmax_t kMebibyte = std::uintmax_t{1} << 20;
+
+// 32,767 speeds with all 92 result lists stored, each value at most 13
+// characters and a comma: 42 MB; a task list of the longest texts (see
+// below) 23 MB more; the other blocks take less than 1 MB.
+inline constexpr FileKind kProjectFileKind{"project file", 128 * kMebibyte};
+// The reduced results (16 lists of 32,767 speeds): 7.4 MB.
+inline constexpr FileKind kShipObjectFileKind{"ship object file", 32 * kMebibyte};
+// 29 tasks of four texts, each at most 32,767 characters written as
+// six-character escapes: 23 MB.
+inline constexpr FileKind kTaskListFileKind{"task list file", 64 * kMebibyte};
+// An engine of at most 10 points a curve and a few texts: under 1 MB even
+// with the longest texts.
+inline constexpr FileKind kEngineFileKind{"engine file", 16 * kMebibyte};
+// The legacy project and model files and the sister program's file: the
+// results of 32,767 speeds with 15 significant digits a value: 70 MB.
+inline constexpr FileKind kLegacyProjectFileKind{"legacy project file", 256 * kMebibyte};
+// A legacy engine or waterjet file: a few blocks of at most 10 points.
+inline constexpr FileKind kLegacyDataFileKind{"legacy data file", 16 * kMebibyte};
+
+}  // namespace varnel

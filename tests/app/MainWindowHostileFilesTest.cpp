@@ -1,0 +1,226 @@
+// The program's start and File > Open against files that are no plain
+// files of their kind: a FIFO or a link to /dev/zero in the place of the
+// settings file or of the project tracker log, and a FIFO, a link to
+// /dev/zero, a sparse file of gigabytes and a large file of NUL bytes
+// opened as a project, on the command line or imported. The program starts
+// and goes on every time, each file refused with what it is, none read
+// whole. A reader that read any of them whole would block for ever on the
+// FIFO (the watchdog lets it go and the test says so) or run out of the
+// address space the test leaves it (an error window "Out of memory").
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/ProgramAssembly.h"
+#include "app/ProjectCommands.h"
+#include "app/frmVarnel.h"
+#include "graphs/GraphState.h"
+#include "model/ProjectLifeCycle.h"
+#include "platform/ScopedPlatformEnvironment.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserFolders.h"
+#include "support/HostileFiles.h"
+#include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
+#include "ui/UiTestSupport.h"
+
+namespace varnel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixture = fs::path(VARNEL_TEST_DATA_DIR) / "app" / "CoastalShipPropulsion.mvvl";
+constexpr std::uintmax_t kGigabyte = std::uintmax_t{1} << 30;
+// What a reader may map beyond what the program maps already: far more
+// than it needs to start and refuse a file, far less than the files hold.
+constexpr std::uintmax_t kHeadroom = std::uintmax_t{96} << 20;
+
+class MainWindowHostileFiles : public testing::Test {
+ protected:
+  void TearDown() override {
+    if (started_) window.TakeApart();
+  }
+  // The program started as `VarnelDesk [path]`.
+  void Start(const std::string& path = {}) {
+    ProgramWiring wiring;
+    std::vector<const char*> argv{"VarnelDesk"};
+    if (!path.empty()) argv.push_back(path.c_str());
+    wiring.commandLine = CommandLineText(static_cast<int>(argv.size()), argv.data());
+    window.Assemble(life, graphState, std::move(wiring));
+    window->show();
+    QApplication::processEvents();
+    started_ = true;
+  }
+  std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
+  static fs::path TrackerLog() {
+    return fs::path(UserDataFolder()) / "Marivolta Shared" / "ProjectTracker" / "ProjectTracker.log";
+  }
+  // The warnings given so far whose text begins with `start`.
+  int WarningsBeginning(const std::string& start) const {
+    int count = 0;
+    for (const auto& w : services.messages.warnings) count += w.message.starts_with(start) ? 1 : 0;
+    return count;
+  }
+  std::string ErrorList() const {
+    std::string list;
+    for (const auto& e : services.errors.errors) list += e.location + ": " + e.description + "\n";
+    return list;
+  }
+
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  test::ScriptedFileDialogs dialogs;
+  GraphState graphState;
+  ProjectLifeCycle life;
+  test::AssembledMainWindow window;
+  bool started_ = false;
+};
+
+// The settings file a FIFO or a link to /dev/zero: the program starts with
+// the default settings and the damaged-settings warning, and a change of a
+// setting (the recent-file list of an open) leaves the thing in the file's
+// place as it is.
+TEST_F(MainWindowHostileFiles, SettingsThatAreNoFileGiveTheDefaultsAndAreLeftAlone) {
+  const fs::path settings = ProgramSettingsFilePath();
+  fs::create_directories(settings.parent_path());
+  const std::string project = Path("Coastal.mvvl");
+  fs::copy_file(kFixture, project);
+  const struct {
+    const char* name;
+    void (*make)(const fs::path&);
+    bool (*still)(const fs::path&);
+  } cases[] = {
+      {"a FIFO", [](const fs::path& p) { ASSERT_TRUE(test::MakeFifo(p)); },
+       [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }},
+      {"a link to /dev/zero", [](const fs::path& p) { test::LinkToDevZero(p); },
+       [](const fs::path& p) { return fs::is_symlink(p) && fs::read_symlink(p) == "/dev/zero"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(settings);
+    c.make(settings);
+    services.messages.warnings.clear();
+    {
+      test::FifoWatchdog watchdog(settings);
+      const test::AddressSpaceHeadroom limit(kHeadroom);
+      Start();
+      EXPECT_FALSE(watchdog.Released()) << "the start waited for the FIFO";
+    }
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_GE(WarningsBeginning("The settings file is damaged and was not read."), 1);
+    EXPECT_EQ(services.messages.warnings[0].location, settings.string());
+    {
+      test::FifoWatchdog watchdog(settings);
+      dialogs.Choose(project, 0);
+      window->mnuFileOpen->trigger();
+      EXPECT_FALSE(watchdog.Released());
+    }
+    EXPECT_EQ(life.Objects().project->FilePath(), project);
+    EXPECT_TRUE(c.still(settings));
+    window.TakeApart();
+    started_ = false;
+  }
+}
+
+// The project tracker log a FIFO: every start appends to it. The start
+// goes on, says once that the log cannot be written, and the FIFO stays.
+TEST_F(MainWindowHostileFiles, ATrackerLogThatIsAFifoIsLeftAlone) {
+  const fs::path log = TrackerLog();
+  fs::create_directories(log.parent_path());
+  ASSERT_TRUE(test::MakeFifo(log));
+  {
+    test::FifoWatchdog watchdog(log);
+    Start();
+    EXPECT_FALSE(watchdog.Released()) << "the start waited for the FIFO";
+  }
+  EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(WarningsBeginning("The project tracker log cannot be written"), 1);
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(log)));
+}
+
+// File > Open and File > Import of files no project can be: each refused
+// with what it is, none read whole, the open project kept.
+TEST_F(MainWindowHostileFiles, FilesNoProjectCanBeAreRefusedUnread) {
+  Start();
+  const std::string fifo = Path("fifo.mvvl");
+  ASSERT_TRUE(test::MakeFifo(fifo));
+  const std::string zero = Path("zero.mvvl");
+  test::LinkToDevZero(zero);
+  const std::string huge = Path("huge.mvvl");
+  ASSERT_TRUE(test::MakeSparseFile(huge, 3 * kGigabyte));
+  const std::string nul = Path("nul.mvvl");
+  ASSERT_TRUE(test::MakeSparseFile(nul, 120 << 20));
+  const std::string hugeLegacy = Path("huge.vl5");
+  ASSERT_TRUE(test::MakeSparseFile(hugeLegacy, 3 * kGigabyte));
+  const std::string notAFile = "The file does not exist or is not a file.";
+  const struct {
+    std::string path;
+    bool import;
+    std::string title, said;
+  } cases[] = {
+      {fifo, false, "File Open Error", notAFile},
+      {zero, false, "File Open Error", notAFile},
+      {huge, false, "File Open Error",
+       "The file is 3,221,225,472 bytes long; a project file is never longer than 134,217,728 bytes."},
+      {nul, false, "File Open Error",
+       "The file is not a whole project document: it does not begin with a table or a list at line 1, "
+       "column 1 (byte 1)."},
+      {hugeLegacy, true, "File Import Error",
+       "The file is 3,221,225,472 bytes long; a legacy project file is never longer than 268,435,456 bytes."},
+  };
+  const std::string before = life.Objects().project->FilePath();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    services.messages.messages.clear();
+    {
+      test::FifoWatchdog watchdog(fifo);
+      const test::AddressSpaceHeadroom limit(kHeadroom);
+      dialogs.Choose(c.path, c.import ? kImportLegacyProject : 0);
+      (c.import ? window->mnuFileImport : window->mnuFileOpen)->trigger();
+      QApplication::processEvents();
+      EXPECT_FALSE(watchdog.Released()) << "the open waited for the FIFO";
+    }
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, c.title);
+    EXPECT_NE(services.messages.messages[0].text.find(c.said), std::string::npos)
+        << services.messages.messages[0].text;
+    EXPECT_EQ(life.Objects().project->FilePath(), before);
+  }
+}
+
+// The program started with a file of gigabytes on its command line: it
+// says so and goes on with a new project.
+TEST_F(MainWindowHostileFiles, AFileOfGigabytesOnTheCommandLineIsRefusedUnread) {
+  const std::string huge = Path("huge.mvvl");
+  ASSERT_TRUE(test::MakeSparseFile(huge, 4 * kGigabyte));
+  {
+    const test::AddressSpaceHeadroom limit(kHeadroom);
+    Start(huge);
+  }
+  EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+  // The start's own notes (no help file) come with it.
+  const auto& messages = services.messages.messages;
+  const auto refusal = std::find_if(messages.begin(), messages.end(),
+                                    [](const auto& m) { return m.title == "File Open Error"; });
+  ASSERT_NE(refusal, messages.end());
+  EXPECT_NE(refusal->text.find(
+                "The file is 4,294,967,296 bytes long; a project file is never longer than 134,217,728 bytes."),
+            std::string::npos)
+      << refusal->text;
+  EXPECT_EQ(life.Objects().project->FileName(), "untitled.mvvl");
+  EXPECT_TRUE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace varnel
