@@ -41,7 +41,7 @@ struct ImportReport {
   // answer in the error window), not because the file is unreadable.
   bool stopped = false;
   // Failed unread, and why ("The file is ... bytes long; ..."); "" otherwise.
-  std::string refusal;
+  std::string refusal{};
 };
 
 // The kinds of file File > Import reads into a new project.

@@ -165,7 +165,9 @@ TEST_F(ReportAnalysisGroupsTest, PropulsionCellsFollowTheirConditions) {
     EXPECT_EQ(has(16, 3), c.tunnelValues);
     EXPECT_EQ(has(4, 8), c.cpp);
     EXPECT_EQ(has(5, 8), c.fixedRpm);
-    if (c.fixedRpm) EXPECT_EQ(Value(p, 5, 8), "540.0");
+    if (c.fixedRpm) {
+      EXPECT_EQ(Value(p, 5, 8), "540.0");
+    }
     for (int32_t row : {6, 7, 8}) EXPECT_EQ(has(row, 8), c.acceleration) << row;
   }
 }
