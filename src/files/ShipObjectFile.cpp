@@ -9,6 +9,7 @@
 #include "files/modFileExport.h"
 #include "files/modFileImport.h"
 #include "model/ClearAllErrorStacksHook.h"
+#include "model/ProjectFile.h"
 #include "model/ProjectSet.h"
 #include "platform/modMVSystemUtilities.h"
 
@@ -119,19 +120,7 @@ int32_t ImportShipObjectFile(const std::filesystem::path& path, clsMVProject& pr
       read([&] { return propeller.ReadFileBlock(file, nullptr, kReducedPropeller); }) &&
       read([&] { return speeds.ReadFileBlock(file, nullptr, kReducedSpeeds); }) &&
       steps.Run([&] {
-        if (complete) return;
-        const MessageAnswer answer = ShowMessage(
-            "File specification warning",
-            "The file is not in the current format. Data in the old format will be read, but "
-            "please re-save the file to update it to the current specification. \r\n\r\n"
-            "Do you wish to view the new or updated items in the file?",
-            MessageButtons::YesNo, MessageIcon::None);
-        if (answer != MessageAnswer::Yes) return;
-        ShowWarningMessage(WarningKind::Warning,
-                           "Project file specification warning\r\n    File Source: " +
-                               project.Source() + "\r\n    Application: " + ProgramSourceStamp(),
-                           file.GetParserErrors());
-        file.ClearParserErrors();
+        if (!complete) AskFileSpecificationWarning(file, project.Source(), MessageIcon::None);
       });
   if (!done) return 0;
   for (DataObject* filled : std::initializer_list<DataObject*>{&water, &hull, &appendage, &ittc78,

@@ -236,13 +236,14 @@ OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set) {
   return result;
 }
 
-void AskFileSpecificationWarning(clsMVFileJSON& file, const std::string& fileSource) {
+void AskFileSpecificationWarning(clsMVFileJSON& file, const std::string& fileSource,
+                                 MessageIcon icon) {
   const MessageAnswer answer = ShowMessage(
       "File specification warning",
       "The file is not in the current format. Data in the old format will be read, but please "
       "re-save the file to update it to the current specification. \r\n\r\n"
       "Do you wish to view the new or updated items in the file?",
-      MessageButtons::YesNo, MessageIcon::Question);
+      MessageButtons::YesNo, icon);
   if (answer != MessageAnswer::Yes) return;
   ShowWarningMessage(WarningKind::Warning,
                      "Project file specification warning\r\n    File Source: " + fileSource +

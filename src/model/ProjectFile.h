@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/UserMessages.h"
 #include "model/ProjectSet.h"
 
 namespace varnel {
@@ -46,8 +47,9 @@ OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set);
 // The question a read file asks when it is not in the current format, or
 // held values its readers could not take: "File specification warning";
 // Yes shows the file's reading errors (under the file's Source) and clears
-// them.
-void AskFileSpecificationWarning(clsMVFileJSON& file, const std::string& fileSource);
+// them. The ship object import asks it without an icon.
+void AskFileSpecificationWarning(clsMVFileJSON& file, const std::string& fileSource,
+                                 MessageIcon icon = MessageIcon::Question);
 
 // Fills a new set from the template file, silently: no project, engine or
 // speed block (Source, FileName and the speed table stay as they were); the
