@@ -5,7 +5,9 @@
 # its largest seed, or as the length below for its kind of reader when that
 # is longer. A crash, a sanitizer report, a hang or a broken read-back fails
 # the script. FUZZ_RUNS sets the inputs per target, VARNEL_JOBS the
-# build's parallel jobs.
+# build's parallel jobs. The bounded run explores from a fixed seed
+# (FUZZ_SEED, 1 unless set), so that a commit gives the same answer on every
+# run; the nightly run explores from a new seed each time.
 #
 # --nightly: the long run. Inputs up to 4 MB (large enough for floods of
 # commas or empty keys and for long names), each target fuzzed for
@@ -16,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs="${FUZZ_RUNS:-20000}"
-limits=(-timeout=10)
+limits=(-timeout=10 -seed="${FUZZ_SEED:-1}")
 document_len=4096
 import_len=16384
 if [ "${1:-}" = "--nightly" ]; then

@@ -12,6 +12,7 @@
 #include "core/FileText.h"
 #include "core/VbError.h"
 #include "files/LegacyTagTable.h"
+#include "files/dialect/DialectText.h"
 #include "files/dialect/FileKinds.h"
 #include "files/dialect/clsMVFileINI.h"
 
@@ -176,7 +177,7 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
     }
     ini.WriteBlockToText(block.name, text);
   }
-  if (!report.unwritable.empty() || !WriteFileAtomically(path, Utf8ToCp1252ForReading(text))) {
+  if (!report.unwritable.empty() || !WriteFileAtomically(path, CodePageBlockTagBytes(Utf8ToCp1252ForReading(text)))) {
     complete = false;
   }
   set.ClearErrorStacks();

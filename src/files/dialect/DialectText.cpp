@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/FileText.h"
 #include "core/VbFormat.h"
 
 namespace varnel {
@@ -79,6 +80,13 @@ std::string_view WideTextEncoding(std::string_view start) {
   if (!zero[0] && zero[1]) return "UTF-16 (little-endian)";
   if (zero[0] && !zero[1]) return "UTF-16 (big-endian)";
   return {};
+}
+
+std::string CodePageBlockTagBytes(std::string codePageBytes) {
+  // A first "ï»¿" would be taken for the UTF-8 mark and left out as well.
+  const FileTextBytes read = DecideFileText(codePageBytes);
+  if (!read.utf8 && read.text.size() == codePageBytes.size()) return codePageBytes;
+  return "; 8-bit text of code page 1252 (\xB0)\r\n" + codePageBytes;
 }
 
 }  // namespace varnel

@@ -38,4 +38,12 @@ std::string LineBreaksToBlanks(std::string_view text);
 // any other start.
 std::string_view WideTextEncoding(std::string_view start);
 
+// The bytes of a block/tag file as written: its text in the code page, and
+// when those bytes would read as UTF-8 (every letter above 127 happens to
+// form a UTF-8 sequence, as "ï»¿" or "Ã©" do, or they begin with the
+// bytes of the UTF-8 mark), a first line before every
+// block that no reader of a block sees and whose degree sign is no UTF-8,
+// so that the file reads back as written.
+std::string CodePageBlockTagBytes(std::string codePageBytes);
+
 }  // namespace varnel

@@ -213,5 +213,43 @@ TEST_F(BlockTagFile, Utf8AndCodePageFilesReadAsTheirText) {
   }
 }
 
+// A code-page file whose letters above 127 happen to form UTF-8 sequences
+// once its one byte that is no UTF-8 is gone (here the rest of a header
+// line): the blocks read back as they were written.
+TEST_F(BlockTagFile, CodePageTextReadsBackAsWritten) {
+  struct Case {
+    std::string file;  // the file before the block is written
+    Texts blockB;      // the lines read of block B
+    Texts blockA;      // and of block A, before and after
+  };
+  const Case cases[] = {
+      // A NUL and bytes that are no UTF-8 in the header line, a lone CR, a
+      // byte-order mark inside the file.
+      {std::string("[B]\0\xBF\xBF=40000\nS\r\xEF\xBB\xBF" "A=0\r", 22), {"S", "\u00EF\u00BB\u00BFA=0"}, {}},
+      {"[B]\xFF\r\nName=\xC3\xA9\r\n[A]\r\nX=1\r\n", {"Name=\u00C3\u00A9"}, {"X=1"}},
+      // A UTF-8 file whose first line begins with "ï»¿": in the code page
+      // those are the bytes of the mark, which no reader may take for one.
+      {"\xC3\xAF\xC2\xBB\xC2\xBF[A]\r\nX=1\r\n[B]\r\nN=\xC3\xBF\r\n", {"N=\u00FF"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ReadFrom(c.file);
+    ASSERT_EQ(ini.BlockLines(), c.blockB);
+    ini.ResetArrayIndex();
+    for (const std::string& line : c.blockB) ini.SetStringToBlockTag("T", line, error, errorText);
+    ASSERT_EQ(ini.WriteBlock("B", path), 1);
+    Texts written;
+    for (const std::string& line : c.blockB) written.push_back("T=" + line);
+    ASSERT_EQ(ini.ReadBlock("B", path), 1);
+    EXPECT_EQ(ini.BlockLines(), written);
+    EXPECT_EQ(ini.ReadBlock("A", path), c.blockA.empty() ? 0 : 1);
+    EXPECT_EQ(ini.BlockLines(), c.blockA);
+  }
+  // A file whose code-page bytes read alike either way is written as ever.
+  ini.SetStringToBlockTag("Name", "caf\u00E9", error, errorText);
+  ASSERT_EQ(ini.WriteBlock("B", dir.path() / "plain.vl5"), 1);
+  EXPECT_EQ(Bytes(dir.path() / "plain.vl5"), "[B]\r\nName=caf\xE9\r\n");
+}
+
 }  // namespace
 }  // namespace varnel
