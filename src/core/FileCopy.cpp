@@ -95,9 +95,14 @@ bool CopyWholeFile(const std::filesystem::path& from, const std::filesystem::pat
   bool copied = CopyData(in.Get(), out.Get(), info.st_size) && ::ftruncate(out.Get(), info.st_size) == 0 &&
                 ::fsync(out.Get()) == 0;
   copied = out.Close() && copied;
-  if (copied && ::rename(temporary.c_str(), to.c_str()) == 0) return true;
-  ::unlink(temporary.c_str());
-  return false;
+  if (!copied || ::rename(temporary.c_str(), to.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // The rename flushed too, so that after a power cut the folder names the copy.
+  Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folderFd.Get() >= 0) ::fsync(folderFd.Get());
+  return true;
 }
 
 }  // namespace varnel
