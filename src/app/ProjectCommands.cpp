@@ -354,6 +354,7 @@ bool ExportProjectFile(ProjectLifeCycle& lifeCycle, const std::string& path, int
   std::vector<LegacyBlockKey> questionMarked;
   std::vector<LegacyBlockKey> replaced;
   std::vector<LegacyBlockKey> leftOut;
+  std::vector<LegacyKeptCharacter> keptCharacters;
   if (exportType == 1) {
     result = ExportShipObjectFile(path, lifeCycle.Objects());
   } else {
@@ -362,18 +363,24 @@ bool ExportProjectFile(ProjectLifeCycle& lifeCycle, const std::string& path, int
       ShowMessage("File Export Error", LegacyUnwritableValuesText(path, report.unwritable));
       return false;
     }
+    if (!report.existingFileRefusal.empty()) {
+      ShowMessage("File Export Error", LegacyExistingFileText(path, report.existingFileRefusal));
+      return false;
+    }
     result = report.result;
     questionMarked = std::move(report.questionMarked);
     replaced = std::move(report.replaced);
     leftOut = std::move(report.leftOut);
+    keptCharacters = std::move(report.keptCharacters);
   }
   if (watch.Failed()) {
     ShowFileNotWritten("exported file", path, watch.Problem());
     return false;
   }
   if (!leftOut.empty()) ShowMessage("File Export Warning", LegacyLeftOutKeysText(path, leftOut));
-  if (!questionMarked.empty() || !replaced.empty()) {
-    ShowMessage("File Export Warning", LegacyCharactersText(path, questionMarked, replaced));
+  if (!questionMarked.empty() || !replaced.empty() || !keptCharacters.empty()) {
+    ShowMessage("File Export Warning",
+                LegacyCharactersText(path, questionMarked, replaced, keptCharacters));
   }
   if (result == 0) {
     ShowMessage("File Export Error",

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_set>
+#include <vector>
 
 #include "core/LatinComposition.h"
 #include "core/Utf8.h"
@@ -30,10 +32,21 @@ int EncodeCodePoint(char32_t cp) {
 constexpr char32_t kNoBreakSpace = 0x00A0;
 constexpr char32_t kNarrowNoBreakSpace = 0x202F;
 
+// The characters without a byte, each once, in the order they first stand.
+struct MissingCharacters {
+  std::vector<char32_t> inOrder;
+  std::unordered_set<char32_t> seen;
+  void Add(char32_t cp) {
+    if (seen.insert(cp).second) inOrder.push_back(cp);
+  }
+};
+
 // The text in the code page, "?" for a character without a byte (and then
-// `questionMarked` set); `narrowSpaceAsNoBreak` writes the narrow no-break
-// space as the no-break space.
-std::string Encode(std::string_view text, bool narrowSpaceAsNoBreak, bool* questionMarked) {
+// `questionMarked` set, and the character added to `missing`);
+// `narrowSpaceAsNoBreak` writes the narrow no-break space as the no-break
+// space.
+std::string Encode(std::string_view text, bool narrowSpaceAsNoBreak, bool* questionMarked,
+                   MissingCharacters* missing = nullptr) {
   std::string out;
   out.reserve(text.size());
   size_t i = 0;
@@ -46,6 +59,7 @@ std::string Encode(std::string_view text, bool narrowSpaceAsNoBreak, bool* quest
     if (narrowSpaceAsNoBreak && cp == kNarrowNoBreakSpace) cp = kNoBreakSpace;
     const int encoded = EncodeCodePoint(cp);
     if (encoded < 0 && questionMarked != nullptr) *questionMarked = true;
+    if (encoded < 0 && missing != nullptr) missing->Add(cp);
     out += encoded < 0 ? '?' : static_cast<char>(encoded);
   }
   return out;
@@ -77,6 +91,12 @@ std::string Utf8ToCp1252(std::string_view text) { return Encode(text, false, nul
 
 std::string Utf8ToCp1252ForReading(std::string_view text, bool* questionMarked) {
   return Encode(ComposeLatinLetters(text), true, questionMarked);
+}
+
+std::vector<char32_t> Cp1252MissingCharacters(std::string_view text) {
+  MissingCharacters missing;
+  Encode(ComposeLatinLetters(text), true, nullptr, &missing);
+  return std::move(missing.inOrder);
 }
 
 }  // namespace varnel

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnel {
 
@@ -18,5 +19,9 @@ std::string Utf8ToCp1252(std::string_view text);
 // group separator) written as the code page's no-break space. `questionMarked`,
 // when given, is set to true when a character still had no byte and became "?".
 std::string Utf8ToCp1252ForReading(std::string_view text, bool* questionMarked = nullptr);
+
+// The characters that Utf8ToCp1252ForReading writes as "?", each once, in
+// the order they first stand in the text.
+std::vector<char32_t> Cp1252MissingCharacters(std::string_view text);
 
 }  // namespace varnel

@@ -50,14 +50,15 @@ double ResiCoef(const Record& r, int16_t i) {
 
 bool SizedByPower(S& s) { return s.sizing.PropellerSizingIdentity() == kSizingByPower; }
 
-// Sizing by power takes the efficiencies as they are after an efficiency of
-// 0 or less is made 1.0 in the project.
+// An efficiency of 0 or less counts as 1.0 in the design load; the project
+// keeps the value the user entered.
+double EfficiencyForLoad(double efficiency) { return efficiency > 0 ? efficiency : 1.0; }
+
 double DesignLoad(S& s) {
   if (!SizedByPower(s)) return s.sizing.ReferenceThrustPerPropeller();
-  if (!(s.propulsion.GearEfficiency() > 0)) s.propulsion.LetGearEfficiency(1.0);
-  if (!(s.propulsion.ShaftEfficiency() > 0)) s.propulsion.LetShaftEfficiency(1.0);
-  return s.sizing.ReferencePowerBrakePerPropeller() * s.propulsion.GearEfficiency() *
-         s.propulsion.ShaftEfficiency();
+  return s.sizing.ReferencePowerBrakePerPropeller() *
+         EfficiencyForLoad(s.propulsion.GearEfficiency()) *
+         EfficiencyForLoad(s.propulsion.ShaftEfficiency());
 }
 
 double LoadDesignPoint(S& s) {

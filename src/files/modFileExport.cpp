@@ -1,6 +1,7 @@
 #include "files/modFileExport.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "core/ErrorTrap.h"
 #include "core/FileRead.h"
 #include "core/FileText.h"
+#include "core/Utf8.h"
 #include "core/VbError.h"
 #include "files/LegacyTagTable.h"
 #include "files/dialect/DialectText.h"
@@ -21,14 +23,25 @@ namespace {
 
 bool HasSpeeds(const LegacyExportSource& s) { return s.results.count() > 0; }
 
-// The text of the file the export replaces ("" when there is none); false
-// when a file is there but cannot be read, so that it is never overwritten
-// without its other blocks.
-bool ReadExistingText(const std::filesystem::path& path, std::string& text) {
+// The text of the file the export replaces ("" when there is none); false,
+// with the reason in `refusal`, when a file is there but cannot be read, so
+// that it is never overwritten without its other blocks.
+bool ReadExistingText(const std::filesystem::path& path, std::string& text, std::string& refusal) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return !ec;
   std::string bytes;
-  if (!ReadWholeFile(path, bytes, kLegacyProjectFileKind.largest)) return false;
+  const FileReadResult read = ReadWholeFile(path, bytes, kLegacyProjectFileKind.largest);
+  if (read.fault == FileReadFault::TooLarge) {
+    refusal = "The existing file is too large to be read, and an export keeps its blocks of other "
+              "names. " +
+              FileTooLargeText(read.size, kLegacyProjectFileKind.name, kLegacyProjectFileKind.largest);
+    return false;
+  }
+  if (!read) {
+    refusal = "The existing file cannot be read, and an export keeps its blocks of other names (" +
+              read.reason + ").";
+    return false;
+  }
   text = FileTextToUtf8(bytes);
   return true;
 }
@@ -93,6 +106,20 @@ void AppendBlockKeys(std::string& text, const std::vector<LegacyBlockKey>& keys)
   for (const LegacyBlockKey& k : keys) text += "\r\n    [" + k.block + "] " + k.key;
 }
 
+// Each kept character on a line of its own with its block and its code:
+// [MyNotes] "Ω" (U+03A9).
+void AppendKeptCharacters(std::string& text, const std::vector<LegacyKeptCharacter>& characters) {
+  for (const LegacyKeptCharacter& c : characters) {
+    text += "\r\n    ";
+    text += c.block.empty() ? std::string("before the first block") : "[" + c.block + "]";
+    text += " \"";
+    AppendUtf8(text, c.character);
+    char code[16];
+    std::snprintf(code, sizeof code, "\" (U+%04X)", static_cast<unsigned>(c.character));
+    text += code;
+  }
+}
+
 }  // namespace
 
 std::span<const LegacyBlock> LegacyProjectBlocks() {
@@ -139,13 +166,15 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
                             *set.speedPerformance, tasks, version};
 
   std::string text;
-  if (!ReadExistingText(path, text)) return report;
+  if (!ReadExistingText(path, text, report.existingFileRefusal)) return report;
 
   bool complete = true;
   clsMVFileINI ini;
   ErrorTrap trap("");
+  std::vector<std::string_view> written;
   for (const LegacyBlock& block : LegacyProjectBlocks()) {
     if (block.present && !block.present(source)) continue;
+    written.push_back(block.name);
     trap.SetLocation("Writing [" + std::string(block.name) + "] block");
     ini.ResetArrayIndex();
     for (const LegacyTag& tag : block.tags) {
@@ -177,7 +206,9 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
     }
     ini.WriteBlockToText(block.name, text);
   }
-  if (!report.unwritable.empty() || !WriteFileAtomically(path, CodePageBlockTagBytes(Utf8ToCp1252ForReading(text)))) {
+  report.keptCharacters = LegacyKeptCharacters(text, written);
+  if (!report.unwritable.empty() ||
+      !WriteFileAtomically(path, CodePageBlockTagBytes(Utf8ToCp1252ForReading(text)))) {
     complete = false;
   }
   set.ClearErrorStacks();
@@ -213,7 +244,8 @@ std::string LegacyLeftOutKeysText(const std::string& path,
 
 std::string LegacyCharactersText(const std::string& path,
                                  const std::vector<LegacyBlockKey>& questionMarked,
-                                 const std::vector<LegacyBlockKey>& replaced) {
+                                 const std::vector<LegacyBlockKey>& replaced,
+                                 const std::vector<LegacyKeptCharacter>& keptCharacters) {
   std::string text = "The project was exported to\r\n" + path;
   if (!questionMarked.empty()) {
     text += "\r\n\r\nThe legacy file's character set has no place for some characters of "
@@ -226,7 +258,17 @@ std::string LegacyCharactersText(const std::string& path,
             "blank:";
     AppendBlockKeys(text, replaced);
   }
+  if (!keptCharacters.empty()) {
+    text += "\r\n\r\nThe legacy file's character set has no place for these characters of the "
+            "blocks kept from the existing file; each of them was written as \"?\":";
+    AppendKeptCharacters(text, keptCharacters);
+  }
   return text;
+}
+
+std::string LegacyExistingFileText(const std::string& path, const std::string& refusal) {
+  return "The project was not exported to\r\n" + path + "\r\n\r\n" + refusal +
+         "\r\n\r\nNothing was written; the existing file is as it was.";
 }
 
 }  // namespace varnel

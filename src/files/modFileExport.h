@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/LegacyKeptBlocks.h"
 #include "model/ProjectObjects.h"
 #include "model/TaskList.h"
 #include "platform/ProgramVersion.h"
@@ -19,7 +20,8 @@ namespace varnel {
 //
 // The blocks are gathered in memory on the text of the existing file (its
 // blocks of other names are kept, each exported block replaces its namesake)
-// and the file is replaced once, atomically, at the end. A run-time error in
+// and the file is replaced once, atomically, at the end. An existing file
+// that cannot be read (larger than a legacy file can be) is not replaced. A run-time error in
 // a tag goes to the critical error handler under the block's location text
 // ("Writing [Hull] block"): retry runs the tag again, go on leaves only that
 // tag out (the result is then 0), any other answer ends the export with the
@@ -30,8 +32,8 @@ namespace varnel {
 // number that is NaN or infinite has no text in the file: nothing is written
 // and the result is 0 (ExportLegacyVL5FileReport names such numbers).
 //
-// Sized by power, a gear or shaft efficiency of 0 or less becomes 1.0 in the
-// project; nothing else of the project changes.
+// The project's values are read, never changed (sized by power, a gear or shaft
+// efficiency of 0 or less counts as 1.0 in "DesignLoad" only).
 int32_t ExportLegacyVL5File(const std::filesystem::path& path, ProjectObjects& set,
                             const TaskListData& tasks,
                             const ProgramVersionNumbers& version = ProgramVersion());
@@ -65,6 +67,12 @@ struct LegacyExportReport {
   std::vector<LegacyBlockKey> replaced;
   // Keys whose value has no word in the key's list: not in the file.
   std::vector<LegacyBlockKey> leftOut;
+  // Characters of the blocks kept from the existing file that its code page
+  // has none for: the file holds "?" in their place.
+  std::vector<LegacyKeptCharacter> keptCharacters;
+  // Why nothing was written when the existing file could not be read for
+  // the blocks it keeps (too large, with its size, or unreadable); "" else.
+  std::string existingFileRefusal;
 };
 LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
                                              ProjectObjects& set, const TaskListData& tasks,
@@ -81,10 +89,16 @@ std::string LegacyLeftOutKeysText(const std::string& path, const std::vector<Leg
 
 // The text of the one message for texts whose characters the file cannot
 // hold: the file, then each block and key once under what became of them
-// (written as "?", or a task line's "|" and line breaks replaced).
+// (written as "?", or a task line's "|" and line breaks replaced), then each
+// character of a kept block written as "?", with its block.
 std::string LegacyCharactersText(const std::string& path,
                                  const std::vector<LegacyBlockKey>& questionMarked,
-                                 const std::vector<LegacyBlockKey>& replaced);
+                                 const std::vector<LegacyBlockKey>& replaced,
+                                 const std::vector<LegacyKeptCharacter>& keptCharacters = {});
+
+// The text of the message for an existing file the export could not read
+// for the blocks it keeps: the file, that nothing was written, and why.
+std::string LegacyExistingFileText(const std::string& path, const std::string& refusal);
 
 // Writes the ship object file: a fresh identity (description "Marivolta
 // Common Ship Object", empty "ID", the path's name and folder), then units,

@@ -16,6 +16,7 @@
 #include <set>
 
 #include "core/AtomicFile.h"
+#include "core/FileCopy.h"
 #include "core/FileRead.h"
 #include "core/UserMessages.h"
 #include "platform/AsciiText.h"
@@ -26,6 +27,7 @@ namespace varnel {
 namespace {
 
 constexpr std::string_view kLayoutBlanks = " \t";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
@@ -143,18 +145,41 @@ auto* FindValue(Key& key, std::string_view name) {
 // 4,096 bytes written with four-character escapes, come to some 100 KB.
 constexpr std::uintmax_t kLargestSettingsFile = std::uintmax_t{1} << 20;
 
+// The copy a damaged settings file leaves beside it before it is replaced.
+std::string DamagedCopyPath(const std::string& path) { return path + ".damaged"; }
+
+// What becomes of a settings file that was not read.
+enum class DamagedFileFate {
+  CopiedAside,  // copied to DamagedCopyPath; the next write replaces it
+  NotCopied,    // the copy failed: the file is never replaced
+  NotAFile,     // not a regular file: never read nor replaced
+};
+
 // Warns once for each damaged file content, so a damaged file read many times
 // during start-up gives one box. `why` says more, when given.
-void ReportDamagedFile(const std::string& path, const std::string& content, const std::string& why = {},
-                       bool replaceable = true) {
+void ReportDamagedFile(const std::string& path, const std::string& content, const std::string& why,
+                       DamagedFileFate fate) {
   static std::set<std::string> reported;
-  const std::string id = path + '\n' + why + '\n' + std::to_string(std::hash<std::string>{}(content));
+  const std::string id = path + '\n' + why + '\n' + std::to_string(static_cast<int>(fate)) + '\n' +
+                         std::to_string(std::hash<std::string>{}(content));
   if (!reported.insert(id).second) return;
+  std::string ending;
+  switch (fate) {
+    case DamagedFileFate::CopiedAside:
+      ending = "the file was copied to " + DamagedCopyPath(path) +
+               ", and the next change of a setting replaces it.";
+      break;
+    case DamagedFileFate::NotCopied:
+      ending = "the file could not be copied to " + DamagedCopyPath(path) +
+               ", so no change of a setting is kept while it stands there.";
+      break;
+    case DamagedFileFate::NotAFile:
+      ending = "no change of a setting is kept while it stands there.";
+      break;
+  }
   ShowWarningMessage(WarningKind::Warning,
                      "The settings file is damaged and was not read." + (why.empty() ? "" : " " + why) +
-                         " The default settings are used; " +
-                         (replaceable ? "the next change of a setting replaces the file."
-                                      : "no change of a setting is kept while it stands there."),
+                         " The default settings are used; " + ending,
                      path);
 }
 
@@ -261,6 +286,21 @@ ContentCache& Cache() {
   return cache;
 }
 
+// Copies a settings file that cannot be read aside (DamagedCopyPath, an
+// older copy replaced), so that the write that replaces it loses nothing;
+// false when the copy could not be made. A file is copied once for each
+// stamp it has, however often it is read.
+bool KeepDamagedCopy(const std::string& path, const std::optional<FileStamp>& stamp) {
+  static std::mutex mutex;
+  static std::vector<std::pair<std::string, FileStamp>> copied;
+  const std::lock_guard lock(mutex);
+  const auto same = [&](const auto& entry) { return stamp && entry.first == path && entry.second == *stamp; };
+  if (std::any_of(copied.begin(), copied.end(), same)) return true;
+  if (!CopyWholeFile(path, DamagedCopyPath(path))) return false;
+  if (stamp) copied.emplace_back(path, *stamp);
+  return true;
+}
+
 std::atomic<int64_t> fileReads{0};
 std::atomic<int64_t> nameComparisons{0};
 
@@ -311,6 +351,8 @@ std::vector<size_t> SortedPositions(size_t n, Compare&& compare) {
 // Lines are gathered first and matched by sorting, so a file of many keys
 // or values costs no more than sorting their names.
 std::optional<SettingsContent> ParseSettingsText(std::string_view text) {
+  // An editor's UTF-8 byte-order mark before the first line.
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   if (text.find('\0') != std::string_view::npos) return std::nullopt;
   struct ValueLine {
     size_t header;
@@ -432,20 +474,26 @@ std::optional<SettingsContent> SettingsStore::LoadForUpdate() const {
   if (read.fault == FileReadFault::NotAFile) {
     // Told once for each thing that stands there.
     ReportDamagedFile(path_, stamp ? std::to_string(stamp->device) + ':' + std::to_string(stamp->inode) : "",
-                      "It is not a regular file.", false);
+                      "It is not a regular file.", DamagedFileFate::NotAFile);
     return std::nullopt;
   }
+  // A file that cannot be read reads as empty (with a warning) and the next
+  // write replaces it with readable settings, once it is copied aside; one
+  // that cannot be copied is never replaced.
   if (read.fault == FileReadFault::TooLarge) {
+    const bool copied = KeepDamagedCopy(path_, stamp);
     ReportDamagedFile(path_, std::to_string(read.size),
-                      FileTooLargeText(read.size, "settings file", kLargestSettingsFile));
+                      FileTooLargeText(read.size, "settings file", kLargestSettingsFile),
+                      copied ? DamagedFileFate::CopiedAside : DamagedFileFate::NotCopied);
+    if (!copied) return std::nullopt;
     return SettingsContent{};
   }
   if (!read) return std::nullopt;
   std::optional<SettingsContent> content = ParseSettingsText(bytes);
   if (!content) {
-    // A damaged file reads as empty (with a warning) and the next write
-    // replaces it with readable settings.
-    ReportDamagedFile(path_, bytes);
+    const bool copied = KeepDamagedCopy(path_, stamp);
+    ReportDamagedFile(path_, bytes, {}, copied ? DamagedFileFate::CopiedAside : DamagedFileFate::NotCopied);
+    if (!copied) return std::nullopt;
     content.emplace();
   }
   if (stamp && LongUnchanged(*stamp)) Cache().Keep(path_, *stamp, *content);

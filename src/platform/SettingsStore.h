@@ -19,13 +19,15 @@
 // advisory lock (flock on "settings.ini.lock" beside the file) it loads the
 // file as it is on disk at that moment, puts the values in and replaces the
 // file atomically, so two running programs never lose each other's settings
-// and see them as they would in the registry. A file that
-// cannot be parsed, or is larger than any settings file can be, reads as
-// empty (every setting takes its default) and is reported once per file
-// content with a warning; the next write replaces it. Whatever stands in the
-// file's place that is not a regular file (a FIFO, a link to a device) is
-// never read nor replaced: it reads as empty, with the same warning, and
-// writes fail.
+// and see them as they would in the registry. A leading UTF-8 byte-order
+// mark (an editor's) is skipped. A file that cannot be parsed (UTF-16 text
+// too), or is larger than any settings file can be, reads as empty (every
+// setting takes its default), is copied aside as "settings.ini.damaged" (an
+// older copy replaced) and is reported once per file content with a warning
+// that names the copy; the next write replaces it. When the copy cannot be
+// made the file is never replaced. Whatever stands in the file's place that
+// is not a regular file (a FIFO, a link to a device) is never read nor
+// replaced: it reads as empty, with the same warning, and writes fail.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,9 @@
 // /dev/zero, a sparse file of gigabytes and a large file of NUL bytes
 // opened as a project, on the command line or imported. The program starts
 // and goes on every time, each file refused with what it is, none read
-// whole. A reader that read any of them whole would block for ever on the
+// whole; a settings file an editor saved with a byte-order mark is read,
+// one saved as UTF-16 is copied aside before it is replaced. A reader that
+// read any of them whole would block for ever on the
 // FIFO (the watchdog lets it go and the test says so) or run out of the
 // address space the test leaves it (an error window "Out of memory").
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
+#include "platform/ReportSettings.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserFolders.h"
@@ -129,6 +132,59 @@ TEST_F(MainWindowHostileFiles, SettingsThatAreNoFileGiveTheDefaultsAndAreLeftAlo
     window.TakeApart();
     started_ = false;
   }
+}
+
+// Settings as an editor may save them; the command line's project makes the
+// start write its recent-file list into the settings file.
+const std::string kEditedSettings =
+    "[Help]\r\nHelpFileWarningShown=Yes\r\n[Report]\r\nPreparedBy=J. Smith\r\n";
+
+// Saved with a UTF-8 byte-order mark before them, the settings are read as
+// without it, and the start's write keeps them.
+TEST_F(MainWindowHostileFiles, SettingsWithAByteOrderMarkAreRead) {
+  const fs::path settings = ProgramSettingsFilePath();
+  test::WriteFileText(settings.string(), "\xEF\xBB\xBF" + kEditedSettings);
+  const std::string project = Path("Coastal.mvvl");
+  fs::copy_file(kFixture, project);
+  Start(project);
+  EXPECT_EQ(WarningsBeginning("The settings file is damaged"), 0);
+  EXPECT_EQ(CurrentReportSettings().preparedBy, "J. Smith");
+  const SettingsStore store = ProgramSettingsStore();
+  EXPECT_EQ(store.Read("RecentFiles", "RecentFile1"), project);
+  EXPECT_EQ(store.Read("Report", "PreparedBy"), "J. Smith");
+  EXPECT_EQ(store.Read("Help", "HelpFileWarningShown"), "Yes");
+  EXPECT_FALSE(fs::exists(settings.string() + ".damaged"));
+}
+
+// Saved as UTF-16, the settings cannot be read: the start copies the file
+// aside, over an older copy, before its recent-file list replaces it, and
+// the warning names the copy.
+TEST_F(MainWindowHostileFiles, SettingsInUtf16AreCopiedAsideBeforeTheyAreReplaced) {
+  const fs::path settings = ProgramSettingsFilePath();
+  const std::string copy = settings.string() + ".damaged";
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : kEditedSettings) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  test::WriteFileText(settings.string(), utf16);
+  test::WriteFileText(copy, "an older copy\n");
+  const std::string project = Path("Coastal.mvvl");
+  fs::copy_file(kFixture, project);
+  Start(project);
+  EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+  ASSERT_EQ(WarningsBeginning("The settings file is damaged"), 1);
+  const auto& warnings = services.messages.warnings;
+  const auto warning = std::find_if(warnings.begin(), warnings.end(), [](const auto& w) {
+    return w.message.starts_with("The settings file is damaged");
+  });
+  EXPECT_EQ(warning->message,
+            "The settings file is damaged and was not read. The default settings are used; the file was "
+            "copied to " + copy + ", and the next change of a setting replaces it.");
+  EXPECT_EQ(warning->location, settings.string());
+  EXPECT_EQ(test::ReadFileText(copy), utf16);
+  EXPECT_EQ(CurrentReportSettings().preparedBy, "Enter name here...");
+  EXPECT_EQ(ProgramSettingsStore().Read("RecentFiles", "RecentFile1"), project);
 }
 
 // The project tracker log a FIFO: every start appends to it. The start

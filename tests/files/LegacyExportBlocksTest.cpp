@@ -393,12 +393,12 @@ TEST_F(LegacyBlockTest, OptSystemSizing) {
       {"by total drag", sizing(3),
        {{"Identity", "Thrust"}, {"DesignLoad", "50"}, {"LoadDesPt", "85"}}},
   });
-  // Only sizing by power changes the project.
+  // The efficiency of 0 counts as 1.0 in the load only: the project keeps it.
   for (const int32_t identity : {0, 1}) {
     ProjectObjects p = LoadCalculatedSample();
     sizing(identity)(p);
     ASSERT_EQ(ExportLegacyVL5File(file, p, TaskListData{}, kTestVersion), 1);
-    EXPECT_EQ(p.propulsion->ShaftEfficiency(), identity == 1 ? 1.0 : 0.0);
+    EXPECT_EQ(p.propulsion->ShaftEfficiency(), 0.0);
     EXPECT_EQ(p.propulsion->GearEfficiency(), 0.97);
   }
 }

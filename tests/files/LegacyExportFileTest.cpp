@@ -140,7 +140,7 @@ TEST_F(LegacyExportTest, CupIsWrittenInMillimetres) {
   }
 }
 
-TEST_F(LegacyExportTest, OpenProjectIsUnchangedButForTheSizingEfficiencies) {
+TEST_F(LegacyExportTest, OpenProjectIsUnchanged) {
   p.waterProperties->LetDensity(0);  // its getter records "Water density"
   p.waterProperties->Density();
   ASSERT_TRUE(p.waterProperties->ErrorsFound());
@@ -149,17 +149,17 @@ TEST_F(LegacyExportTest, OpenProjectIsUnchangedButForTheSizingEfficiencies) {
   EXPECT_EQ(ProjectDocument(p), before);
   EXPECT_TRUE(ErrorStacksEmpty(p));
 
-  // Sized by power with a shaft efficiency of 0: the first export writes the
-  // value from before, the project then holds 1.0, a second export writes 1.
+  // Sized by power with a shaft efficiency of 0: the load counts it as 1.0,
+  // the project and every later export keep the 0 as entered.
   p.propellerSizing->LetPropellerSizingIdentity(1);
   p.propulsion->LetShaftEfficiency(0);
   p.propulsion->LetGearEfficiency(0.97);
-  ASSERT_EQ(Export(), 1);
-  EXPECT_EQ(Exported().Value("Hull", "ShaftEff"), "0");
-  EXPECT_EQ(p.propulsion->ShaftEfficiency(), 1.0);
-  EXPECT_EQ(p.propulsion->GearEfficiency(), 0.97);
-  ASSERT_EQ(Export(), 1);
-  EXPECT_EQ(Exported().Value("Hull", "ShaftEff"), "1");
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_EQ(Export(), 1);
+    EXPECT_EQ(Exported().Value("Hull", "ShaftEff"), "0");
+    EXPECT_EQ(p.propulsion->ShaftEfficiency(), 0.0);
+    EXPECT_EQ(p.propulsion->GearEfficiency(), 0.97);
+  }
   EXPECT_TRUE(ErrorStacksEmpty(p));
 }
 

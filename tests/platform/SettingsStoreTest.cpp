@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -140,19 +142,41 @@ TEST(SettingsStore, DamagedFilesReadAsEmptyWithOneWarning) {
     EXPECT_EQ(services.messages.warnings[0].kind, WarningKind::Warning);
     EXPECT_EQ(services.messages.warnings[0].location, ProgramSettingsFilePath());
 
-    // The next write replaces the damaged file with a sound one.
+    // The next write replaces the damaged file with a sound one; the copy
+    // aside keeps it.
     SaveRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex", "4");
     EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex"), "4");
+    EXPECT_EQ(test::ReadFileText(ProgramSettingsFilePath() + ".damaged"), text);
   }
 }
 
+// A damaged file that cannot be copied aside (a folder holds the copy's
+// name) is never replaced: the warning says so and writes fail.
+TEST(SettingsStore, ADamagedFileThatCannotBeCopiedIsKept) {
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  const std::string path = ProgramSettingsFilePath();
+  test::WriteFileText(path, "[Theme\nThemeIndex=2\n");
+  std::filesystem::create_directories(path + ".damaged");
+  EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex"), "");
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_EQ(services.messages.warnings[0].message,
+            "The settings file is damaged and was not read. The default settings are used; the file could not "
+            "be copied to " + path + ".damaged, so no change of a setting is kept while it stands there.");
+  SaveRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex", "4");
+  EXPECT_EQ(test::ReadFileText(path), "[Theme\nThemeIndex=2\n");
+  EXPECT_TRUE(std::filesystem::is_empty(path + ".damaged"));
+}
+
 // A settings file larger than any (a sparse file of a gigabyte, never read)
-// is damaged settings, named with its size, and the next write replaces it;
-// a FIFO in its place is never read nor replaced.
+// is damaged settings, named with its size; it is copied aside (as sparse,
+// taking no room) and the next write replaces it. A FIFO in its place is
+// never read nor replaced.
 TEST(SettingsStore, AHugeFileIsDamagedAndAFifoIsLeftAlone) {
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
   const std::filesystem::path path = ProgramSettingsFilePath();
+  const std::string copy = path.string() + ".damaged";
   std::filesystem::create_directories(path.parent_path());
   ASSERT_TRUE(test::MakeSparseFile(path, std::uintmax_t{1} << 30));
   {
@@ -162,10 +186,15 @@ TEST(SettingsStore, AHugeFileIsDamagedAndAFifoIsLeftAlone) {
   ASSERT_EQ(services.messages.warnings.size(), 1u);
   EXPECT_EQ(services.messages.warnings[0].message,
             "The settings file is damaged and was not read. The file is 1,073,741,824 bytes long; a settings "
-            "file is never longer than 1,048,576 bytes. The default settings are used; the next change of a "
-            "setting replaces the file.");
+            "file is never longer than 1,048,576 bytes. The default settings are used; the file was copied to " +
+                copy + ", and the next change of a setting replaces it.");
+  struct stat copied {};
+  ASSERT_EQ(::stat(copy.c_str(), &copied), 0);
+  EXPECT_EQ(copied.st_size, off_t{1} << 30);
+  EXPECT_LT(copied.st_blocks * 512, 1 << 20) << "the copy filled the holes";
   SaveRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex", "4");
   EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex"), "4");
+  EXPECT_EQ(std::filesystem::file_size(copy), std::uintmax_t{1} << 30);
 
   std::filesystem::remove(path);
   ASSERT_TRUE(test::MakeFifo(path));

@@ -1,0 +1,140 @@
+// File > Export to the legacy project file, as the user meets it: the open
+// project stays as entered, and an existing file keeps the blocks the export
+// does not write, each character of them the file's code page cannot hold
+// named, or is left as it is, its size named, when it is too large to read.
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/frmVarnel.h"
+#include "files/dialect/FileKinds.h"
+#include "graphs/GraphState.h"
+#include "model/ProjectLifeCycle.h"
+#include "platform/ScopedPlatformEnvironment.h"
+#include "support/HostileFiles.h"
+#include "support/TestServices.h"
+#include "support/qt/ProgramMainWindowAssembly.h"
+#include "ui/UiTestSupport.h"
+
+namespace varnel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/prediction/CoastalShip.mvvl";
+
+class MainWindowLegacyExportTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window.Assemble(life, graphState);
+    window->show();
+    dialogs.Choose(kFixture);
+    window->mnuFileOpen->trigger();
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+  }
+  void TearDown() override { window.TakeApart(); }
+  std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
+  // File > Export with the legacy format chosen; the file's bytes after it.
+  std::string Export(const std::string& path) {
+    services.messages.messages.clear();
+    dialogs.Choose(path, 0);
+    window->mnuFileExport->trigger();
+    return test::ReadFileText(path);
+  }
+  std::vector<std::string> MessageTitles() const {
+    std::vector<std::string> titles;
+    for (const auto& message : services.messages.messages) titles.push_back(message.title);
+    return titles;
+  }
+
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  test::ScriptedFileDialogs dialogs;
+  GraphState graphState;
+  ProjectLifeCycle life;
+  test::AssembledMainWindow window;
+};
+
+// Sized by power, a gear or shaft efficiency of 0 or less counts as 1.0 in
+// the design load; the project keeps what the user entered.
+TEST_F(MainWindowLegacyExportTest, SizingByPowerLeavesTheEfficienciesAsEntered) {
+  const struct {
+    double gear, shaft;
+    std::string designLoad;
+  } cases[] = {
+      {0, 0.98, "980"}, {0.97, -0.5, "970"}, {0, 0, "1000"}, {0.97, 0.98, "950.6"},
+  };
+  clsMVPropulsion& propulsion = *life.Objects().propulsion;
+  life.Objects().propellerSizing->LetPropellerSizingIdentity(1);
+  life.Objects().propellerSizing->LetReferencePowerBrakePerPropeller(1000);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.designLoad);
+    propulsion.LetGearEfficiency(c.gear);
+    propulsion.LetShaftEfficiency(c.shaft);
+    const std::string exported = Export(Path("sized.vl5"));
+    EXPECT_TRUE(MessageTitles().empty());
+    EXPECT_NE(exported.find("\r\nDesignLoad=" + c.designLoad + "\r\n"), std::string::npos) << exported;
+    EXPECT_EQ(propulsion.GearEfficiency(), c.gear);
+    EXPECT_EQ(propulsion.ShaftEfficiency(), c.shaft);
+  }
+}
+
+// An existing UTF-8 file: the blocks the export does not write (another
+// name, a second block of a name it writes, lines before the first block)
+// go into the file in its code page; each character they hold that the code
+// page has no byte for is "?" there and named once per block. What the
+// export replaces is not named.
+TEST_F(MainWindowLegacyExportTest, AnExportOverAFileNamesTheCharactersItsKeptBlocksLose) {
+  const std::string path = Path("notes.vl5");
+  test::WriteFileText(path,
+                      "; \xE2\x86\x92 notes\r\n"                           // →
+                      "[Hull]\r\nOld=\xCE\xA9\r\n"                          // replaced: Ω
+                      "[MyNotes]\r\nNote=\xCE\xA9mega caf\xC3\xA9\r\n"      // Ωmega café
+                      "Ship=\xE8\x88\xB9 \xCE\xA9\r\n"                      // 船 Ω
+                      "[Hull]\r\nSecond=\xE8\x88\xB9\r\n");                 // kept: 船
+  const std::string exported = Export(path);
+  EXPECT_NE(exported.find("\r\n[MyNotes]\r\nNote=?mega caf\xE9\r\nShip=? ?\r\n"), std::string::npos)
+      << exported;
+  EXPECT_NE(exported.find("\r\nSecond=?\r\n"), std::string::npos);
+  EXPECT_EQ(exported.find("\r\nOld="), std::string::npos);
+  ASSERT_EQ(MessageTitles(), std::vector<std::string>{"File Export Warning"});
+  EXPECT_EQ(services.messages.messages[0].text,
+            "The project was exported to\r\n" + path +
+                "\r\n\r\nThe legacy file's character set has no place for these characters of the blocks "
+                "kept from the existing file; each of them was written as \"?\":"
+                "\r\n    before the first block \"\xE2\x86\x92\" (U+2192)"
+                "\r\n    [MyNotes] \"\xCE\xA9\" (U+03A9)"
+                "\r\n    [MyNotes] \"\xE8\x88\xB9\" (U+8239)"
+                "\r\n    [Hull] \"\xE8\x88\xB9\" (U+8239)");
+
+  // Exported again, the file is in the code page: nothing more is lost.
+  EXPECT_EQ(Export(path), exported);
+  EXPECT_TRUE(MessageTitles().empty());
+}
+
+// An existing file larger than a legacy file can be (sparse, one byte over
+// the bound) is not read, so not replaced: the message says so with its size.
+TEST_F(MainWindowLegacyExportTest, AnExportOverAFileTooLargeToReadSaysSoAndWritesNothing) {
+  const std::string path = Path("huge.vl5");
+  const std::uintmax_t size = kLegacyProjectFileKind.largest + 1;
+  ASSERT_TRUE(test::MakeSparseFile(path, size));
+  dialogs.Choose(path, 0);
+  window->mnuFileExport->trigger();
+  ASSERT_EQ(MessageTitles(), std::vector<std::string>{"File Export Error"});
+  EXPECT_EQ(services.messages.messages[0].text,
+            "The project was not exported to\r\n" + path +
+                "\r\n\r\nThe existing file is too large to be read, and an export keeps its blocks of other "
+                "names. The file is 268,435,457 bytes long; a legacy project file is never longer than "
+                "268,435,456 bytes.\r\n\r\nNothing was written; the existing file is as it was.");
+  EXPECT_EQ(fs::file_size(path), size);
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+}  // namespace
+}  // namespace varnel
