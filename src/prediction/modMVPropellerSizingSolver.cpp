@@ -13,6 +13,7 @@
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropellerSizing.h"
 #include "prediction/modMVPropellerSizingEquations.h"
+#include "prediction/modMVPropellerSizingMaximum.h"
 #include "prediction/PredictionStep.h"
 
 namespace varnel {
@@ -30,14 +31,20 @@ constexpr double kLeastCavitationNumber = 0.01;
 // short of it is a failure, not a propeller.
 constexpr double kBalanceTolerance = 0.01;
 
-// The start scan along the balance at a kept diameter: its pitch ratio
-// step, and the J solution of the balance at each pitch ratio.
-constexpr double kBalanceScanStep = 0.02;
-// An end of the range is the optimum when the efficiency falls from it
-// inwards, over this step of the pitch ratio.
+// The search along the balance: the scan's pitch ratio step, the
+// refinement's tolerance in the pitch ratio, and the J solution of the
+// balance at each pitch ratio.
+constexpr double kBalanceScanStep = 0.05;
+constexpr double kPitchRatioTolerance = 3e-4;
+// A limit is the optimum when the efficiency falls from it inwards, over
+// this step of the pitch ratio.
 constexpr double kEndSlopeProbe = 1e-4;
 constexpr int kBalanceIterations = 30;
 constexpr double kBalanceJTolerance = 1e-6;  // share of J
+// The sized area ratio at a pitch ratio: the criterion's requirement met to
+// this, in so many rounds at most.
+constexpr double kAreaRatioTolerance = 1e-5;
+constexpr int kAreaRatioRounds = 30;
 // The pitch ratio step uphill where Newton's step would head for a minimum.
 constexpr double kUphillPitchStep = 0.05;
 
@@ -80,7 +87,11 @@ class OptimumPropellerIteration {
     }
     if (!CheckInputs() || !ReadObjects()) return kSizingFailed;
     SetRanges();
-    if (!StartEstimate() || !ScanPitch() || !Iterate() || !CheckBalance()) return kSizingFailed;
+    if (!StartEstimate()) return kSizingFailed;
+    const int searched = jFree_ && pitchFree_ ? SearchAlongBalance() : 0;
+    if (searched < 0) return kSizingFailed;
+    if (searched == 0 && (!ScanPitch() || !Iterate())) return kSizingFailed;
+    if (!CheckBalance()) return kSizingFailed;
     return result_;
   }
 
@@ -194,14 +205,8 @@ class OptimumPropellerIteration {
   }
 
   // The pitch ratio of best efficiency at the start J, in steps of 0.01.
-  // With the diameter kept, the first maximum along the balance instead.
   bool ScanPitch() {
     if (!pitchFree_) return true;
-    if (DiameterKept()) {
-      const int found = design_.pitchWithinSeriesRange ? ScanWholeRangeAlongBalance()
-                                                       : ScanPitchAlongBalance();
-      if (found != 0) return found > 0;
-    }
     double pitchRatio = LeastPitchRatioForJ(J_);
     double best = 0;
     while (pitchRatio < pitchRatioMax_) {
@@ -221,103 +226,155 @@ class OptimumPropellerIteration {
     return true;
   }
 
-  // The efficiency along the balance at the kept diameter, from the lowest
-  // pitch ratio up, to its first maximum: the start of the iteration. The
-  // efficiency along the balance can have a stationary minimum above its
-  // maximum (the series' polynomials rise again towards high pitch ratios),
-  // and the scan at the start J alone may leave the iteration heading for
-  // it. 1 found, 0 no pitch ratio meets the balance, -1 failed.
-  int ScanPitchAlongBalance() {
-    const double D = sized_.diameter;
-    // KT / J^2 by thrust, KQ / J^3 by power: the same at every J.
-    const double level = LoadCoefficient(sized_.rps) * J_ * J_;
+  // With J and the pitch ratio both free, the most efficient propeller that
+  // meets the balance (and the cavitation criterion, with the area ratio
+  // sized) over the whole pitch band, however many maxima the efficiency
+  // has along the balance; the efficiency is that of the propeller as
+  // evaluated, cup and contra-rotating pair included. An optimum on a limit
+  // of the band holds the pitch there (quiet) or is refused, unless a sized
+  // diameter beyond the maximum sends the sizing run to the maximum
+  // diameter. 1 found, 0 nothing meets the balance (the Newton iteration
+  // then says why), -1 failed.
+  int SearchAlongBalance() {
+    const double n = sized_.rps, D = sized_.diameter, J0 = J_, areaRatio = sized_.areaRatio;
+    // KT / J^a (thrust) or KQ / J^(a+1) (power) along the balance: a = 2
+    // with the diameter kept, 4 with the rate of rotation kept.
+    balanceExponent_ = (DiameterKept() ? 2 : 4) + (ByPower() ? 1 : 0);
+    balanceLevel_ = LoadCoefficient(n) * (DiameterKept() ? J_ * J_ : 1);
+    keptRps_ = n;
+    keptDiameter_ = D;
     double J = J_;
-    double best = 0, bestPitchRatio = 0, bestJ = 0;
-    for (int step = 0;; ++step) {
-      const double pitchRatio = pitchRatioLow_ + kBalanceScanStep * step;
-      if (pitchRatio > pitchRatioMax_) break;
-      double eta = 0;
-      const int found = BalanceJ(pitchRatio, level, J, eta);
-      if (found < 0) return -1;
-      if (found == 0) continue;
-      if (eta < best) break;
-      best = eta;
-      bestPitchRatio = pitchRatio;
-      bestJ = J;
+    // A sized diameter above the maximum is out of the search; the sizing
+    // run keeps the maximum diameter where the best propeller lies beyond it.
+    double beyondMaximum = 0;
+    const SampledFunction alongBalance = [&](double pitchRatio, double& eta) {
+      const int found = BalanceAt(pitchRatio, J, eta);
+      if (found <= 0 || !diameterSized_ || !(sized_.diameter > design_.maxDiameter)) return found;
+      beyondMaximum = sized_.diameter;
+      return 0;
+    };
+    IntervalMaximumSettings settings;
+    settings.step = kBalanceScanStep;
+    settings.tolerance = kPitchRatioTolerance;
+    settings.endProbe = kEndSlopeProbe;
+    const IntervalMaximum best =
+        MaximiseOverInterval(alongBalance, pitchRatioLow_, pitchRatioHigh_, settings);
+    if (best.status < 0) return -1;
+    if (best.status == 0 && beyondMaximum > 0) {
+      sized_.diameter = beyondMaximum;
+      return 1;
     }
-    if (!(best > 0)) return 0;
-    J_ = bestJ;
-    sized_.rps = CheckedFinite(Va() / (J_ * D));
-    sized_.pitch = bestPitchRatio * D;
-    return 1;
+    if (best.status == 0) {
+      // Back to the start for the iteration.
+      sized_.rps = n;
+      sized_.diameter = D;
+      sized_.areaRatio = areaRatio;
+      J_ = J0;
+      return 0;
+    }
+    double eta = 0;
+    if (BalanceAt(best.x, J, eta) <= 0) {
+      if (!CalcErrorsFound()) AddCalcErrorAtSpeed("Propeller sizing [data]");
+      return -1;
+    }
+    J_ = J;
+    sized_.efficiency = eta;
+    if (!areaRatioFree_) sized_.requiredAreaRatio = sized_.areaRatio;
+    if (!best.onLimit) return 1;
+    if (beyondMaximum > 0) {
+      // On the maximum diameter rather than on a pitch limit?
+      for (const double probe : {best.x - kEndSlopeProbe, best.x + kEndSlopeProbe}) {
+        double probeJ = J, ignored = 0;
+        const int found = BalanceAt(probe, probeJ, ignored);
+        if (found < 0) return -1;
+        if (found > 0 && sized_.diameter > design_.maxDiameter) return 1;
+      }
+      if (BalanceAt(best.x, J, eta) <= 0) return -1;
+    }
+    result_ = kSizingPitchOnSeriesLimit;
+    pitchHeld_ = true;
+    if (quiet_) return 1;
+    AddCalcErrorAtSpeed(
+        "Pitch is converging on a series limit. Manually set pitch to exceed the limit.");
+    return -1;
   }
 
-  // The most efficient pitch ratio along the balance at the kept diameter
-  // over the whole of the series' range, its ends included, however many
-  // maxima the efficiency has there (the polynomials ripple in a flat
-  // optimum). An end that is the optimum holds the pitch, J meeting the
-  // balance alone. 1 found, 0 no pitch ratio meets the balance, -1 failed.
-  int ScanWholeRangeAlongBalance() {
-    const double D = sized_.diameter;
-    const double level = LoadCoefficient(sized_.rps) * J_ * J_;
-    const double low = pitchRatioLow_, high = pitchRatioHigh_;
-    const int steps = std::max(1, static_cast<int>(std::ceil((high - low) / kBalanceScanStep)));
-    double J = J_;
-    double best = 0, bestPitchRatio = 0, bestJ = 0;
-    int bestStep = -1;
-    for (int step = 0; step <= steps; ++step) {
-      const double pitchRatio = step == steps ? high : low + (high - low) * step / steps;
-      double eta = 0;
-      const int found = BalanceJ(pitchRatio, level, J, eta);
-      if (found < 0) return -1;
-      if (found == 0 || !(eta > best)) continue;
-      best = eta;
-      bestPitchRatio = pitchRatio;
-      bestJ = J;
-      bestStep = step;
+  // The propeller of the pitch ratio on the balance: J from the balance,
+  // with the area ratio sized the area ratio its criterion requires there
+  // as well. `J` holds the start on entry; `eta` receives the efficiency.
+  // 1 found, 0 none (no J in the range meets the balance, or the
+  // cavitation number too low for the criterion), -1 failed.
+  int BalanceAt(double pitchRatio, double& J, double& eta) {
+    // J moved along the balance from the last propeller found on it.
+    if (lastOnBalance_ && slopes_.J < 0) {
+      J -= slopes_.pitchRatio / slopes_.J * (pitchRatio - lastPitchRatio_);
     }
-    if (!(best > 0)) return 0;
-    if (bestStep == 0 || bestStep == steps) {
-      double inwardJ = bestJ, inward = 0;
-      const double probe = bestStep == 0 ? bestPitchRatio + kEndSlopeProbe
-                                         : bestPitchRatio - kEndSlopeProbe;
-      const int found = BalanceJ(probe, level, inwardJ, inward);
-      if (found < 0) return -1;
-      if (found == 0 || !(inward > best)) {
-        pitchHeld_ = true;
-        result_ = kSizingPitchOnSeriesLimit;
+    double KT = 0, KQ = 0, sigma = 0;
+    // The area ratio by the secant on (required - area ratio), by
+    // substitution where the secant has nothing to go on or leaves the
+    // series' range.
+    double lastAreaRatio = 0, lastExcess = 0;
+    for (int round = 0;; ++round) {
+      const int found = BalanceJ(pitchRatio, J, KT, KQ, sigma);
+      if (found <= 0) return found;
+      lastOnBalance_ = true;
+      lastPitchRatio_ = pitchRatio;
+      if (!Efficiency(J, KT, KQ, eta)) return -1;
+      if (!areaRatioFree_) return 1;
+      if (sigma < kLeastCavitationNumber) return 0;
+      SizingEquationPoint point;
+      point.KT = KT;
+      point.KQ = KQ;
+      J_ = J;
+      if (!RequiredAreaRatio(point, sigma)) return -1;
+      const double areaRatio = sized_.areaRatio;
+      const double excess = sized_.requiredAreaRatio - areaRatio;
+      if (std::abs(excess) <= kAreaRatioTolerance || round + 1 == kAreaRatioRounds) return 1;
+      double next = sized_.requiredAreaRatio;
+      if (round > 0 && excess != lastExcess) {
+        const double secant =
+            areaRatio - excess * (areaRatio - lastAreaRatio) / (excess - lastExcess);
+        if (secant >= areaRatioMin_ && secant <= areaRatioMax_) next = secant;
       }
+      lastAreaRatio = areaRatio;
+      lastExcess = excess;
+      sized_.areaRatio = next;
+      if (slopes_.J < 0) J -= slopes_.areaRatio / slopes_.J * (next - areaRatio);
     }
-    J_ = bestJ;
-    sized_.rps = CheckedFinite(Va() / (J_ * D));
-    sized_.pitch = bestPitchRatio * D;
-    return 1;
+  }
+
+  // Sets the free one of n and D for J, and the pitch for the pitch ratio.
+  void SetPropellerAt(double J, double pitchRatio) {
+    if (diameterSized_) {
+      sized_.diameter = Va() / (J * keptRps_);
+    } else {
+      sized_.rps = Va() / (J * keptDiameter_);
+    }
+    sized_.pitch = pitchRatio * sized_.diameter;
   }
 
   // The J of the balance at the pitch ratio, within Jmin .. the J limit, by
-  // Newton's method kept inside a bracket; `J` holds the start on entry and
-  // `eta` receives the efficiency there. 1 found, 0 none in the range, -1
-  // failed.
-  int BalanceJ(double pitchRatio, double level, double& J, double& eta) {
-    const double D = sized_.diameter;
-    sized_.pitch = pitchRatio * D;
-    const double power = ByPower() ? 3 : 2;
+  // Newton's method kept inside a bracket; `J` holds the start on entry,
+  // and KT, KQ and sigma receive the evaluation there. 1 found, 0 none in
+  // the range, -1 failed.
+  int BalanceJ(double pitchRatio, double& J, double& KT, double& KQ, double& sigma) {
+    const double power = balanceExponent_;
     const double least = jMin_, greatest = GreatestJForPitchRatio(pitchRatio);
     if (!(greatest > least)) return 0;
     double lo = least, hi = greatest;
     J = std::clamp(J, lo, hi);
     for (int iteration = 0; iteration < kBalanceIterations; ++iteration) {
-      sized_.rps = Va() / (J * D);
-      double KT = 0, KQ = 0, sigma = 0;
+      SetPropellerAt(J, pitchRatio);
       DerivativeArray dKT{}, dKQ{};
       if (Evaluate(1, KT, KQ, sigma, &dKT, &dKQ) == kSeriesFailed) {
         AddCalcErrorAtSpeed("KTKQ calculation");
         return -1;
       }
+      const DerivativeArray& dK = ByPower() ? dKQ : dKT;
       const double K = ByPower() ? KQ : KT;
-      const double K_J = ByPower() ? dKQ[kDerivJ] : dKT[kDerivJ];
-      const double g = K - level * std::pow(J, power);
-      const double slope = K_J - power * level * std::pow(J, power - 1);
+      const double g = K - balanceLevel_ * std::pow(J, power);
+      const double slope = dK[kDerivJ] - power * balanceLevel_ * std::pow(J, power - 1);
+      slopes_ = {slope, dK[kDerivPitchRatio], dK[kDerivAreaRatio]};
       // The coefficient falls faster than the load curve: g falls with J.
       if (g > 0) {
         lo = J;
@@ -329,9 +386,7 @@ class OptimumPropellerIteration {
       const bool closed = hi - lo <= kBalanceJTolerance * J;
       // A bracket closed on a bound of the range holds no root.
       if (closed && (lo == least || hi == greatest)) return 0;
-      if (closed || std::abs(next - J) <= kBalanceJTolerance * J) {
-        return Efficiency(J, KT, KQ, eta) ? 1 : -1;
-      }
+      if (closed || std::abs(next - J) <= kBalanceJTolerance * J) return 1;
       J = next;
     }
     return 0;
@@ -615,6 +670,20 @@ class OptimumPropellerIteration {
   bool pitchHeld_ = false;
   double criterionConstant_ = 0;
   double J_ = 0;
+  // The search along the balance: K / J^exponent = level, with the kept
+  // one of n and D; the pitch ratio of the last propeller found on the
+  // balance and the slopes of the balance's excess K - level J^exponent
+  // at the last evaluation.
+  struct BalanceSlopes {
+    double J = 0, pitchRatio = 0, areaRatio = 0;
+  };
+  bool lastOnBalance_ = false;
+  double lastPitchRatio_ = 0;
+  BalanceSlopes slopes_;
+  double balanceExponent_ = 0;
+  double balanceLevel_ = 0;
+  double keptRps_ = 0;
+  double keptDiameter_ = 0;
 
   double density_ = 0;
   int16_t propulsorCount_ = 0;

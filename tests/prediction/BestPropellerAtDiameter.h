@@ -10,8 +10,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include <algorithm>
+
 #include "core/modMVAllData.h"
+#include "prediction/modMVPropellerAnalysisCavitation.h"
 #include "prediction/modMVPropellerSeries.h"
+#include "prediction/modMVPropellerSizing.h"
 
 namespace varnel::test {
 
@@ -68,6 +72,162 @@ inline BestPropeller BestPropellerAtDiameter(const PropellerLoad& l, double diam
   for (int i = 0; i <= kSteps; ++i) {
     const BestPropeller at =
         PropellerAtPitchRatio(l, diameter, areaRatio, bladeCount, 0.5 + 0.9 * i / kSteps);
+    if (at.efficiency > best.efficiency) best = at;
+  }
+  return best;
+}
+
+// ---- A sizing problem: the rate of rotation or the diameter sized ----
+//
+// The most efficient B-series propeller that delivers the thrust (absorbs
+// the power) with the rate of rotation or the diameter sized and the other
+// kept, the area ratio kept or the one its cavitation criterion requires
+// (clamped to the series' 0.30 .. 1.05), by brute force: over a grid of
+// pitch ratios in the band, J from the balance by bisection within
+// 0.05 .. P/D, the area ratio by repeated substitution into the criterion.
+// A sized diameter is at most the maximum: the propeller of the maximum
+// diameter, its pitch from the balance, competes as well, and is the only
+// one when the (estimated) delivered power is above 100 hp per square foot
+// of the maximum diameter.
+
+struct SizingProblem {
+  PropellerLoad load;
+  int16_t bladeCount = 4;
+  bool diameterKept = false;  // the rate of rotation sized at `diameter`, else D sized at `rps`
+  double rps = 0;
+  double diameter = 0;
+  double maxDiameter = 0;
+  // -1 the area ratio kept at `areaRatio`; 0 Keller, 1 van Manen, 2 Burrill
+  // 10 %, 3 Burrill 5 %.
+  int criterion = -1;
+  double areaRatio = 0;
+  double hubImmersion = 0;
+  int16_t propulsorCount = 1;
+  double pitchRatioLow = 0.45;
+  double pitchRatioHigh = 1.54;
+};
+
+struct SizedBestPropeller {
+  double efficiency = 0;
+  double rps = 0;
+  double diameter = 0;
+  double pitchRatio = 0;
+  double areaRatio = 0;
+};
+
+namespace detail {
+
+struct SizingPoint {
+  double J = 0, rps = 0, diameter = 0, KT = 0, KQ = 0;
+};
+
+inline SizingPoint PointAt(const SizingProblem& p, double J, double pitchRatio, double areaRatio) {
+  SizingPoint at;
+  at.J = J;
+  at.rps = p.diameterKept ? p.load.advanceSpeed / (J * p.diameter) : p.rps;
+  at.diameter = p.diameterKept ? p.diameter : p.load.advanceSpeed / (J * p.rps);
+  CalcBSeriesKT(at.KT, J, pitchRatio, areaRatio, p.bladeCount);
+  CalcBSeriesKQ(at.KQ, J, pitchRatio, areaRatio, p.bladeCount);
+  return at;
+}
+
+// Delivered over asked, less 1: thrust rho n^2 D^4 KT over the thrust, or
+// torque power 2 pi rho n^3 D^5 KQ over 550 etaR P.
+inline double Excess(const SizingProblem& p, const SizingPoint& at) {
+  const PropellerLoad& l = p.load;
+  const double n = at.rps, D = at.diameter;
+  if (l.byPower) {
+    return 2 * Pi() * l.density * n * n * n * std::pow(D, 5) * at.KQ /
+               (550 * l.relRotEfficiency * l.load) -
+           1;
+  }
+  return l.density * n * n * std::pow(D, 4) * at.KT / l.load - 1;
+}
+
+inline double EfficiencyAt(const SizingPoint& at) {
+  return at.J * at.KT / (2 * Pi() * at.KQ);
+}
+
+// The area ratio the criterion requires at the propeller, clamped; -1 where
+// the cavitation number is below 0.01.
+inline double RequiredAreaRatio(const SizingProblem& p, const SizingPoint& at, double pitchRatio) {
+  const PropellerLoad& l = p.load;
+  const double n = at.rps, D = at.diameter, eta = EfficiencyAt(at);
+  const double sigma = CalcSigma07R(l.density, l.advanceSpeed, n, D, p.hubImmersion);
+  if (sigma < 0.01) return -1;
+  const double thrust = l.byPower ? l.load * 550 * l.relRotEfficiency * eta / l.advanceSpeed : l.load;
+  const double power = l.byPower ? l.load : l.advanceSpeed * l.load / (550 * l.relRotEfficiency * eta);
+  const double p0 = CalcStaticPressure(l.density, p.hubImmersion);
+  double constant = 0, required = 0;
+  switch (p.criterion) {
+    case 0:
+      required = CalcKellerMinEAR(l.advanceSpeed, n, D, p.propulsorCount, p.bladeCount, thrust, p0,
+                                  constant);
+      break;
+    case 1:
+      required = CalcVanManenMinEAR(0, l.density, n, D, power, p0, constant);
+      break;
+    default:
+      required = CalcBurrillMinEAR(p.criterion, pitchRatio * D, D, p.bladeCount, thrust, sigma,
+                                   CalcDynamicPressure07R(l.density, l.advanceSpeed, n, D),
+                                   constant);
+      break;
+  }
+  return std::clamp(required, 0.3, 1.05);
+}
+
+// The propeller on the balance at the pitch ratio, J (`fixedJ` 0) or the
+// pitch ratio (`fixedJ` above 0, `pitchRatio` ignored) found by bisection.
+inline SizedBestPropeller OnBalance(const SizingProblem& p, double pitchRatio, double fixedJ = 0) {
+  double areaRatio = p.criterion < 0 ? p.areaRatio : 0.675;
+  for (int round = 0; round < 200; ++round) {
+    const auto excess = [&](double x) {
+      return fixedJ > 0 ? -Excess(p, PointAt(p, fixedJ, x, areaRatio))
+                        : Excess(p, PointAt(p, x, pitchRatio, areaRatio));
+    };
+    double lo = fixedJ > 0 ? std::max(p.pitchRatioLow, fixedJ) : 0.05;
+    double hi = fixedJ > 0 ? p.pitchRatioHigh : pitchRatio;
+    if (!(lo < hi) || excess(lo) < 0 || excess(hi) > 0) return {};
+    for (int k = 0; k < 60; ++k) {
+      const double mid = 0.5 * (lo + hi);
+      (excess(mid) > 0 ? lo : hi) = mid;
+    }
+    const double x = 0.5 * (lo + hi);
+    const double J = fixedJ > 0 ? fixedJ : x;
+    const double pd = fixedJ > 0 ? x : pitchRatio;
+    const SizingPoint at = PointAt(p, J, pd, areaRatio);
+    const double required = p.criterion < 0 ? areaRatio : RequiredAreaRatio(p, at, pd);
+    if (required < 0) return {};
+    if (std::abs(required - areaRatio) < 1e-8) {
+      return {EfficiencyAt(at), at.rps, at.diameter, pd, areaRatio};
+    }
+    areaRatio = required;
+  }
+  return {};
+}
+
+}  // namespace detail
+
+inline SizedBestPropeller BestSizedPropeller(const SizingProblem& p) {
+  SizedBestPropeller best;
+  const PropellerLoad& l = p.load;
+  const double power = l.byPower ? l.load
+                                 : l.advanceSpeed * l.load /
+                                       (550 * l.relRotEfficiency *
+                                        EstimateOpenWaterEfficiency(l.advanceSpeed));
+  const bool heavilyLoaded = power / (p.maxDiameter * p.maxDiameter) > 100;
+  constexpr double kStep = 0.002;
+  const int steps = static_cast<int>(std::ceil((p.pitchRatioHigh - p.pitchRatioLow) / kStep));
+  for (int i = 0; i <= steps; ++i) {
+    const double pd = std::min(p.pitchRatioLow + kStep * i, p.pitchRatioHigh);
+    if (!p.diameterKept && heavilyLoaded) break;
+    const SizedBestPropeller at = detail::OnBalance(p, pd);
+    if (!p.diameterKept && at.diameter > p.maxDiameter) continue;
+    if (at.efficiency > best.efficiency) best = at;
+  }
+  if (!p.diameterKept) {
+    const SizedBestPropeller at =
+        detail::OnBalance(p, 0, p.load.advanceSpeed / (p.rps * p.maxDiameter));
     if (at.efficiency > best.efficiency) best = at;
   }
   return best;

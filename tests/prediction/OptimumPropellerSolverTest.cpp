@@ -240,9 +240,11 @@ class OptimumRateOfRotationTest : public OptimumPropellerTest,
 // The free run's "Variable RPM" sizing and the sizing window's gear ratio
 // search look for the same propeller: the most efficient one of the kept
 // diameter within the series' pitch range, not the stationary point of a
-// sizing that frees the diameter.
+// sizing that frees the diameter. (Beyond the range, up to 1.1 times its
+// end, the polynomials rise again: the free run's range ends at 1.40.)
 TEST_P(OptimumRateOfRotationTest, GivesTheMostEfficientPropellerOfTheDiameter) {
   const RateOfRotationCase& c = GetParam();
+  design_.pitchWithinSeriesRange = true;
   const double density = 1026 * kSlugPerCubicFootPerKgPerCubicMetre;
   set_.waterProperties->LetDensity(density);
   set_.propeller->LetBladeCount(c.bladeCount);
