@@ -27,6 +27,12 @@ bool IsSized(int32_t solution) { return solution == 1; }
 
 void RecordSolverFailure() { AddCalcErrorAtSpeed("propeller sizing"); }
 
+int32_t RefuseExcessiveCavitation() {
+  SetCalcTask("sizing propeller");
+  AddCalcErrorAtSpeed("Excessive cavitation is indicated. Thrust breakdown is likely.");
+  return kSizingFailed;
+}
+
 // The best rate of rotation at the diameter found, with the efficiency of
 // each trial from a solution at that fixed rate. The three points held
 // bracket a maximum once the search has stepped past it (the middle one is
@@ -245,9 +251,7 @@ int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop,
     }
   }
   if (sized.criterionAreaRatio > kMostRequiredAreaRatio || result == kSizingThrustBreakdown) {
-    SetCalcTask("sizing propeller");
-    AddCalcErrorAtSpeed("Excessive cavitation is indicated. Thrust breakdown is likely.");
-    return kSizingFailed;
+    return RefuseExcessiveCavitation();
   }
   sized.pitchOnSeriesLimit = result == kSizingPitchOnSeriesLimit;
   if (sized.pitchOnSeriesLimit || quiet) return kSizingConverged;
@@ -259,6 +263,8 @@ int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop,
       !GearRatioSearch(solve, design, switches, sized).Run()) {
     return kSizingFailed;
   }
+  // The best rate may need more area than the first one.
+  if (sized.criterionAreaRatio > kMostRequiredAreaRatio) return RefuseExcessiveCavitation();
   CheckPitch(cupDrop, design.advanceSpeed, sized);
   if (IsSized(switches.areaRatio)) CheckAreaRatio(sized);
   return kSizingConverged;

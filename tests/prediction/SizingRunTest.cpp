@@ -220,6 +220,40 @@ TEST_F(SizingRunTest, GearRatioSearchEndsOnAMaximumNotAMinimum) {
   EXPECT_EQ(sized_.pitch, 2 * sized_.rps);
 }
 
+// The area the criterion asks for at the best rate of rotation decides:
+// beyond the series up to 2.0 the run says so once, above 2.0 it refuses.
+TEST_F(SizingRunTest, TheBestRateIsHeldToTheCriterion) {
+  const struct {
+    double neededAtBest;
+    int32_t result;
+    size_t warnings;
+  } cases[] = {{1.8, kSizingConverged, 1}, {2.5, kSizingFailed, 0}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.neededAtBest);
+    services_.messages.warnings.clear();
+    switches_ = {1, 0, 1, 1};
+    sized_.rps = 5;
+    solver_.behaviour = [&](const PropellerSizingSwitches&, SizedPropeller& p) {
+      // Best at 4 rev/s; the first solution needs 0.9.
+      p.efficiency = 0.6 - 0.01 * (p.rps - 4) * (p.rps - 4);
+      p.criterionAreaRatio = p.rps < 4.5 ? tc.neededAtBest : 0.9;
+      p.requiredAreaRatio = p.areaRatio = std::min(p.criterionAreaRatio, 1.05);
+      return kSizingConverged;
+    };
+    EXPECT_EQ(Run(), tc.result);
+    EXPECT_NEAR(sized_.rps, 4, 0.01);
+    const std::string report = TakeCalcErrorReport();
+    EXPECT_EQ(report.find(kExcessiveCavitation) != std::string::npos, tc.result == kSizingFailed)
+        << report;
+    ASSERT_EQ(services_.messages.warnings.size(), tc.warnings);
+    if (tc.warnings == 1) {
+      EXPECT_EQ(services_.messages.warnings[0].message,
+                "The cavitation criterion needs an expanded area ratio of 1.80; the series' "
+                "largest is 1.05. The propeller is sized with 1.05.");
+    }
+  }
+}
+
 // Efficiency that keeps rising as the rate falls: the search steps down
 // until the solver fails, and the run fails with it.
 TEST_F(SizingRunTest, GearRatioSearchFailsWhenTheEfficiencyKeepsRisingDownwards) {
