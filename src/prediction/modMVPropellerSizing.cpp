@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/UserMessages.h"
+#include "core/VbFormat.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "platform/modMVWarningHandler.h"
 #include "prediction/PredictionStep.h"
@@ -26,9 +27,17 @@ bool IsSized(int32_t solution) { return solution == 1; }
 
 void RecordSolverFailure() { AddCalcErrorAtSpeed("propeller sizing"); }
 
+int32_t RefuseExcessiveCavitation() {
+  SetCalcTask("sizing propeller");
+  AddCalcErrorAtSpeed("Excessive cavitation is indicated. Thrust breakdown is likely.");
+  return kSizingFailed;
+}
+
 // The best rate of rotation at the diameter found, with the efficiency of
-// each trial from a solution at that fixed rate. The last trial stays in
-// `sized`.
+// each trial from a solution at that fixed rate. The three points held
+// bracket a maximum once the search has stepped past it (the middle one is
+// the best), and every new point keeps them so: the search closes on a
+// maximum, never on a minimum. The best trial stays in `sized`.
 class GearRatioSearch {
  public:
   GearRatioSearch(const OptimumPropellerSolver& solve, const PropellerDesignCondition& design,
@@ -41,6 +50,7 @@ class GearRatioSearch {
     // x0 < x1 < x2 with their efficiencies.
     x_[2] = sized_.rps;
     y_[2] = sized_.efficiency;
+    at_[2] = sized_;
     const double h = 0.05 * x_[2];
     if (!Evaluate(1, x_[2] - h)) return false;
     if (y_[1] >= y_[2]) {
@@ -54,8 +64,16 @@ class GearRatioSearch {
     } else {
       Shift(0, 1);
       if (!Evaluate(1, (x_[0] + x_[2]) / 2)) return false;
+      // Higher rates are better still: step up while the efficiency rises.
+      while (y_[2] > y_[1]) {
+        Shift(0, 1);
+        Shift(1, 2);
+        if (!Evaluate(2, x_[1] + h)) return false;
+      }
     }
-    return Refine();
+    if (!Refine()) return false;
+    sized_ = at_[1];
+    return true;
   }
 
  private:
@@ -73,19 +91,13 @@ class GearRatioSearch {
         AddCalcError("Gear ratio solution [data]");
         return false;
       }
-      int slot = 1;
       double x = 0;
-      if (!ParabolaStep(a, b, slot, x)) {
+      if (!ParabolaVertex(a, b, tolerance, x)) {
         // Halve the wider interval.
-        if (a <= b) {
-          slot = 2;
-          x = (x_[1] + x_[2]) / 2;
-        } else {
-          slot = 0;
-          x = (x_[0] + x_[1]) / 2;
-        }
+        x = a <= b ? (x_[1] + x_[2]) / 2 : (x_[0] + x_[1]) / 2;
       }
-      if (!Evaluate(slot, x)) return false;
+      if (!Evaluate(3, x)) return false;
+      Narrow();
       if (++count == kEvaluationsPerTolerance) {
         if (loosened) {
           AddCalcError("Gear ratio solution [max iterations]");
@@ -99,30 +111,47 @@ class GearRatioSearch {
     }
   }
 
-  // The vertex of the parabola through the three points becomes the middle
-  // point, the outer point on its far side dropping out. False when the
-  // points give no vertex (all equal, in a line, or the vertex at x1).
-  bool ParabolaStep(double a, double b, int& slot, double& x) {
+  // The vertex of the parabola through the three points when it is a
+  // maximum, kept inside the outer points and at least half the tolerance
+  // from the middle one so that each step narrows the bracket. False when
+  // the parabola has no maximum (flat, in a line, or turning upwards).
+  bool ParabolaVertex(double a, double b, double tolerance, double& x) const {
     const double y0 = y_[0], y1 = y_[1], y2 = y_[2];
-    if (y0 == y1 && y1 == y2) return false;
-    const double denominator = 2 * (a * (y1 - y2) + b * (y1 - y0));
-    if (denominator == 0) return false;
-    const double vertex = x_[1] - (a * a * (y1 - y2) - b * b * (y1 - y0)) / denominator;
+    // Twice the curvature, times a b (a + b): below 0 for a maximum.
+    const double curvature = a * (y2 - y1) - b * (y1 - y0);
+    if (!(curvature < 0)) return false;
+    const double vertex = x_[1] - (a * a * (y1 - y2) - b * b * (y1 - y0)) / (-2 * curvature);
     if (!std::isfinite(vertex) || vertex == x_[1]) return false;
-    slot = 1;
-    if (vertex < x_[1]) {
-      Shift(2, 1);
-      x = vertex <= x_[0] ? (x_[0] + x_[2]) / 2 : vertex;
-    } else {
+    x = vertex;
+    if (x <= x_[0] || x >= x_[2]) x = (x_[0] + x_[2]) / 2;
+    const double least = tolerance / 2;
+    if (std::abs(x - x_[1]) < least) x = x_[1] + (a <= b ? least : -least);
+    return x != x_[1];
+  }
+
+  // The trial in slot 3 replaces an outer point, or becomes the middle one
+  // when it is better than the middle one.
+  void Narrow() {
+    const bool better = y_[3] > y_[1];
+    if (x_[3] < x_[1]) {
+      if (better) {
+        Shift(2, 1);
+        Shift(1, 3);
+      } else {
+        Shift(0, 3);
+      }
+    } else if (better) {
       Shift(0, 1);
-      x = vertex >= x_[2] ? (x_[0] + x_[2]) / 2 : vertex;
+      Shift(1, 3);
+    } else {
+      Shift(2, 3);
     }
-    return true;
   }
 
   void Shift(int to, int from) {
     x_[to] = x_[from];
     y_[to] = y_[from];
+    at_[to] = at_[from];
   }
 
   bool Evaluate(int slot, double rps) {
@@ -133,6 +162,7 @@ class GearRatioSearch {
     }
     x_[slot] = rps;
     y_[slot] = sized_.efficiency;
+    at_[slot] = sized_;
     return true;
   }
 
@@ -140,8 +170,10 @@ class GearRatioSearch {
   const PropellerDesignCondition& design_;
   PropellerSizingSwitches switches_;
   SizedPropeller& sized_;
-  std::array<double, 3> x_{};
-  std::array<double, 3> y_{};
+  // Slots 0 to 2 the points held, slot 3 a new trial.
+  std::array<double, 4> x_{};
+  std::array<double, 4> y_{};
+  std::array<SizedPropeller, 4> at_{};
 };
 
 // A cupped propeller whose pitch is below its advance per revolution.
@@ -155,6 +187,20 @@ void CheckPitch(double cupDrop, double advanceSpeed, const SizedPropeller& sized
   }
 }
 
+// A criterion that asks for more area than the series has: the propeller
+// is sized with the series' largest.
+void CheckAreaRatio(const SizedPropeller& sized) {
+  if (!(sized.criterionAreaRatio > sized.requiredAreaRatio)) return;
+  ShowWarningMessage(WarningKind::Warning,
+                     "The cavitation criterion needs an expanded area ratio of " +
+                         FormatNumber(sized.criterionAreaRatio, "0.00") +
+                         "; the series' largest is " +
+                         FormatNumber(sized.requiredAreaRatio, "0.00") +
+                         ". The propeller is sized with " +
+                         FormatNumber(sized.requiredAreaRatio, "0.00") + ".",
+                     "Cavitation check", -1, -1);
+}
+
 int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop,
                   const PropellerDesignCondition& design, PropellerSizingSwitches switches,
                   SizedPropeller& sized, bool quiet) {
@@ -165,7 +211,14 @@ int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop,
   };
 
   // The rate of rotation is sized at the maximum diameter.
-  if (IsSized(switches.gearRatio) && IsSized(switches.diameter)) keepMaximumDiameter();
+  if (IsSized(switches.gearRatio) && IsSized(switches.diameter)) {
+    if (!(design.maxDiameter > 0)) {
+      AddCalcError("Max diameter missing");
+      RecordSolverFailure();
+      return kSizingFailed;
+    }
+    keepMaximumDiameter();
+  }
 
   // A heavily loaded maximum diameter is not sized smaller. The power by
   // thrust needs etaR and Va; without them the solver reports what is missing.
@@ -197,18 +250,23 @@ int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop,
       return kSizingFailed;
     }
   }
-  if (sized.requiredAreaRatio > kMostRequiredAreaRatio || result == kSizingThrustBreakdown) {
-    SetCalcTask("sizing propeller");
-    AddCalcErrorAtSpeed("Excessive cavitation is indicated. Thrust breakdown is likely.");
-    return kSizingFailed;
+  if (sized.criterionAreaRatio > kMostRequiredAreaRatio || result == kSizingThrustBreakdown) {
+    return RefuseExcessiveCavitation();
   }
   sized.pitchOnSeriesLimit = result == kSizingPitchOnSeriesLimit;
   if (sized.pitchOnSeriesLimit || quiet) return kSizingConverged;
 
-  if (IsSized(switches.gearRatio) && !GearRatioSearch(solve, design, switches, sized).Run()) {
+  // At a trial rate the solution meets the balance only by a sized pitch
+  // (the diameter is kept); with the pitch kept too, the balance alone
+  // fixes the rate, and the first solution holds it.
+  if (IsSized(switches.gearRatio) && IsSized(switches.pitch) &&
+      !GearRatioSearch(solve, design, switches, sized).Run()) {
     return kSizingFailed;
   }
+  // The best rate may need more area than the first one.
+  if (sized.criterionAreaRatio > kMostRequiredAreaRatio) return RefuseExcessiveCavitation();
   CheckPitch(cupDrop, design.advanceSpeed, sized);
+  if (IsSized(switches.areaRatio)) CheckAreaRatio(sized);
   return kSizingConverged;
 }
 
@@ -227,7 +285,7 @@ double EstimateOpenWaterEfficiency(double advanceSpeed) {
 bool DiameterFallsBackToMaximum(const PropellerDesignCondition& design, const SizedPropeller& sized,
                                 int32_t solverResult) {
   return sized.diameter > design.maxDiameter || solverResult == kSizingThrustBreakdown ||
-         sized.requiredAreaRatio > kMostRequiredAreaRatio;
+         sized.criterionAreaRatio > kMostRequiredAreaRatio;
 }
 
 int32_t RunPropellerSizing(const OptimumPropellerSolver& solve, double cupDrop,

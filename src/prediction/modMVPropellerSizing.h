@@ -58,6 +58,9 @@ struct SizedPropeller {
   double efficiency = 0;
   // Out: a quiet sizing ended with the pitch held on a series limit.
   bool pitchOnSeriesLimit = false;
+  // Out: the area ratio the criterion asks for before it is held to the
+  // series' range (the area ratio itself when it is kept).
+  double criterionAreaRatio = 0;
 };
 
 // The open-water efficiency guess of the start estimates and of the loading

@@ -118,11 +118,7 @@ class OptimumPropellerIteration {
     if (basis == Task::kByPower) require(design_.designPower > 0, "Design power missing");
     if (!gearRatioSized_) require(sized_.rps > 0, "Design RPM missing");
     if (!diameterSized_) require(sized_.diameter > 0, "Diameter missing");
-    // The rate-of-rotation estimate of a sized gear ratio starts from the
-    // maximum diameter as well.
-    if (diameterSized_ || gearRatioSized_) {
-      require(design_.maxDiameter > 0, "Max diameter missing");
-    }
+    if (diameterSized_) require(design_.maxDiameter > 0, "Max diameter missing");
     if (!pitchFree_) require(sized_.pitch > 0, "Design pitch missing");
     if (!areaRatioFree_) require(sized_.areaRatio > 0, "Design EAR missing");
     if (missing != nullptr) AddCalcError(missing);
@@ -152,7 +148,11 @@ class OptimumPropellerIteration {
     if (design_.pitchWithinSeriesRange) {
       GetSeriesPDRange(seriesIndex_, pitchRatioLow_, pitchRatioHigh_);
     }
-    if (areaRatioFree_) sized_.areaRatio = (areaRatioMin_ + areaRatioMax_) / 2;
+    if (areaRatioFree_) {
+      sized_.areaRatio = (areaRatioMin_ + areaRatioMax_) / 2;
+    } else {
+      sized_.criterionAreaRatio = sized_.areaRatio;
+    }
   }
 
   // J at most the J-limit factor times P/D; a factor of 0 or less sets no
@@ -179,12 +179,13 @@ class OptimumPropellerIteration {
     }
     const double Z = bladeCount_;
     if (gearRatioSized_) {
+      // The diameter is kept whenever the gear ratio is sized.
+      const double D = sized_.diameter;
       double n = 0;
       if (ByPower()) {
-        n = std::pow((60 - 1.55 * Z) * std::pow(power, 0.2) / design_.maxDiameter, 5.0 / 3.0) / 60;
+        n = std::pow((60 - 1.55 * Z) * std::pow(power, 0.2) / D, 5.0 / 3.0) / 60;
       } else {
-        const double root = (11.496 - 0.28 * Z) * std::pow(design_.designThrust, 0.25) /
-                            design_.maxDiameter;
+        const double root = (11.496 - 0.28 * Z) * std::pow(design_.designThrust, 0.25) / D;
         n = root * root / 60;
       }
       sized_.rps = CheckedFinite(n);
@@ -595,7 +596,8 @@ class OptimumPropellerIteration {
       default:
         break;  // no criterion: the required area ratio stays
     }
-    sized_.requiredAreaRatio = CheckedFinite(std::clamp(required, areaRatioMin_, areaRatioMax_));
+    sized_.criterionAreaRatio = CheckedFinite(required);
+    sized_.requiredAreaRatio = std::clamp(required, areaRatioMin_, areaRatioMax_);
     return true;
   }
 

@@ -26,6 +26,7 @@ class frmPropellerSizing final : public QDialog {
   ~frmPropellerSizing() override;
 
   GridView& Table() const { return *table_; }
+  PropellerSizingWindow& Window() const { return window_; }
   // The button of panel `number`; nullptr for a spacer.
   QPushButton* PanelButton(int number) const;
   // The theme's shadow shapes the window holds (one, behind the table).

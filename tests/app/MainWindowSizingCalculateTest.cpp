@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/qt/GridView.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "prediction/PropulsionTestProject.h"
+#include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropulsion.h"
 #include "prediction/modMVResistance.h"
 #include "prediction/modMethodExpert.h"
@@ -125,6 +127,124 @@ TEST_F(MainWindowSizingCalculate, ResultsRightAfterASizingAreThoseOfTheSizedProp
     EXPECT_TRUE(Records() == afterSizing);
     EXPECT_EQ(ShownResults(), shownAfterSizing);
     modals.shown.clear();
+  }
+}
+
+// ---- What one Size of the window on the fixture answers ----
+
+// The fixture's propeller and design point sized as `task` sets it up; the
+// window is sized once and cancelled.
+struct SizeOutcome {
+  bool sized = false;
+  std::vector<std::string> warnings;
+  double gearRatio = 0;
+  double thrustLbf = 0;  // the sized propeller's at the design point
+};
+
+class SizingWindowOnTheFixture : public MainWindowSizingCalculate {
+ protected:
+  SizeOutcome SizeOnce(const std::function<void(ProjectObjects&)>& task) {
+    OpenProject(kFixture);
+    ProjectObjects& objects = life.Objects();
+    clsMVPropellerSizing& sizing = *objects.propellerSizing;
+    sizing.LetReferenceEngineRPM(1000);
+    sizing.LetReferenceEngineRPMDesignPoint(0.9);
+    task(objects);
+    window->mnuViewPropulsion->trigger();
+    SizeOutcome outcome;
+    modals.Then([&](QDialog& dialog) {
+      auto& form = static_cast<frmPropellerSizing&>(dialog);
+      services.messages.warnings.clear();
+      form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
+      for (const auto& shown : services.messages.warnings) outcome.warnings.push_back(shown.message);
+      PropellerSizingWindow& w = form.Window();
+      const clsMVSpeedPerformance& speeds = *objects.speedPerformance;
+      const int16_t design = w.DesignSpeedIndex();
+      const double va = (1 - speeds.WakeFraction(design)) * speeds.Speed(design, 3);
+      outcome.gearRatio = w.WorkingPropulsion().GearRatio();
+      const double n = 1000 * 0.9 / 60 / outcome.gearRatio;
+      clsMVPropeller& p = w.WorkingPropeller();
+      double KT = 0, KQ = 0, sigma = 0, load = 0, sigmaWorst = 0, loadWorst = 0;
+      const double D = p.Diameter(0);
+      if (CalcPropellerSeriesPerformance(KT, KQ, *objects.waterProperties, w.WorkingPropulsion(), p,
+                                         *objects.propellerSeries, n, va, D, p.ExpAreaRatio(), 1,
+                                         p.PitchMean(0), sigma, load, sigmaWorst, loadWorst) != 0) {
+        outcome.thrustLbf = objects.waterProperties->Density(0) * n * n * std::pow(D, 4) * KT;
+      }
+      outcome.sized = true;
+      form.PanelButton(PropellerSizingWindow::kPanelCancel)->click();
+    });
+    Calculate();
+    return outcome;
+  }
+};
+
+constexpr double kLbfPerKN = 1000 / 4.4482216152605;
+
+// Gear ratio sized with diameter and pitch kept: the balance alone fixes
+// the rate of rotation, and the propeller delivers the thrust asked for.
+TEST_F(SizingWindowOnTheFixture, GearRatioSizedWithThePitchKeptMeetsTheThrust) {
+  const SizeOutcome outcome = SizeOnce([](ProjectObjects& objects) {
+    objects.propeller->LetPitchMean(2.8);
+    clsMVPropellerSizing& sizing = *objects.propellerSizing;
+    sizing.LetPropellerSizingIdentity(clsMVPropellerSizing::kByThrust);
+    sizing.LetReferenceThrustPerPropeller(400);
+    sizing.LetReferenceThrustDesignPoint(1);
+    sizing.LetGearRatioSolution(clsMVPropellerSizing::kSize);
+  });
+  ASSERT_TRUE(outcome.sized);
+  EXPECT_TRUE(outcome.warnings.empty()) << outcome.warnings[0];
+  EXPECT_NEAR(outcome.thrustLbf, 400 * kLbfPerKN, 0.01 * 400 * kLbfPerKN);
+  EXPECT_NEAR(outcome.gearRatio, 3.977, 0.002);
+}
+
+// A refusal names what prevents the best propeller; the maximum diameter
+// is asked for only when the diameter is sized.
+TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
+  using S = clsMVPropellerSizing;
+  const auto byThrust = [](ProjectObjects& objects) {
+    S& sizing = *objects.propellerSizing;
+    sizing.LetPropellerSizingIdentity(S::kByThrust);
+    sizing.LetReferenceThrustPerPropeller(400);
+    sizing.LetReferenceThrustDesignPoint(1);
+  };
+  const struct {
+    const char* name;
+    std::function<void(ProjectObjects&)> task;
+    const char* message;  // "": sized without a word
+    const char* notSaid;
+  } cases[] = {
+      {"rate sized at the kept diameter, no maximum diameter",
+       [&](ProjectObjects& objects) {
+         byThrust(objects);
+         objects.propulsion->LetPropellerDiameterMax(0);
+         objects.propellerSizing->LetGearRatioSolution(S::kSize);
+         objects.propellerSizing->LetPitchMeanSolution(S::kSize);
+       },
+       "", "Max diameter missing"},
+      {"rate and diameter sized, no maximum diameter",
+       [&](ProjectObjects& objects) {
+         byThrust(objects);
+         objects.propulsion->LetPropellerDiameterMax(0);
+         objects.propellerSizing->LetGearRatioSolution(S::kSize);
+         objects.propellerSizing->LetDiameterSolution(S::kSize);
+       },
+       "Max diameter missing", "Diameter missing\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.messages.answers = {MessageAnswer::No};  // a calculated project is not saved
+    const SizeOutcome outcome = SizeOnce(c.task);
+    services.messages.answers.clear();
+    ASSERT_TRUE(outcome.sized);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(outcome.warnings.empty()) << outcome.warnings[0];
+      EXPECT_NEAR(outcome.thrustLbf, 400 * kLbfPerKN, 0.01 * 400 * kLbfPerKN);
+      continue;
+    }
+    ASSERT_EQ(outcome.warnings.size(), 1u);
+    EXPECT_NE(outcome.warnings[0].find(c.message), std::string::npos) << outcome.warnings[0];
+    EXPECT_EQ(outcome.warnings[0].find(c.notSaid), std::string::npos) << outcome.warnings[0];
   }
 }
 

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/VbError.h"
+#include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/ProjectObjects.h"
+#include "prediction/modMVPropellerAnalysisCavitation.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropellerSizing.h"
 #include "support/TestServices.h"
@@ -117,9 +120,10 @@ TEST_F(SizingRunTest, OversizedDiameterIsSolvedAgainAtTheMaximum) {
     solver_.behaviour = [&](const PropellerSizingSwitches& s, SizedPropeller& p) {
       if (s.diameter == 1) {
         p.diameter = 12.5;
-        p.requiredAreaRatio = 0.8;
+        p.requiredAreaRatio = p.criterionAreaRatio = 0.8;
       } else {
-        p.requiredAreaRatio = tc.requiredAreaRatioAfter;
+        p.criterionAreaRatio = tc.requiredAreaRatioAfter;
+        p.requiredAreaRatio = std::min(tc.requiredAreaRatioAfter, 1.05);
       }
       return kSizingConverged;
     };
@@ -189,6 +193,64 @@ TEST_F(SizingRunTest, GearRatioSearchFindsTheBestRate) {
   EXPECT_EQ(solver_.calls[0].switches.gearRatio, 1);
   for (size_t k = 1; k < solver_.calls.size(); ++k) {
     EXPECT_EQ(solver_.calls[k].switches.gearRatio, 0);
+  }
+}
+
+// Efficiency with a minimum between two maxima, the first solution just
+// above the minimum: the search ends on a maximum, as good as the best of a
+// scan over the rate of rotation, and leaves that trial's propeller.
+TEST_F(SizingRunTest, GearRatioSearchEndsOnAMaximumNotAMinimum) {
+  const auto eta = [](double n) {
+    const double s = (n - 9.6) * (n - 9.6) - 0.25;
+    return 0.6 - s * s;
+  };
+  switches_ = {1, 0, 1, 0};
+  sized_.rps = 10;
+  sized_.efficiency = eta(10);
+  solver_.behaviour = [&](const PropellerSizingSwitches&, SizedPropeller& p) {
+    p.efficiency = eta(p.rps);
+    p.pitch = 2 * p.rps;  // the trial's own propeller
+    return kSizingConverged;
+  };
+  ASSERT_EQ(Run(), kSizingConverged) << TakeCalcErrorReport();
+  double scanBest = 0;
+  for (double n = 8; n <= 12; n += 0.001) scanBest = std::max(scanBest, eta(n));
+  EXPECT_GE(sized_.efficiency, scanBest - 1e-4) << "ended at " << sized_.rps;
+  EXPECT_EQ(sized_.efficiency, eta(sized_.rps));
+  EXPECT_EQ(sized_.pitch, 2 * sized_.rps);
+}
+
+// The area the criterion asks for at the best rate of rotation decides:
+// beyond the series up to 2.0 the run says so once, above 2.0 it refuses.
+TEST_F(SizingRunTest, TheBestRateIsHeldToTheCriterion) {
+  const struct {
+    double neededAtBest;
+    int32_t result;
+    size_t warnings;
+  } cases[] = {{1.8, kSizingConverged, 1}, {2.5, kSizingFailed, 0}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.neededAtBest);
+    services_.messages.warnings.clear();
+    switches_ = {1, 0, 1, 1};
+    sized_.rps = 5;
+    solver_.behaviour = [&](const PropellerSizingSwitches&, SizedPropeller& p) {
+      // Best at 4 rev/s; the first solution needs 0.9.
+      p.efficiency = 0.6 - 0.01 * (p.rps - 4) * (p.rps - 4);
+      p.criterionAreaRatio = p.rps < 4.5 ? tc.neededAtBest : 0.9;
+      p.requiredAreaRatio = p.areaRatio = std::min(p.criterionAreaRatio, 1.05);
+      return kSizingConverged;
+    };
+    EXPECT_EQ(Run(), tc.result);
+    EXPECT_NEAR(sized_.rps, 4, 0.01);
+    const std::string report = TakeCalcErrorReport();
+    EXPECT_EQ(report.find(kExcessiveCavitation) != std::string::npos, tc.result == kSizingFailed)
+        << report;
+    ASSERT_EQ(services_.messages.warnings.size(), tc.warnings);
+    if (tc.warnings == 1) {
+      EXPECT_EQ(services_.messages.warnings[0].message,
+                "The cavitation criterion needs an expanded area ratio of 1.80; the series' "
+                "largest is 1.05. The propeller is sized with 1.05.");
+    }
   }
 }
 
@@ -308,6 +370,48 @@ TEST_F(SizingRunOnSeriesTest, OptimumAboveTheMaximumFallsBackToTheMaximum) {
   CalcBSeriesKT(KT, J, pitch_ / diameter_, 0.55, 4);
   const double density = set_.waterProperties->Density(0);
   EXPECT_NEAR(KT * density * rps_ * rps_ * std::pow(diameter_, 4), 25000, 25);
+}
+
+// A cavitation criterion that asks for more area than the series has: up
+// to 2.0 the propeller is sized with the series' largest and the run says
+// so once; above 2.0 the run fails. Keller's requirement at a kept rate and
+// diameter does not depend on the pitch, so it is known beforehand.
+TEST_F(SizingRunOnSeriesTest, AnAreaRatioBeyondTheSeriesIsSaid) {
+  const double va = 20, n = 14, thrust = 25000;
+  const struct {
+    double diameter;
+    bool sized;
+  } cases[] = {{3.5, false}, {3.9, true}};
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.diameter);
+    services_.messages.warnings.clear();
+    double K = 0;
+    const double needed = CalcKellerMinEAR(
+        va, n, tc.diameter, 1, 4, thrust, CalcStaticPressure(set_.waterProperties->Density(0), 8), K);
+    ASSERT_GT(needed, 1.05);
+    ASSERT_EQ(needed > 2.0, !tc.sized);
+    const PropellerDesignCondition design{14, va, 1.0, thrust, 0, clsMVPropellerSizing::kByThrust};
+    SizedPropeller sized{n, tc.diameter, 0, 0, 0, 0};
+    const int32_t result = RunPropellerSizing(*set_.waterProperties, *set_.propulsion, *set_.propeller,
+                                              *set_.propellerSeries, design, {0, 0, 1, 1}, sized, false);
+    const std::string report = TakeCalcErrorReport();
+    if (tc.sized) {
+      ASSERT_EQ(result, kSizingConverged) << report;
+      EXPECT_NEAR(sized.areaRatio, 1.05, 0.002);
+      ASSERT_EQ(services_.messages.warnings.size(), 1u);
+      const auto& warning = services_.messages.warnings[0];
+      EXPECT_EQ(warning.message, "The cavitation criterion needs an expanded area ratio of " +
+                                     FormatNumber(needed, "0.00") +
+                                     "; the series' largest is 1.05. The propeller is sized with 1.05.");
+      EXPECT_EQ(warning.kind, WarningKind::Warning);
+      EXPECT_EQ(warning.speed, -1);
+      EXPECT_EQ(warning.helpContext, -1);
+    } else {
+      EXPECT_EQ(result, kSizingFailed);
+      EXPECT_NE(report.find(kExcessiveCavitation), std::string::npos) << report;
+      EXPECT_TRUE(services_.messages.warnings.empty());
+    }
+  }
 }
 
 // The gear ratio search on the series: no neighbouring rate of rotation
