@@ -49,6 +49,12 @@ EnteredResults KeptResultsOf(const ProjectObjects& objects) {
   return kept;
 }
 
+bool VesselDragMissing(const ProjectObjects& objects, int16_t row) {
+  const clsMVSpeedPerformance& results = *objects.speedPerformance;
+  if (row < 0 || row >= results.count() || !EnteredResultsOf(objects).vesselDrag) return false;
+  return !(results.DragBareHull(row) > 0);
+}
+
 void CopyEnteredResults(const SpeedPerformanceRecord& from, SpeedPerformanceRecord& to,
                         const EnteredResults& entered) {
   if (entered.vesselDrag) to.DragBareHull = from.DragBareHull;

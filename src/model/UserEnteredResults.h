@@ -42,6 +42,11 @@ EnteredResults EnteredResultsOf(const ProjectObjects& objects);
 // setting is "Lock".
 EnteredResults KeptResultsOf(const ProjectObjects& objects);
 
+// Whether speed `row` is without the vessel drag the user types (none, or
+// not above 0): the values that follow from that drag are not computed
+// there, and the results show none.
+bool VesselDragMissing(const ProjectObjects& objects, int16_t row);
+
 // Copies into `to` the values of `from` that the user enters.
 void CopyEnteredResults(const SpeedPerformanceRecord& from, SpeedPerformanceRecord& to,
                         const EnteredResults& entered);

@@ -6,6 +6,7 @@
 #include "core/UserMessages.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
+#include "prediction/SpeedListText.h"
 
 namespace varnel {
 namespace {
@@ -13,22 +14,16 @@ namespace {
 class SpeedText {
  public:
   explicit SpeedText(const clsMVSpeedPerformance& speeds)
-      : speeds_(speeds),
-        // Under a decimal comma the items of a list are set apart by semicolons.
-        separator_(DecimalSeparatorCode() == ',' ? "; " : ", "),
-        unit_(speeds.LinkedUnits().GetUnitSpeedLabel()) {}
+      : speeds_(speeds), separator_(ListSeparator()) {}
 
   const std::string& Separator() const { return separator_; }
 
   // "12.00, 14.00 kt"
   template <class Rows, class RowOf>
   std::string Speeds(const Rows& rows, RowOf&& rowOf) const {
-    std::string list;
-    for (const auto& item : rows) {
-      if (!list.empty()) list += separator_;
-      list += speeds_.SpeedFormatted(rowOf(item));
-    }
-    return list + " " + unit_;
+    std::vector<int16_t> list;
+    for (const auto& item : rows) list.push_back(rowOf(item));
+    return SpeedListText(speeds_, list);
   }
 
   // "P/D 1.54 (20.00, 22.00 kt), P/D 0.81 (12.00 kt)": the rows grouped by
@@ -59,7 +54,6 @@ class SpeedText {
  private:
   const clsMVSpeedPerformance& speeds_;
   std::string separator_;
-  std::string unit_;
 };
 
 const auto kRowOf = [](const auto& item) { return item.row; };

@@ -163,7 +163,9 @@ void EstimateLCFPosition(std::vector<PopupListItem>& entries, clsMVHull& hull) {
   list.Entry("Average", [&]() -> std::optional<std::string> {
     if (!(length > 0 && beamMax > 0 && cw > 0 && lcbRatio > 0)) return std::nullopt;
     const double t = (0.25 / cw) * (beamTransom / beamMax);
-    const double ratio = 1.0 - (1.0 - (1.0 - t) * (1.0 - lcbRatio) - (5.0 / 6.0) * t);
+    // Forward of the transom: the LCB's position, drawn aft by the transom's
+    // share of the waterplane; without a transom it is the LCB itself.
+    const double ratio = 1.0 - (1.0 - t) * (1.0 - lcbRatio) - (5.0 / 6.0) * t;
     return coefs ? FormatNumber(ratio, kCoefFormat) : FormatNumber(ratio * length, lengthFormat);
   });
 }

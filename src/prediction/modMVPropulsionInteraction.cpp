@@ -132,7 +132,7 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
                                        double froudeVolume, clsMVWaterProperties& water,
                                        clsMVHull& hull, clsMVITTC78Expansion& /*ittc78*/,
                                        clsMVPropeller& propeller, clsMVPropulsion& propulsion) {
-  return RunPredictionStep("", [&] {
+  return RunPredictionStep("calculating propulsion interaction coefficients", [&] {
     SetCalcTask("Propulsion interaction prediction");
     water.Density(0);
     const double viscosity = water.Viscosity(0);

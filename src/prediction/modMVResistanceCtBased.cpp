@@ -21,6 +21,7 @@
 #include "prediction/modMVResistanceMethodNames.h"
 #include "prediction/PredictionStep.h"
 #include "prediction/ResultRow.h"
+#include "prediction/SpeedListText.h"
 
 namespace varnel {
 
@@ -186,8 +187,8 @@ double RoughnessAllowance(double roughnessLengthRoot, double reynoldsRoot) {
 // friction coefficient it computed. 1 success, 0 failure (recorded).
 int32_t CalcBareHullRow(ResultRow& row, clsMVSpeedPerformance& results, int16_t i,
                         const BareHullInputs& in, double v, double fn, double rn, double& cf,
-                        clsMVHull& hull, clsMVITTC78Expansion& ittc78, clsMVResistance& resistance,
-                        ModelPredictionCache& cache) {
+                        bool& dragMissing, clsMVHull& hull, clsMVITTC78Expansion& ittc78,
+                        clsMVResistance& resistance, ModelPredictionCache& cache) {
   using R = clsMVSpeedPerformance;
   double formFactorMultiplier = in.dynamicFormFactor ? 1.0 / (1.0 + 140.0 * std::pow(fn, 5)) : 1.0;
   double residuaryInterference = 1.0;
@@ -249,6 +250,18 @@ int32_t CalcBareHullRow(ResultRow& row, clsMVSpeedPerformance& results, int16_t 
 
   double cr = 0;
   double ct = 0;
+  dragMissing = in.technique == kTechniqueDefined && !(row.Read(R::kDragBareHull, -1) > 0);
+  if (dragMissing) {
+    // No drag typed at this speed: nothing that follows from it is computed.
+    for (const ResultItem* item :
+         {&R::kCoefDragBareHullResiduary, &R::kCoefDragBareHull, &R::kDragBareHullResiduary,
+          &R::kDragBareHullIndividual, &R::kPowerEffectiveBareHull,
+          &R::kCoefDragBareHullResiduaryTelfer, &R::kCoefDragBareHullTelfer,
+          &R::kCoefDragBareHullWeightRatio}) {
+      row.Set(*item, 0.0);
+    }
+    return 1;
+  }
   if (in.technique == kTechniqueDefined) {
     // The bare-hull drag the user typed into the results table is the
     // source: the drag of one hull and the total and residuary
@@ -376,6 +389,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
     ResultColumns columns(results);
     ModelPredictionCache cache;
     HoltropAppendageInputs appendageInputs;
+    std::vector<int16_t> dragNotEntered;
     for (int16_t i = 0; i < count; ++i) {
       // The inner procedures of the last speed opened tasks of their own; a
       // failure of the checks here is reported under this prediction's name.
@@ -400,10 +414,12 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       if (hullDrag == clsMVResistance::kOff) {
         SetBareHullOff(results, i);
       } else if (hullDrag == clsMVResistance::kCalc) {
-        if (CalcBareHullRow(row, results, i, in, v, fn, rn, known.friction, hull, ittc78,
-                            resistance, cache) == 0) {
+        bool dragMissing = false;
+        if (CalcBareHullRow(row, results, i, in, v, fn, rn, known.friction, dragMissing, hull,
+                            ittc78, resistance, cache) == 0) {
           return 0;
         }
+        if (dragMissing) dragNotEntered.push_back(i);
       }
 
       if (appendageDrag == clsMVResistance::kOff) {
@@ -423,6 +439,12 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
         }
       }
 
+      // Without the vessel's drag there is no total.
+      if (!dragNotEntered.empty() && dragNotEntered.back() == i) {
+        row.Set(R::kDragTotal, 0.0);
+        row.Set(R::kPowerEffectiveTotal, 0.0);
+        continue;
+      }
       const double total = row.Read(R::kDragBareHull, -1) + row.Read(R::kDragAppendages, -1) +
                            row.Read(R::kDragWind, -1) + row.Read(R::kDragSeas, -1) +
                            row.Read(R::kDragChannel, -1) + row.Read(R::kDragMargin, -1);
@@ -440,6 +462,8 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       SetCalcTask(kTask);
       for (const AddedDragTakenAsZero& taken : AddedDragsTakenAsZero(resistance))
         AddCalcError(TakenAsZeroText(taken.what, taken.label));
+      if (!dragNotEntered.empty())
+        AddCalcError("Bare-hull drag not entered at " + SpeedListText(results, dragNotEntered));
     }
     return 1;
   });

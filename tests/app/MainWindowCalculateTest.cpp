@@ -19,6 +19,7 @@
 #include "core/modMVBasicDataFunctions.h"
 #include "dataobjects/clsMVWaterProperties.h"
 #include "graphs/GraphState.h"
+#include "graphs/results/ProjectGraphsHolder.h"
 #include "model/ProjectSet.h"
 #include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVResistance.h"
@@ -281,6 +282,54 @@ TEST_F(MainWindowCalculate, TheReferenceShipServesTheAlignedAndScaledPredictions
     EXPECT_TRUE(Records() == propelled);
     window->mnuViewResistance->trigger();
   }
+}
+
+// The technique "Defined" with the bare-hull drag typed at 16 kt only: that
+// speed is computed from it, the others hold none of the values that follow
+// from the drag, the graph plots 16 kt alone, and the Calculate ends with a
+// warning naming the other speeds.
+TEST_F(MainWindowCalculate, SpeedsWithoutATypedBareHullDragAreNamedAndLeftEmpty) {
+  constexpr int32_t kColumnCR = 7, kColumnCT = 10, kColumnBareHull = 14, kColumnTotal = 21;
+  constexpr int32_t kFromTheDrag[] = {kColumnCR, kColumnCT, kColumnBareHull, kColumnTotal, 22, 23, 24, 25, 26};
+  OpenProject(kFixture);
+  window->mnuViewResistance->trigger();
+  PickTechnique(kTechniqueDefined);
+  ASSERT_EQ(life.Objects().resistance->HullDragTechnique(), kTechniqueDefined);
+  window->mnuAnalysisEditResultsMode->trigger();
+  DataGrid& results = resistance->ResultsGrid();
+  Type(results, 3, kColumnBareHull, "300");
+  const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+  ASSERT_EQ(speeds.count(), 5);
+  ASSERT_NEAR(speeds.DragBareHull(3, -1), 300, 1e-9);
+  services.messages.warnings.clear();
+  Calculate();
+
+  ASSERT_EQ(services.messages.warnings.size(), 1u);
+  EXPECT_EQ(services.messages.warnings[0].message, "Resistance prediction");
+  EXPECT_NE(services.messages.warnings[0].location.find("Bare-hull drag not entered at 10.00, 12.00, 14.00, 18.00 kt"),
+            std::string::npos)
+      << services.messages.warnings[0].location;
+  EXPECT_FALSE(life.NeedCalcResistance());
+  DataGrid& shown = resistance->ResultsGrid();
+  ASSERT_EQ(shown.RowCount(), 5);
+  for (int32_t row = 0; row < 5; ++row) {
+    SCOPED_TRACE(row);
+    for (const int32_t column : kFromTheDrag) {
+      if (row == 3) {
+        EXPECT_NE(shown.Cell(row, column).Text(), "") << "column " << column;
+      } else {
+        EXPECT_EQ(shown.Cell(row, column).Text(), "") << "column " << column;
+      }
+    }
+  }
+  EXPECT_GT(speeds.CoefDragBareHull(3), 0);
+  EXPECT_GT(speeds.DragTotal(3, -1), 300);
+
+  resistance->ResizeResultsGraph(false, true);
+  const clsMVCoordinateGraph& graph = *OpenProjectGraphs(life)->SingleGraphs[0];
+  ASSERT_GE(graph.DataSeriesCount(), 1);
+  ASSERT_EQ(graph.Series(0).MarkerPointCount, 1);
+  EXPECT_DOUBLE_EQ(graph.Series(0).MarkerX[0], speeds.Speed(3));
 }
 
 }  // namespace

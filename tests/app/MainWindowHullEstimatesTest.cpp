@@ -48,6 +48,7 @@ constexpr double kGravity = 9.80665;       // m/s2
 // Rows of the hull table and of the resistance parameters table.
 constexpr int32_t kDisplacementRow = 7;
 constexpr int32_t kWettedSurfaceRow = 8;
+constexpr int32_t kLcfRow = 12;
 constexpr int32_t kMaxSectionAreaRow = 13;
 constexpr int32_t kFormFactorRow = 8;
 
@@ -107,9 +108,9 @@ class MainWindowHullEstimates : public test::ProgramWindowTest {
     EXPECT_EQ(modals.shown.size(), 1u);
     return shown;
   }
-  // Presses the "..." of the maximum section area and picks list entry
-  // `pick`; returns the list's (value text, label) entries.
-  std::vector<std::pair<std::string, std::string>> PickMaxSection(int32_t pick) {
+  // Presses the "..." of the hull table's `row`, a list estimate, and picks
+  // list entry `pick`; returns the list's (value text, label) entries.
+  std::vector<std::pair<std::string, std::string>> PickListEstimate(int32_t row, int32_t pick) {
     GridQtServices grids;  // the program's pop-up list window
     std::vector<std::pair<std::string, std::string>> entries;
     ScriptedModalRunner modals;
@@ -122,7 +123,7 @@ class MainWindowHullEstimates : public test::ProgramWindowTest {
       list.PanelButton(2)->click();  // OK
     });
     DataGrid& hullTable = resistance->EntryGrid();
-    hullTable.CurCell().LetRow(kMaxSectionAreaRow);
+    hullTable.CurCell().LetRow(row);
     hullTable.CurCell().LetColumn(kEntryValueColumn);
     hullTable.UserClickCellButton();
     EXPECT_EQ(modals.shown.size(), 1u);
@@ -180,7 +181,7 @@ TEST_F(MainWindowHullEstimates, WithoutDisplacementOnlyEstimatesWithTheirInputsA
 TEST_F(MainWindowHullEstimates, TheFroudeLaneFollowsTheDesignSpeed) {
   const auto froude = [](double knots) { return knots * kKnot / std::sqrt(kGravity * kL); };
   window->mnuEditHull->trigger();
-  const auto atOpening = PickMaxSection(1);
+  const auto atOpening = PickListEstimate(kMaxSectionAreaRow, 1);
   ASSERT_EQ(atOpening.size(), 3u);
   EXPECT_EQ(atOpening[1].second, "Design lane [FN]");
   EXPECT_EQ(atOpening[1].first, FormatNumber(DesignLaneSection(froude(16)), "0.000"));
@@ -193,11 +194,27 @@ TEST_F(MainWindowHullEstimates, TheFroudeLaneFollowsTheDesignSpeed) {
   condition.UserSelectListItem(0);  // 10 kt
   ASSERT_EQ(life.Objects().speedPerformance->DesignSpeedIndex(), 0);
   window->mnuEditHull->trigger();
-  const auto atTenKnots = PickMaxSection(1);
+  const auto atTenKnots = PickListEstimate(kMaxSectionAreaRow, 1);
   ASSERT_EQ(atTenKnots.size(), 3u);
   EXPECT_EQ(atTenKnots[1].first, FormatNumber(DesignLaneSection(froude(10)), "0.000"));
   EXPECT_EQ(atTenKnots[1].first, "67.794");
   EXPECT_NEAR(Hull().AreaSectMax(), DesignLaneSection(froude(10)), 0.0005);
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+// The LCF's "Average" lies aft of the LCB (58 m forward of the transom):
+// t = 0.25 / CW * BT / BX with CW = 1555 / (120 * 18) and the transom 12 m
+// wide, LCF/L = 1 - (1 - t)(1 - LCB/L) - 5/6 t. The entry picked is stored.
+TEST_F(MainWindowHullEstimates, TheLcfAverageLiesAftOfTheLcb) {
+  const double t = 0.25 / (1555 / (kL * kB)) * (12 / kB);
+  const double ratio = 1 - (1 - t) * (1 - kLcb / kL) - 5.0 / 6.0 * t;
+  window->mnuEditHull->trigger();
+  const auto entries = PickListEstimate(kLcfRow, 0);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].second, "Average");
+  EXPECT_EQ(entries[0].first, FormatNumber(ratio * kL, "0.000"));
+  EXPECT_EQ(entries[0].first, "49.203");
+  EXPECT_NEAR(Hull().XAreaWaterplaneFwdTr(), ratio * kL, 0.0005);
   EXPECT_TRUE(services.errors.errors.empty());
 }
 

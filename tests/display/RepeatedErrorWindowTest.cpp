@@ -46,6 +46,48 @@ class FirstErrorWindowShown final : public ICriticalErrorForm {
   QtCriticalErrorForm window_;
 };
 
+// Every error window of a Calculate, shown for real, its text read and its
+// OK clicked; past a few windows the rest are answered without being shown,
+// so that a train of windows ends in time.
+class EveryErrorWindowAnswered final : public ICriticalErrorForm {
+ public:
+  int16_t Show(const std::string& caption, const std::string& report, bool allowEmail, bool allowAbort,
+               bool allowRetry) override {
+    reports.push_back(report);
+    if (reports.size() > 4) return kErrorFormContinue;
+    QString text;
+    const ModalAction answer([&](QWidget& box) {
+      auto& errorWindow = dynamic_cast<frmMVCriticalErrorHandler&>(box);
+      text = errorWindow.txtErrorMsg->toPlainText();
+      EXPECT_TRUE(Click(*errorWindow.cmdOK, errorWindow.cmdOK->rect().center()));
+    });
+    const int16_t result = window_.Show(caption, report, allowEmail, allowAbort, allowRetry);
+    EXPECT_TRUE(answer.Done() && !answer.Forced()) << "the click did not reach the error window";
+    shown.push_back(text.toStdString());
+    return result;
+  }
+  void ResetMousePointer() override { window_.ResetMousePointer(); }
+  void ProcessPendingEvents() override { window_.ProcessPendingEvents(); }
+
+  std::vector<std::string> reports;
+  std::vector<std::string> shown;  // the windows' texts
+
+ private:
+  QtCriticalErrorForm window_;
+};
+
+// The place of every line of the error log (its second field).
+std::vector<std::string> LogPlaces() {
+  std::ifstream log(GetErrorLogFilePathAndName());
+  std::vector<std::string> places;
+  for (std::string line; std::getline(log, line);) {
+    const size_t from = line.find(", ");
+    const size_t to = from == std::string::npos ? from : line.find(", ", from + 2);
+    places.push_back(to == std::string::npos ? line : line.substr(from + 2, to - from - 2));
+  }
+  return places;
+}
+
 size_t LogLinesAt(const std::string& location) {
   std::ifstream log(GetErrorLogFilePathAndName());
   size_t count = 0;
@@ -54,19 +96,35 @@ size_t LogLinesAt(const std::string& location) {
   return count;
 }
 
-using RepeatedErrorWindow = ModeWindowDisplayTest;
+class RepeatedErrorWindow : public ModeWindowDisplayTest {
+ protected:
+  // The coastal ship with a waterline length of 1e300, opened through File, Open.
+  void OpenEndlessShip() {
+    ASSERT_TRUE(Open());
+    std::string text = ReadFileText(Path("CoastalShipPropulsion.mvvl"));
+    const std::string length = "\"LengthWL\": 120,";
+    const size_t at = text.find(length);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, length.size(), "\"LengthWL\": 1e300,");
+    WriteFileText(Path("Endless.mvvl"), text);
+    dialogs.Choose(Path("Endless.mvvl"), 0);
+    window->mnuFileOpen->trigger();
+    ASSERT_EQ(life.Objects().hull->LengthWL(), 1e300);
+  }
+  // Clicks Calculate and waits until it has ended with `warnings` warnings.
+  void ClickCalculate(size_t warnings) {
+    QToolBar& toolbar = *window->tlbMainProcess;
+    QWidget* calculate = toolbar.widgetForAction(frmVarnel::Button(&toolbar, "Calculate"));
+    ASSERT_NE(calculate, nullptr);
+    ASSERT_TRUE(Click(*calculate, calculate->rect().center()));
+    ASSERT_TRUE(WaitUntil([&] {
+      return services.messages.warnings.size() >= warnings && QApplication::activeModalWidget() == nullptr;
+    }, 60000)) << "the Calculate did not end";
+  }
+};
 
 TEST_F(RepeatedErrorWindow, AnAnsweredErrorIsNotAskedAgainWithinTheCalculate) {
-  ASSERT_TRUE(Open());
-  std::string text = ReadFileText(Path("CoastalShipPropulsion.mvvl"));
-  const std::string length = "\"LengthWL\": 120,";
-  const size_t at = text.find(length);
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, length.size(), "\"LengthWL\": 1e300,");
-  WriteFileText(Path("Endless.mvvl"), text);
-  dialogs.Choose(Path("Endless.mvvl"), 0);
-  window->mnuFileOpen->trigger();
-  ASSERT_EQ(life.Objects().hull->LengthWL(), 1e300);
+  ASSERT_NO_FATAL_FAILURE(OpenEndlessShip());
   window->mnuViewResistance->trigger();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   services.messages.warnings.clear();
@@ -105,6 +163,51 @@ TEST_F(RepeatedErrorWindow, AnAnsweredErrorIsNotAskedAgainWithinTheCalculate) {
   EXPECT_EQ(services.messages.warnings[0].location,
             "\t" + std::string(kArcTangent) + "\r\n\r\nCause: \r\n\tRun-time error 5: Invalid procedure call or argument\r\n");
   EXPECT_TRUE(life.NeedCalcResistance());
+}
+
+// The propulsion Calculate on stale resistance results: the resistance steps
+// fail first, then the propulsion steps on the results they left. Every
+// error window names the step it stopped in, so does every warning, whose
+// cause reads the error's description, and every line of the error log.
+TEST_F(RepeatedErrorWindow, EveryErrorOfAPropulsionCalculateNamesItsPlace) {
+  ASSERT_NO_FATAL_FAILURE(OpenEndlessShip());
+  window->mnuViewPropulsion->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(life.NeedCalcResistance());
+  services.messages.warnings.clear();
+
+  CriticalErrorHandler handler(true, true);
+  SetCriticalErrorHandler(&handler);
+  EveryErrorWindowAnswered form;
+  SetCriticalErrorForm(&form);
+  ClickCalculate(2);
+  SetCriticalErrorForm(nullptr);
+  SetCriticalErrorHandler(&services.errors);
+  if (HasFatalFailure()) return;
+
+  ASSERT_GE(form.shown.size(), 2u);
+  for (const std::string& text : form.shown) {
+    const std::string message = text.substr(0, text.find('\n'));
+    EXPECT_EQ(message.find("occurred ."), std::string::npos) << text;
+  }
+  EXPECT_EQ(form.shown.back().rfind("A mathematical error has occurred calculating propulsion interaction "
+                                    "coefficients.", 0), 0u)
+      << form.shown.back();
+  ASSERT_EQ(services.messages.warnings.size(), 2u);
+  EXPECT_EQ(services.messages.warnings[0].message, "Resistance prediction");
+  EXPECT_EQ(services.messages.warnings[1].message, "Propulsion prediction");
+  for (const auto& warning : services.messages.warnings) {
+    const std::string& text = warning.location;
+    ASSERT_GT(text.size(), 1u);
+    EXPECT_EQ(text[0], '\t') << text;
+    EXPECT_NE(text[1], '\r') << "a warning without a place: " << text;
+  }
+  EXPECT_EQ(services.messages.warnings[1].location,
+            "\tcalculating propulsion interaction coefficients\r\n\r\nCause: \r\n\tRun-time error 6: Overflow\r\n");
+  const std::vector<std::string> places = LogPlaces();
+  EXPECT_FALSE(places.empty());
+  for (const std::string& place : places) EXPECT_FALSE(place.empty()) << "an error log line without a place";
+  EXPECT_TRUE(life.NeedCalcPropulsion());
 }
 
 }  // namespace

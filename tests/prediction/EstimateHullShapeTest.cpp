@@ -197,29 +197,45 @@ TEST(CentreEstimates, LcbListFromSixPercentAftToSixForward) {
   EXPECT_TRUE(services.errors.errors.empty());
 }
 
+// The LCF lies forward of the transom at the LCB's fraction, drawn aft by
+// the transom's share t of the waterplane: 1 - (1 - t)(1 - LCB/L) - 5/6 t.
+// Without a transom it is the LCB's position; with one it lies aft of it.
 TEST(CentreEstimates, LcfFromWaterplaneAndTransom) {
   test::ScopedTestServices services;
-  HullForm f;
-  f.beamAtTransom = 12, f.cw = 0.8, f.lcbRatio = 0.48;
-  ProjectObjects p = test::MakeMetricProject(f);
-  const double t = 0.25 / f.cw * (f.beamAtTransom / f.B);
-  const double ratio = 1 - (1 - (1 - t) * (1 - f.lcbRatio) - 5.0 / 6.0 * t);
-  std::vector<PopupListItem> entries;
-  {
-    CoefsSetting coefs(true);
+  struct Case {
+    const char* name;
+    double beamAtTransom;
+    const char* ratioText;     // LCF/L, "0.000"
+    const char* positionText;  // m forward of the transom, L = 100 m
+  };
+  // t = 0.25 / 0.8 * 12 / 16 = 0.234375: 1 - 0.765625 * 0.52 - 0.1953125.
+  const Case cases[] = {{"transom stern", 12, "0.407", "40.656"}, {"no transom", 0, "0.480", "48.000"}};
+  for (const Case& c : cases) {
+    HullForm f;
+    f.beamAtTransom = c.beamAtTransom, f.cw = 0.8, f.lcbRatio = 0.48;
+    ProjectObjects p = test::MakeMetricProject(f);
+    const double t = 0.25 / f.cw * (f.beamAtTransom / f.B);
+    const double ratio = 1 - (1 - t) * (1 - f.lcbRatio) - 5.0 / 6.0 * t;
+    EXPECT_LE(ratio, f.lcbRatio) << c.name;
+    std::vector<PopupListItem> entries;
+    {
+      CoefsSetting coefs(true);
+      EstimateLCFPosition(entries, *p.hull);
+      ASSERT_EQ(entries.size(), 1u);
+      EXPECT_EQ(entries[0].Label, "Average");
+      EXPECT_EQ(entries[0].Value, FormatNumber(ratio, "0.000")) << c.name;
+      EXPECT_EQ(entries[0].Value, c.ratioText) << c.name;
+    }
+    EstimateLCFPosition(entries, *p.hull);
+    EXPECT_EQ(entries[0].Value, FormatNumber(ratio * f.L, "0.000")) << c.name;
+    EXPECT_EQ(entries[0].Value, c.positionText) << c.name;
+
+    p.hull->LetAreaWaterplane(0);  // without a waterplane: no value
     EstimateLCFPosition(entries, *p.hull);
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].Label, "Average");
-    EXPECT_EQ(entries[0].Value, FormatNumber(ratio, "0.000"));
+    EXPECT_EQ(entries[0].Label, "Average ---");
+    EXPECT_EQ(entries[0].Value, "");
   }
-  EstimateLCFPosition(entries, *p.hull);
-  EXPECT_EQ(entries[0].Value, FormatNumber(ratio * f.L, "0.000"));
-
-  p.hull->LetAreaWaterplane(0);  // without a waterplane: no value
-  EstimateLCFPosition(entries, *p.hull);
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0].Label, "Average ---");
-  EXPECT_EQ(entries[0].Value, "");
 }
 
 // ---- Maximum section ----

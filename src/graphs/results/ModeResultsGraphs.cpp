@@ -7,6 +7,7 @@
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
 #include "graphs/results/modGraphs.h"
+#include "model/UserEnteredResults.h"
 
 namespace varnel {
 
@@ -43,6 +44,28 @@ std::optional<double> PropulsionNoValueMark(int32_t code) {
 
 bool HoldsNoValue(const std::optional<double>& mark, double value) { return mark && value == *mark; }
 
+// Keeps the points (x, y) of the speeds `keep` takes; none kept leaves one
+// point of zeros. Returns the count.
+int16_t KeepPoints(std::vector<double>& x, std::vector<double>& y,
+                   const std::function<bool(size_t)>& keep) {
+  const size_t count = std::min(x.size(), y.size());
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (!keep(i)) continue;
+    x[kept] = x[i];
+    y[kept] = y[i];
+    ++kept;
+  }
+  if (kept == 0) {
+    x.assign(1, 0.0);
+    y.assign(1, 0.0);
+    return 1;
+  }
+  x.resize(kept);
+  y.resize(kept);
+  return static_cast<int16_t>(kept);
+}
+
 int32_t PlotModeResultsGraph(ResultsGraphContext& context, GraphSurface& picture, int32_t xCode,
                              int32_t yCode, bool noDraw, bool quiet, GraphDataFill fill,
                              bool filterMissing, const char* location) {
@@ -69,7 +92,14 @@ int32_t PlotModeResultsGraph(ResultsGraphContext& context, GraphSurface& picture
       [&] { fillAxis(yCode, y, "Error in Y-axis data."); },
       [&] {
         n = results.count();
-        if (filterMissing) n = DropPropulsionPointsWithoutValue(xCode, yCode, x, y);
+        if (filterMissing) {
+          n = DropPropulsionPointsWithoutValue(xCode, yCode, x, y);
+        } else if (EnteredResultsOf(context.objects).vesselDrag) {
+          // A speed without its typed drag has no resistance to plot.
+          n = KeepPoints(x, y, [&](size_t i) {
+            return !VesselDragMissing(context.objects, static_cast<int16_t>(i));
+          });
+        }
       },
       [&] {
         xTitle = AxisTitle(context, xCode);
@@ -94,23 +124,8 @@ int16_t DropPropulsionPointsWithoutValue(int32_t xCode, int32_t yCode, std::vect
                                          std::vector<double>& y) {
   const std::optional<double> xMark = PropulsionNoValueMark(xCode);
   const std::optional<double> yMark = PropulsionNoValueMark(yCode);
-  const size_t count = std::min(x.size(), y.size());
-  if (!xMark && !yMark) return static_cast<int16_t>(count);
-  size_t kept = 0;
-  for (size_t i = 0; i < count; ++i) {
-    if (HoldsNoValue(xMark, x[i]) || HoldsNoValue(yMark, y[i])) continue;
-    x[kept] = x[i];
-    y[kept] = y[i];
-    ++kept;
-  }
-  if (kept == 0) {
-    x.assign(1, 0.0);
-    y.assign(1, 0.0);
-    return 1;
-  }
-  x.resize(kept);
-  y.resize(kept);
-  return static_cast<int16_t>(kept);
+  if (!xMark && !yMark) return static_cast<int16_t>(std::min(x.size(), y.size()));
+  return KeepPoints(x, y, [&](size_t i) { return !HoldsNoValue(xMark, x[i]) && !HoldsNoValue(yMark, y[i]); });
 }
 
 int32_t PlotResistanceResultsGraph(ResultsGraphContext& context, GraphSurface& picture,
