@@ -230,6 +230,15 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
          objects.propellerSizing->LetDiameterSolution(S::kSize);
        },
        "Max diameter missing", "Diameter missing\n"},
+      {"the best pitch on the band's end",
+       [](ProjectObjects& objects) {
+         S& sizing = *objects.propellerSizing;
+         sizing.LetPropellerSizingIdentity(S::kByTotalDrag);
+         sizing.LetGearRatioSolution(S::kSize);
+         sizing.LetPitchMeanSolution(S::kSize);
+         sizing.LetExpAreaRatioSolution(S::kSize);
+       },
+       "Pitch is converging on a series limit", "Extreme cavitation"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
