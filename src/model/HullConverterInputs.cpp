@@ -59,4 +59,11 @@ std::string MissingHullInputsMessage(const std::vector<std::string>& missing, co
   return text + ": the typed " + symbol + " of " + typed + " gives no " + target + ".";
 }
 
+std::string CoefficientOutOfRangeMessage(const std::string& symbol, const std::string& typed,
+                                         const std::string& target, bool divides) {
+  const std::string kind = symbol.find('/') != std::string::npos ? "ratio" : "coefficient";
+  return "The typed " + symbol + " of " + typed + " gives no " + target + ": the " + kind +
+         (divides ? " must be above 0." : " must not be below 0.");
+}
+
 }  // namespace varnel

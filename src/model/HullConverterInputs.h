@@ -34,4 +34,11 @@ std::string CaptionOfFieldName(const std::string& fieldName);
 std::string MissingHullInputsMessage(const std::vector<std::string>& missing, const std::string& symbol,
                                      const std::string& typed, const std::string& target);
 
+// "The typed CVOL of 0 gives no Displacement: the coefficient must be above 0."
+// A coefficient the converters would turn into 0 instead of the dimension
+// it names: one below 0, or (`divides`) one of 0 too. A symbol with "/" is
+// called a ratio.
+std::string CoefficientOutOfRangeMessage(const std::string& symbol, const std::string& typed,
+                                         const std::string& target, bool divides);
+
 }  // namespace varnel

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "core/modMVBasicDataFunctions.h"
 #include "model/clsMVEngine.h"
@@ -21,13 +20,6 @@ namespace varnel {
 // A slot's RPM from a stored number, kept within the 16-bit range.
 inline int16_t SlotRPM(double rpm) {
   return static_cast<int16_t>(std::clamp(std::nearbyint(rpm), -32768.0, 32767.0));
-}
-
-// The RPM a user typed; nothing when it lies outside -32768..32767.
-inline std::optional<int16_t> RpmFromText(std::string_view text) {
-  const double value = std::nearbyint(GetDoubleFromString(text));
-  if (value < -32768 || value > 32767) return std::nullopt;
-  return static_cast<int16_t>(value);
 }
 
 inline constexpr int16_t kCurveSlots = 10;

@@ -14,6 +14,7 @@
 #include "platform/modMVKeyPress.h"
 #include "ui/EngineCurveSlots.h"
 #include "ui/EngineEditorEvents.h"
+#include "ui/EngineTypedNumber.h"
 #include "ui/ThemeColors.h"
 #include "ui/entry/PastedNumberCells.h"
 
@@ -21,16 +22,13 @@ namespace varnel {
 
 namespace {
 
-// The number a curve cell takes from a typed or pasted text: none when the
-// text is no number in the locale, too large for a double, or in the RPM
-// column no 16-bit RPM.
-std::optional<double> CurveCellNumber(const std::string& text, int32_t column) {
+// Whether a typed text is a number in the locale (one too large for a
+// double is).
+bool IsLocaleNumber(const std::string& text) {
   try {
-    if (!ReadsAsLocaleNumber(text)) return std::nullopt;
-    if (column == 0 && !RpmFromText(text)) return std::nullopt;
-    return GetDoubleFromString(text);
+    return ReadsAsLocaleNumber(text);
   } catch (const VbError&) {
-    return std::nullopt;  // overflow
+    return true;
   }
 }
 
@@ -139,6 +137,9 @@ bool EngineEditor::TabPastMaxPowerPoint() {
   DataGrid& table = dtbMaxPowerCurveTable;
   const int32_t row = table.CurCell().Row();
   if (table.CurCell().Column() != 2 || SlotRPM(GetDoubleFromString(table.Cell(row, 0).Text())) == 0) return false;
+  // A typed number the engine cannot hold is left to the key's own end of
+  // the edit, which refuses it with the editor kept open.
+  if (table.CurCell().Editing() && EngineNumberRefusal(table.CurCell().EditValue(), false)) return false;
   table.CurCell().EndEdit();
   const FollowedFill fill = FillMaxPowerFollowing(row, row);
   const CurveCell next = TabPastEditedPoint(fill.curve, fill.row, fill.below);
@@ -180,9 +181,14 @@ void EngineEditor::MoveMaxPowerCell(int32_t row, int32_t column) {
 void EngineEditor::CurveEvents::EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) {
   const std::string text = grid.CurCell().EditValue();
   if (text.empty()) return;
-  const std::optional<double> value = CurveCellNumber(text, column);
-  if (!value) {
+  if (!IsLocaleNumber(text)) {
     cancel = true;  // back to the text from before the edit
+    return;
+  }
+  // A number the engine cannot hold is refused: the stored point stays.
+  const std::optional<double> value = TypedEngineNumber(text, column == 0);
+  if (!value) {
+    grid.CurCell().RefuseEdit();
     return;
   }
   const std::string shown = FormatGeneral(*value);

@@ -2,7 +2,6 @@
 // power and fuel rate, rated power, rated RPM and parasitic load.
 #include <optional>
 
-#include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "core/modMVBasicDataFunctions.h"
@@ -12,6 +11,7 @@
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/EngineCurveSlots.h"
 #include "ui/EngineEditorEvents.h"
+#include "ui/EngineTypedNumber.h"
 #include "ui/ThemeColors.h"
 #include "ui/entry/PastedNumberCells.h"
 #include "ui/entry/UnitsNotConvertedMessage.h"
@@ -102,31 +102,25 @@ void EngineEditor::FillEngineEntryRows(DataGrid& table, int32_t row) {
   SetEntryRowColours(table, row);
 }
 
-void EngineEditor::EntryEvents::EndEdit(DataGrid& grid, int32_t row, int32_t, bool& cancel) {
+void EngineEditor::EntryEvents::EndEdit(DataGrid& grid, int32_t row, int32_t, bool&) {
   EngineEditor& e = editor_;
   const std::string text = grid.CurCell().EditValue();
   // The grid ends only an edit that was typed or pasted into: one opened and
   // closed leaves the rated power its digits beyond those its format shows.
+  // A number the engine cannot hold is refused: the stored value stays.
   double number = 0;
   if (row >= 7) {
-    try {
-      number = GetDoubleFromString(text);
-    } catch (const VbError&) {
-      cancel = true;  // too large for a double: the stored value shows again
+    const std::optional<double> typed = TypedEngineNumber(text, row == 8);
+    if (!typed) {
+      grid.CurCell().RefuseEdit();
       return;
     }
+    number = *typed;
   }
   switch (row) {
     case 1: e.engine_->LetDescription(text); break;
     case 7: e.engine_->LetMaxRatedPower(number, -1); break;
-    case 8:
-      if (const std::optional<int16_t> rpm = RpmFromText(text)) {
-        e.engine_->LetMaxRatedRPM(*rpm, -1);
-      } else {
-        cancel = true;  // out of range: the stored value shows again
-        return;
-      }
-      break;
+    case 8: e.engine_->LetMaxRatedRPM(SlotRPM(number), -1); break;
     case 9: e.engine_->LetParasiticLoad(number, -1); break;
     default: break;
   }

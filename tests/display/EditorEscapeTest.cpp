@@ -1,9 +1,12 @@
-// Esc in the units, engine and KT-KQ data editors on the real X server, pressed through
-// the server as a user presses it: the first Esc ends what the table is
-// doing (an open list, a cell being typed into), the next one is Cancel,
-// with Cancel's question about changed data.
+// Esc in the units, engine, KT-KQ data and reference windows on the real X
+// server, pressed through the server as a user presses it: the first Esc
+// ends what the table is doing (an open list, a cell being typed into), the
+// next one is Cancel, with Cancel's question about changed data.
 #include <QAction>
 #include <QPushButton>
+
+#include <functional>
+#include <string>
 
 #include "core/UserMessages.h"
 #include "display/DisplayTestSupport.h"
@@ -18,6 +21,10 @@
 #include "ui/entry/modEntryDataPropulsor.h"
 #include "ui/qt/frmKTKQData.h"
 #include "model/clsMVPropulsion.h"
+#include "prediction/modEstimate.h"
+#include "prediction/modMVReferenceSetup.h"
+#include "ui/entry/ReferenceWindows.h"
+#include "ui/qt/frmReference.h"
 
 namespace varnel::test {
 namespace {
@@ -133,6 +140,60 @@ TEST_F(EditorEscape, KTKQDataWindowEscEndsACellEditThenCancels) {
   EXPECT_TRUE(editEnded);
   EXPECT_TRUE(closed);
   EXPECT_TRUE(life.Open().referencePropeller.ktkq == before);
+}
+
+// The vertical and angle reference windows: the first Esc ends the typing
+// in their table with the text from before it, the next one is Cancel.
+TEST_F(EditorEscape, ReferenceWindowsEscEndsACellEditThenCancels) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(ShowAndActivate(*window));
+  struct Case {
+    const char* name;
+    std::function<void()> show;  // the window loaded, set up and shown
+  };
+  const Case cases[] = {
+      {"Vertical reference",
+       [&] {
+         VerticalReferenceWindow reference;
+         reference.Load();
+         SetupBulbCenterReference(reference, life.Objects());
+         QtEntryWindowPresenter().ShowVerticalReference(reference);
+       }},
+      {"Angle reference",
+       [&] {
+         AngleReferenceWindow reference;
+         reference.Load();
+         SetupShaftAngleReference(reference, life.Objects());
+         QtEntryWindowPresenter().ShowAngleReference(reference);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool editing = false, editEnded = false, closed = false;
+    std::string before, after;
+    const ModalAction play([&](QWidget& box) {
+      auto& form = dynamic_cast<frmReference&>(box);
+      GridView& table = form.Table();
+      const int row = ReferenceWindowBase::kRowRefHeight;
+      before = table.Grid().Cell(row, 1).Text();
+      ASSERT_TRUE(ClickCell(table, row, 1));
+      ASSERT_TRUE(TypeText(QStringLiteral("7"), Qt::Key_unknown));
+      editing = table.Grid().CurCell().Editing();
+      ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
+      editEnded = WaitFor([&] { return !table.Grid().CurCell().Editing(); }) && form.isVisible();
+      after = table.Grid().Cell(row, 1).Text();
+      ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
+      closed = WaitFor([&] { return !form.isVisible(); });
+    });
+    c.show();
+    ASSERT_TRUE(play.Done());
+    EXPECT_FALSE(play.Forced()) << "the window stayed open";
+    EXPECT_TRUE(editing);
+    EXPECT_TRUE(editEnded);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(EstimateDialogResult(), kEstimateCancel);
+  }
 }
 
 }  // namespace

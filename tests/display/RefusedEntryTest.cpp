@@ -10,16 +10,20 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "core/VbFormat.h"
 #include "display/DisplayTestSupport.h"
 #include "display/ModeWindowDisplayFixture.h"
 #include "model/clsMVHull.h"
+#include "model/clsMVPropeller.h"
+#include "model/clsMVPropellerSeries.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "prediction/modEstimate.h"
 #include "support/qt/ScopedUserLocale.h"
 #include "ui/entry/EntryTableRows.h"
 #include "ui/entry/modEntryDataCondition.h"
+#include "ui/entry/modEntryDataPropulsor.h"
 
 namespace varnel::test {
 namespace {
@@ -32,6 +36,13 @@ constexpr int kRowDisplacement = 7;
 constexpr int kRowLcb = 11;
 constexpr int kRowWaterplane = 14;
 constexpr int kRowTransomArea = 18;
+
+// The speeds of the list, each with its results.
+std::vector<SpeedPerformanceRecord> RecordsOf(const clsMVSpeedPerformance& speeds) {
+  std::vector<SpeedPerformanceRecord> records;
+  for (int16_t i = 0; i < speeds.count(); ++i) records.push_back(speeds.Record(i));
+  return records;
+}
 
 class RefusedEntry : public ModeWindowDisplayTest {
  protected:
@@ -117,6 +128,14 @@ TEST_F(RefusedEntry, ARatioWhoseConversionLacksAnInputKeepsTheStoredValueAndTheE
        "Max section area is 0: the typed ATR/AX of 0.1 gives no Transom area."},
       {"BWL/T of 0", 120, 18, 90, kRowDraft, "0", &clsMVHull::DraftSubmergedMax,
        "The typed BWL/T of 0 gives no Max molded draft: the ratio must be above 0."},
+      {"CB below 0", 120, 18, 90, kRowDisplacement, "-0.5", &clsMVHull::Displacement,
+       "The typed CB of -0.5 gives no Displacement: the coefficient must not be below 0."},
+      {"XCB/LWL below 0", 120, 18, 90, kRowLcb, "-0.1", &clsMVHull::XBuoyancyFwdTr,
+       "The typed XCB/LWL of -0.1 gives no LCB fwd TR: the ratio must not be below 0."},
+      {"CWP below 0", 120, 18, 90, kRowWaterplane, "-0.8", &clsMVHull::AreaWaterplane,
+       "The typed CWP of -0.8 gives no Waterplane area: the coefficient must not be below 0."},
+      {"ATR/AX below 0", 120, 18, 90, kRowTransomArea, "-0.1", &clsMVHull::AreaSectAtTr,
+       "The typed ATR/AX of -0.1 gives no Transom area: the ratio must not be below 0."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,6 +225,10 @@ TEST_F(RefusedEntry, ConditionCoefficientsWithoutTheirHullInputsAreRefused) {
        "Length on WL is 0: the typed FN of 0.3 gives no speed."},
       {"FV without a displacement", 120, 0, 2, ConditionEntryTable::kRowFirstSpeed, "2",
        "Displacement is 0: the typed FV of 2 gives no speed."},
+      {"CVOL of 0", 120, 7000, 0, ConditionEntryTable::kRowDisplacement, "0",
+       "The typed CVOL of 0 gives no Displacement: the coefficient must be above 0."},
+      {"CVOL below 0", 120, 7000, 0, ConditionEntryTable::kRowDisplacement, "-5",
+       "The typed CVOL of -5 gives no Displacement: the coefficient must be above 0."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,6 +245,119 @@ TEST_F(RefusedEntry, ConditionCoefficientsWithoutTheirHullInputsAreRefused) {
     EXPECT_DOUBLE_EQ(Hull().Displacement(-1), c.displacement);
     EXPECT_EQ(speeds.count(), 5);
     EXPECT_DOUBLE_EQ(speeds.Speed(0, -1), firstSpeed);
+    ExpectOpenWithSelected(table, c.row, c.typed, shown);
+    ExpectNothingMarked();
+    ASSERT_TRUE(PressKey(Qt::Key_Escape));
+  }
+}
+
+// A coefficient of 0 in a row that multiplies stands for none of the
+// dimension: it is stored as 0, as a 0 typed in the dimension view is.
+TEST_F(RefusedEntry, ACoefficientOfZeroThatMultipliesStoresZero) {
+  GridView* const found = OpenEntryTable(window->mnuEditHull, true);
+  ASSERT_NE(found, nullptr);
+  GridView& table = *found;
+  ASSERT_GT(Hull().AreaSectAtTr(-1), 0);
+  services.messages.warnings.clear();
+  ASSERT_TRUE(ClickCell(table, kRowTransomArea, kEntryValueColumn));
+  ASSERT_TRUE(TypeText(QStringLiteral("0"), Qt::Key_Return));
+  EXPECT_TRUE(services.messages.warnings.empty());
+  EXPECT_EQ(Hull().AreaSectAtTr(-1), 0);
+  EXPECT_FALSE(table.Grid().CurCell().Editing());
+}
+
+// A speed out of range typed over a speed of the list: the box, and the
+// speed typed over stays with its results, as do the others.
+TEST_F(RefusedEntry, ARefusedSpeedKeepsTheSpeedItWasTypedOver) {
+  struct Case {
+    const char* name;
+    bool coefficients;
+    const char* typed;
+    const char* start;  // of the box's text
+    const char* end;
+  };
+  const Case cases[] = {
+      {"above 100 kt", false, "150", "Speed [150", "] exceeds allowable range."},
+      {"negative", false, "-5", "Speed [-5", "] is below allowable range."},
+      {"negative FN", true, "-0.2", "Speed [-", "] is below allowable range."},
+      {"FN above 100 kt", true, "5", "Speed [", "] exceeds allowable range."},
+  };
+  GridView* const found = OpenEntryTable(window->mnuEditCondition, false);
+  ASSERT_NE(found, nullptr);
+  GridView& table = *found;
+  const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.coefficients) ShowAsCoefficients();
+    window->mnuEditCondition->trigger();
+    const std::vector<SpeedPerformanceRecord> before = RecordsOf(speeds);
+    ASSERT_EQ(before.size(), 5u);
+    const int row = ConditionEntryTable::kRowFirstSpeed + 1;
+    const std::string shown = table.Grid().Cell(row, kEntryValueColumn).Text();
+    MarkClean();
+    services.messages.warnings.clear();
+    ASSERT_TRUE(ClickCell(table, row, kEntryValueColumn));
+    ASSERT_TRUE(TypeText(QString::fromUtf8(c.typed), Qt::Key_Return));
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_EQ(services.messages.warnings[0].message, "Speed error");
+    const std::string& text = services.messages.warnings[0].location;
+    EXPECT_EQ(text.rfind(c.start, 0), 0u) << text;
+    EXPECT_TRUE(text.ends_with(c.end)) << text;
+    EXPECT_TRUE(RecordsOf(speeds) == before) << "a speed or its results changed";
+    ExpectOpenWithSelected(table, row, c.typed, shown);
+    ExpectNothingMarked();
+    ASSERT_TRUE(PressKey(Qt::Key_Escape));
+    EXPECT_FALSE(table.Grid().CurCell().Editing());
+    EXPECT_TRUE(RecordsOf(speeds) == before) << "a speed or its results changed";
+  }
+}
+
+// The propulsor table's P/D and I/D (for the SP series the tip immersion
+// in % of D) without a propeller diameter: refused, the pitch and the
+// immersion kept.
+TEST_F(RefusedEntry, ARatioToAZeroPropellerDiameterIsRefused) {
+  ASSERT_TRUE(Open());
+  ShowAsCoefficients();
+  window->mnuViewPropulsion->trigger();
+  window->mnuEditPropulsor->trigger();
+  GridView* const found = ModeGrid(Propulsion(), "dtbEntryTable");
+  ASSERT_NE(found, nullptr);
+  ASSERT_TRUE(ShowAndActivate(*window));
+  GridView& table = *found;
+  clsMVPropeller& propeller = *life.Objects().propeller;
+  clsMVPropellerSeries& series = *life.Objects().propellerSeries;
+  const int32_t seriesKept = series.Series();
+  ASSERT_NE(seriesKept, clsMVPropellerSeries::kSPSeries);
+  propeller.LetPitchMean(3.6, -1);
+  propeller.LetHubImmersion(4.5, -1);
+  propeller.LetDiameter(0, -1);
+  struct Case {
+    const char* name;
+    int32_t series;
+    int row;
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"P/D", seriesKept, PropulsorEntryTable::kRowPitch, "0.9",
+       "Propeller diameter is 0: the typed P/D of 0.9 gives no Propeller mean pitch."},
+      {"I/D", seriesKept, PropulsorEntryTable::kRowHubImmersion, "1.2",
+       "Propeller diameter is 0: the typed I/D of 1.2 gives no Hub immersion."},
+      {"tip immersion", clsMVPropellerSeries::kSPSeries, PropulsorEntryTable::kRowHubImmersion, "80",
+       "Propeller diameter is 0: the typed %D of 80 gives no Hub immersion."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    series.LetSeries(c.series);
+    window->mnuEditPropulsor->trigger();  // the rows as the propulsor now is
+    const std::string shown = table.Grid().Cell(c.row, kEntryValueColumn).Text();
+    MarkClean();
+    services.messages.warnings.clear();
+    ASSERT_TRUE(ClickCell(table, c.row, kEntryValueColumn));
+    ASSERT_TRUE(TypeText(QString::fromUtf8(c.typed), Qt::Key_Return));
+    EXPECT_EQ(OneWarning(), c.message);
+    EXPECT_DOUBLE_EQ(propeller.PitchMean(-1), 3.6);
+    EXPECT_DOUBLE_EQ(propeller.HubImmersion(-1), 4.5);
     ExpectOpenWithSelected(table, c.row, c.typed, shown);
     ExpectNothingMarked();
     ASSERT_TRUE(PressKey(Qt::Key_Escape));

@@ -80,6 +80,18 @@ void StoreChangedSpeed(const ProjectObjects& o, int16_t k, double speed) {
   if (record.Speed != speed) speeds.LetRecord(RecordForChangedSpeed(record, speed, o), k);
 }
 
+// Whether `speed` (current unit) lies outside 0 to 100 kt; the box says so
+// when it does.
+bool WarnSpeedOutOfRange(const ProjectObjects& o, double speed) {
+  const double knots = o.units->ConvertUnitSpeed(speed, kSpeedUnitKnots, -1);
+  const char* const range = speed < 0                                   ? "] is below allowable range."
+                            : knots > ConditionEntryTable::kMaxSpeedKnots ? "] exceeds allowable range."
+                                                                          : nullptr;
+  if (range == nullptr) return false;
+  ShowWarningMessage(WarningKind::DataError, "Speed error", "Speed [" + FormatGeneral(speed) + range, -1, -1);
+  return true;
+}
+
 }  // namespace
 
 ProjectObjects& ConditionEntryTable::Objects() { return dispatcher_.Life().Objects(); }
@@ -350,12 +362,7 @@ void ConditionEntryTable::SortSpeedArray(DataGrid& table) {
     std::vector<SortedSpeed> kept;
     for (SortedSpeed& entry : list) {
       const double speed = entry.record.Speed;
-      const double knots = o.units->ConvertUnitSpeed(speed, kSpeedUnitKnots, -1);
-      if (knots > kMaxSpeedKnots || speed < 0) {
-        ShowWarningMessage(WarningKind::DataError, "Speed error",
-                           "Speed [" + FormatGeneral(speed) + "] exceeds allowable range.", -1, -1);
-        continue;
-      }
+      if (WarnSpeedOutOfRange(o, speed)) continue;
       if (speed != 0) kept.push_back(std::move(entry));
     }
     // Equal speeds stay in the order of their rows, each with its own record.
@@ -407,6 +414,14 @@ void ConditionEntryTable::EndEdit(DataGrid& table, bool& refused) {
           o.hull->LetDisplacement(x, -1);
         } else if (!refuse({HullInput::LengthWL, HullInput::WaterDensity}, o.hull->CoefLwlVolSymbol(),
                            "Displacement")) {
+          // CVOL divides: 0 or less gives no displacement.
+          if (!(x > 0)) {
+            ShowWarningMessage(WarningKind::DataError,
+                               CoefficientOutOfRangeMessage(o.hull->CoefLwlVolSymbol(), text, "Displacement", true),
+                               kEndEditLocation);
+            refused = true;
+            break;
+          }
           o.hull->LetDisplacement(o.hull->GetDisplacementFromCvol(x), -1);
         }
         break;
@@ -425,13 +440,18 @@ void ConditionEntryTable::EndEdit(DataGrid& table, bool& refused) {
                         : refuse({HullInput::LengthWL}, "FN", "speed"))
               break;
           }
+          const double speed = ShowAsCoefs() ? SpeedFromCoefficient(o, ReadFroudeBasis(o), x) : x;
+          // A speed out of range is refused: the row keeps its speed and results.
+          if (WarnSpeedOutOfRange(o, speed)) {
+            refused = true;
+            break;
+          }
           clsMVSpeedPerformance& speeds = *o.speedPerformance;
           if (k >= speeds.count()) {
             // The first speed of an empty list is its design speed.
             if (speeds.count() < 1) speeds.LetDesignSpeedIndex(k);
             speeds.LetCount(static_cast<int16_t>(k + 1));
           }
-          const double speed = ShowAsCoefs() ? SpeedFromCoefficient(o, ReadFroudeBasis(o), x) : x;
           // The design speed typed over is the new speed; cleared, the
           // speed that takes its row (the sort settles both).
           StoreChangedSpeed(o, k, speed);

@@ -176,8 +176,8 @@ const HullRowDef* FindHullRow(int32_t row) {
 }
 
 // Why a coefficient typed into the row of `def` cannot become the row's
-// dimension: an input of its converter is missing, or a ratio that divides
-// is not above 0. "" when it can.
+// dimension: an input of its converter is missing, or the coefficient is
+// one the converter turns into 0. "" when it can.
 std::string CoefficientRefusal(const Ctx& c, const HullRowDef& def, double typed, const std::string& text) {
   using I = HullInput;
   const clsMVHull& h = c.hull;
@@ -197,8 +197,9 @@ std::string CoefficientRefusal(const Ctx& c, const HullRowDef& def, double typed
     default: break;
   }
   if (!missing.empty()) return MissingHullInputsMessage(missing, symbol, text, target);
-  if ((def.row == 5 || def.row == 6) && !(typed > 0))
-    return "The typed " + symbol + " of " + text + " gives no " + target + ": the ratio must be above 0.";
+  // LWL/BWL and BWL/T divide; the others multiply, where 0 stands for none.
+  const bool divides = def.row == 5 || def.row == 6;
+  if (divides ? !(typed > 0) : typed < 0) return CoefficientOutOfRangeMessage(symbol, text, target, divides);
   return {};
 }
 

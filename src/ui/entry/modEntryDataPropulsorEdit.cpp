@@ -10,7 +10,7 @@
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "files/dialect/FileKinds.h"
-#include "files/dialect/FileKinds.h"
+#include "model/HullConverterInputs.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/ProjectUnitsConversion.h"
 #include "platform/modMVControlsPopupList.h"
@@ -97,7 +97,7 @@ void PropulsorEntryTable::KeyPress(DataGrid& table, int16_t& key) {
 
 bool PropulsorEntryTable::NumberRow(int32_t row) const { return IsNumericRow(row); }
 
-void PropulsorEntryTable::EndEdit(DataGrid& table, bool&) {
+void PropulsorEntryTable::EndEdit(DataGrid& table, bool& refused) {
   if (dispatcher_.EntryDataType() != kEntryPropulsor) return;
   ProjectObjects& o = dispatcher_.Life().Objects();
   ProjectSet& set = dispatcher_.Life().Open();
@@ -111,6 +111,17 @@ void PropulsorEntryTable::EndEdit(DataGrid& table, bool&) {
   Series& series = *o.propellerSeries;
   const int32_t type = propulsion.PropulsorCalcType();
   const bool propellerTypes = type == clsMVPropulsion::kPropellerSeries || type == clsMVPropulsion::kAlignedSeries;
+  // A ratio to the diameter is refused while there is no diameter: it would
+  // store 0, not the length it stands for.
+  const auto refuseWithoutDiameter = [&](const std::string& symbol, const std::string& target) {
+    if (!ShowAsCoefs() || propeller.Diameter(-1) > 0) return false;
+    ShowWarningMessage(WarningKind::DataError,
+                       MissingHullInputsMessage({CaptionOfFieldName(propeller.DiameterFieldName())}, symbol,
+                                                table.CurCell().EditValue(), CaptionOfFieldName(target)),
+                       kEndEditLocation);
+    refused = true;
+    return true;
+  };
   trap.Run([&] {
     switch (row) {
       case kRowAreaRatio:
@@ -125,11 +136,14 @@ void PropulsorEntryTable::EndEdit(DataGrid& table, bool&) {
         if (type != clsMVPropulsion::kWaterjetData) propeller.LetDiameter(value, -1);
         break;
       case kRowPitch:
-        if (!propellerTypes) break;
+        if (!propellerTypes || refuseWithoutDiameter("P/D", propeller.PitchMeanFieldName())) break;
         propeller.LetPitchMean(ShowAsCoefs() ? value * propeller.Diameter(-1) : value, -1);
         CheckPitchRatio(o);
         break;
       case kRowHubImmersion: {
+        if (refuseWithoutDiameter(series.Series() == Series::kSPSeries ? "%D" : "I/D",
+                                  propeller.HubImmersionFieldName()))
+          break;
         const double diameter = propeller.Diameter(-1);
         double immersion = value;
         if (ShowAsCoefs())

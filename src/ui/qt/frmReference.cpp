@@ -10,6 +10,7 @@
 #include "platform/qt/QtEntryGuard.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "prediction/qt/frmEstimate.h"
+#include "ui/qt/EscapeIsCancel.h"
 
 namespace varnel {
 
@@ -53,6 +54,10 @@ frmReference::frmReference(ReferenceWindowBase& window, QWidget* parent)
     if (i > 0) left += x(panel.Width);
   }
   window_.SetCloseRequested([this] { done(QDialog::Accepted); });
+  // The table takes Esc for itself; outside an edit it is Cancel.
+  auto* escape =
+      new EscapeIsCancel(*this, [this] { ClickCancel(*this, PanelButton(ReferenceWindowBase::kPanelCancel)); });
+  escape->Watch(*table_);
   setFixedSize(x(ReferenceWindowBase::kClientWidth), y(window.ClientHeight()));
   table_->setFocus();
 }

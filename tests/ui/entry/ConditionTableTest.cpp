@@ -69,7 +69,7 @@ TEST_F(ConditionTableTest, TypedSpeedsAreSortedAndZerosDropped) {
   // The last two cases refused one speed each, with a data-error box.
   EXPECT_EQ(f.services.messages.warnings.size(), 1u);
   EXPECT_EQ(f.services.messages.warnings[0].message, "Speed error");
-  EXPECT_EQ(f.services.messages.warnings[0].location, "Speed [-5] exceeds allowable range.");
+  EXPECT_EQ(f.services.messages.warnings[0].location, "Speed [-5] is below allowable range.");
   EXPECT_EQ(f.services.messages.warnings[0].kind, WarningKind::DataError);
 }
 

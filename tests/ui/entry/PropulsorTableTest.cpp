@@ -392,8 +392,11 @@ TEST_F(PropulsorTableTest, EndOfEditStoresByRow) {
   propeller().LetDiameter(0, -1);
   const size_t before = warnings().size();
   TypeInto(f.table, 10, "1.1");
-  EXPECT_EQ(propeller().PitchMean(-1), 0);
-  EXPECT_EQ(warnings().size(), before);  // no P/D check without a diameter
+  // Refused without a diameter, the pitch kept: its box and no P/D check.
+  EXPECT_NEAR(propeller().PitchMean(-1), 1.32, 1e-12);
+  ASSERT_EQ(warnings().size(), before + 1);
+  EXPECT_EQ(warnings().back().kind, WarningKind::DataError);
+  EXPECT_EQ(warnings().back().message, "Propeller diameter is 0: the typed P/D of 1.1 gives no Propeller mean pitch.");
   LetShowAsCoefs(false);
 
   // KT-KQ data: row 8 takes the reference propeller's ratio; a waterjet stores nothing.
