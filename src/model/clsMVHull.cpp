@@ -412,6 +412,12 @@ const H::Number H::kPropellerTunnelRecessDepth{.field = &H::propellerTunnelReces
 
 // ---- Members written by hand ----
 
+std::string clsMVHull::AngleShaftDegRangeError() const {
+  const Number& item = kAngleShaftDeg;
+  if (PassesCheck(item.check, angleShaftDeg_, item.minValue, item.maxValue)) return "";
+  return std::string(item.errorText);
+}
+
 double clsMVHull::WaterDensityKgM3() const {
   if (!water_) RaiseError(kErrObjectNotSet, "water properties");
   return water_->Density(1);

@@ -148,6 +148,9 @@ class clsMVHull : public DataObject {
   VARNEL_FIELDNAME(PropulsorCountPerHull)
   VARNEL_NUMBER_VALUE(AngleShaftDeg)
   VARNEL_FIELDNAME(AngleShaftDeg)
+  // The text the shaft angle's range check records, when the angle fails
+  // it; "" within the range. Records nothing.
+  std::string AngleShaftDegRangeError() const;
   VARNEL_NUMBER_VALUE(PropellerDiameterMax)  // in the current PropLength unit
   VARNEL_FIELDNAME(PropellerDiameterMax)
   VARNEL_NUMBER_VALUE(PropellerTunnelEffectiveDiameter)

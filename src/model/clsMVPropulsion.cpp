@@ -293,9 +293,19 @@ int16_t U::PropulsorCountPerHull() const {
 }
 void U::LetPropulsorCountPerHull(int16_t intValue) { LinkedHull().LetPropulsorCountPerHull(intValue); }
 
-double U::AngleShaftDeg() const { return LinkedHull().AngleShaftDeg(); }
+// An angle outside the hull's range is recorded here too: the prediction
+// reads the angle through this object and takes this object's errors.
+double U::AngleShaftDeg() const {
+  const clsMVHull& hull = LinkedHull();
+  const std::string rangeError = hull.AngleShaftDegRangeError();
+  if (!rangeError.empty()) LetErrors(rangeError);
+  return hull.AngleShaftDeg();
+}
 void U::LetAngleShaftDeg(double dblValue) { LinkedHull().LetAngleShaftDeg(dblValue); }
-std::string U::AngleShaftDegFormatted() const { return FormatValue(AngleShaftDeg(), Dim::None, "0.00"); }
+// Shown as it is; showing it records nothing here.
+std::string U::AngleShaftDegFormatted() const {
+  return FormatValue(LinkedHull().AngleShaftDeg(), Dim::None, "0.00");
+}
 std::string U::AngleShaftDegFieldName() const { return LinkedHull().AngleShaftDegFieldName(); }
 
 double U::PropellerDiameterMax(int32_t intUnitIndex) const {

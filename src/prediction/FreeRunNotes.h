@@ -29,6 +29,9 @@ struct FreeRunNotes {
   // when the series has none.
   double seriesPitchRatioLow = 0, seriesPitchRatioHigh = 0;
   std::vector<DefinedLoadNotHeld> definedLoadNotHeld;
+  // "Defined load": a pitch not held on a limit of the sizing that lies
+  // outside the series' range.
+  std::vector<PitchRatioAtRow> definedLoadPitchOutsideRange;
   // "Variable RPM": the most efficient pitch lies on an end of the series'
   // range, where it is held.
   std::vector<PitchRatioAtRow> bestPitchOnRangeEnd;

@@ -76,6 +76,35 @@ std::string JoinClauses(const std::vector<std::string>& clauses) {
   return text + ".";
 }
 
+// " P/D 1.54 lies outside the series' range of 0.50-1.40 P/D.": the pitch
+// ratios kept at the rows that lie outside the range, each once; "" when none.
+template <class Rows>
+std::string KeptOutsideRangeSentence(const Rows& rows, const FreeRunNotes& notes,
+                                     const SpeedText& t) {
+  std::vector<std::string> outside;
+  for (const auto& at : rows) {
+    const std::string shown = SpeedText::PitchRatio(at.pitchRatio);
+    bool listed = false;
+    for (const std::string& o : outside) listed = listed || o == shown;
+    if (notes.OutsideSeriesRange(at.pitchRatio) && !listed) outside.push_back(shown);
+  }
+  if (outside.empty()) return "";
+  std::string list;
+  for (const std::string& o : outside) list += (list.empty() ? "" : t.Separator()) + o;
+  return " P/D " + list + (outside.size() == 1 ? " lies" : " lie") +
+         " outside the series' range of " + PitchRatioRange(notes) + ".";
+}
+
+// "The pitch the fixed engine RPM needs lies outside ...": the rows run at
+// a pitch outside the series' range, each with its pitch ratio.
+std::string PitchOutsideRangeParagraph(const std::string& what,
+                                       const std::vector<PitchRatioAtRow>& rows,
+                                       const FreeRunNotes& notes, const SpeedText& t) {
+  return "The pitch the " + what + " needs lies outside the series' range of " +
+         PitchRatioRange(notes) + " at " + t.Speeds(rows, kRowOf) + ": " +
+         t.PitchRatioGroups(rows) + ".";
+}
+
 template <class Keep>
 std::vector<DefinedLoadNotHeld> DefinedLoadRows(const FreeRunNotes& notes, Keep&& keep) {
   std::vector<DefinedLoadNotHeld> rows;
@@ -94,11 +123,18 @@ std::string DefinedLoadParagraph(const FreeRunNotes& notes, const SpeedText& t) 
                       t.PitchRatioGroups(onLimit) +
                       " and the RPM is the one that delivers the required thrust with it");
   }
-  const auto beyond = DefinedLoadRows(notes, [](const auto& r) { return r.beyondCurvePoints; });
+  const auto beyond = DefinedLoadRows(
+      notes, [](const auto& r) { return r.beyondCurvePoints && !r.pitchOnLimit; });
   if (!beyond.empty()) {
     clauses.push_back("the brake power lies beyond the points of the engine's defined-load curve "
                       "at " + t.Speeds(beyond, kRowOf) +
                       ", where the engine RPM comes from the curve's straight extension");
+  }
+  const auto keptBeyond = DefinedLoadRows(
+      notes, [](const auto& r) { return r.beyondCurvePoints && r.pitchOnLimit; });
+  if (!keptBeyond.empty()) {
+    clauses.push_back("the brake power at the kept pitch lies beyond the points of the engine's "
+                      "defined-load curve at " + t.Speeds(keptBeyond, kRowOf));
   }
   const auto open = DefinedLoadRows(notes, [](const auto& r) { return r.notConverged; });
   if (!open.empty()) {
@@ -106,7 +142,7 @@ std::string DefinedLoadParagraph(const FreeRunNotes& notes, const SpeedText& t) 
                       ", where the last RPM tried is kept");
   }
   return "The defined engine load is not held at " + t.Speeds(notes.definedLoadNotHeld, kRowOf) +
-         ": " + JoinClauses(clauses);
+         ": " + JoinClauses(clauses) + KeptOutsideRangeSentence(onLimit, notes, t);
 }
 
 std::string BestPitchOnRangeEndParagraph(const FreeRunNotes& notes, const SpeedText& t) {
@@ -117,29 +153,11 @@ std::string BestPitchOnRangeEndParagraph(const FreeRunNotes& notes, const SpeedT
 }
 
 std::string FixedRPMNotHeldParagraph(const FreeRunNotes& notes, const SpeedText& t) {
-  std::string text = "The fixed engine RPM is not held at " +
-                     t.Speeds(notes.fixedRPMNotHeld, kRowOf) +
-                     ": the pitch it needs lies beyond the pitch limits of the sizing. The pitch is "
-                     "kept at " + t.PitchRatioGroups(notes.fixedRPMNotHeld) +
-                     " and the RPM is the one that delivers the required thrust with it.";
-  std::vector<std::string> outside;
-  for (const PitchRatioAtRow& at : notes.fixedRPMNotHeld) {
-    const std::string shown = SpeedText::PitchRatio(at.pitchRatio);
-    bool listed = false;
-    for (const std::string& o : outside) listed = listed || o == shown;
-    if (notes.OutsideSeriesRange(at.pitchRatio) && !listed) outside.push_back(shown);
-  }
-  if (outside.empty()) return text;
-  std::string list;
-  for (const std::string& o : outside) list += (list.empty() ? "" : t.Separator()) + o;
-  return text + " P/D " + list + (outside.size() == 1 ? " lies" : " lie") +
-         " outside the series' range of " + PitchRatioRange(notes) + ".";
-}
-
-std::string FixedRPMPitchOutsideRangeParagraph(const FreeRunNotes& notes, const SpeedText& t) {
-  return "The pitch the fixed engine RPM needs lies outside the series' range of " +
-         PitchRatioRange(notes) + " at " + t.Speeds(notes.fixedRPMPitchOutsideRange, kRowOf) +
-         ": " + t.PitchRatioGroups(notes.fixedRPMPitchOutsideRange) + ".";
+  return "The fixed engine RPM is not held at " + t.Speeds(notes.fixedRPMNotHeld, kRowOf) +
+         ": the pitch it needs lies beyond the pitch limits of the sizing. The pitch is "
+         "kept at " + t.PitchRatioGroups(notes.fixedRPMNotHeld) +
+         " and the RPM is the one that delivers the required thrust with it." +
+         KeptOutsideRangeSentence(notes.fixedRPMNotHeld, notes, t);
 }
 
 std::string BeyondUserDataParagraph(const FreeRunNotes& notes, const SpeedText& t) {
@@ -158,6 +176,11 @@ std::vector<WarningParagraph> ComposeFreeRunWarnings(const FreeRunNotes& notes,
   if (!notes.definedLoadNotHeld.empty()) {
     paragraphs.push_back({"Defined engine load", DefinedLoadParagraph(notes, t)});
   }
+  if (!notes.definedLoadPitchOutsideRange.empty()) {
+    paragraphs.push_back({"Defined engine load",
+                          PitchOutsideRangeParagraph("defined engine load",
+                                                     notes.definedLoadPitchOutsideRange, notes, t)});
+  }
   if (!notes.bestPitchOnRangeEnd.empty()) {
     paragraphs.push_back({"Propeller P/D ratio", BestPitchOnRangeEndParagraph(notes, t)});
   }
@@ -165,7 +188,9 @@ std::vector<WarningParagraph> ComposeFreeRunWarnings(const FreeRunNotes& notes,
     paragraphs.push_back({"Fixed engine RPM", FixedRPMNotHeldParagraph(notes, t)});
   }
   if (!notes.fixedRPMPitchOutsideRange.empty()) {
-    paragraphs.push_back({"Fixed engine RPM", FixedRPMPitchOutsideRangeParagraph(notes, t)});
+    paragraphs.push_back({"Fixed engine RPM",
+                          PitchOutsideRangeParagraph("fixed engine RPM",
+                                                     notes.fixedRPMPitchOutsideRange, notes, t)});
   }
   if (!notes.beyondUserData.empty()) {
     paragraphs.push_back({"KT-KQ data", BeyondUserDataParagraph(notes, t)});

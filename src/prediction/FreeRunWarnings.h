@@ -16,7 +16,8 @@ struct WarningParagraph {
   std::string text;
 };
 
-// The paragraphs in this order: the defined engine load, the most
+// The paragraphs in this order: the defined engine load not held, a pitch
+// of the defined engine load outside the series' range, the most
 // efficient pitch held on an end of the series' range, the fixed engine
 // RPM not held, a pitch of the fixed engine RPM outside the series' range,
 // the KT-KQ data's J range. Speeds as the results table shows them, with

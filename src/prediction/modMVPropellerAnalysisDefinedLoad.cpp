@@ -182,6 +182,7 @@ class DefinedLoadSearch {
     point.rps = Rps(t.engineRPM);
     point.pitch = t.pitch;
     point.pitchOnLimit = true;
+    point.beyondCurvePoints = BeyondCurvePoints(t.brakePower);
     return point;
   }
 

@@ -37,7 +37,7 @@ struct DefinedLoadPoint {
   // there and the rate of rotation is the one that delivers the thrust.
   bool pitchOnLimit = false;
   // The brake power lies beyond the curve's points: its RPM comes from the
-  // curve's extension.
+  // curve's extension (or, with the pitch held, would).
   bool beyondCurvePoints = false;
   // No RPM within the tolerance was found; the last iterate is kept.
   bool notConverged = false;

@@ -5,6 +5,7 @@
 
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "prediction/DefinedLoadCurveCheck.h"
 #include "prediction/modMVPropellerAnalysisSpeed.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropulsionChecks.h"
@@ -52,6 +53,9 @@ void NoteControllablePitch(FreeRunNotes& notes, int16_t row, double rpm, double 
         notes.definedLoadNotHeld.push_back({row, pitchRatio, outcome.pitchOnLimit,
                                             outcome.beyondDefinedLoadCurve,
                                             outcome.definedLoadNotConverged});
+      }
+      if (!outcome.pitchOnLimit && notes.OutsideSeriesRange(pitchRatio)) {
+        notes.definedLoadPitchOutsideRange.push_back(at);
       }
       break;
     default:
@@ -127,6 +131,21 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   return out.Store(clsMVSpeedPerformance::kTransportFactor, transportFactor, "Transport factor");
 }
 
+// "Defined load" on a curve no engine RPM can be read off is refused
+// before any row is run. False after recording why.
+bool DefinedLoadCurveUsable(int32_t calcType, const clsMVPropulsion& propulsion,
+                            const clsMVPropeller& propeller, const clsMVEngine& engine) {
+  if (!SolvesRPM(calcType) || calcType == clsMVPropulsion::kKTKQData ||
+      propeller.PropellerType() != clsMVPropeller::kCPP ||
+      propulsion.CPPMethod() != kCPPDefinedLoad) {
+    return true;
+  }
+  const std::string reason = DefinedLoadCurveUnusable(engine);
+  if (reason.empty()) return true;
+  AddCalcError("Engine defined load curve is not usable: " + reason);
+  return false;
+}
+
 // The ranges the notes are told against: the series' pitch range and the
 // J range of the user's KT-KQ data.
 void NoteRanges(FreeRunNotes& notes, int32_t calcType, const clsMVPropellerSeries& series) {
@@ -157,6 +176,7 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
     int16_t propulsorCount = propulsion.PropulsorCountPerHull();
     if (TakeObjectErrors(propulsion)) return 0;
     if (propulsorCount < 1) propulsorCount = 1;
+    if (!DefinedLoadCurveUsable(calcType, propulsion, propeller, engine)) return 0;
 
     // Nothing in the rows changes the water, propeller or series.
     const ScopedSeriesInputs keepSeriesInputs;

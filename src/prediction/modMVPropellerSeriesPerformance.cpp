@@ -166,15 +166,17 @@ int32_t CalcPropulsorKTKQ(double& KT, double& KQ, clsMVWaterProperties& water,
   });
 }
 
-int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterProperties& water,
-                                            clsMVPropeller& propeller,
-                                            clsMVPropellerSeries& series, int32_t calcType,
-                                            double n, double advanceSpeed, double diameter,
-                                            double areaRatio, int32_t cupSwitch, double pitch,
-                                            double& sigma07R, double& sigmaV,
-                                            double& thrustLoading, DerivativeArray* KTDerivatives,
-                                            DerivativeArray* KQDerivatives, double J,
-                                            double pitchRatio) {
+namespace {
+
+// The axial routine; `loadingKT`, when given, receives the KT its thrust
+// loading stands on: one propeller's, less the nozzle's share.
+int32_t AxialPerformance(double& KT, double& KQ, clsMVWaterProperties& water,
+                         clsMVPropeller& propeller, clsMVPropellerSeries& series,
+                         int32_t calcType, double n, double advanceSpeed, double diameter,
+                         double areaRatio, int32_t cupSwitch, double pitch, double& sigma07R,
+                         double& sigmaV, double& thrustLoading, DerivativeArray* KTDerivatives,
+                         DerivativeArray* KQDerivatives, double J, double pitchRatio,
+                         double* loadingKT) {
   SetCalcTask("propeller series axial performance calculation");
   if (calcType == clsMVPropulsion::kWaterjetData) return kSeriesFailed;
 
@@ -286,6 +288,7 @@ int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterPr
     // A ducted propeller is loaded with its own share of the thrust.
     thrustLoading =
         CalcThrustLoadingCoef(KT - KTN, advanceSpeed, n, in.bladeCount, areaRatio, diameter, pitch);
+    if (loadingKT != nullptr) *loadingKT = KT - KTN;
   });
 
   // Cavitation breakdown: B Series, Gawn, Kaplan 19A and SP Series have a
@@ -330,6 +333,22 @@ int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterPr
   });
 
   return steps.Result();
+}
+
+}  // namespace
+
+int32_t CalcPropellerSeriesAxialPerformance(double& KT, double& KQ, clsMVWaterProperties& water,
+                                            clsMVPropeller& propeller,
+                                            clsMVPropellerSeries& series, int32_t calcType,
+                                            double n, double advanceSpeed, double diameter,
+                                            double areaRatio, int32_t cupSwitch, double pitch,
+                                            double& sigma07R, double& sigmaV,
+                                            double& thrustLoading, DerivativeArray* KTDerivatives,
+                                            DerivativeArray* KQDerivatives, double J,
+                                            double pitchRatio) {
+  return AxialPerformance(KT, KQ, water, propeller, series, calcType, n, advanceSpeed, diameter,
+                          areaRatio, cupSwitch, pitch, sigma07R, sigmaV, thrustLoading,
+                          KTDerivatives, KQDerivatives, J, pitchRatio, nullptr);
 }
 
 int32_t CalcPropellerSeriesPerformance(double& KT, double& KQ, clsMVWaterProperties& water,
@@ -428,7 +447,9 @@ int32_t CalcPropellerSeriesPerformance(double& KT, double& KQ, clsMVWaterPropert
   const double thetaR = riseAngle * DegToRad();
 
   struct PassAverages {
-    double KTavg = 0, KQavg = 0, sideForce = 0;
+    // loadingKT: the average of the KT each position's thrust loading
+    // stands on, one propeller's even of a contra-rotating pair.
+    double KTavg = 0, KQavg = 0, sideForce = 0, loadingKT = 0;
     DerivativeArray KTSlots{}, KQSlots{};
   };
   // One pass; false when an evaluation failed.
@@ -439,18 +460,19 @@ int32_t CalcPropellerSeriesPerformance(double& KT, double& KQ, clsMVWaterPropert
     for (int j = 0; j < kBladePositions; ++j) {
       const double phi = 2 * Pi() * j / kBladePositions;
       const double nj = n + CheckedDivide(tangentialSpeed * std::sin(phi), 0.7 * Pi() * diameter);
-      double KTj = 0, KQj = 0, sigmaj = 0, sigmaVj = 0, tauj = 0;
+      double KTj = 0, KQj = 0, sigmaj = 0, sigmaVj = 0, tauj = 0, loadingKTj = 0;
       const bool derivatives = withDerivatives && (KTDerivatives || KQDerivatives);
-      const int32_t r = CalcPropellerSeriesAxialPerformance(
+      const int32_t r = AxialPerformance(
           KTj, KQj, water, propeller, series, calcType, nj, axialSpeed, diameter, areaRatio,
           cupSwitch, pitch, sigmaj, sigmaVj, tauj,
           derivatives && KTDerivatives ? &KTSlots : nullptr,
-          derivatives && KQDerivatives ? &KQSlots : nullptr);
+          derivatives && KQDerivatives ? &KQSlots : nullptr, -1, -1, &loadingKTj);
       if (r == kSeriesFailed) return false;
       if (r == kSeriesBreakdown) steps.SetResult(kSeriesBreakdown);
       const double weight = (nj / n) * (nj / n);
       averages.KTavg += KTj * weight;
       averages.KQavg += KQj * weight;
+      averages.loadingKT += loadingKTj * weight;
       averages.sideForce +=
           CheckedDivide(2 * Pi() * KQj * weight * std::sin(phi), 0.35 * bladeCount);
       if (derivatives) {
@@ -470,6 +492,7 @@ int32_t CalcPropellerSeriesPerformance(double& KT, double& KQ, clsMVWaterPropert
     }
     averages.KTavg /= kBladePositions;
     averages.KQavg /= kBladePositions;
+    averages.loadingKT /= kBladePositions;
     averages.sideForce /= kBladePositions;
     for (size_t s = 0; s < averages.KTSlots.size(); ++s) {
       averages.KTSlots[s] /= kBladePositions;
@@ -498,8 +521,10 @@ int32_t CalcPropellerSeriesPerformance(double& KT, double& KQ, clsMVWaterPropert
     }
     if (KQDerivatives != nullptr) *KQDerivatives = first.KQSlots;
     sigma07R = CalcSigma07R(density, axialSpeed, n, diameter, hubImmersion);
-    thrustLoading =
-        CalcThrustLoadingCoef(first.KTavg, axialSpeed, n, bladeCount, areaRatio, diameter, pitch);
+    // On the loading of the blade positions, as the axial routine's own
+    // thrust loading is, so that a vanishing angle gives the axial value.
+    thrustLoading = CalcThrustLoadingCoef(first.loadingKT, axialSpeed, n, bladeCount, areaRatio,
+                                          diameter, pitch);
 
     // A rising hull: also the inflow of the shaft angle alone; the more
     // severe of the two passes counts. The derivatives stay those of the first.

@@ -25,6 +25,7 @@
 #include "prediction/BestPropellerAtDiameter.h"
 #include "prediction/DefinedLoadOperatingPoint.h"
 #include "prediction/modMVPropellerSeries.h"
+#include "support/qt/ScopedUserLocale.h"
 
 namespace varnel {
 namespace {
@@ -140,7 +141,8 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadRunsOnTheEngineCurve) {
 // the brake power lies beyond them the RPM comes from the curve's straight
 // extension and is still the one of the brake power; at the top speed no
 // pitch within the sizing's limits meets the extension, and the pitch is
-// held on its lower limit. One warning names both, each with its speeds.
+// held on its lower limit, outside the series' range, its brake power
+// beyond the points too. One warning names them, each with its speeds.
 TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondTheCurvePointsIsNamed) {
   CalculateChanged([](ProjectSet& set) {
     UseControllablePitch(set, kDefinedLoad);
@@ -182,14 +184,17 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondTheCurvePointsIsNamed) {
                 ") and the RPM is the one that delivers the required thrust with it. The brake "
                 "power lies beyond the points of the engine's defined-load curve at " +
                 SpeedList(beyond) + ", where the engine RPM comes from the curve's straight "
-                "extension.");
+                "extension. The brake power at the kept pitch lies beyond the points of the "
+                "engine's defined-load curve at " + SpeedList(held) + ". P/D 0.45 lies outside "
+                "the series' range of 0.50-1.40 P/D.");
 }
 
 // A curve that ends at 900 RPM and 1000 kW asks, at every speed, for more
 // RPM than a pitch within the sizing's limits allows for the power the
 // propeller then takes: no operating point on the curve exists, the pitch
 // is held on its lower limit and the RPM delivers the thrust with it; one
-// warning names the speeds and the pitch.
+// warning names the speeds and the pitch, outside the series' range, and
+// the speeds whose brake power lies beyond the curve's points.
 TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondThePitchLimitHoldsThePitch) {
   CalculateChanged([](ProjectSet& set) {
     UseControllablePitch(set, kDefinedLoad);
@@ -199,7 +204,7 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondThePitchLimitHoldsThePitch) {
   const clsMVSpeedPerformance& s = Speeds();
   ASSERT_EQ(s.count(), 5);
   const test::DefinedLoadDrive drive = Drive();
-  std::vector<int16_t> held;
+  std::vector<int16_t> held, beyond;
   for (int16_t i = 0; i < s.count(); ++i) {
     SCOPED_TRACE(s.SpeedFormatted(i));
     const test::PropellerLoad load = Load(i);
@@ -212,7 +217,9 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondThePitchLimitHoldsThePitch) {
     // The curve would have the engine turn faster still.
     EXPECT_LT(s.EngineRPM(i), drive.curveRPM(s.PowerBrakePerProp(i, 0)));
     held.push_back(i);
+    if (s.PowerBrakePerProp(i, 0) > 1000 * kHpPerKw) beyond.push_back(i);
   }
+  ASSERT_FALSE(beyond.empty());
   ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
   const test::RecordedWarning& w = services.messages.warnings[0];
   EXPECT_EQ(w.location, "Defined engine load");
@@ -220,7 +227,10 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondThePitchLimitHoldsThePitch) {
                            ": the pitch it needs lies beyond the pitch limits of the sizing at " +
                            SpeedList(held) + ", where it is kept at P/D 0.45 (" +
                            SpeedList(held) +
-                           ") and the RPM is the one that delivers the required thrust with it.");
+                           ") and the RPM is the one that delivers the required thrust with it. "
+                           "The brake power at the kept pitch lies beyond the points of the "
+                           "engine's defined-load curve at " + SpeedList(beyond) +
+                           ". P/D 0.45 lies outside the series' range of 0.50-1.40 P/D.");
 }
 
 // "Defined load" without a defined-load curve is refused, saying so.
@@ -232,6 +242,129 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadWithoutACurveIsRefusedNamingTheCurve) 
   EXPECT_NE(w.location.find("Engine defined load curve required."), std::string::npos)
       << w.location;
   EXPECT_EQ(w.location.find("Design RPM missing"), std::string::npos) << w.location;
+}
+
+// A defined-load curve no RPM can be read off, all powers 0 or two points
+// of the same power (a slip the engine's own check lets pass), is refused
+// before the free run, saying why, and no speed shows a result.
+TEST_F(MainWindowFreeRunPaths, DefinedLoadOnACurveThatIsNoCurveIsRefused) {
+  struct Case {
+    const char* name;
+    std::function<double(double)> powerKw;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"all powers 0", [](double) { return 0.0; },
+       "fewer than two points with RPM and power above 0"},
+      {"800 and 700 RPM at 3072 kW",
+       [](double rpm) { return rpm == 700 ? 3072 : 6000 * std::pow(rpm / 1000, 3); },
+       "the points at 800 and 700 RPM have the same power"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalculateChanged([&c](ProjectSet& set) {
+      UseControllablePitch(set, kDefinedLoad);
+      SetDefinedLoad(*set.objects.engine, RPMs(1000, 100, 9), c.powerKw);
+    });
+    ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+    const test::RecordedWarning& w = services.messages.warnings[0];
+    EXPECT_EQ(w.message, "Propulsion prediction");
+    EXPECT_NE(w.location.find(std::string("Engine defined load curve is not usable: ") + c.reason),
+              std::string::npos)
+        << w.location;
+    EXPECT_TRUE(life.NeedCalcPropulsion());
+    for (int16_t i = 0; i < Speeds().count(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(Speeds().PropulsorRPM(i), 0);
+      EXPECT_EQ(Speeds().CPMeanPitch(i, 0), 0);
+      EXPECT_EQ(Speeds().PowerBrakeTotal(i), 0);
+    }
+  }
+}
+
+// "Defined load" on cube-law curves whose RPMs are scaled down: from 1000 to
+// 660 RPM, the powers kept, the pitch the curve needs lies beyond the
+// series' range of 0.50 to 1.40 P/D; on a curve of 2000 kW at 400 RPM it
+// lies beyond the sizing's limit of 1.54, where it is held, and at the top
+// speed the brake power lies beyond the curve's points. The warning names
+// each speed with its pitch ratio, says the held pitch lies outside the
+// range and names the speeds beyond the points. Under both number
+// conventions.
+TEST_F(MainWindowFreeRunPaths, DefinedLoadPitchOutsideTheSeriesRangeIsNamed) {
+  for (const auto& [locale, separator] : {std::pair{"C", ", "}, std::pair{"de_DE", "; "}}) {
+    for (const auto& [topRPM, topPowerKw] : {std::pair{660.0, 6000.0}, std::pair{400.0, 2000.0}}) {
+      SCOPED_TRACE(std::string(locale) + " at " + std::to_string(topRPM));
+      const test::ScopedUserLocale numbers(locale);
+      CalculateChanged([topRPM, topPowerKw](ProjectSet& set) {
+        UseControllablePitch(set, kDefinedLoad);
+        SetDefinedLoad(*set.objects.engine, RPMs(topRPM, topRPM / 10, 9), [=](double rpm) {
+          return topPowerKw * std::pow(rpm / topRPM, 3);
+        });
+      });
+      const clsMVSpeedPerformance& s = Speeds();
+      ASSERT_EQ(s.count(), 5);
+      const double D = life.Objects().propeller->Diameter(0);
+      const auto list = [&](const std::vector<int16_t>& rows) {
+        std::string text;
+        for (const int16_t row : rows) text += (text.empty() ? "" : separator) + s.SpeedFormatted(row);
+        return text + " " + life.Objects().units->GetUnitSpeedLabel();
+      };
+      // "P/D 1.46 (10.00, 14.00 kt), P/D 1.47 (12.00 kt)": rows by pitch ratio as shown.
+      const auto groups = [&](const std::vector<int16_t>& rows) {
+        std::vector<std::pair<std::string, std::vector<int16_t>>> byShown;
+        for (const int16_t row : rows) {
+          const std::string shown = FormatNumber(s.CPMeanPitch(row, 0) / D, "0.00");
+          auto group = std::find_if(byShown.begin(), byShown.end(),
+                                    [&](const auto& g) { return g.first == shown; });
+          if (group == byShown.end()) {
+            byShown.push_back({shown, {}});
+            group = byShown.end() - 1;
+          }
+          group->second.push_back(row);
+        }
+        std::string text;
+        for (const auto& [shown, groupRows] : byShown) {
+          text += (text.empty() ? "" : separator) + ("P/D " + shown + " (" + list(groupRows) + ")");
+        }
+        return text;
+      };
+      std::vector<int16_t> held, needed, beyond;
+      for (int16_t i = 0; i < s.count(); ++i) {
+        SCOPED_TRACE(i);
+        const double pitchRatio = s.CPMeanPitch(i, 0) / D;
+        ASSERT_GT(pitchRatio, 1.4);
+        const bool onLimit = std::abs(pitchRatio - test::kSizingPitchRatioHigh) < 1e-9;
+        (onLimit ? held : needed).push_back(i);
+        if (s.PowerBrakePerProp(i, 0) > topPowerKw * kHpPerKw) beyond.push_back(i);
+      }
+      if (topRPM == 660) {
+        ASSERT_TRUE(held.empty());
+        ASSERT_TRUE(beyond.empty());
+      } else {
+        ASSERT_TRUE(needed.empty());
+        ASSERT_EQ(beyond, std::vector<int16_t>{4});
+      }
+      ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+      const test::RecordedWarning& w = services.messages.warnings[0];
+      EXPECT_EQ(w.location, "Defined engine load");
+      const std::string range = test::ScopedUserLocale::Local("0.50-1.40 P/D");
+      if (!held.empty()) {
+        EXPECT_EQ(w.message,
+                  "The defined engine load is not held at " + list(held) +
+                      ": the pitch it needs lies beyond the pitch limits of the sizing at " +
+                      list(held) + ", where it is kept at " + groups(held) +
+                      " and the RPM is the one that delivers the required thrust with it. The "
+                      "brake power at the kept pitch lies beyond the points of the engine's "
+                      "defined-load curve at " + list(beyond) + ". P/D " +
+                      test::ScopedUserLocale::Local("1.54") + " lies outside the series' range "
+                      "of " + range + ".");
+      } else {
+        EXPECT_EQ(w.message,
+                  "The pitch the defined engine load needs lies outside the series' range of " +
+                      range + " at " + list(needed) + ": " + groups(needed) + ".");
+      }
+    }
+  }
 }
 
 // The sample propeller's own coefficients, the B-series at its P/D, given

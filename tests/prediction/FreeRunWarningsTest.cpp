@@ -28,7 +28,8 @@ TEST(FreeRunWarnings, AllNotesGoIntoOneBoxOneParagraphEachInOrder) {
   notes.fixedRPMPitchOutsideRange = {{1, 1.46}};
   notes.fixedRPMNotHeld = {{0, 0.62}, {2, 1.54}};
   notes.bestPitchOnRangeEnd = {{1, 1.4}};
-  notes.definedLoadNotHeld = {{0, 0.9, false, false, true}, {2, 1.54, true, false, false}};
+  notes.definedLoadPitchOutsideRange = {{1, 1.46}};
+  notes.definedLoadNotHeld = {{0, 0.9, false, false, true}, {2, 1.54, true, true, false}};
   ShowFreeRunWarnings(notes, *p.speedPerformance);
 
   ASSERT_EQ(services.messages.warnings.size(), 1u);
@@ -39,8 +40,13 @@ TEST(FreeRunWarnings, AllNotesGoIntoOneBoxOneParagraphEachInOrder) {
   EXPECT_EQ(w.message,
             "The defined engine load is not held at 10.00, 14.00 kt: the pitch it needs lies "
             "beyond the pitch limits of the sizing at 14.00 kt, where it is kept at P/D 1.54 "
-            "(14.00 kt) and the RPM is the one that delivers the required thrust with it. No "
-            "engine RPM on the curve was found at 10.00 kt, where the last RPM tried is kept."
+            "(14.00 kt) and the RPM is the one that delivers the required thrust with it. The "
+            "brake power at the kept pitch lies beyond the points of the engine's defined-load "
+            "curve at 14.00 kt. No engine RPM on the curve was found at 10.00 kt, where the last "
+            "RPM tried is kept. P/D 1.54 lies outside the series' range of 0.50-1.40 P/D."
+            "\r\n\r\n"
+            "The pitch the defined engine load needs lies outside the series' range of 0.50-1.40 "
+            "P/D at 12.00 kt: P/D 1.46 (12.00 kt)."
             "\r\n\r\n"
             "The most efficient pitch within the series' range of 0.50-1.40 P/D lies on an end "
             "of the range at 12.00 kt: the pitch is held there, at P/D 1.40 (12.00 kt), and the "

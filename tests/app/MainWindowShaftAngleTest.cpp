@@ -1,0 +1,176 @@
+// The coastal ship's propulsion Calculate through the main window with the
+// shaft inclined: the oblique-flow correction's back cavitation agrees with
+// the axial one as the angle vanishes, for a contra-rotating pair as for a
+// single propeller, and a shaft angle outside its range stops the
+// prediction, naming it, whether it came from the file or was typed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProgramWindowFixture.h"
+#include "model/ProjectFile.h"
+#include "model/ProjectSet.h"
+#include "model/clsMVHull.h"
+#include "model/clsMVPropeller.h"
+#include "model/clsMVPropellerSeries.h"
+#include "model/clsMVPropulsion.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "platform/DataGrid.h"
+#include "ui/entry/EntryTableRows.h"
+
+namespace varnel {
+namespace {
+
+const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
+// The criterion of the 10 % back-cavitation line.
+constexpr int32_t kTenPercentLine = 2;
+constexpr int32_t kOff = 0, kOn = 1;
+
+class MainWindowShaftAngle : public test::ProgramWindowTest {
+ protected:
+  // The coastal ship as changed, saved and opened, each under a name of its
+  // own, the messages of earlier ones dropped.
+  void OpenChanged(const std::function<void(ProjectSet&)>& change) {
+    const std::string path = Path("coastal" + std::to_string(++projects_) + ".mvvl");
+    {
+      auto set = MakeUntitledProjectSet();
+      ASSERT_TRUE(OpenProjectFile(kFixture, *set).opened);
+      change(*set);
+      ASSERT_TRUE(SaveProjectFile(path, *set, TaskListData{}).Saved());
+    }
+    OpenProject(path);
+    services.messages.warnings.clear();
+  }
+  void CalculatePropulsion() {
+    window->mnuViewPropulsion->trigger();
+    Calculate();
+  }
+  const clsMVSpeedPerformance& Speeds() const { return *life.Objects().speedPerformance; }
+  std::string Warnings() const {
+    std::string all;
+    for (const auto& w : services.messages.warnings) all += w.message + "\n" + w.location + "\n";
+    return all;
+  }
+
+  int projects_ = 0;
+};
+
+struct Cavitation {
+  std::vector<double> average, peak;
+};
+
+// A propeller of the test (lengths in metres), judged by the 10 % line.
+struct PropellerCase {
+  const char* name;
+  int32_t type;
+  double diameter, pitch, hubImmersion;  // m
+  double areaRatio;
+  bool aboveFloor;  // some speed above the 2 % floor of the formula
+};
+
+// With the oblique-flow correction on, a shaft angle of 0.01 deg gives the
+// back cavitation of the axial inflow (the correction off) within a small
+// tolerance, and 0 deg gives it exactly; at the sample's 8 deg the peak is
+// not below the average. For a contra-rotating pair as for a single propeller.
+TEST_F(MainWindowShaftAngle, ObliqueFlowCavitationTendsToTheAxialOneAsTheAngleVanishes) {
+  const PropellerCase cases[] = {
+      {"contra-rotating 2.6 m", clsMVPropeller::kCRPSimple, 2.6, 2.5, 1.5, 0.75, false},
+      {"contra-rotating 2.0 m", clsMVPropeller::kCRPSimple, 2.0, 2.0, 1.0, 0.4, true},
+      {"fixed pitch 2.0 m", clsMVPropeller::kFPP, 2.0, 2.0, 1.0, 0.4, true},
+  };
+  for (const PropellerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = [&](double angle, int32_t correction) {
+      OpenChanged([&](ProjectSet& set) {
+        clsMVPropeller& p = *set.objects.propeller;
+        p.LetPropellerType(c.type);
+        p.LetDiameter(c.diameter);
+        p.LetPitchMean(c.pitch);
+        p.LetHubImmersion(c.hubImmersion);
+        p.LetExpAreaRatio(c.areaRatio);
+        set.objects.propulsion->LetCavCriteriaMethod(kTenPercentLine);
+        set.objects.hull->LetAngleShaftDeg(angle);
+        set.objects.propellerSeries->LetObliqueAngleCorrEnabled(correction);
+      });
+      CalculatePropulsion();
+      EXPECT_EQ(Warnings(), "");
+      Cavitation cavitation;
+      for (int16_t i = 0; i < Speeds().count(); ++i) {
+        cavitation.average.push_back(Speeds().PercentCavAverage(i));
+        cavitation.peak.push_back(Speeds().PercentCavPeak(i));
+      }
+      return cavitation;
+    };
+    const Cavitation axial = run(0.01, kOff);
+
+    ASSERT_EQ(axial.average.size(), 5u);
+    const Cavitation axialNone = run(0, kOff);
+    const Cavitation none = run(0, kOn);
+    const Cavitation small = run(0.01, kOn);
+    const Cavitation sample = run(8, kOn);
+    bool aboveFloor = false;
+
+    for (size_t i = 0; i < axial.average.size(); ++i) {
+      SCOPED_TRACE(i);
+      aboveFloor = aboveFloor || axial.average[i] > 2.5;
+      EXPECT_EQ(none.average[i], axialNone.average[i]);
+      EXPECT_EQ(none.peak[i], axialNone.peak[i]);
+      // The worst blade position moves off the mean at the first order of the angle.
+      EXPECT_NEAR(small.average[i], axial.average[i], 1e-3 * axial.average[i]);
+      EXPECT_NEAR(small.peak[i], axial.peak[i], 1e-3 * axial.peak[i]);
+      EXPECT_GE(small.peak[i], small.average[i] - 1e-9);
+      EXPECT_GE(sample.peak[i], sample.average[i]);
+    }
+    // Some speed off the 2 % floor of the formula, where any loading agrees.
+    EXPECT_EQ(aboveFloor, c.aboveFloor);
+  }
+}
+
+// An angle of 80 deg, outside the range of -45 to 45, from the file or
+// typed into the hull table's row: the propulsion Calculate stops with the
+// calculation error naming the shaft angle, with the correction on or off,
+// and no speed shows a result.
+TEST_F(MainWindowShaftAngle, AnAngleOutsideItsRangeStopsThePrediction) {
+  for (const bool typed : {false, true}) {
+    for (const int32_t correction : {kOn, kOff}) {
+      SCOPED_TRACE(std::string(typed ? "typed" : "from the file") +
+                   (correction == kOn ? ", correction on" : ", correction off"));
+      OpenChanged([&](ProjectSet& set) {
+        if (!typed) set.objects.hull->LetAngleShaftDeg(80);
+        set.objects.propellerSeries->LetObliqueAngleCorrEnabled(correction);
+      });
+      if (typed) {
+        window->mnuEditHull->trigger();
+        DataGrid& hull = resistance->EntryGrid();
+        int32_t row = -1;
+        for (int32_t r = 0; r < hull.RowCount() && row < 0; ++r) {
+          if (hull.Cell(r, kEntryLabelColumn).Text().find("Shaft angle to WL") != std::string::npos) {
+            row = r;
+          }
+        }
+        ASSERT_GE(row, 0);
+        hull.CurCell().LetRow(row);
+        hull.CurCell().LetColumn(kEntryValueColumn);
+        for (const char c : std::string("80")) hull.UserKeyPress(c);
+        hull.CurCell().EndEdit();
+        // Taken as typed.
+        ASSERT_EQ(life.Objects().hull->AngleShaftDeg(), 80);
+        services.messages.warnings.clear();
+      }
+      CalculatePropulsion();
+      ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+      const test::RecordedWarning& w = services.messages.warnings[0];
+      EXPECT_EQ(w.message, "Propulsion prediction");
+      EXPECT_NE(w.location.find("Shaft angle"), std::string::npos) << w.location;
+      EXPECT_TRUE(life.NeedCalcPropulsion());
+      for (int16_t i = 0; i < Speeds().count(); ++i) {
+        EXPECT_EQ(Speeds().PowerBrakeTotal(i), 0) << i;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnel
