@@ -32,9 +32,10 @@ endfunction()
 # One test executable per folder of tests/.
 # PLATFORM names the Qt platform the tests run on: offscreen unless given
 # (xcb for the tier that needs a real X server; the platform is also the
-# tests' label).
+# tests' label). TIMEOUT gives each test of the binary a time limit in
+# seconds, for tests whose failure would be a wait that never ends.
 function(varnel_test name folder)
-  cmake_parse_arguments(ARG "" "PLATFORM" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PLATFORM;TIMEOUT" "DEPS" ${ARGN})
   if(NOT ARG_PLATFORM)
     set(ARG_PLATFORM offscreen)
   endif()
@@ -57,9 +58,16 @@ function(varnel_test name folder)
       LABELS xcb RUN_SERIAL TRUE)
     return()
   endif()
+  set(limit)
+  if(ARG_TIMEOUT)
+    set(limit TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  # ENVIRONMENT goes last: test discovery flattens the property list, so its
+  # second variable becomes a word of its own that would take the next
+  # property's name as its value (scripts/test.sh sets QT_FONT_DPI itself).
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM};QT_FONT_DPI=96"
-               LABELS "${ARG_PLATFORM}"
+    PROPERTIES LABELS "${ARG_PLATFORM}" ${limit}
+               ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM};QT_FONT_DPI=96"
     DISCOVERY_TIMEOUT 60)
 endfunction()

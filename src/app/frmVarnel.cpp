@@ -132,7 +132,7 @@ frmVarnel::frmVarnel(ProjectLifeCycle& lifeCycle, ModeWindowFactory factory)
   ConnectTaskAndOptionCommands();
   ConnectReportCommands();
   customGraphOptions_ = [this] { ShowCustomGraphOptionsWindow(); };
-  graphOverlayReader_ = [this](int32_t slot) { ReadGraphOverlay(slot); };
+  graphOverlayReader_ = [this](int32_t slot) { return ReadGraphOverlay(slot); };
 }
 
 frmVarnel::~frmVarnel() {

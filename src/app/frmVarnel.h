@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "app/ReportCommands.h"
 #include "platform/qt/QtEntryGuard.h"
 #include "shell/MainWindowInterface.h"
+#include "ui/GraphOverlays.h"
 #include "ui/entry/EntryTableShell.h"
 
 class QAction;
@@ -119,8 +121,10 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   // Empty: no window opens.
   void SetCustomGraphOptionsWindow(std::function<void()> show) { customGraphOptions_ = std::move(show); }
   // Reads the compare file of custom graph slot 1 to 4 into its overlay set
-  // in the project's units. Empty: nothing is read.
-  void SetGraphOverlayReader(std::function<void(int32_t slot)> reader) { graphOverlayReader_ = std::move(reader); }
+  // in the project's units; returns the file when it was left out. Empty:
+  // nothing is read.
+  using GraphOverlayReader = std::function<std::optional<LeftOutCompareFile>(int32_t slot)>;
+  void SetGraphOverlayReader(GraphOverlayReader reader) { graphOverlayReader_ = std::move(reader); }
 
   // ---- Import, export, Calculate, results, units, CAD export, help ----
   void mnuFileImport_Click();
@@ -152,12 +156,15 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   void mnuToolsOptions_Click();
   // While the current mode shows the custom graph: the compare files of
   // slots 1 to 4 read again into it, in the project's present units
-  // (through the overlay reader).
+  // (ReadGraphOverlays).
   void ReloadGraphOverlays();
+  // The compare files of slots 1 to 4 read through the overlay reader, and
+  // those left out named in one message.
+  void ReadGraphOverlays();
   // The program's custom graph options window and overlay reader, the
   // defaults of SetCustomGraphOptionsWindow and SetGraphOverlayReader.
   void ShowCustomGraphOptionsWindow();
-  void ReadGraphOverlay(int32_t slot);
+  std::optional<LeftOutCompareFile> ReadGraphOverlay(int32_t slot);
 
   // ---- Layout and theme (11.102) ----
   void ResizeScreenElements();
@@ -357,7 +364,7 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   ReportBuilder reportBuilder_ = ReportBuilderNotInstalled;
   SizingReportBuilder sizingReportBuilder_ = SizingReportBuilderNotInstalled;
   std::function<void()> customGraphOptions_;
-  std::function<void(int32_t slot)> graphOverlayReader_;
+  GraphOverlayReader graphOverlayReader_;
 };
 
 }  // namespace varnel

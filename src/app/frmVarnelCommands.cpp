@@ -297,9 +297,7 @@ bool frmVarnel::mnuFileSaveAs_Click() {
   UpdateCaption();
   UpdateRecentFileList(path);
   // A compare file may be the file just written: its curves are read again.
-  if (graphOverlayReader_) {
-    for (int32_t slot = 1; slot <= 4; ++slot) graphOverlayReader_(slot);
-  }
+  ReadGraphOverlays();
   if (activeModeWindow_ != nullptr) activeModeWindow_->ResizeResultsGraph(false, true);
   lifeCycle_.Objects().project->WriteProjectTrackerLog();
   return true;

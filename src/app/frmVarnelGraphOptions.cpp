@@ -3,8 +3,12 @@
 // current mode. Its list choices mark the resistance results stale; its OK
 // reads the compare files and shows the graph kind in use again. A change
 // of units reads the compare files again while the custom graph is shown.
+// Each command names the compare files it left out in one message.
 #include <QAction>
 #include <QToolBar>
+
+#include <optional>
+#include <vector>
 
 #include "app/ProgramGraphs.h"
 #include "app/ProjectCommands.h"
@@ -26,15 +30,23 @@ clsMVCoordinateGraph* CustomGraphOf(ProjectLifeCycle& lifeCycle, int32_t mode) {
 }  // namespace
 
 void frmVarnel::ReloadGraphOverlays() {
-  if (GraphKind(CurrentMode()) != 1 || !graphOverlayReader_) return;
-  for (int32_t slot = 1; slot <= 4; ++slot) graphOverlayReader_(slot);
+  if (GraphKind(CurrentMode()) == 1) ReadGraphOverlays();
 }
 
-void frmVarnel::ReadGraphOverlay(int32_t slot) {
+void frmVarnel::ReadGraphOverlays() {
+  if (!graphOverlayReader_) return;
+  std::vector<LeftOutCompareFile> leftOut;
+  for (int32_t slot = 1; slot <= 4; ++slot) {
+    if (std::optional<LeftOutCompareFile> file = graphOverlayReader_(slot)) leftOut.push_back(std::move(*file));
+  }
+  ShowCompareFilesLeftOut(leftOut);
+}
+
+std::optional<LeftOutCompareFile> frmVarnel::ReadGraphOverlay(int32_t slot) {
   const int32_t mode = CurrentMode() == 1 ? 1 : 0;
   clsMVCoordinateGraph* graph = CustomGraphOf(lifeCycle_, mode);
-  if (graphState_ == nullptr || graph == nullptr) return;
-  AddGraphOverlay(*graphState_, *graph, *lifeCycle_.Objects().units, mode, static_cast<int16_t>(slot));
+  if (graphState_ == nullptr || graph == nullptr) return std::nullopt;
+  return AddGraphOverlay(*graphState_, *graph, *lifeCycle_.Objects().units, mode, static_cast<int16_t>(slot));
 }
 
 void frmVarnel::ShowCustomGraphOptionsWindow() {
@@ -45,7 +57,7 @@ void frmVarnel::ShowCustomGraphOptionsWindow() {
   CustomGraphOptionsCalls calls;
   calls.markResultsStale = [this] { MarkNeedCalculate(lifeCycle_, true, lifeCycle_.NeedCalcPropulsion()); };
   calls.addOverlay = [this, &graph, mode](int16_t slot) {
-    AddGraphOverlay(*graphState_, graph, *lifeCycle_.Objects().units, mode, slot);
+    return AddGraphOverlay(*graphState_, graph, *lifeCycle_.Objects().units, mode, slot);
   };
   calls.showCustomGraph = [this] { mnuToolsGraphMultiple->trigger(); };
   calls.showStandardGraph = [this] { mnuToolsGraphSingle_Click(); };

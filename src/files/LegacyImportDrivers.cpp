@@ -112,13 +112,16 @@ int32_t ImportLegacyMDLFile(const std::filesystem::path& path, ProjectObjects& s
   return LegacyMDLImport(path, set).result;
 }
 
-int32_t ImportLegacyVL5ResultsBlock(const std::filesystem::path& path, ProjectObjects& set) {
+ImportReport LegacyVL5ResultsImport(const std::filesystem::path& path, ProjectObjects& set) {
   return Drive(path, set, {}, [&](ImportRun& run, bool& failed) {
-           const char* location = "Importing Legacy VL5 results block";
-           RunDriverStep(run, location, failed, [&] { return HeaderBlocks(path, set, false, run); });
-           RunDriverStep(run, location, failed, [&] { return ResultsBlocks(path, set, false, run); });
-         })
-      .result;
+    const char* location = "Importing Legacy VL5 results block";
+    RunDriverStep(run, location, failed, [&] { return HeaderBlocks(path, set, false, run); });
+    RunDriverStep(run, location, failed, [&] { return ResultsBlocks(path, set, false, run); });
+  });
+}
+
+int32_t ImportLegacyVL5ResultsBlock(const std::filesystem::path& path, ProjectObjects& set) {
+  return LegacyVL5ResultsImport(path, set).result;
 }
 
 int32_t ImportLegacyHeaderBlocks(const std::filesystem::path& path, ProjectObjects& set,

@@ -61,7 +61,9 @@ int32_t ImportLegacyVL5File(const std::filesystem::path& path, ProjectObjects& s
                             TaskListData& tasks);
 // Header, data and results of a model file (no task list).
 int32_t ImportLegacyMDLFile(const std::filesystem::path& path, ProjectObjects& set);
-// Header and results only, for a graph overlay's set.
+// Header and results only, for a graph overlay's set; the report says
+// Failed when the file held none of the blocks they read.
+ImportReport LegacyVL5ResultsImport(const std::filesystem::path& path, ProjectObjects& set);
 int32_t ImportLegacyVL5ResultsBlock(const std::filesystem::path& path, ProjectObjects& set);
 
 // The four readers, each usable alone. `isModelFile` is true for ".mdl".

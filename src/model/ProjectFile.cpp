@@ -53,8 +53,8 @@ std::string FileStart(const std::string& path) {
   return start;
 }
 
-// The reason the reader gave, and the encoding the file is in when it is
-// not the text a project file is.
+}  // namespace
+
 std::string WithEncodingFound(std::string reason, const std::string& path) {
   const std::string_view encoding = WideTextEncoding(FileStart(path));
   if (encoding.empty()) return reason;
@@ -62,18 +62,15 @@ std::string WithEncodingFound(std::string reason, const std::string& path) {
          "; a project file is 8-bit text of the Windows code page or UTF-8.";
 }
 
-// Why a document cannot be opened as a project ("" when it can).
-std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
-  file.ReadFile(path);
-  const FileReadResult& read = file.LastRead();
+std::string WhyFileNotRead(const std::string& path, const FileReadResult& read, const FileKind& kind) {
   switch (read.fault) {
     case FileReadFault::None:
       if (read.size == 0) return "The file is empty.";
-      break;
+      return {};
     case FileReadFault::StartRefused:
-      break;
+      return {};
     case FileReadFault::TooLarge:
-      return FileTooLargeText(read.size, kProjectFileKind.name, kProjectFileKind.largest);
+      return FileTooLargeText(read.size, kind.name, kind.largest);
     case FileReadFault::NotAFile:
       return "The file does not exist or is not a file.";
     case FileReadFault::CannotOpen: {
@@ -84,6 +81,12 @@ std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
     case FileReadFault::CannotRead:
       return "The file cannot be read.";
   }
+  return {};
+}
+
+std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
+  file.ReadFile(path);
+  if (std::string why = WhyFileNotRead(path, file.LastRead(), kProjectFileKind); !why.empty()) return why;
   // A file cut short or broken would open as a part of the project under
   // the file's own name, and the next save would write that part over it.
   if (const std::optional<TextBreak>& at = file.DocumentBreak()) {
@@ -102,6 +105,8 @@ std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
   }
   return WithEncodingFound("The file holds no project data.", path);
 }
+
+namespace {
 
 // The blocks both the open and the template load read, from "Units" to the
 // propulsor's blocks; false when a reader reported a missing block or tag.

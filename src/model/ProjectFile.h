@@ -14,7 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/FileRead.h"
 #include "core/UserMessages.h"
+#include "files/dialect/FileKinds.h"
 #include "model/ProjectSet.h"
 
 namespace varnel {
@@ -35,6 +37,17 @@ struct OpenProjectResult {
   // True when every block and tag was found (no format question was asked).
   bool complete = false;
 };
+
+// Why a file File > Open refuses, in its words ("" when it can be read):
+// WhyFileNotRead for a read of a file of `kind` that failed or found it
+// empty ("The file does not exist or is not a file.", its size when too
+// large); WhyNotAProject reads the file into `file` and also refuses a
+// document cut short or broken, or one that holds no project block, naming
+// the encoding of a file written in another (UTF-16) through
+// WithEncodingFound.
+std::string WhyFileNotRead(const std::string& path, const FileReadResult& read, const FileKind& kind);
+std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file);
+std::string WithEncodingFound(std::string reason, const std::string& path);
 
 // Reads the project file into `set` (a set fresh from the new-project
 // routine) and its task list; a waterjet project keeps the file's three

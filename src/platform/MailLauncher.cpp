@@ -1,10 +1,11 @@
 #include "platform/MailLauncher.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "platform/AsciiText.h"
+#include "platform/DesktopConfigFile.h"
 #include "platform/PathText.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/UserFolders.h"
@@ -27,8 +28,9 @@ IMailLauncher* gLauncher = &gXdgEmail;
 // The value of `key` in group `group` of a desktop-entry style file.
 std::optional<std::string> ReadEntry(const std::string& path, std::string_view group,
                                      std::string_view key) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
+  const std::optional<std::string> bytes = ReadDesktopConfigFile(path);
+  if (!bytes) return std::nullopt;
+  std::istringstream in(*bytes);
   std::string line;
   bool inGroup = false;
   while (std::getline(in, line)) {

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <sstream>
 #include <vector>
 
+#include "platform/DesktopConfigFile.h"
 #include "platform/PathText.h"
 
 namespace varnel {
@@ -74,7 +76,7 @@ std::string UserDesktopFolder() {
   const std::string home = HomeFolder();
   const std::string config = UserConfigFolder();
   if (!config.empty()) {
-    std::ifstream in(config + "user-dirs.dirs");
+    std::istringstream in(ReadDesktopConfigFile(config + "user-dirs.dirs").value_or(""));
     std::string line;
     while (std::getline(in, line)) {
       const std::string desktop = DesktopFromUserDirsLine(line, home);

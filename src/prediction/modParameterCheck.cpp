@@ -188,18 +188,22 @@ std::string GetCheckStatusText(int32_t status) {
   }
 }
 
-double AtCheckedDigits(double value) {
-  constexpr int16_t kCheckedDigits = 9;
-  return RoundToSignificantDigitsUntrapped(value, kCheckedDigits).value_or(value);
+namespace {
+bool OnLimit(double value, double limit) {
+  return std::abs(value - limit) <= kCheckTolerance * std::max(std::abs(value), std::abs(limit));
 }
+}  // namespace
+
+bool Below(double value, double limit) { return value < limit && !OnLimit(value, limit); }
+
+bool Above(double value, double limit) { return value > limit && !OnLimit(value, limit); }
 
 CheckStatus AddParameterCheck(std::string_view ParamName, double ParamValue, std::string_view ValueFormat,
                               double RangeMin, double RangeMax, double FactorMin, double FactorMax,
                               std::vector<ParameterCheckRow>& Rows, int16_t& RowCount,
                               int16_t& InRangeCount, bool ZeroIsValue) {
-  const double compared = AtCheckedDigits(ParamValue);
-  const bool below = compared < AtCheckedDigits(RangeMin * FactorMin);
-  const bool above = compared > AtCheckedDigits(RangeMax * FactorMax);
+  const bool below = Below(ParamValue, RangeMin * FactorMin);
+  const bool above = Above(ParamValue, RangeMax * FactorMax);
   CheckStatus status = CheckStatus::OK;
   if (!below && !above)
     ++InRangeCount;

@@ -54,16 +54,18 @@ inline std::string GetCheckStatusText(CheckStatus status) {
   return GetCheckStatusText(static_cast<int32_t>(status));
 }
 
-// A value as the checks compare it with a limit: at 9 significant digits.
-// The checks read the hull in feet, and a project converts each value into
-// feet at its 10 significant digits, so a ratio of two of them typed on a
-// limit in metres can arrive a unit or two of its tenth digit off it (0.5
-// from 30.85 / 61.7 m2 is 0.50000000007528611); at 9 it lies on the limit
-// in every unit set.
-double AtCheckedDigits(double value);
+// A value against a limit as the checks compare them. The checks read the
+// hull in feet, and a project stores each value at its 10 significant
+// digits, so a ratio of two stored values can lie up to about 1e-9 of
+// itself off the ratio typed: a value within kCheckTolerance (relative) of
+// a limit counts as equal to it, in every unit set alike. The rows' limits
+// and the notes' thresholds are compared so.
+inline constexpr double kCheckTolerance = 4e-9;
+bool Below(double value, double limit);
+bool Above(double value, double limit);
 
 // Tests one parameter against RangeMin * FactorMin .. RangeMax * FactorMax
-// (both ends inside, both compared by AtCheckedDigits) and appends its row at RowCount. The row shows the
+// (both ends inside, compared by Below and Above) and appends its row at RowCount. The row shows the
 // range as given, without the factors. Returns the row's status: OK (and
 // InRangeCount grows), Missing for an out-of-range 0 that is not a value
 // (ZeroIsValue false), else Fail.

@@ -193,9 +193,6 @@ bool HardChineRule(CheckContext& c, CheckStatus& status) {
   return true;
 }
 
-bool Above(double value, double threshold) { return AtCheckedDigits(value) > AtCheckedDigits(threshold); }
-bool Below(double value, double threshold) { return AtCheckedDigits(value) < AtCheckedDigits(threshold); }
-
 void GradedTransomRule(CheckContext& c) {
   const double atax = c.hull().CoefAtAxRatio();
   if (Above(atax, 0.2))

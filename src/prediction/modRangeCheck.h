@@ -149,11 +149,6 @@ double FiniteOrZero(double value);
 std::string Joined(std::string_view a, std::string_view b);
 
 // ---- Notes rules ----------------------------------------------------------------
-// A value against a note's threshold, both by AtCheckedDigits as the rows
-// compare them: a ratio on the threshold in one unit set is on it in every
-// other.
-bool Above(double value, double threshold);
-bool Below(double value, double threshold);
 // A rule that fires sets its status and replaces the note; each answers
 // whether it fired, so that "otherwise" chains read as ||.
 void SetNote(CheckStatus& status, CheckStatus value, CheckContext& c, std::string_view text);

@@ -2,27 +2,30 @@
 // graph of a mode (a preset or free x and y variables, the active job's line
 // style, the legend, and up to four compare files with their switches and
 // line styles) above the buttons OK and Cancel. It works on the graph state
-// and the mode's custom graph object at once; OK reads the compare files and
-// has the main window redraw, Cancel (and the close box) put back what the
+// and the mode's custom graph object at once; OK reads the compare files,
+// has the main window redraw and names the compare files it left out, Cancel (and the close box) put back what the
 // window changed. frmCustomGraphOptions shows it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "graphs/GraphState.h"
 #include "model/ProjectObjects.h"
 #include "platform/DataGrid.h"
 #include "platform/modMVControlsStatusBar.h"
+#include "ui/GraphOverlays.h"
 
 namespace varnel {
 
 // What the window asks of the program.
 struct CustomGraphOptionsCalls {
   std::function<void()> markResultsStale;         // a list choice: resistance results stale
-  std::function<void(int16_t slot)> addOverlay;   // OK: compare file of slot 1 to 4
+  // OK: compare file of slot 1 to 4; the file when it was left out.
+  std::function<std::optional<LeftOutCompareFile>(int16_t slot)> addOverlay;
   std::function<void()> showCustomGraph;          // OK with the custom graph shown
   std::function<void()> showStandardGraph;        // OK with the standard graph shown
 };

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/ErrorTrap.h"
+#include "core/FileRead.h"
+#include "core/UserMessages.h"
 #include "files/dialect/DocumentFaultsAsLines.h"
+#include "files/dialect/FileKinds.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "files/modFileImport.h"
 #include "graphs/GraphState.h"
@@ -35,41 +38,50 @@ void ResetOverlayObjects() {
   OverlaySet()->speedPerformance->LetCount(1);
 }
 
-bool ReadOverlayProjectFile(const std::string& path) {
+std::string ReadOverlayProjectFile(const std::string& path) {
   const std::string extension = GetFileExtension(path);
   ProjectObjects& overlay = OverlayObjects();
+  std::string why;
   if (EqualsIgnoreAsciiCase(extension, "mvvl")) {
     RunStep("reading multigraph data from Varnel project file", [&] {
       clsMVFileJSON file;
       // A value the readers cannot take (a speed list longer than a table
       // holds) is a fault of the file, named once as an opened project names it.
       DocumentFaultsAsLines faults(file);
-      file.ReadFile(path);
+      why = WhyNotAProject(path, file);
+      if (!why.empty()) return;
       overlay.project->ReadFileBlock(file);
       overlay.units->ReadFileBlock(file);
       overlay.waterProperties->ReadFileBlock(file);
       overlay.speedPerformance->ReadFileBlock(file, nullptr, 0);
       if (faults.FaultsFound()) AskFileSpecificationWarning(file, overlay.project->Source());
     });
-    return true;
+    return why;
   }
   if (EqualsIgnoreAsciiCase(extension, "vl5")) {
-    ImportLegacyVL5ResultsBlock(path, overlay);
-    return true;
+    why = WhyFileNotRead(path, LookAtFileToRead(path, kLegacyProjectFileKind.largest), kLegacyProjectFileKind);
+    if (!why.empty()) return why;
+    const ImportReport report = LegacyVL5ResultsImport(path, overlay);
+    // A reading stopped by an error was said in the error window.
+    if (report.outcome == ImportOutcome::Failed && !report.stopped) {
+      return WithEncodingFound("The file holds no project data.", path);
+    }
+    return {};
   }
-  return false;
+  return "The file is neither a project file (*.mvvl) nor a legacy project file (*.vl5).";
 }
 
-void AddGraphOverlay(GraphState& state, clsMVCoordinateGraph& multipleGraph, const clsMVUnits& projectUnits,
-                     int32_t mode, int16_t slot) {
+std::optional<LeftOutCompareFile> AddGraphOverlay(GraphState& state, clsMVCoordinateGraph& multipleGraph,
+                                                  const clsMVUnits& projectUnits, int32_t mode, int16_t slot) {
   const CustomGraphSlotSettings& slots = state.CustomGraphSlots[static_cast<size_t>(mode == 1 ? 1 : 0)];
   const size_t s = static_cast<size_t>(slot);
   const std::string& path = slots.SlotFile.at(s);
-  if (path.empty()) return;
+  if (path.empty()) return std::nullopt;
   ResetOverlayObjects();
   std::vector<double> x, y;
   int16_t count = 0;
-  if (ReadOverlayProjectFile(path)) {
+  const std::string why = ReadOverlayProjectFile(path);
+  if (why.empty()) {
     const ProjectObjects& overlay = OverlayObjects();
     const GraphSelection& selection = state.MultipleGraphSelection[mode == 1 ? 1 : 0];
     if (mode == 1) {
@@ -79,14 +91,27 @@ void AddGraphOverlay(GraphState& state, clsMVCoordinateGraph& multipleGraph, con
       GetCustomGraphResistanceData(overlay, projectUnits, selection.XCode, x);
       GetCustomGraphResistanceData(overlay, projectUnits, selection.YCode, y);
     }
-    count = std::min<int16_t>(overlay.speedPerformance->count(),
-                              static_cast<int16_t>(std::min(x.size(), y.size())));
+    // A count below 1 (a file's "Count": -5) is no speeds.
+    count = std::clamp<int16_t>(overlay.speedPerformance->count(), 0,
+                                static_cast<int16_t>(std::min(x.size(), y.size())));
   }
   x.resize(static_cast<size_t>(count));
   y.resize(static_cast<size_t>(count));
   const int32_t on = slots.SlotLineOn[s] == 1 || slots.SlotMarkersOn[s] == 1 ? 1 : 0;
   multipleGraph.SetDataSeriesConfiguration(slot, on, slots.SlotLineOn[s], slots.SlotMarkersOn[s], 0, 0, 1);
   SetCompareSlotPoints(state, multipleGraph, mode, slot, x, y, count);
+  if (why.empty()) return std::nullopt;
+  return LeftOutCompareFile{slot, path, why};
+}
+
+void ShowCompareFilesLeftOut(const std::vector<LeftOutCompareFile>& leftOut) {
+  if (leftOut.empty()) return;
+  std::string text = leftOut.size() == 1 ? "This compare file was not read and is left out of the graph:"
+                                          : "These compare files were not read and are left out of the graph:";
+  for (const LeftOutCompareFile& file : leftOut) {
+    text += "\r\n\r\nFile " + std::to_string(file.slot) + ": " + file.path + "\r\n" + file.why;
+  }
+  ShowMessage("Compare Files", text, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace varnel

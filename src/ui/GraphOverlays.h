@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/ProjectObjects.h"
 
@@ -23,15 +25,29 @@ void ResetOverlayObjects();
 // the units, water and speed blocks (and the project block for its Source),
 // "vl5" the legacy results blocks. A value of the file its reader cannot
 // take becomes a reading error line, and the "File specification warning"
-// is asked once, as when the file is opened. Returns false for any other
-// extension (nothing read).
-bool ReadOverlayProjectFile(const std::string& path);
+// is asked once, as when the file is opened. Returns why the file was not
+// read ("" when it was), in File > Open's words: missing, not a regular
+// file, too large (with its size), empty, written in UTF-16, not a whole
+// project; or of any other extension.
+std::string ReadOverlayProjectFile(const std::string& path);
+
+// A compare file a command left out of the graph, and why.
+struct LeftOutCompareFile {
+  int16_t slot = 0;
+  std::string path;
+  std::string why;
+};
+
 // Loads slot `slot`'s compare file of `mode` (0 resistance, 1 propulsion)
 // into data series `slot` of `multipleGraph`, with the slot's line and
 // marker switches and a legend entry. An empty file name leaves the series
-// as it is; a file neither ".mvvl" nor ".vl5" gives it no points. The graph
-// is not redrawn.
-void AddGraphOverlay(GraphState& state, clsMVCoordinateGraph& multipleGraph, const clsMVUnits& projectUnits,
-                     int32_t mode, int16_t slot);
+// as it is; a file that is not read gives it no points and is returned, to
+// be named. The graph is not redrawn.
+std::optional<LeftOutCompareFile> AddGraphOverlay(GraphState& state, clsMVCoordinateGraph& multipleGraph,
+                                                  const clsMVUnits& projectUnits, int32_t mode, int16_t slot);
+
+// One message naming the compare files a command left out, each with why;
+// none when it left out none.
+void ShowCompareFilesLeftOut(const std::vector<LeftOutCompareFile>& leftOut);
 
 }  // namespace varnel

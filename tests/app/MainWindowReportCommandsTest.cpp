@@ -403,7 +403,10 @@ TEST_F(MainWindowReportCommandsTest, TheFirstCustomGraphAsksForItsOptionsThenDra
 
 TEST_F(MainWindowReportCommandsTest, UnitsReadTheCompareFilesAgainOnlyUnderTheCustomGraph) {
   std::vector<int32_t> read;
-  window->SetGraphOverlayReader([&read](int32_t slot) { read.push_back(slot); });
+  window->SetGraphOverlayReader([&read](int32_t slot) {
+    read.push_back(slot);
+    return std::optional<LeftOutCompareFile>();
+  });
   int32_t answer = 1;
   window->SetUnitsEditor([&answer](ProjectObjects&, QWidget*) { return answer; });
   struct Case {

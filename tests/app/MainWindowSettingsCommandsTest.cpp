@@ -14,13 +14,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "app/frmVarnel.h"
+#include "core/FileRead.h"
 #include "dataobjects/clsMVUnits.h"
+#include "files/dialect/FileKinds.h"
 #include "files/modFileExport.h"
 #include "model/ProjectUnitsConversion.h"
 #include "model/clsMVSpeedPerformance.h"
@@ -378,6 +383,110 @@ TEST_F(MainWindowGraphOptionsTest, UnitsOkReadsTheCompareFilesAgainInTheNewUnits
   state.CustomGraphSlots[0].SlotFile[1] = (dir.path() / "gone.vl5").string();
   window->mnuEditUnits->trigger();
   EXPECT_EQ(CustomGraph().Series(1).LinePointCount, 3);
+}
+
+// The options' OK with the compare files On: each file it cannot read
+// gets no points, and one message names each with why, in File > Open's
+// words; an empty slot says nothing.
+TEST_F(MainWindowGraphOptionsTest, OkNamesEachCompareFileItLeavesOutInOneMessage) {
+  const std::string project = test::ReadFileText(std::string(VARNEL_TEST_DATA_DIR) + "/prediction/CoastalShip.mvvl");
+  const auto path = [&](const char* name) { return (dir.path() / name).string(); };
+  const std::string fifo = path("fifo.mvvl"), zero = path("zero.mvvl"), large = path("large.mvvl"),
+                    wide = path("wide.mvvl"), half = path("half.mvvl");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", zero);
+  test::WriteFileText(large, "{");
+  std::filesystem::resize_file(large, kProjectFileKind.largest + 1);
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : project) utf16 += {c, '\0'};
+  test::WriteFileText(wide, utf16);
+  test::WriteFileText(half, project.substr(0, project.size() / 2));
+  const std::string notAFile = "The file does not exist or is not a file.";
+  struct Round {
+    std::array<std::string, 5> files;
+    std::vector<std::string> named;  // "File n: path" and why, in order
+  };
+  const Round rounds[] = {
+      {{"", fifo, zero, large, wide},
+       {"File 1: " + fifo + "\r\n" + notAFile, "File 2: " + zero + "\r\n" + notAFile,
+        "File 3: " + large + "\r\n" +
+            FileTooLargeText(kProjectFileKind.largest + 1, kProjectFileKind.name, kProjectFileKind.largest),
+        "File 4: " + wide + "\r\nThe file is not a whole project document:", "UTF-16 (little-endian)"}},
+      {{"", "", half, "", ""}, {"File 2: " + half + "\r\nThe file is not a whole project document:"}},
+  };
+  state.GraphKind[0] = 1;
+  state.OverlaysLoaded = true;
+  window->SetCustomGraphOptionsButtonEnabled();
+  for (const Round& round : rounds) {
+    state.CustomGraphSlots[0].CompareFilesOn = 1;
+    state.CustomGraphSlots[0].SlotFile = round.files;
+    services.messages.messages.clear();
+    runner.Then([](QDialog& dialog) { dynamic_cast<frmCustomGraphOptions&>(dialog).Button("OK")->click(); });
+    frmVarnel::Button(window->tlbMainProcess, "GraphOptions")->trigger();
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    const std::string& text = services.messages.messages[0].text;
+    size_t at = 0;
+    for (const std::string& named : round.named) {
+      at = text.find(named, at);
+      ASSERT_NE(at, std::string::npos) << named << "\nin\n" << text;
+    }
+    for (int16_t slot = 1; slot <= 4; ++slot) {
+      if (round.files[size_t(slot)].empty()) {
+        EXPECT_EQ(text.find("File " + std::to_string(slot) + ":"), std::string::npos) << slot;
+        continue;
+      }
+      EXPECT_EQ(CustomGraph().Series(slot).LinePointCount, 0) << slot;
+      EXPECT_EQ(CustomGraph().Series(slot).MarkerPointCount, 0) << slot;
+    }
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+// A compare file whose results hold a negative speed count has no speeds:
+// the OK happens, the file draws no points, and no error window shows.
+TEST_F(MainWindowGraphOptionsTest, ANegativeSpeedCountInACompareFileIsNoSpeeds) {
+  std::string project = test::ReadFileText(std::string(VARNEL_TEST_DATA_DIR) + "/prediction/CoastalShip.mvvl");
+  const size_t at = project.find("\"Count\": 8");
+  ASSERT_NE(at, std::string::npos);
+  project.replace(at, 10, "\"Count\": -5");
+  const std::string negative = (dir.path() / "negative.mvvl").string();
+  test::WriteFileText(negative, project);
+  state.GraphKind[0] = 1;
+  state.OverlaysLoaded = true;
+  state.CustomGraphSlots[0].CompareFilesOn = 1;
+  state.CustomGraphSlots[0].SlotFile[1] = negative;
+  state.CustomGraphSlots[0].SlotLineOn[1] = 1;
+  state.CustomGraphSlots[0].SlotMarkersOn[1] = 1;
+  // Points from before, which the file must replace with none.
+  CustomGraph().SetLineData(1, std::vector<double>{1, 2}, std::vector<double>{1, 2}, 2);
+  window->SetCustomGraphOptionsButtonEnabled();
+  bool closed = false;
+  runner.Then([&closed](QDialog& dialog) {
+    dynamic_cast<frmCustomGraphOptions&>(dialog).Button("OK")->click();
+    closed = dynamic_cast<frmCustomGraphOptions&>(dialog).Window().Unloaded();
+  });
+  frmVarnel::Button(window->tlbMainProcess, "GraphOptions")->trigger();
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(services.errors.errors.empty());
+  EXPECT_TRUE(services.messages.messages.empty());
+  EXPECT_EQ(CustomGraph().Series(1).LinePointCount, 0);
+  EXPECT_EQ(CustomGraph().Series(1).MarkerPointCount, 0);
+}
+
+// A change of units reads the compare files again: one it cannot read is
+// named, in one message.
+TEST_F(MainWindowGraphOptionsTest, UnitsNameAMissingCompareFile) {
+  state.GraphKind[0] = 1;
+  const std::string gone = (dir.path() / "gone.mvvl").string();
+  state.CustomGraphSlots[0].SlotFile[1] = compareFile;
+  state.CustomGraphSlots[0].SlotFile[3] = gone;
+  window->SetUnitsEditor([](ProjectObjects&, QWidget*) { return 1; });
+  window->mnuEditUnits->trigger();
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_NE(services.messages.messages[0].text.find("File 3: " + gone + "\r\nThe file does not exist or is not a file."),
+            std::string::npos)
+      << services.messages.messages[0].text;
+  EXPECT_EQ(services.messages.messages[0].text.find("File 1"), std::string::npos);
 }
 
 // Options, default layout "User defined", Edit...: the page setup refuses

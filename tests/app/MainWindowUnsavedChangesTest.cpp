@@ -130,7 +130,10 @@ TEST_F(MainWindowUnsavedChangesTest, SaveAsReadsTheCompareFilesAgainAfterWriting
   dialogs.Choose(kFixture);
   window->mnuFileOpen->trigger();
   std::vector<std::pair<int32_t, bool>> reads;  // slot, the saved file was on disk
-  window->SetGraphOverlayReader([&](int32_t slot) { reads.emplace_back(slot, fs::exists(Path("saved.mvvl"))); });
+  window->SetGraphOverlayReader([&](int32_t slot) {
+    reads.emplace_back(slot, fs::exists(Path("saved.mvvl")));
+    return std::optional<LeftOutCompareFile>();
+  });
   dialogs.Choose(Path("saved.mvvl"));
   window->mnuFileSaveAs->trigger();
   EXPECT_EQ(reads, (std::vector<std::pair<int32_t, bool>>{{1, true}, {2, true}, {3, true}, {4, true}}));

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "platform/ErrorReportEmail.h"
 #include "platform/MailLauncher.h"
@@ -157,6 +160,31 @@ TEST(DefaultEmailClient, TheDesktopsMailtoHandlerIsFoundByName) {
   test::WriteFileText(env.Root() + "usr-share/applications/mailer.desktop",
                       "[Desktop Entry]\nName[de]=Post\nName=Mozilla Thunderbird\nExec=mailer %u\n");
   EXPECT_EQ(DefaultMailtoHandlerName(), "Mozilla Thunderbird");
+}
+
+// The desktop's files for folders and the mail client as FIFOs with no
+// writer: each is taken as missing and the e-mail path goes on (the test's
+// time limit catches a read that waits for a writer).
+TEST(SendEmail, FifosInPlaceOfTheDesktopsFilesAreTakenAsMissing) {
+  EmailFixture f;
+  const std::string config = f.env.home + "config/";
+  const std::string applications = f.env.Root() + "usr-share/applications/";
+  std::filesystem::create_directories(config);
+  std::filesystem::create_directories(applications);
+  for (const std::string& path : {config + "user-dirs.dirs", config + "mimeapps.list",
+                                  applications + "mailer.desktop"}) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+  }
+  // The system's list names the handler whose desktop entry is a FIFO.
+  test::WriteFileText(f.env.Root() + "etc-xdg/mimeapps.list",
+                      "[Default Applications]\nx-scheme-handler/mailto=mailer.desktop;\n");
+  EXPECT_EQ(DefaultMailtoHandlerName(), "mailer.desktop");
+
+  f.launcher.accepts = false;
+  const std::string desktop = f.env.home + "Desktop/";
+  std::filesystem::create_directories(desktop);
+  EXPECT_EQ(SendEmail(0, false, "a@b", "Report", "Body", {}), kEmailHandedOver);
+  EXPECT_TRUE(std::filesystem::exists(desktop + "Report.eml"));
 }
 
 TEST(XdgEmail, ArgumentsCarryEveryFieldAsItsOwnArgument) {

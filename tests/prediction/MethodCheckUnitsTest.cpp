@@ -1,9 +1,10 @@
 // A method check judges a hull alike in metres and in feet. The checks work
 // in feet, and a project's values are converted into feet at its 10
 // significant digits, so a ratio typed on a note's threshold or a row's
-// limit in metres arrives up to two units of its tenth digit off it (the
-// areas below give 0.20000000007, 0.50000000021 and 0.76650000022); it
-// must be judged as on it, as it is in feet, where nothing is converted.
+// limit in metres arrives up to about 1e-9 of itself off it (the areas
+// below give 0.20000000007, 0.50000000021 and 0.76650000022, and 0.8 from
+// 93.048 / 116.31 lies below it); it must be judged as on it, as it is in
+// feet, where nothing is converted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,9 @@ const TransomCase kCases[] = {
     {"Oortmerssen at 0.5", 19, 21.9, 10.95, S::OK, "", ""},
     // Jin (1988): ATR/AX up to 0.73 x 1.05 = 0.7665.
     {"Jin (1988) at 0.7665", 15, 28.9, 22.15185, S::OK, "", "ATR/AX"},
+    {"Jin (1988) at 0.7665 of larger areas", 15, 121.86, 93.40569, S::OK, "", "ATR/AX"},
+    // NTUA series: a transom below 0.8 of the section exceeds the data set.
+    {"NTUA at 0.8", 18, 116.31, 93.048, S::OK, "", ""},
 };
 
 ProjectObjects HullIn(int32_t lengthIndex, const TransomCase& c) {

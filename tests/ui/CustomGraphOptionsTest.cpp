@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "files/modFileExport.h"
 #include "graphs/GraphState.h"
@@ -43,7 +44,11 @@ struct CustomGraphOptionsTest : ::testing::Test {
   int32_t customShown = 0, standardShown = 0;
 
   CustomGraphOptionsCalls Calls() {
-    return {[this] { ++staleMarks; }, [this](int16_t slot) { overlays.push_back(slot); },
+    return {[this] { ++staleMarks; },
+            [this](int16_t slot) {
+              overlays.push_back(slot);
+              return std::optional<LeftOutCompareFile>();
+            },
             [this] { ++customShown; }, [this] { ++standardShown; }};
   }
   std::unique_ptr<Window> Open(int32_t mode) {
