@@ -22,6 +22,10 @@ struct NumberLocale {
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   std::string amDesignator = "AM";
   std::string pmDesignator = "PM";
+  // The digits of the group next to the decimal separator and of each group
+  // before it: 3 and 3 for most locales, 3 and 2 where 100000 is 1,00,000.
+  int groupSize = 3;
+  int higherGroupSize = 3;
 
   static NumberLocale Invariant() { return {}; }
 };
@@ -59,12 +63,14 @@ std::string FormatDateTime(const DateTime& when, std::string_view pattern,
                            const NumberLocale& locale = CurrentLocale());
 
 // True when the whole text (blanks around it allowed) is a number in the
-// locale: optional sign, digits grouped only as the locale groups (a first
-// group of one to three digits with no leading zero, then groups of three:
-// "1,234,567", not "1,5", "12,50" or "0,250"; a locale that groups with a
-// blank takes a blank, a no-break and a narrow no-break space alike), the
-// decimal separator and an exponent ("e" or "E"); the value in `out`. A number too large for a
-// double raises the overflow error; one too small reads as 0.
+// locale: optional sign, digits grouped only as the locale groups or in
+// threes (a first group with no leading zero, then groups of three, or of
+// the locale's sizes: "1,234,567", and under a locale that groups 3 then 2
+// "12,34,567" too; not "1,5", "12,50" or "0,250"; a locale that groups with a
+// blank takes a blank, a no-break and a narrow no-break space alike, one that
+// groups with an apostrophe the plain and the typographic one), the decimal
+// separator and an exponent ("e" or "E"); the value in `out`. A number too
+// large for a double raises the overflow error; one too small reads as 0.
 bool TryParseLocaleNumber(std::string_view text, double& out,
                           const NumberLocale& locale = CurrentLocale());
 

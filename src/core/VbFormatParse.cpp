@@ -1,6 +1,7 @@
 // Reading numbers from text: a whole text in the user's locale, and the
 // leading number of a text with "." as the decimal point.
 #include <charconv>
+#include <span>
 #include <string>
 
 #include "core/VbError.h"
@@ -48,23 +49,25 @@ double ConvertCanonical(const std::string& canonical) {
   return 0.0;
 }
 
-// Under a locale that groups with a blank, a blank, a no-break space and a
-// narrow no-break space all group: texts copied from elsewhere use any of them.
-constexpr std::string_view kBlankGroupSeparators[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+// Separators that stand for one another: a locale that groups with one of
+// them takes them all, since texts copied from elsewhere use any of them.
+constexpr std::string_view kBlanks[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+constexpr std::string_view kApostrophes[] = {"'", "\xE2\x80\x99"};
 
-bool GroupsWithBlank(const NumberLocale& locale) {
-  for (std::string_view blank : kBlankGroupSeparators)
-    if (locale.groupSeparator == blank) return true;
-  return false;
+std::span<const std::string_view> AlikeSeparators(const NumberLocale& locale) {
+  for (std::span<const std::string_view> alike : {std::span<const std::string_view>(kBlanks),
+                                                  std::span<const std::string_view>(kApostrophes)})
+    for (std::string_view separator : alike)
+      if (locale.groupSeparator == separator) return alike;
+  return {};
 }
 
 // The length of the locale's group separator at `i`, 0 when none is there.
 size_t GroupSeparatorAt(std::string_view text, size_t i, const NumberLocale& locale) {
   if (locale.groupSeparator == locale.decimalSeparator) return 0;
   if (At(text, i, locale.groupSeparator)) return locale.groupSeparator.size();
-  if (GroupsWithBlank(locale))
-    for (std::string_view blank : kBlankGroupSeparators)
-      if (At(text, i, blank)) return blank.size();
+  for (std::string_view alike : AlikeSeparators(locale))
+    if (At(text, i, alike)) return alike.size();
   return 0;
 }
 
@@ -85,11 +88,14 @@ bool TryParseLocaleNumber(std::string_view text, double& out, const NumberLocale
     ++i;
   }
 
-  // Integer part, grouped only as the locale groups: a first group of one to
-  // three digits with no leading zero, then groups of exactly three.
+  // Integer part, grouped only as the locale groups or in threes: a first
+  // group with no leading zero, then the groups between, then the last.
   int digits = 0;
-  int groupDigits = 0;  // digits since the last grouping separator
-  bool grouped = false;
+  int groups = 0;            // grouping separators read
+  int firstGroup = 0;        // digits before the first of them
+  int groupDigits = 0;       // digits since the last of them
+  bool middleThrees = true;  // the groups between the first and the last...
+  bool middleHigher = true;  // ...of three digits, of the locale's higher size
   const size_t firstDigit = i;
   for (;;) {
     if (i < text.size() && IsDigit(text[i])) {
@@ -97,16 +103,26 @@ bool TryParseLocaleNumber(std::string_view text, double& out, const NumberLocale
       ++digits;
       ++groupDigits;
     } else if (const size_t separator = GroupSeparatorAt(text, i, locale); separator > 0) {
-      if (groupDigits == 0 || groupDigits > 3 || (grouped && groupDigits != 3)) return false;
-      if (!grouped && text[firstDigit] == '0') return false;
-      grouped = true;
+      if (groupDigits == 0) return false;
+      if (groups == 0) {
+        if (text[firstDigit] == '0') return false;
+        firstGroup = groupDigits;
+      } else {
+        middleThrees = middleThrees && groupDigits == 3;
+        middleHigher = middleHigher && groupDigits == locale.higherGroupSize;
+      }
+      ++groups;
       groupDigits = 0;
       i += separator;
     } else {
       break;
     }
   }
-  if (grouped && groupDigits != 3) return false;
+  if (groups > 0) {
+    const bool inThrees = firstGroup <= 3 && middleThrees && groupDigits == 3;
+    const bool asLocale = firstGroup <= locale.higherGroupSize && middleHigher && groupDigits == locale.groupSize;
+    if (!inThrees && !asLocale) return false;
+  }
 
   if (At(text, i, locale.decimalSeparator)) {
     i += locale.decimalSeparator.size();

@@ -168,9 +168,10 @@ class DataGridCurrentCell {
   void RefuseEdit() const;
   // Marks the open edit (or the one the key being filtered opens) as the
   // typing of a number: its text is refused at the end of the edit, before
-  // any EndEdit, unless it reads whole as a typed number (see
-  // ReadsAsWholeTypedNumber in platform/modMVKeyPress.h). Moving the
-  // current cell or closing the editor clears the mark.
+  // any EndEdit, unless it reads whole as a typed number, and one typed in
+  // the "." convention reaches the EndEdit handlers as the locale writes it
+  // (see TypedNumberText in platform/modMVKeyPress.h). Moving the current
+  // cell or closing the editor clears the mark.
   void MarkNumberEdit() const;
 
  private:

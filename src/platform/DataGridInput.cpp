@@ -151,13 +151,20 @@ bool DataGrid::CommitEdit(bool byKey) {
   committing_ = true;
   refused_ = false;
   bool cancel = false;
+  // A number typed in the "." convention reaches the handlers as the user's
+  // locale writes it; refused by them, the editor shows it as typed again.
+  const std::string typed = editValue_;
   try {
-    if (numberEdit_ && !ReadsAsWholeTypedNumber(editValue_)) {
+    const std::optional<std::string> number =
+        numberEdit_ ? TypedNumberText(editValue_) : std::optional<std::string>(editValue_);
+    if (!number) {
       ShowTypedNumberRefusal(editValue_);
       refused_ = true;
     } else {
+      editValue_ = *number;
       SetCellText(row, column, editValue_);
       Raise([&](DataGridEvents& e) { e.EndEdit(*this, row, column, cancel); });
+      if (refused_ && editing_ && editValue_ == *number) editValue_ = typed;
     }
   } catch (...) {
     committing_ = false;

@@ -1,5 +1,6 @@
 #include "platform/modMVKeyPress.h"
 
+#include <optional>
 #include <string>
 
 #include "core/UserMessages.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int16_t kCtrlS = 19;
 constexpr int16_t kBlank = 32;
 constexpr int16_t kMinus = 45;
+constexpr int16_t kComma = 44;
 constexpr int16_t kPoint = 46;
 constexpr int16_t kUpperE = 69;
 constexpr int16_t kLowerE = 101;
@@ -104,8 +106,9 @@ std::string WithLastGroupFilled(const std::string& text) {
   const size_t at = text.rfind(separator);
   if (at == std::string::npos) return text;
   const size_t typed = text.size() - at - separator.size();
-  if (typed > 2 || text.find_first_not_of("0123456789", at + separator.size()) != std::string::npos) return text;
-  return text + std::string(3 - typed, '0');
+  const auto full = static_cast<size_t>(locale.groupSize);
+  if (typed >= full || text.find_first_not_of("0123456789", at + separator.size()) != std::string::npos) return text;
+  return text + std::string(full - typed, '0');
 }
 
 // Whether the text is (the start of) a number as GetDoubleFromString reads
@@ -117,17 +120,52 @@ bool ReadsAsTypedNumber(const std::string& text) {
          TryParseLocaleNumber(text, value, PointWithoutGroups());
 }
 
+// The text with its first "," or "." before any exponent as the decimal
+// point and every other one left out: what the other keys are judged by
+// once the separators typed make no number as they stand ("0,5" under a
+// decimal point), which the end of the edit judges.
+std::string WithSeparatorsAsOnePoint(const std::string& text) {
+  std::string result;
+  bool point = false;
+  bool exponent = false;
+  for (const char c : text) {
+    exponent = exponent || c == 'e';
+    if (c != ',' && c != '.') {
+      result += c;
+    } else if (!point && !exponent) {
+      result += '.';
+      point = true;
+    }
+  }
+  return result;
+}
+
+// 1234567.5 grouped as the locale groups ("12,34,567.5" where the groups
+// are of three digits and then of two).
+std::string GroupedAsLocale(const NumberLocale& locale) {
+  std::string digits = "1234567";
+  std::string groups;
+  for (int size = locale.groupSize; size > 0 && digits.size() > static_cast<size_t>(size);
+       size = locale.higherGroupSize) {
+    groups = locale.groupSeparator + digits.substr(digits.size() - size) + groups;
+    digits.resize(digits.size() - size);
+  }
+  return digits + groups + locale.decimalSeparator + "5";
+}
+
 }  // namespace
 
-bool ReadsAsWholeTypedNumber(std::string_view text) {
+std::optional<std::string> TypedNumberText(std::string_view text) {
   const std::string_view trimmed = TrimBlanks(text);
-  if (trimmed.empty() || trimmed == "." || trimmed == CurrentLocale().decimalSeparator) return true;
+  if (trimmed.empty() || trimmed == "." || trimmed == CurrentLocale().decimalSeparator) return std::string(text);
   double value = 0;
   try {
-    return TryParseLocaleNumber(trimmed, value) || TryParseLocaleNumber(trimmed, value, PointWithoutGroups());
+    if (TryParseLocaleNumber(trimmed, value)) return std::string(text);
+    if (TryParseLocaleNumber(trimmed, value, NumberLocale::Invariant())) return FormatGeneral(value == 0.0 ? 0.0 : value);
   } catch (...) {
-    return true;  // a number too large for a double: the table's own reading reports it
+    return std::string(text);  // a number too large for a double: the table's own reading reports it
   }
+  return std::nullopt;
 }
 
 void ShowTypedNumberRefusal(const std::string& text) {
@@ -135,9 +173,14 @@ void ShowTypedNumberRefusal(const std::string& text) {
   constexpr double kExample = 12345.6;
   std::string message = "\"" + text + "\" is not a number as it stands. Type a number with \"" +
                         locale.decimalSeparator + "\" as its decimal point";
-  if (!locale.groupSeparator.empty() && locale.groupSeparator != locale.decimalSeparator)
-    message += " and \"" + locale.groupSeparator + "\" between groups of three digits";
-  message += " (" + FormatNumber(kExample, "#,##0.0", locale) + ")";
+  const bool grouping = !locale.groupSeparator.empty() && locale.groupSeparator != locale.decimalSeparator;
+  if (!grouping || (locale.groupSize == 3 && locale.higherGroupSize == 3)) {
+    if (grouping) message += " and \"" + locale.groupSeparator + "\" between groups of three digits";
+    message += " (" + FormatNumber(kExample, "#,##0.0", locale) + ")";
+  } else {
+    message += " and \"" + locale.groupSeparator + "\" between groups of digits (" + GroupedAsLocale(locale) +
+               " or " + FormatNumber(1234567.5, "#,##0.0", locale) + ")";
+  }
   if (locale.decimalSeparator != ".") message += ", or with \".\" as its decimal point (" +
                                                  FormatNumber(kExample, "0.0", NumberLocale::Invariant()) + ")";
   message += ".";
@@ -198,9 +241,7 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
         return;
       } else if (keyAscii == kMinus) {
         cell.LetSelStart(0);  // the minus goes in front of the number
-      } else if (keyAscii == kPoint && candidate == ".") {
-        test = "0.0";
-      } else if (keyAscii == DecimalSeparatorCode() && candidate == typed) {
+      } else if (keyAscii == DecimalSeparatorCode() && keyAscii != kPoint && candidate == typed) {
         // The locale's own separator first: the text becomes "0,".
         cell.BeginEdit();
         cell.LetEditValue("0");
@@ -214,7 +255,11 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
       if (exponent.empty() || exponent == "-" || exponent == "+") exponent += "0";
       test = candidate.substr(0, e) + "e" + exponent;
     }
-    if (!ReadsAsTypedNumber(test)) keyAscii = 0;
+    // Each of "," and "." is the decimal point of one convention and groups
+    // in the other: dropped, it would change the number. The whole text is
+    // judged at the end of the edit.
+    if (keyAscii == kComma || keyAscii == kPoint) return;
+    if (!ReadsAsTypedNumber(test) && !ReadsAsTypedNumber(WithSeparatorsAsOnePoint(test))) keyAscii = 0;
   } catch (...) {
     keyAscii = 0;
   }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace varnel {
@@ -14,27 +16,32 @@ class DataGrid;
 // (key set to 0). `table` is the grid the key was typed into; nullptr for
 // anything that is not a grid, where only the key rules apply. Enter is
 // dropped and a Tab key-down is sent instead; Escape passes, so it ends the
-// edit as in any other cell. A "-" also moves the caret to the front. An
-// "e" (or its exponent's sign) passes when a digit after it would make a
-// number; the digits typed next are the exponent. A key passes when the
-// text it makes is (the start of) a number as GetDoubleFromString reads it
-// whole: "." and "," group where they stand as the locale groups, and the
-// one that is not the locale's group separator is the decimal point
-// elsewhere ("87.654" and "7000.5" under a decimal comma, "12,500" and
-// "12.5" under a decimal point). The locale's own decimal separator typed
-// as the first character of the text, when it is not ".", gives "0," so
-// that the number typed is the fraction it shows. The grid's edit is marked
-// as the typing of a number (DataGridCurrentCell::MarkNumberEdit).
+// edit as in any other cell. A blank is dropped. A "-" also moves the caret
+// to the front. A "," and a "." always pass: each is a decimal point in one
+// convention and groups in the other, so the text as a whole tells which it
+// is, at the end of the edit (TypedNumberText). Any other key passes when
+// the text it makes is (the start of) a number as GetDoubleFromString reads
+// it whole, or would be with its separators read as one decimal point: an
+// "e" (or its exponent's sign) when a digit after it would make a number,
+// the digits typed next being the exponent; a digit anywhere but before a
+// leading minus. The locale's own decimal separator typed as the first
+// character of the text, when it is not ".", gives "0," so that the number
+// typed is the fraction it shows. The grid's edit is marked as the typing of
+// a number (DataGridCurrentCell::MarkNumberEdit).
 void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii);
 
-// Whether the text of a finished edit of a number cell is a number as it
-// stands: a whole number of the user's locale, grouped only as it groups
-// ("12.345" under a decimal comma is 12345), or a number with "." as its
-// decimal point and no grouping. An empty text and a decimal separator
-// alone read as 0. Anything else ("12.345.6" under a decimal comma, "12,5"
-// under a decimal point, "1e") is refused, so that no text is ever read as
-// its leading part while the cell shows the whole.
-bool ReadsAsWholeTypedNumber(std::string_view text);
+// The text a finished edit of a number cell stores, none when it is no
+// number as it stands. A number of the user's locale, grouped as it groups
+// or in threes ("12.345" under a decimal comma is 12345), is kept as typed;
+// failing that, a number with "." as its decimal point, ungrouped or grouped
+// with "," in threes, as a paste reads it, is written in the locale's
+// general form ("12,345.6" under a decimal comma gives "12345,6"). An empty
+// text and a decimal separator alone are kept (they read as 0), as is a
+// number too large for a double, which the table's reading reports.
+// Anything else ("12.345.6" under a decimal comma, "12,5" under a decimal
+// point, "1e") is refused, so that no text is ever read as its leading part
+// while the cell shows the whole.
+std::optional<std::string> TypedNumberText(std::string_view text);
 
 // The "Warning!" box that tells why a typed text is not taken as a number.
 void ShowTypedNumberRefusal(const std::string& text);

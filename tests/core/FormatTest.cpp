@@ -297,6 +297,40 @@ TEST(TryParseLocaleNumber, CommaLocale) {
                        });
 }
 
+// Groups of three next to the decimal point and of two before them
+// (100000 is 1,00,000): those, or groups of three throughout.
+TEST(TryParseLocaleNumber, LocaleWithGroupsOfThreeThenTwo) {
+  NumberLocale lakh;
+  lakh.higherGroupSize = 2;
+  ExpectParses(lakh, {
+                         {"1,00,000", true, 100000},
+                         {"12,34,567.5", true, 1234567.5},
+                         {"1,23,45,67,890", true, 1234567890},
+                         {"12,345", true, 12345},
+                         {"1,234,567", true, 1234567},
+                         {"-1,25,000", true, -125000},
+                         {"100,00,000", false, 0},
+                         {"1,00,0000", false, 0},
+                         {"1,000,00", false, 0},
+                         {"1,00,00", false, 0},
+                         {"01,00,000", false, 0},
+                     });
+}
+
+// A locale that groups with the typographic apostrophe takes the plain one too.
+TEST(TryParseLocaleNumber, ApostropheLocaleTakesBothApostrophes) {
+  NumberLocale swiss;
+  swiss.groupSeparator = "\xE2\x80\x99";
+  ExpectParses(swiss, {
+                          {"12\xE2\x80\x99" "345.6", true, 12345.6},
+                          {"12'345.6", true, 12345.6},
+                          {"1'234\xE2\x80\x99" "567", true, 1234567},
+                          {"12'34", false, 0},
+                          {"12,345.6", false, 0},
+                      });
+  ExpectParses(kPoint, {{"12'345.6", false, 0}});
+}
+
 TEST(TryParseLocaleNumber, TooLargeForADoubleIsAnOverflow) {
   double value = 0;
   try {

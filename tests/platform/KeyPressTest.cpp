@@ -55,9 +55,14 @@ TEST(KeyPress, TypedTextAsTheNumericFilterLetsItThrough) {
       {".", "", false, "1.5Ee", "1.5e", 4},    // a second exponent is dropped
       {".", "", false, "1,5", "1,5", 3},       // "," groups as the locale groups...
       {".", "", false, "12,500", "12,500", 6},
-      {".", "", false, "1,5,", "1,5", 3},      // ...but a group is of three digits
+      {".", "", false, "1,5,", "1,5,", 4},     // a "," or "." always reaches the cell
+      {".", "", false, "0,25", "0,25", 4},     // and the keys after it too
+      {".", "", false, "1.000,5", "1.000,5", 7},
+      {".", "", false, "-.5", "-.5", 3},
+      {".", "", false, "-,5", "-,5", 3},
+      {".", "", false, "1,5a", "1,5", 3},      // a letter is still dropped
       {".", "", false, ".", ".", 1},           // tested as 0.0
-      {".", "", false, "1.2.3", "1.23", 4},
+      {".", "", false, "1.2.3", "1.2.3", 5},
       {".", "", false, "-", "-", 1},           // tested as -0
       {".", "12", true, "-", "-12", 1},        // the minus lands in front
       {".", "-12", true, "-", "-12", 3},       // a second minus is dropped
@@ -78,8 +83,10 @@ TEST(KeyPress, TypedTextAsTheNumericFilterLetsItThrough) {
       {",", "", false, "7000.5", "7000.5", 6},
       {",", "", false, "87.654", "87.654", 6},
       {",", "", false, "1.234.567,5", "1.234.567,5", 11},
-      {",", "", false, "1.2.3", "1.23", 4},    // a group of one digit is no group
-      {",", "", false, "1,5.", "1,5", 3},
+      {",", "", false, "1.2.3", "1.2.3", 5},
+      {",", "", false, "1,5.", "1,5.", 4},
+      {",", "", false, "12,345.6", "12,345.6", 8},
+      {",", "", false, "1.23,5", "1.23,5", 6},
       {",", "", false, "1,5", "1,5", 3},
       {",", "", false, ",", "0,", 2},          // the separator first is "0,"
       {",", "", false, ",5", "0,5", 3},

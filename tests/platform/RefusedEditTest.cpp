@@ -101,20 +101,25 @@ TEST(RefusedEdit, ACancelOfTheHandlerStillClosesTheEditorWithTheStoredText) {
 }
 
 // Under a decimal point and under a decimal comma: what a number cell's
-// finished text may be.
+// finished text stores, as typed or as the locale writes it, or nothing.
 TEST(RefusedEdit, ATypedNumberReadsWholeOrNot) {
   struct Case {
     const char* decimal;
     const char* text;
-    bool whole;
+    const char* stored;  // nullptr: refused
   };
   const Case cases[] = {
-      {".", "12.5", true},     {".", "12,500", true},   {".", "1,234,567.5", true}, {".", "12,5", false},
-      {".", "1,5", false},     {".", "12,50", false},   {".", "", true},            {".", ".", true},
-      {".", "-", false},       {".", "1e", false},      {".", "2.5e-3", true},      {".", "-12", true},
-      {",", "12,5", true},     {",", "12.345", true},   {",", "1.234.567,5", true}, {",", "7000.5", true},
-      {",", "12.345.6", false}, {",", "1.000.5", false}, {",", "0,", true},          {",", ",", true},
-      {",", "1,5.", false},    {",", "12,5e3", true},     {".", "1e400", true},  // too large: read as before
+      {".", "12.5", "12.5"},           {".", "12,500", "12,500"},    {".", "1,234,567.5", "1,234,567.5"},
+      {".", "12,5", nullptr},          {".", "1,5", nullptr},        {".", "12,50", nullptr},
+      {".", "", ""},                   {".", ".", "."},              {".", "-", nullptr},
+      {".", "1e", nullptr},            {".", "2.5e-3", "2.5e-3"},    {".", "-12", "-12"},
+      {".", "-.5", "-.5"},             {".", "-,5", nullptr},        {".", "1.000,5", nullptr},
+      {",", "12,5", "12,5"},           {",", "12.345", "12.345"},    {",", "1.234.567,5", "1.234.567,5"},
+      {",", "7000.5", "7000,5"},       {",", "12,345.6", "12345,6"}, {",", "-.5", "-0,5"},
+      {",", "-,5", "-,5"},             {",", "12.345.6", nullptr},   {",", "1.000.5", nullptr},
+      {",", "1.23,5", nullptr},        {",", "0,", "0,"},            {",", ",", ","},
+      {",", "1,5.", nullptr},          {",", "12,5e3", "12,5e3"},
+      {".", "1e400", "1e400"},  // too large: read as before
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "\"" << c.text << "\" under \"" << c.decimal << "\"");
@@ -122,7 +127,11 @@ TEST(RefusedEdit, ATypedNumberReadsWholeOrNot) {
     locale.decimalSeparator = c.decimal;
     locale.groupSeparator = std::string(c.decimal) == "," ? "." : ",";
     InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", locale);
-    EXPECT_EQ(ReadsAsWholeTypedNumber(c.text), c.whole);
+    const std::optional<std::string> stored = TypedNumberText(c.text);
+    if (c.stored == nullptr)
+      EXPECT_FALSE(stored.has_value()) << *stored;
+    else
+      EXPECT_EQ(stored.value_or("(refused)"), c.stored);
   }
   InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{});
 }

@@ -332,8 +332,9 @@ void GridView::SyncEditor() {
         edit->setContextMenuPolicy(Qt::NoContextMenu);
         edit->setDragEnabled(false);
         edit->setAcceptDrops(false);
+        editorLent_ = false;
         const auto pushSelection = [this, edit] {
-          if (syncing_) return;
+          if (syncing_ || editorLent_) return;
           const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
           const int length = static_cast<int>(edit->selectedText().size());
           grid_.UserSetSelection(start, length);
@@ -681,6 +682,12 @@ bool GridView::FilterEditorEvent(QObject* object, QEvent* event) {
       return true;
     }
     case QEvent::FocusIn: {
+      // The edit as it was before a menu took the keyboard, its selection
+      // included (the line edit drops it when the menu bar takes the focus).
+      if (editorLent_) {
+        editorLent_ = false;
+        if (auto* edit = qobject_cast<QLineEdit*>(object)) ShowEditValue(*edit);
+      }
       // The window gave the focus straight back to the editor it remembered.
       if (!MenuHoldsKeyboard(static_cast<QFocusEvent*>(event)->reason()))
         Guarded(grid_, [&] { grid_.UserGotFocus(); });
@@ -688,7 +695,10 @@ bool GridView::FilterEditorEvent(QObject* object, QEvent* event) {
     }
     case QEvent::FocusOut: {
       const auto* focus = static_cast<QFocusEvent*>(event);
-      if (LentToMenu(focus->reason())) return false;
+      if (LentToMenu(focus->reason())) {
+        editorLent_ = !combo;
+        return false;
+      }
       if (combo && !IsOwnWidget(QApplication::focusWidget())) CloseList();
       if (!IsOwnWidget(QApplication::focusWidget())) Guarded(grid_, [&] { grid_.UserLostFocus(); });
       return false;

@@ -121,6 +121,9 @@ class GridView final : public QTableView, private DataGridObserver {
   // The menu bar that took the focus from the view or its editor and has
   // not handed it on yet.
   QPointer<QWidget> menuBar_;
+  // A menu holds the keyboard lent by the line editor: what the editor does
+  // to its selection meanwhile is not the user's and leaves the grid's alone.
+  bool editorLent_ = false;
   int syncing_ = 0;
   bool fittingScrollEnd_ = false;
   int rowCount_ = 0;

@@ -7,8 +7,8 @@ class QLocale;
 
 namespace varnel {
 
-// The decimal and group separators of `locale`; month names stay English,
-// as the program's date patterns expect.
+// The decimal and group separators of `locale` and the sizes of its digit
+// groups; month names stay English, as the program's date patterns expect.
 NumberLocale NumberLocaleOf(const QLocale& locale);
 
 }  // namespace varnel
