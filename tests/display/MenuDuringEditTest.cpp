@@ -130,7 +130,9 @@ TEST_F(MenuDuringEdit, AMenuClosedWithoutACommandKeepsTheEditsSelection) {
         ASSERT_TRUE(WaitForNoPopup());
       }
       // The menu bar lets go of the keyboard (F10 may have left it with the editor).
-      if (QApplication::focusWidget() == &bar) ASSERT_TRUE(PressKey(Qt::Key_Escape));
+      if (QApplication::focusWidget() == &bar) {
+        ASSERT_TRUE(PressKey(Qt::Key_Escape));
+      }
 
       ASSERT_TRUE(grid.CurCell().Editing());
       EXPECT_EQ(grid.CurCell().SelStart(), 0);
