@@ -75,10 +75,6 @@ bool Refine(const SampledFunction& f, double a, double b, double tolerance, doub
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The maximum near the sample `at` (a local maximum of the samples).
 IntervalMaximum Candidate(const SampledFunction& f, const std::vector<double>& xs,
                           const std::vector<double>& values, const std::vector<char>& defined,

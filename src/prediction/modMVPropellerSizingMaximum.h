@@ -1,7 +1,7 @@
 // The greatest value of a function of one variable over an interval where
 // the function may have several local maxima and may be undefined in parts:
 // a scan at even steps, then Brent's parabolic and golden-section
-// refinement between the best sample's neighbours. No derivatives are used.
+// refinement of every local maximum of the samples. No derivatives are used.
 #pragma once
 
 #include <functional>
