@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThread>
 
 #include <algorithm>
 #include <filesystem>
@@ -44,6 +45,12 @@ constexpr std::uintmax_t kGigabyte = std::uintmax_t{1} << 30;
 // What a reader may map beyond what the program maps already: far more
 // than it needs to start and refuse a file, far less than the files hold.
 constexpr std::uintmax_t kHeadroom = std::uintmax_t{96} << 20;
+// A start under the limit also paints the window, and Qt's painting starts
+// worker threads that must find room for their stacks and malloc arenas: a
+// worker that cannot start stalls the paint for good.
+std::uintmax_t StartHeadroom() {
+  return kHeadroom + std::uintmax_t(QThread::idealThreadCount()) * (std::uintmax_t{64} << 20);
+}
 
 class MainWindowHostileFiles : public testing::Test {
  protected:
@@ -113,7 +120,7 @@ TEST_F(MainWindowHostileFiles, SettingsThatAreNoFileGiveTheDefaultsAndAreLeftAlo
     services.messages.warnings.clear();
     {
       test::FifoWatchdog watchdog(settings);
-      const test::AddressSpaceHeadroom limit(kHeadroom);
+      const test::AddressSpaceHeadroom limit(StartHeadroom());
       Start();
       EXPECT_FALSE(watchdog.Released()) << "the start waited for the FIFO";
     }
@@ -261,7 +268,7 @@ TEST_F(MainWindowHostileFiles, AFileOfGigabytesOnTheCommandLineIsRefusedUnread) 
   const std::string huge = Path("huge.mvvl");
   ASSERT_TRUE(test::MakeSparseFile(huge, 4 * kGigabyte));
   {
-    const test::AddressSpaceHeadroom limit(kHeadroom);
+    const test::AddressSpaceHeadroom limit(StartHeadroom());
     Start(huge);
   }
   EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
