@@ -2,9 +2,11 @@
 // three groups (coefficients, resistance and effective power, other) and the
 // planing hull's. No error handler: an error reaches the report's caller.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/VbFormat.h"
+#include "model/UserEnteredResults.h"
 #include "reports/ReportResultsTable.h"
 #include "reports/modReportsResistance.h"
 
@@ -14,6 +16,15 @@ namespace {
 
 using Sp = clsMVSpeedPerformance;
 
+// A value that follows from the vessel drag the user types: none at a speed
+// without that drag, as the results table shows it.
+ResultsGroupColumn FromVesselDrag(const ProjectObjects& objects, ResultsGroupColumn column) {
+  return {std::move(column.caption),
+          [&objects, value = std::move(column.value)](int16_t i) {
+            return VesselDragMissing(objects, i) ? std::string() : value(i);
+          }};
+}
+
 // The "RESISTANCE AND EFFECTIVE POWER" group both hull kinds share.
 void ResistanceAndPowerGroup(ReportState& state) {
   const Sp& r = *state.objects->speedPerformance;
@@ -22,8 +33,9 @@ void ResistanceAndPowerGroup(ReportState& state) {
   const std::string power = u.GetUnitPowerLabel(-1);
   AddResultsGroup(state, {{1, "RESISTANCE AND EFFECTIVE POWER", 9}},
                {
-                   {WithUnitLine(r.DragBareHullSymbol(), force),
-                    [&](int16_t i) { return r.DragBareHullFormatted(i); }},
+                   FromVesselDrag(*state.objects,
+                                  {WithUnitLine(r.DragBareHullSymbol(), force),
+                                   [&](int16_t i) { return r.DragBareHullFormatted(i); }}),
                    {WithUnitLine(r.DragAppendagesSymbol(), force),
                     [&](int16_t i) { return r.DragAppendagesFormatted(i); }},
                    {WithUnitLine(r.DragWindSymbol(), force),
@@ -34,19 +46,24 @@ void ResistanceAndPowerGroup(ReportState& state) {
                     [&](int16_t i) { return r.DragChannelFormatted(i); }},
                    {WithUnitLine(r.DragMarginSymbol(), force),
                     [&](int16_t i) { return r.DragMarginFormatted(i); }},
-                   {WithUnitLine(r.DragTotalSymbol(), force),
-                    [&](int16_t i) { return r.DragTotalFormatted(i); }},
-                   {WithUnitLine(r.PowerEffectiveBareHullSymbol(), power),
-                    [&](int16_t i) { return r.PowerEffectiveBareHullFormatted(i); }},
-                   {WithUnitLine(r.PowerEffectiveTotalSymbol(), power),
-                    [&](int16_t i) { return r.PowerEffectiveTotalFormatted(i); }},
+                   FromVesselDrag(*state.objects,
+                                  {WithUnitLine(r.DragTotalSymbol(), force),
+                                   [&](int16_t i) { return r.DragTotalFormatted(i); }}),
+                   FromVesselDrag(*state.objects,
+                                  {WithUnitLine(r.PowerEffectiveBareHullSymbol(), power),
+                                   [&](int16_t i) { return r.PowerEffectiveBareHullFormatted(i); }}),
+                   FromVesselDrag(*state.objects,
+                                  {WithUnitLine(r.PowerEffectiveTotalSymbol(), power),
+                                   [&](int16_t i) { return r.PowerEffectiveTotalFormatted(i); }}),
                },
                {});
 }
 
-ResultsGroupColumn WeightRatioColumn(const Sp& r) {
-  return {r.CoefDragBareHullWeightRatioSymbol(),
-          [&r](int16_t i) { return r.CoefDragBareHullWeightRatioFormatted(i); }};
+ResultsGroupColumn WeightRatioColumn(const ReportState& state) {
+  const Sp& r = *state.objects->speedPerformance;
+  return FromVesselDrag(*state.objects,
+                        {r.CoefDragBareHullWeightRatioSymbol(),
+                         [&r](int16_t i) { return r.CoefDragBareHullWeightRatioFormatted(i); }});
 }
 
 ResultsGroupColumn AlignmentMultiplierColumn(const Sp& r) {
@@ -81,25 +98,30 @@ void BuildReportGroupResistanceResults(ReportState& state) {
              const double ratio = friction > 0 ? r.CoefDragBareHullViscous(i) / friction : 0;
              return FormatNumber(ratio, "0.000");
            }},
-          {r.CoefDragBareHullResiduarySymbol(),
-           [&](int16_t i) { return r.CoefDragBareHullResiduaryFormatted(i); }},
+          FromVesselDrag(*state.objects,
+                         {r.CoefDragBareHullResiduarySymbol(),
+                          [&](int16_t i) { return r.CoefDragBareHullResiduaryFormatted(i); }}),
           {r.CoefDragBareHullRoughnessSymbol(),
            [&](int16_t i) { return r.CoefDragBareHullRoughnessFormatted(i); }},
           {r.CoefDragBareHullCorrAllowanceSymbol(),
            [&](int16_t i) { return r.CoefDragBareHullCorrAllowanceFormatted(i); }},
-          {r.CoefDragBareHullSymbol(), [&](int16_t i) { return r.CoefDragBareHullFormatted(i); }},
+          FromVesselDrag(*state.objects, {r.CoefDragBareHullSymbol(), [&](int16_t i) {
+                           return r.CoefDragBareHullFormatted(i);
+                         }}),
       },
       {{2, 2}});
   ResistanceAndPowerGroup(state);
   std::vector<ResultsGroupColumn> other{
-      {r.CoefDragBareHullResiduaryTelferSymbol(),
-       [&](int16_t i) { return r.CoefDragBareHullResiduaryTelferFormatted(i); }},
-      {r.CoefDragBareHullTelferSymbol(),
-       [&](int16_t i) { return r.CoefDragBareHullTelferFormatted(i); }},
+      FromVesselDrag(*state.objects,
+                     {r.CoefDragBareHullResiduaryTelferSymbol(),
+                      [&](int16_t i) { return r.CoefDragBareHullResiduaryTelferFormatted(i); }}),
+      FromVesselDrag(*state.objects,
+                     {r.CoefDragBareHullTelferSymbol(),
+                      [&](int16_t i) { return r.CoefDragBareHullTelferFormatted(i); }}),
   };
   std::vector<std::pair<int32_t, int32_t>> edges{{2, 2}};
   if (aligned) {
-    other.push_back(WeightRatioColumn(r));
+    other.push_back(WeightRatioColumn(state));
     other.push_back(AlignmentMultiplierColumn(r));
     edges.insert(edges.begin(), {4, 4});
   }
@@ -131,7 +153,7 @@ void BuildReportGroupResistanceResultsPlaning(ReportState& state) {
       {{0, 2}, {0, 7}});
   ResistanceAndPowerGroup(state);
   if (!aligned) return;
-  AddResultsGroup(state, {{1, "OTHER", 2}}, {WeightRatioColumn(r), AlignmentMultiplierColumn(r)},
+  AddResultsGroup(state, {{1, "OTHER", 2}}, {WeightRatioColumn(state), AlignmentMultiplierColumn(r)},
                {{2, 2}});
 }
 

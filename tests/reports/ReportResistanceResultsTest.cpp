@@ -1,6 +1,7 @@
 // The resistance results tables (displacement and planing hulls) and the
 // resistance symbols and values page.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ReportTestSupport.h"
@@ -37,6 +38,42 @@ class ReportResistanceResultsTest : public ReportTest {
     return {1, 1 + size, 1 + 2 * size};
   }
 };
+
+// With the vessel drag typed by the user, a speed without one shows none of
+// the values that follow from it, as the results table leaves them empty.
+TEST_F(ReportResistanceResultsTest, SpeedsWithoutATypedDragShowNoValueThatFollowsFromIt) {
+  constexpr int32_t kDefinedTechnique = 3;
+  objects.resistance->LetHullDragEnabled(clsMVResistance::kCalc);
+  objects.resistance->LetHullDragTechnique(kDefinedTechnique);
+  clsMVSpeedPerformance& r = *objects.speedPerformance;
+  for (int16_t i = 0; i < 3; ++i) {
+    r.LetDragBareHull(i == 1 ? 300 : 0, i);
+    r.LetDragTotal(i == 1 ? 320 : 20, i);
+    r.LetPowerEffectiveBareHull(i == 1 ? 2500 : 0, i);
+    r.LetPowerEffectiveTotal(i == 1 ? 2600 : 100, i);
+    r.LetCoefDragBareHullResiduary(i == 1 ? 0.0005 : -0.0025, i);
+    r.LetCoefDragBareHull(i == 1 ? 0.0023 : 0, i);
+    r.LetCoefDragBareHullResiduaryTelfer(i == 1 ? 0.004 : -0.002, i);
+    r.LetCoefDragBareHullTelfer(i == 1 ? 0.006 : -0.001, i);
+  }
+  const RecordedPage& p = Build(BuildReportGroupResistanceResults);
+  const std::vector<int32_t> starts = GroupStarts(3);
+  // (group, column): CR and CT; RBARE, RTOTAL and both effective powers;
+  // the two Telfer coefficients.
+  const std::pair<int, int32_t> fromTheDrag[] = {{0, 6}, {0, 9}, {1, 1}, {1, 7},
+                                                 {1, 8}, {1, 9}, {2, 1}, {2, 2}};
+  for (const auto& [group, column] : fromTheDrag) {
+    for (int16_t speed = 0; speed < 3; ++speed) {
+      SCOPED_TRACE(testing::Message() << "group " << group << ", column " << column << ", speed " << speed);
+      const RecordedText* cell = p.TextAt(starts[size_t(group)] + 2 + speed, column);
+      ASSERT_NE(cell, nullptr);
+      const bool shown = cell->text.find_first_of("0123456789") != std::string::npos;
+      EXPECT_EQ(shown, speed == 1) << cell->text;
+    }
+  }
+  // The appendage drag is the user's own at every speed.
+  EXPECT_NE(p.TextAt(starts[1] + 2, 2)->text.find_first_of("0123456789"), std::string::npos);
+}
 
 TEST_F(ReportResistanceResultsTest, DisplacementGroupsMarkTheDesignSpeed) {
   objects.speedPerformance->LetCoefDragBareHullFriction(0, 2);
