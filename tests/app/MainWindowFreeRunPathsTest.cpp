@@ -291,8 +291,11 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadOnACurveThatIsNoCurveIsRefused) {
 // range and names the speeds beyond the points. Under both number
 // conventions.
 TEST_F(MainWindowFreeRunPaths, DefinedLoadPitchOutsideTheSeriesRangeIsNamed) {
-  for (const auto& [locale, separator] : {std::pair{"C", ", "}, std::pair{"de_DE", "; "}}) {
-    for (const auto& [topRPM, topPowerKw] : {std::pair{660.0, 6000.0}, std::pair{400.0, 2000.0}}) {
+  for (const auto& convention : {std::pair{"C", ", "}, std::pair{"de_DE", "; "}}) {
+    const char* const locale = convention.first;
+    const std::string separator = convention.second;
+    for (const auto& curve : {std::pair{660.0, 6000.0}, std::pair{400.0, 2000.0}}) {
+      const double topRPM = curve.first, topPowerKw = curve.second;
       SCOPED_TRACE(std::string(locale) + " at " + std::to_string(topRPM));
       const test::ScopedUserLocale numbers(locale);
       CalculateChanged([topRPM, topPowerKw](ProjectSet& set) {
