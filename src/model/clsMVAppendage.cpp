@@ -72,7 +72,14 @@ std::string clsMVAppendage::PropulsorCountPerHullFormatted() const {
   return FormatValue(PropulsorCountPerHull(), Dim::None, "0");
 }
 
-double clsMVAppendage::AngleShaftDeg() const { return LinkedHull().AngleShaftDeg(); }
+// An angle outside the hull's range is recorded here as on the propulsion
+// object: the appendage drag reads the angle through this object.
+double clsMVAppendage::AngleShaftDeg() const {
+  const clsMVHull& hull = LinkedHull();
+  const std::string rangeError = hull.AngleShaftDegRangeError();
+  if (!rangeError.empty()) LetErrors(rangeError);
+  return hull.AngleShaftDeg();
+}
 
 void clsMVAppendage::LetAngleShaftDeg(double dblValue) { LinkedHull().LetAngleShaftDeg(dblValue); }
 

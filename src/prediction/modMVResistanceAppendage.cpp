@@ -133,7 +133,12 @@ bool ReadHoltropAppendageTerms(clsMVAppendage& a, std::vector<HoltropAppendageIn
     check.NonNegative(shaft, "Appendage shaft wetted surface");
     check.NonNegative(strutBossing, "Appendage shaft strut bossing wetted surface");
     check.NonNegative(hullBossing, "Appendage shaft hull bossing wetted surface");
-    addComponent(GetShaftFormFactor(a.AngleShaftDeg()), propulsors * shaft);
+    // The angle enters the shaft's form factor: one outside the hull's range
+    // stops the method as it stops the propulsion prediction.
+    a.ClearErrorStack();
+    const double angle = a.AngleShaftDeg();
+    if (a.ErrorsFound()) check.Require(false, a.Errors());
+    addComponent(GetShaftFormFactor(angle), propulsors * shaft);
     addComponent(GetStrutBossingFormFactor(), propulsors * strutBossing);
     addComponent(GetHullBossingFormFactor(), propulsors * hullBossing);
   }
@@ -208,8 +213,8 @@ bool ReadHoltropAppendageTerms(clsMVAppendage& a, std::vector<HoltropAppendageIn
     terms.push_back({Kind::DragArea, coef, miscellaneous * area});
   }
 
-  // What the getters recorded is not passed on; the values that matter
-  // were checked above.
+  // What the other getters recorded is not passed on; the values that
+  // matter were checked above.
   a.ClearErrorStack();
   return !check.Failed();
 }

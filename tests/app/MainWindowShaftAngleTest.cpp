@@ -2,7 +2,8 @@
 // shaft inclined: the oblique-flow correction's back cavitation agrees with
 // the axial one as the angle vanishes, for a contra-rotating pair as for a
 // single propeller, and a shaft angle outside its range stops the
-// prediction, naming it, whether it came from the file or was typed.
+// prediction, naming it, whether it came from the file or was typed; in
+// resistance mode it stops the component appendage drag as well.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,12 +13,15 @@
 #include "ProgramWindowFixture.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectSet.h"
+#include "model/clsMVAppendage.h"
 #include "model/clsMVHull.h"
 #include "model/clsMVPropeller.h"
 #include "model/clsMVPropellerSeries.h"
 #include "model/clsMVPropulsion.h"
+#include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/DataGrid.h"
+#include "prediction/modMVResistanceAppendage.h"
 #include "ui/entry/EntryTableRows.h"
 
 namespace varnel {
@@ -46,6 +50,23 @@ class MainWindowShaftAngle : public test::ProgramWindowTest {
   void CalculatePropulsion() {
     window->mnuViewPropulsion->trigger();
     Calculate();
+  }
+  // Types `text` into the hull table's "Shaft angle to WL" row, which takes
+  // it without a word.
+  void TypeShaftAngle(const std::string& text) {
+    window->mnuEditHull->trigger();
+    DataGrid& hull = resistance->EntryGrid();
+    int32_t row = -1;
+    for (int32_t r = 0; r < hull.RowCount() && row < 0; ++r) {
+      if (hull.Cell(r, kEntryLabelColumn).Text().find("Shaft angle to WL") != std::string::npos) row = r;
+    }
+    ASSERT_GE(row, 0);
+    hull.CurCell().LetRow(row);
+    hull.CurCell().LetColumn(kEntryValueColumn);
+    for (const char c : text) hull.UserKeyPress(c);
+    hull.CurCell().EndEdit();
+    ASSERT_EQ(life.Objects().hull->AngleShaftDeg(), std::stod(text));
+    services.messages.warnings.clear();
   }
   const clsMVSpeedPerformance& Speeds() const { return *life.Objects().speedPerformance; }
   std::string Warnings() const {
@@ -131,7 +152,8 @@ TEST_F(MainWindowShaftAngle, ObliqueFlowCavitationTendsToTheAxialOneAsTheAngleVa
 // An angle of 80 deg, outside the range of -45 to 45, from the file or
 // typed into the hull table's row: the propulsion Calculate stops with the
 // calculation error naming the shaft angle, with the correction on or off,
-// and no speed shows a result.
+// and no speed shows a result; the resistance prediction it runs first on
+// the opened project's stale results stops naming it as well.
 TEST_F(MainWindowShaftAngle, AnAngleOutsideItsRangeStopsThePrediction) {
   for (const bool typed : {false, true}) {
     for (const int32_t correction : {kOn, kOff}) {
@@ -141,33 +163,77 @@ TEST_F(MainWindowShaftAngle, AnAngleOutsideItsRangeStopsThePrediction) {
         if (!typed) set.objects.hull->LetAngleShaftDeg(80);
         set.objects.propellerSeries->LetObliqueAngleCorrEnabled(correction);
       });
-      if (typed) {
-        window->mnuEditHull->trigger();
-        DataGrid& hull = resistance->EntryGrid();
-        int32_t row = -1;
-        for (int32_t r = 0; r < hull.RowCount() && row < 0; ++r) {
-          if (hull.Cell(r, kEntryLabelColumn).Text().find("Shaft angle to WL") != std::string::npos) {
-            row = r;
-          }
-        }
-        ASSERT_GE(row, 0);
-        hull.CurCell().LetRow(row);
-        hull.CurCell().LetColumn(kEntryValueColumn);
-        for (const char c : std::string("80")) hull.UserKeyPress(c);
-        hull.CurCell().EndEdit();
-        // Taken as typed.
-        ASSERT_EQ(life.Objects().hull->AngleShaftDeg(), 80);
-        services.messages.warnings.clear();
-      }
+      if (typed) TypeShaftAngle("80");
+      // The stale resistance is predicted first and stops on the angle too.
       CalculatePropulsion();
-      ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
-      const test::RecordedWarning& w = services.messages.warnings[0];
-      EXPECT_EQ(w.message, "Propulsion prediction");
-      EXPECT_NE(w.location.find("Shaft angle"), std::string::npos) << w.location;
+      ASSERT_EQ(services.messages.warnings.size(), 2u) << Warnings();
+      const char* const predictions[] = {"Resistance prediction", "Propulsion prediction"};
+      for (size_t n = 0; n < 2; ++n) {
+        const test::RecordedWarning& w = services.messages.warnings[n];
+        EXPECT_EQ(w.message, predictions[n]);
+        EXPECT_NE(w.location.find("Shaft angle"), std::string::npos) << w.location;
+      }
+      EXPECT_TRUE(life.NeedCalcResistance());
       EXPECT_TRUE(life.NeedCalcPropulsion());
       for (int16_t i = 0; i < Speeds().count(); ++i) {
         EXPECT_EQ(Speeds().PowerBrakeTotal(i), 0) << i;
       }
+    }
+  }
+}
+
+// In resistance mode the angle enters the component appendage drag through
+// the shaft's form factor: outside the range of -45 to 45 deg, from the file
+// or typed, it stops the prediction naming the shaft angle. The range's ends
+// compute, and so do the percentage method and a hull without propulsors,
+// which do not read the angle.
+TEST_F(MainWindowShaftAngle, InResistanceModeAnAngleOutsideItsRangeStopsTheComponentAppendageDrag) {
+  struct Case {
+    const char* name;
+    double angle;
+    const char* typed;  // the text typed into the hull table, or none: from the file
+    bool percentage;
+    int16_t propulsors;  // per hull; -1 keeps the sample's
+    bool refused;
+  };
+  const Case cases[] = {
+      {"80 from the file", 80, nullptr, false, -1, true},
+      {"-80 from the file", -80, nullptr, false, -1, true},
+      {"80 typed", 80, "80", false, -1, true},
+      {"-80 typed", -80, "-80", false, -1, true},
+      {"45", 45, nullptr, false, -1, false},
+      {"-45 typed", -45, "-45", false, -1, false},
+      {"80, percentage method", 80, nullptr, true, -1, false},
+      {"80, no propulsors", 80, nullptr, false, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenChanged([&](ProjectSet& set) {
+      if (!c.typed) set.objects.hull->LetAngleShaftDeg(c.angle);
+      if (c.percentage) {
+        set.objects.resistance->LetAppendageDragMethod(kAppendagePercentage);
+        set.objects.appendage->LetPercentageHullDrag(10);
+      }
+      if (c.propulsors >= 0) set.objects.hull->LetPropulsorCountPerHull(c.propulsors);
+    });
+    window->mnuViewResistance->trigger();
+    if (c.typed) TypeShaftAngle(c.typed);
+    ASSERT_EQ(life.Objects().hull->AngleShaftDeg(), c.angle);
+    Calculate();
+    if (c.refused) {
+      ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+      const test::RecordedWarning& w = services.messages.warnings[0];
+      EXPECT_EQ(w.message, "Resistance prediction");
+      EXPECT_NE(w.location.find("Shaft angle"), std::string::npos) << w.location;
+      EXPECT_TRUE(life.NeedCalcResistance());
+      continue;
+    }
+    EXPECT_EQ(Warnings(), "");
+    EXPECT_FALSE(life.NeedCalcResistance());
+    ASSERT_GT(Speeds().count(), 0);
+    for (int16_t i = 0; i < Speeds().count(); ++i) {
+      EXPECT_GT(Speeds().DragAppendages(i, -1), 0) << i;
+      EXPECT_GT(Speeds().PowerEffectiveTotal(i, -1), 0) << i;
     }
   }
 }
