@@ -55,6 +55,16 @@ bool VesselDragMissing(const ProjectObjects& objects, int16_t row) {
   return !(results.DragBareHull(row) > 0);
 }
 
+bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, int32_t code) {
+  // The propulsion table's columns: effective power 4, engine RPM 8 to the
+  // last propulsor coefficient 42, mean pitch 24.
+  constexpr int32_t kEffectivePower = 4, kEngineRPM = 8, kMeanPitch = 24, kLastPropulsorCoef = 42;
+  const bool fromDrag = code == kEffectivePower || (code >= kEngineRPM && code <= kLastPropulsorCoef);
+  if (!fromDrag || !VesselDragMissing(objects, row)) return false;
+  const bool typed = (code == kEngineRPM || code == kMeanPitch) && EnteredResultsOf(objects).analysis;
+  return !typed;
+}
+
 void CopyEnteredResults(const SpeedPerformanceRecord& from, SpeedPerformanceRecord& to,
                         const EnteredResults& entered) {
   if (entered.vesselDrag) to.DragBareHull = from.DragBareHull;

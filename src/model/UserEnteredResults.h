@@ -47,6 +47,14 @@ EnteredResults KeptResultsOf(const ProjectObjects& objects);
 // there, and the results show none.
 bool VesselDragMissing(const ProjectObjects& objects, int16_t row);
 
+// Whether the value of the propulsion results' column (or graph variable)
+// `code` at speed `row` is missing for want of the vessel drag the user
+// types: the effective power and what the free run, the propeller
+// analysis, the engine step and the transport factor write. The speed
+// coefficients, the interaction coefficients and the values the user types
+// are not.
+bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, int32_t code);
+
 // Copies into `to` the values of `from` that the user enters.
 void CopyEnteredResults(const SpeedPerformanceRecord& from, SpeedPerformanceRecord& to,
                         const EnteredResults& entered);

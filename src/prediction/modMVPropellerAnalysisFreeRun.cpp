@@ -1,5 +1,6 @@
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -131,6 +132,33 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   return out.Store(clsMVSpeedPerformance::kTransportFactor, transportFactor, "Transport factor");
 }
 
+// A row the free run does not run holds none of what it, the propeller
+// analysis and the transport factor write.
+void ClearFreeRunRow(clsMVSpeedPerformance& speeds, int16_t row) {
+  using S = clsMVSpeedPerformance;
+  ResultColumns columns(speeds);
+  ResultRow out(columns, row);
+  for (const ResultItem* item :
+       {&S::kEngineRPM, &S::kPropulsorRPM, &S::kCPMeanPitch, &S::kCoefPropulsorJ,
+        &S::kCoefPropulsorKT, &S::kCoefPropulsorKQ, &S::kCoefPropulsorKTN, &S::kCoefPropulsorKTJ2,
+        &S::kCoefPropulsorKQJ3, &S::kCoefPropulsorCTH, &S::kCoefPropulsorCP,
+        &S::kCoefPropulsorReynolds, &S::kPropulsorEfficiency, &S::kQuasiPropulsiveEfficiency,
+        &S::kOverallPropulsiveEfficiency, &S::kPropulsorThrust, &S::kTotalDeliveredThrust,
+        &S::kTotalNetTowpull, &S::kPropulsorTorque, &S::kPowerDeliveredPerProp,
+        &S::kPowerShaftPerProp, &S::kPowerBrakePerProp, &S::kPowerShaftTotal, &S::kPowerBrakeTotal,
+        &S::kSigmaV, &S::kSigmaN, &S::kSigma07R, &S::kMinPitchFaceCav, &S::kTipSpeed,
+        &S::kRecommendedEAR, &S::kMeanBladePressure, &S::kPercentCavAverage, &S::kPercentCavPeak,
+        &S::kTransportFactor}) {
+    out.Set(*item, 0.0);
+  }
+  speeds.LetPropellerBreakdownCheck(0, row);
+  speeds.LetNozzleBreakdownCheck(0, row);
+  speeds.LetTipSpeedCheck(0, row);
+  speeds.LetPercentCavAverageCheck(0, row);
+  speeds.LetRecommendedEARCheck(0, row);
+  speeds.LetMeanBladePressureCheck(0, row);
+}
+
 // "Defined load" on a curve no engine RPM can be read off is refused
 // before any row is run. False after recording why.
 bool DefinedLoadCurveUsable(int32_t calcType, const clsMVPropulsion& propulsion,
@@ -164,7 +192,7 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
                               clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                               clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
                               clsMVEngine& engine, clsMVSpeedPerformance& speeds,
-                              FreeRunNotes* notes) {
+                              FreeRunNotes* notes, const std::vector<int16_t>& rowsWithoutDrag) {
   return RunPredictionStep("building Propulsion Free-run analysis", [&] {
     if (notes != nullptr) *notes = {};
     SetCalcTask("Building Propulsion Free Run analysis");
@@ -183,6 +211,10 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
     if (notes != nullptr) NoteRanges(*notes, calcType, series);
     double rpm = 0, pitch = 0;
     for (int16_t i = 0; i < speeds.count(); ++i) {
+      if (std::binary_search(rowsWithoutDrag.begin(), rowsWithoutDrag.end(), i)) {
+        ClearFreeRunRow(speeds, i);
+        continue;
+      }
       if (!FreeRunRow(i, hullCount, propulsorCount, displacementLb, calcType, rpm, pitch, notes,
                       water, propulsion, propeller, series, waterjet, engine, speeds)) {
         return 0;

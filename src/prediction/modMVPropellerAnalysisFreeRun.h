@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "dataobjects/clsMVWaterProperties.h"
 #include "model/clsMVEngine.h"
@@ -35,11 +36,14 @@ inline constexpr int32_t kRPMNotConverged = 3;
 // at its speed. Returns 1, or 0 after recording the failure (rows before
 // it keep their results). `notes`, when given, receives the speeds whose
 // results stand on something the user is to be told of after Calculate.
+// The rows of `rowsWithoutDrag` (ascending), whose drag is not known, are
+// not run: everything the free run writes is cleared there.
 int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
                               clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                               clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
                               clsMVEngine& engine, clsMVSpeedPerformance& speeds,
-                              FreeRunNotes* notes = nullptr);
+                              FreeRunNotes* notes = nullptr,
+                              const std::vector<int16_t>& rowsWithoutDrag = {});
 
 // What held the pitch step of a controllable-pitch propeller.
 struct PitchStepOutcome {

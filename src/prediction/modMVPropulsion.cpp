@@ -1,12 +1,16 @@
 #include "prediction/modMVPropulsion.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "model/UserEnteredResults.h"
 #include "platform/modMVWarningHandler.h"
 #include "prediction/FreeRunWarnings.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/SpeedListText.h"
 #include "prediction/modMVEngine.h"
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
 #include "prediction/modMVPropellerSizingWindow.h"
@@ -75,10 +79,18 @@ int32_t RunPrediction(ProjectObjects& p) {
     if (!predictInteraction()) return 0;
   }
 
+  // A speed without the bare-hull drag the user types has no thrust to
+  // deliver: the steps below compute nothing there.
+  std::vector<int16_t> withoutDrag;
+  for (int16_t i = 0; i < speeds.count(); ++i) {
+    if (VesselDragMissing(p, i)) withoutDrag.push_back(i);
+  }
+
   FreeRunNotes notes;
   if (analysisType == clsMVPropulsion::kAnalysisFreeRun &&
       CalcPropulsionFreeRun(*p.waterProperties, *p.hull, propulsion, *p.propeller,
-                            *p.propellerSeries, *p.waterjet, *p.engine, speeds, &notes) == 0) {
+                            *p.propellerSeries, *p.waterjet, *p.engine, speeds, &notes,
+                            withoutDrag) == 0) {
     AddCalcErrorAtSpeed("propulsion free-run analysis calculation");
     return 0;
   }
@@ -87,13 +99,18 @@ int32_t RunPrediction(ProjectObjects& p) {
   // that none of an earlier engine survives.
   speeds.ZeroEnginePropertiesArrays();
   if (propulsion.EngineFileIndex() == 1 && !p.engine->Description().empty() &&
-      CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType) == 0) {
+      CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType, withoutDrag) == 0) {
     AddCalcErrorAtSpeed("propulsion system engine calculation");
     return 0;
   }
   // Told once, after the whole prediction; never from inside a free run,
   // which the graphs and the sizing window run as well.
   ShowFreeRunWarnings(notes, speeds);
+  if (!withoutDrag.empty()) {
+    SetCalcTask("Building Propulsion prediction");
+    AddCalcError("No propulsion result at " + SpeedListText(speeds, withoutDrag) +
+                 ": bare-hull drag not entered there.");
+  }
   return 1;
 }
 
@@ -107,7 +124,7 @@ int32_t BuildPropulsionPrediction(ProjectObjects& objects) {
 }
 
 int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& speeds,
-                                  int32_t analysisType) {
+                                  int32_t analysisType, const std::vector<int16_t>& rowsWithoutDrag) {
   return RunPredictionStep("building Propulsion engine fuel rate and load", [&] {
     SetCalcTask("Building Propulsion engine fuel rate and load");
     // Once for all rows: the user may have the invalid curve points removed,
@@ -118,6 +135,7 @@ int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& sp
     const int32_t fuelRateIndex = units.FuelRateIndex();
     ResultColumns columns(speeds);
     for (int16_t i = 0; i < speeds.count(); ++i) {
+      if (std::binary_search(rowsWithoutDrag.begin(), rowsWithoutDrag.end(), i)) continue;
       speeds.LetSpeedIndex(i);
       ResultRow out(columns, i);
       double loadFactor = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/ProjectObjects.h"
 #include "model/clsMVEngine.h"
@@ -23,8 +24,10 @@ int32_t BuildPropulsionPrediction(ProjectObjects& objects);
 // power uses) and fuel rate of every row, from the rows' engine RPM and brake
 // power, in the units of the engine's linked units object. analysisType
 // (clsMVPropulsion::AnalysisTypeMethod) chooses the fuel-rate method.
-// Returns 1, or 0 at the first row whose fuel rate cannot be found.
+// Returns 1, or 0 at the first row whose fuel rate cannot be found. The rows
+// of `rowsWithoutDrag` (ascending) are left as they are.
 int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& speeds,
-                                  int32_t analysisType);
+                                  int32_t analysisType,
+                                  const std::vector<int16_t>& rowsWithoutDrag = {});
 
 }  // namespace varnel

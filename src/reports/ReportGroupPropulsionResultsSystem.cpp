@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/UserEnteredResults.h"
 #include "reports/ReportResultsTable.h"
 #include "reports/modReportsPropulsion.h"
 
@@ -28,29 +29,37 @@ void BuildReportGroupPropulsionResultsSystem(ReportState& state) {
   const auto column = [](std::string caption, std::function<std::string(int16_t)> value) {
     return ResultsGroupColumn{std::move(caption), std::move(value)};
   };
+  // A value of the results table's column `code`: none at a speed without
+  // the typed drag it follows from, as the table shows it.
+  const auto fromDrag = [&o](int32_t code, std::string caption,
+                             std::function<std::string(int16_t)> value) {
+    return ResultsGroupColumn{std::move(caption), [&o, code, value = std::move(value)](int16_t i) {
+                                return PropulsionResultMissing(o, i, code) ? std::string() : value(i);
+                              }};
+  };
 
   // Hull-propulsor and engine.
   const bool engine = o.propulsion->EngineFileIndex() == 1 && !o.engine->Description().empty();
   std::vector<ResultsGroupColumn> group1{
-      column(WithUnitLine(r.PowerEffectiveTotalSymbol(), power),
+      fromDrag(4, WithUnitLine(r.PowerEffectiveTotalSymbol(), power),
              [&](int16_t i) { return r.PowerEffectiveTotalFormatted(i); }),
       column(r.WakeFractionSymbol(), [&](int16_t i) { return r.WakeFractionFormatted(i); }),
       column(r.ThrustDeductionSymbol(), [&](int16_t i) { return r.ThrustDeductionFormatted(i); }),
       column(r.RelRotEfficiencySymbol(), [&](int16_t i) { return r.RelRotEfficiencyFormatted(i); }),
-      column(WithUnitLine(r.EngineRPMSymbol(), "RPM"),
+      fromDrag(8, WithUnitLine(r.EngineRPMSymbol(), "RPM"),
              [&](int16_t i) { return r.EngineRPMFormatted(i); }),
-      column(WithUnitLine(r.PowerBrakePerPropSymbol(), power),
+      fromDrag(9, WithUnitLine(r.PowerBrakePerPropSymbol(), power),
              [&](int16_t i) { return r.PowerBrakePerPropFormatted(i); }),
   };
   if (engine) {
     // The engine step stores -1 where it finds no fuel rate; decided on the
     // number, never on its text read back under the user's locale.
-    group1.push_back(column(WithUnitLine(r.FuelRatePerEngineSymbol(), u.GetUnitFuelRateLabel(-1)),
+    group1.push_back(fromDrag(10, WithUnitLine(r.FuelRatePerEngineSymbol(), u.GetUnitFuelRateLabel(-1)),
                             [&](int16_t i) {
                               return r.FuelRatePerEngine(i) < 0 ? std::string("---")
                                                                 : r.FuelRatePerEngineFormatted(i);
                             }));
-    group1.push_back(column(WithUnitLine(r.PercentEngineLoadFactorSymbol(), "%"),
+    group1.push_back(fromDrag(11, WithUnitLine(r.PercentEngineLoadFactorSymbol(), "%"),
                             [&](int16_t i) { return r.PercentEngineLoadFactorFormatted(i); }));
   }
   AddResultsGroup(state, {{1, "HULL-PROPULSOR", 4}, {5, "ENGINE", engine ? 4 : 2}}, group1,
@@ -59,40 +68,40 @@ void BuildReportGroupPropulsionResultsSystem(ReportState& state) {
   // Power delivery.
   const bool cpp = o.propeller->PropellerType() == clsMVPropeller::kCPP;
   std::vector<ResultsGroupColumn> group2{
-      column(WithUnitLine(r.PropulsorRPMSymbol(), "RPM"),
+      fromDrag(17, WithUnitLine(r.PropulsorRPMSymbol(), "RPM"),
              [&](int16_t i) { return r.PropulsorRPMFormatted(i); }),
-      column(WithUnitLine(r.PropulsorTorqueSymbol(), u.GetUnitTorqueLabel(-1)),
+      fromDrag(18, WithUnitLine(r.PropulsorTorqueSymbol(), u.GetUnitTorqueLabel(-1)),
              [&](int16_t i) { return r.PropulsorTorqueFormatted(i); }),
-      column(WithUnitLine(r.PowerDeliveredPerPropSymbol(), power),
+      fromDrag(19, WithUnitLine(r.PowerDeliveredPerPropSymbol(), power),
              [&](int16_t i) { return r.PowerDeliveredPerPropFormatted(i); }),
-      column(WithUnitLine(r.PowerShaftPerPropSymbol(), power),
+      fromDrag(20, WithUnitLine(r.PowerShaftPerPropSymbol(), power),
              [&](int16_t i) { return r.PowerShaftPerPropFormatted(i); }),
-      column(WithUnitLine(r.PowerShaftTotalSymbol(), power),
+      fromDrag(21, WithUnitLine(r.PowerShaftTotalSymbol(), power),
              [&](int16_t i) { return r.PowerShaftTotalFormatted(i); }),
-      column(WithUnitLine(r.PowerBrakeTotalSymbol(), power),
+      fromDrag(22, WithUnitLine(r.PowerBrakeTotalSymbol(), power),
              [&](int16_t i) { return r.PowerBrakeTotalFormatted(i); }),
-      column(r.TransportFactorSymbol(), [&](int16_t i) { return r.TransportFactorFormatted(i); }),
+      fromDrag(23, r.TransportFactorSymbol(), [&](int16_t i) { return r.TransportFactorFormatted(i); }),
   };
   if (cpp)
-    group2.push_back(column(WithUnitLine(r.CPMeanPitchSymbol(), u.GetUnitPropLengthLabel(-1)),
+    group2.push_back(fromDrag(24, WithUnitLine(r.CPMeanPitchSymbol(), u.GetUnitPropLengthLabel(-1)),
                             [&](int16_t i) { return r.CPMeanPitchFormatted(i); }));
   AddResultsGroup(state, {{1, "POWER DELIVERY", cpp ? 8 : 7}}, group2, {cpp ? std::pair{8, 8} : std::pair{7, 7}});
 
   // Efficiency, thrust, acceleration and multipliers.
   std::vector<ResultsGroupColumn> group3{
-      column(r.PropulsorEfficiencySymbol(),
+      fromDrag(12, r.PropulsorEfficiencySymbol(),
              [&](int16_t i) { return r.PropulsorEfficiencyFormatted(i); }),
-      column(r.OverallPropulsiveEfficiencySymbol(),
+      fromDrag(13, r.OverallPropulsiveEfficiencySymbol(),
              [&](int16_t i) { return r.OverallPropulsiveEfficiencyFormatted(i); }),
-      column(WithUnitLine(r.PropulsorThrustSymbol(), force),
+      fromDrag(14, WithUnitLine(r.PropulsorThrustSymbol(), force),
              [&](int16_t i) { return r.PropulsorThrustFormatted(i); }),
-      column(WithUnitLine(r.TotalDeliveredThrustSymbol(), force),
+      fromDrag(15, WithUnitLine(r.TotalDeliveredThrustSymbol(), force),
              [&](int16_t i) { return r.TotalDeliveredThrustFormatted(i); }),
   };
   std::vector<ResultsGroupCaption> captions{{1, "EFFICIENCY", 2}, {3, "THRUST", analysis == 0 ? 2 : 3}};
   std::vector<std::pair<int32_t, int32_t>> separators{{2, 2}, {3, analysis == 0 ? 4 : 5}};
   if (analysis != 0)
-    group3.push_back(column(WithUnitLine(r.TotalNetTowpullSymbol(), force),
+    group3.push_back(fromDrag(16, WithUnitLine(r.TotalNetTowpullSymbol(), force),
                             [&](int16_t i) { return r.TotalNetTowpullFormatted(i); }));
   if (analysis == 3) {
     group3.push_back(column(WithUnitLine(r.AccelGravitiesSymbol(), "Gs"),

@@ -332,5 +332,77 @@ TEST_F(MainWindowCalculate, SpeedsWithoutATypedBareHullDragAreNamedAndLeftEmpty)
   EXPECT_DOUBLE_EQ(graph.Series(0).MarkerX[0], speeds.Speed(3));
 }
 
+// The same drag typed at 16 kt only, in propulsion mode: the free run,
+// propeller analysis, engine step and transport factor write nothing at
+// the other speeds, whose table cells stay empty, while the interaction
+// coefficients there keep the values they have with every drag known. Each
+// Calculate ends with the warning naming those speeds, the first after the
+// resistance prediction's own.
+TEST_F(MainWindowCalculate, SpeedsWithoutATypedBareHullDragGetNoPropulsionResult) {
+  constexpr int32_t kColumnBareHull = 14;
+  constexpr int32_t kInteraction[] = {5, 6, 7};
+  // Engine RPM, brake power, fuel rate, load factor, thrust, propeller RPM,
+  // total brake power, transport factor.
+  constexpr int32_t kFromTheDrag[] = {8, 9, 10, 11, 14, 17, 22, 23};
+  const std::string kNoResult =
+      "No propulsion result at 10.00, 12.00, 14.00, 18.00 kt: bare-hull drag not entered there.";
+  // A copy of the sample: opened again without saving, as the drags just
+  // predicted would count as typed.
+  const std::string sample = Path("coastal.mvvl");
+  std::filesystem::copy_file(kFixture, sample);
+  OpenProject(sample);
+  window->mnuViewPropulsion->trigger();
+  Calculate();
+  const std::vector<SpeedPerformanceRecord> allKnown = Records();
+  ASSERT_EQ(allKnown.size(), 5u);
+  services.messages.answers.push_back(MessageAnswer::No);
+  OpenProject(sample);
+  ASSERT_EQ(life.Objects().speedPerformance->DragBareHull(0), 0);
+  window->mnuViewResistance->trigger();
+  PickTechnique(kTechniqueDefined);
+  ASSERT_EQ(life.Objects().resistance->HullDragTechnique(), kTechniqueDefined);
+  window->mnuAnalysisEditResultsMode->trigger();
+  Type(resistance->ResultsGrid(), 3, kColumnBareHull, "300");
+  window->mnuViewPropulsion->trigger();
+  const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+  for (const int calculate : {1, 2}) {
+    SCOPED_TRACE(calculate);
+    services.messages.warnings.clear();
+    Calculate();
+    const auto& warnings = services.messages.warnings;
+    ASSERT_EQ(warnings.size(), calculate == 1 ? 2u : 1u);
+    if (calculate == 1) {
+      EXPECT_EQ(warnings[0].message, "Resistance prediction");
+    }
+    EXPECT_EQ(warnings.back().message, "Propulsion prediction");
+    EXPECT_NE(warnings.back().location.find(kNoResult), std::string::npos) << warnings.back().location;
+    EXPECT_FALSE(life.NeedCalcPropulsion());
+
+    DataGrid& shown = propulsion->ResultsGrid();
+    ASSERT_EQ(shown.RowCount(), 5);
+    for (int16_t row = 0; row < 5; ++row) {
+      SCOPED_TRACE(row);
+      const SpeedPerformanceRecord& was = allKnown[static_cast<size_t>(row)];
+      EXPECT_DOUBLE_EQ(speeds.WakeFraction(row), was.WakeFraction);
+      EXPECT_DOUBLE_EQ(speeds.ThrustDeduction(row), was.ThrustDeduction);
+      EXPECT_DOUBLE_EQ(speeds.RelRotEfficiency(row), was.RelRotEfficiency);
+      for (const int32_t column : kInteraction) EXPECT_NE(shown.Cell(row, column).Text(), "") << column;
+      if (row == 3) {
+        EXPECT_GT(speeds.PowerBrakeTotal(row), 0);
+        for (const int32_t column : kFromTheDrag) EXPECT_NE(shown.Cell(row, column).Text(), "") << column;
+        continue;
+      }
+      for (const double value :
+           {speeds.EngineRPM(row), speeds.PropulsorRPM(row), speeds.PowerBrakePerProp(row),
+            speeds.PowerBrakeTotal(row), speeds.PropulsorThrust(row), speeds.CoefPropulsorJ(row),
+            speeds.FuelRatePerEngine(row), speeds.PercentEngineLoadFactor(row),
+            speeds.TransportFactor(row)}) {
+        EXPECT_EQ(value, 0);
+      }
+      for (const int32_t column : kFromTheDrag) EXPECT_EQ(shown.Cell(row, column).Text(), "") << column;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace varnel

@@ -88,6 +88,29 @@ TEST_F(ReportPropulsionResultsTest, MarksOfKTNAndTheDesignSpeed) {
   }
 }
 
+// With the vessel drag typed by the user, a speed without one shows no
+// propulsor coefficient and no cavitation value, only its speed.
+TEST_F(ReportPropulsionResultsTest, SpeedsWithoutATypedDragShowNoValue) {
+  SetSpeeds(3);
+  objects.propulsion->LetPropulsorCalcType(0);
+  objects.propellerSeries->LetSeries(10);
+  TypeVesselDragAtOneSpeed(1);
+  clsMVSpeedPerformance& r = *objects.speedPerformance;
+  for (int16_t i = 0; i < 3; ++i) {
+    r.LetCoefPropulsorJ(0.7, i);
+    r.LetSigmaV(1.5, i);
+  }
+  const RecordedPage& p = Build();
+  // The first value rows of the coefficients and of the cavitation.
+  for (const int32_t first : {3, 8}) {
+    for (int16_t speed = 0; speed < 3; ++speed) {
+      SCOPED_TRACE(testing::Message() << "row " << first + speed);
+      ASSERT_NE(p.TextAt(first + speed, 0), nullptr);
+      EXPECT_EQ(p.TextAt(first + speed, 1) != nullptr, speed == 1);
+    }
+  }
+}
+
 TEST_F(ReportPropulsionResultsTest, NoSpeedsFramesTheHeaderRowsOnly) {
   objects.propulsion->LetPropulsorCalcType(0);
   const RecordedPage& p = Build();

@@ -42,12 +42,9 @@ class ReportResistanceResultsTest : public ReportTest {
 // With the vessel drag typed by the user, a speed without one shows none of
 // the values that follow from it, as the results table leaves them empty.
 TEST_F(ReportResistanceResultsTest, SpeedsWithoutATypedDragShowNoValueThatFollowsFromIt) {
-  constexpr int32_t kDefinedTechnique = 3;
-  objects.resistance->LetHullDragEnabled(clsMVResistance::kCalc);
-  objects.resistance->LetHullDragTechnique(kDefinedTechnique);
+  TypeVesselDragAtOneSpeed(1);
   clsMVSpeedPerformance& r = *objects.speedPerformance;
   for (int16_t i = 0; i < 3; ++i) {
-    r.LetDragBareHull(i == 1 ? 300 : 0, i);
     r.LetDragTotal(i == 1 ? 320 : 20, i);
     r.LetPowerEffectiveBareHull(i == 1 ? 2500 : 0, i);
     r.LetPowerEffectiveTotal(i == 1 ? 2600 : 100, i);

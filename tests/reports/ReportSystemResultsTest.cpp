@@ -145,5 +145,50 @@ TEST_F(ReportSystemResultsTest, WithoutSpeedsEachGroupIsItsTwoCaptionRows) {
   EXPECT_EQ(p.boxes.back().endRow, 6);
 }
 
+// With the vessel drag typed by the user, a speed without one shows none of
+// what the propulsion prediction computes from it, as the results table
+// leaves it empty; the interaction coefficients are shown, and so is the
+// engine RPM the user types under the analysis "Defined".
+TEST_F(ReportSystemResultsTest, SpeedsWithoutATypedDragShowNoPropulsionResult) {
+  TypeVesselDragAtOneSpeed(1);
+  clsMVSpeedPerformance& r = *objects.speedPerformance;
+  for (int16_t i = 0; i < 3; ++i) {
+    r.LetPowerEffectiveTotal(i == 1 ? 2600 : 100, i);
+    r.LetWakeFraction(0.2, i);
+    r.LetEngineRPM(700, i);
+    r.LetPowerBrakePerProp(1000, i);
+    r.LetPropulsorRPM(300, i);
+    r.LetTransportFactor(12, i);
+    r.LetPropulsorEfficiency(0.6, i);
+  }
+  struct Cell {
+    const char* name;
+    int32_t firstRow, column;
+    bool typedUnderDefined;  // shown at every speed under the analysis "Defined"
+    bool interaction;        // shown at every speed
+  };
+  const Cell cells[] = {
+      {"PETOTAL", 3, 1, false, false}, {"WFT", 3, 2, false, true},
+      {"engine RPM", 3, 5, true, false}, {"PB", 3, 6, false, false},
+      {"RPM", 8, 1, false, false},     {"TRANSP", 8, 7, false, false},
+      {"EFFO", 13, 1, false, false},
+  };
+  for (const int32_t analysis : {clsMVPropulsion::kAnalysisFreeRun, clsMVPropulsion::kAnalysisDefined}) {
+    objects.propulsion->LetAnalysisTypeMethod(analysis);
+    const RecordedPage& p = Build();
+    for (const Cell& cell : cells) {
+      for (int16_t speed = 0; speed < 3; ++speed) {
+        SCOPED_TRACE(testing::Message() << "analysis " << analysis << ", " << cell.name << ", speed " << speed);
+        const RecordedText* text = p.TextAt(cell.firstRow + speed, cell.column);
+        ASSERT_NE(text, nullptr);
+        const bool shown = text->text.find_first_of("0123456789") != std::string::npos;
+        const bool kept = cell.interaction ||
+                          (cell.typedUnderDefined && analysis == clsMVPropulsion::kAnalysisDefined);
+        EXPECT_EQ(shown, speed == 1 || kept) << text->text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace varnel::test

@@ -27,6 +27,15 @@ class ReportTest : public ::testing::Test {
     return 0;
   }
   const RecordedPage& page() const { return control.Page(state.pageIndex); }
+  // The vessel drag typed by the user ("Defined"): 300 at speed `typedAt`,
+  // none at the other speeds.
+  void TypeVesselDragAtOneSpeed(int16_t typedAt) {
+    constexpr int32_t kDefinedTechnique = 3;
+    objects.resistance->LetHullDragEnabled(clsMVResistance::kCalc);
+    objects.resistance->LetHullDragTechnique(kDefinedTechnique);
+    clsMVSpeedPerformance& r = *objects.speedPerformance;
+    for (int16_t i = 0; i < r.count(); ++i) r.LetDragBareHull(i == typedAt ? 300 : 0, i);
+  }
   int32_t RowCount() const { return static_cast<int32_t>(page().rowHeights.size()); }
 
   ScopedTestServices services;

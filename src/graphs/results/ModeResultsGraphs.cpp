@@ -93,6 +93,14 @@ int32_t PlotModeResultsGraph(ResultsGraphContext& context, GraphSurface& picture
       [&] {
         n = results.count();
         if (filterMissing) {
+          // A speed without its typed drag has no propulsion result to plot.
+          if (EnteredResultsOf(context.objects).vesselDrag) {
+            KeepPoints(x, y, [&](size_t i) {
+              const auto row = static_cast<int16_t>(i);
+              return !PropulsionResultMissing(context.objects, row, xCode) &&
+                     !PropulsionResultMissing(context.objects, row, yCode);
+            });
+          }
           n = DropPropulsionPointsWithoutValue(xCode, yCode, x, y);
         } else if (EnteredResultsOf(context.objects).vesselDrag) {
           // A speed without its typed drag has no resistance to plot.

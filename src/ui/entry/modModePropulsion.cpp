@@ -6,6 +6,7 @@
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "model/ProjectObjects.h"
+#include "model/UserEnteredResults.h"
 #include "platform/modMVDataTable.h"
 #include "ui/entry/modModeResistance.h"
 
@@ -221,7 +222,11 @@ void SetupPropulsionResultsTable(DataGrid& table, const ProjectObjects& project)
 void FillPropulsionResultsTable(DataGrid& table, ProjectObjects& project) {
   Sp& sp = *project.speedPerformance;
   FillPerformanceSummaryRows(table, sp, kPropulsionResultColumns, [&](int16_t i) {
-    for (int32_t c : kFillOrder) table.Cell(i, c).LetText(PropulsionResultText(sp, i, c));
+    for (int32_t c : kFillOrder) {
+      // A speed without its typed drag shows none of what follows from it.
+      table.Cell(i, c).LetText(PropulsionResultMissing(project, i, c) ? std::string()
+                                                                       : PropulsionResultText(sp, i, c));
+    }
   });
 }
 
