@@ -337,7 +337,7 @@ TEST_F(MainWindowCalculate, SpeedsWithoutATypedBareHullDragAreNamedAndLeftEmpty)
 // the other speeds, whose table cells stay empty, while the interaction
 // coefficients there keep the values they have with every drag known. Each
 // Calculate ends with the warning naming those speeds, the first after the
-// resistance prediction's own.
+// resistance prediction's own; the graph leaves those speeds out.
 TEST_F(MainWindowCalculate, SpeedsWithoutATypedBareHullDragGetNoPropulsionResult) {
   constexpr int32_t kColumnBareHull = 14;
   constexpr int32_t kInteraction[] = {5, 6, 7};
@@ -402,6 +402,12 @@ TEST_F(MainWindowCalculate, SpeedsWithoutATypedBareHullDragGetNoPropulsionResult
       for (const int32_t column : kFromTheDrag) EXPECT_EQ(shown.Cell(row, column).Text(), "") << column;
     }
   }
+  // The power graph plots the one speed with a result.
+  propulsion->ResizeResultsGraph(false, true);
+  const clsMVCoordinateGraph& graph = *OpenProjectGraphs(life)->SingleGraphs[1];
+  ASSERT_GE(graph.DataSeriesCount(), 1);
+  ASSERT_EQ(graph.Series(0).MarkerPointCount, 1);
+  EXPECT_DOUBLE_EQ(graph.Series(0).MarkerX[0], speeds.Speed(3));
 }
 
 }  // namespace
