@@ -280,7 +280,8 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
       EXPECT_NEAR(outcome.thrustLbf, 400 * kLbfPerKN, 0.01 * 400 * kLbfPerKN);
       continue;
     }
-    ASSERT_EQ(outcome.warnings.size(), 1u);
+    EXPECT_EQ(outcome.warnings.size(), 1u);
+    if (outcome.warnings.size() != 1u) continue;  // the other rows still tell
     EXPECT_NE(outcome.warnings[0].find(c.message), std::string::npos) << outcome.warnings[0];
     EXPECT_EQ(outcome.warnings[0].find(c.notSaid), std::string::npos) << outcome.warnings[0];
     if (*c.heading != '\0') {
