@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <string>
 
+#include "core/BracketedRoot.h"
 #include "core/UserMessages.h"
 #include "core/VbFormat.h"
 #include "core/modMVDataCalcErrorHandler.h"
@@ -27,9 +30,103 @@ bool IsSized(int32_t solution) { return solution == 1; }
 
 void RecordSolverFailure() { AddCalcErrorAtSpeed("propeller sizing"); }
 
-int32_t RefuseExcessiveCavitation() {
+// The refusal of a propeller whose criterion asks for more area than 2.0.
+// After a failed re-solve at the maximum diameter, what the solver
+// recorded follows the cause.
+int32_t RefuseExcessiveCavitation(bool afterFailedSolution = false) {
+  std::string solverSaid = afterFailedSolution ? SaveCalcErrorState().collected : std::string();
   SetCalcTask("sizing propeller");
   AddCalcErrorAtSpeed("Excessive cavitation is indicated. Thrust breakdown is likely.");
+  if (solverSaid.ends_with("\r\n")) solverSaid.resize(solverSaid.size() - 2);
+  if (!solverSaid.empty()) AddCalcError(solverSaid);
+  return kSizingFailed;
+}
+
+// Why a sized diameter was replaced by the maximum diameter.
+enum class MaximumDiameterKept { kNo, kHeavyLoad, kAboveMaximum, kCavitation };
+
+// The diameter above the maximum at which the propeller, all else as the
+// caller kept it, meets the design load; 0 when there is none. The solver
+// finds it within its tolerance of the load; the root of the load itself
+// then gives it exactly, each trial one evaluation of the propeller.
+double DiameterForTheLoad(const OptimumPropellerSolver& solve,
+                          const PropellerDesignCondition& design,
+                          const PropellerSizingSwitches& switches, const SizedPropeller& atMaximum,
+                          double asked, bool quiet) {
+  PropellerDesignCondition unlimited = design;
+  unlimited.maxDiameter = std::numeric_limits<double>::max();
+  PropellerSizingSwitches diameterOnly = switches;
+  diameterOnly.diameter = 1;
+  diameterOnly.areaRatio = 0;
+  SizedPropeller larger = atMaximum;
+  if (solve(unlimited, diameterOnly, larger, quiet) != kSizingConverged ||
+      !(larger.diameter > design.maxDiameter)) {
+    return 0;
+  }
+  const PropellerSizingSwitches evaluateOnly{0, 0, 0, 0, true};
+  bool evaluated = true;
+  const auto excess = [&](double diameter) {
+    SizedPropeller trial = larger;
+    trial.diameter = diameter;
+    if (solve(design, evaluateOnly, trial, quiet) == kSizingFailed && !trial.designLoadMissed) {
+      evaluated = false;  // ends the search: the solver's diameter stands
+      return 0.0;
+    }
+    return trial.deliveredLoad / asked - 1;
+  };
+  double high = larger.diameter;
+  double highExcess = excess(high);
+  if (evaluated && highExcess < 0) highExcess = excess(high *= 1.01);
+  const double lowExcess = atMaximum.deliveredLoad / asked - 1;
+  if (!evaluated || !(lowExcess < 0) || !(highExcess >= 0)) return larger.diameter;
+  const double root =
+      FindBracketedRoot(excess, design.maxDiameter, lowExcess, high, highExcess, 1e-7 * high).x;
+  return evaluated ? root : larger.diameter;
+}
+
+// The failure of a propeller kept whole at the maximum diameter (the rate
+// of rotation and the pitch kept by the caller) that misses the design
+// load. The cause says, in the user's units, what keeps the propeller from
+// the load: the larger diameter the load needs, the load rule that kept a
+// larger propeller than the load needs, or the load it falls short of.
+int32_t RefuseLoadAtMaximumDiameter(const OptimumPropellerSolver& solve, const clsMVUnits& units,
+                                    const PropellerDesignCondition& design,
+                                    const PropellerSizingSwitches& switches,
+                                    const SizedPropeller& sized, MaximumDiameterKept why,
+                                    bool quiet) {
+  const bool byPower = design.sizingBasis == clsMVPropellerSizing::kByPower;
+  const double asked = byPower ? design.designPower : design.designThrust;
+  const double needed = DiameterForTheLoad(solve, design, switches, sized, asked, quiet);
+  const auto length = [&units](double feet) {
+    return FormatNumber(units.ConvertUnitPropLength(feet, -1, 0), "0.00") + " " +
+           units.GetUnitPropLengthLabel();
+  };
+  const auto load = [&units, byPower](double value) {
+    return byPower ? FormatNumber(units.ConvertUnitPower(value, -1, 0), "#,##0") + " " +
+                         units.GetUnitPowerLabel()
+                   : FormatNumber(units.ConvertUnitForce(value, -1, 0), "#,##0.0") + " " +
+                         units.GetUnitForceLabel();
+  };
+  const std::string designLoad = byPower ? "design power" : "design thrust";
+  const std::string delivers = byPower ? "absorbs" : "delivers";
+  const std::string maximum = length(design.maxDiameter);
+  std::string cause;
+  if (needed > 0) {
+    cause = "The " + designLoad + " needs a propeller diameter of " + length(needed) +
+            "; the maximum is " + maximum + ".";
+  } else if (why == MaximumDiameterKept::kHeavyLoad && sized.deliveredLoad > asked) {
+    cause = std::string(byPower ? "The design power is" : "The power the design thrust needs is") +
+            " above 100 hp per square foot of the maximum diameter squared, so the diameter is "
+            "kept at " +
+            maximum + "; with the pitch and the gear ratio kept that propeller " + delivers + " " +
+            load(sized.deliveredLoad) + " of the " + load(asked) + " " + designLoad + ".";
+  } else {
+    cause = "With the pitch and the gear ratio kept, no diameter up to the maximum of " + maximum +
+            " " + delivers + " the " + designLoad + ": at " + maximum + " the propeller " +
+            delivers + " " + load(sized.deliveredLoad) + " of " + load(asked) + ".";
+  }
+  SetCalcTask("sizing propeller");
+  AddCalcErrorAtSpeed(cause);
   return kSizingFailed;
 }
 
@@ -52,23 +149,30 @@ class GearRatioSearch {
     y_[2] = sized_.efficiency;
     at_[2] = sized_;
     const double h = 0.05 * x_[2];
-    if (!Evaluate(1, x_[2] - h)) return false;
+    if (!Step(1, x_[2] - h)) return false;
     if (y_[1] >= y_[2]) {
-      // Lower rates are no worse: step down while the efficiency rises.
-      if (!Evaluate(0, x_[1] - h)) return false;
+      // Lower rates are no worse: step down while the efficiency rises
+      // (until a rate of 0 or below fails the solution).
+      if (!Step(0, x_[1] - h)) return false;
       while (y_[0] > y_[1]) {
         Shift(2, 1);
         Shift(1, 0);
-        if (!Evaluate(0, x_[1] - h)) return false;
+        if (!Step(0, x_[1] - h)) return false;
       }
     } else {
       Shift(0, 1);
-      if (!Evaluate(1, (x_[0] + x_[2]) / 2)) return false;
-      // Higher rates are better still: step up while the efficiency rises.
+      if (!Step(1, (x_[0] + x_[2]) / 2)) return false;
+      // Higher rates are better still: step up while the efficiency rises,
+      // a limited number of steps since nothing else ends the climb.
+      int steps = 0;
       while (y_[2] > y_[1]) {
+        if (++steps > kMostUpwardSteps) {
+          AddCalcError("Gear ratio solution [max iterations]");
+          return false;
+        }
         Shift(0, 1);
         Shift(1, 2);
-        if (!Evaluate(2, x_[1] + h)) return false;
+        if (!Step(2, x_[1] + h)) return false;
       }
     }
     if (!Refine()) return false;
@@ -78,6 +182,11 @@ class GearRatioSearch {
 
  private:
   static constexpr int kEvaluationsPerTolerance = 20;
+  static constexpr int kMostUpwardSteps = 20;
+
+  // An evaluation of the stepping that brackets the best rate; false when
+  // the solution failed or the calculation is to stop.
+  bool Step(int slot, double rps) { return Evaluate(slot, rps) && !CheckCalcInterrupt(); }
 
   bool Refine() {
     double tolerance = 0.01;
@@ -201,13 +310,28 @@ void CheckAreaRatio(const SizedPropeller& sized) {
                      "Cavitation check", -1, -1);
 }
 
-int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop,
+int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop, const clsMVUnits& units,
                   const PropellerDesignCondition& design, PropellerSizingSwitches switches,
                   SizedPropeller& sized, bool quiet) {
   SetCalcTask("sizing propeller");
+  // Whatever the diameter decisions below leave sized, the answer meets the
+  // load the caller sizes for; a propeller given whole (the area ratio at
+  // most sized) is only evaluated.
+  switches.meetDesignLoad =
+      IsSized(switches.gearRatio) || IsSized(switches.diameter) || IsSized(switches.pitch);
+  MaximumDiameterKept maximumKept = MaximumDiameterKept::kNo;
   const auto keepMaximumDiameter = [&] {
     switches.diameter = 0;
     sized.diameter = design.maxDiameter;
+  };
+  const auto solverFailed = [&] {
+    if (maximumKept == MaximumDiameterKept::kCavitation) return RefuseExcessiveCavitation(true);
+    if (maximumKept != MaximumDiameterKept::kNo && sized.designLoadMissed &&
+        !IsSized(switches.gearRatio) && !IsSized(switches.pitch)) {
+      return RefuseLoadAtMaximumDiameter(solve, units, design, switches, sized, maximumKept, quiet);
+    }
+    RecordSolverFailure();
+    return kSizingFailed;
   };
 
   // The rate of rotation is sized at the maximum diameter.
@@ -232,23 +356,21 @@ int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop,
                                           EstimateOpenWaterEfficiency(va));
       if (power / (design.maxDiameter * design.maxDiameter) > kMostPowerPerDiameterSquared) {
         keepMaximumDiameter();
+        maximumKept = MaximumDiameterKept::kHeavyLoad;
       }
     }
   }
 
   sized.pitchOnSeriesLimit = false;
   int32_t result = solve(design, switches, sized, quiet);
-  if (result == kSizingFailed) {
-    RecordSolverFailure();
-    return kSizingFailed;
-  }
+  if (result == kSizingFailed) return solverFailed();
   if (IsSized(switches.diameter) && DiameterFallsBackToMaximum(design, sized, result)) {
+    const bool cavitates =
+        sized.criterionAreaRatio > kMostRequiredAreaRatio || result == kSizingThrustBreakdown;
+    maximumKept = cavitates ? MaximumDiameterKept::kCavitation : MaximumDiameterKept::kAboveMaximum;
     keepMaximumDiameter();
     result = solve(design, switches, sized, quiet);
-    if (result == kSizingFailed) {
-      RecordSolverFailure();
-      return kSizingFailed;
-    }
+    if (result == kSizingFailed) return solverFailed();
   }
   if (sized.criterionAreaRatio > kMostRequiredAreaRatio || result == kSizingThrustBreakdown) {
     return RefuseExcessiveCavitation();
@@ -289,10 +411,10 @@ bool DiameterFallsBackToMaximum(const PropellerDesignCondition& design, const Si
 }
 
 int32_t RunPropellerSizing(const OptimumPropellerSolver& solve, double cupDrop,
-                           const PropellerDesignCondition& design,
+                           const clsMVUnits& units, const PropellerDesignCondition& design,
                            PropellerSizingSwitches switches, SizedPropeller& sized, bool quiet) {
   return RunPredictionStep("sizing propeller", [&] {
-    return SizingRun(solve, cupDrop, design, switches, sized, quiet);
+    return SizingRun(solve, cupDrop, units, design, switches, sized, quiet);
   });
 }
 
@@ -306,7 +428,8 @@ int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propuls
                                            bool q) {
     return CalcOptimumPropeller(water, propulsion, propeller, series, d, s, p, q);
   };
-  return RunPropellerSizing(solve, propeller.CupDrop(), design, switches, sized, quiet);
+  return RunPropellerSizing(solve, propeller.CupDrop(), propeller.LinkedUnits(), design, switches,
+                            sized, quiet);
 }
 
 int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propulsion,

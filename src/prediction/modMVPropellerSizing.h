@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "dataobjects/clsMVUnits.h"
 #include "dataobjects/clsMVWaterProperties.h"
 #include "model/clsMVPropeller.h"
 #include "model/clsMVPropellerSeries.h"
@@ -42,6 +43,11 @@ struct PropellerSizingSwitches {
   int32_t diameter = 0;
   int32_t pitch = 0;
   int32_t areaRatio = 0;
+  // The propeller must meet the design load (and, with the area ratio sized,
+  // its criterion) whatever is left sized: the sizing run sets it when its
+  // caller sizes the rate of rotation, the diameter or the pitch, so that a
+  // propeller kept whole at the maximum diameter is held to the load too.
+  bool meetDesignLoad = false;
 };
 
 // The propeller being sized: the kept values going in, the found ones coming
@@ -61,6 +67,11 @@ struct SizedPropeller {
   // Out: the area ratio the criterion asks for before it is held to the
   // series' range (the area ratio itself when it is kept).
   double criterionAreaRatio = 0;
+  // Out: the thrust (lbf) or power (hp) the propeller delivers or absorbs
+  // where the solver checked it against the design load, and whether the
+  // solver failed because the propeller misses that load.
+  double deliveredLoad = 0;
+  bool designLoadMissed = false;
 };
 
 // The open-water efficiency guess of the start estimates and of the loading
@@ -101,9 +112,10 @@ using OptimumPropellerSolver =
                           SizedPropeller&, bool quiet)>;
 
 // One sizing run around `solve`; `cupDrop` (any unit) is the propeller's cup
-// for the pitch check. Returns 1 or 0 (reason on the calculation error context).
+// for the pitch check; `units` the ones the run's messages use. Returns 1 or
+// 0 (reason on the calculation error context).
 int32_t RunPropellerSizing(const OptimumPropellerSolver& solve, double cupDrop,
-                           const PropellerDesignCondition& design,
+                           const clsMVUnits& units, const PropellerDesignCondition& design,
                            PropellerSizingSwitches switches, SizedPropeller& sized, bool quiet);
 
 // One sizing run with the optimum propeller solver on the given objects.

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string_view>
 
+#include "core/IntervalMaximum.h"
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
@@ -13,7 +15,6 @@
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropellerSizing.h"
 #include "prediction/modMVPropellerSizingEquations.h"
-#include "prediction/modMVPropellerSizingMaximum.h"
 #include "prediction/PredictionStep.h"
 
 namespace varnel {
@@ -55,6 +56,28 @@ constexpr int kCriterionBurrill5 = 3;
 
 bool IsSized(int32_t solution) { return solution == 1; }
 
+constexpr std::string_view kSolverTask = "calculating optimum propeller parameters";
+
+// The series routines name their own tasks while they run. What the solver
+// finds wrong itself is reported under the solver's task, with everything
+// recorded before it; a failure a series routine reports keeps its task.
+void HeadWithSolverTask() {
+  CalcErrorState state = SaveCalcErrorState();
+  if (state.task == kSolverTask) return;
+  state.task = kSolverTask;
+  RestoreCalcErrorState(state);
+}
+
+void RecordSolverError(std::string_view message) {
+  HeadWithSolverTask();
+  AddCalcError(message);
+}
+
+void RecordSolverErrorAtSpeed(std::string_view message) {
+  HeadWithSolverTask();
+  AddCalcErrorAtSpeed(message);
+}
+
 class OptimumPropellerIteration {
  public:
   OptimumPropellerIteration(clsMVWaterProperties& water, clsMVPropulsion& propulsion,
@@ -73,14 +96,16 @@ class OptimumPropellerIteration {
         gearRatioSized_(IsSized(switches.gearRatio)),
         diameterSized_(IsSized(switches.diameter)),
         pitchFree_(IsSized(switches.pitch)),
-        areaRatioFree_(IsSized(switches.areaRatio)) {}
+        areaRatioFree_(IsSized(switches.areaRatio)),
+        meetDesignLoad_(switches.meetDesignLoad) {}
 
   // The whole solution; 1, 7 or 0.
   int32_t Solve() {
     result_ = kSizingConverged;
     pitchHeld_ = false;
     criterionConstant_ = 0;
-    SetCalcTask("calculating optimum propeller parameters");
+    sized_.designLoadMissed = false;
+    SetCalcTask(kSolverTask);
     if (CheckCalcInterrupt()) {
       AddCalcErrorAtSpeed("Calculation break");
       return kSizingFailed;
@@ -194,7 +219,7 @@ class OptimumPropellerIteration {
     // Bp of 0 (no load) is the light-load end of the estimate.
     J_ = bp > 0 ? std::min(2.3571 / std::pow(bp, 0.44366), jMax_) : jMax_;
     if (!(J_ > 0)) {
-      AddCalcErrorAtSpeed("Propeller sizing [data]");
+      RecordSolverErrorAtSpeed("Propeller sizing [data]");
       return false;
     }
     if (diameterSized_) {
@@ -258,8 +283,11 @@ class OptimumPropellerIteration {
     settings.step = kBalanceScanStep;
     settings.tolerance = kPitchRatioTolerance;
     settings.endProbe = kEndSlopeProbe;
+    // Below every efficiency: the refinement moves away from where no
+    // propeller meets the balance.
+    settings.undefinedValue = -1;
     const IntervalMaximum best =
-        MaximiseOverInterval(alongBalance, pitchRatioLow_, pitchRatioHigh_, settings);
+        FindIntervalMaximum(alongBalance, pitchRatioLow_, pitchRatioHigh_, settings);
     if (best.status < 0) return -1;
     if (best.status == 0 && beyondMaximum > 0) {
       sized_.diameter = beyondMaximum;
@@ -275,7 +303,7 @@ class OptimumPropellerIteration {
     }
     double eta = 0;
     if (BalanceAt(best.x, J, eta) <= 0) {
-      if (!CalcErrorsFound()) AddCalcErrorAtSpeed("Propeller sizing [data]");
+      if (!CalcErrorsFound()) RecordSolverErrorAtSpeed("Propeller sizing [data]");
       return -1;
     }
     J_ = J;
@@ -295,7 +323,7 @@ class OptimumPropellerIteration {
     result_ = kSizingPitchOnSeriesLimit;
     pitchHeld_ = true;
     if (quiet_) return 1;
-    AddCalcErrorAtSpeed(
+    RecordSolverErrorAtSpeed(
         "Pitch is converging on a series limit. Manually set pitch to exceed the limit.");
     return -1;
   }
@@ -440,7 +468,7 @@ class OptimumPropellerIteration {
                            -equations.residual[2]};
       SizingVector X{0, 0, 0};
       if (!SolveSizingStep(X, Y, equations.jacobian, jFree_, PitchStepped(), areaRatioFree_)) {
-        AddCalcErrorAtSpeed("Propeller sizing [singular equations]");
+        RecordSolverErrorAtSpeed("Propeller sizing [singular equations]");
         return false;
       }
       KeepClimbing(X, Y, equations);
@@ -468,7 +496,7 @@ class OptimumPropellerIteration {
                                            std::abs(newPitchRatio - upper) <= tolerance)) {
           result_ = kSizingPitchOnSeriesLimit;
           if (!quiet_) {
-            AddCalcErrorAtSpeed(
+            RecordSolverErrorAtSpeed(
                 "Pitch is converging on a series limit. Manually set pitch to exceed the limit.");
             return false;
           }
@@ -481,8 +509,7 @@ class OptimumPropellerIteration {
 
       if (++count == kIterationsPerTolerance) {
         if (stage + 1 == static_cast<int>(std::size(kStepTolerances))) {
-          SetCalcTask("calculating optimum propeller parameters");
-          AddCalcErrorAtSpeed("Propeller sizing [max iterations]");
+          RecordSolverErrorAtSpeed("Propeller sizing [max iterations]");
           return false;
         }
         ++stage;
@@ -548,7 +575,7 @@ class OptimumPropellerIteration {
   // (absorbs) with its cup.
   bool RequiredAreaRatio(const SizingEquationPoint& point, double sigma) {
     if (sigma < kLeastCavitationNumber) {
-      AddCalcError("Extreme cavitation");
+      RecordSolverError("Extreme cavitation");
       return false;
     }
     const double n = sized_.rps;
@@ -612,12 +639,14 @@ class OptimumPropellerIteration {
     return n * n * design_.designThrust / (density_ * va4);
   }
 
-  // A converged solution that sizes J or P/D meets the power or thrust
-  // balance at the propeller it leaves. Not asked of a pitch on a series
+  // A converged solution that sizes J or P/D, or one of a sizing that must
+  // meet the design load whatever is left sized, meets the power or thrust
+  // balance at the propeller it leaves and, with the area ratio sized, has
+  // the area ratio its criterion requires. Not asked of a pitch on a series
   // limit, nor of a sized diameter that the sizing run will replace by the
   // maximum diameter.
   bool CheckBalance() {
-    if (result_ != kSizingConverged || !(jFree_ || pitchFree_)) return true;
+    if (result_ != kSizingConverged || !(jFree_ || pitchFree_ || meetDesignLoad_)) return true;
     if (diameterSized_ && DiameterFallsBackToMaximum(design_, sized_, result_)) return true;
     double KT = 0, KQ = 0, sigma = 0;
     if (Evaluate(1, KT, KQ, sigma, nullptr, nullptr) == kSeriesFailed) {
@@ -628,10 +657,20 @@ class OptimumPropellerIteration {
     const double coef = LoadCoefficient(sized_.rps);
     const double needed = ByPower() ? coef * std::pow(J, 5) : coef * std::pow(J, 4);
     const double delivered = ByPower() ? KQ : KT;
-    if (std::abs(delivered - needed) <= kBalanceTolerance * std::abs(needed)) return true;
-    AddCalcErrorAtSpeed(ByPower() ? "Propeller sizing [design power not met]"
-                                  : "Propeller sizing [design thrust not met]");
-    return false;
+    const double designLoad = ByPower() ? design_.designPower : design_.designThrust;
+    sized_.deliveredLoad = CheckedFinite(designLoad * delivered / needed);
+    if (!(std::abs(delivered - needed) <= kBalanceTolerance * std::abs(needed))) {
+      sized_.designLoadMissed = true;
+      RecordSolverErrorAtSpeed(ByPower() ? "Propeller sizing [design power not met]"
+                                         : "Propeller sizing [design thrust not met]");
+      return false;
+    }
+    if (areaRatioFree_ && !(std::abs(sized_.areaRatio - sized_.requiredAreaRatio) <=
+                            kStepTolerances[std::size(kStepTolerances) - 1])) {
+      RecordSolverErrorAtSpeed("Propeller sizing [required area ratio not met]");
+      return false;
+    }
+    return true;
   }
 
   int32_t Evaluate(int32_t cupSwitch, double& KT, double& KQ, double& sigma, DerivativeArray* dKT,
@@ -651,7 +690,7 @@ class OptimumPropellerIteration {
   }
 
   bool ZeroCoefficientError() {
-    AddCalcErrorAtSpeed("Propeller sizing [zero KT or KQ]");
+    RecordSolverErrorAtSpeed("Propeller sizing [zero KT or KQ]");
     return false;
   }
 
@@ -667,6 +706,7 @@ class OptimumPropellerIteration {
   const bool diameterSized_;
   const bool pitchFree_;
   const bool areaRatioFree_;
+  const bool meetDesignLoad_;
 
   int32_t result_ = kSizingConverged;
   bool pitchHeld_ = false;

@@ -198,8 +198,10 @@ TEST_F(SizingWindowOnTheFixture, GearRatioSizedWithThePitchKeptMeetsTheThrust) {
   EXPECT_NEAR(outcome.gearRatio, 3.977, 0.002);
 }
 
-// A refusal names what prevents the best propeller; the maximum diameter
-// is asked for only when the diameter is sized.
+// A refusal names what prevents the best propeller under the task that
+// found it; the maximum diameter is asked for only when the diameter is
+// sized; a diameter sized with the rate of rotation and the pitch kept is
+// refused where the maximum diameter cannot meet the design load.
 TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
   using S = clsMVPropellerSizing;
   const auto byThrust = [](ProjectObjects& objects) {
@@ -208,11 +210,20 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
     sizing.LetReferenceThrustPerPropeller(400);
     sizing.LetReferenceThrustDesignPoint(1);
   };
+  // The diameter sized up to `maximum` (m) with the pitch kept at 3.6 m.
+  const auto diameterOnly = [](double maximum) {
+    return [maximum](ProjectObjects& objects) {
+      objects.propeller->LetPitchMean(3.6);
+      objects.propulsion->LetPropellerDiameterMax(maximum);
+      objects.propellerSizing->LetDiameterSolution(S::kSize);
+    };
+  };
   const struct {
     const char* name;
     std::function<void(ProjectObjects&)> task;
     const char* message;  // "": sized without a word
     const char* notSaid;
+    const char* heading = "";  // the report's task, when it matters
   } cases[] = {
       {"rate sized at the kept diameter, no maximum diameter",
        [&](ProjectObjects& objects) {
@@ -238,7 +249,25 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
          sizing.LetPitchMeanSolution(S::kSize);
          sizing.LetExpAreaRatioSolution(S::kSize);
        },
-       "Pitch is converging on a series limit", "Extreme cavitation"},
+       "Pitch is converging on a series limit", "Extreme cavitation",
+       "calculating optimum propeller parameters"},
+      {"the kept pitch needs a diameter above the maximum",
+       [&](ProjectObjects& objects) {
+         byThrust(objects);
+         diameterOnly(3.0)(objects);
+       },
+       "\tThe design thrust needs a propeller diameter of 3.07 m; the maximum is 3.00 m.\r\n",
+       "not met", "sizing propeller"},
+      {"the power per diameter squared keeps the maximum",
+       [&](ProjectObjects& objects) {
+         S& sizing = *objects.propellerSizing;
+         sizing.LetPropellerSizingIdentity(S::kByPower);
+         sizing.LetReferencePowerBrakePerPropeller(20000);
+         sizing.LetReferencePowerDesignPoint(1);
+         diameterOnly(4.2)(objects);
+       },
+       "\tThe design power needs a propeller diameter of 4.59 m; the maximum is 4.20 m.\r\n",
+       "not met", "sizing propeller"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,9 +280,14 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
       EXPECT_NEAR(outcome.thrustLbf, 400 * kLbfPerKN, 0.01 * 400 * kLbfPerKN);
       continue;
     }
-    ASSERT_EQ(outcome.warnings.size(), 1u);
+    EXPECT_EQ(outcome.warnings.size(), 1u);
+    if (outcome.warnings.size() != 1u) continue;  // the other rows still tell
     EXPECT_NE(outcome.warnings[0].find(c.message), std::string::npos) << outcome.warnings[0];
     EXPECT_EQ(outcome.warnings[0].find(c.notSaid), std::string::npos) << outcome.warnings[0];
+    if (*c.heading != '\0') {
+      EXPECT_TRUE(outcome.warnings[0].starts_with("\t" + std::string(c.heading) + "\r\n"))
+          << outcome.warnings[0];
+    }
   }
 }
 

@@ -15,6 +15,18 @@ namespace varnel::test {
 inline constexpr double kSeaDensity = 1.9905;       // slug/ft3
 inline constexpr double kSeaViscosity = 1.2817e-5;  // ft2/s
 
+// Standard salt water and one four-bladed propeller per hull with its hub
+// at `hubImmersion` (ft): the set the sizing tests size on.
+inline ProjectObjects MakeSizingSet(double hubImmersion) {
+  SetGlobalConstants();
+  ProjectObjects set = MakeProjectObjects();
+  set.waterProperties->SetWaterPropertiesToStandardValues(clsMVWaterProperties::kSalt);
+  set.hull->LetPropulsorCountPerHull(1);
+  set.propeller->LetBladeCount(4);
+  set.propeller->LetHubImmersion(hubImmersion, 0);
+  return set;
+}
+
 // A 672.6 ft single-screw ship (Holtrop's worked example in feet): CB about
 // 0.57, LCB 0.75 % L aft of midships, stern shape factor 1, a 26.25 ft
 // largest propeller; and a fixed-pitch B-series propeller of 10 ft diameter

@@ -13,6 +13,7 @@
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/ProjectObjects.h"
 #include "prediction/BestPropellerAtDiameter.h"
+#include "prediction/PropulsionTestProject.h"
 #include "prediction/modMVPropellerSizing.h"
 #include "support/TestServices.h"
 
@@ -153,12 +154,7 @@ void PrintTo(const KeptDiameterCase& c, std::ostream* out) { *out << c.name; }
 class KeptDiameterOptimumTest : public ::testing::TestWithParam<KeptDiameterCase> {
  protected:
   void SetUp() override {
-    SetGlobalConstants();
-    set_ = MakeProjectObjects();
-    set_.waterProperties->SetWaterPropertiesToStandardValues(clsMVWaterProperties::kSalt);
-    set_.hull->LetPropulsorCountPerHull(1);
-    set_.propeller->LetBladeCount(4);
-    set_.propeller->LetHubImmersion(14, 0);
+    set_ = test::MakeSizingSet(14);
     TakeCalcErrorReport();
   }
 
@@ -213,6 +209,107 @@ INSTANTIATE_TEST_SUITE_P(
         KeptDiameterCase{"ContraRotatingFreeRun", clsMVPropeller::kCRPSimple, 0, true, 250000, 20},
         KeptDiameterCase{"ContraRotatingSizingWindow", clsMVPropeller::kCRPSimple, 0, false, 250000,
                          20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Every Keep/Size combination that sizes the gear ratio, the diameter or the pitch ----
+
+struct LoadCase {
+  const char* name;
+  bool byPower;
+  double load;         // lbf per propeller, or hp
+  double maxDiameter;  // ft; the kept diameter as well
+  double rps;          // kept
+  double pitch;        // ft, kept
+  // The failure of the sizing with only the diameter sized ("": it succeeds).
+  const char* diameterOnlyCause;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
+class SizingSwitchesTest : public ::testing::TestWithParam<LoadCase> {
+ protected:
+  void SetUp() override {
+    set_ = test::MakeSizingSet(12);
+    set_.propulsion->LetCavCriteriaMethod(0);  // Keller
+    TakeCalcErrorReport();
+  }
+
+  test::ScopedTestServices services_;
+  ProjectObjects set_;
+};
+
+// A B4 open propeller at Va 20 ft/s: whatever the switches leave to the
+// sizing after its diameter decisions, a success delivers the thrust (or
+// absorbs the power) and has the area ratio its criterion requires; the
+// sizing that cannot meet the load at the maximum diameter says why.
+TEST_P(SizingSwitchesTest, EverySuccessMeetsTheLoad) {
+  const LoadCase& c = GetParam();
+  constexpr double kVa = 20;
+  PropellerDesignCondition design;
+  design.maxDiameter = c.maxDiameter;
+  design.advanceSpeed = kVa;
+  design.relRotEfficiency = 1.0;
+  design.designThrust = c.byPower ? 0 : c.load;
+  design.designPower = c.byPower ? c.load : 0;
+  design.sizingBasis = c.byPower ? clsMVPropellerSizing::kByPower : clsMVPropellerSizing::kByThrust;
+  test::SizingProblem problem;
+  problem.load = {c.byPower, c.load, kVa, 1.0, set_.waterProperties->Density(0)};
+  problem.bladeCount = 4;
+  problem.diameterKept = true;
+  problem.criterion = 0;
+  problem.hubImmersion = 12;
+
+  int successes = 0;
+  for (int bits = 0; bits < 16; ++bits) {
+    const PropellerSizingSwitches switches{bits & 1, (bits >> 1) & 1, (bits >> 2) & 1,
+                                           (bits >> 3) & 1};
+    if (!(switches.gearRatio || switches.diameter || switches.pitch)) continue;
+    SCOPED_TRACE("gear ratio, diameter, pitch, area ratio sized: " +
+                 std::to_string(switches.gearRatio) + std::to_string(switches.diameter) +
+                 std::to_string(switches.pitch) + std::to_string(switches.areaRatio));
+    SizedPropeller sized{c.rps, c.maxDiameter, c.pitch, 0.6, 0, 0, false};
+    const int32_t result =
+        RunPropellerSizing(*set_.waterProperties, *set_.propulsion, *set_.propeller,
+                           *set_.propellerSeries, design, switches, sized, false);
+    const std::string report = TakeCalcErrorReport();
+    if (switches.diameter && !switches.gearRatio && !switches.pitch && !switches.areaRatio) {
+      EXPECT_EQ(result, *c.diameterOnlyCause == '\0' ? kSizingConverged : kSizingFailed) << report;
+      EXPECT_NE(report.find(c.diameterOnlyCause), std::string::npos) << report;
+    }
+    if (result != kSizingConverged) {
+      EXPECT_EQ(report.find("[design thrust not met]"), std::string::npos) << report;
+      EXPECT_EQ(report.find("[design power not met]"), std::string::npos) << report;
+      continue;
+    }
+    ++successes;
+    const double J = kVa / (sized.rps * sized.diameter);
+    const double pitchRatio = sized.pitch / sized.diameter;
+    test::SizingProblem at = problem;
+    at.diameter = sized.diameter;
+    const test::detail::SizingPoint point =
+        test::detail::PointAt(at, J, pitchRatio, sized.areaRatio);
+    EXPECT_LT(std::abs(test::detail::Excess(at, point)), 0.01)
+        << "D " << sized.diameter << " n " << sized.rps << " P/D " << pitchRatio;
+    EXPECT_LE(sized.diameter, c.maxDiameter * (1 + 1e-9));
+    if (switches.areaRatio) {
+      EXPECT_NEAR(sized.areaRatio, test::detail::RequiredAreaRatio(at, point, pitchRatio), 0.01);
+    }
+  }
+  EXPECT_GT(successes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, SizingSwitchesTest,
+    ::testing::Values(
+        // The kept pitch needs a diameter above the maximum.
+        LoadCase{"ThrustAboveTheMaximumDiameter", false, 100000, 14, 2, 12,
+                 "The design thrust needs a propeller diameter of 20.45 ft; the maximum is "
+                 "14.00 ft."},
+        // Above 100 hp per square foot of the maximum diameter squared.
+        LoadCase{"PowerOnAHeavilyLoadedMaximum", true, 15000, 12, 2, 12,
+                 "The design power needs a propeller diameter of "},
+        // A load the kept pitch and rate meet within the maximum.
+        LoadCase{"ThrustWithinTheMaximum", false, 30000, 14, 2, 12, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/ProjectObjects.h"
 #include "prediction/modMVPropellerAnalysisCavitation.h"
 #include "prediction/modMVPropellerSeries.h"
+#include "prediction/PropulsionTestProject.h"
 #include "prediction/modMVPropellerSizing.h"
 #include "support/TestServices.h"
 
@@ -66,10 +67,12 @@ class SizingRunTest : public ::testing::Test {
   }
 
   int32_t Run(double cupDrop = 0, bool quiet = false) {
-    return RunPropellerSizing(solver_.AsSolver(), cupDrop, design_, switches_, sized_, quiet);
+    return RunPropellerSizing(solver_.AsSolver(), cupDrop, units_, design_, switches_, sized_,
+                              quiet);
   }
 
   test::ScopedTestServices services_;
+  clsMVUnits units_;
   ScriptedSolver solver_;
   PropellerDesignCondition design_;
   PropellerSizingSwitches switches_;
@@ -273,6 +276,30 @@ TEST_F(SizingRunTest, GearRatioSearchFailsWhenTheEfficiencyKeepsRisingDownwards)
   EXPECT_LE(solver_.calls.back().in.rps, 1e-9);
 }
 
+// Efficiency that keeps rising as the rate rises: the upward stepping stops
+// after 20 steps and the run fails, without waiting for the solver to fail.
+TEST_F(SizingRunTest, GearRatioSearchStopsSteppingUpwardsAfterTwentySteps) {
+  switches_ = {1, 0, 1, 0};
+  sized_.rps = 4;
+  sized_.efficiency = 0.4;
+  solver_.behaviour = [&](const PropellerSizingSwitches&, SizedPropeller& p) {
+    if (solver_.calls.size() > 100) {
+      AddCalcError("Design RPM missing");
+      return kSizingFailed;
+    }
+    p.efficiency = 0.1 * p.rps;
+    return kSizingConverged;
+  };
+  EXPECT_EQ(Run(), kSizingFailed);
+  const std::string report = TakeCalcErrorReport();
+  EXPECT_NE(report.find("Gear ratio solution [max iterations]"), std::string::npos) << report;
+  // The first solution, the rate below it, the middle one and 20 steps up.
+  ASSERT_EQ(solver_.calls.size(), 23u);
+  for (size_t k = 4; k < solver_.calls.size(); ++k) {
+    EXPECT_NEAR(solver_.calls[k].in.rps - solver_.calls[k - 1].in.rps, 0.2, 1e-9);
+  }
+}
+
 // Equal efficiencies everywhere: the wider interval is halved each step; a
 // narrow start closes on the middle, a very wide one runs out of steps.
 TEST_F(SizingRunTest, GearRatioSearchWithFlatEfficiencyHalvesTheWiderInterval) {
@@ -334,12 +361,7 @@ TEST_F(SizingRunTest, FaultAnswersRetryOrFailure) {
 class SizingRunOnSeriesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetGlobalConstants();
-    set_ = MakeProjectObjects();
-    set_.waterProperties->SetWaterPropertiesToStandardValues(clsMVWaterProperties::kSalt);
-    set_.hull->LetPropulsorCountPerHull(1);
-    set_.propeller->LetBladeCount(4);
-    set_.propeller->LetHubImmersion(8, 0);
+    set_ = test::MakeSizingSet(8);
     TakeCalcErrorReport();
   }
 
@@ -412,6 +434,29 @@ TEST_F(SizingRunOnSeriesTest, AnAreaRatioBeyondTheSeriesIsSaid) {
       EXPECT_TRUE(services_.messages.warnings.empty());
     }
   }
+}
+
+// The best propeller needs an area ratio above 2.0; the re-solve at the
+// maximum diameter then fails on the pitch limit. The cause is the
+// criterion's, under the run's task, with the re-solve's message after it.
+TEST_F(SizingRunOnSeriesTest, ARefusedFallBackNamesTheCriterion) {
+  set_.propeller->LetBladeCount(6);
+  set_.propeller->LetHubImmersion(3.174943, 0);
+  set_.propulsion->LetCavCriteriaMethod(1);  // van Manen
+  const PropellerDesignCondition design{5.567424, 29.762591, 0.989122, 0, 2675.510244,
+                                        clsMVPropellerSizing::kByPower};
+  SizedPropeller sized{14.285401, 0, 0, 0, 0, 0};
+  EXPECT_EQ(RunPropellerSizing(*set_.waterProperties, *set_.propulsion, *set_.propeller,
+                               *set_.propellerSeries, design, {0, 1, 1, 1}, sized, false),
+            kSizingFailed);
+  EXPECT_EQ(sized.diameter, 5.567424);
+  const std::string report = TakeCalcErrorReport();
+  const std::string cause = "\tsizing propeller\r\n\r\nCause: \r\n\t" +
+                            std::string(kExcessiveCavitation) + "\r\n";
+  EXPECT_EQ(report.rfind(cause, 0), 0u) << report;
+  const std::string next = report.substr(std::min(cause.size(), report.size()));
+  EXPECT_TRUE(next.starts_with("\tPitch is converging on a series limit") || next.starts_with("\r\n"))
+      << report;
 }
 
 // The gear ratio search on the series: no neighbouring rate of rotation

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 namespace varnel {
 
@@ -24,10 +25,13 @@ struct IntervalMaximumSettings {
   double step = 0.05;        // the scan's largest step
   double tolerance = 1e-5;   // the refinement's absolute tolerance in x
   double endProbe = 1e-4;    // an edge is the maximum when the value falls this far inwards
+  // The value the refinement takes where the function is undefined, so
+  // that it moves away: below every value the function takes.
+  double undefinedValue = -std::numeric_limits<double>::max();
 };
 
 // The last call of `f` is not necessarily at the maximum found.
-IntervalMaximum MaximiseOverInterval(const SampledFunction& f, double low, double high,
-                                     const IntervalMaximumSettings& settings);
+IntervalMaximum FindIntervalMaximum(const SampledFunction& f, double low, double high,
+                                    const IntervalMaximumSettings& settings);
 
 }  // namespace varnel

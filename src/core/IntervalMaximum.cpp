@@ -1,4 +1,4 @@
-#include "prediction/modMVPropellerSizingMaximum.h"
+#include "core/IntervalMaximum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,19 +8,17 @@ namespace varnel {
 
 namespace {
 
-// Below every value the function takes (efficiencies): where it is
-// undefined the refinement moves away.
-constexpr double kUndefinedValue = -1;
 constexpr double kGoldenSection = 0.3819660112501051;  // (3 - sqrt 5) / 2
 constexpr int kRefinementSteps = 60;
 
 // Brent's minimisation of -f on [a, b] from the interior point x with f(x)
 // known. `x` and `fx` receive the best point; false when f failed.
-bool Refine(const SampledFunction& f, double a, double b, double tolerance, double& x,
-            double& fx) {
-  const auto value = [&f](double at, double& v) {
+bool Refine(const SampledFunction& f, double a, double b, const IntervalMaximumSettings& settings,
+            double& x, double& fx) {
+  const double tolerance = settings.tolerance;
+  const auto value = [&f, &settings](double at, double& v) {
     const int found = f(at, v);
-    if (found == 0) v = kUndefinedValue;
+    if (found == 0) v = settings.undefinedValue;
     return found >= 0;
   };
   double w = x, v = x, fw = fx, fv = fx;
@@ -101,7 +99,7 @@ IntervalMaximum Candidate(const SampledFunction& f, const std::vector<double>& x
   }
   const double a = xs[std::max(at - 1, 0)];
   const double b = xs[std::min(at + 1, last)];
-  if (!Refine(f, a, b, settings.tolerance, result.x, result.value)) return failed();
+  if (!Refine(f, a, b, settings, result.x, result.value)) return failed();
   // Next to a part where the function is undefined, the maximum may be on
   // that part's edge.
   const bool gapBelow = at > 0 && !defined[at - 1];
@@ -118,8 +116,8 @@ IntervalMaximum Candidate(const SampledFunction& f, const std::vector<double>& x
 
 }  // namespace
 
-IntervalMaximum MaximiseOverInterval(const SampledFunction& f, double low, double high,
-                                     const IntervalMaximumSettings& settings) {
+IntervalMaximum FindIntervalMaximum(const SampledFunction& f, double low, double high,
+                                    const IntervalMaximumSettings& settings) {
   IntervalMaximum best;
   const int steps =
       std::max(1, static_cast<int>(std::ceil((high - low) / settings.step - 1e-9)));
