@@ -15,7 +15,7 @@ bool IsBlankField(const std::string& field) { return field.find_first_not_of(" \
 bool TryParsePastedField(const std::string& field, double& value, const NumberLocale& locale) {
   if (TryParseLocaleNumber(field, value, locale)) return true;
   NumberLocale blankGroups = locale;
-  blankGroups.groupSeparator = " ";
+  blankGroups.groupSeparator.assign(1, ' ');
   return TryParseLocaleNumber(field, value, blankGroups);
 }
 
