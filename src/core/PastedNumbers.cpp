@@ -8,11 +8,22 @@ namespace {
 
 bool IsBlankField(const std::string& field) { return field.find_first_not_of(" \t\r\n") == std::string::npos; }
 
+// The field as a whole number of `locale`. Texts from elsewhere group with
+// blanks whatever the locale groups with, so a blank (a no-break or narrow
+// no-break space alike) also groups, between groups placed as the locale
+// groups or in threes. A number too large for a double raises the overflow.
+bool TryParsePastedField(const std::string& field, double& value, const NumberLocale& locale) {
+  if (TryParseLocaleNumber(field, value, locale)) return true;
+  NumberLocale blankGroups = locale;
+  blankGroups.groupSeparator.assign(1, ' ');
+  return TryParseLocaleNumber(field, value, blankGroups);
+}
+
 // Whether the field is a whole number of `locale`, too large or not.
 bool ReadsIn(const std::string& field, const NumberLocale& locale) {
   double value = 0;
   try {
-    return TryParseLocaleNumber(field, value, locale);
+    return TryParsePastedField(field, value, locale);
   } catch (const VbError&) {
     return true;  // a number, too large for a double
   }
@@ -56,7 +67,7 @@ PastedNumbers ReadPastedNumbers(std::span<const std::string> fields) {
     }
     double value = 0;
     try {
-      TryParseLocaleNumber(fields[i], value, *convention);
+      TryParsePastedField(fields[i], value, *convention);
     } catch (const VbError&) {
       read.values.clear();
       read.refusal = PastedNumbers::Refusal::OutOfRange;

@@ -2,7 +2,10 @@
 // another program as often as from this one, so its fields are read in one
 // convention for all of them: the user's, when every field is a whole
 // number there, else the "." convention (decimal point, "," grouping) when
-// every field is one there. A field is never read as its leading number.
+// every field is one there. In either, a blank (a no-break or narrow
+// no-break space alike) may group digits placed as the convention groups or
+// in threes, as texts from elsewhere group. A field is never read as its
+// leading number.
 #pragma once
 
 #include <cstddef>

@@ -34,6 +34,12 @@ struct CustomGraphSlotSettings {
   friend bool operator==(const CustomGraphSlotSettings&, const CustomGraphSlotSettings&) = default;
 };
 
+// Whether compare slot `slot` (1 to 4) is in use: its "File n" switch is On
+// while "Compare files" is On.
+inline bool CompareSlotInUse(const CustomGraphSlotSettings& settings, int16_t slot) {
+  return settings.CompareFilesOn == 1 && settings.SlotOn.at(static_cast<size_t>(slot)) == 1;
+}
+
 // What a compare file gave its slot of the Multiple graph: the points the
 // overlay loader read and the legend text the options window set.
 struct CompareSlotSeries {

@@ -100,7 +100,8 @@ std::optional<LeftOutCompareFile> AddGraphOverlay(GraphState& state, clsMVCoordi
   const int32_t on = slots.SlotLineOn[s] == 1 || slots.SlotMarkersOn[s] == 1 ? 1 : 0;
   multipleGraph.SetDataSeriesConfiguration(slot, on, slots.SlotLineOn[s], slots.SlotMarkersOn[s], 0, 0, 1);
   SetCompareSlotPoints(state, multipleGraph, mode, slot, x, y, count);
-  if (why.empty()) return std::nullopt;
+  // A slot out of use is read all the same but never named.
+  if (why.empty() || !CompareSlotInUse(slots, slot)) return std::nullopt;
   return LeftOutCompareFile{slot, path, why};
 }
 

@@ -42,7 +42,8 @@ struct LeftOutCompareFile {
 // into data series `slot` of `multipleGraph`, with the slot's line and
 // marker switches and a legend entry. An empty file name leaves the series
 // as it is; a file that is not read gives it no points and is returned, to
-// be named. The graph is not redrawn.
+// be named, when the slot is in use (CompareSlotInUse). The graph is not
+// redrawn.
 std::optional<LeftOutCompareFile> AddGraphOverlay(GraphState& state, clsMVCoordinateGraph& multipleGraph,
                                                   const clsMVUnits& projectUnits, int32_t mode, int16_t slot);
 

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -420,6 +421,7 @@ TEST_F(MainWindowGraphOptionsTest, OkNamesEachCompareFileItLeavesOutInOneMessage
   for (const Round& round : rounds) {
     state.CustomGraphSlots[0].CompareFilesOn = 1;
     state.CustomGraphSlots[0].SlotFile = round.files;
+    state.CustomGraphSlots[0].SlotOn = {1, 1, 1, 1, 1};
     services.messages.messages.clear();
     runner.Then([](QDialog& dialog) { dynamic_cast<frmCustomGraphOptions&>(dialog).Button("OK")->click(); });
     frmVarnel::Button(window->tlbMainProcess, "GraphOptions")->trigger();
@@ -480,6 +482,8 @@ TEST_F(MainWindowGraphOptionsTest, UnitsNameAMissingCompareFile) {
   const std::string gone = (dir.path() / "gone.mvvl").string();
   state.CustomGraphSlots[0].SlotFile[1] = compareFile;
   state.CustomGraphSlots[0].SlotFile[3] = gone;
+  state.CustomGraphSlots[0].CompareFilesOn = 1;
+  state.CustomGraphSlots[0].SlotOn = {1, 1, 1, 1, 1};
   window->SetUnitsEditor([](ProjectObjects&, QWidget*) { return 1; });
   window->mnuEditUnits->trigger();
   ASSERT_EQ(services.messages.messages.size(), 1u);
@@ -487,6 +491,81 @@ TEST_F(MainWindowGraphOptionsTest, UnitsNameAMissingCompareFile) {
             std::string::npos)
       << services.messages.messages[0].text;
   EXPECT_EQ(services.messages.messages[0].text.find("File 1"), std::string::npos);
+}
+
+// Compare files that cannot be read, in slots the user switched off in the
+// options window ("Compare files" Off, or a "File n" switch Off): the OK,
+// every Save As after it and a change of units still read them (their
+// series lose the points they had) but name only the files of the slots in
+// use.
+TEST_F(MainWindowGraphOptionsTest, CompareFilesSwitchedOffAreReadButNeverNamed) {
+  using Window = CustomGraphOptionsWindow;
+  struct Switch {
+    int32_t row;
+    int32_t choice;  // 0 Off, 1 On
+  };
+  struct Round {
+    const char* name;
+    std::vector<Switch> switches;  // chosen in the window before OK
+    std::vector<int16_t> named;    // the slots the message names, none: no message
+  };
+  const Round rounds[] = {
+      {"compare files off", {{Window::kRowCompare, 0}}, {}},
+      {"files 2 and 4 off", {{Window::kRowCompare, 1}, {Window::kRowFile1 + 2, 0}, {Window::kRowFile1 + 6, 0}}, {1, 3}},
+      {"all files on", {{Window::kRowFile1 + 2, 1}, {Window::kRowFile1 + 6, 1}}, {1, 2, 3, 4}},
+  };
+  std::array<std::string, 5> files{};
+  for (int16_t slot = 1; slot <= 4; ++slot)
+    files[size_t(slot)] = (dir.path() / ("gone" + std::to_string(slot) + ".mvvl")).string();
+  state.GraphKind[0] = 1;
+  state.OverlaysLoaded = true;
+  state.CustomGraphSlots[0].CompareFilesOn = 1;
+  state.CustomGraphSlots[0].SlotFile = files;
+  state.CustomGraphSlots[0].SlotOn = {1, 1, 1, 1, 1};
+  window->SetCustomGraphOptionsButtonEnabled();
+  window->SetUnitsEditor([](ProjectObjects&, QWidget*) { return 1; });
+  test::ScriptedFileDialogs dialogs;
+  const auto expectNamed = [&](const char* command, const std::vector<int16_t>& named) {
+    SCOPED_TRACE(command);
+    if (named.empty()) {
+      EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
+      return;
+    }
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, "Compare Files");
+    const std::string& text = services.messages.messages[0].text;
+    for (int16_t slot = 1; slot <= 4; ++slot) {
+      const bool inUse = std::find(named.begin(), named.end(), slot) != named.end();
+      EXPECT_EQ(text.find("File " + std::to_string(slot) + ": " + files[size_t(slot)]) != std::string::npos, inUse)
+          << slot << "\n" << text;
+    }
+  };
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.name);
+    for (int16_t slot = 1; slot <= 4; ++slot)
+      CustomGraph().SetLineData(slot, std::vector<double>{1, 2}, std::vector<double>{1, 2}, 2);
+    services.messages.messages.clear();
+    runner.Then([&round](QDialog& dialog) {
+      DataGrid& t = dynamic_cast<frmCustomGraphOptions&>(dialog).Window().dtbGraphData;
+      for (const Switch& change : round.switches) {
+        Pick(t, change.row, 1);
+        ASSERT_EQ(t.CurCell().Row(), change.row);
+        t.UserSelectListItem(change.choice);
+      }
+      dynamic_cast<frmCustomGraphOptions&>(dialog).Button("OK")->click();
+    });
+    frmVarnel::Button(window->tlbMainProcess, "GraphOptions")->trigger();
+    expectNamed("OK", round.named);
+    for (int16_t slot = 1; slot <= 4; ++slot) EXPECT_EQ(CustomGraph().Series(slot).LinePointCount, 0) << slot;
+    services.messages.messages.clear();
+    dialogs.Choose((dir.path() / "saved.mvvl").string(), 0);
+    window->mnuFileSaveAs->trigger();
+    expectNamed("Save As", round.named);
+    services.messages.messages.clear();
+    window->mnuEditUnits->trigger();
+    expectNamed("units", round.named);
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 // Options, default layout "User defined", Edit...: the page setup refuses

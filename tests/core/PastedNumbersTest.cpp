@@ -1,6 +1,6 @@
 // Reading pasted fields in one number convention, and the grouping the
-// locale reader takes, under a point, a comma-and-point and a comma-and-blank
-// locale.
+// locale reader takes, under a point, a comma-and-point, a comma-and-blank
+// and a three-then-two grouping locale.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,6 +17,12 @@ namespace {
 const NumberLocale kPoint{".", ","};
 const NumberLocale kGerman{",", "."};
 const NumberLocale kFrench{",", "\u202F"};
+NumberLocale IndianLocale() {
+  NumberLocale locale;
+  locale.higherGroupSize = 2;
+  return locale;
+}
+const NumberLocale kIndian = IndianLocale();
 
 struct ScopedLocale {
   explicit ScopedLocale(const NumberLocale& locale) : saved(CurrentLocale()) { SetCurrentLocale(locale); }
@@ -42,6 +48,10 @@ TEST(PastedNumbers, ABlockIsReadInOneConvention) {
       {"English under fr", &kFrench, {"7,123.5", "0.5"}, {7123.5, 0.5}},
       {"C block", &kPoint, {"1,234.5", " 2 ", "1e5"}, {1234.5, 2, 1e5}},
       {"blank field", &kPoint, {"  ", "3"}, {std::nullopt, 3}},
+      {"blanks group under C", &kPoint, {"12 345.6", "1\u00A0234\u00A0567", "-7\u202F123"}, {12345.6, 1234567, -7123}},
+      {"blanks group under de", &kGerman, {"12 345,6", "1.234"}, {12345.6, 1234}},
+      {"blanks group the English block under de", &kGerman, {"12 345.6", "0.5"}, {12345.6, 0.5}},
+      {"blanks group as en_IN groups", &kIndian, {"1 00 000", "12\u00A034\u00A0567.5", "1 234 567"}, {100000, 1234567.5, 1234567}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,6 +80,12 @@ TEST(PastedNumbers, AFieldNoConventionReadsRefusesTheBlock) {
       {"letters", &kFrench, {"abc"}, PastedNumbers::Refusal::NotANumber, 0},
       {"too large", &kPoint, {"2", "1e400"}, PastedNumbers::Refusal::OutOfRange, 1},
       {"too large under de", &kGerman, {"1e400"}, PastedNumbers::Refusal::OutOfRange, 0},
+      {"blank between groups of two", &kPoint, {"1 000", "10 12"}, PastedNumbers::Refusal::NotANumber, 1},
+      {"blank after a leading zero", &kGerman, {"0 250"}, PastedNumbers::Refusal::NotANumber, 0},
+      {"blank in the decimals", &kPoint, {"12.345 6"}, PastedNumbers::Refusal::NotANumber, 0},
+      {"blank in groups of two under en_IN", &kIndian, {"1 00 00"}, PastedNumbers::Refusal::NotANumber, 0},
+      {"blank and the locale's separator in one field", &kGerman, {"1.234 567"}, PastedNumbers::Refusal::NotANumber, 0},
+      {"blank too large", &kPoint, {"1 000e400"}, PastedNumbers::Refusal::OutOfRange, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

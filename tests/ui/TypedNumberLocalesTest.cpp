@@ -1,9 +1,10 @@
 // A number typed (or pasted) into a number cell under the locales users run
 // the program in, key by key on the grid's view: the number stored is the
 // number typed, or a box says why nothing was stored and the stored value
-// stays, the editor open on the text as typed. No "," or "." is dropped on
-// the way, since each is a decimal point in one convention and groups in the
-// other; a blank and an apostrophe only ever group.
+// stays, the editor open on the text as typed (a refused paste leaves the
+// cell closed). No "," or "." is dropped on the way, since each is a decimal
+// point in one convention and groups in the other; a blank and an apostrophe
+// only ever group.
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,18 @@ const Case kCases[] = {
     {"en_IN", false, "100,00,000", std::nullopt},
     {"en_IN", false, "-.5", -0.5},
     {"en_IN", false, "0,5", std::nullopt},
+    // A paste groups with blanks, no-break and narrow no-break spaces too,
+    // between groups placed as the locale groups or in threes.
+    {"en_US", true, "12 345.6", 12345.6},
+    {"en_US", true, "12\xC2\xA0" "345.6", 12345.6},
+    {"de_CH", true, "12 345.6", 12345.6},
+    {"de_DE", true, "12 345,6", 12345.6},
+    {"de_DE", true, "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567,5", 1234567.5},
+    {"en_IN", true, "1 00 000", 100000},
+    {"fr_FR", true, "12 345,6", 12345.6},
+    {"en_US", true, "10 12", std::nullopt},
+    {"de_DE", true, "12 34,5", std::nullopt},
+    {"en_IN", true, "1 00 00", std::nullopt},
 };
 
 class TypedNumberLocales : public testing::Test {
@@ -121,6 +134,12 @@ TEST_F(TypedNumberLocales, TheNumberStoredIsTheNumberTypedOrABoxSaysWhyNot) {
     }
     EXPECT_EQ(Hull().Displacement(-1), kStored) << "the stored value changed";
     ASSERT_EQ(window.services.messages.warnings.size(), 1u);
+    if (c.paste) {
+      EXPECT_EQ(window.services.messages.warnings[0].location,
+                "Pasted value [" + std::string(c.text) + "] is not a number.");
+      EXPECT_FALSE(Grid().CurCell().Editing());
+      continue;
+    }
     const std::string message = window.services.messages.warnings[0].message;
     EXPECT_EQ(message.find("\"" + std::string(c.text) + "\" is not a number"), 0u) << message;
     ASSERT_TRUE(Grid().CurCell().Editing()) << "the editor closed";
