@@ -499,6 +499,10 @@ void DataGrid::UserGotFocus() {
 }
 
 void DataGrid::UserLostFocus() {
+  // The box of an edit being ended (a refusal) takes the focus while the
+  // handlers judge the text: the grid keeps it, and no handler reads the
+  // table then. The focus comes back to the editor when the box closes.
+  if (committing_) return;
   ActionScope scope(*this);
   if (Focused() == this) {
     SetFocusedGrid(nullptr);
