@@ -82,10 +82,10 @@ TEST_F(EngineEditorRefusal, ANumberTheEngineCannotHoldIsRefusedWithTheEditorOpen
       ASSERT_NE(field, nullptr) << "the keyboard is not in the cell's editor";
       EXPECT_EQ(field->selectedText().toStdString(), c.typed);
       ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-      ASSERT_TRUE(WaitFor([&] { return !grid.CurCell().Editing(); }));
+      ASSERT_TRUE(WaitUntil([&] { return !grid.CurCell().Editing(); }));
     }
     ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-    WaitFor([&] { return !editor.isVisible(); });
+    EXPECT_TRUE(WaitUntil([&] { return !editor.isVisible(); })) << "Esc did not close the editor";
   });
   EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get());
   ASSERT_TRUE(play.Done());
