@@ -45,6 +45,7 @@
 #include "support/SameText.h"
 #include "support/TestServices.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
+#include "support/qt/EventWait.h"
 #include "support/qt/PostedEvents.h"
 #include "ui/UiTestSupport.h"
 #include "ui/entry/EntryTableRows.h"
@@ -518,7 +519,7 @@ TEST_F(MainWindowProjectCommandsTest, AnErrorEscapingAMenuKeyNeverRunsTheCommand
     services.messages.messages.clear();
     services.messages.answers = {MessageAnswer::Retry};
     edit->popup(window->mapToGlobal(QPoint(10, 10)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    ASSERT_TRUE(test::WaitUntilExposed(*edit));
     QTest::keyClick(edit, Qt::Key_U);
     ASSERT_TRUE(test::HandleEveryPostedEvent());
     EXPECT_EQ(runs, 1) << "the command ran again";

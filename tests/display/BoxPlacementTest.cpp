@@ -57,7 +57,7 @@ class BoxPlacement : public ModeWindowDisplayTest {
                         const std::function<QWidget*()>& owner) {
     // Away from the screen's centre, where a box without an owner goes.
     window->move(40, 40);
-    ASSERT_TRUE(WaitFor([&] { return XWindowOrigin(XWindowOf(*window)).value_or(QPoint()).x() < 200; }))
+    ASSERT_TRUE(WaitUntil([&] { return XWindowOrigin(XWindowOf(*window)).value_or(QPoint()).x() < 200; }))
         << "the main window was not moved";
     const RealBoxes boxes(services.messages);
     const RealFileDialogs fileDialogs(dialogs);
@@ -90,7 +90,7 @@ class BoxPlacement : public ModeWindowDisplayTest {
     });
     closer.start();
     command.trigger();
-    ASSERT_TRUE(WaitFor([&] { return play.Done() && QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return play.Done() && QApplication::activeModalWidget() == nullptr; }));
     EXPECT_FALSE(play.Forced());
     EXPECT_EQ(box.Title(), title);
     EXPECT_TRUE(checked);
@@ -131,7 +131,7 @@ TEST_F(BoxPlacement, ExportWriteErrorIsCentredOnTheMainWindow) {
 TEST_F(BoxPlacement, TaskListImportErrorIsCentredOnTheSelection) {
   ASSERT_TRUE(Open());
   window->move(40, 40);
-  ASSERT_TRUE(WaitFor([&] { return XWindowOrigin(XWindowOf(*window)).value_or(QPoint()).x() < 200; }));
+  ASSERT_TRUE(WaitUntil([&] { return XWindowOrigin(XWindowOf(*window)).value_or(QPoint()).x() < 200; }));
   const std::string bad = Path("b.task");
   std::ofstream(bad, std::ios::binary) << "{}\n";
   const RealBoxes boxes(services.messages);
@@ -159,11 +159,11 @@ TEST_F(BoxPlacement, TaskListImportErrorIsCentredOnTheSelection) {
     ASSERT_NE(import, nullptr);
     // The click's dialog and box run their loops before it returns.
     EXPECT_TRUE(Click(*import, import->rect().center()));
-    EXPECT_TRUE(WaitFor([&] { return checked && shown.isActiveWindow(); }));
+    EXPECT_TRUE(WaitUntil([&] { return checked && shown.isActiveWindow(); }));
     EXPECT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
   });
   window->mnuTaskListPopupNew->trigger();
-  ASSERT_TRUE(WaitFor([&] { return !play.Title().isEmpty() && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return !play.Title().isEmpty() && QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(question.Title(), QStringLiteral("Task list"));
   EXPECT_EQ(fileDialog.Title(), QStringLiteral("Open task list file"));
   EXPECT_TRUE(checked) << "no import error was shown";

@@ -44,7 +44,7 @@ TEST_P(BoxPointer, TheBoxShowsTheNormalPointer) {
     EXPECT_TRUE(PressKeyThroughServer(Qt::Key_Return));
   });
   GetParam().run(*window, dialogs, bad);
-  ASSERT_TRUE(WaitFor([&] { return shown && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return shown && QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(box.Title(), QStringLiteral("File Open Error"));
   EXPECT_NE(pointer, std::optional<Qt::CursorShape>(Qt::WaitCursor)) << "the busy pointer was shown over the box";
   // The command's own wait cursor is gone with it.

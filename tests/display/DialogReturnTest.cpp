@@ -33,7 +33,7 @@ using AfterADialog = ModeWindowDisplayTest;
 // its File menu.
 testing::AssertionResult MainWindowActiveAgain(frmVarnel& window, QWidget* focused) {
   const unsigned xWindow = XWindowOf(window);
-  if (!WaitUntil([&] { return QApplication::activeWindow() == &window && XFocusWithin(xWindow); }, 10000)) {
+  if (!WaitUntil([&] { return QApplication::activeWindow() == &window && XFocusWithin(xWindow); })) {
     const QWidget* active = QApplication::activeWindow();
     return testing::AssertionFailure() << "the main window was not active again (active: "
                                        << (active ? active->objectName().toStdString() : std::string("none"))
@@ -46,10 +46,10 @@ testing::AssertionResult MainWindowActiveAgain(frmVarnel& window, QWidget* focus
                                                ? QApplication::focusWidget()->objectName().toStdString()
                                                : std::string("nothing"));
   if (testing::AssertionResult pressed = PressKey(Qt::Key_F, Qt::AltModifier); !pressed) return pressed;
-  QWidget* popup = WaitForPopup(5000);
+  QWidget* popup = WaitForPopup();
   const bool fileMenu = popup != nullptr && popup == window.mnuFileOpen->associatedObjects().value(0);
   if (popup != nullptr && !PressKey(Qt::Key_Escape)) return testing::AssertionFailure() << "Esc did not reach the menu";
-  WaitForNoPopup(5000);
+  if (popup != nullptr && !WaitForNoPopup()) return testing::AssertionFailure() << "the menu stayed open after Esc";
   if (!fileMenu) return testing::AssertionFailure() << "Alt+F did not open the File menu";
   return testing::AssertionSuccess();
 }
@@ -130,7 +130,7 @@ TEST_P(DialogClosed, TheMainWindowIsActiveAgainWithItsFocus) {
     EXPECT_TRUE(Click(*button, button->rect().center()));
   });
   (window.get()->*opened.command)->trigger();
-  ASSERT_TRUE(WaitFor([&] { return play.Done() && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return play.Done() && QApplication::activeModalWidget() == nullptr; }));
   EXPECT_FALSE(play.Forced());
   EXPECT_TRUE(MainWindowActiveAgain(*window, focused));
 }

@@ -48,7 +48,7 @@ TEST(DisplayInput, ClicksAndKeysWithoutXdotoolFailNamingIt) {
   QPushButton button(QStringLiteral("Shown"));
   button.resize(200, 60);
   button.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+  ASSERT_TRUE(WaitUntilExposed(button));
   const NoXdotoolOnPath noXdotool;
   const struct {
     const char* what;

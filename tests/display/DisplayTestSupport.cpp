@@ -1,6 +1,7 @@
 #include "display/DisplayTestSupport.h"
 
 #include <QAbstractItemView>
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +28,7 @@
 #include "prediction/modEstimate.h"
 #include "reports/ReportAssembly.h"
 #include "shell/modMVInterfaceTheme.h"
+#include "support/qt/PostedEvents.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
 #include "support/qt/XServerProbe.h"
 
@@ -34,25 +36,62 @@ namespace varnel::test {
 
 // ---- Waiting -------------------------------------------------------------------------
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
+namespace {
+
+// Sees the X server's marker numbered `awaited` reach the program.
+class MarkerWatch final : public QAbstractNativeEventFilter {
+ public:
+  explicit MarkerWatch(unsigned awaited) : awaited_(awaited) { qApp->installNativeEventFilter(this); }
+  ~MarkerWatch() override { qApp->removeNativeEventFilter(this); }
+  MarkerWatch(const MarkerWatch&) = delete;
+  MarkerWatch& operator=(const MarkerWatch&) = delete;
+  bool Seen() const { return seen_; }
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type == "xcb_generic_event_t" && XMarkerNumber(message) == awaited_) seen_ = true;
+    return false;
+  }
+
+ private:
+  unsigned awaited_;
+  bool seen_ = false;
+};
+
+}  // namespace
+
+testing::AssertionResult HandleEverythingInFlight() {
+  // The marker goes to a window of its own, made on the server first: a
+  // window of the program's may close while the marker is on its way.
+  QWindow window;
+  window.create();
+  XRoundTripOfProgram();
+  static unsigned markers = 0;
+  const MarkerWatch watch(++markers);
+  if (!XSendMarker(static_cast<unsigned>(window.winId()), markers))
+    return testing::AssertionFailure() << "no marker could be sent through the X server";
+  // The server's events reach the program in the order it sent them: those
+  // before the marker have been handled once the marker has.
+  if (!WaitUntil([&] { return watch.Seen(); }))
+    return testing::AssertionFailure() << "the marker sent through the X server never reached the program";
+  return HandleEveryPostedEvent();
+}
 
 bool ShowAndActivate(QWidget& window) {
   window.show();
   window.raise();
   window.activateWindow();
-  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  if (!WaitUntilExposed(window)) return false;
   return WaitUntil([&] { return QApplication::activeWindow() == window.window(); });
 }
 
-QWidget* WaitForPopup(int timeoutMs) {
-  WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }, timeoutMs);
-  QWidget* popup = QApplication::activePopupWidget();
-  if (popup && !QTest::qWaitForWindowExposed(popup)) return nullptr;
+QWidget* WaitForPopup() {
+  if (!WaitUntil([] { return QApplication::activePopupWidget() != nullptr; })) return nullptr;
+  QPointer<QWidget> popup = QApplication::activePopupWidget();
+  if (!WaitUntilExposed(*popup) || !popup) return nullptr;
   return popup;
 }
 
-bool WaitForNoPopup(int timeoutMs) {
-  return WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }, timeoutMs);
+bool WaitForNoPopup() {
+  return WaitUntil([] { return QApplication::activePopupWidget() == nullptr; });
 }
 
 // ---- Real input ----------------------------------------------------------------------
@@ -249,7 +288,6 @@ testing::AssertionResult ClickTimes(QWidget& widget, QPoint point, int clicks) {
   if (testing::AssertionResult placed = WaitUntilPlacedOnServer(widget); !placed) return placed;
   ReceivedInput& watch = ReceivedInput::Watch();
   const int presses = watch.presses;
-  const int releases = watch.releases;
   const QPoint global = widget.mapToGlobal(point);
   WaitOutADoubleClick(global);
   const testing::AssertionResult sent =
@@ -261,9 +299,10 @@ testing::AssertionResult ClickTimes(QWidget& widget, QPoint point, int clicks) {
     return testing::AssertionFailure() << "the click at " << global.x() << "," << global.y()
                                        << " did not reach the program";
   ClickReceived(global);
-  // A press that closes a pop-up may leave its release to no window of the program.
-  WaitUntil([&] { return watch.releases >= releases + clicks; }, 500);
-  return testing::AssertionSuccess();
+  // A press that closes a pop-up may leave its release to no window of the
+  // program: the release, when it comes, has come once what the server sent
+  // is handled.
+  return HandleEverythingInFlight();
 }
 
 }  // namespace
@@ -416,19 +455,19 @@ testing::AssertionResult OpenListBy(GridView& view, int row, int column, ListOpe
   }
 }
 
-QComboBox* WaitForOpenList(GridView& view, int timeoutMs) {
+QComboBox* WaitForOpenList(GridView& view) {
   const auto shown = [&] {
     QComboBox* box = view.ListBox();
     return box && box->view() && box->view()->isVisible();
   };
-  if (!WaitUntil(shown, timeoutMs)) return nullptr;
+  if (!WaitUntil(shown)) return nullptr;
   // The list closes and its box goes when another window takes the focus:
   // it is held through a guard across every wait.
   QPointer<QWidget> popup = view.ListBox()->view()->window();
-  if (!QTest::qWaitForWindowExposed(popup.data()) || !popup) return nullptr;
+  if (!WaitUntilExposed(*popup) || !popup) return nullptr;
   // A list that closes again at once (the focus taken for leaving the grid)
-  // has not opened.
-  QTest::qWait(100);
+  // has not opened: what the opening set going is handled first.
+  if (!HandleEverythingInFlight()) return nullptr;
   return shown() ? view.ListBox() : nullptr;
 }
 

@@ -29,6 +29,7 @@
 #include "platform/qt/ScriptedModalRunner.h"
 #include "shell/ModeWindow.h"
 #include "support/TestServices.h"
+#include "support/qt/EventWait.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
 
@@ -36,15 +37,18 @@ namespace varnel::test {
 
 // ---- Waiting -------------------------------------------------------------------------
 
-// Processes events until `done` holds or `timeoutMs` has passed.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000);
+// WaitUntil and its kin (support/qt/EventWait.h) wait for an event; this
+// settles what is still on its way: every event the X server has sent the
+// program so far handled, then every event the program posted in turn. What
+// a key or a click set going has then happened, or never will.
+[[nodiscard]] testing::AssertionResult HandleEverythingInFlight();
 // Shows the window, raises and activates it, and waits until the window
 // manager has made it the active window.
 bool ShowAndActivate(QWidget& window);
 // The pop-up window open now (a list's drop-down, a menu), after waiting for one.
-QWidget* WaitForPopup(int timeoutMs = 20000);
+QWidget* WaitForPopup();
 // Waits until no pop-up is open.
-bool WaitForNoPopup(int timeoutMs = 20000);
+[[nodiscard]] bool WaitForNoPopup();
 
 // ---- Real input ----------------------------------------------------------------------
 // Clicks and keys go to the X server (xdotool, through the XTEST extension),
@@ -101,7 +105,7 @@ const char* ListOpeningName(ListOpening how);
 // The open list's combo box once its pop-up is shown; nullptr when the list
 // did not open and stay open (the box belongs to the view: hold it through a
 // QPointer across waits and keys).
-QComboBox* WaitForOpenList(GridView& view, int timeoutMs = 20000);
+QComboBox* WaitForOpenList(GridView& view);
 // Chooses the entry `text` of the open list by a click on it, or by the
 // arrow keys and Enter; a failure saying why when the list closed or the
 // entry could not be reached.

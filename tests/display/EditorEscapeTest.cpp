@@ -48,11 +48,12 @@ TEST_F(EditorEscape, UnitsWindowEscClosesAnOpenListThenCancels) {
       auto& units = dynamic_cast<frmMVUnits&>(box);
       units.Button(lengthUnit == 0 ? "SI" : "Imperial")->click();
       ASSERT_TRUE(PressKey(Qt::Key_F4));
-      listOpened = WaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+      listOpened = WaitUntil([] { return QApplication::activePopupWidget() != nullptr; });
       ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-      stayedOpen = WaitFor([] { return QApplication::activePopupWidget() == nullptr; }) && units.isVisible();
+      stayedOpen = WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }) &&
+                   HandleEverythingInFlight() && units.isVisible();
       ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-      closed = WaitFor([&] { return !units.isVisible(); });
+      closed = WaitUntil([&] { return !units.isVisible(); });
     });
     window->mnuEditUnits->trigger();
     ASSERT_TRUE(play.Done());
@@ -89,10 +90,11 @@ TEST_F(EditorEscape, EngineWindowEscEndsACellEditThenCancelsWithItsQuestion) {
       ASSERT_TRUE(ClickCell(curve, 1, 1));
       ASSERT_TRUE(TypeText(QStringLiteral("99"), Qt::Key_unknown));
       ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-      editEnded = WaitFor([&] { return !curve.Grid().CurCell().Editing(); }) && editor.isVisible() &&
+      editEnded = WaitUntil([&] { return !curve.Grid().CurCell().Editing(); }) && HandleEverythingInFlight() &&
+                  editor.isVisible() &&
                   curve.Grid().Cell(1, 1).Text() == "700";
       ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-      closed = WaitFor([&] { return !editor.isVisible(); });
+      closed = WaitUntil([&] { return !editor.isVisible(); });
     });
     EXPECT_EQ(EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get()), 2);
     ASSERT_TRUE(play.Done());
@@ -125,9 +127,10 @@ TEST_F(EditorEscape, KTKQDataWindowEscEndsACellEditThenCancels) {
     ASSERT_TRUE(TypeText(QStringLiteral("0.3"), Qt::Key_unknown));
     ASSERT_TRUE(points.Grid().CurCell().Editing());
     ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-    editEnded = WaitFor([&] { return !points.Grid().CurCell().Editing(); }) && dialog.isVisible();
+    editEnded = WaitUntil([&] { return !points.Grid().CurCell().Editing(); }) && HandleEverythingInFlight() &&
+                dialog.isVisible();
     ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-    closed = WaitFor([&] { return !dialog.isVisible(); });
+    closed = WaitUntil([&] { return !dialog.isVisible(); });
   });
   const int row = PropulsorEntryTable::kRowDataSet;
   ASSERT_TRUE(OpenListBy(*table, row, 1, ListOpening::ArrowClick));
@@ -135,7 +138,7 @@ TEST_F(EditorEscape, KTKQDataWindowEscEndsACellEditThenCancels) {
   const std::vector<std::string> choices = table->Grid().Cell(row, 1).Choices();
   ASSERT_GE(choices.size(), 2u);
   ASSERT_TRUE(ChooseFromOpenList(*table, QString::fromStdString(choices[1]), ListChoosing::Mouse));
-  ASSERT_TRUE(WaitFor([&] { return play.Done(); }));
+  ASSERT_TRUE(WaitUntil([&] { return play.Done(); }));
   EXPECT_FALSE(play.Forced());
   EXPECT_TRUE(editEnded);
   EXPECT_TRUE(closed);
@@ -180,10 +183,11 @@ TEST_F(EditorEscape, ReferenceWindowsEscEndsACellEditThenCancels) {
       ASSERT_TRUE(TypeText(QStringLiteral("7"), Qt::Key_unknown));
       editing = table.Grid().CurCell().Editing();
       ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-      editEnded = WaitFor([&] { return !table.Grid().CurCell().Editing(); }) && form.isVisible();
+      editEnded = WaitUntil([&] { return !table.Grid().CurCell().Editing(); }) && HandleEverythingInFlight() &&
+                  form.isVisible();
       after = table.Grid().Cell(row, 1).Text();
       ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-      closed = WaitFor([&] { return !form.isVisible(); });
+      closed = WaitUntil([&] { return !form.isVisible(); });
     });
     c.show();
     ASSERT_TRUE(play.Done());

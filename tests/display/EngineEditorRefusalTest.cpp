@@ -170,10 +170,10 @@ TEST_F(EngineEditorRefusal, ANumberTheEngineCannotHoldIsRefusedWithTheEditorOpen
       EXPECT_EQ(c.stored(), stored) << "the stored value changed";
       ExpectOpenWithSelected(grid, c.row, c.column, c.typed, shown);
       ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-      ASSERT_TRUE(WaitFor([&] { return !grid.CurCell().Editing(); }));
+      ASSERT_TRUE(WaitUntil([&] { return !grid.CurCell().Editing(); }));
     }
     ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-    WaitFor([&] { return !editor.isVisible(); });
+    EXPECT_TRUE(WaitUntil([&] { return !editor.isVisible(); })) << "Esc did not close the editor";
   });
   EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get());
   ASSERT_TRUE(play.Done());

@@ -58,7 +58,7 @@ TEST_F(EventError, TheErrorWindowShowsAndTheProgramGoesOnWithItsProject) {
   }
   EXPECT_TRUE(report.contains("occurred handling the MouseButtonRelease event of QToolButton in frmVarnel."))
       << report.toStdString();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(WaitUntilActive(*window));
   EXPECT_EQ(window->windowTitle(), title);
   EXPECT_EQ(life.Objects().hull->LengthWL(), lengthWL);
 
@@ -103,7 +103,7 @@ TEST_F(EventError, AMenuKeysCommandStoppedByAnErrorIsNotRunAgain) {
   }
   EXPECT_EQ(runs, 1) << "the command ran again";
   EXPECT_TRUE(report.contains("The command was stopped and is not run again.")) << report.toStdString();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(WaitUntilActive(*window));
   window->SetUnitsEditor({});
   SetCriticalErrorForm(nullptr);
   SetCriticalErrorHandler(&services.errors);

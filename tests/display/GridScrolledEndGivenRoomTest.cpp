@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTest>
 
 #include <functional>
 #include <ostream>
@@ -46,7 +45,8 @@ void ExpectFilledOnceGivenRoom(GridView& view, const GiveRoom& giveRoom, const Q
   ASSERT_GT(grid.TopRow(), 0);
 
   giveRoom();
-  QTest::qWait(100);
+  // The layout the room brought, and the scrolling it set going, done.
+  ASSERT_TRUE(HandleEverythingInFlight());
   const int top = grid.TopRow();
   EXPECT_EQ(view.rowAt(0), top) << "the grid's top row is not the one the view shows first";
   EXPECT_EQ(view.verticalHeader()->sectionViewportPosition(top), 0);
@@ -122,7 +122,10 @@ class GridScrolledEndGivenRoom : public ModeWindowDisplayTest, public testing::W
     window->mnuEditHull->trigger();
     GridView* const view = ModeGrid(Resistance(), "dtbEntryTable");
     ASSERT_NE(view, nullptr);
-    check(*view, [&] { window->resize(1600, 1100); });
+    check(*view, [&] {
+      window->resize(1600, 1100);
+      ASSERT_TRUE(WaitUntil([&] { return window->size() == QSize(1600, 1100); }));
+    });
   }
   // A window of its own: the check runs inside its modal loop.
   template <class Dialog>

@@ -68,7 +68,7 @@ TEST_F(KTKQDataPaste, APastedBlockShowsTheNumbersTheWindowHolds) {
   const std::vector<std::string> choices = table.Grid().Cell(row, 1).Choices();
   ASSERT_GE(choices.size(), 2u);
   ASSERT_TRUE(ChooseFromOpenList(table, QString::fromStdString(choices[1]), ListChoosing::Mouse));
-  ASSERT_TRUE(WaitFor([&] { return play.Done(); }));
+  ASSERT_TRUE(WaitUntil([&] { return play.Done(); }));
   EXPECT_FALSE(play.Forced());
 
   EXPECT_EQ(shown, (Rows{{"0,1", "0,25", "0,03", ""},

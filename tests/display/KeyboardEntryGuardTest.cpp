@@ -174,7 +174,7 @@ TEST_F(KeyboardEntryGuard, TheDialogsTablesKeepTheKeysOffRefusedCells) {
     services.messages.answers = {MessageAnswer::No, MessageAnswer::No};  // questions on Cancel: keep nothing
     const ModalAction play(WalkEveryTableThenCancel(dialog.name, failures));
     dialog.open();
-    ASSERT_TRUE(WaitFor([&] { return play.Done() && QApplication::activeModalWidget() == nullptr; }, 30000))
+    ASSERT_TRUE(WaitUntil([&] { return play.Done() && QApplication::activeModalWidget() == nullptr; }))
         << "the window did not open, or did not close";
     EXPECT_FALSE(play.Forced());
   }
@@ -203,10 +203,10 @@ TEST_F(KeyboardEntryGuard, EscInThePropellerSizingWindowEndsAnEditThenCancels) {
       ASSERT_TRUE(TypeText(QStringLiteral("7"), Qt::Key_unknown));
       editing = grid.CurCell().Editing();
       ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-      editEnded = WaitFor([&] { return !grid.CurCell().Editing(); }) && form.isVisible();
+      editEnded = WaitUntil([&] { return !grid.CurCell().Editing(); }) && form.isVisible();
       after = grid.Cell(row, PropellerSizingWindow::kColValue).Text();
       ASSERT_TRUE(PressKeyThroughServer(Qt::Key_Escape));
-      closed = WaitFor([&] { return !form.isVisible(); });
+      closed = WaitUntil([&] { return !form.isVisible(); });
     });
     ShowPropellerSizingWindow(life.Objects());
     ASSERT_TRUE(play.Done());

@@ -125,7 +125,9 @@ TEST_F(MenuDuringEdit, AMenuClosedWithoutACommandKeepsTheEditsSelection) {
       ASSERT_EQ(grid.CurCell().SelLength(), typed);
 
       ASSERT_TRUE(opening.open());
-      if (WaitForPopup(2000) != nullptr) {
+      // F10 may open no menu: whatever the opening set going has happened first.
+      ASSERT_TRUE(HandleEverythingInFlight());
+      if (QApplication::activePopupWidget() != nullptr) {
         ASSERT_TRUE(PressKey(Qt::Key_Escape));
         ASSERT_TRUE(WaitForNoPopup());
       }

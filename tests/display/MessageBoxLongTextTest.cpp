@@ -70,7 +70,7 @@ TEST_F(MessageBoxLongText, TheFileWriteErrorShowsALongFolderPathWhole) {
   });
   dialogs.Choose(path, 0);
   ASSERT_TRUE(ChooseFromMenu(*window->menuBar(), *window->mnuFileSaveAs));
-  ASSERT_TRUE(WaitFor([&] { return check.Done() && QApplication::activeModalWidget() == nullptr; }))
+  ASSERT_TRUE(WaitUntil([&] { return check.Done() && QApplication::activeModalWidget() == nullptr; }))
       << "no box was shown and closed";
   EXPECT_FALSE(check.Forced()) << "the click on OK did not close the box";
   EXPECT_FALSE(fs::exists(folder));
@@ -111,7 +111,7 @@ TEST_F(MessageBoxLongText, TheFormatWarningOfADamagedFileScrollsAndShowsEveryLin
     QMessageBox* box = BoxTitled(shown, "File specification warning");
     if (box == nullptr) return;
     ClickButton(*box, QMessageBox::Yes);
-    if (!WaitFor([&] { return !box->isVisible(); })) return;
+    if (!WaitUntil([&] { return !box->isVisible(); })) return;
     // The list of the file's faults comes next.
     warning.emplace([&](QWidget& next) {
       QMessageBox* list = BoxTitled(next, "Warning!");
@@ -128,7 +128,7 @@ TEST_F(MessageBoxLongText, TheFormatWarningOfADamagedFileScrollsAndShowsEveryLin
         QScrollBar* bar = scroll->verticalScrollBar();
         const int notches = bar->maximum() / (bar->singleStep() * QApplication::wheelScrollLines()) + 3;
         EXPECT_TRUE(TurnWheelDown(*scroll->viewport(), scroll->viewport()->rect().center(), notches));
-        scrolled = WaitFor([&] { return bar->value() == bar->maximum(); });
+        scrolled = WaitUntil([&] { return bar->value() == bar->maximum(); });
         SaveScreenShot(*list, QStringLiteral("FormatWarningLongLines-End.png"));
       }
       // Another style and a larger font while the list is shown: it is
@@ -150,7 +150,7 @@ TEST_F(MessageBoxLongText, TheFormatWarningOfADamagedFileScrollsAndShowsEveryLin
   });
   dialogs.Choose(path, 0);
   ASSERT_TRUE(ChooseFromMenu(*window->menuBar(), *window->mnuFileOpen));
-  ASSERT_TRUE(WaitFor([&] {
+  ASSERT_TRUE(WaitUntil([&] {
     return question.Done() && warning && warning->Done() && QApplication::activeModalWidget() == nullptr;
   })) << "the question and the list were not shown and closed";
   EXPECT_FALSE(question.Forced());

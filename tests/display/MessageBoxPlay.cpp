@@ -1,6 +1,7 @@
 #include "display/MessageBoxPlay.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QRect>
 
 #include <cstdlib>
@@ -38,9 +39,16 @@ NextModal::NextModal(std::function<bool(QWidget&)> wanted, std::function<void(QW
   QObject::connect(&timer_, &QTimer::timeout, [this, wanted = std::move(wanted), action = std::move(action)] {
     QWidget* box = QApplication::activeModalWidget();
     if (box == nullptr || !box->isVisible() || !wanted(*box)) return;
-    // Played once active (or after a while, so that a window manager that
-    // never activates it cannot hang the test).
-    if (!box->isActiveWindow() && ++waits_ < 500) return;
+    // Played once active; one the window manager never activates is closed
+    // unplayed, so that the test fails instead of waiting for ever.
+    if (!box->isActiveWindow()) {
+      if (!waiting_.isValid()) waiting_.start();
+      if (waiting_.elapsed() < kHangSafetyNetMs) return;
+      timer_.stop();
+      ADD_FAILURE() << "the window manager never activated " << box->windowTitle().toStdString();
+      if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+      return;
+    }
     timer_.stop();
     title_ = box->windowTitle();
     action(*box);
@@ -49,19 +57,18 @@ NextModal::NextModal(std::function<bool(QWidget&)> wanted, std::function<void(QW
 }
 
 testing::AssertionResult CentredOn(QWidget& box, QWidget& owner) {
-  // Placed for good: the server shows the box at one place for a while.
-  std::optional<QRect> placed;
-  int still = 0;
-  WaitUntil(
-      [&] {
-        const std::optional<QRect> now = ServerRect(box);
-        still = now && now == placed ? still + 1 : 0;
-        placed = now;
-        return still >= 5;
-      },
-      5000);
+  // Placed for good: what the program set going handled (a box sized anew
+  // to its text), and the X server showing the box where the program has it.
+  if (testing::AssertionResult settled = HandleEverythingInFlight(); !settled) return settled;
+  const auto agreed = [&] {
+    const std::optional<QRect> shown = ServerRect(box);
+    return XWindowViewable(XWindowOf(box)) && shown && shown->topLeft() == box.mapToGlobal(QPoint(0, 0));
+  };
+  const bool shownWhereHeld = WaitUntil(agreed);
+  const std::optional<QRect> placed = ServerRect(box);
   const std::optional<QRect> under = ServerRect(owner);
-  if (!placed || !under) return testing::AssertionFailure() << "the X server does not show the box or its owner";
+  if (!shownWhereHeld || !placed || !under)
+    return testing::AssertionFailure() << "the X server does not show the box where the program has it, or its owner";
   const QPoint offset = placed->center() - under->center();
   // A box sized to its text after Qt placed it may stand off a little.
   constexpr int kSlack = 40;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -28,7 +29,7 @@ class NextModal {
 
  private:
   QTimer timer_;
-  int waits_ = 0;
+  QElapsedTimer waiting_;  // for the window to be made active
   QString title_;
 };
 
@@ -38,8 +39,9 @@ class NextMessageBox : public NextModal {
   explicit NextMessageBox(std::function<void(QMessageBox& box)> action);
 };
 
-// The box is centred on `owner` as the X server shows both, once the window
-// manager has stopped moving the box: a failure names both places.
+// The box is centred on `owner` as the X server shows both, once what the
+// program set going is handled and the server shows the box where the
+// program has it: a failure names both places.
 [[nodiscard]] testing::AssertionResult CentredOn(QWidget& box, QWidget& owner);
 
 }  // namespace varnel::test

@@ -46,7 +46,7 @@ TEST_P(ModeWindowButtons, NextPreviousAndSize) {
   EXPECT_GT(next, 0);
   EXPECT_NE(table.Column(next).Group(), firstGroup);
   EXPECT_FALSE(table.Column(next).Hidden());
-  EXPECT_TRUE(WaitFor([&] { return results.hasFocus(); }));
+  EXPECT_TRUE(WaitUntil([&] { return results.hasFocus(); }));
   SaveScreenshot(*window, QStringLiteral("ResultsNext-%1.png").arg(modeIndex == 1 ? "Propulsion" : "Resistance"));
 
   ASSERT_TRUE(ClickButton(Button(mode, "cmdViewEditNext")));
@@ -73,7 +73,7 @@ TEST_P(ModeWindowButtons, NextPreviousAndSize) {
   EXPECT_NE(size.text(), before);
   EXPECT_NE(results.height(), height);
   if (size.text() == QStringLiteral("-")) {
-    EXPECT_TRUE(WaitFor([&] { return results.hasFocus(); }));
+    EXPECT_TRUE(WaitUntil([&] { return results.hasFocus(); }));
   }
   ASSERT_TRUE(ClickButton(&size));
   EXPECT_EQ(size.text(), before);

@@ -13,20 +13,9 @@
 
 namespace varnel::test {
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > timeoutMs) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QTest::qWait(10);
-  }
-  return true;
-}
-
 struct ModalAction::Poll {
   QTimer timer;
-  int waits = 0;
+  QElapsedTimer waiting;  // for the box to be made active, or to close
   QPointer<QWidget> played;
 };
 
@@ -36,22 +25,34 @@ ModalAction::ModalAction(std::function<void(QWidget& box)> action) : poll_(std::
     QWidget* box = QApplication::activeModalWidget();
     if (done_) {
       // The box the action did not close (its key went elsewhere) is closed
-      // here after a while, so that the test fails instead of waiting for
-      // ever; a box shown after it is left to its own action.
+      // once the safety net has run out, so that the test fails instead of
+      // waiting for ever; a box shown after it is left to its own action.
       QWidget* played = poll_->played;
-      if (played == nullptr || !played->isVisible() || ++poll_->waits < 1000) return;
+      if (played == nullptr || !played->isVisible() || poll_->waiting.elapsed() < kHangSafetyNetMs) return;
       poll_->timer.stop();
       forced_ = true;
       if (auto* dialog = qobject_cast<QDialog*>(played)) dialog->reject();
       return;
     }
-    if (box == nullptr || !box->isVisible()) return;
-    // The box is played once it is the active window (or after a while, so
-    // that a window manager that never activates it cannot hang the test).
-    if (!box->isActiveWindow() && ++poll_->waits < 500) return;
-    poll_->waits = 0;
+    if (box == nullptr || !box->isVisible()) {
+      poll_->waiting.invalidate();
+      return;
+    }
+    if (!poll_->waiting.isValid()) poll_->waiting.start();
+    // The box is played once it is the active window; one the window
+    // manager never activates is closed unplayed, so that the test fails
+    // instead of waiting for ever.
+    if (!box->isActiveWindow()) {
+      if (poll_->waiting.elapsed() < kHangSafetyNetMs) return;
+      poll_->timer.stop();
+      done_ = true;
+      forced_ = true;
+      if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+      return;
+    }
     title_ = box->windowTitle();
     poll_->played = box;
+    poll_->waiting.start();
     done_ = true;
     action(*box);
   });
@@ -72,7 +73,7 @@ void ModeWindowDisplayTest::SetUp() {
   window->show();
   window->raise();
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(WaitUntilActive(*window));
 }
 
 void ModeWindowDisplayTest::TearDown() {

@@ -28,16 +28,16 @@
 #include "platform/qt/QtUserMessages.h"
 #include "shell/ModeWindow.h"
 #include "support/TestServices.h"
+#include "support/qt/EventWait.h"
 #include "support/qt/ProgramMainWindowAssembly.h"
 #include "ui/UiTestSupport.h"
 
 namespace varnel::test {
 
-// Processes events until `done` holds, for at most `timeoutMs`.
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20000);
-
 // Plays the user in the next modal window: once the window manager has
-// made it the active window, `action` runs on it inside its modal loop.
+// made it the active window, `action` runs on it inside its modal loop. A
+// box never made active, or left open by the action, is closed once the
+// tests' safety net against a hang has run out (EventWait.h): Forced().
 class ModalAction {
  public:
   explicit ModalAction(std::function<void(QWidget& box)> action);

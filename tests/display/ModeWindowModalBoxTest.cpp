@@ -86,7 +86,7 @@ class TypingAfterABox : public ModeWindowDisplayTest {
     if (answer.Forced()) return testing::AssertionFailure() << "the key did not reach the box";
     if (answer.Title() != title)
       return testing::AssertionFailure() << "the box shown was \"" << answer.Title().toStdString() << "\"";
-    if (!QTest::qWaitForWindowActive(window.get()))
+    if (!WaitUntilActive(*window))
       return testing::AssertionFailure() << "the main window was not active again after the box";
     return testing::AssertionSuccess();
   }
@@ -137,7 +137,7 @@ TEST_P(ModeWindowModalBox, TypingAfterTheBoxReachesTheCellTheCursorShows) {
     ASSERT_TRUE(WaitUntil([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }))
         << "the About box was not shown and closed";
     ASSERT_FALSE(answer.Forced()) << "the key did not reach the box";
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(WaitUntilActive(*window));
   }
   IModeWindow& shown = c.box == Box::AboutThenModeSwitch ? Propulsion() : mode;
   if (c.box == Box::AboutThenModeSwitch) {
@@ -252,7 +252,7 @@ TEST_F(ClickDuringAnEdit, TakesTheFocusToTheTableClicked) {
     ASSERT_TRUE(WaitUntil([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }))
         << "the range check showed no box";
     EXPECT_EQ(answer.Title(), QStringLiteral("Warning!"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(WaitUntilActive(*window));
   }
   EXPECT_TRUE(WaitUntil([&] { return FocusedGrid() == &params; }));
   ASSERT_EQ(params.Grid().CurCell().Row(), PropulsionParamsTable::kRowMaxDiameter);

@@ -194,7 +194,7 @@ TEST_F(RefusedEntry, AfterTheBoxTheTypedRatioCanBeCorrected) {
     ASSERT_FALSE(answer.Forced()) << "the key did not reach the box";
     EXPECT_EQ(answer.Title(), QStringLiteral("Warning!"));
   }
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(WaitUntilActive(*window));
   ASSERT_TRUE(WaitUntil([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
   ExpectOpenWithSelected(table, kRowDraft, "0", table.Grid().Cell(kRowDraft, kEntryValueColumn).Text());
   // The typed ratio replaces the selected one.

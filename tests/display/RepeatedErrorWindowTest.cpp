@@ -119,14 +119,14 @@ class RepeatedErrorWindow : public ModeWindowDisplayTest {
     ASSERT_TRUE(Click(*calculate, calculate->rect().center()));
     ASSERT_TRUE(WaitUntil([&] {
       return services.messages.warnings.size() >= warnings && QApplication::activeModalWidget() == nullptr;
-    }, 60000)) << "the Calculate did not end";
+    })) << "the Calculate did not end";
   }
 };
 
 TEST_F(RepeatedErrorWindow, AnAnsweredErrorIsNotAskedAgainWithinTheCalculate) {
   ASSERT_NO_FATAL_FAILURE(OpenEndlessShip());
   window->mnuViewResistance->trigger();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(WaitUntilActive(*window));
   services.messages.warnings.clear();
 
   CriticalErrorHandler handler(true, true);
@@ -147,7 +147,7 @@ TEST_F(RepeatedErrorWindow, AnAnsweredErrorIsNotAskedAgainWithinTheCalculate) {
     ASSERT_TRUE(Click(*calculate, calculate->rect().center()));
     ASSERT_TRUE(WaitUntil([&] {
       return answer.Done() && !services.messages.warnings.empty() && QApplication::activeModalWidget() == nullptr;
-    }, 60000)) << "the Calculate did not end";
+    })) << "the Calculate did not end";
     EXPECT_FALSE(answer.Forced()) << "the click did not reach the error window";
   }
   SetCriticalErrorForm(nullptr);
@@ -172,7 +172,7 @@ TEST_F(RepeatedErrorWindow, AnAnsweredErrorIsNotAskedAgainWithinTheCalculate) {
 TEST_F(RepeatedErrorWindow, EveryErrorOfAPropulsionCalculateNamesItsPlace) {
   ASSERT_NO_FATAL_FAILURE(OpenEndlessShip());
   window->mnuViewPropulsion->trigger();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(WaitUntilActive(*window));
   ASSERT_TRUE(life.NeedCalcResistance());
   services.messages.warnings.clear();
 

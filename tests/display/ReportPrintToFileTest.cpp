@@ -24,7 +24,7 @@ TEST_F(ReportPrintToFile, AFileThatCannotBeWrittenIsSaidInABoxUnderTheNormalPoin
   window->mnuToolsReportShort->trigger();
   auto* viewer = Resistance().Widget().findChild<Pellora*>(QStringLiteral("MyReports"));
   ASSERT_NE(viewer, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return viewer->isVisible() && viewer->PageCount() > 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return viewer->isVisible() && viewer->PageCount() > 0; }));
   auto* bar = viewer->findChild<QToolBar*>(QStringLiteral("tlbPreview"));
   ASSERT_NE(bar, nullptr);
   QAction* print = viewer->findChild<QAction*>(QStringLiteral("Print"));
@@ -51,7 +51,7 @@ TEST_F(ReportPrintToFile, AFileThatCannotBeWrittenIsSaidInABoxUnderTheNormalPoin
     return dialog.exec();
   });
   ASSERT_TRUE(Click(*button, button->rect().center()));
-  ASSERT_TRUE(WaitFor([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return answer.Done() && QApplication::activeModalWidget() == nullptr; }));
   Pellora::SetModalRunner(nullptr);
   EXPECT_FALSE(answer.Forced());
   EXPECT_EQ(answer.Title().toStdString(), "Print Error");

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QToolBar>
-#include <QTest>
 #include <QToolButton>
 
 #include <cmath>
@@ -20,9 +19,9 @@
 namespace varnel::test {
 namespace {
 
-// What the X server shows over the widget.
+// What the X server shows over the widget, once what was painted has reached it.
 QImage OnScreen(QWidget& widget) {
-  QTest::qWait(100);
+  EXPECT_TRUE(HandleEverythingInFlight());
   const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
   return widget.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
 }

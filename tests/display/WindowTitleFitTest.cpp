@@ -27,6 +27,7 @@
 #include "platform/qt/QtCriticalErrorForm.h"
 #include "platform/qt/QtUserMessages.h"
 #include "platform/qt/TitleFit.h"
+#include "support/qt/XServerProbe.h"
 #include "viewer/library/Pellora.h"
 
 namespace varnel::test {
@@ -74,6 +75,17 @@ std::optional<int> TitleLabelWidth(QWidget& window) {
   return label;
 }
 
+// The window manager has framed the window at its size: the X server has
+// the window as large as the program has it, and the frame as wide as the
+// window and the frame's sides.
+bool FramedAtItsSize(QWidget& window) {
+  const unsigned client = XWindowOf(window);
+  const std::optional<QSize> size = XWindowSize(client);
+  const std::optional<QSize> frame = XWindowSize(XParentWindow(client));
+  const int sides = window.frameGeometry().width() - window.width();
+  return size && frame && *size == window.size() && sides > 0 && frame->width() == size->width() + sides;
+}
+
 // The title in the font of the tier's window manager (openbox's default: sans
 // 8 points bold, at the server's resolution).
 int TitleTextWidthOfWindowManager(const QString& title, const QWidget& window) {
@@ -99,13 +111,15 @@ void ExpectEverythingFits(QWidget& window, const QString& shot) {
   // Widening to the title never leaves a window smaller than its own size.
   EXPECT_GE(window.width(), window.sizeHint().width());
   EXPECT_GE(window.height(), window.sizeHint().height());
-  // The window manager frames a window resized after it was mapped a moment later.
+  // The window manager frames a window resized after it was mapped a moment
+  // later: its title bar is measured once the frame is as wide as the window.
   const int titleWidth = TitleTextWidthOfWindowManager(title, window);
   std::optional<int> label;
-  WaitFor([&] {
+  EXPECT_TRUE(WaitUntil([&] {
+    if (!FramedAtItsSize(window)) return false;
     label = TitleLabelWidth(window);
-    return label.value_or(0) >= titleWidth && window.frameGeometry().width() > window.width();
-  }, 5000);
+    return true;
+  })) << "the window manager did not frame the window at its size";
   SaveScreenShot(window, shot + QStringLiteral(".png"));
   ASSERT_TRUE(label.has_value()) << "no title bar found for the window";
   EXPECT_GE(*label, titleWidth);
@@ -154,7 +168,7 @@ TEST_P(WindowTitleFit, TheWholeTitleAndEveryTextShow) {
   const QString name = QString::fromLatin1(GetParam().name);
   const ModalAction check(CheckAndClose(QStringLiteral("TitleFit-") + name));
   GetParam().open(*window, Resistance());
-  ASSERT_TRUE(WaitFor([&] { return check.Done() && QApplication::activeModalWidget() == nullptr; }, 15000))
+  ASSERT_TRUE(WaitUntil([&] { return check.Done() && QApplication::activeModalWidget() == nullptr; }))
       << "no modal window opened, or it did not close";
   EXPECT_FALSE(check.Forced());
 }

@@ -8,11 +8,13 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,15 +34,38 @@ inline bool MakeSparseFile(const std::filesystem::path& path, std::uintmax_t byt
   return ::truncate(path.c_str(), static_cast<off_t>(bytes)) == 0;
 }
 
-// While it lives, whoever blocks on the FIFO (a reader waiting for a
-// writer, a writer for a reader) is let go after `patience`: the FIFO is
-// opened at both ends and closed again, so a blocked open returns and a
-// read then ends. Released() tells whether anyone had to be let go.
+// Whether a thread of this process waits on the FIFO at `fifo`: blocked
+// opening a FIFO (the kernel names the wait; the tests open no other FIFO),
+// or reading from this one.
+inline bool SomeThreadWaitsOn(const std::filesystem::path& fifo) {
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(fifo, error);
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::string waitingIn;
+    std::ifstream(task.path() / "wchan") >> waitingIn;
+    if (waitingIn == "wait_for_partner") return true;
+    // A blocked call: its number, then its arguments in hexadecimal.
+    long call = -1;
+    std::string descriptor;
+    std::ifstream(task.path() / "syscall") >> call >> descriptor;
+    if (call != SYS_read && call != SYS_pread64 && call != SYS_readv) continue;
+    char* end = nullptr;
+    const long fd = std::strtol(descriptor.c_str(), &end, 16);
+    if (end == descriptor.c_str()) continue;
+    const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+    if (!error && file == target) return true;
+  }
+  return false;
+}
+
+// While it lives, whoever of this process blocks on the FIFO (a reader
+// waiting for a writer, a writer for a reader) is let go as soon as the
+// kernel shows it waiting: the FIFO is opened at both ends and closed
+// again, so a blocked open returns and a read then ends. Released() tells
+// whether anyone had to be let go.
 class FifoWatchdog {
  public:
-  explicit FifoWatchdog(std::filesystem::path fifo,
-                        std::chrono::milliseconds patience = std::chrono::milliseconds(3000))
-      : fifo_(std::move(fifo)), thread_([this, patience] { Watch(patience); }) {}
+  explicit FifoWatchdog(std::filesystem::path fifo) : fifo_(std::move(fifo)), thread_([this] { Watch(); }) {}
   ~FifoWatchdog() {
     done_ = true;
     thread_.join();
@@ -51,18 +76,14 @@ class FifoWatchdog {
   bool Released() const { return released_; }
 
  private:
-  void Watch(std::chrono::milliseconds patience) {
-    const auto until = std::chrono::steady_clock::now() + patience;
-    while (!done_ && std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    struct stat info {};
-    if (::stat(fifo_.c_str(), &info) != 0 || !S_ISFIFO(info.st_mode)) return;
+  void Watch() {
+    while (!done_ && !SomeThreadWaitsOn(fifo_)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done_) return;
+    released_ = true;
     while (!done_) {
       // O_RDWR never waits, and counts as a reader and a writer.
       const int fd = ::open(fifo_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
       if (fd >= 0) {
-        released_ = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ::close(fd);
       }

@@ -17,6 +17,7 @@
 #include "shell/TaskListTable.h"
 #include "support/HostileFiles.h"
 #include "support/TestServices.h"
+#include "support/qt/EventWait.h"
 #include "ui/TaskEditWindow.h"
 #include "ui/TaskListCommands.h"
 #include "ui/TaskPromptWindow.h"
@@ -359,7 +360,7 @@ struct TaskFilesOnScreen : TaskTables {
 std::string Jq(const std::string& filter, const std::string& path) {
   QProcess jq;
   jq.start("jq", {"-r", QString::fromStdString(filter), QString::fromStdString(path)});
-  if (!jq.waitForFinished(10000) || jq.exitCode() != 0) {
+  if (!jq.waitForFinished(test::kHangSafetyNetMs) || jq.exitCode() != 0) {
     ADD_FAILURE() << "jq failed (Debian package jq): " << jq.readAllStandardError().toStdString();
     return {};
   }

@@ -12,6 +12,7 @@
 #include "ViewerTestSupport.h"
 #include "core/AtomicFile.h"
 #include "core/FileRead.h"
+#include "support/qt/EventWait.h"
 #include "viewer/modBoxes.h"
 #include "viewer/modDXF.h"
 #include "viewer/modMetafile.h"
@@ -33,7 +34,7 @@ std::string RunClient(const QString& program, const QStringList& arguments, cons
   }
   QProcess process;
   process.start(path, arguments);
-  process.waitForFinished(120000);
+  process.waitForFinished(kHangSafetyNetMs);
   return (process.readAllStandardOutput() + process.readAllStandardError()).toStdString();
 }
 

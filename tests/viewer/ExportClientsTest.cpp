@@ -16,6 +16,7 @@
 #include "ViewerTestSupport.h"
 #include "core/AtomicFile.h"
 #include "core/FileRead.h"
+#include "support/qt/EventWait.h"
 #include "core/Cp1252.h"
 #include "viewer/modCSV.h"
 #include "viewer/modDXF.h"
@@ -40,7 +41,7 @@ QString Tool(const QString& program, const char* package) {
 }
 
 std::string RunTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr,
-                    int timeoutMs = 120000) {
+                    int timeoutMs = kHangSafetyNetMs) {
   QProcess process;
   process.start(program, arguments);
   process.waitForFinished(timeoutMs);

@@ -12,6 +12,7 @@
 
 #include "ViewerTestSupport.h"
 #include "core/VbFormat.h"
+#include "support/qt/EventWait.h"
 #include "viewer/modPaginate.h"
 #include "viewer/modText.h"
 
@@ -75,7 +76,7 @@ TEST_F(LayoutIndependenceTest, SameLinesAndRowsUnderAnotherFontResolution) {
   child.setProcessEnvironment(environment);
   child.start(QString::fromStdString(std::filesystem::canonical("/proc/self/exe").string()),
               {"--gtest_filter=LayoutIndependenceTest.*"});
-  ASSERT_TRUE(child.waitForFinished(60000));
+  ASSERT_TRUE(child.waitForFinished(kHangSafetyNetMs));
   ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
   std::ifstream file(dump);
   const std::string other((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -8,6 +8,7 @@
 #include "ViewerTestSupport.h"
 #include "viewer/modImage.h"
 #include "viewer/modPDF.h"
+#include "support/qt/EventWait.h"
 #include "viewer/modText.h"
 
 namespace varnel::test {
@@ -22,7 +23,7 @@ std::string RunTool(const QString& program, const QStringList& arguments, int* e
   }
   QProcess process;
   process.start(program, arguments);
-  process.waitForFinished(60000);
+  process.waitForFinished(kHangSafetyNetMs);
   if (exitCode) *exitCode = process.exitCode();
   return (process.readAllStandardOutput() + process.readAllStandardError()).toStdString();
 }

@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -27,7 +26,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +33,7 @@
 #include "platform/qt/MessageBoxText.h"
 #include "platform/qt/QtUserMessages.h"
 #include "support/BuildTreeFile.h"
+#include "support/qt/EventWait.h"
 #include "support/qt/MessageBoxOnScreen.h"
 #include "support/qt/XServerProbe.h"
 
@@ -99,13 +98,12 @@ class SmallScreenEnvironment final : public testing::Environment {
       ::execlp("openbox", "openbox", static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    // The window manager announces itself on the root window.
-    bool managed = false;
-    for (int i = 0; i < 100 && !managed; ++i) {
-      managed = std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0;
-      if (!managed) ::usleep(100'000);
-    }
-    ASSERT_TRUE(managed) << "the window manager did not start";
+    // The window manager announces itself on the root window, unless it ended.
+    bool ended = false;
+    ASSERT_TRUE(test::WaitUntil([&] {
+      ended = ::waitpid(manager_, nullptr, WNOHANG) == manager_;
+      return ended || test::XWindowManagerAnnounced();
+    }) && !ended) << "the window manager did not start";
     app_ = new QApplication(argc_, argv_);
   }
   void TearDown() override {
@@ -125,16 +123,6 @@ class SmallScreenEnvironment final : public testing::Environment {
 };
 
 const testing::Environment* const gSmallScreen = testing::AddGlobalTestEnvironment(new SmallScreenEnvironment);
-
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return true;
-}
 
 // Whether the X server shows the widget as it paints itself: its inside on
 // the screen, pixel for pixel, as the widget renders it.
@@ -172,25 +160,23 @@ TEST(SmallScreenMessageBox, TheWarningOfAHundredThousandDuplicateKeysFitsAndIsAn
   // The box runs its own loop; it is looked at and answered from inside it.
   QTimer::singleShot(0, [&] {
     QPointer<QMessageBox> box;
-    // Framed, and placed: the window manager may move a box once more after
-    // framing it, so the checks wait until the X server shows it where the
-    // program has it, on the screen (a box that never fits fails below).
+    // Shown as the X server has it: mapped, framed by the window manager and
+    // where the program has it, the frame known to the program.
     const auto placed = [&] {
       const unsigned window = test::XWindowOf(*box);
       const std::optional<QPoint> origin = test::XWindowOrigin(window);
-      return test::XWindowViewable(window) && origin && *origin == box->mapToGlobal(QPoint(0, 0)) &&
-             test::MessageBoxOnScreen(*box);
+      return test::XWindowViewable(window) && test::XWindowFramed(window) && origin &&
+             *origin == box->mapToGlobal(QPoint(0, 0)) && box->frameGeometry().height() > box->height();
     };
-    const bool framed = WaitUntil([&] {
+    const bool shown = test::WaitUntil([&] {
       box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      return box != nullptr && box->isVisible() && box->frameGeometry().height() > box->height();
+      return box != nullptr && box->isVisible() && placed();
     });
-    if (!framed) {
-      ADD_FAILURE() << "the box was not shown with a frame";
+    if (!shown) {
+      ADD_FAILURE() << "the X server did not show the box framed where the program has it";
       if (box) box->reject();
       return;
     }
-    WaitUntil(placed);
     QObject::connect(box.data(), &QMessageBox::buttonClicked, [&](QAbstractButton* button) {
       answered = box->standardButton(button) == QMessageBox::Ok;
     });
@@ -208,19 +194,19 @@ TEST(SmallScreenMessageBox, TheWarningOfAHundredThousandDuplicateKeysFitsAndIsAn
       ADD_FAILURE() << "the text does not scroll";
     }
     // What the X server shows once it shows the box as the box paints itself.
-    EXPECT_TRUE(WaitUntil([&] { return ServerShowsAsPainted(*screen, *box); })) << "the box was not painted";
+    EXPECT_TRUE(test::WaitUntil([&] { return ServerShowsAsPainted(*screen, *box); })) << "the box was not painted";
     screen->grabWindow(0).save(QString::fromStdString(test::BuildTreeFile("small-screen-warning-box.png")));
     looked = true;
 
     // A click of the mouse on OK, through the X server, once the server has
     // the box mapped where the program has it.
-    EXPECT_TRUE(WaitUntil([&] { return placed(); })) << "the X server does not show the box where the program has it";
+    EXPECT_TRUE(test::WaitUntil(placed)) << "the X server does not show the box where the program has it";
     const QAbstractButton* ok = box->button(QMessageBox::Ok);
     const QPoint at = ok->mapToGlobal(ok->rect().center());
     const std::string click = "xdotool mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) +
                               " click 1";
     EXPECT_EQ(std::system(click.c_str()), 0);
-    if (!WaitUntil([&] { return box == nullptr || !box->isVisible(); })) {
+    if (!test::WaitUntil([&] { return box == nullptr || !box->isVisible(); })) {
       ADD_FAILURE() << "the click on OK did not close the box";
       box->reject();
     }

@@ -20,6 +20,7 @@
 #include "platform/qt/frmMVControlsPopupList.h"
 #include "platform/GridTestRecorder.h"
 #include "support/HeapInUse.h"
+#include "support/qt/EventWait.h"
 
 namespace varnel {
 namespace {
@@ -373,7 +374,7 @@ TEST(GridViewDestroyed, ItsEditorLosingTheFocusSendsTheGridNothing) {
   auto* view = new GridView(grid, &window);
   window.show();
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(test::WaitUntilActive(window));
   view->setFocus();
   grid.CurCell().BeginEdit();
   QApplication::processEvents();

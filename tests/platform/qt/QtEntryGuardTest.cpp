@@ -11,6 +11,7 @@
 
 #include "core/VbError.h"
 #include "support/TestServices.h"
+#include "support/qt/EventWait.h"
 
 namespace varnel::test {
 namespace {
@@ -31,7 +32,7 @@ TEST(GuardedSlot, AnErrorStopsInTheSlotAndIsNamedAfterTheEventThatRanIt) {
                      RaiseError(kErrOverflow, "test");
                    }));
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(WaitUntilExposed(window));
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(runs, 1) << "a retry answer never runs a half-run command again";
   ASSERT_EQ(services.errors.errors.size(), 1u);

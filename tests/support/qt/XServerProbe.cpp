@@ -46,6 +46,16 @@ xcb_window_t UnmappedProbeWindow(xcb_connection_t* c) {
   return window;
 }
 
+xcb_atom_t MarkerAtom(xcb_connection_t* c) {
+  static const xcb_atom_t atom = [c] {
+    constexpr char kName[] = "_VARNEL_TEST_MARKER";
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr));
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_NONE);
+  }();
+  return atom;
+}
+
 }  // namespace
 
 unsigned XWindowOf(const QWidget& widget) {
@@ -59,6 +69,38 @@ bool XWindowViewable(unsigned window) {
   const Reply<xcb_get_window_attributes_reply_t> attributes(
       xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
   return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+unsigned XParentWindow(unsigned window) {
+  xcb_connection_t* c = Connection();
+  if (c == nullptr || window == 0) return 0;
+  const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+  return tree ? tree->parent : 0;
+}
+
+bool XWindowFramed(unsigned window) {
+  const unsigned parent = XParentWindow(window);
+  return parent != 0 && parent != Root(Connection());
+}
+
+std::optional<QSize> XWindowSize(unsigned window) {
+  xcb_connection_t* c = Connection();
+  if (c == nullptr || window == 0) return std::nullopt;
+  const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+  if (!geometry) return std::nullopt;
+  return QSize(geometry->width, geometry->height);
+}
+
+bool XWindowManagerAnnounced() {
+  xcb_connection_t* c = Connection();
+  if (c == nullptr) return false;
+  constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
+  const Reply<xcb_intern_atom_reply_t> atom(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr));
+  if (!atom || atom->atom == XCB_NONE) return false;
+  const Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, Root(c), atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+  return property && property->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(property.get()) >= 4;
 }
 
 std::optional<QPoint> XWindowOrigin(unsigned window) {
@@ -115,6 +157,38 @@ bool XClipboardOwnedByProgram() {
   // The server gives each connection's resources the same high bits.
   const xcb_setup_t* program = xcb_get_setup(x11->connection());
   return (owner->owner & ~program->resource_id_mask) == program->resource_id_base;
+}
+
+void XRoundTripOfProgram() {
+  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 == nullptr) return;
+  xcb_connection_t* c = x11->connection();
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+bool XSendMarker(unsigned window, unsigned number) {
+  xcb_connection_t* c = Connection();
+  if (c == nullptr || window == 0 || MarkerAtom(c) == XCB_NONE) return false;
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = MarkerAtom(c);
+  message.data.data32[0] = number;
+  // No event mask: the server sends it to the client that made the window.
+  const Reply<xcb_generic_error_t> error(xcb_request_check(
+      c, xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message))));
+  return !error;
+}
+
+std::optional<unsigned> XMarkerNumber(const void* xcbEvent) {
+  const auto* event = static_cast<const xcb_generic_event_t*>(xcbEvent);
+  // The server marks an event a client sent with the top bit.
+  if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return std::nullopt;
+  const auto* message = static_cast<const xcb_client_message_event_t*>(xcbEvent);
+  xcb_connection_t* c = Connection();
+  if (c == nullptr || message->type != MarkerAtom(c)) return std::nullopt;
+  return message->data.data32[0];
 }
 
 }  // namespace varnel::test

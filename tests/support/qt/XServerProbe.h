@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QWidget>
 
 #include <optional>
@@ -17,6 +18,17 @@ namespace varnel::test {
 unsigned XWindowOf(const QWidget& widget);
 // Mapped and viewable on the server (its ancestors mapped too).
 bool XWindowViewable(unsigned window);
+// The window manager has framed the window: it is no longer a child of the
+// root window but of the manager's frame.
+bool XWindowFramed(unsigned window);
+// A window manager has announced itself on the root window (its
+// _NET_SUPPORTING_WM_CHECK window).
+bool XWindowManagerAnnounced();
+// The window's parent (for a framed window, the window manager's frame); 0
+// when the server does not know the window.
+unsigned XParentWindow(unsigned window);
+// The window's size as the server has it, its border left out.
+std::optional<QSize> XWindowSize(unsigned window);
 // The window's top-left corner on the screen as the server has it.
 std::optional<QPoint> XWindowOrigin(unsigned window);
 // The server's keyboard focus is the window or a window inside it.
@@ -26,5 +38,15 @@ bool XKeyboardGrabbed();
 // The server names a window of this program (of Qt's own connection) as the
 // owner of the desktop clipboard (the CLIPBOARD selection).
 bool XClipboardOwnedByProgram();
+// Returns once the X server has carried out every request the program made
+// so far (a round trip on the program's own connection).
+void XRoundTripOfProgram();
+// A message of the test's own, numbered `number`, sent to the program's X
+// window `window`: the server hands it to the program after every event it
+// had already sent it. False when it could not be sent.
+bool XSendMarker(unsigned window, unsigned number);
+// The number of such a message when the xcb event the program received is
+// one.
+std::optional<unsigned> XMarkerNumber(const void* xcbEvent);
 
 }  // namespace varnel::test
