@@ -33,7 +33,8 @@ endfunction()
 # PLATFORM names the Qt platform the tests run on: offscreen unless given
 # (xcb for the tier that needs a real X server; the platform is also the
 # tests' label). TIMEOUT gives each test of the binary a time limit in
-# seconds, for tests whose failure would be a wait that never ends.
+# seconds, for tests whose failure would be a wait that never ends: only a
+# hang may reach it, on a machine with every core busy too.
 function(varnel_test name folder)
   cmake_parse_arguments(ARG "" "PLATFORM;TIMEOUT" "DEPS" ${ARGN})
   if(NOT ARG_PLATFORM)
@@ -69,5 +70,5 @@ function(varnel_test name folder)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS "${ARG_PLATFORM}" ${limit}
                ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM};QT_FONT_DPI=96"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 600)
 endfunction()

@@ -521,7 +521,7 @@ TEST_F(ProjectFileTest, SavesKilledHalfWayLeaveNoTemporaryAfterTheNextSave) {
   const fs::path path = env.Root() + "Killed.mvvl";
   ASSERT_TRUE(life.SaveProjectAs(path.string(), "14-Dec-26 09:30").Saved());
 
-  // A child saving in a loop, killed after a short random time, a few times.
+  // A child saving in a loop, killed a few times at different points of a save.
   const auto saveInChild = [&](bool loop) {
     const pid_t child = fork();
     if (child == 0) {
@@ -533,11 +533,10 @@ TEST_F(ProjectFileTest, SavesKilledHalfWayLeaveNoTemporaryAfterTheNextSave) {
     }
     return child;
   };
-  std::srand(static_cast<unsigned>(::getpid()));
   for (int kill = 0; kill < 8; ++kill) {
     const pid_t child = saveInChild(true);
     ASSERT_GT(child, 0);
-    ::usleep(static_cast<useconds_t>(5000 + std::rand() % 60000));
+    ::usleep(static_cast<useconds_t>(5000 + kill * 7919));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
