@@ -260,7 +260,7 @@ void EntryTableEvents::Paste(DataGrid& table, bool& cancel) {
   savedClipboard_ = text;
   pasting_ = true;
   SetClipboardText(field);
-  table.CurCell().BeginEdit();
+  BeginPasteEdit(table);
   if (!table.CurCell().Editing()) {
     SetClipboardText(savedClipboard_);
     pasting_ = false;
