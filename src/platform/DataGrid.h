@@ -173,6 +173,15 @@ class DataGridCurrentCell {
   // (see TypedNumberText in platform/modMVKeyPress.h). Moving the current
   // cell or closing the editor clears the mark.
   void MarkNumberEdit() const;
+  // Whether the current cell is a number cell: one whose keys go through
+  // the numeric key filter, as its row and column decide. The grid asks its
+  // key handlers with a probe key, which the filter drops once it has seen
+  // it. Every changed edit of a number cell (typed, pasted, cut or deleted)
+  // is judged as MarkNumberEdit says when it ends: when no character typed
+  // into the editor has told, the grid asks this before the EndEdit.
+  bool NumberCell() const;
+  // True while NumberCell asks the key handlers.
+  bool ProbingNumberCell() const;
 
  private:
   DataGrid* grid_;
@@ -400,6 +409,7 @@ class DataGrid {
   // False when the edit was refused and stays open: a key ended it
   // (`byKey`), and whatever the key was to do next is not done.
   bool CommitEdit(bool byKey = false);
+  bool ProbeNumberCell();
   bool EndRefusedEdit(bool byKey, const std::string& original);
   void CloseEditor();
   void ApplyEditorKey(int16_t key);
@@ -465,6 +475,8 @@ class DataGrid {
   bool committing_ = false;
   bool refused_ = false;     // the EndEdit handler refused the text
   bool numberEdit_ = false;  // the edit types a number
+  bool editTyped_ = false;   // a character or Backspace was typed into the editor
+  bool probingNumberCell_ = false;
   std::string editValue_;
   std::string originalValue_;
   int32_t selStart_ = 0;

@@ -97,6 +97,37 @@ void DataGridCurrentCell::RefuseEdit() const {
 
 void DataGridCurrentCell::MarkNumberEdit() const { grid_->numberEdit_ = true; }
 
+bool DataGridCurrentCell::NumberCell() const { return grid_->ProbeNumberCell(); }
+
+bool DataGridCurrentCell::ProbingNumberCell() const { return grid_->probingNumberCell_; }
+
+bool DataGrid::ProbeNumberCell() {
+  if (RowCount() == 0 || ColumnCount() == 0 || probingNumberCell_) return false;
+  // A table filters the keys typed on a closed cell (KeyPress), those typed
+  // into its editor (EditKeyPress) or both: a digit is offered to each.
+  constexpr int16_t kProbeKey = '0';
+  const bool marked = numberEdit_;
+  numberEdit_ = false;
+  probingNumberCell_ = true;
+  bool number = false;
+  try {
+    int16_t key = kProbeKey;
+    Raise([&](DataGridEvents& e) { e.KeyPress(*this, key); });
+    if (!numberEdit_) {
+      key = kProbeKey;
+      Raise([&](DataGridEvents& e) { e.EditKeyPress(*this, key); });
+    }
+    number = numberEdit_;
+  } catch (...) {
+    probingNumberCell_ = false;
+    numberEdit_ = marked;
+    throw;
+  }
+  probingNumberCell_ = false;
+  numberEdit_ = marked;
+  return number;
+}
+
 void DataGrid::MoveCurrentCell(int32_t row, int32_t column, bool byKey) {
   if (row == curRow_ && column == curColumn_) return;
   if (!CommitEdit(byKey)) return;
@@ -120,6 +151,7 @@ void DataGrid::OpenEditor(bool selectAll) {
   if (!CellEditable(curRow_, curColumn_) || Cell(curRow_, curColumn_).HasList()) return;
   editing_ = true;
   editChanged_ = false;
+  editTyped_ = false;
   originalValue_ = CellAt(curRow_, curColumn_).text;
   editValue_ = originalValue_;
   const int32_t length = CharCount(editValue_);
@@ -131,6 +163,7 @@ void DataGrid::OpenEditor(bool selectAll) {
 void DataGrid::CloseEditor() {
   editing_ = false;
   editChanged_ = false;
+  editTyped_ = false;
   numberEdit_ = false;
   editValue_.clear();
   originalValue_.clear();
@@ -147,6 +180,9 @@ bool DataGrid::CommitEdit(bool byKey) {
     CloseEditor();  // opened and closed: the cell stands for its stored value still
     return true;
   }
+  // However its text changed, an edit of a number cell is judged whole. A
+  // character typed into the editor has told already whether it is one.
+  if (!numberEdit_ && !editTyped_) numberEdit_ = ProbeNumberCell();
   const std::string original = originalValue_;
   committing_ = true;
   refused_ = false;
@@ -249,6 +285,7 @@ void DataGrid::UserKeyPress(int16_t key) {
       }
     }
     if (toEditor && key != 0) {
+      editTyped_ = editTyped_ || IsTextKey(key);
       Raise([&](DataGridEvents& e) { e.EditKeyPress(*this, key); });
       if (editing_ && key != 0) ApplyEditorKey(key);
     }

@@ -153,6 +153,21 @@ std::string GroupedAsLocale(const NumberLocale& locale) {
   return digits + groups + locale.decimalSeparator + "5";
 }
 
+// Whether the text is a number of the user's locale, or one with "." as
+// its decimal point, too large for a double.
+bool TooLargeNumber(std::string_view text) {
+  double value = 0;
+  const NumberLocale& invariant = NumberLocale::Invariant();
+  for (const NumberLocale* locale : {static_cast<const NumberLocale*>(&CurrentLocale()), &invariant}) {
+    try {
+      TryParseLocaleNumber(text, value, *locale);
+    } catch (const VbError& error) {
+      if (error.Number() == kErrOverflow) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string> TypedNumberText(std::string_view text) {
@@ -163,12 +178,17 @@ std::optional<std::string> TypedNumberText(std::string_view text) {
     if (TryParseLocaleNumber(trimmed, value)) return std::string(text);
     if (TryParseLocaleNumber(trimmed, value, NumberLocale::Invariant())) return FormatGeneral(value == 0.0 ? 0.0 : value);
   } catch (...) {
-    return std::string(text);  // a number too large for a double: the table's own reading reports it
+    return std::nullopt;  // a number too large for a double
   }
   return std::nullopt;
 }
 
 void ShowTypedNumberRefusal(const std::string& text) {
+  if (TooLargeNumber(text)) {
+    ShowWarningMessage(WarningKind::DataError, "Value [" + std::string(TrimBlanks(text)) + "] exceeds allowable range.",
+                       "entering a number");
+    return;
+  }
   const NumberLocale& locale = CurrentLocale();
   constexpr double kExample = 12345.6;
   std::string message = "\"" + text + "\" is not a number as it stands. Type a number with \"" +
@@ -198,7 +218,13 @@ bool ReadsAsLocaleNumber(std::string_view text) {
 }
 
 void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
+  if (table != nullptr && table->CurCell().ProbingNumberCell()) {
+    table->CurCell().MarkNumberEdit();  // the grid asks whether this is a number cell
+    keyAscii = 0;
+    return;
+  }
   try {
+    if (table != nullptr) table->CurCell().MarkNumberEdit();
     // The clipboard keys, and Escape, which ends the edit with the text from before it.
     if (keyAscii == kAsciiCtrlV || keyAscii == kAsciiCtrlC || keyAscii == kAsciiCtrlX || keyAscii == kAsciiEscape)
       return;
@@ -207,7 +233,6 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
       return;
     }
     if (keyAscii == kUpperE) keyAscii = kLowerE;
-    if (table != nullptr) table->CurCell().MarkNumberEdit();
     if (keyAscii == kAsciiEnter) {
       keyAscii = 0;
       SendKeyStroke(kVkTab, true, false, false);
@@ -260,6 +285,10 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
     // judged at the end of the edit.
     if (keyAscii == kComma || keyAscii == kPoint) return;
     if (!ReadsAsTypedNumber(test) && !ReadsAsTypedNumber(WithSeparatorsAsOnePoint(test))) keyAscii = 0;
+  } catch (const VbError& error) {
+    // A number too large for a double is a number still: the key reaches
+    // the cell, and the end of the edit refuses the text.
+    if (error.Number() != kErrOverflow) keyAscii = 0;
   } catch (...) {
     keyAscii = 0;
   }

@@ -26,8 +26,12 @@ class DataGrid;
 // the digits typed next being the exponent; a digit anywhere but before a
 // leading minus. The locale's own decimal separator typed as the first
 // character of the text, when it is not ".", gives "0," so that the number
-// typed is the fraction it shows. The grid's edit is marked as the typing of
-// a number (DataGridCurrentCell::MarkNumberEdit).
+// typed is the fraction it shows. A text too large for a double is a
+// number here: the key reaches the cell and the end of the edit refuses it.
+// The grid's edit is marked as the typing of a number
+// (DataGridCurrentCell::MarkNumberEdit); while the grid asks whether its
+// current cell is a number cell (DataGridCurrentCell::NumberCell), the key
+// is only marked so and dropped.
 void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii);
 
 // The text a finished edit of a number cell stores, none when it is no
@@ -36,14 +40,15 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii);
 // failing that, a number with "." as its decimal point, ungrouped or grouped
 // with "," in threes, as a paste reads it, is written in the locale's
 // general form ("12,345.6" under a decimal comma gives "12345,6"). An empty
-// text and a decimal separator alone are kept (they read as 0), as is a
-// number too large for a double, which the table's reading reports.
-// Anything else ("12.345.6" under a decimal comma, "12,5" under a decimal
-// point, "1e") is refused, so that no text is ever read as its leading part
-// while the cell shows the whole.
+// text and a decimal separator alone are kept (they read as 0). A number
+// too large for a double is refused, as is anything else ("12.345.6" under
+// a decimal comma, "12,5" under a decimal point, "1e"), so that no text is
+// ever read as its leading part while the cell shows the whole.
 std::optional<std::string> TypedNumberText(std::string_view text);
 
-// The "Warning!" box that tells why a typed text is not taken as a number.
+// The "Warning!" box that tells why a typed text is not taken as a number:
+// it is too large for a double ("... exceeds allowable range."), or it is
+// no number as it stands.
 void ShowTypedNumberRefusal(const std::string& text);
 
 // Whether a text reads as a number in the user's locale: plain signed

@@ -70,6 +70,8 @@ TEST(KeyPress, TypedTextAsTheNumericFilterLetsItThrough) {
       {".", "", false, "1e-", "1e-", 3},       // a minus in the exponent
       {".", "", false, "1e5", "1e5", 3},       // the digits typed are the exponent
       {".", "", false, "1e306", "1e306", 5},
+      {".", "", false, "1e400", "1e400", 5},   // too large: refused at the end of the edit
+      {".", "", false, "-2e308x", "-2e308", 6},
       {".", "", false, "2.5e-12", "2.5e-12", 7},
       {".", "", false, "1e+2", "1e+2", 4},
       {".", "", false, "1 2", "12", 2},
@@ -94,6 +96,7 @@ TEST(KeyPress, TypedTextAsTheNumericFilterLetsItThrough) {
       {",", "12", true, ",", "12,", 3},
       {",", "", false, "1,5E", "1,5e", 4},
       {",", "", false, "1,5e-3", "1,5e-3", 6},
+      {",", "", false, "2e308", "2e308", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "\"" << c.typed << "\" into \"" << c.cellText << "\" with "

@@ -119,7 +119,7 @@ TEST(RefusedEdit, ATypedNumberReadsWholeOrNot) {
       {",", "-,5", "-,5"},             {",", "12.345.6", nullptr},   {",", "1.000.5", nullptr},
       {",", "1.23,5", nullptr},        {",", "0,", "0,"},            {",", ",", ","},
       {",", "1,5.", nullptr},          {",", "12,5e3", "12,5e3"},
-      {".", "1e400", "1e400"},  // too large: read as before
+      {".", "1e400", nullptr},        {",", "2e308", nullptr},      {",", "1,5e308", "1,5e308"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "\"" << c.text << "\" under \"" << c.decimal << "\"");

@@ -39,7 +39,7 @@ void OneFieldPasteFilter::Paste(DataGrid& table, bool& cancel) {
     return;
   }
   SetClipboardText(*number);
-  table.CurCell().BeginEdit();
+  BeginPasteEdit(table);
   if (!table.CurCell().Editing()) {
     cancel = true;  // a locked cell opens no editor
     return;

@@ -70,6 +70,15 @@ std::optional<std::string> PastedNumberText(const std::string& field) {
   return PastedFieldInUserConvention(field, *values->front());
 }
 
+void BeginPasteEdit(DataGrid& table) {
+  DataGridCurrentCell cell = table.CurCell();
+  const bool open = cell.Editing();
+  cell.BeginEdit();  // a closed cell's editor opens with its whole text selected
+  if (!open || !cell.Editing() || !cell.NumberCell()) return;
+  cell.LetSelStart(0);
+  cell.LetSelLength(CharCount(cell.EditValue()));
+}
+
 bool PasteNumberIntoEditor(DataGrid& table, const std::string& clipboard) {
   const std::vector<std::vector<std::string>> block = SplitPastedBlock(clipboard);
   const std::optional<std::string> text = PastedNumberText(block.empty() ? std::string() : block.front().front());

@@ -43,6 +43,12 @@ std::optional<std::vector<PastedCell>> NumbersOfPastedBlock(
 // message, when it is no number or too large.
 std::optional<std::string> PastedNumberText(const std::string& field);
 
+// Opens the current cell's editor for a paste that the table stores at
+// once. In a number cell the pasted field takes the cell's whole text, as a
+// paste into a closed cell does, even when the editor was open already; in
+// a text cell it goes in at the caret of an open editor.
+void BeginPasteEdit(DataGrid& table);
+
 // A paste into the open editor of a number cell: the first field of the
 // first line, as PastedNumberText gives it, replaces the selection. False,
 // with the editor as it was, when the field was refused.

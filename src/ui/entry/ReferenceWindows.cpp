@@ -207,7 +207,7 @@ void ReferenceWindowBase::Paste(DataGrid& grid, bool& cancel) {
     return;
   }
   SetClipboardText(*number);
-  grid.CurCell().BeginEdit();
+  BeginPasteEdit(grid);
   if (!grid.CurCell().Editing()) cancel = true;
 }
 

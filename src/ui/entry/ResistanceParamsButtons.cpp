@@ -190,7 +190,7 @@ void ResistanceParamsTable::Paste(bool& cancel) {
     return;
   }
   SetClipboardText(*number);
-  table_.CurCell().BeginEdit();
+  BeginPasteEdit(table_);
 }
 
 void ResistanceParamsTable::AfterPaste() {

@@ -146,7 +146,12 @@ void EntryTableDispatcher::ProcessEntryTableCellChange(DataGrid& table, int32_t 
 }
 
 void EntryTableDispatcher::ProcessEntryTableKeyPress(DataGrid& table, int16_t& key) {
-  if (!ShowsCurrentKind(table)) {
+  // Asked whether the cell is a number cell, a table that shows another kind
+  // is not filled again: its edit ends storing nothing, as for any key.
+  const int32_t shown = KindShownIn(table);
+  const bool otherKind = table.CurCell().ProbingNumberCell() ? shown != -1 && shown != entryDataType_
+                                                             : !ShowsCurrentKind(table);
+  if (otherKind) {
     key = 0;
     return;
   }
@@ -260,7 +265,7 @@ void EntryTableEvents::Paste(DataGrid& table, bool& cancel) {
   savedClipboard_ = text;
   pasting_ = true;
   SetClipboardText(field);
-  table.CurCell().BeginEdit();
+  BeginPasteEdit(table);
   if (!table.CurCell().Editing()) {
     SetClipboardText(savedClipboard_);
     pasting_ = false;

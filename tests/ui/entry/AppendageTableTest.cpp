@@ -166,10 +166,13 @@ TEST_F(AppendageTableTest, EditsAndListChoices) {
   TypeInto(f.table, 36, "0.2");
   EXPECT_DOUBLE_EQ(app().RudderPlateThickness(), 0.2);
   EXPECT_DOUBLE_EQ(app().RudderTCRatio(), 0.15);
-  TypeInto(f.table, 10, "12abc");
+  TypeInto(f.table, 10, "12");
+  EXPECT_DOUBLE_EQ(app().ShaftLength(), 12);
+  // A text that is no number as it stands is refused: the stored value stays.
+  TypeInto(f.table, 10, "7abc");
   EXPECT_DOUBLE_EQ(app().ShaftLength(), 12);
   TypeInto(f.table, 10, "abc");
-  EXPECT_DOUBLE_EQ(app().ShaftLength(), 0);
+  EXPECT_DOUBLE_EQ(app().ShaftLength(), 12);
 
   // One propulsor per hull: four rudder types, "Aft of skeg" stores 2.
   EXPECT_EQ(f.table.Cell(32, 1).ChoiceList(), "Balanced foil\tBalanced plate\tAft of skeg\tAft of stern");

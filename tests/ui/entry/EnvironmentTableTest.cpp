@@ -93,7 +93,9 @@ TEST_F(EnvironmentTableTest, EditsListsAndKeys) {
   TypeInto(f.table, Row::kRowWindSpeed, "10");
   EXPECT_DOUBLE_EQ(env().WindSpeed(2), 10);  // m/s
   EXPECT_EQ(Value(Row::kRowWindSpeed), "10");
-  TypeInto(f.table, Row::kRowWavePeriod, "12abc");
+  TypeInto(f.table, Row::kRowWavePeriod, "12");
+  EXPECT_DOUBLE_EQ(env().SeasModalWavePeriodSec(), 12);
+  TypeInto(f.table, Row::kRowWavePeriod, "7abc");  // no number as it stands: refused
   EXPECT_DOUBLE_EQ(env().SeasModalWavePeriodSec(), 12);
   TypeInto(f.table, Row::kRowWaterDepth, "-3");
   EXPECT_DOUBLE_EQ(env().ShallowWaterDepth(1), -3);  // stored; the getter notes it

@@ -231,9 +231,10 @@ TEST_F(PropellerSizingWindowTest, TypingChoosingAndPresets) {
   EXPECT_EQ(Text(w, 1, 2), "2.50");
   EXPECT_FALSE(w.dtbEntryTable.Cell(1, 2).Bold());
 
-  Type(w, 7, "1234.5x");  // stored as its leading number, shown as typed
+  Type(w, 7, "1234.5");
   EXPECT_EQ(w.WorkingSizing().ReferenceThrustPerPropeller(), 1234.5);
-  EXPECT_EQ(Text(w, 7, 2), "1234.5x");
+  Type(w, 7, "99x");  // no number as it stands: refused, the stored value kept
+  EXPECT_EQ(w.WorkingSizing().ReferenceThrustPerPropeller(), 1234.5);
   Type(w, 9, "");
   EXPECT_EQ(w.WorkingSizing().ReferenceEngineRPM(), 0);
 

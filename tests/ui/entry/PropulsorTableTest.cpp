@@ -366,8 +366,9 @@ TEST_F(PropulsorTableTest, EndOfEditStoresByRow) {
   };
   const std::vector<Case> cases{
       {9, "1.2", [&] { return propeller().Diameter(-1); }, 1.2},
-      {17, "abc", [&] { return propulsion().GearRatio(); }, 0},
-      {17, "2.5x", [&] { return propulsion().GearRatio(); }, 2.5},
+      {17, "2.5", [&] { return propulsion().GearRatio(); }, 2.5},
+      {17, "3.5x", [&] { return propulsion().GearRatio(); }, 2.5},  // refused: kept
+      {17, "abc", [&] { return propulsion().GearRatio(); }, 2.5},
       {16, ".", [&] { return propulsion().GearEfficiency(); }, 0},
       {21, "3", [&] { return propulsion().AngleShaftDeg(); }, 3},
       {29, "0.03", [&] { return propeller().BladeRoughnessMM(); }, 0.03},
