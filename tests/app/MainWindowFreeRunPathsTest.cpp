@@ -56,6 +56,17 @@ std::vector<double> RPMs(double top, double step, int count) {
   return rpm;
 }
 
+// The engine curve as the project holds it: RPM, power (kW) and fuel rate
+// of each point.
+std::vector<std::array<double, 3>> DefinedLoadCurve(const clsMVEngine& e) {
+  std::vector<std::array<double, 3>> points;
+  for (int16_t i = 0; i < e.DefinedLoadCount(); ++i) {
+    points.push_back({double(e.DefinedLoadRPM(i)), e.DefinedLoadPower(i, -1),
+                      e.DefinedLoadFuelRate(i, -1)});
+  }
+  return points;
+}
+
 class MainWindowFreeRunPaths : public test::ProgramWindowTest {
  protected:
   // The coastal ship as changed, saved, opened and calculated in propulsion
@@ -104,6 +115,28 @@ class MainWindowFreeRunPaths : public test::ProgramWindowTest {
     std::string all;
     for (const auto& w : services.messages.warnings) all += w.message + "\n" + w.location + "\n";
     return all;
+  }
+
+  // The refusal of the defined-load curve after a Calculate, told as a
+  // cause of the whole run; no box asked to remove a point, the curve is
+  // the one opened and no speed has a result.
+  void ExpectRefusedKeepingTheCurve(const std::string& reason,
+                                    const std::vector<std::array<double, 3>>& opened) {
+    ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+    const test::RecordedWarning& w = services.messages.warnings[0];
+    EXPECT_EQ(w.message, "Propulsion prediction");
+    EXPECT_EQ(w.location, "\tBuilding Propulsion Free Run analysis\r\n\r\nCause: \r\n"
+                          "\tEngine defined load curve is not usable: " +
+                              reason + "\r\n\r\n");
+    for (const auto& box : services.messages.messages) ADD_FAILURE() << box.text;
+    EXPECT_TRUE(life.NeedCalcPropulsion());
+    EXPECT_EQ(DefinedLoadCurve(*life.Objects().engine), opened);
+    for (int16_t i = 0; i < Speeds().count(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(Speeds().PropulsorRPM(i), 0);
+      EXPECT_EQ(Speeds().CPMeanPitch(i, 0), 0);
+      EXPECT_EQ(Speeds().PowerBrakeTotal(i), 0);
+    }
   }
 
   int projects_ = 0;
@@ -258,17 +291,6 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadWithoutACurveIsRefusedNamingTheCurve) 
   EXPECT_EQ(w.location.find("Design RPM missing"), std::string::npos) << w.location;
 }
 
-// The engine curve as the project holds it: RPM, power (kW) and fuel rate
-// of each point.
-std::vector<std::array<double, 3>> DefinedLoadCurve(const clsMVEngine& e) {
-  std::vector<std::array<double, 3>> points;
-  for (int16_t i = 0; i < e.DefinedLoadCount(); ++i) {
-    points.push_back({double(e.DefinedLoadRPM(i)), e.DefinedLoadPower(i, -1),
-                      e.DefinedLoadFuelRate(i, -1)});
-  }
-  return points;
-}
-
 // A defined-load curve no engine RPM can be read off is refused before the
 // free run, naming what makes it so: points with an RPM or a power of 0
 // (which the engine check of the fuel-rate step would remove), two points
@@ -313,28 +335,11 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadOnACurveThatIsNoCurveIsRefused) {
       }
     });
     const auto opened = DefinedLoadCurve(*life.Objects().engine);
-    for (int calculate = 1; calculate <= 2; ++calculate) {
-      SCOPED_TRACE(calculate);
-      if (calculate == 2) {
-        services.messages.warnings.clear();
-        Calculate();
-      }
-      ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
-      const test::RecordedWarning& w = services.messages.warnings[0];
-      EXPECT_EQ(w.message, "Propulsion prediction");
-      EXPECT_EQ(w.location, std::string("\tBuilding Propulsion Free Run analysis\r\n\r\nCause: \r\n"
-                                        "\tEngine defined load curve is not usable: ") +
-                                c.reason + "\r\n\r\n");
-      EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
-      EXPECT_TRUE(life.NeedCalcPropulsion());
-      EXPECT_EQ(DefinedLoadCurve(*life.Objects().engine), opened);
-      for (int16_t i = 0; i < Speeds().count(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(Speeds().PropulsorRPM(i), 0);
-        EXPECT_EQ(Speeds().CPMeanPitch(i, 0), 0);
-        EXPECT_EQ(Speeds().PowerBrakeTotal(i), 0);
-      }
-    }
+    ExpectRefusedKeepingTheCurve(c.reason, opened);
+    SCOPED_TRACE("second Calculate");
+    services.messages.warnings.clear();
+    Calculate();
+    ExpectRefusedKeepingTheCurve(c.reason, opened);
   }
 }
 
