@@ -268,19 +268,24 @@ double E::GetRPMFromDefinedLoadPower(double dblPower, int32_t intUnitIndex) cons
   double result = 0;
   RunStep("getting RPM from defined load power", [&] {
     if (dblPower <= 0 || definedLoadCount_ < 1) return;
-    std::vector<double> x, y;
-    for (int16_t i = 0; i < definedLoadCount_; ++i) {
-      x.push_back(DefinedLoadPower(i, intUnitIndex));
-      y.push_back(DefinedLoadRPM(i));
-    }
+    const EngineLoadPoints points = DefinedLoadSplinePoints(intUnitIndex);
     double fitted = 0;
     std::string message, location;
-    if (CalcCurveFit(kCurveFitCubicSpline, fitted, definedLoadCount_, x, y, dblPower, message,
-                     location) == 1) {
+    if (CalcCurveFit(kCurveFitCubicSpline, fitted, definedLoadCount_, points.power, points.rpm,
+                     dblPower, message, location) == 1) {
       result = fitted;
     }
   });
   return result;
+}
+
+EngineLoadPoints E::DefinedLoadSplinePoints(int32_t intUnitIndex) const {
+  EngineLoadPoints points;
+  for (int16_t i = 0; i < definedLoadCount_; ++i) {
+    points.power.push_back(DefinedLoadPower(i, intUnitIndex));
+    points.rpm.push_back(DefinedLoadRPM(i));
+  }
+  return points;
 }
 
 double E::GetFuelRateFromDefinedLoadPower(double dblPower, int32_t intPowerUnitsIndex,

@@ -23,6 +23,13 @@ struct EnginePerformancePoint {
   double FuelRate = 0;  // 0: no fuel data
 };
 
+// The points an engine RPM is read off at a power: entry i of each array
+// forms point i.
+struct EngineLoadPoints {
+  std::vector<double> power;
+  std::vector<double> rpm;
+};
+
 class clsMVEngine : public DataObject {
  public:
   static constexpr int16_t kMaxPoints = 10;
@@ -95,7 +102,12 @@ class clsMVEngine : public DataObject {
   // the highest RPM, on a one-point curve, and where either point of the
   // segment has no fuel rate.
   double GetFuelRateFromMaxPowerRPM(double dblRPM, int32_t intUnitIndex = -1) const;
+  // Along the spline through DefinedLoadSplinePoints.
   double GetRPMFromDefinedLoadPower(double dblPower, int32_t intUnitIndex = -1) const;
+  // The defined-load points below the count as that spline takes them:
+  // powers in unit `intUnitIndex`, whole RPMs. Whatever judges the curve
+  // usable reads these same points.
+  EngineLoadPoints DefinedLoadSplinePoints(int32_t intUnitIndex = -1) const;
   double GetFuelRateFromDefinedLoadPower(double dblPower, int32_t intPowerUnitsIndex = -1,
                                          int32_t intFuelRateUnitsIndex = -1) const;
 

@@ -6,7 +6,7 @@
 
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
-#include "prediction/DefinedLoadCurveCheck.h"
+#include "model/DefinedLoadCurveCheck.h"
 #include "prediction/modMVPropellerAnalysisSpeed.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropulsionChecks.h"
@@ -23,6 +23,8 @@ bool SolvesRPM(int32_t calcType) {
 std::string PropulsorTypeName(const clsMVPropulsion& propulsion, int32_t calcType) {
   return ChoiceName(calcType, [&](int32_t i) { return propulsion.PropulsorCalcTypeLabel(i); });
 }
+
+constexpr char kFreeRunTask[] = "Building Propulsion Free Run analysis";
 
 constexpr int32_t kCPPFixedRPM = 0, kCPPVariableRPM = 1, kCPPDefinedLoad = 2;
 // The share of the fixed RPM within which it counts as held.
@@ -159,21 +161,6 @@ void ClearFreeRunRow(clsMVSpeedPerformance& speeds, int16_t row) {
   speeds.LetMeanBladePressureCheck(0, row);
 }
 
-// "Defined load" on a curve no engine RPM can be read off is refused
-// before any row is run. False after recording why.
-bool DefinedLoadCurveUsable(int32_t calcType, const clsMVPropulsion& propulsion,
-                            const clsMVPropeller& propeller, const clsMVEngine& engine) {
-  if (!SolvesRPM(calcType) || calcType == clsMVPropulsion::kKTKQData ||
-      propeller.PropellerType() != clsMVPropeller::kCPP ||
-      propulsion.CPPMethod() != kCPPDefinedLoad) {
-    return true;
-  }
-  const std::string reason = DefinedLoadCurveUnusable(engine);
-  if (reason.empty()) return true;
-  AddCalcError("Engine defined load curve is not usable: " + reason);
-  return false;
-}
-
 // The ranges the notes are told against: the series' pitch range and the
 // J range of the user's KT-KQ data.
 void NoteRanges(FreeRunNotes& notes, int32_t calcType, const clsMVPropellerSeries& series) {
@@ -188,6 +175,23 @@ void NoteRanges(FreeRunNotes& notes, int32_t calcType, const clsMVPropellerSerie
 
 }  // namespace
 
+bool FreeRunEngineCurveUsable(const clsMVPropulsion& propulsion, const clsMVPropeller& propeller,
+                              const clsMVEngine& engine) {
+  const int32_t calcType = propulsion.PropulsorCalcType();
+  if (!SolvesRPM(calcType) || calcType == clsMVPropulsion::kKTKQData ||
+      propeller.PropellerType() != clsMVPropeller::kCPP ||
+      propulsion.CPPMethod() != kCPPDefinedLoad) {
+    return true;
+  }
+  const std::string reason = DefinedLoadCurveUnusable(engine);
+  if (reason.empty()) return true;
+  // The free run's refusal whoever asks; a cause of the whole run, indented
+  // as the other causes and tied to no speed.
+  SetCalcTask(kFreeRunTask);
+  AddCalcError("\tEngine defined load curve is not usable: " + reason);
+  return false;
+}
+
 int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
                               clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                               clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
@@ -195,7 +199,7 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
                               FreeRunNotes* notes, const std::vector<int16_t>& rowsWithoutDrag) {
   return RunPredictionStep("building Propulsion Free-run analysis", [&] {
     if (notes != nullptr) *notes = {};
-    SetCalcTask("Building Propulsion Free Run analysis");
+    SetCalcTask(kFreeRunTask);
     int16_t hullCount = hull.HullConfigType() == 0 ? 1 : 2;
     const double displacementLb = hull.Displacement(2);
     if (TakeObjectErrors(hull)) return 0;
@@ -204,7 +208,7 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
     int16_t propulsorCount = propulsion.PropulsorCountPerHull();
     if (TakeObjectErrors(propulsion)) return 0;
     if (propulsorCount < 1) propulsorCount = 1;
-    if (!DefinedLoadCurveUsable(calcType, propulsion, propeller, engine)) return 0;
+    if (!FreeRunEngineCurveUsable(propulsion, propeller, engine)) return 0;
 
     // Nothing in the rows changes the water, propeller or series.
     const ScopedSeriesInputs keepSeriesInputs;

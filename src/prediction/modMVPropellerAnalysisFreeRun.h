@@ -45,6 +45,12 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
                               FreeRunNotes* notes = nullptr,
                               const std::vector<int16_t>& rowsWithoutDrag = {});
 
+// False after recording why, when a controllable-pitch propeller on
+// "Defined load" would be run on a defined-load curve no engine RPM can be
+// read off; checked before any row is run, so the cause names no speed.
+bool FreeRunEngineCurveUsable(const clsMVPropulsion& propulsion, const clsMVPropeller& propeller,
+                              const clsMVEngine& engine);
+
 // What held the pitch step of a controllable-pitch propeller.
 struct PitchStepOutcome {
   // The pitch was held on a limit: for "Variable RPM" an end of the

@@ -86,6 +86,12 @@ int32_t RunPrediction(ProjectObjects& p) {
     if (VesselDragMissing(p, i)) withoutDrag.push_back(i);
   }
 
+  // An engine curve the free run cannot use is refused before its rows,
+  // tied to no speed; the run reads the points the project keeps.
+  if (analysisType == clsMVPropulsion::kAnalysisFreeRun &&
+      !FreeRunEngineCurveUsable(propulsion, *p.propeller, *p.engine)) {
+    return 0;
+  }
   FreeRunNotes notes;
   if (analysisType == clsMVPropulsion::kAnalysisFreeRun &&
       CalcPropulsionFreeRun(*p.waterProperties, *p.hull, propulsion, *p.propeller,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -53,6 +54,17 @@ std::vector<double> RPMs(double top, double step, int count) {
   std::vector<double> rpm;
   for (int i = 0; i < count; ++i) rpm.push_back(top - step * i);
   return rpm;
+}
+
+// The engine curve as the project holds it: RPM, power (kW) and fuel rate
+// of each point.
+std::vector<std::array<double, 3>> DefinedLoadCurve(const clsMVEngine& e) {
+  std::vector<std::array<double, 3>> points;
+  for (int16_t i = 0; i < e.DefinedLoadCount(); ++i) {
+    points.push_back({double(e.DefinedLoadRPM(i)), e.DefinedLoadPower(i, -1),
+                      e.DefinedLoadFuelRate(i, -1)});
+  }
+  return points;
 }
 
 class MainWindowFreeRunPaths : public test::ProgramWindowTest {
@@ -105,35 +117,70 @@ class MainWindowFreeRunPaths : public test::ProgramWindowTest {
     return all;
   }
 
+  // The refusal of the defined-load curve after a Calculate, told as a
+  // cause of the whole run; no box asked to remove a point, the curve is
+  // the one opened and no speed has a result.
+  void ExpectRefusedKeepingTheCurve(const std::string& reason,
+                                    const std::vector<std::array<double, 3>>& opened) {
+    ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+    const test::RecordedWarning& w = services.messages.warnings[0];
+    EXPECT_EQ(w.message, "Propulsion prediction");
+    EXPECT_EQ(w.location, "\tBuilding Propulsion Free Run analysis\r\n\r\nCause: \r\n"
+                          "\tEngine defined load curve is not usable: " +
+                              reason + "\r\n\r\n");
+    for (const auto& box : services.messages.messages) ADD_FAILURE() << box.text;
+    EXPECT_TRUE(life.NeedCalcPropulsion());
+    EXPECT_EQ(DefinedLoadCurve(*life.Objects().engine), opened);
+    for (int16_t i = 0; i < Speeds().count(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(Speeds().PropulsorRPM(i), 0);
+      EXPECT_EQ(Speeds().CPMeanPitch(i, 0), 0);
+      EXPECT_EQ(Speeds().PowerBrakeTotal(i), 0);
+    }
+  }
+
   int projects_ = 0;
 };
 
 // The engine run on a curve of power with the cube of its RPM, 6000 kW at
-// 1000 RPM: at every speed the engine RPM is the curve's RPM for the brake
-// power shown, the thrust is delivered, and both are those of the operating
-// point found independently; no warning.
+// 1000 RPM, and on the same curve with one RPM over its two lowest powers
+// (a combinator's constant RPM at light load, still a load curve): at every
+// speed the engine RPM is the curve's RPM for the brake power shown, the
+// thrust is delivered, and both are those of the operating point found
+// independently; no warning; a second Calculate shows the same numbers.
 TEST_F(MainWindowFreeRunPaths, DefinedLoadRunsOnTheEngineCurve) {
-  CalculateChanged([](ProjectSet& set) {
-    UseControllablePitch(set, kDefinedLoad);
-    SetDefinedLoad(*set.objects.engine, RPMs(1000, 100, 9),
-                   [](double rpm) { return 6000 * std::pow(rpm / 1000, 3); });
-  });
-  EXPECT_EQ(Warnings(), "");
-  const clsMVSpeedPerformance& s = Speeds();
-  ASSERT_EQ(s.count(), 5);
-  const test::DefinedLoadDrive drive = Drive();
-  for (int16_t i = 0; i < s.count(); ++i) {
-    SCOPED_TRACE(s.SpeedFormatted(i));
-    const double engineRPM = s.EngineRPM(i);
-    const double brakePower = s.PowerBrakePerProp(i, 0);
-    EXPECT_NEAR(engineRPM, drive.curveRPM(brakePower), 1e-4 * engineRPM);
-    const test::PropellerLoad load = Load(i);
-    EXPECT_NEAR(s.PropulsorThrust(i, 0), load.load, 1e-5 * load.load);
-    const test::DefinedLoadSolution expected = test::DefinedLoadPoint(load, drive, 100, 1500);
-    ASSERT_TRUE(expected.found);
-    EXPECT_NEAR(engineRPM, expected.engineRPM, 1e-4 * expected.engineRPM);
-    EXPECT_NEAR(s.CPMeanPitch(i, 0) / drive.diameter, expected.pitchRatio, 1e-4);
-    EXPECT_NEAR(brakePower, expected.brakePower, 3e-4 * expected.brakePower);
+  for (const double lowestRPM : {200.0, 300.0}) {
+    SCOPED_TRACE(lowestRPM);
+    CalculateChanged([lowestRPM](ProjectSet& set) {
+      UseControllablePitch(set, kDefinedLoad);
+      clsMVEngine& e = *set.objects.engine;
+      SetDefinedLoad(e, RPMs(1000, 100, 9),
+                     [](double rpm) { return 6000 * std::pow(rpm / 1000, 3); });
+      e.LetDefinedLoadRPM(8, static_cast<int16_t>(lowestRPM));
+    });
+    EXPECT_EQ(Warnings(), "");
+    const clsMVSpeedPerformance& s = Speeds();
+    ASSERT_EQ(s.count(), 5);
+    ASSERT_EQ(life.Objects().engine->DefinedLoadRPM(8), lowestRPM);
+    const test::DefinedLoadDrive drive = Drive();
+    for (int16_t i = 0; i < s.count(); ++i) {
+      SCOPED_TRACE(s.SpeedFormatted(i));
+      const double engineRPM = s.EngineRPM(i);
+      const double brakePower = s.PowerBrakePerProp(i, 0);
+      EXPECT_NEAR(engineRPM, drive.curveRPM(brakePower), 1e-4 * engineRPM);
+      const test::PropellerLoad load = Load(i);
+      // Within the free run's thrust tolerance: 1e-5 of the thrust, at least 1 lbf.
+      EXPECT_NEAR(s.PropulsorThrust(i, 0), load.load, std::max(1e-5 * load.load, 1.0));
+      const test::DefinedLoadSolution expected = test::DefinedLoadPoint(load, drive, 100, 1500);
+      ASSERT_TRUE(expected.found);
+      EXPECT_NEAR(engineRPM, expected.engineRPM, 1e-4 * expected.engineRPM);
+      EXPECT_NEAR(s.CPMeanPitch(i, 0) / drive.diameter, expected.pitchRatio, 1e-4);
+      EXPECT_NEAR(brakePower, expected.brakePower, 3e-4 * expected.brakePower);
+    }
+    const auto first = Records();
+    Calculate();
+    EXPECT_EQ(Warnings(), "");
+    EXPECT_TRUE(Records() == first);
   }
 }
 
@@ -244,41 +291,55 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadWithoutACurveIsRefusedNamingTheCurve) 
   EXPECT_EQ(w.location.find("Design RPM missing"), std::string::npos) << w.location;
 }
 
-// A defined-load curve no RPM can be read off, all powers 0 or two points
-// of the same power (a slip the engine's own check lets pass), is refused
-// before the free run, saying why, and no speed shows a result.
+// A defined-load curve no engine RPM can be read off is refused before the
+// free run, naming what makes it so: points with an RPM or a power of 0
+// (which the engine check of the fuel-rate step would remove), two points
+// of one power, a power that falls while the RPM rises. The refusal speaks
+// of no speed and indents its cause like the others; no box asks to remove
+// a point; no speed shows a result; a second Calculate refuses alike, the
+// curve kept as it was.
 TEST_F(MainWindowFreeRunPaths, DefinedLoadOnACurveThatIsNoCurveIsRefused) {
   struct Case {
     const char* name;
     std::function<double(double)> powerKw;
+    std::function<double(double)> rpm;
     const char* reason;
   };
+  const auto cube = [](double rpm) { return 6000 * std::pow(rpm / 1000, 3); };
+  const auto typed = [](double rpm) { return rpm; };
   const Case cases[] = {
-      {"all powers 0", [](double) { return 0.0; },
-       "fewer than two points with RPM and power above 0"},
+      {"all powers 0", [](double) { return 0.0; }, typed,
+       "the points at 1,000, 900, 800, 700, 600, 500, 400, 300 and 200 RPM have power 0"},
       {"800 and 700 RPM at 3072 kW",
-       [](double rpm) { return rpm == 700 ? 3072 : 6000 * std::pow(rpm / 1000, 3); },
+       [&](double rpm) { return rpm == 700 ? 3072 : cube(rpm); }, typed,
        "the points at 800 and 700 RPM have the same power"},
+      {"the 700 RPM cell 0", cube, [](double rpm) { return rpm == 700 ? 0 : rpm; },
+       "the point at 2,058 kW has RPM 0"},
+      {"200 RPM at 0 kW", [&](double rpm) { return rpm == 200 ? 0 : cube(rpm); }, typed,
+       "the point at 200 RPM has power 0"},
+      {"300 and 200 RPM at 0 kW", [&](double rpm) { return rpm <= 300 ? 0 : cube(rpm); }, typed,
+       "the points at 300 and 200 RPM have power 0"},
+      {"the powers in reverse order", [&](double rpm) { return cube(1200 - rpm); }, typed,
+       "its power falls from 6,000 kW at 200 RPM to 4,374 kW at 300 RPM"},
+      {"a power that rises and falls", [&](double rpm) { return rpm == 1000 ? 3500 : cube(rpm); },
+       typed, "its power falls from 4,374 kW at 900 RPM to 3,500 kW at 1,000 RPM"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CalculateChanged([&c](ProjectSet& set) {
       UseControllablePitch(set, kDefinedLoad);
       SetDefinedLoad(*set.objects.engine, RPMs(1000, 100, 9), c.powerKw);
+      clsMVEngine& e = *set.objects.engine;
+      for (int16_t i = 0; i < e.DefinedLoadCount(); ++i) {
+        e.LetDefinedLoadRPM(i, static_cast<int16_t>(c.rpm(e.DefinedLoadRPM(i))));
+      }
     });
-    ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
-    const test::RecordedWarning& w = services.messages.warnings[0];
-    EXPECT_EQ(w.message, "Propulsion prediction");
-    EXPECT_NE(w.location.find(std::string("Engine defined load curve is not usable: ") + c.reason),
-              std::string::npos)
-        << w.location;
-    EXPECT_TRUE(life.NeedCalcPropulsion());
-    for (int16_t i = 0; i < Speeds().count(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(Speeds().PropulsorRPM(i), 0);
-      EXPECT_EQ(Speeds().CPMeanPitch(i, 0), 0);
-      EXPECT_EQ(Speeds().PowerBrakeTotal(i), 0);
-    }
+    const auto opened = DefinedLoadCurve(*life.Objects().engine);
+    ExpectRefusedKeepingTheCurve(c.reason, opened);
+    SCOPED_TRACE("second Calculate");
+    services.messages.warnings.clear();
+    Calculate();
+    ExpectRefusedKeepingTheCurve(c.reason, opened);
   }
 }
 
