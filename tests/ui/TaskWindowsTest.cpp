@@ -491,12 +491,13 @@ TEST_F(TaskFilesOnScreen, AUtf8FileShowsItsTasksAndAHugeFileIsRefused) {
 TEST_F(TaskFilesOnScreen, AnExportedTaskListImportsAsItWasExported) {
   Fill(0);
   TaskPromptWindow window(table, list);
-  for (const std::string task : {"\u00C3\u00A9tude \u00C2\u00B0 (\u00C3\u00BCber)", "\u00EF\u00BB\u00BFCheck the jet"}) {
+  for (const std::string task :
+       {"\u00C3\u00A9tude \u00C2\u00B0 (\u00C3\u00BCber)", "\u00EF\u00BB\u00BFCheck the jet"}) {
     SCOPED_TRACE(task);
     const std::string utf8 = Path("utf8.task");
     std::ofstream(utf8, std::ios::binary)
-        << "{\"TaskList\": {\"Count\": 1, \"0\": {\"Status\": \"ToDo\", \"Type\": \"Data\", \"Task\": \""
-        << task << "\", \"Notes\": \"\"}}}";
+        << "{\"TaskList\": {\"Count\": 1, \"0\": {\"Status\": \"ToDo\", \"Type\": \"Data\", "
+        << "\"Task\": \"" << task << "\", \"Notes\": \"\"}}}";
     dialogs.Choose(utf8);
     window.PanelClick(window.PanelNumber("Import"));
     ASSERT_EQ(window.ImportedTaskList().Items[0].Task, task);

@@ -132,19 +132,24 @@ TEST(JsonFile, EveryKindOfFileReadsBackAsWritten) {
   test::ScopedTestServices services;
   test::TempDir dir;
   const std::string units = "\"Units\": {\"Temperature\": \"\u00B0C\"}";
+  const auto task = [](const std::string& text) {
+    return "{\"TaskList\": {\"Count\": 1, \"0\": {\"Task\": \"" + text + "\"}}}";
+  };
+  const std::string etude = "\u00C3\u00A9tude \u00C2\u00B0 (\u00C3\u00BCber)";
   const struct {
     const char* kind;
     std::string document;  // UTF-8
     bool marked;
   } cases[] = {
-      {"project", "{\"Project\": {\"Description\": \"\u00C3\u00A9tude \u00C2\u00B0\"}, " + units + "}", false},
+      {"project", "{\"Project\": {\"Description\": \"" + etude + "\"}, " + units + "}", false},
       {"engine", "{" + units + ", \"Engine\": {\"Name\": \"\u00EF\u00BB\u00BFDiesel\"}}", false},
       {"ship object", "{\"Identity\": {\"ID\": \"\u00C3\u00BC\"}, " + units + "}", false},
-      {"task list", "{\"TaskList\": {\"Count\": 1, \"0\": {\"Task\": \"\u00C3\u00A9tude \u00C2\u00B0 (\u00C3\u00BCber)\"}}}", true},
-      {"task list", "{\"TaskList\": {\"Count\": 1, \"0\": {\"Task\": \"\u00EF\u00BB\u00BFCheck\"}}}", true},
-      {"task list", "{\"TaskList\": {\"Count\": 1, \"0\": {\"Task\": \"caf\u00E9\"}}}", false},
+      {"task list", task(etude), true},
+      {"task list", task("\u00EF\u00BB\u00BFCheck"), true},
+      {"task list", task("caf\u00E9"), false},
       {"task list", "{\"TaskList\": {\"Count\": 0}}", false},
   };
+  const std::string comment = "/* 8-bit text of code page 1252 (\xB0) */\r\n";
   const fs::path path = dir.path() / "written.json";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.document);
@@ -153,7 +158,7 @@ TEST(JsonFile, EveryKindOfFileReadsBackAsWritten) {
     ASSERT_EQ(file.GetParserErrors(), "") << c.kind;
     const std::string text = file.SerializeValue(file.Parsed) + "\r\n";
     ASSERT_TRUE(file.WriteFile(path));
-    EXPECT_EQ(Bytes(path), (c.marked ? "/* 8-bit text of code page 1252 (\xB0) */\r\n" : "") + text) << c.kind;
+    EXPECT_EQ(Bytes(path), (c.marked ? comment : "") + text) << c.kind;
 
     clsMVFileJSON again;
     again.ReadFile(path);
