@@ -1,21 +1,28 @@
 // Any text read as a JSON document: no crash, no hang, no read past the end;
-// what was read is written as one whole document that reads back to the same
-// text; the typed accessors on every block either answer or raise a run-time
-// error.
+// what was read is written to a file as one whole document that reads back
+// to the same text; the typed accessors on every block either answer or
+// raise a run-time error.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "SilentServices.h"
-#include "core/FileText.h"
 #include "core/VbError.h"
 #include "files/dialect/clsMVFileJSON.h"
 
 using namespace varnel;
 
 namespace {
+
+// One file per process, in its scratch folder.
+const std::filesystem::path& FilePath() {
+  static const std::filesystem::path path = fuzz::ScratchFolder::Path() / "written.mvvl";
+  return path;
+}
 
 void ReadEveryTag(clsMVFileJSON& file, clsMVHashTable& block) {
   static const std::vector<std::string> words{"Off", "On", "Auto"};
@@ -43,12 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   file.ParseDocument(text);
   const std::string written = file.SerializeValue(file.Parsed);
 
+  // The file as the program writes it reads back to the same document.
+  if (!file.WriteFile(FilePath())) __builtin_trap();
   clsMVFileJSON again;
-  again.ParseDocument(written);
+  again.ReadFile(FilePath());
   if (!again.GetParserErrors().empty() || again.DocumentBreak()) __builtin_trap();
-  // Written code-page bytes that happen to form UTF-8 read back as UTF-8
-  // (the accepted residue of reading UTF-8 files): other text, still whole.
-  if (!DecideFileText(written).utf8 && again.SerializeValue(again.Parsed) != written) __builtin_trap();
+  if (again.SerializeValue(again.Parsed) != written) __builtin_trap();
 
   if (const clsMVHashTable* root = file.Parsed.TableIf()) {
     for (const auto& member : root->Members()) {

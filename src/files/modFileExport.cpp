@@ -24,8 +24,9 @@ namespace {
 bool HasSpeeds(const LegacyExportSource& s) { return s.results.count() > 0; }
 
 // The text of the file the export replaces ("" when there is none); false,
-// with the reason in `refusal`, when a file is there but cannot be read, so
-// that it is never overwritten without its other blocks.
+// with the reason in `refusal`, when a file is there but cannot be read (or
+// is written in UTF-16 or UTF-32), so that it is never overwritten without
+// its other blocks.
 bool ReadExistingText(const std::filesystem::path& path, std::string& text, std::string& refusal) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return !ec;
@@ -40,6 +41,14 @@ bool ReadExistingText(const std::filesystem::path& path, std::string& text, std:
   if (!read) {
     refusal = "The existing file cannot be read, and an export keeps its blocks of other names (" +
               read.reason + ").";
+    return false;
+  }
+  // Read as code-page text, a UTF-16 or UTF-32 file would come back with a
+  // NUL between its letters and the exported blocks behind its mark.
+  if (const std::string_view encoding = WideTextEncoding(bytes); !encoding.empty()) {
+    refusal = "The existing file is written in " + std::string(encoding) +
+              ", and an export keeps its blocks of other names; a legacy project file is 8-bit "
+              "text of the Windows code page or UTF-8.";
     return false;
   }
   text = FileTextToUtf8(bytes);
@@ -208,7 +217,8 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
   }
   report.keptCharacters = LegacyKeptCharacters(text, written);
   if (!report.unwritable.empty() ||
-      !WriteFileAtomically(path, CodePageBlockTagBytes(Utf8ToCp1252ForReading(text)))) {
+      !WriteFileAtomically(path,
+                           CodePageFileBytes(Utf8ToCp1252ForReading(text), kBlockTagComment))) {
     complete = false;
   }
   set.ClearErrorStacks();

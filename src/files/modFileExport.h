@@ -21,7 +21,8 @@ namespace varnel {
 // The blocks are gathered in memory on the text of the existing file (its
 // blocks of other names are kept, each exported block replaces its namesake)
 // and the file is replaced once, atomically, at the end. An existing file
-// that cannot be read (larger than a legacy file can be) is not replaced. A run-time error in
+// that cannot be read (larger than a legacy file can be, or written in UTF-16
+// or UTF-32) is not replaced. A run-time error in
 // a tag goes to the critical error handler under the block's location text
 // ("Writing [Hull] block"): retry runs the tag again, go on leaves only that
 // tag out (the result is then 0), any other answer ends the export with the
@@ -71,7 +72,8 @@ struct LegacyExportReport {
   // has none for: the file holds "?" in their place.
   std::vector<LegacyKeptCharacter> keptCharacters;
   // Why nothing was written when the existing file could not be read for
-  // the blocks it keeps (too large, with its size, or unreadable); "" else.
+  // the blocks it keeps (too large, with its size, unreadable, or written in
+  // UTF-16 or UTF-32, with its encoding); "" else.
   std::string existingFileRefusal;
 };
 LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,

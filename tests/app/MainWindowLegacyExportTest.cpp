@@ -136,5 +136,37 @@ TEST_F(MainWindowLegacyExportTest, AnExportOverAFileTooLargeToReadSaysSoAndWrite
   EXPECT_TRUE(services.errors.errors.empty());
 }
 
+// An existing file in UTF-16 or UTF-32 (an editor's "Unicode" save, with
+// or without its byte-order mark) cannot take the exported blocks beside
+// its own: the export is refused, its encoding named, and the file is left
+// byte for byte as it was.
+TEST_F(MainWindowLegacyExportTest, AnExportOverAUtf16OrUtf32FileSaysSoAndWritesNothing) {
+  using namespace std::string_literals;
+  const struct {
+    std::string bytes;
+    const char* encoding;
+  } cases[] = {
+      {"\xFF\xFE[\0N\0]\0\r\0\n\0"s, "UTF-16 (little-endian)"},
+      {"[\0N\0]\0\r\0\n\0"s, "UTF-16 (little-endian)"},
+      {"\xFE\xFF\0[\0N\0]\0\r\0\n"s, "UTF-16 (big-endian)"},
+      {"\xFF\xFE\0\0[\0\0\0]\0\0\0"s, "UTF-32 (little-endian)"},
+      {"\0\0\0[\0\0\0]"s, "UTF-32 (big-endian)"},
+  };
+  const std::string path = Path("unicode.vl5");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.encoding);
+    test::WriteFileText(path, c.bytes);
+    EXPECT_EQ(Export(path), c.bytes);
+    ASSERT_EQ(MessageTitles(), std::vector<std::string>{"File Export Error"});
+    EXPECT_EQ(services.messages.messages[0].text,
+              "The project was not exported to\r\n" + path + "\r\n\r\nThe existing file is written in " +
+                  c.encoding +
+                  ", and an export keeps its blocks of other names; a legacy project file is 8-bit text of "
+                  "the Windows code page or UTF-8.\r\n\r\nNothing was written; the existing file is as it "
+                  "was.");
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
 }  // namespace
 }  // namespace varnel

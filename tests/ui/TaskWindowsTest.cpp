@@ -486,6 +486,34 @@ TEST_F(TaskFilesOnScreen, AUtf8FileShowsItsTasksAndAHugeFileIsRefused) {
   EXPECT_EQ(window.ImportedTaskList().Items[0].Task, task);
 }
 
+// A task imported from a UTF-8 file whose letters, written in the code
+// page, are bytes that form UTF-8 ("Ã©" is the code of "é", "ï»¿" that of
+// the byte-order mark): exported and imported again, it is the same task.
+TEST_F(TaskFilesOnScreen, AnExportedTaskListImportsAsItWasExported) {
+  Fill(0);
+  TaskPromptWindow window(table, list);
+  for (const std::string task :
+       {"\u00C3\u00A9tude \u00C2\u00B0 (\u00C3\u00BCber)", "\u00EF\u00BB\u00BFCheck the jet"}) {
+    SCOPED_TRACE(task);
+    const std::string utf8 = Path("utf8.task");
+    std::ofstream(utf8, std::ios::binary)
+        << "{\"TaskList\": {\"Count\": 1, \"0\": {\"Status\": \"ToDo\", \"Type\": \"Data\", "
+        << "\"Task\": \"" << task << "\", \"Notes\": \"\"}}}";
+    dialogs.Choose(utf8);
+    window.PanelClick(window.PanelNumber("Import"));
+    ASSERT_EQ(window.ImportedTaskList().Items[0].Task, task);
+    const std::string exported = Path("exported.task");
+    dialogs.Choose(exported);
+    window.PanelClick(window.PanelNumber("Export"));
+    dialogs.Choose(exported);
+    window.PanelClick(window.PanelNumber("Import"));
+    EXPECT_TRUE(services.messages.messages.empty());
+    EXPECT_EQ(window.TaskListName(5), "exported.task");
+    EXPECT_EQ(window.ImportedTaskList().Items[0].Task, task);
+    EXPECT_EQ(window.dtbListDetails.Cell(0, 1).Text(), task);
+  }
+}
+
 // A task of the wrong kind (a list where the type belongs, a null where the
 // task belongs, a list where a task belongs) is named in the import's
 // message with its block and key, never in the error window; the file is

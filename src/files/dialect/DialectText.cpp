@@ -82,11 +82,15 @@ std::string_view WideTextEncoding(std::string_view start) {
   return {};
 }
 
-std::string CodePageBlockTagBytes(std::string codePageBytes) {
+std::string CodePageFileBytes(std::string codePageBytes, CommentLine comment) {
   // A first "ï»¿" would be taken for the UTF-8 mark and left out as well.
   const FileTextBytes read = DecideFileText(codePageBytes);
   if (!read.utf8 && read.text.size() == codePageBytes.size()) return codePageBytes;
-  return "; 8-bit text of code page 1252 (\xB0)\r\n" + codePageBytes;
+  std::string bytes(comment.open);
+  bytes += "8-bit text of code page 1252 (\xB0)";
+  bytes += comment.close;
+  bytes += "\r\n";
+  return bytes + codePageBytes;
 }
 
 }  // namespace varnel

@@ -38,12 +38,20 @@ std::string LineBreaksToBlanks(std::string_view text);
 // any other start.
 std::string_view WideTextEncoding(std::string_view start);
 
-// The bytes of a block/tag file as written: its text in the code page, and
-// when those bytes would read as UTF-8 (every letter above 127 happens to
-// form a UTF-8 sequence, as "ï»¿" or "Ã©" do, or they begin with the
-// bytes of the UTF-8 mark), a first line before every
-// block that no reader of a block sees and whose degree sign is no UTF-8,
-// so that the file reads back as written.
-std::string CodePageBlockTagBytes(std::string codePageBytes);
+// How a dialect writes a comment line that no reader of its data sees.
+struct CommentLine {
+  std::string_view open;
+  std::string_view close;
+};
+inline constexpr CommentLine kBlockTagComment{"; ", ""};
+inline constexpr CommentLine kJsonComment{"/* ", " */"};
+
+// The bytes of a file of either dialect as written: its text in the code
+// page, and when those bytes would read as UTF-8 (every letter above 127
+// happens to form a UTF-8 sequence, as "ï»¿" or "Ã©" do, or they begin
+// with the bytes of the UTF-8 mark), a first comment line before the data
+// whose degree sign is no UTF-8, so that the file reads back as written.
+// Any other text is written as it stands.
+std::string CodePageFileBytes(std::string codePageBytes, CommentLine comment);
 
 }  // namespace varnel

@@ -105,7 +105,7 @@ int16_t clsMVFileINI::WriteBlock(std::string_view block, const std::filesystem::
   std::string text = FileTextToUtf8(old);
   WriteBlockToText(block, text);
   file_->Clear();  // the next read sees the file as written
-  return WriteFileAtomically(path, CodePageBlockTagBytes(Utf8ToCp1252(text))) ? 1 : 0;
+  return WriteFileAtomically(path, CodePageFileBytes(Utf8ToCp1252(text), kBlockTagComment)) ? 1 : 0;
 }
 
 void clsMVFileINI::WriteBlockToText(std::string_view block, std::string& text) {

@@ -160,7 +160,7 @@ bool clsMVFileJSON::WriteFile(const std::filesystem::path& path) {
   try {
     std::string text = SerializeValue(Parsed, true);
     text += "\r\n";
-    if (WriteFileAtomically(path, text)) return true;
+    if (WriteFileAtomically(path, CodePageFileBytes(std::move(text), kJsonComment))) return true;
   } catch (...) {
     // A document too deep to write (a table that holds itself): not written.
   }

@@ -5,8 +5,10 @@
 //
 // Files are written as 8-bit Windows-1252 text, one byte per character, and
 // read as FileText.h decides (UTF-8 when they are); texts in memory are
-// UTF-8. Positions in the reader's messages count bytes of the text from 1
-// (after a UTF-8 byte-order mark).
+// UTF-8. A written text whose bytes would read as UTF-8 begins with a
+// comment that says otherwise (CodePageFileBytes), which the reader skips.
+// Positions in the reader's messages count bytes of the text from 1 (after
+// a UTF-8 byte-order mark).
 //
 // Use: make one engine per file operation; ReadFile (or start from the empty
 // document); each data class reads or writes its block through the accessors;
@@ -83,7 +85,8 @@ class clsMVFileJSON {
   void ReadFile(const std::filesystem::path& path);
   // What the last ReadFile met: the file's fault and size.
   const FileReadResult& LastRead() const { return lastRead_; }
-  // Writes the document (atomically: a failed write keeps the old file).
+  // Writes the document (atomically: a failed write keeps the old file),
+  // in the code page as CodePageFileBytes gives it.
   // False, with "Writing file to " and the path added, on failure.
   bool WriteFile(const std::filesystem::path& path);
 

@@ -123,6 +123,50 @@ TEST(JsonFile, AFailedWriteKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(Bytes(path), before);
 }
 
+// Every kind of file the writer makes reads back as written. Written in the
+// code page, "Ã©tude" or a first "ï»¿" are bytes that read as UTF-8 unless
+// the file says otherwise: such a file begins with a comment holding a
+// degree sign, which is no UTF-8; a file that reads alike either way (a
+// units block's degree sign, a lone "é") is written as it stands.
+TEST(JsonFile, EveryKindOfFileReadsBackAsWritten) {
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  const std::string units = "\"Units\": {\"Temperature\": \"\u00B0C\"}";
+  const auto task = [](const std::string& text) {
+    return "{\"TaskList\": {\"Count\": 1, \"0\": {\"Task\": \"" + text + "\"}}}";
+  };
+  const std::string etude = "\u00C3\u00A9tude \u00C2\u00B0 (\u00C3\u00BCber)";
+  const struct {
+    const char* kind;
+    std::string document;  // UTF-8
+    bool marked;
+  } cases[] = {
+      {"project", "{\"Project\": {\"Description\": \"" + etude + "\"}, " + units + "}", false},
+      {"engine", "{" + units + ", \"Engine\": {\"Name\": \"\u00EF\u00BB\u00BFDiesel\"}}", false},
+      {"ship object", "{\"Identity\": {\"ID\": \"\u00C3\u00BC\"}, " + units + "}", false},
+      {"task list", task(etude), true},
+      {"task list", task("\u00EF\u00BB\u00BFCheck"), true},
+      {"task list", task("caf\u00E9"), false},
+      {"task list", "{\"TaskList\": {\"Count\": 0}}", false},
+  };
+  const std::string comment = "/* 8-bit text of code page 1252 (\xB0) */\r\n";
+  const fs::path path = dir.path() / "written.json";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.document);
+    clsMVFileJSON file;
+    file.ParseDocument(c.document);
+    ASSERT_EQ(file.GetParserErrors(), "") << c.kind;
+    const std::string text = file.SerializeValue(file.Parsed) + "\r\n";
+    ASSERT_TRUE(file.WriteFile(path));
+    EXPECT_EQ(Bytes(path), (c.marked ? comment : "") + text) << c.kind;
+
+    clsMVFileJSON again;
+    again.ReadFile(path);
+    EXPECT_EQ(again.GetParserErrors(), "") << c.kind;
+    EXPECT_EQ(again.SerializeValue(again.Parsed) + "\r\n", text) << c.kind;
+  }
+}
+
 // Whatever a file holds, reading it neither crashes nor hangs, and what was
 // read is written as a text that reads back to the same document.
 TEST(JsonFile, EveryTextOfThePublicTestSuiteIsReadSafely) {
