@@ -52,7 +52,15 @@ EnteredResults KeptResultsOf(const ProjectObjects& objects) {
 bool VesselDragMissing(const ProjectObjects& objects, int16_t row) {
   const clsMVSpeedPerformance& results = *objects.speedPerformance;
   if (row < 0 || row >= results.count() || !EnteredResultsOf(objects).vesselDrag) return false;
-  return !(results.DragBareHull(row) > 0);
+  return !BareHullDragTyped(results.DragBareHull(row));
+}
+
+std::vector<int16_t> RowsWithoutVesselDrag(const ProjectObjects& objects) {
+  std::vector<int16_t> rows;
+  for (int16_t i = 0; i < objects.speedPerformance->count(); ++i) {
+    if (VesselDragMissing(objects, i)) rows.push_back(i);
+  }
+  return rows;
 }
 
 bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, int32_t code) {

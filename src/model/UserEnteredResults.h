@@ -11,6 +11,9 @@
 // does not keep them.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "model/clsMVSpeedPerformanceRecord.h"
 
 namespace varnel {
@@ -42,10 +45,15 @@ EnteredResults EnteredResultsOf(const ProjectObjects& objects);
 // setting is "Lock".
 EnteredResults KeptResultsOf(const ProjectObjects& objects);
 
+// Whether a bare-hull drag the user typed counts as typed: one above 0.
+inline bool BareHullDragTyped(double drag) { return drag > 0; }
+
 // Whether speed `row` is without the vessel drag the user types (none, or
 // not above 0): the values that follow from that drag are not computed
 // there, and the results show none.
 bool VesselDragMissing(const ProjectObjects& objects, int16_t row);
+// The speeds (ascending) VesselDragMissing is true of.
+std::vector<int16_t> RowsWithoutVesselDrag(const ProjectObjects& objects);
 
 // Whether the value of the propulsion results' column (or graph variable)
 // `code` at speed `row` is missing for want of the vessel drag the user

@@ -81,10 +81,7 @@ int32_t RunPrediction(ProjectObjects& p) {
 
   // A speed without the bare-hull drag the user types has no thrust to
   // deliver: the steps below compute nothing there.
-  std::vector<int16_t> withoutDrag;
-  for (int16_t i = 0; i < speeds.count(); ++i) {
-    if (VesselDragMissing(p, i)) withoutDrag.push_back(i);
-  }
+  const std::vector<int16_t> withoutDrag = RowsWithoutVesselDrag(p);
 
   // An engine curve the free run cannot use is refused before its rows,
   // tied to no speed; the run reads the points the project keeps.

@@ -8,6 +8,7 @@
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/ResistanceMethodCatalogues.h"
+#include "model/UserEnteredResults.h"
 #include "model/clsMVAppendage.h"
 #include "model/clsMVEnvironment.h"
 #include "model/clsMVHull.h"
@@ -250,7 +251,7 @@ int32_t CalcBareHullRow(ResultRow& row, clsMVSpeedPerformance& results, int16_t 
 
   double cr = 0;
   double ct = 0;
-  dragMissing = in.technique == kTechniqueDefined && !(row.Read(R::kDragBareHull, -1) > 0);
+  dragMissing = in.technique == kTechniqueDefined && !BareHullDragTyped(row.Read(R::kDragBareHull, -1));
   if (dragMissing) {
     // No drag typed at this speed: nothing that follows from it is computed.
     for (const ResultItem* item :

@@ -145,8 +145,8 @@ bool ReportGraphPicture::Draw(ErrorTrap& trap, bool legendOff) {
            data(xCode, x_);
            data(yCode, y_);
            count = results.count();
-           // A result without a value at a speed is not plotted, as in the window's graph.
-           if (mode_ != 0 && count > 0) count = DropPropulsionPointsWithoutValue(xCode, yCode, x_, y_);
+           // The speeds the window's graph plots.
+           if (count > 0) count = KeepPlottedPoints(c.objects, mode_, xCode, yCode, x_, y_);
          }) &&
          trap.Run([&] {
            xTitle_ = OneLineHeading(headings_.Heading(xCode));

@@ -48,6 +48,17 @@ const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalSh
 
 class MainWindowCalculate : public test::ProgramWindowTest {
  protected:
+  // The mode's graph plots the one speed `speed`, drawn in its window and
+  // then in the Active graph report, which draws with the same graph object.
+  void ExpectOnlySpeedPlotted(const clsMVCoordinateGraph& graph, double speed) {
+    for (const char* drawn : {"window", "report"}) {
+      SCOPED_TRACE(drawn);
+      if (std::string(drawn) == "report") window->mnuToolsReportGraph->trigger();
+      ASSERT_GE(graph.DataSeriesCount(), 1);
+      ASSERT_EQ(graph.Series(0).MarkerPointCount, 1);
+      EXPECT_DOUBLE_EQ(graph.Series(0).MarkerX[0], speed);
+    }
+  }
   // Types `text` into cell (row, column) key by key and commits it with Enter.
   static void Type(DataGrid& grid, int32_t row, int32_t column, const std::string& text) {
     test::ClickGridCell(grid, row, column);
@@ -286,8 +297,8 @@ TEST_F(MainWindowCalculate, TheReferenceShipServesTheAlignedAndScaledPredictions
 
 // The technique "Defined" with the bare-hull drag typed at 16 kt only: that
 // speed is computed from it, the others hold none of the values that follow
-// from the drag, the graph plots 16 kt alone, and the Calculate ends with a
-// warning naming the other speeds.
+// from the drag, the graph plots 16 kt alone (in the Active graph report
+// too), and the Calculate ends with a warning naming the other speeds.
 TEST_F(MainWindowCalculate, SpeedsWithoutATypedBareHullDragAreNamedAndLeftEmpty) {
   constexpr int32_t kColumnCR = 7, kColumnCT = 10, kColumnBareHull = 14, kColumnTotal = 21;
   constexpr int32_t kFromTheDrag[] = {kColumnCR, kColumnCT, kColumnBareHull, kColumnTotal, 22, 23, 24, 25, 26};
@@ -327,9 +338,7 @@ TEST_F(MainWindowCalculate, SpeedsWithoutATypedBareHullDragAreNamedAndLeftEmpty)
 
   resistance->ResizeResultsGraph(false, true);
   const clsMVCoordinateGraph& graph = *OpenProjectGraphs(life)->SingleGraphs[0];
-  ASSERT_GE(graph.DataSeriesCount(), 1);
-  ASSERT_EQ(graph.Series(0).MarkerPointCount, 1);
-  EXPECT_DOUBLE_EQ(graph.Series(0).MarkerX[0], speeds.Speed(3));
+  ExpectOnlySpeedPlotted(graph, speeds.Speed(3));
 }
 
 // The same drag typed at 16 kt only, in propulsion mode: the free run,
@@ -337,7 +346,7 @@ TEST_F(MainWindowCalculate, SpeedsWithoutATypedBareHullDragAreNamedAndLeftEmpty)
 // the other speeds, whose table cells stay empty, while the interaction
 // coefficients there keep the values they have with every drag known. Each
 // Calculate ends with the warning naming those speeds, the first after the
-// resistance prediction's own; the graph leaves those speeds out.
+// resistance prediction's own; the graphs leave those speeds out.
 TEST_F(MainWindowCalculate, SpeedsWithoutATypedBareHullDragGetNoPropulsionResult) {
   constexpr int32_t kColumnBareHull = 14;
   constexpr int32_t kInteraction[] = {5, 6, 7};
@@ -405,9 +414,47 @@ TEST_F(MainWindowCalculate, SpeedsWithoutATypedBareHullDragGetNoPropulsionResult
   // The power graph plots the one speed with a result.
   propulsion->ResizeResultsGraph(false, true);
   const clsMVCoordinateGraph& graph = *OpenProjectGraphs(life)->SingleGraphs[1];
-  ASSERT_GE(graph.DataSeriesCount(), 1);
-  ASSERT_EQ(graph.Series(0).MarkerPointCount, 1);
-  EXPECT_DOUBLE_EQ(graph.Series(0).MarkerX[0], speeds.Speed(3));
+  ExpectOnlySpeedPlotted(graph, speeds.Speed(3));
+
+  // So do the lines of the custom graph's presets. The pitch map runs no
+  // speed without its drag (no warning) and draws each pitch line and one
+  // speed line there; the engine load labels that speed; towpull's thrust
+  // and drag and the propeller coefficients' operating points lie there.
+  services.messages.warnings.clear();
+  const clsMVCoordinateGraph& pitchMap = ShowCustomGraphPreset(10, 8, 9);  // [Pitch map]
+  EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].location;
+  int16_t line = 1;
+  while (line < pitchMap.DataSeriesCount() && pitchMap.GetLegendLabel(line) != "0.6") ++line;
+  ASSERT_LT(line + 5, pitchMap.DataSeriesCount());
+  for (int16_t pitchLine = line; pitchLine < line + 5; ++pitchLine) {
+    SCOPED_TRACE(pitchMap.GetLegendLabel(pitchLine));
+    ASSERT_EQ(pitchMap.Series(pitchLine).LinePointCount, 1);
+    EXPECT_GT(pitchMap.Series(pitchLine).LineY[0], 0);
+  }
+  const DataSeries& speedLine = pitchMap.Series(int16_t(line + 5));
+  EXPECT_EQ(speedLine.LinePointCount, 5);
+  ASSERT_FALSE(speedLine.MarkerLabels.empty());
+  EXPECT_EQ(speedLine.MarkerLabels[0], "16.00 kt");
+  for (int16_t s = int16_t(line + 6); s < pitchMap.DataSeriesCount(); ++s) {
+    EXPECT_EQ(pitchMap.Series(s).LinePointCount, 0) << "a second speed line, series " << s;
+  }
+
+  const clsMVCoordinateGraph& engineLoad = ShowCustomGraphPreset(5, 8, 9);  // [Engine load]
+  ASSERT_EQ(engineLoad.Series(0).MarkerPointCount, 1);
+  ASSERT_FALSE(engineLoad.Series(0).MarkerLabels.empty());
+  EXPECT_EQ(engineLoad.Series(0).MarkerLabels[0], "16.00");
+
+  const clsMVCoordinateGraph& towpull = ShowCustomGraphPreset(6, 0, 15);  // [Towpull]
+  for (const int16_t s : {1, 2}) {
+    ASSERT_EQ(towpull.Series(s).LinePointCount, 1) << s;
+    EXPECT_DOUBLE_EQ(towpull.Series(s).LineX[0], speeds.Speed(3)) << s;
+  }
+  const clsMVCoordinateGraph& coefficients = ShowCustomGraphPreset(9, 34, 35);  // [Propeller coefs]
+  for (const int16_t s : {0, 1, 2}) {
+    ASSERT_EQ(coefficients.Series(s).MarkerPointCount, 1) << s;
+    EXPECT_DOUBLE_EQ(coefficients.Series(s).MarkerX[0], speeds.CoefPropulsorJ(3)) << s;
+  }
+  EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].location;
 }
 
 }  // namespace

@@ -86,15 +86,6 @@ class MainWindowPropulsionPaths : public test::ProgramWindowTest {
   double Diameter() const { return life.Objects().propeller->Diameter(0); }
   double Density() const { return life.Objects().waterProperties->Density(0); }
   double DiscArea() const { return Pi() * Diameter() * Diameter() / 4; }
-  // The custom graph of the propulsion mode at a preset, as the options
-  // window leaves it, drawn by the main window.
-  clsMVCoordinateGraph& ShowCustomGraphPreset(int16_t preset, int16_t xCode, int16_t yCode) {
-    graphState.MultipleGraphSelection[1] = {preset, xCode, yCode};
-    graphState.OverlaysLoaded = true;
-    window->mnuToolsGraphMultiple->trigger();
-    QApplication::processEvents();
-    return *OpenProjectGraphs(life)->MultipleGraphs[1];
-  }
   // The texts the custom graph prints when drawn again as the window draws it.
   std::string PrintedTexts(clsMVCoordinateGraph& graph) {
     RecordingSurface surface{9000, 6000};

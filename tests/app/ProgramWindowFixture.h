@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
+#include "graphs/results/ProjectGraphsHolder.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/ScopedPlatformEnvironment.h"
@@ -65,6 +67,15 @@ class ProgramWindowTest : public testing::Test {
     });
     window->mnuEditUnits->trigger();
     ASSERT_EQ(runner.shown.size(), 1u);
+  }
+  // The propulsion mode's custom graph at a preset, as the options window
+  // leaves it, drawn by the main window.
+  clsMVCoordinateGraph& ShowCustomGraphPreset(int16_t preset, int16_t xCode, int16_t yCode) {
+    graphState.MultipleGraphSelection[1] = {preset, xCode, yCode};
+    graphState.OverlaysLoaded = true;
+    window->mnuToolsGraphMultiple->trigger();
+    QApplication::processEvents();
+    return *OpenProjectGraphs(life)->MultipleGraphs[1];
   }
   // File > Open of `path`; the messages shown so far are dropped.
   void OpenProject(const std::string& path) {

@@ -113,13 +113,6 @@ class ResultsGraphPictures : public test::ProgramWindowTest {
     saved.save(QString::fromStdString(InBuildTree(name + ".png")));  // to be looked at
     return saved;
   }
-  // The propulsion mode's custom graph at a preset, as the options window leaves it.
-  void ShowCustomGraphPreset(int16_t preset, int16_t xCode, int16_t yCode) {
-    graphState.MultipleGraphSelection[1] = {preset, xCode, yCode};
-    graphState.OverlaysLoaded = true;
-    window->mnuToolsGraphMultiple->trigger();
-    QApplication::processEvents();
-  }
 };
 
 // The resistance graph in lbf (with a drag margin entered, so the total

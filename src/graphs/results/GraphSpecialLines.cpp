@@ -10,6 +10,7 @@
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "graphs/results/modGraphs.h"
+#include "model/UserEnteredResults.h"
 #include "platform/modMVSystemUtilities.h"
 #include "prediction/modMVPropellerSeries.h"
 
@@ -53,12 +54,22 @@ void Legend(clsMVCoordinateGraph& graph, int16_t index, const std::string& text)
   graph.SetLegendData(index, text, "", -1, -1);
 }
 
-// The values of one result at every speed point.
+// The values of one result at the speed points `rows`.
 template <class Getter>
-std::vector<double> PerSpeed(const clsMVSpeedPerformance& results, Getter get) {
-  std::vector<double> values(size_t(std::max<int16_t>(results.count(), 0)));
-  for (int16_t i = 0; i < results.count(); ++i) values[size_t(i)] = get(i);
+std::vector<double> PerSpeed(const std::vector<int16_t>& rows, Getter get) {
+  std::vector<double> values(rows.size());
+  for (size_t k = 0; k < rows.size(); ++k) values[k] = get(rows[k]);
   return values;
+}
+
+// The speed points whose bare-hull drag is known: a speed without the drag
+// the user types has no point in any line, as in the project's curve.
+std::vector<int16_t> RowsWithDrag(const ProjectObjects& objects) {
+  std::vector<int16_t> rows;
+  for (int16_t i = 0; i < objects.speedPerformance->count(); ++i) {
+    if (!VesselDragMissing(objects, i)) rows.push_back(i);
+  }
+  return rows;
 }
 
 class SpecialLines {
@@ -68,7 +79,8 @@ class SpecialLines {
         graph_(context.graph),
         p_(context.objects),
         r_(*context.objects.speedPerformance),
-        n_(r_.count()),
+        rows_(RowsWithDrag(context.objects)),
+        n_(static_cast<int16_t>(rows_.size())),
         yTitle_(yAxisTitle),
         quiet_(quiet),
         trap_("setting multiple plot lines") {}
@@ -104,12 +116,12 @@ class SpecialLines {
 
   void IttcCoefficients() {
     if (!Step([&] { ClearGraphDataSeries(graph_); }) || n_ < 1) return;
-    const auto reynolds = PerSpeed(r_, [&](int16_t i) { return r_.CoefReynoldsLength(i); });
+    const auto reynolds = PerSpeed(rows_, [&](int16_t i) { return r_.CoefReynoldsLength(i); });
     if (!Step([&] {
           Configure(graph_, 0, {.lineLabelOn = 1, .color = kGraphDarkBlue, .markerLabels = 1});
           Legend(graph_, 0, r_.CoefDragBareHullSymbol());
-          LineLabel(graph_, 0, r_.CoefDragBareHullSymbol(), r_.CoefReynoldsLength(0),
-                    r_.CoefDragBareHull(0), 6);
+          LineLabel(graph_, 0, r_.CoefDragBareHullSymbol(), reynolds[0],
+                    r_.CoefDragBareHull(rows_[0]), 6);
         }))
       return;
     struct Line {
@@ -119,9 +131,9 @@ class SpecialLines {
     };
     const Line lines[] = {
         {r_.CoefDragBareHullFrictionSymbol(),
-         PerSpeed(r_, [&](int16_t i) { return r_.CoefDragBareHullFriction(i); }), kDot},
+         PerSpeed(rows_, [&](int16_t i) { return r_.CoefDragBareHullFriction(i); }), kDot},
         {r_.CoefDragBareHullViscousSymbol(),
-         PerSpeed(r_, [&](int16_t i) { return r_.CoefDragBareHullViscous(i); }), kDash}};
+         PerSpeed(rows_, [&](int16_t i) { return r_.CoefDragBareHullViscous(i); }), kDash}};
     int16_t index = 1;
     for (const Line& line : lines) {
       if (!Step([&] {
@@ -145,7 +157,7 @@ class SpecialLines {
         }) ||
         n_ <= 0)
       return;
-    const auto speed = PerSpeed(r_, [&](int16_t i) { return r_.Speed(i); });
+    const auto speed = PerSpeed(rows_, [&](int16_t i) { return r_.Speed(i); });
     struct Line {
       std::string symbol;
       std::vector<double> y;
@@ -153,8 +165,8 @@ class SpecialLines {
     };
     const Line lines[] = {
         {r_.TotalDeliveredThrustSymbol(),
-         PerSpeed(r_, [&](int16_t i) { return r_.TotalDeliveredThrust(i); }), kGraphDarkBlue, 1},
-        {r_.DragTotalSymbol(), PerSpeed(r_, [&](int16_t i) { return r_.DragTotal(i); }),
+         PerSpeed(rows_, [&](int16_t i) { return r_.TotalDeliveredThrust(i); }), kGraphDarkBlue, 1},
+        {r_.DragTotalSymbol(), PerSpeed(rows_, [&](int16_t i) { return r_.DragTotal(i); }),
          kGraphBrickRed, 2}};
     int16_t index = 1;
     for (const Line& line : lines) {
@@ -185,10 +197,10 @@ class SpecialLines {
           for (double& value : KQ) value *= 10;
         }))
       return;
-    const auto pointJ = PerSpeed(r_, [&](int16_t i) { return r_.CoefPropulsorJ(i); });
-    const auto pointKT = PerSpeed(r_, [&](int16_t i) { return r_.CoefPropulsorKT(i); });
-    auto pointKQ = PerSpeed(r_, [&](int16_t i) { return r_.CoefPropulsorKQ(i); });
-    const auto pointKTN = PerSpeed(r_, [&](int16_t i) { return r_.CoefPropulsorKTN(i); });
+    const auto pointJ = PerSpeed(rows_, [&](int16_t i) { return r_.CoefPropulsorJ(i); });
+    const auto pointKT = PerSpeed(rows_, [&](int16_t i) { return r_.CoefPropulsorKT(i); });
+    auto pointKQ = PerSpeed(rows_, [&](int16_t i) { return r_.CoefPropulsorKQ(i); });
+    const auto pointKTN = PerSpeed(rows_, [&](int16_t i) { return r_.CoefPropulsorKTN(i); });
     std::vector<double> pointEfficiency(pointJ.size());
     for (size_t i = 0; i < pointJ.size(); ++i) {
       pointEfficiency[i] =
@@ -208,7 +220,8 @@ class SpecialLines {
         {efficiency, pointEfficiency, kGraphGreen, 0, "EFFO", 0},
         {KTN, pointKTN, kGraphPurple, 0, r_.CoefPropulsorKTNSymbol(), 3}};
     const bool ktnShown = !(c_.headings && c_.headings->ColumnHidden(kKTNColumn));
-    const int16_t design = r_.DesignSpeedIndex();
+    const auto designAt = std::find(rows_.begin(), rows_.end(), r_.DesignSpeedIndex());
+    const auto design = static_cast<int16_t>(designAt - rows_.begin());
     for (int16_t s = 0; s < (ktnShown ? 4 : 3); ++s) {
       const Curve& curve = curves[s];
       if (!Step([&] {
@@ -259,8 +272,15 @@ class SpecialLines {
           ClearGraphDataSeries(graph_);
           Legend(graph_, 0, p_.project->FileName());
           graph_.SetMarkerStyle(0, 0, kSolid, 1, kGraphDarkBlue, 1, 0, "", -1, -1);
-          const int16_t labelled = std::min(n_, graph_.Series(0).MarkerPointCount);
-          for (int16_t i = 0; i < labelled; ++i) graph_.LetMarkerLabel(0, i, r_.SpeedFormatted(i));
+          // The project curve's points are the speeds its graph plots.
+          const GraphSelection& selection = c_.state.MultipleGraphSelection[1];
+          std::vector<double> x, y;
+          GetPropulsionGraphData(r_, selection.XCode, x);
+          GetPropulsionGraphData(r_, selection.YCode, y);
+          const std::vector<int16_t> plotted = PlottedRows(p_, 1, selection.XCode, selection.YCode, x, y);
+          const auto labelled = std::min<size_t>(plotted.size(), size_t(graph_.Series(0).MarkerPointCount));
+          for (size_t k = 0; k < labelled; ++k)
+            graph_.LetMarkerLabel(0, int16_t(k), r_.SpeedFormatted(plotted[k]));
         }))
       return;
     if (p_.engine->MaxPowerCount() <= 0) return;
@@ -290,10 +310,15 @@ class SpecialLines {
     std::vector<double> rpm[kPasses], power[kPasses];
     double pitchRatio = 0.6;
     for (int pass = 0; pass < kPasses; ++pass, pitchRatio += 0.2) {
-      if (!Step([&] { CalcPSNInfluenceCurves(p_, pitchRatio, power[pass], rpm[pass], quiet_); }))
+      std::vector<double> passPower, passRPM;
+      if (!Step([&] { CalcPSNInfluenceCurves(p_, pitchRatio, passPower, passRPM, quiet_); }))
         return;
-      power[pass].resize(size_t(n_));
-      rpm[pass].resize(size_t(n_));
+      passPower.resize(size_t(r_.count()));
+      passRPM.resize(size_t(r_.count()));
+      for (const int16_t row : rows_) {
+        power[pass].push_back(passPower[size_t(row)]);
+        rpm[pass].push_back(passRPM[size_t(row)]);
+      }
     }
     const SeriesLook curve{.markersOn = 1, .color = kGraphCornflowerBlue,
                            .markerPen = kNoOutline, .markerLabels = 1, .markerPlacement = 4};
@@ -320,7 +345,7 @@ class SpecialLines {
       if (!Step([&] {
             Configure(graph_, next, speedLine);
             SetData(graph_, next, x, y);
-            std::string label = r_.SpeedFormatted(j);
+            std::string label = r_.SpeedFormatted(rows_[size_t(j)]);
             if (j == 0) label += " " + ResultsUnits().GetUnitSpeedLabel(-1);
             graph_.LetMarkerLabel(next, 0, label);
           }))
@@ -349,7 +374,7 @@ class SpecialLines {
         ComputedPropellerType(p_.propulsion->PropulsorCalcType(), p_.propeller->PropellerType()) ==
         clsMVPropeller::kCRPSimple;
     std::vector<double> speed, best, ideal;
-    for (int16_t i = 0; i < n_; ++i) {
+    for (const int16_t i : rows_) {
       double loading = r_.CoefPropulsorCTH(i);
       if (contraRotating) loading /= 2;
       // No thrust loading (no results yet): no point, rather than a log of 0.
@@ -383,6 +408,7 @@ class SpecialLines {
   clsMVCoordinateGraph& graph_;
   ProjectObjects& p_;
   const clsMVSpeedPerformance& r_;
+  const std::vector<int16_t> rows_;  // the speed points the lines plot
   const int16_t n_;
   std::string& yTitle_;
   bool quiet_;

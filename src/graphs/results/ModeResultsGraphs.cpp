@@ -44,31 +44,9 @@ std::optional<double> PropulsionNoValueMark(int32_t code) {
 
 bool HoldsNoValue(const std::optional<double>& mark, double value) { return mark && value == *mark; }
 
-// Keeps the points (x, y) of the speeds `keep` takes; none kept leaves one
-// point of zeros. Returns the count.
-int16_t KeepPoints(std::vector<double>& x, std::vector<double>& y,
-                   const std::function<bool(size_t)>& keep) {
-  const size_t count = std::min(x.size(), y.size());
-  size_t kept = 0;
-  for (size_t i = 0; i < count; ++i) {
-    if (!keep(i)) continue;
-    x[kept] = x[i];
-    y[kept] = y[i];
-    ++kept;
-  }
-  if (kept == 0) {
-    x.assign(1, 0.0);
-    y.assign(1, 0.0);
-    return 1;
-  }
-  x.resize(kept);
-  y.resize(kept);
-  return static_cast<int16_t>(kept);
-}
-
 int32_t PlotModeResultsGraph(ResultsGraphContext& context, GraphSurface& picture, int32_t xCode,
                              int32_t yCode, bool noDraw, bool quiet, GraphDataFill fill,
-                             bool filterMissing, const char* location) {
+                             int32_t mode, const char* location) {
   clsMVSpeedPerformance& results = *context.objects.speedPerformance;
   std::vector<double> x, y;
   std::string xTitle, yTitle;
@@ -90,25 +68,7 @@ int32_t PlotModeResultsGraph(ResultsGraphContext& context, GraphSurface& picture
       },
       [&] { fillAxis(xCode, x, "Error in X-axis data."); },
       [&] { fillAxis(yCode, y, "Error in Y-axis data."); },
-      [&] {
-        n = results.count();
-        if (filterMissing) {
-          // A speed without its typed drag has no propulsion result to plot.
-          if (EnteredResultsOf(context.objects).vesselDrag) {
-            KeepPoints(x, y, [&](size_t i) {
-              const auto row = static_cast<int16_t>(i);
-              return !PropulsionResultMissing(context.objects, row, xCode) &&
-                     !PropulsionResultMissing(context.objects, row, yCode);
-            });
-          }
-          n = DropPropulsionPointsWithoutValue(xCode, yCode, x, y);
-        } else if (EnteredResultsOf(context.objects).vesselDrag) {
-          // A speed without its typed drag has no resistance to plot.
-          n = KeepPoints(x, y, [&](size_t i) {
-            return !VesselDragMissing(context.objects, static_cast<int16_t>(i));
-          });
-        }
-      },
+      [&] { n = KeepPlottedPoints(context.objects, mode, xCode, yCode, x, y); },
       [&] {
         xTitle = AxisTitle(context, xCode);
         yTitle = AxisTitle(context, yCode);
@@ -128,25 +88,55 @@ int32_t PlotModeResultsGraph(ResultsGraphContext& context, GraphSurface& picture
 
 }  // namespace
 
-int16_t DropPropulsionPointsWithoutValue(int32_t xCode, int32_t yCode, std::vector<double>& x,
-                                         std::vector<double>& y) {
-  const std::optional<double> xMark = PropulsionNoValueMark(xCode);
-  const std::optional<double> yMark = PropulsionNoValueMark(yCode);
-  if (!xMark && !yMark) return static_cast<int16_t>(std::min(x.size(), y.size()));
-  return KeepPoints(x, y, [&](size_t i) { return !HoldsNoValue(xMark, x[i]) && !HoldsNoValue(yMark, y[i]); });
+std::vector<int16_t> PlottedRows(const ProjectObjects& objects, int32_t mode, int32_t xCode, int32_t yCode,
+                                 const std::vector<double>& x, const std::vector<double>& y) {
+  const std::optional<double> xMark = mode == 1 ? PropulsionNoValueMark(xCode) : std::nullopt;
+  const std::optional<double> yMark = mode == 1 ? PropulsionNoValueMark(yCode) : std::nullopt;
+  const bool dragTyped = EnteredResultsOf(objects).vesselDrag;
+  const auto count = static_cast<int16_t>(std::min<size_t>({x.size(), y.size(), 32767}));
+  std::vector<int16_t> rows;
+  for (int16_t row = 0; row < count; ++row) {
+    // A speed without its typed drag has no result that follows from it.
+    if (dragTyped) {
+      const bool missing = mode == 1 ? PropulsionResultMissing(objects, row, xCode) ||
+                                           PropulsionResultMissing(objects, row, yCode)
+                                     : VesselDragMissing(objects, row);
+      if (missing) continue;
+    }
+    if (HoldsNoValue(xMark, x[size_t(row)]) || HoldsNoValue(yMark, y[size_t(row)])) continue;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+int16_t KeepPlottedPoints(const ProjectObjects& objects, int32_t mode, int32_t xCode, int32_t yCode,
+                          std::vector<double>& x, std::vector<double>& y) {
+  const std::vector<int16_t> rows = PlottedRows(objects, mode, xCode, yCode, x, y);
+  if (rows.empty()) {
+    x.assign(1, 0.0);
+    y.assign(1, 0.0);
+    return 1;
+  }
+  for (size_t k = 0; k < rows.size(); ++k) {
+    x[k] = x[size_t(rows[k])];
+    y[k] = y[size_t(rows[k])];
+  }
+  x.resize(rows.size());
+  y.resize(rows.size());
+  return static_cast<int16_t>(rows.size());
 }
 
 int32_t PlotResistanceResultsGraph(ResultsGraphContext& context, GraphSurface& picture,
                                    int32_t xCode, int32_t yCode, bool noDraw, bool quiet) {
   return PlotModeResultsGraph(context, picture, xCode, yCode, noDraw, quiet,
-                              &GetResistanceGraphData, false,
+                              &GetResistanceGraphData, 0,
                               "creating results datasets and resistance graph");
 }
 
 int32_t PlotPropulsionResultsGraph(ResultsGraphContext& context, GraphSurface& picture,
                                    int32_t xCode, int32_t yCode, bool noDraw, bool quiet) {
   return PlotModeResultsGraph(context, picture, xCode, yCode, noDraw, quiet,
-                              &GetPropulsionGraphData, true,
+                              &GetPropulsionGraphData, 1,
                               "creating results datasets and propulsion graph");
 }
 

@@ -8,6 +8,7 @@
 #include "core/VbFormat.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "graphs/results/modGraphs.h"
+#include "model/UserEnteredResults.h"
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
 #include "prediction/modMVPropellerSeries.h"
 
@@ -228,8 +229,10 @@ int16_t CalcPSNInfluenceCurves(ProjectObjects& objects, double pitchRatio,
     objects.waterjet->ClearErrorStack();
     objects.engine->ClearErrorStack();
     results->ClearErrorStack();
+    // A speed without its typed drag has no thrust to deliver: not run.
     succeeded = CalcPropulsionFreeRun(*water, *objects.hull, *propulsion, *propeller, *series,
-                                      *objects.waterjet, *objects.engine, *results);
+                                      *objects.waterjet, *objects.engine, *results, nullptr,
+                                      RowsWithoutVesselDrag(objects));
     const bool errors = CompileCalcErrorMessage();
     if ((errors || succeeded == 0) && !quiet)
       ShowWarningMessage(WarningKind::Warning, "PSN influence",

@@ -77,7 +77,8 @@ void CalcPropellerCoefficientCurves(ProjectObjects& objects, std::vector<double>
                                     int16_t& count);
 // The free run of every speed with the mean pitch at `pitchRatio` times the
 // diameter, on copies of the set's objects: brake power per propulsor and
-// engine RPM in the current units. Returns the number of speeds. A failed
+// engine RPM in the current units (0 at a speed without the bare-hull drag
+// the user types, which is not run). Returns the number of speeds. A failed
 // run shows the "PSN influence" warning unless quiet and still returns.
 int16_t CalcPSNInfluenceCurves(ProjectObjects& objects, double pitchRatio,
                                std::vector<double>& power, std::vector<double>& rpm,
@@ -112,12 +113,19 @@ int32_t PlotResistanceResultsGraph(ResultsGraphContext& context, GraphSurface& p
                                    int32_t xCode, int32_t yCode, bool noDraw, bool quiet);
 int32_t PlotPropulsionResultsGraph(ResultsGraphContext& context, GraphSurface& picture,
                                    int32_t xCode, int32_t yCode, bool noDraw, bool quiet);
-// Drops the points of a propulsion graph where a result holds the value it
-// has at a speed without one (-1 for the fuel rate and the acceleration
-// results, 0 for SIGMAN and SIGMA07R); gives the number of points left. When
+// The speed points (rows of the set's results) a results graph of `mode`
+// (0 resistance, 1 propulsion) plots for the variables xCode and yCode,
+// whose values at every speed are x and y. None where the bare-hull drag
+// the user types is missing and the variable follows from it; in
+// propulsion mode none where a result holds the value it has at a speed
+// without one (-1 for the fuel rate and the acceleration results, 0 for
+// SIGMAN and SIGMA07R).
+std::vector<int16_t> PlottedRows(const ProjectObjects& objects, int32_t mode, int32_t xCode, int32_t yCode,
+                                 const std::vector<double>& x, const std::vector<double>& y);
+// Keeps the points of those rows in x and y and gives their number; when
 // none is left the graph gets one point at (0, 0).
-int16_t DropPropulsionPointsWithoutValue(int32_t xCode, int32_t yCode, std::vector<double>& x,
-                                         std::vector<double>& y);
+int16_t KeepPlottedPoints(const ProjectObjects& objects, int32_t mode, int32_t xCode, int32_t yCode,
+                          std::vector<double>& x, std::vector<double>& y);
 
 // Windows colours of the graphs (red in the low byte).
 inline constexpr int32_t GraphRGB(int32_t red, int32_t green, int32_t blue) {
