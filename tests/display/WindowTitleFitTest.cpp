@@ -77,13 +77,14 @@ std::optional<int> TitleLabelWidth(QWidget& window) {
 
 // The window manager has framed the window at its size: the X server has
 // the window as large as the program has it, and the frame as wide as the
-// window and the frame's sides.
+// window and the frame's sides the manager announces there.
 bool FramedAtItsSize(QWidget& window) {
   const unsigned client = XWindowOf(window);
   const std::optional<QSize> size = XWindowSize(client);
   const std::optional<QSize> frame = XWindowSize(XParentWindow(client));
-  const int sides = window.frameGeometry().width() - window.width();
-  return size && frame && *size == window.size() && sides > 0 && frame->width() == size->width() + sides;
+  const std::optional<QMargins> sides = XFrameExtents(client);
+  return size && frame && sides && *size == window.size() && sides->left() + sides->right() > 0 &&
+         frame->width() == size->width() + sides->left() + sides->right();
 }
 
 // The title in the font of the tier's window manager (openbox's default: sans
@@ -107,19 +108,25 @@ QString ShownText(QString text) {
 void ExpectEverythingFits(QWidget& window, const QString& shot) {
   const QString title = window.windowTitle();
   SCOPED_TRACE(title.toStdString());
+  // A window is widened to its title and laid out at its size once shown,
+  // which can come after the window manager activated it; the window
+  // manager frames a window resized after it was mapped a moment later. The
+  // sizes and the title bar are measured once both are done.
+  const auto sized = [&] {
+    return window.width() >= TitleBarWidth(title, &window) && window.width() >= window.sizeHint().width() &&
+           window.height() >= window.sizeHint().height();
+  };
+  const int titleWidth = TitleTextWidthOfWindowManager(title, window);
+  std::optional<int> label;
+  EXPECT_TRUE(WaitUntil([&] {
+    if (!sized() || !FramedAtItsSize(window)) return false;
+    label = TitleLabelWidth(window);
+    return true;
+  })) << "the window was not laid out at its size, or the window manager did not frame it at that size";
   EXPECT_GE(window.width(), TitleBarWidth(title, &window));
   // Widening to the title never leaves a window smaller than its own size.
   EXPECT_GE(window.width(), window.sizeHint().width());
   EXPECT_GE(window.height(), window.sizeHint().height());
-  // The window manager frames a window resized after it was mapped a moment
-  // later: its title bar is measured once the frame is as wide as the window.
-  const int titleWidth = TitleTextWidthOfWindowManager(title, window);
-  std::optional<int> label;
-  EXPECT_TRUE(WaitUntil([&] {
-    if (!FramedAtItsSize(window)) return false;
-    label = TitleLabelWidth(window);
-    return true;
-  })) << "the window manager did not frame the window at its size";
   SaveScreenShot(window, shot + QStringLiteral(".png"));
   ASSERT_TRUE(label.has_value()) << "no title bar found for the window";
   EXPECT_GE(*label, titleWidth);

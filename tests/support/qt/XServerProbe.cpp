@@ -103,6 +103,24 @@ bool XWindowManagerAnnounced() {
   return property && property->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(property.get()) >= 4;
 }
 
+std::optional<QMargins> XFrameExtents(unsigned window) {
+  xcb_connection_t* c = Connection();
+  if (c == nullptr || window == 0) return std::nullopt;
+  constexpr char kName[] = "_NET_FRAME_EXTENTS";
+  const Reply<xcb_intern_atom_reply_t> atom(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr));
+  if (!atom || atom->atom == XCB_NONE) return std::nullopt;
+  const Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+  if (!property || property->type != XCB_ATOM_CARDINAL || property->format != 32 ||
+      xcb_get_property_value_length(property.get()) < 16) {
+    return std::nullopt;
+  }
+  const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(property.get()));
+  // left, right, top, bottom
+  return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
 std::optional<QPoint> XWindowOrigin(unsigned window) {
   xcb_connection_t* c = Connection();
   if (c == nullptr || window == 0) return std::nullopt;

@@ -6,6 +6,7 @@
 // input goes to a window the server has not yet mapped, moved or focused.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
@@ -29,6 +30,11 @@ bool XWindowManagerAnnounced();
 unsigned XParentWindow(unsigned window);
 // The window's size as the server has it, its border left out.
 std::optional<QSize> XWindowSize(unsigned window);
+// The widths of the frame's sides around the window as the window manager
+// announces them on the server (_NET_FRAME_EXTENTS), read afresh: Qt's own
+// frame margins are kept from its last configure event of the window and
+// can miss a frame put round it later.
+std::optional<QMargins> XFrameExtents(unsigned window);
 // The window's top-left corner on the screen as the server has it.
 std::optional<QPoint> XWindowOrigin(unsigned window);
 // The server's keyboard focus is the window or a window inside it.
