@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace varnel::test {
 namespace {
@@ -46,13 +47,15 @@ xcb_window_t UnmappedProbeWindow(xcb_connection_t* c) {
   return window;
 }
 
+// The server's atom of `name` (made when none is yet), XCB_NONE on failure.
+xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
+  const Reply<xcb_intern_atom_reply_t> reply(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.data()), nullptr));
+  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_NONE);
+}
+
 xcb_atom_t MarkerAtom(xcb_connection_t* c) {
-  static const xcb_atom_t atom = [c] {
-    constexpr char kName[] = "_VARNEL_TEST_MARKER";
-    const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_NONE);
-  }();
+  static const xcb_atom_t atom = Atom(c, "_VARNEL_TEST_MARKER");
   return atom;
 }
 
@@ -94,24 +97,20 @@ std::optional<QSize> XWindowSize(unsigned window) {
 bool XWindowManagerAnnounced() {
   xcb_connection_t* c = Connection();
   if (c == nullptr) return false;
-  constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
-  const Reply<xcb_intern_atom_reply_t> atom(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr));
-  if (!atom || atom->atom == XCB_NONE) return false;
-  const Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(
-      c, xcb_get_property(c, 0, Root(c), atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+  const xcb_atom_t atom = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+  if (atom == XCB_NONE) return false;
+  const Reply<xcb_get_property_reply_t> property(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, Root(c), atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
   return property && property->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(property.get()) >= 4;
 }
 
 std::optional<QMargins> XFrameExtents(unsigned window) {
   xcb_connection_t* c = Connection();
   if (c == nullptr || window == 0) return std::nullopt;
-  constexpr char kName[] = "_NET_FRAME_EXTENTS";
-  const Reply<xcb_intern_atom_reply_t> atom(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr));
-  if (!atom || atom->atom == XCB_NONE) return std::nullopt;
-  const Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(
-      c, xcb_get_property(c, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+  const xcb_atom_t atom = Atom(c, "_NET_FRAME_EXTENTS");
+  if (atom == XCB_NONE) return std::nullopt;
+  const Reply<xcb_get_property_reply_t> property(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
   if (!property || property->type != XCB_ATOM_CARDINAL || property->format != 32 ||
       xcb_get_property_value_length(property.get()) < 16) {
     return std::nullopt;
@@ -165,12 +164,10 @@ bool XClipboardOwnedByProgram() {
   xcb_connection_t* c = Connection();
   const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (c == nullptr || x11 == nullptr) return false;
-  constexpr char kName[] = "CLIPBOARD";
-  const Reply<xcb_intern_atom_reply_t> atom(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr));
-  if (!atom || atom->atom == XCB_NONE) return false;
+  const xcb_atom_t clipboard = Atom(c, "CLIPBOARD");
+  if (clipboard == XCB_NONE) return false;
   const Reply<xcb_get_selection_owner_reply_t> owner(
-      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr));
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr));
   if (!owner || owner->owner == XCB_NONE) return false;
   // The server gives each connection's resources the same high bits.
   const xcb_setup_t* program = xcb_get_setup(x11->connection());
