@@ -1,6 +1,7 @@
 #include "model/UserEnteredResults.h"
 
 #include "model/ProjectObjects.h"
+#include "model/PropulsionResultItems.h"
 
 namespace varnel {
 namespace {
@@ -49,28 +50,123 @@ EnteredResults KeptResultsOf(const ProjectObjects& objects) {
   return kept;
 }
 
-bool VesselDragMissing(const ProjectObjects& objects, int16_t row) {
-  const clsMVSpeedPerformance& results = *objects.speedPerformance;
-  if (row < 0 || row >= results.count() || !EnteredResultsOf(objects).vesselDrag) return false;
-  return !BareHullDragTyped(results.DragBareHull(row));
+namespace {
+
+NoPropulsionResult BareHullDragCause(const ProjectObjects& objects, int16_t row) {
+  const clsMVResistance& resistance = *objects.resistance;
+  const int32_t enabled = resistance.HullDragEnabled();
+  if (enabled == clsMVResistance::kOff) return NoPropulsionResult::None;
+  if (BareHullDragTyped(objects.speedPerformance->DragBareHull(row))) return NoPropulsionResult::None;
+  if (enabled == clsMVResistance::kLock) return NoPropulsionResult::BareHullDragNotLocked;
+  if (resistance.HullDragTechnique() == kDefinedTechnique) return NoPropulsionResult::BareHullDragNotEntered;
+  return NoPropulsionResult::BareHullDragNotPredicted;
 }
 
-std::vector<int16_t> RowsWithoutVesselDrag(const ProjectObjects& objects) {
+bool InRange(const ProjectObjects& objects, int16_t row) {
+  return row >= 0 && row < objects.speedPerformance->count();
+}
+
+}  // namespace
+
+NoPropulsionResult WhyNoPropulsionResult(const ProjectObjects& objects, int16_t row) {
+  if (!InRange(objects, row)) return NoPropulsionResult::None;
+  const NoPropulsionResult bareHull = BareHullDragCause(objects, row);
+  if (bareHull != NoPropulsionResult::None) return bareHull;
+  const clsMVSpeedPerformance& results = *objects.speedPerformance;
+  if (!(results.DragTotal(row) > 0)) return NoPropulsionResult::NoTotalDrag;
+  const clsMVPropulsion& propulsion = *objects.propulsion;
+  if (propulsion.PropulsionInteractionEnabled() != clsMVPropulsion::kOff &&
+      propulsion.PropulsionInteractionTechnique() == kDefinedTechnique &&
+      results.WakeFraction(row) == 0 && results.ThrustDeduction(row) == 0 &&
+      results.RelRotEfficiency(row) == 0) {
+    return NoPropulsionResult::InteractionNotEntered;
+  }
+  return NoPropulsionResult::None;
+}
+
+bool DragMissing(NoPropulsionResult why) {
+  return why != NoPropulsionResult::None && why != NoPropulsionResult::InteractionNotEntered;
+}
+
+std::vector<int16_t> SpeedsWithoutPropulsionResult(const ProjectObjects& objects) {
   std::vector<int16_t> rows;
   for (int16_t i = 0; i < objects.speedPerformance->count(); ++i) {
-    if (VesselDragMissing(objects, i)) rows.push_back(i);
+    if (WhyNoPropulsionResult(objects, i) != NoPropulsionResult::None) rows.push_back(i);
   }
   return rows;
 }
 
+namespace {
+
+// What is missing, and the reason where the missing value does not tell it.
+struct MissingInput {
+  const char* what;
+  const char* reason;
+};
+
+MissingInput MissingInputOf(NoPropulsionResult why) {
+  switch (why) {
+    case NoPropulsionResult::BareHullDragNotEntered: return {"bare-hull drag not entered", ""};
+    case NoPropulsionResult::BareHullDragNotLocked: return {"no bare-hull drag", "the locked results hold none"};
+    case NoPropulsionResult::BareHullDragNotPredicted:
+      return {"no bare-hull drag", "the resistance prediction failed"};
+    case NoPropulsionResult::NoTotalDrag: return {"no total drag", ""};
+    case NoPropulsionResult::InteractionNotEntered: return {"interaction coefficients not entered", ""};
+    case NoPropulsionResult::None: break;
+  }
+  return {"", ""};
+}
+
+std::string WithReason(std::string text, const MissingInput& missing) {
+  if (*missing.reason != '\0') text += std::string("; ") + missing.reason;
+  return text + ".";
+}
+
+}  // namespace
+
+std::string NoPropulsionResultText(NoPropulsionResult why, const std::string& speeds) {
+  const MissingInput missing = MissingInputOf(why);
+  return WithReason("No propulsion result at " + speeds + ": " + missing.what + " there", missing);
+}
+
+std::string MissingDragText(NoPropulsionResult why, const std::string& speed) {
+  const MissingInput missing = MissingInputOf(why);
+  std::string what = missing.what;
+  if (!what.empty() && what[0] >= 'a' && what[0] <= 'z') what[0] = static_cast<char>(what[0] - 'a' + 'A');
+  return WithReason(what + " at " + speed, missing);
+}
+
+bool VesselDragMissing(const ProjectObjects& objects, int16_t row) {
+  if (!InRange(objects, row)) return false;
+  const NoPropulsionResult why = BareHullDragCause(objects, row);
+  return why == NoPropulsionResult::BareHullDragNotEntered || why == NoPropulsionResult::BareHullDragNotLocked;
+}
+
+namespace {
+
+bool ResultMissing(const ProjectObjects& objects, int16_t row, ResultBasis basis, bool typed) {
+  if (basis == ResultBasis::Own || typed) return false;
+  const NoPropulsionResult why = WhyNoPropulsionResult(objects, row);
+  return basis == ResultBasis::TotalDrag ? DragMissing(why) : why != NoPropulsionResult::None;
+}
+
+// Whether `item` is one the user types under the analysis type "Defined".
+bool TypedAnalysisValue(const ProjectObjects& objects, const ResultItem& item) {
+  return (&item == &clsMVSpeedPerformance::kEngineRPM || &item == &clsMVSpeedPerformance::kCPMeanPitch) &&
+         EnteredResultsOf(objects).analysis;
+}
+
+}  // namespace
+
 bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, int32_t code) {
-  // The propulsion table's columns: effective power 4, engine RPM 8 to the
-  // last propulsor coefficient 42, mean pitch 24.
-  constexpr int32_t kEffectivePower = 4, kEngineRPM = 8, kMeanPitch = 24, kLastPropulsorCoef = 42;
-  const bool fromDrag = code == kEffectivePower || (code >= kEngineRPM && code <= kLastPropulsorCoef);
-  if (!fromDrag || !VesselDragMissing(objects, row)) return false;
-  const bool typed = (code == kEngineRPM || code == kMeanPitch) && EnteredResultsOf(objects).analysis;
-  return !typed;
+  for (const PropulsionResultItem& entry : PropulsionResultItems()) {
+    if (code >= 0 && entry.code == code) return PropulsionResultMissing(objects, row, *entry.item);
+  }
+  return false;
+}
+
+bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, const ResultItem& item) {
+  return ResultMissing(objects, row, ResultBasisOf(item), TypedAnalysisValue(objects, item));
 }
 
 void CopyEnteredResults(const SpeedPerformanceRecord& from, SpeedPerformanceRecord& to,

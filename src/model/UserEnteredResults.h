@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/clsMVSpeedPerformanceRecord.h"
@@ -48,20 +49,45 @@ EnteredResults KeptResultsOf(const ProjectObjects& objects);
 // Whether a bare-hull drag the user typed counts as typed: one above 0.
 inline bool BareHullDragTyped(double drag) { return drag > 0; }
 
-// Whether speed `row` is without the vessel drag the user types (none, or
-// not above 0): the values that follow from that drag are not computed
-// there, and the results show none.
+// Why a speed has no propulsion result: the drag or the interaction
+// coefficients it stands on are missing, whoever was to give them.
+enum class NoPropulsionResult : uint8_t {
+  None,                      // the speed has its result
+  BareHullDragNotEntered,    // technique "Defined": none typed above 0
+  BareHullDragNotLocked,     // "Lock": the locked row holds none above 0
+  BareHullDragNotPredicted,  // "Calc" by a prediction: the resistance prediction gave none
+  NoTotalDrag,               // the row holds no total drag above 0
+  InteractionNotEntered,     // interaction technique "Defined": w, t and etaR all 0, untouched
+};
+
+// The one answer, read from the project as it stands: what a propulsion
+// prediction run now would leave without a result at speed `row`, and
+// what the results show empty there.
+NoPropulsionResult WhyNoPropulsionResult(const ProjectObjects& objects, int16_t row);
+// Whether the cause is a missing drag (not the interaction coefficients).
+bool DragMissing(NoPropulsionResult why);
+// The speeds (ascending) without a propulsion result.
+std::vector<int16_t> SpeedsWithoutPropulsionResult(const ProjectObjects& objects);
+
+// "No propulsion result at 10.00, 12.00 kt: bare-hull drag not entered
+// there." for the speeds `speeds` names, all of cause `why`.
+std::string NoPropulsionResultText(NoPropulsionResult why, const std::string& speeds);
+// "Bare-hull drag not entered at 16.00 kt." for the one speed `speed`
+// names: what is missing there, for a drag cause.
+std::string MissingDragText(NoPropulsionResult why, const std::string& speed);
+
+// Whether speed `row` is without the bare-hull drag the user types or
+// locks (none above 0): the resistance values that follow from that drag
+// are not computed there, and the results show none.
 bool VesselDragMissing(const ProjectObjects& objects, int16_t row);
-// The speeds (ascending) VesselDragMissing is true of.
-std::vector<int16_t> RowsWithoutVesselDrag(const ProjectObjects& objects);
 
 // Whether the value of the propulsion results' column (or graph variable)
-// `code` at speed `row` is missing for want of the vessel drag the user
-// types: the effective power and what the free run, the propeller
-// analysis, the engine step and the transport factor write. The speed
-// coefficients, the interaction coefficients and the values the user types
-// are not.
+// `code`, or of `item`, at speed `row` is missing: the effective power
+// where the drag is, what follows from the thrust wherever the speed has
+// no propulsion result. The speed coefficients, the interaction
+// coefficients and the values the user types are not.
 bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, int32_t code);
+bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, const ResultItem& item);
 
 // Copies into `to` the values of `from` that the user enters.
 void CopyEnteredResults(const SpeedPerformanceRecord& from, SpeedPerformanceRecord& to,

@@ -7,6 +7,7 @@
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/DefinedLoadCurveCheck.h"
+#include "model/PropulsionResultItems.h"
 #include "prediction/modMVPropellerAnalysisSpeed.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropulsionChecks.h"
@@ -134,33 +135,6 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   return out.Store(clsMVSpeedPerformance::kTransportFactor, transportFactor, "Transport factor");
 }
 
-// A row the free run does not run holds none of what it, the propeller
-// analysis and the transport factor write.
-void ClearFreeRunRow(clsMVSpeedPerformance& speeds, int16_t row) {
-  using S = clsMVSpeedPerformance;
-  ResultColumns columns(speeds);
-  ResultRow out(columns, row);
-  for (const ResultItem* item :
-       {&S::kEngineRPM, &S::kPropulsorRPM, &S::kCPMeanPitch, &S::kCoefPropulsorJ,
-        &S::kCoefPropulsorKT, &S::kCoefPropulsorKQ, &S::kCoefPropulsorKTN, &S::kCoefPropulsorKTJ2,
-        &S::kCoefPropulsorKQJ3, &S::kCoefPropulsorCTH, &S::kCoefPropulsorCP,
-        &S::kCoefPropulsorReynolds, &S::kPropulsorEfficiency, &S::kQuasiPropulsiveEfficiency,
-        &S::kOverallPropulsiveEfficiency, &S::kPropulsorThrust, &S::kTotalDeliveredThrust,
-        &S::kTotalNetTowpull, &S::kPropulsorTorque, &S::kPowerDeliveredPerProp,
-        &S::kPowerShaftPerProp, &S::kPowerBrakePerProp, &S::kPowerShaftTotal, &S::kPowerBrakeTotal,
-        &S::kSigmaV, &S::kSigmaN, &S::kSigma07R, &S::kMinPitchFaceCav, &S::kTipSpeed,
-        &S::kRecommendedEAR, &S::kMeanBladePressure, &S::kPercentCavAverage, &S::kPercentCavPeak,
-        &S::kTransportFactor}) {
-    out.Set(*item, 0.0);
-  }
-  speeds.LetPropellerBreakdownCheck(0, row);
-  speeds.LetNozzleBreakdownCheck(0, row);
-  speeds.LetTipSpeedCheck(0, row);
-  speeds.LetPercentCavAverageCheck(0, row);
-  speeds.LetRecommendedEARCheck(0, row);
-  speeds.LetMeanBladePressureCheck(0, row);
-}
-
 // The ranges the notes are told against: the series' pitch range and the
 // J range of the user's KT-KQ data.
 void NoteRanges(FreeRunNotes& notes, int32_t calcType, const clsMVPropellerSeries& series) {
@@ -196,7 +170,7 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
                               clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                               clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
                               clsMVEngine& engine, clsMVSpeedPerformance& speeds,
-                              FreeRunNotes* notes, const std::vector<int16_t>& rowsWithoutDrag) {
+                              FreeRunNotes* notes, const std::vector<int16_t>& rowsWithoutResult) {
   return RunPredictionStep("building Propulsion Free-run analysis", [&] {
     if (notes != nullptr) *notes = {};
     SetCalcTask(kFreeRunTask);
@@ -215,8 +189,10 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
     if (notes != nullptr) NoteRanges(*notes, calcType, series);
     double rpm = 0, pitch = 0;
     for (int16_t i = 0; i < speeds.count(); ++i) {
-      if (std::binary_search(rowsWithoutDrag.begin(), rowsWithoutDrag.end(), i)) {
-        ClearFreeRunRow(speeds, i);
+      if (std::binary_search(rowsWithoutResult.begin(), rowsWithoutResult.end(), i)) {
+        // A row the free run does not run holds nothing that follows from
+        // the thrust.
+        ClearThrustResults(speeds.MutableRecord(i));
         continue;
       }
       if (!FreeRunRow(i, hullCount, propulsorCount, displacementLb, calcType, rpm, pitch, notes,

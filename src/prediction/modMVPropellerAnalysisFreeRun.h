@@ -36,14 +36,15 @@ inline constexpr int32_t kRPMNotConverged = 3;
 // at its speed. Returns 1, or 0 after recording the failure (rows before
 // it keep their results). `notes`, when given, receives the speeds whose
 // results stand on something the user is to be told of after Calculate.
-// The rows of `rowsWithoutDrag` (ascending), whose drag is not known, are
-// not run: everything the free run writes is cleared there.
+// The rows of `rowsWithoutResult` (ascending), speeds without a drag or
+// interaction coefficients to stand on, are not run: everything that
+// follows from the thrust is cleared there.
 int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
                               clsMVPropulsion& propulsion, clsMVPropeller& propeller,
                               clsMVPropellerSeries& series, clsMVWaterjet& waterjet,
                               clsMVEngine& engine, clsMVSpeedPerformance& speeds,
                               FreeRunNotes* notes = nullptr,
-                              const std::vector<int16_t>& rowsWithoutDrag = {});
+                              const std::vector<int16_t>& rowsWithoutResult = {});
 
 // False after recording why, when a controllable-pitch propeller on
 // "Defined load" would be run on a defined-load curve no engine RPM can be

@@ -79,9 +79,12 @@ int32_t RunPrediction(ProjectObjects& p) {
     if (!predictInteraction()) return 0;
   }
 
-  // A speed without the bare-hull drag the user types has no thrust to
-  // deliver: the steps below compute nothing there.
-  const std::vector<int16_t> withoutDrag = RowsWithoutVesselDrag(p);
+  // A speed without its drag or interaction coefficients has no thrust to
+  // deliver: the steps below compute nothing there. Read as the rows stand
+  // now, whatever earlier step of this Calculate left them so.
+  const std::vector<int16_t> withoutResult = SpeedsWithoutPropulsionResult(p);
+  std::vector<NoPropulsionResult> causes;
+  for (const int16_t row : withoutResult) causes.push_back(WhyNoPropulsionResult(p, row));
 
   // An engine curve the free run cannot use is refused before its rows,
   // tied to no speed; the run reads the points the project keeps.
@@ -93,7 +96,7 @@ int32_t RunPrediction(ProjectObjects& p) {
   if (analysisType == clsMVPropulsion::kAnalysisFreeRun &&
       CalcPropulsionFreeRun(*p.waterProperties, *p.hull, propulsion, *p.propeller,
                             *p.propellerSeries, *p.waterjet, *p.engine, speeds, &notes,
-                            withoutDrag) == 0) {
+                            withoutResult) == 0) {
     AddCalcErrorAtSpeed("propulsion free-run analysis calculation");
     return 0;
   }
@@ -102,17 +105,26 @@ int32_t RunPrediction(ProjectObjects& p) {
   // that none of an earlier engine survives.
   speeds.ZeroEnginePropertiesArrays();
   if (propulsion.EngineFileIndex() == 1 && !p.engine->Description().empty() &&
-      CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType, withoutDrag) == 0) {
+      CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType, withoutResult) == 0) {
     AddCalcErrorAtSpeed("propulsion system engine calculation");
     return 0;
   }
   // Told once, after the whole prediction; never from inside a free run,
   // which the graphs and the sizing window run as well.
   ShowFreeRunWarnings(notes, speeds);
-  if (!withoutDrag.empty()) {
+  if (!withoutResult.empty()) {
     SetCalcTask("Building Propulsion prediction");
-    AddCalcError("No propulsion result at " + SpeedListText(speeds, withoutDrag) +
-                 ": bare-hull drag not entered there.");
+    // One line per cause, in the order of the causes.
+    std::vector<NoPropulsionResult> told = causes;
+    std::sort(told.begin(), told.end());
+    told.erase(std::unique(told.begin(), told.end()), told.end());
+    for (const NoPropulsionResult why : told) {
+      std::vector<int16_t> rows;
+      for (size_t k = 0; k < withoutResult.size(); ++k) {
+        if (causes[k] == why) rows.push_back(withoutResult[k]);
+      }
+      AddCalcError("\t" + NoPropulsionResultText(why, SpeedListText(speeds, rows)));
+    }
   }
   return 1;
 }
@@ -127,7 +139,7 @@ int32_t BuildPropulsionPrediction(ProjectObjects& objects) {
 }
 
 int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& speeds,
-                                  int32_t analysisType, const std::vector<int16_t>& rowsWithoutDrag) {
+                                  int32_t analysisType, const std::vector<int16_t>& rowsWithoutResult) {
   return RunPredictionStep("building Propulsion engine fuel rate and load", [&] {
     SetCalcTask("Building Propulsion engine fuel rate and load");
     // Once for all rows: the user may have the invalid curve points removed,
@@ -138,7 +150,7 @@ int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& sp
     const int32_t fuelRateIndex = units.FuelRateIndex();
     ResultColumns columns(speeds);
     for (int16_t i = 0; i < speeds.count(); ++i) {
-      if (std::binary_search(rowsWithoutDrag.begin(), rowsWithoutDrag.end(), i)) continue;
+      if (std::binary_search(rowsWithoutResult.begin(), rowsWithoutResult.end(), i)) continue;
       speeds.LetSpeedIndex(i);
       ResultRow out(columns, i);
       double loadFactor = 0;

@@ -25,9 +25,10 @@ int32_t BuildPropulsionPrediction(ProjectObjects& objects);
 // power, in the units of the engine's linked units object. analysisType
 // (clsMVPropulsion::AnalysisTypeMethod) chooses the fuel-rate method.
 // Returns 1, or 0 at the first row whose fuel rate cannot be found. The rows
-// of `rowsWithoutDrag` (ascending) are left as they are.
+// of `rowsWithoutResult` (ascending), speeds without a propulsion result,
+// are left as they are.
 int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& speeds,
                                   int32_t analysisType,
-                                  const std::vector<int16_t>& rowsWithoutDrag = {});
+                                  const std::vector<int16_t>& rowsWithoutResult = {});
 
 }  // namespace varnel

@@ -239,8 +239,10 @@ int32_t CalcHoltropAppendageDrag(double& dblDrag, clsMVWaterProperties& water, c
     const double v = known ? known->speed : results.Speed(intSpeedIndex, 3);
     const double rn =
         known ? known->row.Read(R::kCoefReynoldsLength) : results.CoefReynoldsLength(intSpeedIndex);
-    const double ca = known ? known->row.Read(R::kCoefDragBareHullCorrAllowance)
-                            : results.CoefDragBareHullCorrAllowance(intSpeedIndex);
+    const double ca = !known ? results.CoefDragBareHullCorrAllowance(intSpeedIndex)
+                      : std::isnan(known->correlationAllowance)
+                          ? known->row.Read(R::kCoefDragBareHullCorrAllowance)
+                          : known->correlationAllowance;
     if (TakeObjectErrors(results)) return 0;
     if (!in.appendagesRead) {
       if (!ReadHoltropAppendageTerms(a, in.terms)) return 0;

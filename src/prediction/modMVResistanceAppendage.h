@@ -46,13 +46,15 @@ struct HoltropAppendageInputs {
 
 // What the resistance prediction holds already for the speed it computes:
 // its row of the results table, the speed as Speed(i, 3) gives it (ft/s,
-// checked) and the ITTC-57 friction at the row's Reynolds number (NaN when
-// the prediction did not compute it). The methods read nothing else of the
-// speed.
+// checked), the ITTC-57 friction at the row's Reynolds number (NaN when
+// the prediction did not compute it) and the correlation allowance of the
+// speed where the row's is not it (a locked bare hull's; else NaN). The
+// methods read nothing else of the speed.
 struct AppendageSpeedRow {
   const ResultRow& row;
   double speed;
   double friction = std::numeric_limits<double>::quiet_NaN();
+  double correlationAllowance = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The drag of one hull, lbf, by the settings' appendage method, from the

@@ -184,6 +184,20 @@ double RoughnessAllowance(double roughnessLengthRoot, double reynoldsRoot) {
   return 0.044 * (roughnessLengthRoot - 10.0 * reynoldsRoot) + 0.000125;
 }
 
+// The correlation allowance: the standard one from log10 Rn and the
+// standard roughness allowance, or the one given.
+double CorrelationAllowance(const BareHullInputs& in, double log10Reynolds, double standardRoughness) {
+  return in.standardCorrelation ? (5.68 - 0.6 * log10Reynolds) * 0.001 + standardRoughness
+                                : in.correlationAllowance;
+}
+
+// The correlation allowance of the speed of Reynolds number `rn` as the
+// bare-hull row computes it.
+double CorrelationAllowanceAt(const BareHullInputs& in, double rn) {
+  return CorrelationAllowance(in, in.standardCorrelation ? Log10(rn) : 0.0,
+                              RoughnessAllowance(in.standardRoughnessRoot, std::pow(rn, -1.0 / 3.0)));
+}
+
 // The bare-hull coefficients, drags and power of one speed; `cf` is the
 // friction coefficient it computed. 1 success, 0 failure (recorded).
 int32_t CalcBareHullRow(ResultRow& row, clsMVSpeedPerformance& results, int16_t i,
@@ -208,8 +222,7 @@ int32_t CalcBareHullRow(ResultRow& row, clsMVSpeedPerformance& results, int16_t 
   const double standardRoughness = RoughnessAllowance(in.standardRoughnessRoot, reynoldsRoot);
   // log10 Rn serves the standard correlation allowance and the ITTC-57 line.
   const double log10Reynolds = in.standardCorrelation ? Log10(rn) : 0.0;
-  const double ca = in.standardCorrelation ? (5.68 - 0.6 * log10Reynolds) * 0.001 + standardRoughness
-                                           : in.correlationAllowance;
+  const double ca = CorrelationAllowance(in, log10Reynolds, standardRoughness);
   const double roughness =
       in.hullRoughness ? RoughnessAllowance(in.hullRoughnessRoot, reynoldsRoot) - standardRoughness
                        : 0.0;
@@ -371,7 +384,9 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
     const int16_t count = results.count();
     const int32_t hullDrag = resistance.HullDragEnabled();
     const int32_t appendageDrag = resistance.AppendageDragEnabled();
-    if (count > 0 && hullDrag == clsMVResistance::kCalc) {
+    // A locked bare hull reads them too: its appendages take the
+    // correlation allowance of the speed, not the one the locked row holds.
+    if (count > 0 && hullDrag != clsMVResistance::kOff) {
       in.dynamicFormFactor = resistance.HullDragFormFactorKMultEnabled() == 1;
       in.standardCorrelation = resistance.HullDragExpansionDetail() == 0;
       if (!in.standardCorrelation) in.correlationAllowance = ittc78.CorrelationAllowance();
@@ -380,7 +395,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       in.standardRoughnessRoot = std::cbrt(kStandardRoughnessM / lengthM);
       if (in.hullRoughness) in.hullRoughnessRoot = std::cbrt(0.001 * roughnessMM / lengthM);
       in.frictionLine = ittc78.HullFrictionLine();
-      if (in.catamaranInterference) {
+      if (in.catamaranInterference && hullDrag == clsMVResistance::kCalc) {
         in.lengthBeamRatio = hull.CoefLwlBwlRatio();
         in.spacingLengthRatio = hull.CoefSLwlRatio();
       }
@@ -421,6 +436,11 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
           return 0;
         }
         if (dragMissing) dragNotEntered.push_back(i);
+      } else if (hullDrag == clsMVResistance::kLock) {
+        // The locked bare-hull fields stay as they are.
+        known.correlationAllowance = CorrelationAllowanceAt(in, rn);
+        if (!FiniteResult(known.correlationAllowance, "Correlation allowance")) return 0;
+        if (!BareHullDragTyped(row.Read(R::kDragBareHull, -1))) dragNotEntered.push_back(i);
       }
 
       if (appendageDrag == clsMVResistance::kOff) {
@@ -463,8 +483,12 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       SetCalcTask(kTask);
       for (const AddedDragTakenAsZero& taken : AddedDragsTakenAsZero(resistance))
         AddCalcError(TakenAsZeroText(taken.what, taken.label));
-      if (!dragNotEntered.empty())
-        AddCalcError("Bare-hull drag not entered at " + SpeedListText(results, dragNotEntered));
+      if (!dragNotEntered.empty()) {
+        const NoPropulsionResult why = hullDrag == clsMVResistance::kLock
+                                           ? NoPropulsionResult::BareHullDragNotLocked
+                                           : NoPropulsionResult::BareHullDragNotEntered;
+        AddCalcError("\t" + MissingDragText(why, SpeedListText(results, dragNotEntered)));
+      }
     }
     return 1;
   });

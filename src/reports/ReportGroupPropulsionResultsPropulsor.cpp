@@ -35,13 +35,13 @@ void BuildReportGroupPropulsionResultsPropulsor(ReportState& state) {
   if (!isWaterjet) t.Symbol(row, 8, r.CoefPropulsorReynoldsSymbol());
   if (showKTN) t.Symbol(row, 9, r.CoefPropulsorKTNSymbol());
   t.SymbolBand(row);
-  // The results table's column of J; the coefficients and cavitation
-  // values of a speed all follow from its drag, or none do.
-  constexpr int32_t kCodeJ = 34;
+  // The coefficients and cavitation values of a speed all follow from its
+  // thrust, as J does, or none do.
+  const ResultItem& J = clsMVSpeedPerformance::kCoefPropulsorJ;
   for (int16_t i = 0; i < r.count(); ++i) {
     row = t.AddRow();
     t.Value(row, 0, ReportSpeedCell(r, i));
-    if (PropulsionResultMissing(o, i, kCodeJ)) continue;
+    if (PropulsionResultMissing(o, i, J)) continue;
     t.Value(row, 1, r.CoefPropulsorJFormatted(i));
     t.Value(row, 2, r.CoefPropulsorKTFormatted(i));
     t.Value(row, 3, r.CoefPropulsorKQFormatted(i));
@@ -75,7 +75,7 @@ void BuildReportGroupPropulsionResultsPropulsor(ReportState& state) {
   for (int16_t i = 0; i < r.count(); ++i) {
     row = t.AddRow();
     t.Value(row, 0, ReportSpeedCell(r, i));
-    if (PropulsionResultMissing(o, i, kCodeJ)) continue;
+    if (PropulsionResultMissing(o, i, J)) continue;
     t.Value(row, 1, r.SigmaVFormatted(i));
     t.Value(row, 2, r.SigmaNFormatted(i));
     t.Value(row, 3, r.Sigma07RFormatted(i));

@@ -29,37 +29,37 @@ void BuildReportGroupPropulsionResultsSystem(ReportState& state) {
   const auto column = [](std::string caption, std::function<std::string(int16_t)> value) {
     return ResultsGroupColumn{std::move(caption), std::move(value)};
   };
-  // A value of the results table's column `code`: none at a speed without
-  // the typed drag it follows from, as the table shows it.
-  const auto fromDrag = [&o](int32_t code, std::string caption,
+  // A value of `item`: none at a speed without the result it follows
+  // from, as the table shows it.
+  const auto fromDrag = [&o](const ResultItem& item, std::string caption,
                              std::function<std::string(int16_t)> value) {
-    return ResultsGroupColumn{std::move(caption), [&o, code, value = std::move(value)](int16_t i) {
-                                return PropulsionResultMissing(o, i, code) ? std::string() : value(i);
+    return ResultsGroupColumn{std::move(caption), [&o, &item, value = std::move(value)](int16_t i) {
+                                return PropulsionResultMissing(o, i, item) ? std::string() : value(i);
                               }};
   };
 
   // Hull-propulsor and engine.
   const bool engine = o.propulsion->EngineFileIndex() == 1 && !o.engine->Description().empty();
   std::vector<ResultsGroupColumn> group1{
-      fromDrag(4, WithUnitLine(r.PowerEffectiveTotalSymbol(), power),
+      fromDrag(Sp::kPowerEffectiveTotal, WithUnitLine(r.PowerEffectiveTotalSymbol(), power),
              [&](int16_t i) { return r.PowerEffectiveTotalFormatted(i); }),
       column(r.WakeFractionSymbol(), [&](int16_t i) { return r.WakeFractionFormatted(i); }),
       column(r.ThrustDeductionSymbol(), [&](int16_t i) { return r.ThrustDeductionFormatted(i); }),
       column(r.RelRotEfficiencySymbol(), [&](int16_t i) { return r.RelRotEfficiencyFormatted(i); }),
-      fromDrag(8, WithUnitLine(r.EngineRPMSymbol(), "RPM"),
+      fromDrag(Sp::kEngineRPM, WithUnitLine(r.EngineRPMSymbol(), "RPM"),
              [&](int16_t i) { return r.EngineRPMFormatted(i); }),
-      fromDrag(9, WithUnitLine(r.PowerBrakePerPropSymbol(), power),
+      fromDrag(Sp::kPowerBrakePerProp, WithUnitLine(r.PowerBrakePerPropSymbol(), power),
              [&](int16_t i) { return r.PowerBrakePerPropFormatted(i); }),
   };
   if (engine) {
     // The engine step stores -1 where it finds no fuel rate; decided on the
     // number, never on its text read back under the user's locale.
-    group1.push_back(fromDrag(10, WithUnitLine(r.FuelRatePerEngineSymbol(), u.GetUnitFuelRateLabel(-1)),
+    group1.push_back(fromDrag(Sp::kFuelRatePerEngine, WithUnitLine(r.FuelRatePerEngineSymbol(), u.GetUnitFuelRateLabel(-1)),
                             [&](int16_t i) {
                               return r.FuelRatePerEngine(i) < 0 ? std::string("---")
                                                                 : r.FuelRatePerEngineFormatted(i);
                             }));
-    group1.push_back(fromDrag(11, WithUnitLine(r.PercentEngineLoadFactorSymbol(), "%"),
+    group1.push_back(fromDrag(Sp::kPercentEngineLoadFactor, WithUnitLine(r.PercentEngineLoadFactorSymbol(), "%"),
                             [&](int16_t i) { return r.PercentEngineLoadFactorFormatted(i); }));
   }
   AddResultsGroup(state, {{1, "HULL-PROPULSOR", 4}, {5, "ENGINE", engine ? 4 : 2}}, group1,
@@ -68,40 +68,40 @@ void BuildReportGroupPropulsionResultsSystem(ReportState& state) {
   // Power delivery.
   const bool cpp = o.propeller->PropellerType() == clsMVPropeller::kCPP;
   std::vector<ResultsGroupColumn> group2{
-      fromDrag(17, WithUnitLine(r.PropulsorRPMSymbol(), "RPM"),
+      fromDrag(Sp::kPropulsorRPM, WithUnitLine(r.PropulsorRPMSymbol(), "RPM"),
              [&](int16_t i) { return r.PropulsorRPMFormatted(i); }),
-      fromDrag(18, WithUnitLine(r.PropulsorTorqueSymbol(), u.GetUnitTorqueLabel(-1)),
+      fromDrag(Sp::kPropulsorTorque, WithUnitLine(r.PropulsorTorqueSymbol(), u.GetUnitTorqueLabel(-1)),
              [&](int16_t i) { return r.PropulsorTorqueFormatted(i); }),
-      fromDrag(19, WithUnitLine(r.PowerDeliveredPerPropSymbol(), power),
+      fromDrag(Sp::kPowerDeliveredPerProp, WithUnitLine(r.PowerDeliveredPerPropSymbol(), power),
              [&](int16_t i) { return r.PowerDeliveredPerPropFormatted(i); }),
-      fromDrag(20, WithUnitLine(r.PowerShaftPerPropSymbol(), power),
+      fromDrag(Sp::kPowerShaftPerProp, WithUnitLine(r.PowerShaftPerPropSymbol(), power),
              [&](int16_t i) { return r.PowerShaftPerPropFormatted(i); }),
-      fromDrag(21, WithUnitLine(r.PowerShaftTotalSymbol(), power),
+      fromDrag(Sp::kPowerShaftTotal, WithUnitLine(r.PowerShaftTotalSymbol(), power),
              [&](int16_t i) { return r.PowerShaftTotalFormatted(i); }),
-      fromDrag(22, WithUnitLine(r.PowerBrakeTotalSymbol(), power),
+      fromDrag(Sp::kPowerBrakeTotal, WithUnitLine(r.PowerBrakeTotalSymbol(), power),
              [&](int16_t i) { return r.PowerBrakeTotalFormatted(i); }),
-      fromDrag(23, r.TransportFactorSymbol(), [&](int16_t i) { return r.TransportFactorFormatted(i); }),
+      fromDrag(Sp::kTransportFactor, r.TransportFactorSymbol(), [&](int16_t i) { return r.TransportFactorFormatted(i); }),
   };
   if (cpp)
-    group2.push_back(fromDrag(24, WithUnitLine(r.CPMeanPitchSymbol(), u.GetUnitPropLengthLabel(-1)),
+    group2.push_back(fromDrag(Sp::kCPMeanPitch, WithUnitLine(r.CPMeanPitchSymbol(), u.GetUnitPropLengthLabel(-1)),
                             [&](int16_t i) { return r.CPMeanPitchFormatted(i); }));
   AddResultsGroup(state, {{1, "POWER DELIVERY", cpp ? 8 : 7}}, group2, {cpp ? std::pair{8, 8} : std::pair{7, 7}});
 
   // Efficiency, thrust, acceleration and multipliers.
   std::vector<ResultsGroupColumn> group3{
-      fromDrag(12, r.PropulsorEfficiencySymbol(),
+      fromDrag(Sp::kPropulsorEfficiency, r.PropulsorEfficiencySymbol(),
              [&](int16_t i) { return r.PropulsorEfficiencyFormatted(i); }),
-      fromDrag(13, r.OverallPropulsiveEfficiencySymbol(),
+      fromDrag(Sp::kOverallPropulsiveEfficiency, r.OverallPropulsiveEfficiencySymbol(),
              [&](int16_t i) { return r.OverallPropulsiveEfficiencyFormatted(i); }),
-      fromDrag(14, WithUnitLine(r.PropulsorThrustSymbol(), force),
+      fromDrag(Sp::kPropulsorThrust, WithUnitLine(r.PropulsorThrustSymbol(), force),
              [&](int16_t i) { return r.PropulsorThrustFormatted(i); }),
-      fromDrag(15, WithUnitLine(r.TotalDeliveredThrustSymbol(), force),
+      fromDrag(Sp::kTotalDeliveredThrust, WithUnitLine(r.TotalDeliveredThrustSymbol(), force),
              [&](int16_t i) { return r.TotalDeliveredThrustFormatted(i); }),
   };
   std::vector<ResultsGroupCaption> captions{{1, "EFFICIENCY", 2}, {3, "THRUST", analysis == 0 ? 2 : 3}};
   std::vector<std::pair<int32_t, int32_t>> separators{{2, 2}, {3, analysis == 0 ? 4 : 5}};
   if (analysis != 0)
-    group3.push_back(fromDrag(16, WithUnitLine(r.TotalNetTowpullSymbol(), force),
+    group3.push_back(fromDrag(Sp::kTotalNetTowpull, WithUnitLine(r.TotalNetTowpullSymbol(), force),
                             [&](int16_t i) { return r.TotalNetTowpullFormatted(i); }));
   if (analysis == 3) {
     group3.push_back(column(WithUnitLine(r.AccelGravitiesSymbol(), "Gs"),

@@ -62,12 +62,15 @@ std::vector<double> PerSpeed(const std::vector<int16_t>& rows, Getter get) {
   return values;
 }
 
-// The speed points whose bare-hull drag is known: a speed without the drag
-// the user types has no point in any line, as in the project's curve.
-std::vector<int16_t> RowsWithDrag(const ProjectObjects& objects) {
+// The speed points the lines of `mode` plot, as the project's curve does:
+// in resistance mode those whose bare-hull drag is known, in propulsion
+// mode those with a propulsion result.
+std::vector<int16_t> RowsWithResults(const ProjectObjects& objects, int32_t mode) {
   std::vector<int16_t> rows;
   for (int16_t i = 0; i < objects.speedPerformance->count(); ++i) {
-    if (!VesselDragMissing(objects, i)) rows.push_back(i);
+    const bool missing = mode == 1 ? WhyNoPropulsionResult(objects, i) != NoPropulsionResult::None
+                                   : VesselDragMissing(objects, i);
+    if (!missing) rows.push_back(i);
   }
   return rows;
 }
@@ -79,7 +82,7 @@ class SpecialLines {
         graph_(context.graph),
         p_(context.objects),
         r_(*context.objects.speedPerformance),
-        rows_(RowsWithDrag(context.objects)),
+        rows_(RowsWithResults(context.objects, context.mode)),
         n_(static_cast<int16_t>(rows_.size())),
         yTitle_(yAxisTitle),
         quiet_(quiet),

@@ -92,17 +92,14 @@ std::vector<int16_t> PlottedRows(const ProjectObjects& objects, int32_t mode, in
                                  const std::vector<double>& x, const std::vector<double>& y) {
   const std::optional<double> xMark = mode == 1 ? PropulsionNoValueMark(xCode) : std::nullopt;
   const std::optional<double> yMark = mode == 1 ? PropulsionNoValueMark(yCode) : std::nullopt;
-  const bool dragTyped = EnteredResultsOf(objects).vesselDrag;
   const auto count = static_cast<int16_t>(std::min<size_t>({x.size(), y.size(), 32767}));
   std::vector<int16_t> rows;
   for (int16_t row = 0; row < count; ++row) {
-    // A speed without its typed drag has no result that follows from it.
-    if (dragTyped) {
-      const bool missing = mode == 1 ? PropulsionResultMissing(objects, row, xCode) ||
-                                           PropulsionResultMissing(objects, row, yCode)
-                                     : VesselDragMissing(objects, row);
-      if (missing) continue;
-    }
+    // A speed without the drag a result follows from has no such result.
+    const bool missing = mode == 1 ? PropulsionResultMissing(objects, row, xCode) ||
+                                         PropulsionResultMissing(objects, row, yCode)
+                                   : VesselDragMissing(objects, row);
+    if (missing) continue;
     if (HoldsNoValue(xMark, x[size_t(row)]) || HoldsNoValue(yMark, y[size_t(row)])) continue;
     rows.push_back(row);
   }

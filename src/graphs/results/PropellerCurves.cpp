@@ -229,10 +229,10 @@ int16_t CalcPSNInfluenceCurves(ProjectObjects& objects, double pitchRatio,
     objects.waterjet->ClearErrorStack();
     objects.engine->ClearErrorStack();
     results->ClearErrorStack();
-    // A speed without its typed drag has no thrust to deliver: not run.
+    // A speed without a propulsion result has no thrust to deliver: not run.
     succeeded = CalcPropulsionFreeRun(*water, *objects.hull, *propulsion, *propeller, *series,
                                       *objects.waterjet, *objects.engine, *results, nullptr,
-                                      RowsWithoutVesselDrag(objects));
+                                      SpeedsWithoutPropulsionResult(objects));
     const bool errors = CompileCalcErrorMessage();
     if ((errors || succeeded == 0) && !quiet)
       ShowWarningMessage(WarningKind::Warning, "PSN influence",

@@ -115,11 +115,11 @@ int32_t PlotPropulsionResultsGraph(ResultsGraphContext& context, GraphSurface& p
                                    int32_t xCode, int32_t yCode, bool noDraw, bool quiet);
 // The speed points (rows of the set's results) a results graph of `mode`
 // (0 resistance, 1 propulsion) plots for the variables xCode and yCode,
-// whose values at every speed are x and y. None where the bare-hull drag
-// the user types is missing (in propulsion mode, where x or y follows from
-// it); in propulsion mode none where a result holds the value it has at a
-// speed without one (-1 for the fuel rate and the acceleration results, 0
-// for SIGMAN and SIGMA07R).
+// whose values at every speed are x and y. In resistance mode none where
+// the bare-hull drag the user types or locks is missing; in propulsion mode
+// none where x or y is missing for want of a propulsion result, or holds
+// the value it has at a speed without one (-1 for the fuel rate and the
+// acceleration results, 0 for SIGMAN and SIGMA07R).
 std::vector<int16_t> PlottedRows(const ProjectObjects& objects, int32_t mode, int32_t xCode, int32_t yCode,
                                  const std::vector<double>& x, const std::vector<double>& y);
 // Keeps the points of those rows in x and y and gives their number; when

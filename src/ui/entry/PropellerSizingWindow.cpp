@@ -7,9 +7,11 @@
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "model/UserEnteredResults.h"
 #include "platform/modMVControlsPopupList.h"
 #include "platform/modMVKeyPress.h"
 #include "prediction/modMVPropellerAnalysisCavitation.h"
+#include "prediction/SpeedListText.h"
 #include "prediction/modMVPropellerSizing.h"
 #include "ui/entry/EntryTableRows.h"
 
@@ -42,6 +44,11 @@ StatusBarPanel MakePanel(const char* key, const char* text, int32_t width) {
 }
 
 std::string TwoChoices(const std::string& first, const std::string& second) { return first + "\t" + second; }
+
+// What the run recorded, as its refusal.
+void ShowRefusal() {
+  if (CompileCalcErrorMessage()) ShowWarningMessage(WarningKind::Warning, GetCalcErrorMessage(), kRunTitle, -1, -1);
+}
 
 void ShowCheckFailed(const char* text) {
   ShowMessage(kRunTitle, text, MessageButtons::Ok, MessageIcon::Information);
@@ -534,6 +541,16 @@ int32_t PropellerSizingWindow::CalcPropellerSizing() {
     if (!(s.ReferenceEngineRPMDesignPoint() > 0))
       return ShowCheckFailed("Reference engine RPM design point must be greater than 0. Please check input data.");
 
+    // The thrust asked for is the design speed's drag: where the speed has
+    // none, the run names what is missing there.
+    if (identity == kIdentityByTotalDrag) {
+      const NoPropulsionResult why = WhyNoPropulsionResult(project_, designSpeed_);
+      if (DragMissing(why)) {
+        AddCalcError("\t" + MissingDragText(why, SpeedListText(speeds, {designSpeed_})));
+        return ShowRefusal();
+      }
+    }
+
     const double maxDiameter = w.PropellerDiameterMax(kImperial);
     const double etaR = speeds.RelRotEfficiency(designSpeed_);
     const double advanceSpeed = (1 - speeds.WakeFraction(designSpeed_)) * speeds.Speed(designSpeed_, kSpeedFeetPerSecond);
@@ -550,10 +567,7 @@ int32_t PropellerSizingWindow::CalcPropellerSizing() {
         solver_(*project_.waterProperties, w, p, *project_.propellerSeries, maxDiameter, advanceSpeed, etaR, thrust,
                 power, identity, s.GearRatioSolution(), s.DiameterSolution(), s.PitchMeanSolution(),
                 s.ExpAreaRatioSolution(), rps, diameter, pitch, areaRatio, scratch, false);
-    if (solved == 0) {
-      if (CompileCalcErrorMessage()) ShowWarningMessage(WarningKind::Warning, GetCalcErrorMessage(), kRunTitle, -1, -1);
-      return;
-    }
+    if (solved == 0) return ShowRefusal();
     if (rps > 0 && s.GearRatioSolution() == kSize) {
       w.LetGearRatio(engineRps / rps);
       SetPropellerResultRows(kRowGearRatio);
