@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace varnel {
@@ -14,12 +16,15 @@ struct BracketedRootResult {
   double x = 0;   // the last iterate, the root when converged
   double fx = 0;  // the function's value there
   bool converged = false;
+  // False when `f` gave no value at x: the search stopped there.
+  bool evaluated = true;
 };
 
 // f(a) and f(b) must differ in sign (or one of them be 0). Ends when the
 // bracket is narrower than `tolerance` (in x) or f is exactly 0; after
 // `iterations` evaluations it returns the best iterate unconverged. `f` may
-// also stop the search by throwing.
+// return a std::optional<double>: where it has no value the search stops
+// and says so. It may also stop the search by throwing.
 template <class F>
 BracketedRootResult FindBracketedRoot(F&& f, double a, double fa, double b, double fb,
                                       double tolerance, int iterations = 100) {
@@ -73,7 +78,13 @@ BracketedRootResult FindBracketedRoot(F&& f, double a, double fa, double b, doub
     a = b;
     fa = fb;
     b += std::abs(d) > 0.5 * tolerance ? d : (half > 0 ? 0.5 * tolerance : -0.5 * tolerance);
-    fb = f(b);
+    const auto value = f(b);
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::optional<double>>) {
+      if (!value) return {b, std::nan(""), false, false};
+      fb = *value;
+    } else {
+      fb = value;
+    }
   }
   return {b, fb, false};
 }

@@ -27,6 +27,20 @@ CalcErrorContext& Context() {
   return context;
 }
 
+// Marks a message tied to the current speed and keeps that speed for the
+// report.
+void RecordSpeed(CalcErrorContext& c) {
+  c.calcErrorFlag = true;
+  c.calcErrorAtSpeedFlag = true;
+  if (c.currentSpeed) {
+    try {
+      c.recordedSpeed = c.currentSpeed();
+    } catch (...) {
+      // A row the source cannot read: the report reads it again at the end.
+    }
+  }
+}
+
 }  // namespace
 
 void SetCalcTask(std::string_view taskText) {
@@ -43,15 +57,7 @@ void AddCalcErrorAtSpeed(std::string_view message) {
   c.calcErrorText += '\t';
   c.calcErrorText += message;
   c.calcErrorText += kCrLf;
-  c.calcErrorFlag = true;
-  c.calcErrorAtSpeedFlag = true;
-  if (c.currentSpeed) {
-    try {
-      c.recordedSpeed = c.currentSpeed();
-    } catch (...) {
-      // A row the source cannot read: the report reads it again at the end.
-    }
-  }
+  RecordSpeed(c);
 }
 
 void AddCalcError(std::string_view text) {
@@ -60,6 +66,20 @@ void AddCalcError(std::string_view text) {
   c.calcErrorText += kCrLf;
   c.calcErrorFlag = true;
   c.lastCalcErrorMessage = c.calcErrorText;
+}
+
+void HeadCalcErrors(std::string_view task, std::span<const std::string> causesFirst) {
+  CalcErrorContext& c = Context();
+  if (c.calcTaskText != task) c.calcTaskText.assign(task);
+  if (causesFirst.empty()) return;
+  std::string first;
+  for (const std::string& cause : causesFirst) {
+    first += '\t';
+    first += cause;
+    first += kCrLf;
+  }
+  c.calcErrorText.insert(0, first);
+  RecordSpeed(c);
 }
 
 bool CompileCalcErrorMessage() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,12 @@ void AddCalcErrorAtSpeed(std::string_view message);
 // object's error stack whose lines already carry their TAB and CR LF); the
 // whole collected text becomes the last report until the next compile.
 void AddCalcError(std::string_view text);
+
+// Heads what has been recorded for the current task with `task`, keeping
+// it: a routine reports under its own task what it and the routines it
+// called recorded. `causesFirst` go before what was recorded, in their
+// order, each recorded as AddCalcErrorAtSpeed records a message.
+void HeadCalcErrors(std::string_view task, std::span<const std::string> causesFirst = {});
 
 // When anything was recorded: composes the report (task, "Cause: ", the
 // messages and, when a message was tied to a speed, the current speed),

@@ -7,7 +7,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/BracketedRoot.h"
 #include "core/UserMessages.h"
@@ -26,62 +29,112 @@ constexpr double kFootPoundsPerSecondPerHp = 550;
 constexpr double kMostPowerPerDiameterSquared = 100;
 constexpr double kMostRequiredAreaRatio = 2.0;
 
-bool IsSized(int32_t solution) { return solution == 1; }
+constexpr std::string_view kSizingTask = "sizing propeller";
+constexpr std::string_view kExcessiveCavitation =
+    "Excessive cavitation is indicated. Thrust breakdown is likely.";
 
 void RecordSolverFailure() { AddCalcErrorAtSpeed("propeller sizing"); }
 
 // The refusal of a propeller whose criterion asks for more area than 2.0.
-// After a failed re-solve at the maximum diameter, what the solver
-// recorded follows the cause.
-int32_t RefuseExcessiveCavitation(bool afterFailedSolution = false) {
-  std::string solverSaid = afterFailedSolution ? SaveCalcErrorState().collected : std::string();
-  SetCalcTask("sizing propeller");
-  AddCalcErrorAtSpeed("Excessive cavitation is indicated. Thrust breakdown is likely.");
-  if (solverSaid.ends_with("\r\n")) solverSaid.resize(solverSaid.size() - 2);
-  if (!solverSaid.empty()) AddCalcError(solverSaid);
+int32_t RefuseExcessiveCavitation() {
+  SetCalcTask(kSizingTask);
+  AddCalcErrorAtSpeed(kExcessiveCavitation);
   return kSizingFailed;
 }
 
 // Why a sized diameter was replaced by the maximum diameter.
 enum class MaximumDiameterKept { kNo, kHeavyLoad, kAboveMaximum, kCavitation };
 
+// The texts of a refusal, in the user's units.
+class RefusalTexts {
+ public:
+  RefusalTexts(const clsMVUnits& units, const PropellerDesignCondition& design)
+      : units_(units), byPower_(design.sizingBasis == clsMVPropellerSizing::kByPower) {}
+
+  bool ByPower() const { return byPower_; }
+  std::string DesignLoad() const { return byPower_ ? "design power" : "design thrust"; }
+  std::string Delivers() const { return byPower_ ? "absorbs" : "delivers"; }
+  std::string Length(double feet) const { return Length(feet, false); }
+  // A length shown no smaller than it is: a diameter above the maximum never
+  // reads as the maximum.
+  std::string LengthRoundedUp(double feet) const { return Length(feet, true); }
+  // A diameter beyond the maximum, rounded up where it would read as the
+  // maximum.
+  std::string LengthBeyond(double feet, double maximum) const {
+    const std::string rounded = Length(feet);
+    return rounded == Length(maximum) ? LengthRoundedUp(feet) : rounded;
+  }
+  std::string Load(double value) const {
+    return byPower_ ? FormatNumber(units_.ConvertUnitPower(value, -1, 0), "#,##0") + " " +
+                          units_.GetUnitPowerLabel()
+                    : FormatNumber(units_.ConvertUnitForce(value, -1, 0), "#,##0.0") + " " +
+                          units_.GetUnitForceLabel();
+  }
+
+ private:
+  std::string Length(double feet, bool roundedUp) const {
+    double shown = units_.ConvertUnitPropLength(feet, -1, 0);
+    // Up to the next hundredth; the margin keeps a value that is a
+    // hundredth already (3.01 held as 3.0100000000000002) where it is.
+    if (roundedUp) shown = std::ceil(shown * 100 - 1e-9) / 100;
+    return FormatNumber(shown, "0.00") + " " + units_.GetUnitPropLengthLabel();
+  }
+
+  const clsMVUnits& units_;
+  bool byPower_;
+};
+
+// The propeller, all else as the caller kept it, at the diameter above the
+// maximum where it meets the design load.
+struct PropellerForTheLoad {
+  double diameter = 0;
+  double criterionAreaRatio = 0;  // with the area ratio sized, re-sized there
+};
+
 // The diameter above the maximum at which the propeller, all else as the
-// caller kept it, meets the design load; 0 when there is none. The solver
-// finds it within its tolerance of the load; the root of the load itself
-// then gives it exactly, each trial one evaluation of the propeller.
-double DiameterForTheLoad(const OptimumPropellerSolver& solve,
-                          const PropellerDesignCondition& design,
-                          const PropellerSizingSwitches& switches, const SizedPropeller& atMaximum,
-                          double asked, bool quiet) {
+// caller kept it and a sized area ratio re-sized with it, meets the design
+// load; none when there is none or a propeller on the way could not be
+// evaluated. The solver finds it within its tolerance of the load; the root
+// of the load itself then gives it exactly, each trial one evaluation of
+// the propeller.
+std::optional<PropellerForTheLoad> DiameterForTheLoad(const OptimumPropellerSolver& solve,
+                                                      const PropellerDesignCondition& design,
+                                                      const PropellerSizingSwitches& switches,
+                                                      const SizedPropeller& atMaximum,
+                                                      double deliveredAtMaximum, double asked,
+                                                      bool quiet) {
   PropellerDesignCondition unlimited = design;
   unlimited.maxDiameter = std::numeric_limits<double>::max();
   PropellerSizingSwitches diameterOnly = switches;
   diameterOnly.diameter = 1;
-  diameterOnly.areaRatio = 0;
   SizedPropeller larger = atMaximum;
-  if (solve(unlimited, diameterOnly, larger, quiet) != kSizingConverged ||
+  if (solve(unlimited, diameterOnly, larger, quiet, nullptr) != kSizingConverged ||
       !(larger.diameter > design.maxDiameter)) {
-    return 0;
+    return std::nullopt;
   }
-  const PropellerSizingSwitches evaluateOnly{0, 0, 0, 0, true};
-  bool evaluated = true;
-  const auto excess = [&](double diameter) {
-    SizedPropeller trial = larger;
+  const PropellerSizingSwitches evaluateOnly{0, 0, 0, switches.areaRatio};
+  SizedPropeller trial;
+  // The propeller at the diameter; its load over the asked one, less 1, or
+  // none when it could not be evaluated.
+  const auto excess = [&](double diameter) -> std::optional<double> {
+    trial = larger;
     trial.diameter = diameter;
-    if (solve(design, evaluateOnly, trial, quiet) == kSizingFailed && !trial.designLoadMissed) {
-      evaluated = false;  // ends the search: the solver's diameter stands
-      return 0.0;
+    DesignLoadCheck load;
+    load.required = true;
+    if (solve(design, evaluateOnly, trial, quiet, &load) == kSizingFailed && !load.missed) {
+      return std::nullopt;
     }
-    return trial.deliveredLoad / asked - 1;
+    return load.delivered / asked - 1;
   };
   double high = larger.diameter;
-  double highExcess = excess(high);
-  if (evaluated && highExcess < 0) highExcess = excess(high *= 1.01);
-  const double lowExcess = atMaximum.deliveredLoad / asked - 1;
-  if (!evaluated || !(lowExcess < 0) || !(highExcess >= 0)) return larger.diameter;
-  const double root =
-      FindBracketedRoot(excess, design.maxDiameter, lowExcess, high, highExcess, 1e-7 * high).x;
-  return evaluated ? root : larger.diameter;
+  std::optional<double> highExcess = excess(high);
+  if (highExcess && *highExcess < 0) highExcess = excess(high *= 1.01);
+  const double lowExcess = deliveredAtMaximum / asked - 1;
+  if (!highExcess || !(lowExcess < 0) || !(*highExcess >= 0)) return std::nullopt;
+  const BracketedRootResult root =
+      FindBracketedRoot(excess, design.maxDiameter, lowExcess, high, *highExcess, 1e-7 * high);
+  if (!root.evaluated || !excess(root.x)) return std::nullopt;
+  return PropellerForTheLoad{root.x, trial.criterionAreaRatio};
 }
 
 // The failure of a propeller kept whole at the maximum diameter (the rate
@@ -89,43 +142,47 @@ double DiameterForTheLoad(const OptimumPropellerSolver& solve,
 // load. The cause says, in the user's units, what keeps the propeller from
 // the load: the larger diameter the load needs, the load rule that kept a
 // larger propeller than the load needs, or the load it falls short of.
-int32_t RefuseLoadAtMaximumDiameter(const OptimumPropellerSolver& solve, const clsMVUnits& units,
+int32_t RefuseLoadAtMaximumDiameter(const OptimumPropellerSolver& solve, const RefusalTexts& texts,
                                     const PropellerDesignCondition& design,
                                     const PropellerSizingSwitches& switches,
-                                    const SizedPropeller& sized, MaximumDiameterKept why,
-                                    bool quiet) {
-  const bool byPower = design.sizingBasis == clsMVPropellerSizing::kByPower;
-  const double asked = byPower ? design.designPower : design.designThrust;
-  const double needed = DiameterForTheLoad(solve, design, switches, sized, asked, quiet);
-  const auto length = [&units](double feet) {
-    return FormatNumber(units.ConvertUnitPropLength(feet, -1, 0), "0.00") + " " +
-           units.GetUnitPropLengthLabel();
-  };
-  const auto load = [&units, byPower](double value) {
-    return byPower ? FormatNumber(units.ConvertUnitPower(value, -1, 0), "#,##0") + " " +
-                         units.GetUnitPowerLabel()
-                   : FormatNumber(units.ConvertUnitForce(value, -1, 0), "#,##0.0") + " " +
-                         units.GetUnitForceLabel();
-  };
-  const std::string designLoad = byPower ? "design power" : "design thrust";
-  const std::string delivers = byPower ? "absorbs" : "delivers";
-  const std::string maximum = length(design.maxDiameter);
+                                    const SizedPropeller& sized, const DesignLoadCheck& load,
+                                    MaximumDiameterKept why, bool quiet) {
+  const double asked = texts.ByPower() ? design.designPower : design.designThrust;
+  const std::optional<PropellerForTheLoad> needed =
+      DiameterForTheLoad(solve, design, switches, sized, load.delivered, asked, quiet);
+  const std::string designLoad = texts.DesignLoad();
+  const std::string delivers = texts.Delivers();
+  const std::string maximum = texts.Length(design.maxDiameter);
+  const double pitchRatio = sized.pitch / design.maxDiameter;
   std::string cause;
-  if (needed > 0) {
-    cause = "The " + designLoad + " needs a propeller diameter of " + length(needed) +
-            "; the maximum is " + maximum + ".";
-  } else if (why == MaximumDiameterKept::kHeavyLoad && sized.deliveredLoad > asked) {
-    cause = std::string(byPower ? "The design power is" : "The power the design thrust needs is") +
+  if (needed && !(needed->criterionAreaRatio > kMostRequiredAreaRatio)) {
+    cause = "The " + designLoad + " needs a propeller diameter of " +
+            texts.LengthRoundedUp(needed->diameter) + "; the maximum is " + maximum + ".";
+  } else if (needed && sized.criterionAreaRatio > kMostRequiredAreaRatio) {
+    cause = kExcessiveCavitation;
+  } else if (pitchRatio < load.seriesPitchRatioMin || pitchRatio > load.seriesPitchRatioMax) {
+    // The series says nothing of such a propeller's load.
+    cause = "With the pitch and the gear ratio kept, the pitch ratio at the maximum diameter of " +
+            maximum + " is " + FormatNumber(pitchRatio, "0.00") + ", outside the series' " +
+            FormatNumber(load.seriesPitchRatioMin, "0.00") + " … " +
+            FormatNumber(load.seriesPitchRatioMax, "0.00") + ".";
+  } else if (why == MaximumDiameterKept::kHeavyLoad && load.delivered > asked) {
+    cause = std::string(texts.ByPower() ? "The design power is"
+                                        : "The power the design thrust needs is") +
             " above 100 hp per square foot of the maximum diameter squared, so the diameter is "
             "kept at " +
             maximum + "; with the pitch and the gear ratio kept that propeller " + delivers + " " +
-            load(sized.deliveredLoad) + " of the " + load(asked) + " " + designLoad + ".";
+            texts.Load(load.delivered) + " of the " + texts.Load(asked) + " " +
+            (texts.ByPower() ? "design delivered power" : designLoad) + ".";
   } else {
     cause = "With the pitch and the gear ratio kept, no diameter up to the maximum of " + maximum +
             " " + delivers + " the " + designLoad + ": at " + maximum + " the propeller " +
-            delivers + " " + load(sized.deliveredLoad) + " of " + load(asked) + ".";
+            (load.delivered > 0 ? delivers + " " + texts.Load(load.delivered) + " of " +
+                                      texts.Load(asked)
+                                : (texts.ByPower() ? "absorbs no power" : "delivers no thrust")) +
+            ".";
   }
-  SetCalcTask("sizing propeller");
+  SetCalcTask(kSizingTask);
   AddCalcErrorAtSpeed(cause);
   return kSizingFailed;
 }
@@ -166,10 +223,7 @@ class GearRatioSearch {
       // a limited number of steps since nothing else ends the climb.
       int steps = 0;
       while (y_[2] > y_[1]) {
-        if (++steps > kMostUpwardSteps) {
-          AddCalcError("Gear ratio solution [max iterations]");
-          return false;
-        }
+        if (++steps > kMostUpwardSteps) return Refuse("Gear ratio solution [max iterations]");
         Shift(0, 1);
         Shift(1, 2);
         if (!Step(2, x_[1] + h)) return false;
@@ -184,6 +238,14 @@ class GearRatioSearch {
   static constexpr int kEvaluationsPerTolerance = 20;
   static constexpr int kMostUpwardSteps = 20;
 
+  // The search's own failure, under the sizing run's task whatever task
+  // the last evaluation left.
+  static bool Refuse(std::string_view cause) {
+    HeadCalcErrors(kSizingTask);
+    AddCalcError("\t" + std::string(cause));
+    return false;
+  }
+
   // An evaluation of the stepping that brackets the best rate; false when
   // the solution failed or the calculation is to stop.
   bool Step(int slot, double rps) { return Evaluate(slot, rps) && !CheckCalcInterrupt(); }
@@ -196,10 +258,7 @@ class GearRatioSearch {
       if (std::abs(x_[2] - x_[0]) <= tolerance) return true;
       const double a = x_[1] - x_[0];
       const double b = x_[2] - x_[1];
-      if (!(a > 0) || !(b > 0)) {
-        AddCalcError("Gear ratio solution [data]");
-        return false;
-      }
+      if (!(a > 0) || !(b > 0)) return Refuse("Gear ratio solution [data]");
       double x = 0;
       if (!ParabolaVertex(a, b, tolerance, x)) {
         // Halve the wider interval.
@@ -208,10 +267,7 @@ class GearRatioSearch {
       if (!Evaluate(3, x)) return false;
       Narrow();
       if (++count == kEvaluationsPerTolerance) {
-        if (loosened) {
-          AddCalcError("Gear ratio solution [max iterations]");
-          return false;
-        }
+        if (loosened) return Refuse("Gear ratio solution [max iterations]");
         loosened = true;
         tolerance = 0.1;
         count = 1;
@@ -265,7 +321,7 @@ class GearRatioSearch {
 
   bool Evaluate(int slot, double rps) {
     sized_.rps = rps;
-    if (solve_(design_, switches_, sized_, false) == kSizingFailed) {
+    if (solve_(design_, switches_, sized_, false, nullptr) == kSizingFailed) {
       RecordSolverFailure();
       return false;
     }
@@ -310,25 +366,48 @@ void CheckAreaRatio(const SizedPropeller& sized) {
                      "Cavitation check", -1, -1);
 }
 
-int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop, const clsMVUnits& units,
+int32_t SizingRun(const OptimumPropellerSolver& solver, double cupDrop, const clsMVUnits& units,
                   const PropellerDesignCondition& design, PropellerSizingSwitches switches,
                   SizedPropeller& sized, bool quiet) {
-  SetCalcTask("sizing propeller");
+  SetCalcTask(kSizingTask);
+  const RefusalTexts texts(units, design);
   // Whatever the diameter decisions below leave sized, the answer meets the
   // load the caller sizes for; a propeller given whole (the area ratio at
   // most sized) is only evaluated.
-  switches.meetDesignLoad =
+  DesignLoadCheck load;
+  load.required =
       IsSized(switches.gearRatio) || IsSized(switches.diameter) || IsSized(switches.pitch);
+  const auto solve = [&] { return solver(design, switches, sized, quiet, &load); };
   MaximumDiameterKept maximumKept = MaximumDiameterKept::kNo;
   const auto keepMaximumDiameter = [&] {
     switches.diameter = 0;
     sized.diameter = design.maxDiameter;
   };
+  // The best propeller of the first solution, when the maximum diameter
+  // replaced it.
+  SizedPropeller best;
   const auto solverFailed = [&] {
-    if (maximumKept == MaximumDiameterKept::kCavitation) return RefuseExcessiveCavitation(true);
-    if (maximumKept != MaximumDiameterKept::kNo && sized.designLoadMissed &&
-        !IsSized(switches.gearRatio) && !IsSized(switches.pitch)) {
-      return RefuseLoadAtMaximumDiameter(solve, units, design, switches, sized, maximumKept, quiet);
+    if (maximumKept != MaximumDiameterKept::kNo && maximumKept != MaximumDiameterKept::kCavitation &&
+        load.missed && !IsSized(switches.gearRatio) && !IsSized(switches.pitch)) {
+      return RefuseLoadAtMaximumDiameter(solver, texts, design, switches, sized, load, maximumKept,
+                                         quiet);
+    }
+    if (maximumKept == MaximumDiameterKept::kAboveMaximum ||
+        maximumKept == MaximumDiameterKept::kCavitation) {
+      // What keeps the best propeller, then what the solution at the
+      // maximum diameter found.
+      std::vector<std::string> causes;
+      if (best.criterionAreaRatio > kMostRequiredAreaRatio) {
+        causes.emplace_back(kExcessiveCavitation);
+      }
+      if (best.diameter > design.maxDiameter) {
+        causes.push_back("The best propeller for the " + texts.DesignLoad() +
+                         " has a diameter of " +
+                         texts.LengthBeyond(best.diameter, design.maxDiameter) +
+                         "; the maximum is " + texts.Length(design.maxDiameter) + ".");
+      }
+      HeadCalcErrors(kSizingTask, causes);
+      return kSizingFailed;
     }
     RecordSolverFailure();
     return kSizingFailed;
@@ -337,7 +416,7 @@ int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop, const cls
   // The rate of rotation is sized at the maximum diameter.
   if (IsSized(switches.gearRatio) && IsSized(switches.diameter)) {
     if (!(design.maxDiameter > 0)) {
-      AddCalcError("Max diameter missing");
+      AddCalcError("\tMax diameter missing");
       RecordSolverFailure();
       return kSizingFailed;
     }
@@ -362,14 +441,16 @@ int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop, const cls
   }
 
   sized.pitchOnSeriesLimit = false;
-  int32_t result = solve(design, switches, sized, quiet);
+  int32_t result = solve();
   if (result == kSizingFailed) return solverFailed();
   if (IsSized(switches.diameter) && DiameterFallsBackToMaximum(design, sized, result)) {
-    const bool cavitates =
-        sized.criterionAreaRatio > kMostRequiredAreaRatio || result == kSizingThrustBreakdown;
-    maximumKept = cavitates ? MaximumDiameterKept::kCavitation : MaximumDiameterKept::kAboveMaximum;
+    best = sized;
+    if (result == kSizingThrustBreakdown) best.criterionAreaRatio = kMostRequiredAreaRatio + 1;
+    maximumKept = best.criterionAreaRatio > kMostRequiredAreaRatio
+                      ? MaximumDiameterKept::kCavitation
+                      : MaximumDiameterKept::kAboveMaximum;
     keepMaximumDiameter();
-    result = solve(design, switches, sized, quiet);
+    result = solve();
     if (result == kSizingFailed) return solverFailed();
   }
   if (sized.criterionAreaRatio > kMostRequiredAreaRatio || result == kSizingThrustBreakdown) {
@@ -382,7 +463,7 @@ int32_t SizingRun(const OptimumPropellerSolver& solve, double cupDrop, const cls
   // (the diameter is kept); with the pitch kept too, the balance alone
   // fixes the rate, and the first solution holds it.
   if (IsSized(switches.gearRatio) && IsSized(switches.pitch) &&
-      !GearRatioSearch(solve, design, switches, sized).Run()) {
+      !GearRatioSearch(solver, design, switches, sized).Run()) {
     return kSizingFailed;
   }
   // The best rate may need more area than the first one.
@@ -413,7 +494,7 @@ bool DiameterFallsBackToMaximum(const PropellerDesignCondition& design, const Si
 int32_t RunPropellerSizing(const OptimumPropellerSolver& solve, double cupDrop,
                            const clsMVUnits& units, const PropellerDesignCondition& design,
                            PropellerSizingSwitches switches, SizedPropeller& sized, bool quiet) {
-  return RunPredictionStep("sizing propeller", [&] {
+  return RunPredictionStep(kSizingTask, [&] {
     return SizingRun(solve, cupDrop, units, design, switches, sized, quiet);
   });
 }
@@ -425,8 +506,8 @@ int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propuls
                            bool quiet) {
   const OptimumPropellerSolver solve = [&](const PropellerDesignCondition& d,
                                            const PropellerSizingSwitches& s, SizedPropeller& p,
-                                           bool q) {
-    return CalcOptimumPropeller(water, propulsion, propeller, series, d, s, p, q);
+                                           bool q, DesignLoadCheck* load) {
+    return CalcOptimumPropeller(water, propulsion, propeller, series, d, s, p, q, load);
   };
   return RunPropellerSizing(solve, propeller.CupDrop(), propeller.LinkedUnits(), design, switches,
                             sized, quiet);

@@ -43,11 +43,26 @@ struct PropellerSizingSwitches {
   int32_t diameter = 0;
   int32_t pitch = 0;
   int32_t areaRatio = 0;
-  // The propeller must meet the design load (and, with the area ratio sized,
-  // its criterion) whatever is left sized: the sizing run sets it when its
-  // caller sizes the rate of rotation, the diameter or the pitch, so that a
-  // propeller kept whole at the maximum diameter is held to the load too.
-  bool meetDesignLoad = false;
+};
+
+inline constexpr bool IsSized(int32_t solution) { return solution == 1; }
+
+// What the sizing run asks of the solver about the design load beyond what
+// the switches size, and what the solver finds of it.
+struct DesignLoadCheck {
+  // In: the propeller must meet the design load (and, with the area ratio
+  // sized, its criterion) whatever the switches leave sized. One with
+  // neither the rate of rotation, the diameter nor the pitch sized meets it
+  // within 0.1 %: nothing is left to close a larger miss.
+  bool required = false;
+  // Out: the thrust (lbf) or power (hp) the propeller delivers or absorbs
+  // where the solver checked it against the design load, and whether the
+  // solver failed because the propeller misses that load.
+  double delivered = 0;
+  bool missed = false;
+  // Out: the pitch ratio range of the series, as the solver read it.
+  double seriesPitchRatioMin = 0;
+  double seriesPitchRatioMax = 0;
 };
 
 // The propeller being sized: the kept values going in, the found ones coming
@@ -67,11 +82,6 @@ struct SizedPropeller {
   // Out: the area ratio the criterion asks for before it is held to the
   // series' range (the area ratio itself when it is kept).
   double criterionAreaRatio = 0;
-  // Out: the thrust (lbf) or power (hp) the propeller delivers or absorbs
-  // where the solver checked it against the design load, and whether the
-  // solver failed because the propeller misses that load.
-  double deliveredLoad = 0;
-  bool designLoadMissed = false;
 };
 
 // The open-water efficiency guess of the start estimates and of the loading
@@ -92,12 +102,13 @@ inline constexpr int32_t kSizingThrustBreakdown = 6;
 // criterion. Returns 1 converged, 7 converged with the pitch on a series
 // limit (quiet only), 0 failed with the reason on the calculation error
 // context. Kept values are read from `sized`; the incoming values of the
-// sized ones are not used.
+// sized ones are not used. `load`, when given, asks for the design load and
+// receives what the solver found of it.
 int32_t CalcOptimumPropeller(clsMVWaterProperties& water, clsMVPropulsion& propulsion,
                              clsMVPropeller& propeller, clsMVPropellerSeries& series,
                              const PropellerDesignCondition& design,
                              const PropellerSizingSwitches& switches, SizedPropeller& sized,
-                             bool quiet);
+                             bool quiet, DesignLoadCheck* load = nullptr);
 
 // A sized diameter that the sizing run replaces by the maximum diameter and
 // solves again: larger than the maximum, a solution with thrust breakdown
@@ -109,7 +120,7 @@ bool DiameterFallsBackToMaximum(const PropellerDesignCondition& design, const Si
 // its place.
 using OptimumPropellerSolver =
     std::function<int32_t(const PropellerDesignCondition&, const PropellerSizingSwitches&,
-                          SizedPropeller&, bool quiet)>;
+                          SizedPropeller&, bool quiet, DesignLoadCheck* load)>;
 
 // One sizing run around `solve`; `cupDrop` (any unit) is the propeller's cup
 // for the pitch check; `units` the ones the run's messages use. Returns 1 or

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "core/IntervalMaximum.h"
@@ -31,6 +32,10 @@ constexpr double kLeastCavitationNumber = 0.01;
 // power) to within this share; a solution that settled on a bound of J
 // short of it is a failure, not a propeller.
 constexpr double kBalanceTolerance = 0.01;
+// A propeller whose rate of rotation or diameter and pitch are all kept is
+// only evaluated: held to the design load, it meets it to this share, the
+// tolerance its sized neighbours converge to.
+constexpr double kKeptPropellerBalanceTolerance = 0.001;
 
 // The search along the balance: the scan's pitch ratio step, the
 // refinement's tolerance in the pitch ratio, and the J solution of the
@@ -54,27 +59,18 @@ constexpr int kCriterionVanManen = 1;
 constexpr int kCriterionBurrill10 = 2;
 constexpr int kCriterionBurrill5 = 3;
 
-bool IsSized(int32_t solution) { return solution == 1; }
-
 constexpr std::string_view kSolverTask = "calculating optimum propeller parameters";
 
 // The series routines name their own tasks while they run. What the solver
 // finds wrong itself is reported under the solver's task, with everything
 // recorded before it; a failure a series routine reports keeps its task.
-void HeadWithSolverTask() {
-  CalcErrorState state = SaveCalcErrorState();
-  if (state.task == kSolverTask) return;
-  state.task = kSolverTask;
-  RestoreCalcErrorState(state);
-}
-
 void RecordSolverError(std::string_view message) {
-  HeadWithSolverTask();
-  AddCalcError(message);
+  HeadCalcErrors(kSolverTask);
+  AddCalcError("\t" + std::string(message));
 }
 
 void RecordSolverErrorAtSpeed(std::string_view message) {
-  HeadWithSolverTask();
+  HeadCalcErrors(kSolverTask);
   AddCalcErrorAtSpeed(message);
 }
 
@@ -84,7 +80,7 @@ class OptimumPropellerIteration {
                             clsMVPropeller& propeller, clsMVPropellerSeries& series,
                             const PropellerDesignCondition& design,
                             const PropellerSizingSwitches& switches, SizedPropeller& sized,
-                            bool quiet)
+                            bool quiet, DesignLoadCheck* load)
       : water_(water),
         propulsion_(propulsion),
         propeller_(propeller),
@@ -97,14 +93,17 @@ class OptimumPropellerIteration {
         diameterSized_(IsSized(switches.diameter)),
         pitchFree_(IsSized(switches.pitch)),
         areaRatioFree_(IsSized(switches.areaRatio)),
-        meetDesignLoad_(switches.meetDesignLoad) {}
+        load_(load) {}
 
   // The whole solution; 1, 7 or 0.
   int32_t Solve() {
     result_ = kSizingConverged;
     pitchHeld_ = false;
     criterionConstant_ = 0;
-    sized_.designLoadMissed = false;
+    if (load_ != nullptr) {
+      load_->delivered = 0;
+      load_->missed = false;
+    }
     SetCalcTask(kSolverTask);
     if (CheckCalcInterrupt()) {
       AddCalcErrorAtSpeed("Calculation break");
@@ -168,6 +167,10 @@ class OptimumPropellerIteration {
   void SetRanges() {
     GetPropellerSeriesDataRange(jMin_, jMax_, pitchRatioMin_, pitchRatioMax_, areaRatioMin_,
                                 areaRatioMax_, jLimitFactor_, seriesIndex_, bladeCount_);
+    if (load_ != nullptr) {
+      load_->seriesPitchRatioMin = pitchRatioMin_;
+      load_->seriesPitchRatioMax = pitchRatioMax_;
+    }
     pitchRatioLow_ = 0.9 * pitchRatioMin_;
     pitchRatioHigh_ = 1.1 * pitchRatioMax_;
     if (design_.pitchWithinSeriesRange) {
@@ -259,8 +262,10 @@ class OptimumPropellerIteration {
   // evaluated, cup and contra-rotating pair included. An optimum on a limit
   // of the band holds the pitch there (quiet) or is refused, unless a sized
   // diameter beyond the maximum sends the sizing run to the maximum
-  // diameter. 1 found, 0 nothing meets the balance (the Newton iteration
-  // then says why), -1 failed.
+  // diameter; the propeller left then is the best along the balance with
+  // no maximum, the one the sizing run's refusal speaks of. 1 found, 0
+  // nothing meets the balance (the Newton iteration then says why), -1
+  // failed.
   int SearchAlongBalance() {
     const double n = sized_.rps, D = sized_.diameter, J0 = J_, areaRatio = sized_.areaRatio;
     // KT / J^a (thrust) or KQ / J^(a+1) (power) along the balance: a = 2
@@ -289,10 +294,7 @@ class OptimumPropellerIteration {
     const IntervalMaximum best =
         FindIntervalMaximum(alongBalance, pitchRatioLow_, pitchRatioHigh_, settings);
     if (best.status < 0) return -1;
-    if (best.status == 0 && beyondMaximum > 0) {
-      sized_.diameter = beyondMaximum;
-      return 1;
-    }
+    if (best.status == 0 && beyondMaximum > 0) return BestBeyondMaximum(J, settings);
     if (best.status == 0) {
       // Back to the start for the iteration.
       sized_.rps = n;
@@ -316,7 +318,9 @@ class OptimumPropellerIteration {
         double probeJ = J, ignored = 0;
         const int found = BalanceAt(probe, probeJ, ignored);
         if (found < 0) return -1;
-        if (found > 0 && sized_.diameter > design_.maxDiameter) return 1;
+        if (found > 0 && sized_.diameter > design_.maxDiameter) {
+          return BestBeyondMaximum(J, settings);
+        }
       }
       if (BalanceAt(best.x, J, eta) <= 0) return -1;
     }
@@ -326,6 +330,26 @@ class OptimumPropellerIteration {
     RecordSolverErrorAtSpeed(
         "Pitch is converging on a series limit. Manually set pitch to exceed the limit.");
     return -1;
+  }
+
+  // The most efficient propeller along the balance over the whole pitch
+  // band, whatever its diameter: the best of a sizing whose best within
+  // the maximum diameter lies on that maximum. 1 found, -1 failed.
+  int BestBeyondMaximum(double J, const IntervalMaximumSettings& settings) {
+    const SampledFunction alongBalance = [&](double pitchRatio, double& eta) {
+      return BalanceAt(pitchRatio, J, eta);
+    };
+    const IntervalMaximum best =
+        FindIntervalMaximum(alongBalance, pitchRatioLow_, pitchRatioHigh_, settings);
+    double eta = 0;
+    if (best.status <= 0 || BalanceAt(best.x, J, eta) <= 0) {
+      if (!CalcErrorsFound()) RecordSolverErrorAtSpeed("Propeller sizing [data]");
+      return -1;
+    }
+    J_ = J;
+    sized_.efficiency = eta;
+    if (!areaRatioFree_) sized_.requiredAreaRatio = sized_.areaRatio;
+    return 1;
   }
 
   // The propeller of the pitch ratio on the balance: J from the balance,
@@ -646,7 +670,9 @@ class OptimumPropellerIteration {
   // limit, nor of a sized diameter that the sizing run will replace by the
   // maximum diameter.
   bool CheckBalance() {
-    if (result_ != kSizingConverged || !(jFree_ || pitchFree_ || meetDesignLoad_)) return true;
+    const bool balanceSolved = jFree_ || pitchFree_;
+    const bool loadRequired = load_ != nullptr && load_->required;
+    if (result_ != kSizingConverged || !(balanceSolved || loadRequired)) return true;
     if (diameterSized_ && DiameterFallsBackToMaximum(design_, sized_, result_)) return true;
     double KT = 0, KQ = 0, sigma = 0;
     if (Evaluate(1, KT, KQ, sigma, nullptr, nullptr) == kSeriesFailed) {
@@ -658,9 +684,11 @@ class OptimumPropellerIteration {
     const double needed = ByPower() ? coef * std::pow(J, 5) : coef * std::pow(J, 4);
     const double delivered = ByPower() ? KQ : KT;
     const double designLoad = ByPower() ? design_.designPower : design_.designThrust;
-    sized_.deliveredLoad = CheckedFinite(designLoad * delivered / needed);
-    if (!(std::abs(delivered - needed) <= kBalanceTolerance * std::abs(needed))) {
-      sized_.designLoadMissed = true;
+    const double deliveredLoad = CheckedFinite(designLoad * delivered / needed);
+    if (load_ != nullptr) load_->delivered = deliveredLoad;
+    const double tolerance = balanceSolved ? kBalanceTolerance : kKeptPropellerBalanceTolerance;
+    if (!(std::abs(delivered - needed) <= tolerance * std::abs(needed))) {
+      if (load_ != nullptr) load_->missed = true;
       RecordSolverErrorAtSpeed(ByPower() ? "Propeller sizing [design power not met]"
                                          : "Propeller sizing [design thrust not met]");
       return false;
@@ -706,7 +734,7 @@ class OptimumPropellerIteration {
   const bool diameterSized_;
   const bool pitchFree_;
   const bool areaRatioFree_;
-  const bool meetDesignLoad_;
+  DesignLoadCheck* const load_;
 
   int32_t result_ = kSizingConverged;
   bool pitchHeld_ = false;
@@ -749,9 +777,9 @@ int32_t CalcOptimumPropeller(clsMVWaterProperties& water, clsMVPropulsion& propu
                              clsMVPropeller& propeller, clsMVPropellerSeries& series,
                              const PropellerDesignCondition& design,
                              const PropellerSizingSwitches& switches, SizedPropeller& sized,
-                             bool quiet) {
+                             bool quiet, DesignLoadCheck* load) {
   OptimumPropellerIteration solver(water, propulsion, propeller, series, design, switches, sized,
-                                   quiet);
+                                   quiet, load);
   return RunPredictionStep("calculating optimum propeller", [&] { return solver.Solve(); });
 }
 

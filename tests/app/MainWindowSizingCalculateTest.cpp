@@ -201,14 +201,26 @@ TEST_F(SizingWindowOnTheFixture, GearRatioSizedWithThePitchKeptMeetsTheThrust) {
 // A refusal names what prevents the best propeller under the task that
 // found it; the maximum diameter is asked for only when the diameter is
 // sized; a diameter sized with the rate of rotation and the pitch kept is
-// refused where the maximum diameter cannot meet the design load.
+// refused where the maximum diameter cannot meet the design load, to 0.1 %
+// of it, and the diameter it names is the one that meets it, rounded up.
 TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
   using S = clsMVPropellerSizing;
-  const auto byThrust = [](ProjectObjects& objects) {
-    S& sizing = *objects.propellerSizing;
-    sizing.LetPropellerSizingIdentity(S::kByThrust);
-    sizing.LetReferenceThrustPerPropeller(400);
-    sizing.LetReferenceThrustDesignPoint(1);
+  const auto byThrustOf = [](double kN) {
+    return [kN](ProjectObjects& objects) {
+      S& sizing = *objects.propellerSizing;
+      sizing.LetPropellerSizingIdentity(S::kByThrust);
+      sizing.LetReferenceThrustPerPropeller(kN);
+      sizing.LetReferenceThrustDesignPoint(1);
+    };
+  };
+  const auto byThrust = byThrustOf(400);
+  const auto byPower = [](double kW) {
+    return [kW](ProjectObjects& objects) {
+      S& sizing = *objects.propellerSizing;
+      sizing.LetPropellerSizingIdentity(S::kByPower);
+      sizing.LetReferencePowerBrakePerPropeller(kW);
+      sizing.LetReferencePowerDesignPoint(1);
+    };
   };
   // The diameter sized up to `maximum` (m) with the pitch kept at 3.6 m.
   const auto diameterOnly = [](double maximum) {
@@ -268,6 +280,40 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
        },
        "\tThe design power needs a propeller diameter of 4.59 m; the maximum is 4.20 m.\r\n",
        "not met", "sizing propeller"},
+      // 372.7 kN at 3.00 m: 0.6 % short.
+      {"the maximum diameter short of the thrust by less than 1 %",
+       [&](ProjectObjects& objects) {
+         byThrustOf(375)(objects);
+         diameterOnly(3.0)(objects);
+       },
+       "\tThe design thrust needs a propeller diameter of 3.01 m; the maximum is 3.00 m.\r\n",
+       "not met", "sizing propeller"},
+      // 16,000 kW brake power is 15,210 kW delivered through the gear (0.97)
+      // and the shaft (0.98); both powers of the sentence are delivered ones.
+      {"the power per diameter squared keeps a larger propeller than the power needs",
+       [&](ProjectObjects& objects) {
+         byPower(16000)(objects);
+         diameterOnly(4.2)(objects);
+       },
+       "that propeller absorbs 21,450 kW of the 15,210 kW design delivered power.\r\n", "16,000",
+       "sizing propeller"},
+      // The best propeller for the power is 5.36 m (P/D 1.01) and needs an
+      // area ratio of 1.51 by van Manen's line; the band's end beyond the
+      // maximum needs 2.70, which is no cause of this refusal.
+      {"the best propeller beyond the maximum, the pitch limit at the maximum",
+       [&](ProjectObjects& objects) {
+         byPower(10000)(objects);
+         objects.propellerSizing->LetReferenceEngineRPMDesignPoint(0.5);
+         objects.propeller->LetHubImmersion(1.0);
+         objects.propulsion->LetCavCriteriaMethod(1);
+         objects.propulsion->LetPropellerDiameterMax(4.2);
+         objects.propellerSizing->LetDiameterSolution(S::kSize);
+         objects.propellerSizing->LetPitchMeanSolution(S::kSize);
+         objects.propellerSizing->LetExpAreaRatioSolution(S::kSize);
+       },
+       "Cause: \r\n\tThe best propeller for the design power has a diameter of 5.36 m; the maximum is "
+       "4.20 m.\r\n\tPitch is converging on a series limit. Manually set pitch to exceed the limit.\r\n",
+       "Excessive cavitation", "sizing propeller"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

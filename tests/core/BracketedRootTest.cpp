@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/BracketedRoot.h"
 
@@ -46,6 +47,22 @@ TEST(BracketedRoot, StopsUnconvergedAtTheIterationLimit) {
   const BracketedRootResult r = FindBracketedRoot(f, 0, f(0), 1, f(1), 0, 3);
   EXPECT_FALSE(r.converged);
   EXPECT_EQ(evaluations, 2 + 3);
+}
+
+// A function without a value beyond 0.6 stops the search there, and the
+// result says the search could not go on rather than naming a root.
+TEST(BracketedRoot, StopsWhereTheFunctionHasNoValue) {
+  int evaluations = 0;
+  const auto f = [&](double x) -> std::optional<double> {
+    ++evaluations;
+    if (x > 0.6) return std::nullopt;
+    return x * x - 0.5;
+  };
+  const BracketedRootResult r = FindBracketedRoot(f, 0, -0.5, 1, 0.5, 1e-12);
+  EXPECT_FALSE(r.evaluated);
+  EXPECT_FALSE(r.converged);
+  EXPECT_GT(r.x, 0.6);
+  EXPECT_LT(evaluations, 50);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/VbFormat.h"
 #include "core/modMVDataCalcErrorHandler.h"
@@ -56,6 +58,32 @@ TEST_F(CalcErrorContext, MessagesWithoutSpeedGiveNoSpeedLine) {
   EXPECT_TRUE(CalcErrorsFound());
   ASSERT_TRUE(CompileCalcErrorMessage());
   EXPECT_EQ(GetCalcErrorMessage(), "\tChecking input\r\n\r\nCause: \r\nLength on waterline\r\n\r\n");
+}
+
+// A routine heads what a routine it called recorded with its own task,
+// its own causes first; nothing recorded is lost.
+TEST_F(CalcErrorContext, HeadingKeepsWhatWasRecordedAndPutsCausesFirst) {
+  const struct {
+    std::vector<std::string> causes;
+    const char* report;
+  } cases[] = {
+      {{}, "\tsizing propeller\r\n\r\nCause: \r\nDesign RPM missing\r\n\r\n"},
+      {{"first", "second"},
+       "\tsizing propeller\r\n\r\nCause: \r\n\tfirst\r\n\tsecond\r\nDesign RPM missing\r\n\r\n\r\n"
+       "Speed: 12.5\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.causes.size());
+    SetCalcTask("propeller series axial performance calculation");
+    AddCalcError("Design RPM missing");
+    speed = 12.5;
+    HeadCalcErrors("sizing propeller", c.causes);
+    speed = 3;  // the report keeps the speed of the causes
+    SetCalcErrorSpeedSource({});
+    ASSERT_TRUE(CompileCalcErrorMessage());
+    EXPECT_EQ(GetCalcErrorMessage(), c.report);
+    SetCalcErrorSpeedSource([this] { return speed; });
+  }
 }
 
 TEST_F(CalcErrorContext, NothingRecordedKeepsTheEarlierReport) {

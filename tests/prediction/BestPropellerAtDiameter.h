@@ -113,6 +113,9 @@ struct SizedBestPropeller {
   double diameter = 0;
   double pitchRatio = 0;
   double areaRatio = 0;
+  // The area ratio the criterion requires before it is held to the series
+  // (the area ratio itself when it is kept).
+  double criterionAreaRatio = 0;
 };
 
 namespace detail {
@@ -148,13 +151,13 @@ inline double EfficiencyAt(const SizingPoint& at) {
   return at.J * at.KT / (2 * Pi() * at.KQ);
 }
 
-// The area ratio the criterion requires at the propeller, clamped; -1 where
-// the cavitation number is below 0.01.
-inline double RequiredAreaRatio(const SizingProblem& p, const SizingPoint& at, double pitchRatio) {
+// The area ratio the criterion requires at the propeller; NaN where the
+// cavitation number is below 0.01.
+inline double CriterionAreaRatio(const SizingProblem& p, const SizingPoint& at, double pitchRatio) {
   const PropellerLoad& l = p.load;
   const double n = at.rps, D = at.diameter, eta = EfficiencyAt(at);
   const double sigma = CalcSigma07R(l.density, l.advanceSpeed, n, D, p.hubImmersion);
-  if (sigma < 0.01) return -1;
+  if (sigma < 0.01) return std::nan("");
   const double thrust = l.byPower ? l.load * 550 * l.relRotEfficiency * eta / l.advanceSpeed : l.load;
   const double power = l.byPower ? l.load : l.advanceSpeed * l.load / (550 * l.relRotEfficiency * eta);
   const double p0 = CalcStaticPressure(l.density, p.hubImmersion);
@@ -173,7 +176,14 @@ inline double RequiredAreaRatio(const SizingProblem& p, const SizingPoint& at, d
                                    constant);
       break;
   }
-  return std::clamp(required, 0.3, 1.05);
+  return required;
+}
+
+// The same held to the series' 0.30 .. 1.05; -1 where the cavitation
+// number is below 0.01.
+inline double RequiredAreaRatio(const SizingProblem& p, const SizingPoint& at, double pitchRatio) {
+  const double required = CriterionAreaRatio(p, at, pitchRatio);
+  return std::isnan(required) ? -1 : std::clamp(required, 0.3, 1.05);
 }
 
 // The propeller on the balance at the pitch ratio, J (`fixedJ` 0) or the
@@ -199,14 +209,62 @@ inline SizedBestPropeller OnBalance(const SizingProblem& p, double pitchRatio, d
     const double required = p.criterion < 0 ? areaRatio : RequiredAreaRatio(p, at, pd);
     if (required < 0) return {};
     if (std::abs(required - areaRatio) < 1e-8) {
-      return {EfficiencyAt(at), at.rps, at.diameter, pd, areaRatio};
+      const double criterion = p.criterion < 0 ? areaRatio : CriterionAreaRatio(p, at, pd);
+      return {EfficiencyAt(at), at.rps, at.diameter, pd, areaRatio, criterion};
     }
     areaRatio = required;
   }
   return {};
 }
 
+// The propeller of the kept rate of rotation and pitch at the diameter:
+// the area ratio kept, or the one its criterion requires there.
+inline SizedBestPropeller KeptPropellerAt(const SizingProblem& p, double pitch, double diameter) {
+  SizingProblem at = p;
+  at.diameterKept = true;
+  at.diameter = diameter;
+  const double J = p.load.advanceSpeed / (p.rps * diameter);
+  double areaRatio = p.criterion < 0 ? p.areaRatio : 0.675;
+  for (int round = 0; round < 200 && p.criterion >= 0; ++round) {
+    const double required = RequiredAreaRatio(at, PointAt(at, J, pitch / diameter, areaRatio),
+                                              pitch / diameter);
+    if (required < 0) return {};
+    if (std::abs(required - areaRatio) < 1e-10) break;
+    areaRatio = required;
+  }
+  const SizingPoint point = PointAt(at, J, pitch / diameter, areaRatio);
+  const double criterion =
+      p.criterion < 0 ? areaRatio : CriterionAreaRatio(at, point, pitch / diameter);
+  return {EfficiencyAt(point), p.rps, diameter, pitch / diameter, areaRatio, criterion};
+}
+
+// Delivered over asked, less 1, of that propeller.
+inline double KeptPropellerExcess(const SizingProblem& p, double pitch, double diameter) {
+  const SizedBestPropeller kept = KeptPropellerAt(p, pitch, diameter);
+  SizingProblem at = p;
+  at.diameterKept = true;
+  at.diameter = diameter;
+  return Excess(at, PointAt(at, p.load.advanceSpeed / (p.rps * diameter), pitch / diameter,
+                            kept.areaRatio));
+}
+
 }  // namespace detail
+
+// The diameter between `low` and `high` (ft) at which the propeller of the
+// kept rate of rotation and pitch meets the load, the area ratio kept or
+// re-sized to its criterion at each diameter; by bisection. 0 when the
+// load is not crossed there.
+inline double DiameterForTheLoad(const SizingProblem& p, double pitch, double low, double high) {
+  if (!(detail::KeptPropellerExcess(p, pitch, low) < 0) ||
+      !(detail::KeptPropellerExcess(p, pitch, high) > 0)) {
+    return 0;
+  }
+  for (int k = 0; k < 80; ++k) {
+    const double mid = 0.5 * (low + high);
+    (detail::KeptPropellerExcess(p, pitch, mid) > 0 ? high : low) = mid;
+  }
+  return 0.5 * (low + high);
+}
 
 inline SizedBestPropeller BestSizedPropeller(const SizingProblem& p) {
   SizedBestPropeller best;

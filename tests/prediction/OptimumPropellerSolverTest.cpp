@@ -412,7 +412,7 @@ TEST_F(OptimumPropellerTest, ExtremeCavitationStopsOnlyAnAreaRatioSizing) {
     const std::string report = TakeCalcErrorReport();
     if (areaRatioSolution == 1) {
       EXPECT_EQ(result, kSizingFailed);
-      EXPECT_NE(report.find("Extreme cavitation"), std::string::npos) << report;
+      EXPECT_NE(report.find("Cause: \r\n\tExtreme cavitation\r\n"), std::string::npos) << report;
     } else {
       EXPECT_EQ(result, kSizingConverged) << report;
     }

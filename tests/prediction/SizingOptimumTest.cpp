@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/ProjectObjects.h"
@@ -23,6 +26,9 @@ namespace {
 std::string TakeCalcErrorReport() {
   return CompileCalcErrorMessage() ? GetCalcErrorMessage() : std::string();
 }
+
+constexpr char kExcessiveCavitation[] =
+    "Excessive cavitation is indicated. Thrust breakdown is likely.";
 
 struct SizingCase {
   const char* name;
@@ -311,6 +317,209 @@ INSTANTIATE_TEST_SUITE_P(
         // A load the kept pitch and rate meet within the maximum.
         LoadCase{"ThrustWithinTheMaximum", false, 30000, 14, 2, 12, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// ---- Refusals, each checked against the brute force ----
+
+enum class Refusal {
+  // Pitch and area ratio sized: the best propeller along the balance lies
+  // beyond the maximum diameter and the solution at the maximum fails.
+  kBestBeyondMaximum,
+  // Rate of rotation and pitch kept: the load needs a larger diameter.
+  kDiameterForTheLoad,
+  // Rate of rotation and pitch kept: the pitch ratio at the maximum
+  // diameter lies outside the series.
+  kPitchRatioOutsideSeries,
+};
+
+struct RefusalCase {
+  const char* name;
+  Refusal refusal;
+  bool byPower;
+  double load;  // lbf or hp
+  double advanceSpeed;
+  double rps;  // kept
+  double maxDiameter;
+  double pitch;   // kept (ft) where the refusal keeps it
+  int criterion;  // the area ratio sized to it; -1 kept at 0.6
+  int16_t bladeCount;
+  double hubImmersion;
+  // kBestBeyondMaximum: whether the best propeller needs more area than 2.0.
+  bool bestNeedsAboveTwo = false;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+// The lines of a report's cause.
+std::vector<std::string> CauseLines(const std::string& report) {
+  std::vector<std::string> lines;
+  const std::string head = "Cause: \r\n";
+  size_t at = report.find(head);
+  if (at == std::string::npos) return lines;
+  at += head.size();
+  for (size_t end; (end = report.find("\r\n", at)) != std::string::npos && end > at; at = end + 2) {
+    lines.push_back(report.substr(at, end - at));
+  }
+  return lines;
+}
+
+std::string Feet(double feet) { return FormatNumber(feet, "0.00") + " ft"; }
+
+class SizingRefusalTest : public ::testing::TestWithParam<RefusalCase> {
+ protected:
+  void SetUp() override {
+    const RefusalCase& c = GetParam();
+    set_ = test::MakeSizingSet(c.hubImmersion);
+    set_.propeller->LetBladeCount(c.bladeCount);
+    set_.propulsion->LetCavCriteriaMethod(std::max(c.criterion, 0));
+    design_.advanceSpeed = c.advanceSpeed;
+    design_.relRotEfficiency = 1.0;
+    design_.designThrust = c.byPower ? 0 : c.load;
+    design_.designPower = c.byPower ? c.load : 0;
+    design_.sizingBasis = c.byPower ? clsMVPropellerSizing::kByPower : clsMVPropellerSizing::kByThrust;
+    problem_.load = {c.byPower, c.load, c.advanceSpeed, 1.0, set_.waterProperties->Density(0)};
+    problem_.bladeCount = c.bladeCount;
+    problem_.rps = c.rps;
+    problem_.criterion = c.criterion;
+    problem_.areaRatio = 0.6;
+    problem_.hubImmersion = c.hubImmersion;
+    TakeCalcErrorReport();
+  }
+
+  // Sizes the diameter up to `maxDiameter` at the kept rate; the pitch kept
+  // or sized as the refusal has it, the area ratio sized to the criterion
+  // or kept.
+  int32_t Size(double maxDiameter, SizedPropeller& sized) {
+    const RefusalCase& c = GetParam();
+    const bool pitchSized = c.refusal == Refusal::kBestBeyondMaximum;
+    design_.maxDiameter = maxDiameter;
+    sized = {c.rps, 0, pitchSized ? 0 : c.pitch, c.criterion >= 0 ? 0 : 0.6, 0, 0, false};
+    return RunPropellerSizing(*set_.waterProperties, *set_.propulsion, *set_.propeller,
+                              *set_.propellerSeries, design_,
+                              {0, 1, pitchSized ? 1 : 0, c.criterion >= 0 ? 1 : 0}, sized, false);
+  }
+
+  test::ScopedTestServices services_;
+  ProjectObjects set_;
+  PropellerDesignCondition design_;
+  test::SizingProblem problem_;
+};
+
+TEST_P(SizingRefusalTest, NamesWhatIsTrueOfThePropellerItSpeaksOf) {
+  const RefusalCase& c = GetParam();
+  SizedPropeller sized;
+  ASSERT_EQ(Size(c.maxDiameter, sized), kSizingFailed);
+  const std::string report = TakeCalcErrorReport();
+  EXPECT_TRUE(report.starts_with("\tsizing propeller\r\n")) << report;
+  const std::vector<std::string> lines = CauseLines(report);
+  const std::string load = c.byPower ? "design power" : "design thrust";
+  const std::string maximum = Feet(c.maxDiameter);
+  std::vector<std::string> expected;
+  switch (c.refusal) {
+    case Refusal::kBestBeyondMaximum: {
+      test::SizingProblem unlimited = problem_;
+      unlimited.maxDiameter = std::numeric_limits<double>::infinity();
+      const test::SizedBestPropeller best = test::BestSizedPropeller(unlimited);
+      ASSERT_GT(best.diameter, c.maxDiameter);
+      ASSERT_EQ(best.criterionAreaRatio > 2.0, c.bestNeedsAboveTwo) << best.criterionAreaRatio;
+      ASSERT_GT(std::abs(best.criterionAreaRatio - 2.0), 0.05);
+      if (c.bestNeedsAboveTwo) expected.emplace_back("\t" + std::string(kExcessiveCavitation));
+      const std::string named = "\tThe best propeller for the " + load + " has a diameter of ";
+      const size_t line = expected.size();
+      expected.push_back(named + Feet(best.diameter) + "; the maximum is " + maximum + ".");
+      expected.emplace_back(
+          "\tPitch is converging on a series limit. Manually set pitch to exceed the limit.");
+      // The brute force's diameter to its own grid of pitch ratios.
+      if (lines.size() == expected.size() && lines[line].starts_with(named)) {
+        const double said = std::stod(lines[line].substr(named.size()));
+        EXPECT_NEAR(said, best.diameter, 0.01 * best.diameter);
+        expected[line] = lines[line];
+      }
+      break;
+    }
+    case Refusal::kDiameterForTheLoad: {
+      const double needed = test::DiameterForTheLoad(problem_, c.pitch, c.maxDiameter, 3 * c.maxDiameter);
+      ASSERT_GT(needed, c.maxDiameter);
+      ASSERT_LE(test::detail::KeptPropellerAt(problem_, c.pitch, needed).criterionAreaRatio, 2.0);
+      // Rounded up: a maximum set to it is not short of the load.
+      const double shown = std::ceil(needed * 100) / 100;
+      expected.push_back("\tThe " + load + " needs a propeller diameter of " + Feet(shown) +
+                         "; the maximum is " + maximum + ".");
+      EXPECT_EQ(lines, expected) << report;
+      SizedPropeller atNamed;
+      ASSERT_EQ(Size(shown, atNamed), kSizingConverged) << TakeCalcErrorReport();
+      EXPECT_LE(atNamed.diameter, shown);
+      EXPECT_NEAR(atNamed.diameter, needed, 0.002 * needed);
+      return;
+    }
+    case Refusal::kPitchRatioOutsideSeries: {
+      const double pitchRatio = c.pitch / c.maxDiameter;
+      ASSERT_GT(pitchRatio, 1.4);
+      // Beyond its pitch ratios the series' polynomial gives this propeller
+      // a negative torque at the smallest area ratio and a positive one at
+      // the largest: no load of it is worth quoting.
+      test::SizingProblem kept = problem_;
+      kept.criterion = -1;
+      for (const double areaRatio : {0.3, 1.05}) {
+        kept.areaRatio = areaRatio;
+        EXPECT_EQ(test::detail::KeptPropellerExcess(kept, c.pitch, c.maxDiameter) < -1, areaRatio < 1);
+      }
+      expected.push_back("\tWith the pitch and the gear ratio kept, the pitch ratio at the maximum "
+                         "diameter of " + maximum + " is " + FormatNumber(pitchRatio, "0.00") +
+                         ", outside the series' 0.50 \u2026 1.40.");
+      break;
+    }
+  }
+  EXPECT_EQ(lines, expected) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SizingRefusalTest,
+    ::testing::Values(
+        // Burrill's 5 % line: the best propeller asks for less than 2.0.
+        RefusalCase{"BestBeyondTheMaximum", Refusal::kBestBeyondMaximum, true, 4117.5, 32.167, 1.5387,
+                    13.743, 0, 3, 3, 7.478, false},
+        // Van Manen's line with the hub 1.6 ft deep: the best propeller
+        // asks for more than 2.0.
+        RefusalCase{"BestBeyondTheMaximumCavitating", Refusal::kBestBeyondMaximum, true, 13620.6,
+                    33.522, 1.9275, 13.73, 0, 1, 3, 1.595, true},
+        // 0.8 % short at the maximum of 14 ft.
+        RefusalCase{"KeptWholeJustShortOfTheThrust", Refusal::kDiameterForTheLoad, false, 31738, 20,
+                    2, 14, 12, -1, 4, 12},
+        // Kept at 12 ft by 100 hp per square foot; the area ratio re-sized
+        // along with the diameter.
+        RefusalCase{"HeavyPowerWithTheAreaRatioSized", Refusal::kDiameterForTheLoad, true, 15000, 20,
+                    2, 12, 12, 0, 4, 12},
+        // P/D 2.92, where the series' torque is negative.
+        RefusalCase{"PitchFarOutsideTheSeries", Refusal::kPitchRatioOutsideSeries, true, 15000, 20, 2,
+                    12, 35, 0, 4, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+
+// The diameter and the area ratio sized for a kept pitch: the converged
+// answer is 0.05 % short of the power, within the solver's convergence, and
+// stands; only a propeller nothing was sized for is held to 0.1 %.
+TEST(SizingConvergedAnswerTest, ShortOfTheLoadWithinTheConvergenceSucceeds) {
+  test::ScopedTestServices services;
+  ProjectObjects set = test::MakeSizingSet(6.003);
+  set.propulsion->LetCavCriteriaMethod(0);
+  const PropellerDesignCondition design{13.378, 26.964, 1.0, 0, 12355.4, clsMVPropellerSizing::kByPower};
+  SizedPropeller sized{4.1651, 0, 10.474, 0, 0, 0, false};
+  ASSERT_EQ(RunPropellerSizing(*set.waterProperties, *set.propulsion, *set.propeller,
+                               *set.propellerSeries, design, {0, 1, 0, 1}, sized, false),
+            kSizingConverged)
+      << TakeCalcErrorReport();
+  test::SizingProblem at;
+  at.load = {true, 12355.4, 26.964, 1.0, set.waterProperties->Density(0)};
+  at.diameterKept = true;
+  at.diameter = sized.diameter;
+  const double J = design.advanceSpeed / (sized.rps * sized.diameter);
+  const double excess = test::detail::Excess(
+      at, test::detail::PointAt(at, J, sized.pitch / sized.diameter, sized.areaRatio));
+  EXPECT_LT(excess, -3e-4);
+  EXPECT_GT(excess, -1e-3);
+  EXPECT_LT(sized.diameter, design.maxDiameter);
+}
 
 }  // namespace
 }  // namespace varnel

@@ -36,7 +36,7 @@ struct ScriptedSolver {
 
   OptimumPropellerSolver AsSolver() {
     return [this](const PropellerDesignCondition&, const PropellerSizingSwitches& s,
-                  SizedPropeller& p, bool quiet) {
+                  SizedPropeller& p, bool quiet, DesignLoadCheck*) {
       calls.push_back({s, p, quiet});
       return behaviour ? behaviour(s, p) : kSizingConverged;
     };
@@ -278,11 +278,14 @@ TEST_F(SizingRunTest, GearRatioSearchFailsWhenTheEfficiencyKeepsRisingDownwards)
 
 // Efficiency that keeps rising as the rate rises: the upward stepping stops
 // after 20 steps and the run fails, without waiting for the solver to fail.
+// The search's failure is the sizing run's, whatever task the last
+// evaluation named.
 TEST_F(SizingRunTest, GearRatioSearchStopsSteppingUpwardsAfterTwentySteps) {
   switches_ = {1, 0, 1, 0};
   sized_.rps = 4;
   sized_.efficiency = 0.4;
   solver_.behaviour = [&](const PropellerSizingSwitches&, SizedPropeller& p) {
+    SetCalcTask("propeller series axial performance calculation");
     if (solver_.calls.size() > 100) {
       AddCalcError("Design RPM missing");
       return kSizingFailed;
@@ -292,7 +295,8 @@ TEST_F(SizingRunTest, GearRatioSearchStopsSteppingUpwardsAfterTwentySteps) {
   };
   EXPECT_EQ(Run(), kSizingFailed);
   const std::string report = TakeCalcErrorReport();
-  EXPECT_NE(report.find("Gear ratio solution [max iterations]"), std::string::npos) << report;
+  EXPECT_EQ(report,
+            "\tsizing propeller\r\n\r\nCause: \r\n\tGear ratio solution [max iterations]\r\n\r\n");
   // The first solution, the rate below it, the middle one and 20 steps up.
   ASSERT_EQ(solver_.calls.size(), 23u);
   for (size_t k = 4; k < solver_.calls.size(); ++k) {
