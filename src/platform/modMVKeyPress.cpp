@@ -170,17 +170,41 @@ bool TooLargeNumber(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> TypedNumberText(std::string_view text) {
-  const std::string_view trimmed = TrimBlanks(text);
-  if (trimmed.empty() || trimmed == "." || trimmed == CurrentLocale().decimalSeparator) return std::string(text);
+namespace {
+
+// A whole text (blanks around it trimmed) read as a number: one of the
+// user's locale, written as the user typed it, or else one with "." as its
+// decimal point.
+struct WholeNumber {
+  double value = 0;
+  bool asLocale = false;
+};
+
+std::optional<WholeNumber> ReadWholeNumber(std::string_view trimmed) {
   double value = 0;
   try {
-    if (TryParseLocaleNumber(trimmed, value)) return std::string(text);
-    if (TryParseLocaleNumber(trimmed, value, NumberLocale::Invariant())) return FormatGeneral(value == 0.0 ? 0.0 : value);
+    if (TryParseLocaleNumber(trimmed, value)) return WholeNumber{value, true};
+    if (TryParseLocaleNumber(trimmed, value, NumberLocale::Invariant())) return WholeNumber{value == 0.0 ? 0.0 : value};
   } catch (...) {
     return std::nullopt;  // a number too large for a double
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> TypedNumberText(std::string_view text) {
+  const std::string_view trimmed = TrimBlanks(text);
+  if (trimmed.empty() || trimmed == "." || trimmed == CurrentLocale().decimalSeparator) return std::string(text);
+  const std::optional<WholeNumber> number = ReadWholeNumber(trimmed);
+  if (!number) return std::nullopt;
+  return number->asLocale ? std::string(text) : FormatGeneral(number->value);
+}
+
+std::optional<double> TypedNumber(std::string_view text) {
+  const std::optional<WholeNumber> number = ReadWholeNumber(TrimBlanks(text));
+  if (!number) return std::nullopt;
+  return number->value;
 }
 
 void ShowTypedNumberRefusal(const std::string& text) {

@@ -46,6 +46,12 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii);
 // ever read as its leading part while the cell shows the whole.
 std::optional<std::string> TypedNumberText(std::string_view text);
 
+// The number a whole text typed outside the tables stands for, read as
+// TypedNumberText reads one: of the user's locale, else with "." as its
+// decimal point. None for any other text, an empty one and a number too
+// large for a double included.
+std::optional<double> TypedNumber(std::string_view text);
+
 // The "Warning!" box that tells why a typed text is not taken as a number:
 // it is too large for a double ("... exceeds allowable range."), or it is
 // no number as it stands.

@@ -30,6 +30,14 @@ std::optional<int16_t> SlotOfPoint(const CurveSlots& curve, const CurvePoint& po
   return std::nullopt;
 }
 
+int16_t RowAfterSort(const CurveSlots& shown, int16_t row, const CurveSlots& curve) {
+  if (const std::optional<int16_t> slot = SlotOfPoint(curve, PointInSlot(shown, row), row)) return *slot;
+  if (!HoldsPoint(curve, row)) return row;
+  for (int16_t i = 0; i < kCurveSlots; ++i)
+    if (!HoldsPoint(curve, i)) return i;
+  return row;
+}
+
 RowBelowEdit RowBelow(const CurveSlots& table, int16_t row) {
   const int16_t below = static_cast<int16_t>(row + 1);
   if (below >= kCurveSlots) return {true, std::nullopt};

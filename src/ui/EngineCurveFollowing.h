@@ -1,10 +1,11 @@
 // How the max-power table's current cell keeps to the points the user edits
-// while every move of it shows the curve sorted by RPM: the point matched
-// across a sort, and where a Tab from a point's fuel cell goes. The user
-// edits a point in one row; the sort may put it anywhere. The Tab past its
-// last cell goes on to the point that stood in the row below before the
-// sort, wherever that point now stands, so that no value meant for the next
-// point is typed over the point just edited.
+// while every move of it to another row shows the curve sorted by RPM: the
+// point matched across a sort, and where a Tab from a point's fuel cell
+// goes. The user edits a point in one row; the sort may put it anywhere.
+// The current cell goes with the point shown where it arrived, and the Tab
+// past the point's last cell goes on to the point that stood in the row
+// below before the sort, wherever that point now stands, so that no value
+// meant for the next point is typed over the point just edited.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,12 @@ CurvePoint PointInSlot(const CurveSlots& curve, int16_t slot);
 // when no other slot holds it.
 std::optional<int16_t> SlotOfPoint(const CurveSlots& curve, const CurvePoint& point,
                                    std::optional<int16_t> preferred, std::optional<int16_t> except = std::nullopt);
+
+// The row of the sorted `curve` where what row `row` of the table `shown`
+// showed now stands: the row of its point (that same row when it holds the
+// point still); for a row without a point, an empty row, that same row
+// while it is empty.
+int16_t RowAfterSort(const CurveSlots& shown, int16_t row, const CurveSlots& curve);
 
 // What stood in the row below the row a point is edited in, taken before the
 // sort moves the point.

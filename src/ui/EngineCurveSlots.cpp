@@ -1,7 +1,6 @@
 #include "ui/EngineCurveSlots.h"
 
 #include "model/modMVEngineCurves.h"
-#include "ui/EngineCurveFollowing.h"
 
 namespace varnel {
 
@@ -25,10 +24,6 @@ CurveSlots ReadTableSlots(DataGrid& table, const CurveCellValues& cells) {
     slots.fuelRate[s] = cells.Value(table, r, 2);
   }
   return slots;
-}
-
-std::optional<int16_t> SlotHoldingPoint(const CurveSlots& from, int16_t slot, const CurveSlots& to) {
-  return SlotOfPoint(to, PointInSlot(from, slot), slot);
 }
 
 void SortCurveSlots(CurveSlots& slots, bool definedLoad, int16_t& count) {

@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 #include "core/modMVBasicDataFunctions.h"
 #include "model/clsMVEngine.h"
@@ -35,10 +34,6 @@ CurveSlots ReadCurveSlots(const clsMVEngine& engine, bool definedLoad);
 // The slots as a curve table shows them: the values behind the cells the
 // user has not changed, the others read from their texts (empty reads 0).
 CurveSlots ReadTableSlots(DataGrid& table, const CurveCellValues& cells);
-// The slot of `to` that holds the max-power point of slot `slot` of `from`
-// (a slot without an RPM holds none): that same slot when it does, else the
-// first that does; nothing when none does.
-std::optional<int16_t> SlotHoldingPoint(const CurveSlots& from, int16_t slot, const CurveSlots& to);
 // Sorts and compacts as the curve's sort does; `count` gets the points kept.
 void SortCurveSlots(CurveSlots& slots, bool definedLoad, int16_t& count);
 // Sets the curve's count and writes all ten slots.

@@ -120,16 +120,19 @@ void EngineEditor::MaxPowerCurrentCellChange() {
   CreateEnginePerformanceGraph();
 }
 
-// The fill shows the curve as the last redraw sorted it, so the point that
-// was on the current row may now stand on another: the current cell goes
-// with it, and the next value typed goes to that point.
+// Along the row being filled the table stays as it stands: the points keep
+// their rows while the user clicks from cell to cell, and a value typed
+// after the RPM goes to the point whose RPM it was. Left for another row,
+// the table shows the curve as the last redraw sorted it, so the point
+// shown where the current cell arrived may now stand in another row: the
+// current cell goes with it, and the next value typed goes to that point.
 void EngineEditor::MaxPowerCellMoved(int32_t previousRow) {
   if (followingPoint_) return;  // the editor's own move: the table is filled already
   const int32_t arrived = dtbMaxPowerCurveTable.CurCell().Row();
-  const FollowedFill fill = FillMaxPowerFollowing(previousRow, arrived);
-  // Along the row of the point being edited: the same point, still edited.
-  if (arrived == previousRow) editedPoint_ = EditedPoint{fill.row, fill.below};
-  MoveMaxPowerCell(fill.row, dtbMaxPowerCurveTable.CurCell().Column());
+  if (arrived != previousRow) {
+    const FollowedFill fill = FillMaxPowerFollowing(previousRow, arrived);
+    MoveMaxPowerCell(fill.row, dtbMaxPowerCurveTable.CurCell().Column());
+  }
   CreateEnginePerformanceGraph();
 }
 
@@ -161,8 +164,7 @@ EngineEditor::FollowedFill EngineEditor::FillMaxPowerFollowing(int32_t editedRow
   // Both read from the table: the points as it shows them, whatever digits
   // the engine holds beyond those.
   CurveSlots curve = ReadTableSlots(table, maxPowerCells_);
-  const int16_t row = SlotHoldingPoint(shown, static_cast<int16_t>(followedRow), curve)
-                          .value_or(static_cast<int16_t>(followedRow));
+  const int16_t row = RowAfterSort(shown, static_cast<int16_t>(followedRow), curve);
   return {std::move(curve), row, below};
 }
 

@@ -130,8 +130,8 @@ class EngineEditor final {
   void StoreCurveTable(DataGrid& table, bool definedLoad, bool sort);
   void SettleCurveTable(DataGrid& table, bool definedLoad);
   void MaxPowerCurrentCellChange();
-  // The max-power table's answer to a move of its current cell: the fill,
-  // with the current cell kept on the point it was on.
+  // The max-power table's answer to a move of its current cell to another
+  // row: the fill, with the current cell kept on the point it arrived at.
   void MaxPowerCellMoved(int32_t previousRow);
   // A forward Tab (or Enter) from the fuel cell of a max-power point: the
   // edit committed, the fill, and the current cell on to the next point.
@@ -158,8 +158,9 @@ class EngineEditor final {
   bool untouchedEngine_ = true;
   bool unloaded_ = false;
   bool inLayout_ = false;
-  // The max-power point being edited, in the row where the current cell
-  // followed it, and what stood below the row it was edited in.
+  // The max-power point whose fuel cell a Tab past it stayed on, in the
+  // row where the point now stands, and what stood below the row it was
+  // edited in.
   struct EditedPoint {
     int32_t row;
     RowBelowEdit below;

@@ -1,8 +1,9 @@
 // The engine editor's curve tables typed into on the real X server, row by
-// row with Tab as a user types, after one click on the first cell: the
-// max-power table shows its curve sorted by RPM after every move of the
-// current cell, and the defined-load table sorts by power when it settles,
-// yet every value typed stays with the point it was typed for.
+// row with Tab as a user types, after one click on the first cell, or with a
+// click on every cell: the max-power table shows its curve sorted by RPM
+// after every move of the current cell to another row, and the defined-load
+// table sorts by power when it settles, yet every value typed stays with
+// the point it was typed for.
 #include <QPushButton>
 
 #include <algorithm>
@@ -124,6 +125,65 @@ TEST_F(EngineCurveTyping, ATypedPointIsNeverOverwrittenByTheNext) {
   ASSERT_TRUE(play.Done());
   const std::vector<Point> expected = {{1400, 500, 140}, {1500, 650, 170}, {1550, 600, 160}, {2000, 800, 200}};
   EXPECT_EQ(held, expected);
+}
+
+// Typed with the mouse: a click on a cell, a value typed (and Return, when
+// the case says so), then a click on the next cell; never Tab. Along the
+// row being filled the points stay where they are shown, so a click lands
+// on the point shown under the pointer, and a value typed after an RPM goes
+// to the point of that RPM; a click on another row goes to the point shown
+// there, wherever the sort then puts it.
+TEST_F(EngineCurveTyping, AValueTypedAfterAClickGoesToThePointShownThere) {
+  struct Entry {
+    int row, column;
+    const char* typed;  // nothing for a click alone
+  };
+  // Three points in rising RPM, each row filled left to right.
+  const std::vector<Entry> rising = {{0, 0, "55"},   {0, 1, "20000"}, {0, 2, "4000"},
+                                     {1, 0, "80"},   {1, 1, "29090"}, {1, 2, "5800"},
+                                     {2, 0, "110"},  {2, 1, "40000"}, {2, 2, "7900"},
+                                     {3, 0, nullptr}};
+  // Back into the first row after the second row's RPM, which sorts above it.
+  const std::vector<Entry> back = {{0, 0, "55"}, {0, 1, "20000"}, {1, 0, "80"}, {0, 2, "4000"}, {3, 0, nullptr}};
+  // A click on an empty row between two points stays on an empty row.
+  const std::vector<Entry> gap = {{0, 0, "55"}, {2, 0, "80"}, {1, 0, "110"}, {4, 0, nullptr}};
+  struct Case {
+    const char* what;
+    const std::vector<Entry>& entries;
+    bool returnKey;
+    std::vector<Point> held;
+  };
+  const Case cases[] = {
+      {"rising RPM", rising, false, {{55, 20000, 4000}, {80, 29090, 5800}, {110, 40000, 7900}}},
+      {"rising RPM, Return after each value", rising, true,
+       {{55, 20000, 4000}, {80, 29090, 5800}, {110, 40000, 7900}}},
+      {"a click back into a filled row", back, false, {{55, 20000, 4000}, {80, 0, 0}}},
+      {"a click back into a filled row, Return after each value", back, true, {{55, 20000, 4000}, {80, 0, 0}}},
+      {"a click on an empty row between two points", gap, false, {{55, 0, 0}, {80, 0, 0}, {110, 0, 0}}},
+  };
+  ASSERT_TRUE(Open());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto engine = std::make_shared<clsMVEngine>();
+    engine->Units()->LetUnitsFormReturn(2);
+    services.messages.answers = {MessageAnswer::No};  // Cancel's question: no export
+    std::vector<Point> held;
+    const ModalAction play([&](QWidget& box) {
+      auto& editor = dynamic_cast<frmMVEngine&>(box);
+      GridView& table = editor.MaxPowerTable();
+      for (const Entry& entry : c.entries) {
+        ASSERT_TRUE(ClickCell(table, entry.row, entry.column));
+        if (entry.typed != nullptr)
+          ASSERT_TRUE(TypeText(QString::fromLatin1(entry.typed), c.returnKey ? Qt::Key_Return : Qt::Key_unknown));
+      }
+      held = HeldPoints(*engine, false);
+      SaveWidgetShot(editor, QStringLiteral("EngineCurveClicks-%1.png").arg(c.what).replace(' ', '-').remove(','));
+      editor.reject();
+    });
+    EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get());
+    ASSERT_TRUE(play.Done());
+    EXPECT_EQ(held, c.held);
+  }
 }
 
 }  // namespace

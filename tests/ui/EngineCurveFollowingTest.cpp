@@ -53,6 +53,26 @@ TEST(EngineCurveFollowing, SlotOfPointMatchesTheWholePoint) {
   }
 }
 
+TEST(EngineCurveFollowing, RowAfterSortGoesWithWhatTheRowShowed) {
+  // Shown as typed: 80 typed into row 2 below 55, row 1 left empty.
+  const CurveSlots shown = Slots({{55, 20000, 4000}, {0, 0, 0}, {80, 0, 0}});
+  const CurveSlots sorted = Slots({{80, 0, 0}, {55, 20000, 4000}});
+  struct Case {
+    const char* what;
+    int16_t row, after;
+  };
+  const Case cases[] = {
+      {"a point moved down", 0, 1},
+      {"a point moved up", 2, 0},
+      {"an empty row a point took: the first empty row", 1, 2},
+      {"an empty row still empty", 5, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(RowAfterSort(shown, c.row, sorted), c.after);
+  }
+}
+
 TEST(EngineCurveFollowing, RowBelowTakesWhatStoodThere) {
   const CurveSlots curve = Slots({{2000, 800, 200}, {1800, 700, 180}});
   const RowBelowEdit point = RowBelow(curve, 0);

@@ -66,7 +66,16 @@ void WidenToTitle(QWidget& window, bool placed) {
   if (screen != nullptr) needed = std::min(needed, area.width() - frame);
   const int width = window.width();
   if (width >= needed) return;
-  if (window.minimumWidth() == window.maximumWidth()) {
+  const bool fixedWidth = window.minimumWidth() == window.maximumWidth();
+  // A window whose fixed width is wide enough is never made narrower: a
+  // narrower width is one the window system reported before the window
+  // took its size (the size it was made at, reported once it is mapped).
+  // It takes its own width back.
+  if (fixedWidth && window.minimumWidth() >= needed) {
+    window.resize(window.minimumWidth(), window.height());
+    return;
+  }
+  if (fixedWidth) {
     window.setFixedWidth(needed);
   } else {
     window.setMinimumWidth(std::max(window.minimumWidth(), needed));

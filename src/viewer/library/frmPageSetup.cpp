@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "platform/modMVEmailClient.h"
+#include "platform/modMVKeyPress.h"
 #include "platform/qt/ModalRunner.h"
 #include "viewer/LibrarySupport.h"
 #include "viewer/PageSetupLimits.h"
@@ -63,6 +65,10 @@ void TooNarrowPrintableWidth(int paper, QLineEdit* box) {
 
 // The dialog's number text: up to 15 significant digits, no trailing zeros.
 QString NumberText(double value) { return QString::fromStdString(FormatGeneral(value)); }
+
+// The margin a box holds: its whole text read as a typed number is, in the
+// user's locale or with "." as its decimal point; none for any other text.
+std::optional<double> Margin(const QLineEdit& box) { return TypedNumber(box.text().toStdString()); }
 
 }  // namespace
 
@@ -147,7 +153,7 @@ frmPageSetup::frmPageSetup(const PLPageLayoutGroup& layout, bool moreSettings, Q
   }
 
   connect(cboOrientation, &QComboBox::activated, this, [this] { cboOrientation_Click(); });
-  connect(cboPapersize, &QComboBox::activated, this, [this] { SetUnitLabels(); });
+  connect(cboPapersize, &QComboBox::activated, this, [this] { cboPapersize_Click(); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
   connect(cmdMoreSettings, &QPushButton::clicked, this, [this] { cmdMoreSettings_Click(); });
@@ -172,6 +178,7 @@ void frmPageSetup::Load() {
     cboPapersize->addItem("A4 (21.0 cm x 29.7 cm)", int(idPLPapersizeA4));
     cboPapersize->addItem("Legal (8.5 in x 14 in)", int(idPLPapersizeLegal));
     cboPapersize->setCurrentIndex(cboPapersize->findData(int(layout_.PaperSizeIndex)));
+    paper_ = cboPapersize->currentData().toInt();
     SetUnitLabels();
   });
   trap.Run([&] {
@@ -216,6 +223,24 @@ void frmPageSetup::cboOrientation_Click() {
   picPageSetup->setGeometry(Px(1080), Px(top), Px(width), Px(height));
 }
 
+// A change of paper takes the margins into the new paper's unit, so every
+// box must hold a margin first: at the first that does not, the paper chosen
+// before stays, and that box is to be corrected.
+void frmPageSetup::cboPapersize_Click() {
+  if (cboPapersize->currentData().toInt() == paper_) return;
+  for (QLineEdit* box : {txtTop, txtLeft, txtRight, txtBottom}) {
+    const std::optional<double> margin = Margin(*box);
+    // Nor one too large to be taken into centimetres.
+    if (!margin || !std::isfinite(*margin * 2.54)) {
+      cboPapersize->setCurrentIndex(cboPapersize->findData(paper_));
+      InvalidMargin(box);
+      return;
+    }
+  }
+  paper_ = cboPapersize->currentData().toInt();
+  SetUnitLabels();
+}
+
 void frmPageSetup::SetUnitLabels() {
   LibraryTrap("setting unit labels from document paper size").Run([&] {
     const bool a4 = cboPapersize->currentData().toInt() == idPLPapersizeA4;
@@ -223,9 +248,9 @@ void frmPageSetup::SetUnitLabels() {
     if (currentUnit_ != unit) {
       currentUnit_ = unit;
       for (QLineEdit* box : {txtTop, txtLeft, txtRight, txtBottom}) {
-        double value = 0;
-        if (!TryParseLocaleNumber(box->text().toStdString(), value)) throw VbError(13);
-        value = a4 ? value * 2.54 : value / 2.54;
+        const std::optional<double> margin = Margin(*box);
+        if (!margin) throw VbError(13);
+        const double value = a4 ? *margin * 2.54 : *margin / 2.54;
         box->setText(QString::fromStdString(FormatNumber(value, "0.00")));
       }
     }
@@ -247,10 +272,12 @@ void frmPageSetup::cmdOK_Click() {
     QLineEdit* boxes[4] = {txtTop, txtLeft, txtRight, txtBottom};
     double values[4] = {};
     for (int i = 0; i < 4; ++i) {
-      if (!TryParseLocaleNumber(boxes[i]->text().toStdString(), values[i])) {
+      const std::optional<double> margin = Margin(*boxes[i]);
+      if (!margin) {
         InvalidMargin(boxes[i]);
         return;
       }
+      values[i] = *margin;
     }
     double minimum[4] = {};  // top, left, right, bottom
     GetMinimumPrinterMargins(currentUnit_, minimum[0], minimum[1], minimum[2], minimum[3]);

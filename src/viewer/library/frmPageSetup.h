@@ -51,6 +51,7 @@ class frmPageSetup final : public QDialog {
  private:
   void Load();
   void cboOrientation_Click();
+  void cboPapersize_Click();
   void SetUnitLabels();
   void cmdOK_Click();
   void cmdMoreSettings_Click();
@@ -58,6 +59,7 @@ class frmPageSetup final : public QDialog {
   void cmdTestEmail_Click();
   PLPageLayoutGroup layout_;
   int16_t currentUnit_ = idPLUnitsInch;
+  int paper_ = 0;  // the paper the margin boxes are in
   bool moreSettings_ = false;
 };
 
