@@ -1,7 +1,7 @@
 // Any text read as a block/tag file: no crash, no hang, no read past the
 // end; the reading accessors either answer or raise a run-time error; a
 // block written back is read back line for line, and the other blocks of
-// the file stay as they were.
+// the file stay as they were; a file in UTF-16 or UTF-32 is not replaced.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,8 +13,10 @@
 #include "ScratchFolder.h"
 #include "SilentServices.h"
 #include "core/AtomicFile.h"
+#include "core/FileRead.h"
 #include "core/FileText.h"
 #include "core/VbError.h"
+#include "files/dialect/DialectText.h"
 #include "files/dialect/clsMVFileINI.h"
 
 using namespace varnel;
@@ -59,7 +61,8 @@ void ReadEveryTag(const clsMVFileINI& ini) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::InstallSilentServices();
   const std::filesystem::path& path = FilePath();
-  if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(data), size))) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  if (!WriteFileAtomically(path, input)) {
     return 0;
   }
 
@@ -76,12 +79,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ini.ResetArrayIndex();
   for (const std::string& line : lines) ini.SetStringToBlockTag("T", line, error, errorText);
   const std::vector<std::string> written = ini.BlockLines();
+  // A file that reads as UTF-16 or UTF-32 is not replaced: its other blocks
+  // would be lost.
+  if (!WideTextEncoding(input).empty()) {
+    if (ini.WriteBlock("B", path) != 0) __builtin_trap();
+    std::string kept;
+    if (!ReadWholeFile(path, kept, size) || kept != input) __builtin_trap();
+    return 0;
+  }
   if (ini.WriteBlock("B", path) != 1) __builtin_trap();
 
   // A file read as UTF-8 is written in the code page: its characters beyond
   // the code page come back as "?", and the file may read back either way;
   // its lines stay lines.
-  const bool utf8 = DecideFileText(std::string_view(reinterpret_cast<const char*>(data), size)).utf8;
+  const bool utf8 = DecideFileText(input).utf8;
   const auto same = [&](const std::vector<std::string>& read, const std::vector<std::string>& expected) {
     return utf8 ? read.size() == expected.size() : read == expected;
   };

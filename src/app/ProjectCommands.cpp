@@ -374,7 +374,7 @@ bool ExportProjectFile(ProjectLifeCycle& lifeCycle, const std::string& path, int
     keptCharacters = std::move(report.keptCharacters);
   }
   if (watch.Failed()) {
-    ShowFileNotWritten("exported file", path, watch.Problem());
+    ShowFileNotWritten("exported file", path, watch);
     return false;
   }
   if (!leftOut.empty()) ShowMessage("File Export Warning", LegacyLeftOutKeysText(path, leftOut));

@@ -115,10 +115,15 @@ FileReadResult LookAtFileToRead(const std::filesystem::path& path, std::uintmax_
   return file.Result();
 }
 
-std::string FileTooLargeText(std::uintmax_t size, std::string_view kindName, std::uintmax_t largest) {
-  return "The file is " + FormatNumber(static_cast<double>(size), "#,##0") + " bytes long; a " +
-         std::string(kindName) + " is never longer than " +
+std::string KindBoundText(std::string_view kindName, std::uintmax_t largest) {
+  const bool vowel = !kindName.empty() && std::string_view("aeiou").find(kindName.front()) != std::string_view::npos;
+  return (vowel ? "an " : "a ") + std::string(kindName) + " is never longer than " +
          FormatNumber(static_cast<double>(largest), "#,##0") + " bytes.";
+}
+
+std::string FileTooLargeText(std::uintmax_t size, std::string_view kindName, std::uintmax_t largest) {
+  return "The file is " + FormatNumber(static_cast<double>(size), "#,##0") + " bytes long; " +
+         KindBoundText(kindName, largest);
 }
 
 }  // namespace varnel

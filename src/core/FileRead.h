@@ -53,4 +53,7 @@ FileReadResult LookAtFileToRead(const std::filesystem::path& path, std::uintmax_
 // 134,217,728 bytes." Numbers grouped as the user's locale groups them.
 std::string FileTooLargeText(std::uintmax_t size, std::string_view kindName, std::uintmax_t largest);
 
+// "a project file is never longer than 134,217,728 bytes." ("an engine file").
+std::string KindBoundText(std::string_view kindName, std::uintmax_t largest);
+
 }  // namespace varnel

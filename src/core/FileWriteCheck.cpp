@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <utility>
 
 #include "core/AtomicFile.h"
 #include "core/UserMessages.h"
@@ -80,6 +81,8 @@ std::string FileWriteProblemText(FileWriteProblem problem) {
       return "The file name is too long.";
     case FileWriteProblem::PathTooLong:
       return "The path is too long.";
+    case FileWriteProblem::TooLargeToRead:
+      return "The file would be larger than the program reads back.";
     case FileWriteProblem::Other:
       break;
   }
@@ -89,6 +92,13 @@ std::string FileWriteProblemText(FileWriteProblem problem) {
 void ShowFileNotWritten(const std::string& what, const std::string& path, FileWriteProblem problem) {
   ShowMessage("File Write Error",
               "The " + what + " could not be written to:\r\n" + path + "\r\n\r\n" + FileWriteProblemText(problem) +
+                  " Nothing was written.",
+              MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+void ShowFileNotWritten(const std::string& what, const std::string& path, const FileWriteWatch& watch) {
+  ShowMessage("File Write Error",
+              "The " + what + " could not be written to:\r\n" + path + "\r\n\r\n" + watch.Reason() +
                   " Nothing was written.",
               MessageButtons::Ok, MessageIcon::Exclamation);
 }
@@ -107,7 +117,7 @@ bool RefuseUnwritableFile(const std::string& what, const std::string& path, cons
 bool WriteWholeFileOrTell(const std::string& what, const std::string& path, std::string_view bytes) {
   FileWriteWatch watch;
   if (WriteFileAtomically(path, bytes)) return true;
-  ShowFileNotWritten(what, path, watch.Failed() ? watch.Problem() : FileWriteProblem::Other);
+  ShowFileNotWritten(what, path, watch);
   return false;
 }
 
@@ -115,11 +125,17 @@ FileWriteWatch::FileWriteWatch() : outer_(gInnermostWatch) { gInnermostWatch = t
 
 FileWriteWatch::~FileWriteWatch() { gInnermostWatch = outer_; }
 
-void NoteFileWriteFailure(FileWriteProblem problem) {
+std::string FileWriteWatch::Reason() const {
+  if (!reason_.empty()) return reason_;
+  return FileWriteProblemText(Failed() ? problem_ : FileWriteProblem::Other);
+}
+
+void NoteFileWriteFailure(FileWriteProblem problem, std::string reason) {
   FileWriteWatch* watch = gInnermostWatch;
   // The first failure is the cause; what follows it is its consequence.
   if (watch == nullptr || watch->Failed()) return;
   watch->problem_ = problem == FileWriteProblem::None ? FileWriteProblem::Other : problem;
+  watch->reason_ = std::move(reason);
 }
 
 }  // namespace varnel

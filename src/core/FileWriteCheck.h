@@ -26,6 +26,7 @@ enum class FileWriteProblem {
   DiskFull,       // no room left (or the quota is used up)
   NameTooLong,    // the file's name is longer than the system allows for one name
   PathTooLong,    // the whole path is longer than the system allows
+  TooLargeToRead,  // larger than the program's own reader of the file takes
   Other,          // any other refusal of the system
 };
 
@@ -49,6 +50,9 @@ std::string FileWriteProblemText(FileWriteProblem problem);
 // "graph", ...) could not be written to `path`, the reason, and that nothing
 // was written.
 void ShowFileNotWritten(const std::string& what, const std::string& path, FileWriteProblem problem);
+class FileWriteWatch;
+// The same with the reason the watch learnt.
+void ShowFileNotWritten(const std::string& what, const std::string& path, const FileWriteWatch& watch);
 
 // The check before a save or export: true, after the message, when the file
 // cannot be written. A command whose existing read-only file has a text of
@@ -72,14 +76,19 @@ class FileWriteWatch {
 
   bool Failed() const { return problem_ != FileWriteProblem::None; }
   FileWriteProblem Problem() const { return problem_; }
+  // Why, in sentences: the writer's own words when it gave them, else
+  // FileWriteProblemText.
+  std::string Reason() const;
 
  private:
-  friend void NoteFileWriteFailure(FileWriteProblem problem);
+  friend void NoteFileWriteFailure(FileWriteProblem problem, std::string reason);
   FileWriteProblem problem_ = FileWriteProblem::None;
+  std::string reason_;
   FileWriteWatch* outer_ = nullptr;
 };
 
-// Called by the whole-file writer when it fails, with the cause.
-void NoteFileWriteFailure(FileWriteProblem problem);
+// Called by the whole-file writer when it fails, with the cause, and the
+// writer's own words for it when the problem's sentence does not say enough.
+void NoteFileWriteFailure(FileWriteProblem problem, std::string reason = {});
 
 }  // namespace varnel

@@ -65,6 +65,7 @@ int32_t ExportShipObjectFile(const std::filesystem::path& path, clsMVProject& /*
   // The identity always comes from a fresh project object.
   clsMVProject identity;
   clsMVFileJSON file;
+  file.SetFileKind(kShipObjectFileKind);
   bool written = false;
   const bool done =
       steps.Run([&] {

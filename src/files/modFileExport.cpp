@@ -23,38 +23,6 @@ namespace {
 
 bool HasSpeeds(const LegacyExportSource& s) { return s.results.count() > 0; }
 
-// The text of the file the export replaces ("" when there is none); false,
-// with the reason in `refusal`, when a file is there but cannot be read (or
-// is written in UTF-16 or UTF-32), so that it is never overwritten without
-// its other blocks.
-bool ReadExistingText(const std::filesystem::path& path, std::string& text, std::string& refusal) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return !ec;
-  std::string bytes;
-  const FileReadResult read = ReadWholeFile(path, bytes, kLegacyProjectFileKind.largest);
-  if (read.fault == FileReadFault::TooLarge) {
-    refusal = "The existing file is too large to be read, and an export keeps its blocks of other "
-              "names. " +
-              FileTooLargeText(read.size, kLegacyProjectFileKind.name, kLegacyProjectFileKind.largest);
-    return false;
-  }
-  if (!read) {
-    refusal = "The existing file cannot be read, and an export keeps its blocks of other names (" +
-              read.reason + ").";
-    return false;
-  }
-  // Read as code-page text, a UTF-16 or UTF-32 file would come back with a
-  // NUL between its letters and the exported blocks behind its mark.
-  if (const std::string_view encoding = WideTextEncoding(bytes); !encoding.empty()) {
-    refusal = "The existing file is written in " + std::string(encoding) +
-              ", and an export keeps its blocks of other names; a legacy project file is 8-bit "
-              "text of the Windows code page or UTF-8.";
-    return false;
-  }
-  text = FileTextToUtf8(bytes);
-  return true;
-}
-
 // Adds one tag line (none when the project holds nothing to write there).
 // False when the value has no word in the key's list and the block treats
 // that as a gap in the export.
@@ -174,8 +142,12 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
                             *set.propeller,     *set.propellerSeries, *set.propellerSizing,
                             *set.speedPerformance, tasks, version};
 
+  // An existing file is read for its blocks of other names, or not replaced.
   std::string text;
-  if (!ReadExistingText(path, text, report.existingFileRefusal)) return report;
+  if (!ReadBlockTagFileToReplace(path, kLegacyProjectFileKind, "an export", text,
+                                 report.existingFileRefusal)) {
+    return report;
+  }
 
   bool complete = true;
   clsMVFileINI ini;
@@ -217,8 +189,8 @@ LegacyExportReport ExportLegacyVL5FileReport(const std::filesystem::path& path,
   }
   report.keptCharacters = LegacyKeptCharacters(text, written);
   if (!report.unwritable.empty() ||
-      !WriteFileAtomically(path,
-                           CodePageFileBytes(Utf8ToCp1252ForReading(text), kBlockTagComment))) {
+      !WriteFileOfKind(path, CodePageFileBytes(Utf8ToCp1252ForReading(text), kBlockTagComment),
+                       kLegacyProjectFileKind, [&] { return LargestBlockTagValue(text); })) {
     complete = false;
   }
   set.ClearErrorStacks();

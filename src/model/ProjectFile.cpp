@@ -85,6 +85,13 @@ std::string WhyFileNotRead(const std::string& path, const FileReadResult& read, 
 }
 
 std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
+  // Read as code-page text, a UTF-16 or UTF-32 file would make whatever its
+  // NULs and letters happen to: it is read no further than a mark that ends
+  // the document at its start.
+  if (const std::string start = FileStart(path);
+      !WideTextEncoding(start).empty() && clsMVFileJSON::DocumentStartAccepted(start)) {
+    return WithEncodingFound("The file holds no project data the program can read.", path);
+  }
   file.ReadFile(path);
   if (std::string why = WhyFileNotRead(path, file.LastRead(), kProjectFileKind); !why.empty()) return why;
   // A file cut short or broken would open as a part of the project under
@@ -188,9 +195,20 @@ bool ParseVersion(std::string_view text, int32_t numbers[3]) {
 // system said, and what is on disk now.
 void ShowProjectNotSaved(const std::string& path, const FileWriteWatch& watch, bool fileExisted) {
   std::string text = "The project could not be saved to:\r\n" + path + "\r\n\r\n";
-  if (watch.Failed()) text += FileWriteProblemText(watch.Problem()) + " ";
+  if (watch.Failed()) text += watch.Reason() + " ";
   text += fileExisted ? "The file on disk was left as it was." : "Nothing was written.";
   ShowMessage("File Write Error", text, MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+// Asks whether a save may replace the project's own file that cannot be
+// merged with, saying why as File > Open would; true for OK.
+bool ReplaceUnmergedFile(const std::string& path, const std::string& whyNot) {
+  return ShowMessage("Save Project",
+                     "The project's file cannot be read for the blocks a save keeps:\r\n" + path + "\r\n\r\n" +
+                         whyNot +
+                         "\r\n\r\nIts blocks that this program does not write cannot be kept. Replace the "
+                         "file with the project?",
+                     MessageButtons::OkCancel, MessageIcon::Exclamation) == MessageAnswer::Ok;
 }
 
 }  // namespace
@@ -308,16 +326,24 @@ SaveProjectResult SaveProjectFile(const std::string& path, ProjectSet& set,
     });
   };
 
+  // The project's own file is merged with only when File > Open would open
+  // it: anything else (UTF-16 text, a document cut short, no project data)
+  // would leave its own reading in the file beside the project's blocks.
+  std::string whyNotMerged;
   step([&] {
     std::string ownFile;
+    std::error_code ec;
     if (over == SaveOver::OwnFile &&
-        FindFileInFolder(o.project->FileName(), o.project->FileFolder(), ownFile)) {
-      file.ReadFile(path);
+        FindFileInFolder(o.project->FileName(), o.project->FileFolder(), ownFile) &&
+        std::filesystem::exists(path, ec)) {
+      whyNotMerged = WhyNotAProject(path, file);
       file.ClearParserErrors();
-      // Anything but a table of blocks is replaced by the project.
-      if (!file.Parsed.IsTable()) file.ResetParsed();
+      if (!whyNotMerged.empty()) file.ResetParsed();
     }
   });
+  if (left) return saved;
+  // The rescue copy asks nothing: it writes the project alone.
+  if (!whyNotMerged.empty() && reportWriteFailure && !ReplaceUnmergedFile(path, whyNotMerged)) return saved;
   saved.result = 1;
   step([&] { o.project->LetSource(ProgramSourceStamp()); });
   write([&] { return o.project->WriteFileBlock(file); });

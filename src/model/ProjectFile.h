@@ -42,9 +42,9 @@ struct OpenProjectResult {
 // WhyFileNotRead for a read of a file of `kind` that failed or found it
 // empty ("The file does not exist or is not a file.", its size when too
 // large); WhyNotAProject reads the file into `file` and also refuses a
-// document cut short or broken, or one that holds no project block, naming
-// the encoding of a file written in another (UTF-16) through
-// WithEncodingFound.
+// document cut short or broken, one that holds no project block, and one
+// written in UTF-16 or UTF-32 (WideTextEncoding), naming the encoding of a
+// file written so through WithEncodingFound.
 std::string WhyFileNotRead(const std::string& path, const FileReadResult& read, const FileKind& kind);
 std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file);
 std::string WithEncodingFound(std::string reason, const std::string& path);
@@ -79,7 +79,10 @@ struct SaveProjectResult {
 // What a save does with a file already at its path.
 enum class SaveOver {
   // Saving the project again: its file is read first, so blocks, tags and
-  // comments this program does not write survive (read-merge-write).
+  // comments this program does not write survive (read-merge-write). Only a
+  // file File > Open would open is merged with (WhyNotAProject); for any
+  // other the save says why and asks whether to replace the file with the
+  // project (OK) or to leave it as it is (Cancel: nothing is written).
   OwnFile,
   // The file belongs to another project: the set is written alone.
   OtherFile,

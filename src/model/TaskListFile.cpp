@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "files/dialect/DocumentFaultsAsLines.h"
 
@@ -138,16 +139,22 @@ int32_t ReadTaskListFile(const std::filesystem::path& path, TaskListData& list,
 
 int32_t WriteTaskListFile(const std::filesystem::path& path, const TaskListData& list) {
   clsMVFileJSON file;
+  file.SetFileKind(kTaskListFileKind);
   JsonTablePtr root;
   const int32_t block = WriteTaskListBlock(list, file, root);
-  const auto tell = [] {
-    ShowMessage("Task list export error", "An error occured exporting the task list file.",
+  const auto tell = [](const std::string& why) {
+    ShowMessage("Task list export error",
+                "An error occured exporting the task list file." + (why.empty() ? "" : "\r\n\r\n" + why),
                 MessageButtons::Ok, MessageIcon::Information);
   };
-  if (block == 0) tell();
+  if (block == 0) tell({});
+  FileWriteWatch watch;
   const bool written = file.WriteFile(path);
-  // A file that could not be written is said so too, never taken for written.
-  if (!written && block == 1) tell();
+  // A file that could not be written is said so too, never taken for written;
+  // one its reader would refuse names the task text that makes it so large.
+  if (!written && block == 1) {
+    tell(watch.Problem() == FileWriteProblem::TooLargeToRead ? watch.Reason() + " Nothing was written." : "");
+  }
   return block == 1 && written ? 1 : 0;
 }
 

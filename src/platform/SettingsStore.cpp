@@ -19,6 +19,7 @@
 #include "core/FileCopy.h"
 #include "core/FileRead.h"
 #include "core/UserMessages.h"
+#include "files/dialect/FileKinds.h"
 #include "platform/AsciiText.h"
 #include "platform/PathText.h"
 #include "platform/UserFolders.h"
@@ -141,9 +142,7 @@ auto* FindValue(Key& key, std::string_view name) {
   return static_cast<decltype(&key.values.front().second)>(nullptr);
 }
 
-// The largest settings file: a few dozen values, the longest a path of
-// 4,096 bytes written with four-character escapes, come to some 100 KB.
-constexpr std::uintmax_t kLargestSettingsFile = std::uintmax_t{1} << 20;
+constexpr std::uintmax_t kLargestSettingsFile = kSettingsFileKind.largest;
 
 // The copy a damaged settings file leaves beside it before it is replaced.
 std::string DamagedCopyPath(const std::string& path) { return path + ".damaged"; }
@@ -483,7 +482,7 @@ std::optional<SettingsContent> SettingsStore::LoadForUpdate() const {
   if (read.fault == FileReadFault::TooLarge) {
     const bool copied = KeepDamagedCopy(path_, stamp);
     ReportDamagedFile(path_, std::to_string(read.size),
-                      FileTooLargeText(read.size, "settings file", kLargestSettingsFile),
+                      FileTooLargeText(read.size, kSettingsFileKind.name, kLargestSettingsFile),
                       copied ? DamagedFileFate::CopiedAside : DamagedFileFate::NotCopied);
     if (!copied) return std::nullopt;
     return SettingsContent{};
@@ -520,8 +519,29 @@ bool SettingsStore::Update(const std::function<bool(SettingsContent&)>& change) 
   return Save(*content);
 }
 
+namespace {
+
+// The value whose line takes the most of the file: "[Report] PreparedBy".
+WrittenValue LargestSettingsValue(const SettingsContent& content) {
+  WrittenValue largest;
+  size_t largestBytes = 0;
+  for (const SettingsKey& key : content) {
+    for (const auto& [name, value] : key.values) {
+      const size_t bytes = ReadsBackBare(value) ? value.size() : QuoteValue(value).size();
+      if (bytes <= largestBytes) continue;
+      largestBytes = bytes;
+      largest = {"[" + key.name + "] " + name, TextLengthInWords(value)};
+    }
+  }
+  return largest;
+}
+
+}  // namespace
+
 bool SettingsStore::Save(const SettingsContent& content) {
-  if (!WriteFileAtomically(path_, FormatSettingsText(content))) {
+  // A file its reader would refuse is never written: the settings on disk stay.
+  if (!WriteFileOfKind(path_, FormatSettingsText(content), kSettingsFileKind,
+                       [&] { return LargestSettingsValue(content); })) {
     Cache().Forget(path_);
     return false;
   }

@@ -19,7 +19,10 @@
 // advisory lock (flock on "settings.ini.lock" beside the file) it loads the
 // file as it is on disk at that moment, puts the values in and replaces the
 // file atomically, so two running programs never lose each other's settings
-// and see them as they would in the registry. A leading UTF-8 byte-order
+// and see them as they would in the registry. A write that would make the
+// file larger than its reader takes (kSettingsFileKind) is refused before
+// anything is written, naming the largest value (WriteFileOfKind), so every
+// setting stays as it was. A leading UTF-8 byte-order
 // mark (an editor's) is skipped. A file that cannot be parsed (UTF-16 text
 // too), or is larger than any settings file can be, reads as empty (every
 // setting takes its default), is copied aside as "settings.ini.damaged" (an

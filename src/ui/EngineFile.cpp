@@ -118,6 +118,7 @@ void EngineEditor::ExportEngineFile() {
   const std::string previousPath = engine_->ImportFilePath();
   engine_->LetImportFilePath(path);
   clsMVFileJSON file;
+  file.SetFileKind(kEngineFileKind);
   project_->LetProjectID("");
   project_->LetDescription(kEngineObject);
   project_->LetFileName(GetFileNameFromPath(path));
@@ -132,7 +133,7 @@ void EngineEditor::ExportEngineFile() {
   if (!written) {
     engine_->LetImportFilePath(previousPath);
     if (watch.Failed()) {
-      ShowFileNotWritten(kEngineFile, path, watch.Problem());
+      ShowFileNotWritten(kEngineFile, path, watch);
     } else {
       ShowWarningMessage(WarningKind::Warning, "The engine file could not be written:\r\n" + path,
                          "writing Engine project file");

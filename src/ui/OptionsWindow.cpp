@@ -250,7 +250,7 @@ void OptionsWindow::Ok() {
   if (watch.Failed()) {
     ShowMessage("File Write Error",
                 "The options could not be stored in the settings file:\r\n" + ProgramSettingsFilePath() + "\r\n\r\n" +
-                    FileWriteProblemText(watch.Problem()) + " They will not be there when the program starts again.",
+                    watch.Reason() + " They will not be there when the program starts again.",
                 MessageButtons::Ok, MessageIcon::Exclamation);
   }
   SetQueryReportSettings();

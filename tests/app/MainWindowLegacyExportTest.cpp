@@ -8,9 +8,12 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/frmVarnel.h"
+#include "core/Cp1252.h"
+#include "core/Utf8.h"
 #include "files/dialect/FileKinds.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -165,6 +168,63 @@ TEST_F(MainWindowLegacyExportTest, AnExportOverAUtf16OrUtf32FileSaysSoAndWritesN
                   "the Windows code page or UTF-8.\r\n\r\nNothing was written; the existing file is as it "
                   "was.");
   }
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+// The text in UTF-16, without a byte-order mark (no letter beyond U+FFFF).
+std::string Utf16(std::string_view utf8, bool bigEndian) {
+  std::string bytes;
+  for (size_t i = 0; i < utf8.size();) {
+    const char32_t c = NextCodePoint(utf8, i);
+    const char low = static_cast<char>(c & 0xFF);
+    const char high = static_cast<char>((c >> 8) & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+
+// An existing file in UTF-16 without a mark is told by its first bytes,
+// whatever its first letters: a first line of Greek up to its line end
+// (no NUL of its own) before the blocks, in either byte order, and CJK text
+// holding "一" (00 4E, a NUL at the other parity) are refused, their
+// encoding named, and left as they were; a file of the code page with a
+// NUL inside a kept value is 8-bit text, and its block is kept byte for byte.
+TEST_F(MainWindowLegacyExportTest, AUtf16FileWithoutAMarkIsToldByItsFirstBytesWhateverItsFirstLetters) {
+  using namespace std::string_literals;
+  const std::string sample = Cp1252ToUtf8(Export(Path("sample.vl5")));
+  ASSERT_GT(sample.size(), 4096u);
+  const std::string greek = "Σημειώσεις\r\n" + sample;
+  const std::string cjk = "一二三中文船\r\n一号船的记录\r\n";
+  const struct {
+    std::string bytes;
+    const char* encoding;
+  } cases[] = {
+      {Utf16(greek, false), "UTF-16 (little-endian)"},
+      {Utf16(greek, true), "UTF-16 (big-endian)"},
+      {Utf16(cjk, false), "UTF-16 (little-endian)"},
+      {Utf16(cjk, true), "UTF-16 (big-endian)"},
+  };
+  const std::string path = Path("unicode.vl5");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.encoding);
+    test::WriteFileText(path, c.bytes);
+    EXPECT_TRUE(Export(path) == c.bytes);
+    ASSERT_EQ(MessageTitles(), std::vector<std::string>{"File Export Error"});
+    EXPECT_EQ(services.messages.messages[0].text,
+              "The project was not exported to\r\n" + path + "\r\n\r\nThe existing file is written in " +
+                  c.encoding +
+                  ", and an export keeps its blocks of other names; a legacy project file is 8-bit text of "
+                  "the Windows code page or UTF-8.\r\n\r\nNothing was written; the existing file is as it "
+                  "was.");
+  }
+
+  const std::string notes = "[MyNotes]\r\nText=ab\0cd\r\n"s;
+  test::WriteFileText(path, notes + Utf8ToCp1252(sample));
+  const std::string exported = Export(path);
+  EXPECT_EQ(MessageTitles(), std::vector<std::string>{});
+  EXPECT_EQ(exported.substr(0, notes.size()), notes);
+  EXPECT_NE(exported.find("[Varnel]"), std::string::npos);
   EXPECT_TRUE(services.errors.errors.empty());
 }
 

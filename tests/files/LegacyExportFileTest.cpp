@@ -14,6 +14,9 @@
 
 #include "LegacyExportFixture.h"
 #include "core/AtomicFile.h"
+#include "core/FileWriteCheck.h"
+#include "core/VbFormat.h"
+#include "files/dialect/FileKinds.h"
 #include "files/dialect/clsMVFileINI.h"
 #include "files/dialect/clsMVFileJSON.h"
 
@@ -315,6 +318,42 @@ TEST_F(LegacyExportTest, DescriptionCannotAddLinesOrBlocks) {
   EXPECT_EQ(legacy.Value("Varnel", "Description"), "Ship [Hull] LengthWL=1");
   EXPECT_EQ(legacy.BlockNames(), SampleBlockNames());
   EXPECT_EQ(legacy.Value("Hull", "LengthWL"), clsMVFileINI::FloatText(p.hull->LengthWL()));
+}
+
+// The export writes no file its own reader would refuse: a Description
+// that brings the file to exactly the legacy file's bound reads back; one
+// character more is refused before anything is written, naming the bound
+// and the Description's length, and the file stays as it was.
+TEST_F(LegacyExportTest, AFileAtItsReadersBoundReadsBackAndOneByteMoreIsRefused) {
+  p.project->LetDescription("d");
+  ASSERT_EQ(Export(), 1);
+  const std::uintmax_t largest = kLegacyProjectFileKind.largest;
+  const std::string fitting(largest - std::filesystem::file_size(file) + 1, 'd');
+  p.project->LetDescription(fitting);
+  {
+    FileWriteWatch watch;
+    ASSERT_EQ(Export(), 1) << watch.Reason();
+  }
+  ASSERT_EQ(std::filesystem::file_size(file), largest);
+  {
+    clsMVFileINI reader{kLegacyProjectFileKind};
+    ASSERT_EQ(reader.ReadBlock("Varnel", file), 1);
+    bool error = false;
+    std::string errorText;
+    EXPECT_TRUE(reader.GetStringFromBlockTag("Description", error, errorText) == fitting);
+    EXPECT_FALSE(error) << errorText;
+  }
+
+  p.project->LetDescription(fitting + "d");
+  std::string before = FileBytes(file);
+  FileWriteWatch watch;
+  EXPECT_EQ(Export(), 0);
+  EXPECT_EQ(watch.Problem(), FileWriteProblem::TooLargeToRead);
+  EXPECT_EQ(watch.Reason(), "The file would be 268,435,457 bytes long; a legacy project file is never longer "
+                            "than 268,435,456 bytes. Its largest value, [Varnel] Description, is a text of " +
+                                FormatNumber(static_cast<double>(fitting.size() + 1), "#,##0") + " characters.");
+  EXPECT_TRUE(FileBytes(file) == before);
+  EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{file.filename().string()});
 }
 
 // NaN and the infinities have no number in the file: each tag that holds

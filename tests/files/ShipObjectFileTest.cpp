@@ -5,6 +5,9 @@
 #include <fstream>
 #include <memory>
 
+#include "core/FileRead.h"
+#include "core/FileWriteCheck.h"
+#include "core/VbFormat.h"
 #include "files/ImportFixture.h"
 #include "files/modFileExport.h"
 #include "files/dialect/clsMVFileJSON.h"
@@ -100,6 +103,38 @@ TEST_F(ShipObjectFileTest, ExportReplacesTheWholeFile) {
   const std::string text = ReadText(ship);
   EXPECT_EQ(text.find("Engine"), std::string::npos);
   EXPECT_EQ(text.find("Extra"), std::string::npos);
+}
+
+// The export writes no file its own import would refuse: a propeller
+// description that brings the file to exactly the ship object file's bound
+// imports again; one character more is refused before anything is written,
+// naming the bound and the description's length, and the file stays.
+TEST_F(ShipObjectFileTest, AFileAtItsReadersBoundImportsAndOneByteMoreIsRefused) {
+  set.propeller->LetDescription("p");
+  ASSERT_EQ(ExportShipObjectFile(ship, set), 1);
+  const std::uintmax_t largest = kShipObjectFileKind.largest;
+  const std::string fitting(largest - std::filesystem::file_size(ship) + 1, 'p');
+  set.propeller->LetDescription(fitting);
+  ASSERT_EQ(ExportShipObjectFile(ship, set), 1);
+  ASSERT_EQ(std::filesystem::file_size(ship), largest);
+  {
+    ProjectObjects copy = NewImportSet();
+    EXPECT_EQ(ImportShipObjectFile(ship, copy), 1);
+    EXPECT_TRUE(copy.propeller->Description() == fitting);
+    EXPECT_TRUE(services.messages.messages.empty());
+  }
+
+  set.propeller->LetDescription(fitting + "p");
+  std::string before;
+  ASSERT_TRUE(ReadWholeFile(ship, before, SIZE_MAX));
+  FileWriteWatch watch;
+  EXPECT_EQ(ExportShipObjectFile(ship, set), 0);
+  EXPECT_EQ(watch.Reason(), "The file would be 33,554,433 bytes long; a ship object file is never longer than "
+                            "33,554,432 bytes. Its largest value, Propeller > Description, is a text of " +
+                                FormatNumber(static_cast<double>(fitting.size() + 1), "#,##0") + " characters.");
+  std::string after;
+  ASSERT_TRUE(ReadWholeFile(ship, after, SIZE_MAX));
+  EXPECT_TRUE(after == before);
 }
 
 TEST_F(ShipObjectFileTest, ExportToAFolderThatDoesNotExistFails) {

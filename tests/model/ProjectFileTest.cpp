@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "core/Cp1252.h"
+#include "core/FileRead.h"
+#include "core/VbFormat.h"
 #include "model/ProjectLifeCycle.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "support/SameText.h"
@@ -56,6 +58,13 @@ std::string JqValue(const fs::path& path, const std::string& filter) {
   std::string out = Run("iconv -f cp1252 -t utf-8 '" + path.string() + "' | jq -c '" + filter + "'");
   while (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
+}
+
+// The file's bytes, read at once however large.
+std::string WholeFile(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadWholeFile(path, bytes, SIZE_MAX)) << path;
+  return bytes;
 }
 
 class ProjectFileTest : public ::testing::Test {
@@ -251,6 +260,45 @@ TEST_F(ProjectFileTest, AFailedSaveChangesNothing) {
   ASSERT_EQ(services.messages.messages.size(), 1u);
   EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
   EXPECT_TRUE(test::SameText(ReadFileText(before), beforeBytes));
+}
+
+// A save writes no project File > Open would refuse: a Description that
+// brings the file to exactly the project file's bound opens again; one
+// character more is refused before anything is written, the message naming
+// the bound and the Description's length, and the file and the project
+// stay as they were.
+TEST_F(ProjectFileTest, AProjectAtItsReadersBoundOpensAgainAndOneByteMoreIsRefused) {
+  ProjectLifeCycle life;
+  life.CreateNewProject();
+  const std::string path = env.Root() + "Large.mvvl";
+  life.Objects().project->LetDescription("d");
+  ASSERT_TRUE(life.SaveProjectAs(path, "then").Saved());
+  const std::uintmax_t largest = kProjectFileKind.largest;
+  const std::string fitting(largest - fs::file_size(path) + 1, 'd');
+  life.Objects().project->LetDescription(fitting);
+  ASSERT_TRUE(life.SaveProject().Saved());
+  ASSERT_EQ(fs::file_size(path), largest);
+  {
+    ProjectLifeCycle other;
+    ASSERT_TRUE(other.OpenProject(path));
+    EXPECT_TRUE(other.Objects().project->Description() == fitting);
+  }
+  EXPECT_TRUE(services.messages.messages.empty());
+
+  life.Objects().project->LetDescription(fitting + "d");
+  life.SetProjectChanged(true);
+  const std::string before = WholeFile(path);
+  EXPECT_FALSE(life.SaveProject().Saved());
+  EXPECT_TRUE(life.ProjectChanged());
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+  EXPECT_EQ(services.messages.messages[0].text,
+            "The project could not be saved to:\r\n" + path +
+                "\r\n\r\nThe file would be 134,217,729 bytes long; a project file is never longer than "
+                "134,217,728 bytes. Its largest value, Project > Description, is a text of " +
+                FormatNumber(static_cast<double>(fitting.size() + 1), "#,##0") +
+                " characters. The file on disk was left as it was.");
+  EXPECT_TRUE(WholeFile(path) == before);
 }
 
 TEST_F(ProjectFileTest, AWaterjetProjectKeepsItsPropellerBlocksAndWritesItsJetInTheNewUnits) {

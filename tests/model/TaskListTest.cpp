@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "core/FileRead.h"
+#include "core/VbFormat.h"
+#include "model/TaskListFile.h"
 #include "support/TestServices.h"
 
 namespace varnel {
@@ -152,6 +156,56 @@ TEST(TaskSortIndex, ByStatusAndType) {
   int32_t priority = 0;
   GetTaskSortIndex(priority, "Done", "File");
   EXPECT_EQ(priority, 40);
+}
+
+}  // namespace
+}  // namespace varnel
+
+namespace varnel {
+namespace {
+
+std::string WholeFile(const std::filesystem::path& path) {
+  std::string bytes;
+  EXPECT_TRUE(ReadWholeFile(path, bytes, SIZE_MAX)) << path;
+  return bytes;
+}
+
+// The task list file writes nothing its own reader would refuse: a task text
+// that brings the file to exactly its bound reads back; one character more
+// is refused before anything is written, the message naming the bound and
+// the task's text with its length, and the file stays as it was.
+TEST(TaskListFile, AFileAtItsReadersBoundReadsBackAndOneByteMoreIsRefused) {
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  const std::filesystem::path path = dir.path() / "long.task";
+  TaskListData list;
+  list.Count = 2;
+  list.Items[0] = {"ToDo", "Data", "short", "", 0};
+  list.Items[1] = {"Done", "Calc", "t", "", 0};
+  ASSERT_EQ(WriteTaskListFile(path, list), 1);
+  const std::uintmax_t largest = kTaskListFileKind.largest;
+  list.Items[1].Task.assign(largest - std::filesystem::file_size(path) + 1, 't');
+  ASSERT_EQ(WriteTaskListFile(path, list), 1);
+  ASSERT_EQ(std::filesystem::file_size(path), largest);
+  {
+    TaskListData read;
+    std::string errors;
+    ASSERT_EQ(ReadTaskListFile(path, read, &errors), 1) << errors;
+    EXPECT_TRUE(read.Items[1].Task == list.Items[1].Task);
+  }
+  EXPECT_TRUE(services.messages.messages.empty());
+
+  list.Items[1].Task += 't';
+  const std::string before = WholeFile(path);
+  EXPECT_EQ(WriteTaskListFile(path, list), 0);
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "Task list export error");
+  EXPECT_EQ(services.messages.messages[0].text,
+            "An error occured exporting the task list file.\r\n\r\nThe file would be 67,108,865 bytes long; a task "
+            "list file is never longer than 67,108,864 bytes. Its largest value, TaskList > 1 > Task, is a text of " +
+                FormatNumber(static_cast<double>(list.Items[1].Task.size()), "#,##0") +
+                " characters. Nothing was written.");
+  EXPECT_TRUE(WholeFile(path) == before);
 }
 
 }  // namespace

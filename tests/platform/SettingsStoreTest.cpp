@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/FileWriteCheck.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/SettingsStore.h"
 #include "platform/modMVSystemUtilities.h"
@@ -208,6 +209,40 @@ TEST(SettingsStore, AHugeFileIsDamagedAndAFifoIsLeftAlone) {
             "The settings file is damaged and was not read. It is not a regular file. The default settings "
             "are used; no change of a setting is kept while it stands there.");
   EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(path)));
+}
+
+// The store writes no file its reader would refuse: a value that brings the
+// file to exactly the reader's bound is written and reads back; one
+// character more is refused before anything is written, naming the bound
+// and the value, and every setting stays as it was.
+TEST(SettingsStore, AFileAtItsReadersBoundReadsBackAndOneByteMoreIsRefused) {
+  test::ScopedPlatformEnvironment env;
+  test::ScopedTestServices services;
+  const std::string reportKey = "Software\\Marivolta\\Varnel\\Report";
+  SaveRegistryString(reportKey, "UnitsIndex", "6");
+  SaveRegistryString(reportKey, "PreparedBy", "x");
+  const std::string path = ProgramSettingsFilePath();
+  const std::uintmax_t largest = std::uintmax_t{1} << 20;
+  const std::string fitting(largest - std::filesystem::file_size(path) + 1, 'n');
+  {
+    FileWriteWatch watch;
+    SaveRegistryString(reportKey, "PreparedBy", fitting);
+    EXPECT_FALSE(watch.Failed()) << watch.Reason();
+  }
+  ASSERT_EQ(std::filesystem::file_size(path), largest);
+  EXPECT_EQ(GetRegistryString(reportKey, "PreparedBy"), fitting);
+  const std::string before = test::ReadFileText(path);
+
+  FileWriteWatch watch;
+  SaveRegistryString(reportKey, "PreparedBy", fitting + "\u00e9");
+  EXPECT_EQ(watch.Problem(), FileWriteProblem::TooLargeToRead);
+  EXPECT_EQ(watch.Reason(),
+            "The file would be 1,048,578 bytes long; a settings file is never longer than 1,048,576 bytes. "
+            "Its largest value, [Report] PreparedBy, is a text of 1,048,492 characters.");
+  EXPECT_EQ(test::ReadFileText(path), before);
+  EXPECT_EQ(GetRegistryString(reportKey, "PreparedBy"), fitting);
+  EXPECT_EQ(GetRegistryString(reportKey, "UnitsIndex"), "6");
+  EXPECT_TRUE(services.messages.warnings.empty());
 }
 
 TEST(SettingsStore, HandEditedFilesAreRead) {

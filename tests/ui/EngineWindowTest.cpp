@@ -17,6 +17,9 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/FileRead.h"
+#include "core/VbFormat.h"
+#include "files/dialect/FileKinds.h"
 #include "graphs/GraphInterfaceFont.h"
 #include "model/ClearAllErrorStacksHook.h"
 #include "platform/DataGridClipboard.h"
@@ -26,6 +29,7 @@
 #include "support/TestServices.h"
 #include "support/qt/ScopedUserLocale.h"
 #include "ui/UiTestSupport.h"
+#include "ui/EngineEditor.h"
 #include "ui/frmMVEngine.h"
 
 namespace varnel {
@@ -409,6 +413,54 @@ TEST_P(EngineWindowOnScreen, AnExportThatCannotBeWrittenNamesTheCause) {
       EXPECT_FALSE(std::filesystem::exists(c.path));
     }
   }
+}
+
+// The engine file writes nothing its own import would refuse: a description
+// that brings the file to exactly the engine file's bound imports again; one
+// character more is refused before anything is written, the message naming
+// the bound and the description's length, and the file stays as it was.
+TEST(EngineFile, AFileAtItsReadersBoundImportsAndOneByteMoreIsRefused) {
+  test::ThemeLoaded theme;
+  test::ScopedTestServices services;
+  test::ScriptedFileDialogs dialogs;
+  test::TempDir folder;
+  EngineEditor editor;
+  auto engine = ValidEngine();
+  engine->LetDescription("e");
+  editor.SetSourceData(std::make_shared<clsMVProject>(), engine);
+  editor.Activate();
+  const std::string path = (folder.path() / "long.engn").string();
+  const auto exportTo = [&] {
+    dialogs.Choose(path);
+    editor.PanelClick(editor.PanelNumber("Export"));
+  };
+  exportTo();
+  const std::uintmax_t largest = kEngineFileKind.largest;
+  const std::string fitting(largest - std::filesystem::file_size(path) + 1, 'e');
+  engine->LetDescription(fitting);
+  exportTo();
+  ASSERT_EQ(std::filesystem::file_size(path), largest);
+  engine->LetDescription("read again");
+  dialogs.Choose(path);
+  editor.PanelClick(editor.PanelNumber("Import"));
+  EXPECT_TRUE(engine->Description() == fitting);
+  EXPECT_TRUE(services.messages.messages.empty());
+  EXPECT_TRUE(services.messages.warnings.empty());
+
+  engine->LetDescription(fitting + "e");
+  std::string before;
+  ASSERT_TRUE(ReadWholeFile(path, before, SIZE_MAX));
+  exportTo();
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+  EXPECT_EQ(services.messages.messages[0].text,
+            "The engine file could not be written to:\r\n" + path +
+                "\r\n\r\nThe file would be 16,777,217 bytes long; an engine file is never longer than "
+                "16,777,216 bytes. Its largest value, Engine > Description, is a text of " +
+                FormatNumber(static_cast<double>(fitting.size() + 1), "#,##0") + " characters. Nothing was written.");
+  std::string after;
+  ASSERT_TRUE(ReadWholeFile(path, after, SIZE_MAX));
+  EXPECT_TRUE(after == before);
 }
 
 TEST_P(EngineWindowOnScreen, ExportedFileReadsWithJqAndImportsAsTheSameEngine) {

@@ -14,6 +14,7 @@
 #include "platform/DataGridClipboard.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ReportSettings.h"
+#include "platform/ScopedPlatformEnvironment.h"
 #include "platform/SettingsStore.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/qt/GridView.h"
@@ -184,6 +185,35 @@ TEST_F(OptionsTest, OkWritesWhatTheWindowChangedAndTheLayoutWithItsPage) {
   // The program's report settings were read again after the write.
   EXPECT_FALSE(CurrentReportSettings().showSymbolsValuesPage);
   EXPECT_EQ(CurrentReportSettings().messagingIndex, 1);
+}
+
+// A name pasted so long that the settings file would pass its reader's
+// bound: OK says so, naming the bound and the name's length, and leaves the
+// settings file and the program's report settings as they were.
+TEST_F(OptionsTest, APastedNameTooLongForTheSettingsFileIsRefusedAtOk) {
+  Store("Report", "PreparedBy", "A. Old");
+  StoreRecentFile("/projects/Coaster.mvvl");
+  SetQueryReportSettings();
+  const std::string before = test::ReadFileText(ProgramSettingsFilePath());
+  OptionsWindow window(life);
+  DataGrid& grid = window.dtbEntryTable;
+  grid.CurCell().LetRow(OptionsWindow::kRowPreparedBy);
+  grid.CurCell().LetColumn(1);
+  SetClipboardText(std::string(1'100'000, 'n'));
+  grid.UserPaste();
+  grid.CurCell().EndEdit();
+  ASSERT_EQ(window.PreparedBy().size(), 1'100'000u);
+  Ok(window);
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+  EXPECT_EQ(services.messages.messages[0].text,
+            "The options could not be stored in the settings file:\r\n" + ProgramSettingsFilePath() +
+                "\r\n\r\nThe file would be 1,100,139 bytes long; a settings file is never longer than "
+                "1,048,576 bytes. Its largest value, [Report] PreparedBy, is a text of 1,100,000 characters. "
+                "They will not be there when the program starts again.");
+  EXPECT_EQ(test::ReadFileText(ProgramSettingsFilePath()), before);
+  EXPECT_EQ(CurrentReportSettings().preparedBy, "A. Old");
+  EXPECT_TRUE(services.messages.warnings.empty());
 }
 
 TEST_F(OptionsTest, EditOpensThePageSetupDialogAndOkSavesWhatItChanged) {

@@ -31,11 +31,17 @@ std::string UnreadableValueLine(std::string_view group, std::string_view tag,
 // value cannot add lines to a file.
 std::string LineBreaksToBlanks(std::string_view text);
 
+// Bytes of a file's start that WideTextEncoding looks at (the whole file
+// when shorter).
+inline constexpr size_t kWideTextLookBytes = 4096;
+
 // The encoding a text begins in when it is neither 8-bit text of the code
 // page nor UTF-8, which the dialects read: "UTF-16 (little-endian)",
-// "UTF-32 (big-endian)", ... by its byte-order mark, else by the zero bytes
-// around its first character (a text of the code page holds none). Empty for
-// any other start.
+// "UTF-32 (big-endian)", ... by its byte-order mark, else by the NULs of
+// its first kWideTextLookBytes: line feeds written as wide units, or many
+// letters of Latin-1 with NUL high bytes and almost no NUL low bytes (a
+// text of the code page holds a NUL only here and there). Empty for any
+// other start. Every reader and writer that refuses such a file asks this.
 std::string_view WideTextEncoding(std::string_view start);
 
 // How a dialect writes a comment line that no reader of its data sees.

@@ -1,5 +1,6 @@
 #include "files/dialect/clsMVFileINI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 
@@ -13,6 +14,7 @@
 #include "core/modMVAllData.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "files/dialect/DialectText.h"
+#include "files/dialect/FileKinds.h"
 
 namespace varnel {
 namespace {
@@ -88,24 +90,64 @@ int16_t clsMVFileINI::ReadBlock(std::string_view block, const std::filesystem::p
   return read_.HasLines() ? 1 : 0;
 }
 
-int16_t clsMVFileINI::WriteBlock(std::string_view block, const std::filesystem::path& path) {
-  std::string old;
-  // What stands there is read as a file of its kind is, or not replaced:
-  // its other blocks would be lost.
-  const FileReadResult read = ReadWholeFile(path, old, file_->Kind().largest);
-  if (!read) {
-    std::error_code ec;
-    const bool missing =
-        read.fault == FileReadFault::CannotOpen && !std::filesystem::exists(path, ec) && !ec;
-    if (!missing) {
-      ResetArrayIndex();
-      return 0;
-    }
+bool ReadBlockTagFileToReplace(const std::filesystem::path& path, const FileKind& kind,
+                               std::string_view write, std::string& text, std::string& refusal) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return !ec;
+  const std::string keeps = ", and " + std::string(write) + " keeps its blocks of other names";
+  std::string bytes;
+  const FileReadResult read = ReadWholeFile(path, bytes, kind.largest);
+  if (read.fault == FileReadFault::TooLarge) {
+    refusal = "The existing file is too large to be read" + keeps + ". " +
+              FileTooLargeText(read.size, kind.name, kind.largest);
+    return false;
   }
-  std::string text = FileTextToUtf8(old);
+  if (!read) {
+    refusal = "The existing file cannot be read" + keeps + " (" + read.reason + ").";
+    return false;
+  }
+  // Read as code-page text, a UTF-16 or UTF-32 file would come back with a
+  // NUL between its letters and the written blocks behind its mark.
+  if (const std::string_view encoding = WideTextEncoding(bytes); !encoding.empty()) {
+    refusal = "The existing file is written in " + std::string(encoding) + keeps + "; a " +
+              std::string(kind.name) + " is 8-bit text of the Windows code page or UTF-8.";
+    return false;
+  }
+  text = FileTextToUtf8(bytes);
+  return true;
+}
+
+WrittenValue LargestBlockTagValue(std::string_view text) {
+  WrittenValue largest;
+  size_t largestBytes = 0;
+  std::string_view block;
+  ForEachLine(text, [&](std::string_view line) {
+    if (line.starts_with('[')) {
+      const size_t close = line.find(']');
+      block = line.substr(1, close == std::string_view::npos ? close : close - 1);
+      return;
+    }
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos || line.size() <= largestBytes) return;
+    largestBytes = line.size();
+    largest = {"[" + std::string(block) + "] " + std::string(line.substr(0, equals)),
+               TextLengthInWords(line.substr(equals + 1))};
+  });
+  return largest;
+}
+
+int16_t clsMVFileINI::WriteBlock(std::string_view block, const std::filesystem::path& path) {
+  std::string text;
+  std::string refusal;
+  if (!ReadBlockTagFileToReplace(path, file_->Kind(), "a write", text, refusal)) {
+    ResetArrayIndex();
+    return 0;
+  }
   WriteBlockToText(block, text);
   file_->Clear();  // the next read sees the file as written
-  return WriteFileAtomically(path, CodePageFileBytes(Utf8ToCp1252(text), kBlockTagComment)) ? 1 : 0;
+  const bool written = WriteFileOfKind(path, CodePageFileBytes(Utf8ToCp1252(text), kBlockTagComment),
+                                       file_->Kind(), [&] { return LargestBlockTagValue(text); });
+  return written ? 1 : 0;
 }
 
 void clsMVFileINI::WriteBlockToText(std::string_view block, std::string& text) {
@@ -134,11 +176,30 @@ void clsMVFileINI::WriteBlockToText(std::string_view block, std::string& text) {
   }
 
   std::string written;
-  written.reserve(text.size() + 64 * blockLines.size());
   const auto append = [&](std::string_view line) {
     written += line;
     written += kCrLf;
   };
+  // A text whose every line already ends with CR LF (one this routine wrote)
+  // takes the block in place: a project of many blocks, one of them long,
+  // is not copied whole for each block.
+  size_t offset = 0;
+  const bool crLfLines = std::all_of(oldLines.begin(), oldLines.end(), [&](std::string_view line) {
+    const bool inPlace = line.data() == text.data() + offset &&
+                         text.compare(offset + line.size(), kCrLf.size(), kCrLf) == 0;
+    offset += line.size() + kCrLf.size();
+    return inPlace;
+  });
+  if (crLfLines && offset == text.size()) {
+    const auto at = [&](size_t line) {
+      return line < oldLines.size() ? static_cast<size_t>(oldLines[line].data() - text.data()) : text.size();
+    };
+    for (const std::string& line : blockLines) append(line);
+    const size_t from = at(begin);
+    text.replace(from, at(end) - from, written);
+    return;
+  }
+  written.reserve(text.size() + 64 * blockLines.size());
   for (size_t i = 0; i < begin && i < oldLines.size(); ++i) append(oldLines[i]);
   for (const std::string& line : blockLines) append(line);
   for (size_t i = end; i < oldLines.size(); ++i) append(oldLines[i]);

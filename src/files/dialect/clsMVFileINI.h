@@ -33,6 +33,21 @@
 
 namespace varnel {
 
+struct WrittenValue;
+
+// The text of the block/tag file that a write of blocks replaces, as UTF-8
+// ("" when no file is there). False, with the reason in `refusal`, when a
+// file stands there that cannot be read as a file of its kind: larger than
+// the kind's bound (with its size), unreadable, or written in UTF-16 or
+// UTF-32 (WideTextEncoding, with the encoding): its other blocks would be
+// lost. `write` names the write in the reason ("an export").
+bool ReadBlockTagFileToReplace(const std::filesystem::path& path, const FileKind& kind,
+                               std::string_view write, std::string& text, std::string& refusal);
+
+// The tag line of a block/tag text (UTF-8) that takes the most bytes, named
+// "[Project] Description", with its value's length.
+WrittenValue LargestBlockTagValue(std::string_view text);
+
 class clsMVFileINI {
  public:
   // An engine with a reading of its own.
@@ -55,7 +70,10 @@ class clsMVFileINI {
   // Replaces the whole block in the file with the lines in hand (the header
   // alone when there are none), keeping the file's other blocks; adds the
   // block at the end, or creates the file, when missing. 1 on success, else
-  // 0; the engine is reset either way. The file is replaced atomically.
+  // 0; the engine is reset either way. The file is replaced atomically. A
+  // file that cannot be read as one of its kind (ReadBlockTagFileToReplace)
+  // is left as it is, and so is one the write would make larger than its
+  // kind (WriteFileOfKind): 0.
   int16_t WriteBlock(std::string_view block, const std::filesystem::path& path);
   // The same replacement on the text of a whole file held in memory (UTF-8,
   // any line ends; CR LF afterwards), for a caller that writes many blocks

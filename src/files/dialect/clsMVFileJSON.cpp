@@ -1,6 +1,7 @@
 #include "files/dialect/clsMVFileJSON.h"
 
 #include <algorithm>
+#include <functional>
 #include <system_error>
 
 #include "core/AtomicFile.h"
@@ -160,12 +161,42 @@ bool clsMVFileJSON::WriteFile(const std::filesystem::path& path) {
   try {
     std::string text = SerializeValue(Parsed, true);
     text += "\r\n";
-    if (WriteFileAtomically(path, CodePageFileBytes(std::move(text), kJsonComment))) return true;
+    if (WriteFileOfKind(path, CodePageFileBytes(std::move(text), kJsonComment), kind_,
+                        [&] { return LargestValue(); })) {
+      return true;
+    }
   } catch (...) {
     // A document too deep to write (a table that holds itself): not written.
   }
   AddError("Writing file to " + path.string());
   return false;
+}
+
+WrittenValue clsMVFileJSON::LargestValue() const {
+  WrittenValue largest;
+  size_t largestBytes = 0;
+  std::string name;
+  const std::function<void(const JsonValue&)> visit = [&](const JsonValue& value) {
+    const JsonTablePtr table = value.IsTable() ? value.AsTable() : nullptr;
+    if (!table) return;
+    for (const clsMVHashTable::Member& member : table->Members()) {
+      const size_t nameLength = name.size();
+      name += (name.empty() ? "" : " > ") + member.key;
+      if (member.value.IsTable()) {
+        visit(member.value);
+      } else if (const size_t bytes = SerializeValue(member.value).size(); bytes > largestBytes) {
+        largestBytes = bytes;
+        largest.name = name;
+        const std::string* text = member.value.TextIf();
+        largest.length = member.value.IsList() ? ListLengthInWords(member.value.AsList()->size())
+                         : text                ? TextLengthInWords(*text)
+                                               : "a value of " + WholeText(static_cast<long>(bytes)) + " bytes";
+      }
+      name.resize(nameLength);
+    }
+  };
+  visit(Parsed);
+  return largest;
 }
 
 // --- Accessors ---------------------------------------------------------------------

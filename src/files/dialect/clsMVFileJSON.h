@@ -73,8 +73,8 @@ class clsMVFileJSON {
   // --- The document -------------------------------------------------------
   // The root becomes a new empty table with exact key comparison.
   void ResetParsed();
-  // The kind of file ReadFile reads (a project file unless set): a larger
-  // file is refused unread.
+  // The kind of file ReadFile reads and WriteFile writes (a project file
+  // unless set): a larger file is refused unread, and never written.
   void SetFileKind(const FileKind& kind) { kind_ = kind; }
   // Reads the file into the document. A missing file, one that is not a
   // regular file, or an empty one changes nothing; a file larger than its
@@ -86,9 +86,14 @@ class clsMVFileJSON {
   // What the last ReadFile met: the file's fault and size.
   const FileReadResult& LastRead() const { return lastRead_; }
   // Writes the document (atomically: a failed write keeps the old file),
-  // in the code page as CodePageFileBytes gives it.
-  // False, with "Writing file to " and the path added, on failure.
+  // in the code page as CodePageFileBytes gives it, when a reader of the
+  // file's kind takes it back (WriteFileOfKind; a larger file is not
+  // written and its largest value named). False, with "Writing file to "
+  // and the path added, on failure.
   bool WriteFile(const std::filesystem::path& path);
+  // The value of the document (a member that is not a table) whose text
+  // takes the most bytes, named by its keys from the root.
+  WrittenValue LargestValue() const;
 
   // Reads a whole text (bytes of the file) as the document: clears the error
   // list and replaces `Parsed` when the root is a table or a list, else the

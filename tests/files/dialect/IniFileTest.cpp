@@ -180,8 +180,9 @@ TEST_F(BlockTagFile, AFailedWriteSaysSoAndResets) {
 }
 
 // Writing a block over what is no regular file (a FIFO, a link to
-// /dev/zero), or over a file larger than any legacy file, writes nothing
-// and leaves it there: its other blocks could not be read.
+// /dev/zero), over a file larger than any legacy file, or over one in
+// UTF-16, writes nothing and leaves it there: its other blocks could not be
+// read.
 TEST_F(BlockTagFile, ABlockIsNeverWrittenOverWhatCannotBeRead) {
   const fs::path fifo = dir.path() / "fifo.vl5";
   ASSERT_TRUE(test::MakeFifo(fifo));
@@ -200,6 +201,16 @@ TEST_F(BlockTagFile, ABlockIsNeverWrittenOverWhatCannotBeRead) {
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
   EXPECT_EQ(fs::read_symlink(zero), "/dev/zero");
   EXPECT_EQ(fs::file_size(huge), std::uintmax_t{3} << 30);
+
+  // A file in UTF-16 without a mark whose first letter has no NUL of its
+  // own ("Ω" is A9 03) is no code-page text either: left byte for byte.
+  using namespace std::string_literals;
+  const std::string wide = "\xA9\x03m\0e\0g\0a\0\r\0\n\0[\0B\0]\0\r\0\n\0"s;
+  const fs::path unicode = dir.path() / "unicode.vl5";
+  ASSERT_TRUE(WriteFileAtomically(unicode, wide));
+  ini.SetStringToBlockTag("A", "1", error, errorText);
+  EXPECT_EQ(ini.WriteBlock("B", unicode), 0);
+  EXPECT_EQ(Bytes(unicode), wide);
 }
 
 // A legacy file in UTF-8 reads as its text; one in the code page as ever.
