@@ -150,6 +150,9 @@ class DataGridCurrentCell {
   void LetSelStart(int32_t start) const;
   int32_t SelLength() const;
   void LetSelLength(int32_t length) const;
+  // Whether the caret stands at the selection's start (a selection made
+  // leftwards with Shift); else at its end.
+  bool CaretAtSelStart() const;
   // The cell's text from before the edit.
   std::string OriginalValue() const;
 
@@ -158,6 +161,10 @@ class DataGridCurrentCell {
   void BeginEdit() const;
   // Commits a pending edit: EndEdit, then CellChange when the text changed.
   void EndEdit() const;
+  // Commits a pending edit as Return does, for a command that reads the
+  // value: false when the text was refused, the editor then staying open on
+  // it, selected, and the command is not to run.
+  bool EndEditOrStayOpen() const;
   // Closes the editor without committing; the cell keeps its text.
   void CancelEdit() const;
   // Called by an EndEdit handler that refuses the typed text (it has said
@@ -166,22 +173,14 @@ class DataGridCurrentCell {
   // stays open on the same cell with the typed text selected, for the user
   // to correct; whatever else ended it goes on with the editor closed.
   void RefuseEdit() const;
-  // Marks the open edit (or the one the key being filtered opens) as the
-  // typing of a number: its text is refused at the end of the edit, before
-  // any EndEdit, unless it reads whole as a typed number, and one typed in
-  // the "." convention reaches the EndEdit handlers as the locale writes it
-  // (see TypedNumberText in platform/modMVKeyPress.h). Moving the current
-  // cell or closing the editor clears the mark.
-  void MarkNumberEdit() const;
-  // Whether the current cell is a number cell: one whose keys go through
-  // the numeric key filter, as its row and column decide. The grid asks its
-  // key handlers with a probe key, which the filter drops once it has seen
-  // it. Every changed edit of a number cell (typed, pasted, cut or deleted)
-  // is judged as MarkNumberEdit says when it ends: when no character typed
-  // into the editor has told, the grid asks this before the EndEdit.
+  // Whether the current cell is a number cell, as the grid's handlers
+  // declare it (DataGrid::NumberCell). False on a grid without cells.
   bool NumberCell() const;
-  // True while NumberCell asks the key handlers.
-  bool ProbingNumberCell() const;
+  // Asked by the numeric key filter: true when it has yet to judge the key
+  // being typed, which it now has. A key typed on a closed cell reaches
+  // KeyPress and, when it opens the editor, EditKeyPress too; it goes through
+  // the filter once. Outside a typed key the answer is always true.
+  bool FirstFilterOfKey() const;
 
  private:
   DataGrid* grid_;
@@ -318,6 +317,16 @@ class DataGrid {
   int32_t CellButtonWidth(int32_t row, int32_t column) const;
   // Whether a cell takes typing: not locked and its column not read-only.
   bool CellEditable(int32_t row, int32_t column) const;
+  // Whether a cell holds a number: a handler's NumberCell says so. Its keys
+  // go through the numeric key filter, a paste into it is read as a number,
+  // and every changed edit of it is judged whole when it ends (however it was
+  // opened and whatever keys came before): refused, before any EndEdit,
+  // unless it reads whole as a typed number, and a number typed in the "."
+  // convention reaches the EndEdit handlers as the locale writes it (see
+  // TypedNumberText in platform/modMVKeyPress.h). Asked each time a key, a
+  // paste or the end of an edit needs it, so a row that changes kind answers
+  // anew.
+  bool NumberCell(int32_t row, int32_t column);
 
   // ---- What the user does (the view forwards its input here) -------------------
   void UserGotFocus();
@@ -339,8 +348,9 @@ class DataGrid {
   void UserClickCellButton();
   // Paste the clipboard's text (Ctrl+V comes here after the key notifications).
   void UserPaste();
-  // The user moved the caret or the selection in the editor.
-  void UserSetSelection(int32_t start, int32_t length);
+  // The user moved the caret or the selection in the editor; the caret
+  // stands at the selection's start or end.
+  void UserSetSelection(int32_t start, int32_t length, bool caretAtStart = false);
   // The user scrolled.
   void UserScroll(int32_t topRow, int32_t leftColumn);
 
@@ -409,7 +419,6 @@ class DataGrid {
   // False when the edit was refused and stays open: a key ended it
   // (`byKey`), and whatever the key was to do next is not done.
   bool CommitEdit(bool byKey = false);
-  bool ProbeNumberCell();
   bool EndRefusedEdit(bool byKey, const std::string& original);
   void CloseEditor();
   void ApplyEditorKey(int16_t key);
@@ -419,6 +428,9 @@ class DataGrid {
   int32_t VisibleRowsFrom(int32_t top) const;
   void SortRows();
   void HandleKeyDown(int32_t virtualKey, int16_t shift);
+  // Left, Right, Home or End in the open editor: moves the caret, with
+  // Shift extending the selection from its other end.
+  void MoveCaret(int32_t virtualKey, bool extend);
   void DrainPostedKeys();
 
   template <class F>
@@ -474,13 +486,14 @@ class DataGrid {
   bool editChanged_ = false;
   bool committing_ = false;
   bool refused_ = false;     // the EndEdit handler refused the text
-  bool numberEdit_ = false;  // the edit types a number
-  bool editTyped_ = false;   // a character or Backspace was typed into the editor
-  bool probingNumberCell_ = false;
+  bool typingKey_ = false;   // a typed key is being handled (UserKeyPress)
+  bool keyFiltered_ = false; // the numeric key filter has judged that key
+  int handlerDepth_ = 0;     // handlers being run (Raise)
   std::string editValue_;
   std::string originalValue_;
   int32_t selStart_ = 0;
   int32_t selLength_ = 0;
+  bool caretAtSelStart_ = false;
 
   int actionDepth_ = 0;
   std::deque<std::pair<int32_t, int16_t>> postedKeys_;

@@ -43,12 +43,17 @@ class DataGridEvents {
   virtual void ListSelect(DataGrid&, int32_t /*index*/, const std::string& /*choice*/, bool& /*cancel*/) {}
   // The "..." button of a cell was pressed.
   virtual void CellButtonClick(DataGrid&, int32_t /*row*/, int32_t /*column*/) {}
+  // Whether the cell holds a number (see DataGrid::NumberCell): a table
+  // declares its number cells here, asked when a key, a paste or the end of
+  // an edit needs to know.
+  virtual bool NumberCell(DataGrid&, int32_t /*row*/, int32_t /*column*/) { return false; }
   // A key typed while no cell editor is open; 0 drops it.
   virtual void KeyPress(DataGrid&, int16_t& /*key*/) {}
   // A key that moves or edits (Tab, arrows, Delete, ...) before the grid acts
   // on it; 0 drops it.
   virtual void KeyDown(DataGrid&, int32_t& /*virtualKey*/, int16_t /*shift*/) {}
-  // A key typed into the cell editor (also the key that opened it); 0 drops it.
+  // A key typed into the cell editor (also the key that opened it, after its
+  // KeyPress); 0 drops it.
   virtual void EditKeyPress(DataGrid&, int16_t& /*key*/) {}
   // A paste is about to happen; the handler may rewrite the clipboard.
   virtual void Paste(DataGrid&, bool& /*cancel*/) {}
@@ -74,6 +79,7 @@ class DataGridCallbacks final : public DataGridEvents {
   std::function<void(DataGrid&, int32_t, int32_t, bool&)> onEndEdit;
   std::function<void(DataGrid&, int32_t, const std::string&, bool&)> onListSelect;
   std::function<void(DataGrid&, int32_t, int32_t)> onCellButtonClick;
+  std::function<bool(DataGrid&, int32_t, int32_t)> onNumberCell;
   std::function<void(DataGrid&, int16_t&)> onKeyPress;
   std::function<void(DataGrid&, int32_t&, int16_t)> onKeyDown;
   std::function<void(DataGrid&, int16_t&)> onEditKeyPress;
@@ -100,6 +106,7 @@ class DataGridCallbacks final : public DataGridEvents {
   void CellButtonClick(DataGrid& g, int32_t r, int32_t c) override {
     if (onCellButtonClick) onCellButtonClick(g, r, c);
   }
+  bool NumberCell(DataGrid& g, int32_t r, int32_t c) override { return onNumberCell && onNumberCell(g, r, c); }
   void KeyPress(DataGrid& g, int16_t& key) override { if (onKeyPress) onKeyPress(g, key); }
   void KeyDown(DataGrid& g, int32_t& key, int16_t shift) override { if (onKeyDown) onKeyDown(g, key, shift); }
   void EditKeyPress(DataGrid& g, int16_t& key) override { if (onEditKeyPress) onEditKeyPress(g, key); }

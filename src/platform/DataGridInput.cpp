@@ -54,6 +54,7 @@ void DataGridCurrentCell::LetEditValue(std::string_view value) const {
   grid_->editValue_ = std::string(value);
   grid_->selStart_ = CharCount(grid_->editValue_);
   grid_->selLength_ = 0;
+  grid_->caretAtSelStart_ = false;
   if (grid_->committing_) grid_->SetCellText(grid_->curRow_, grid_->curColumn_, grid_->editValue_);
   grid_->Notify([](DataGridObserver& o) { o.EditorChanged(); });
 }
@@ -64,6 +65,7 @@ void DataGridCurrentCell::LetSelStart(int32_t start) const {
   if (!grid_->editing_) return;
   grid_->selStart_ = std::clamp(start, 0, CharCount(grid_->editValue_));
   grid_->selLength_ = 0;
+  grid_->caretAtSelStart_ = false;
   grid_->Notify([](DataGridObserver& o) { o.EditorChanged(); });
 }
 
@@ -72,7 +74,12 @@ int32_t DataGridCurrentCell::SelLength() const { return grid_->editing_ ? grid_-
 void DataGridCurrentCell::LetSelLength(int32_t length) const {
   if (!grid_->editing_) return;
   grid_->selLength_ = std::clamp(length, 0, CharCount(grid_->editValue_) - grid_->selStart_);
+  grid_->caretAtSelStart_ = false;
   grid_->Notify([](DataGridObserver& o) { o.EditorChanged(); });
+}
+
+bool DataGridCurrentCell::CaretAtSelStart() const {
+  return grid_->editing_ && grid_->selLength_ > 0 && grid_->caretAtSelStart_;
 }
 
 std::string DataGridCurrentCell::OriginalValue() const {
@@ -87,6 +94,8 @@ void DataGridCurrentCell::BeginEdit() const {
 
 void DataGridCurrentCell::EndEdit() const { grid_->CommitEdit(); }
 
+bool DataGridCurrentCell::EndEditOrStayOpen() const { return grid_->CommitEdit(true); }
+
 void DataGridCurrentCell::CancelEdit() const {
   if (grid_->editing_ && !grid_->committing_) grid_->CloseEditor();
 }
@@ -95,43 +104,28 @@ void DataGridCurrentCell::RefuseEdit() const {
   if (grid_->committing_) grid_->refused_ = true;
 }
 
-void DataGridCurrentCell::MarkNumberEdit() const { grid_->numberEdit_ = true; }
+bool DataGridCurrentCell::NumberCell() const {
+  if (grid_->RowCount() == 0 || grid_->ColumnCount() == 0) return false;
+  return grid_->NumberCell(grid_->curRow_, grid_->curColumn_);
+}
 
-bool DataGridCurrentCell::NumberCell() const { return grid_->ProbeNumberCell(); }
+bool DataGridCurrentCell::FirstFilterOfKey() const {
+  if (!grid_->typingKey_) return true;
+  if (grid_->keyFiltered_) return false;
+  grid_->keyFiltered_ = true;
+  return true;
+}
 
-bool DataGridCurrentCell::ProbingNumberCell() const { return grid_->probingNumberCell_; }
-
-bool DataGrid::ProbeNumberCell() {
-  if (RowCount() == 0 || ColumnCount() == 0 || probingNumberCell_) return false;
-  // A table filters the keys typed on a closed cell (KeyPress), those typed
-  // into its editor (EditKeyPress) or both: a digit is offered to each.
-  constexpr int16_t kProbeKey = '0';
-  const bool marked = numberEdit_;
-  numberEdit_ = false;
-  probingNumberCell_ = true;
+bool DataGrid::NumberCell(int32_t row, int32_t column) {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return false;
   bool number = false;
-  try {
-    int16_t key = kProbeKey;
-    Raise([&](DataGridEvents& e) { e.KeyPress(*this, key); });
-    if (!numberEdit_) {
-      key = kProbeKey;
-      Raise([&](DataGridEvents& e) { e.EditKeyPress(*this, key); });
-    }
-    number = numberEdit_;
-  } catch (...) {
-    probingNumberCell_ = false;
-    numberEdit_ = marked;
-    throw;
-  }
-  probingNumberCell_ = false;
-  numberEdit_ = marked;
+  Raise([&](DataGridEvents& e) { number = number || e.NumberCell(*this, row, column); });
   return number;
 }
 
 void DataGrid::MoveCurrentCell(int32_t row, int32_t column, bool byKey) {
   if (row == curRow_ && column == curColumn_) return;
   if (!CommitEdit(byKey)) return;
-  numberEdit_ = false;
   // A handler of the commit may have changed the grid.
   if (row >= RowCount() || column >= ColumnCount()) return;
   if (row == curRow_ && column == curColumn_) return;
@@ -151,24 +145,23 @@ void DataGrid::OpenEditor(bool selectAll) {
   if (!CellEditable(curRow_, curColumn_) || Cell(curRow_, curColumn_).HasList()) return;
   editing_ = true;
   editChanged_ = false;
-  editTyped_ = false;
   originalValue_ = CellAt(curRow_, curColumn_).text;
   editValue_ = originalValue_;
   const int32_t length = CharCount(editValue_);
   selStart_ = selectAll ? 0 : length;
   selLength_ = selectAll ? length : 0;
+  caretAtSelStart_ = false;
   Notify([](DataGridObserver& o) { o.EditorChanged(); });
 }
 
 void DataGrid::CloseEditor() {
   editing_ = false;
   editChanged_ = false;
-  editTyped_ = false;
-  numberEdit_ = false;
   editValue_.clear();
   originalValue_.clear();
   selStart_ = 0;
   selLength_ = 0;
+  caretAtSelStart_ = false;
   Notify([](DataGridObserver& o) { o.EditorChanged(); });
 }
 
@@ -180,9 +173,9 @@ bool DataGrid::CommitEdit(bool byKey) {
     CloseEditor();  // opened and closed: the cell stands for its stored value still
     return true;
   }
-  // However its text changed, an edit of a number cell is judged whole. A
-  // character typed into the editor has told already whether it is one.
-  if (!numberEdit_ && !editTyped_) numberEdit_ = ProbeNumberCell();
+  // However its text changed and whatever keys came before, an edit of a
+  // number cell is judged whole.
+  const bool numberEdit = NumberCell(row, column);
   const std::string original = originalValue_;
   committing_ = true;
   refused_ = false;
@@ -192,7 +185,7 @@ bool DataGrid::CommitEdit(bool byKey) {
   const std::string typed = editValue_;
   try {
     const std::optional<std::string> number =
-        numberEdit_ ? TypedNumberText(editValue_) : std::optional<std::string>(editValue_);
+        numberEdit ? TypedNumberText(editValue_) : std::optional<std::string>(editValue_);
     if (!number) {
       ShowTypedNumberRefusal(editValue_);
       refused_ = true;
@@ -229,6 +222,7 @@ bool DataGrid::EndRefusedEdit(bool byKey, const std::string& original) {
   }
   selStart_ = 0;
   selLength_ = CharCount(editValue_);
+  caretAtSelStart_ = false;
   Notify([](DataGridObserver& o) { o.EditorChanged(); });
   return false;
 }
@@ -240,6 +234,7 @@ void DataGrid::ReplaceSelection(std::string_view text) {
   editChanged_ = true;
   selStart_ += CharCount(text);
   selLength_ = 0;
+  caretAtSelStart_ = false;
   Notify([](DataGridObserver& o) { o.EditorChanged(); });
 }
 
@@ -270,6 +265,15 @@ void DataGrid::ApplyEditorKey(int16_t key) {
 
 void DataGrid::UserKeyPress(int16_t key) {
   ActionScope scope(*this);
+  // The numeric key filter judges this key once, whichever notifications
+  // it reaches (KeyPress on the closed cell, then EditKeyPress in the
+  // editor it opened).
+  typingKey_ = true;
+  keyFiltered_ = false;
+  struct EndOfKey {
+    DataGrid& grid;
+    ~EndOfKey() { grid.typingKey_ = grid.keyFiltered_ = false; }
+  } endOfKey{*this};
   if (RowCount() > 0 && ColumnCount() > 0) {
     bool toEditor = editing_;
     if (!editing_) {
@@ -285,7 +289,6 @@ void DataGrid::UserKeyPress(int16_t key) {
       }
     }
     if (toEditor && key != 0) {
-      editTyped_ = editTyped_ || IsTextKey(key);
       Raise([&](DataGridEvents& e) { e.EditKeyPress(*this, key); });
       if (editing_ && key != 0) ApplyEditorKey(key);
     }
@@ -324,11 +327,7 @@ void DataGrid::HandleKeyDown(int32_t virtualKey, int16_t shift) {
     case kVkLeft:
     case kVkRight:
       if (editing_) {
-        const int32_t caret = selLength_ > 0 ? (virtualKey == kVkLeft ? selStart_ : selStart_ + selLength_)
-                                             : selStart_ + (virtualKey == kVkLeft ? -1 : 1);
-        selStart_ = std::clamp(caret, 0, length);
-        selLength_ = 0;
-        Notify([](DataGridObserver& o) { o.EditorChanged(); });
+        MoveCaret(virtualKey, (shift & kShiftShift) != 0);
       } else {
         const int32_t direction = virtualKey == kVkLeft ? -1 : 1;
         for (int32_t c = curColumn_ + direction; c >= 0 && c < ColumnCount(); c += direction) {
@@ -341,11 +340,7 @@ void DataGrid::HandleKeyDown(int32_t virtualKey, int16_t shift) {
       break;
     case kVkHome:
     case kVkEnd:
-      if (editing_) {
-        selStart_ = virtualKey == kVkHome ? 0 : length;
-        selLength_ = 0;
-        Notify([](DataGridObserver& o) { o.EditorChanged(); });
-      }
+      if (editing_) MoveCaret(virtualKey, (shift & kShiftShift) != 0);
       break;
     case kVkDelete:
       if (editing_) {
@@ -363,6 +358,31 @@ void DataGrid::HandleKeyDown(int32_t virtualKey, int16_t shift) {
     default:
       break;
   }
+}
+
+void DataGrid::MoveCaret(int32_t virtualKey, bool extend) {
+  const int32_t length = CharCount(editValue_);
+  const int32_t end = selStart_ + selLength_;
+  const int32_t caret = caretAtSelStart_ ? selStart_ : end;
+  const int32_t anchor = caretAtSelStart_ ? end : selStart_;
+  int32_t moved = 0;
+  switch (virtualKey) {
+    case kVkHome: moved = 0; break;
+    case kVkEnd: moved = length; break;
+    case kVkLeft: moved = !extend && selLength_ > 0 ? selStart_ : caret - 1; break;
+    default: moved = !extend && selLength_ > 0 ? end : caret + 1; break;
+  }
+  moved = std::clamp(moved, 0, length);
+  if (extend) {
+    selStart_ = std::min(anchor, moved);
+    selLength_ = std::max(anchor, moved) - selStart_;
+    caretAtSelStart_ = moved < anchor;
+  } else {
+    selStart_ = moved;
+    selLength_ = 0;
+    caretAtSelStart_ = false;
+  }
+  Notify([](DataGridObserver& o) { o.EditorChanged(); });
 }
 
 void DataGrid::MoveToNextCell(bool backwards) {
@@ -516,11 +536,12 @@ void DataGrid::UserPaste() {
   scope.Finish();
 }
 
-void DataGrid::UserSetSelection(int32_t start, int32_t length) {
+void DataGrid::UserSetSelection(int32_t start, int32_t length, bool caretAtStart) {
   if (!editing_) return;
   const int32_t total = CharCount(editValue_);
   selStart_ = std::clamp(start, 0, total);
   selLength_ = std::clamp(length, 0, total - selStart_);
+  caretAtSelStart_ = caretAtStart && selLength_ > 0;
   Notify([](DataGridObserver& o) { o.EditorChanged(); });
 }
 
@@ -536,10 +557,11 @@ void DataGrid::UserGotFocus() {
 }
 
 void DataGrid::UserLostFocus() {
-  // The box of an edit being ended (a refusal) takes the focus while the
-  // handlers judge the text: the grid keeps it, and no handler reads the
-  // table then. The focus comes back to the editor when the box closes.
-  if (committing_) return;
+  // A box shown while an edit is being ended (a refusal) or while a handler
+  // runs (a paste refused) takes the focus: the grid keeps it, and no
+  // handler reads or settles the table then; the editor stays as it was.
+  // The focus comes back to the grid when the box closes.
+  if (committing_ || handlerDepth_ > 0) return;
   ActionScope scope(*this);
   if (Focused() == this) {
     SetFocusedGrid(nullptr);

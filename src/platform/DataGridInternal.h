@@ -8,9 +8,17 @@
 namespace varnel {
 
 // Calls every handler added, in order. A handler removed by an earlier one
-// is not called.
+// is not called. While handlers run, a box one of them shows borrows the
+// focus (see UserLostFocus).
 template <class F>
 void DataGrid::Raise(F&& f) {
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+  } running(handlerDepth_);
   const std::vector<DataGridEvents*> snapshot = events_;
   for (DataGridEvents* events : snapshot)
     if (std::find(events_.begin(), events_.end(), events) != events_.end()) f(*events);

@@ -242,13 +242,9 @@ bool ReadsAsLocaleNumber(std::string_view text) {
 }
 
 void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
-  if (table != nullptr && table->CurCell().ProbingNumberCell()) {
-    table->CurCell().MarkNumberEdit();  // the grid asks whether this is a number cell
-    keyAscii = 0;
-    return;
-  }
+  // Only a number cell's keys are judged, each once.
+  if (table != nullptr && (!table->CurCell().NumberCell() || !table->CurCell().FirstFilterOfKey())) return;
   try {
-    if (table != nullptr) table->CurCell().MarkNumberEdit();
     // The clipboard keys, and Escape, which ends the edit with the text from before it.
     if (keyAscii == kAsciiCtrlV || keyAscii == kAsciiCtrlC || keyAscii == kAsciiCtrlX || keyAscii == kAsciiEscape)
       return;

@@ -28,10 +28,10 @@ class DataGrid;
 // character of the text, when it is not ".", gives "0," so that the number
 // typed is the fraction it shows. A text too large for a double is a
 // number here: the key reaches the cell and the end of the edit refuses it.
-// The grid's edit is marked as the typing of a number
-// (DataGridCurrentCell::MarkNumberEdit); while the grid asks whether its
-// current cell is a number cell (DataGridCurrentCell::NumberCell), the key
-// is only marked so and dropped.
+// In a grid only the keys of a cell its handlers declare a number cell
+// (DataGrid::NumberCell) are judged, each once however many of the grid's
+// key notifications call the filter (DataGridCurrentCell::FirstFilterOfKey);
+// any other key is left as it is.
 void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii);
 
 // The text a finished edit of a number cell stores, none when it is no

@@ -15,7 +15,6 @@
 #include "model/clsMVResistance.h"
 #include "platform/AsciiText.h"
 #include "platform/modMVDataTable.h"
-#include "platform/modMVKeyPress.h"
 #include "platform/modMVSystemUtilities.h"
 #include "platform/qt/FileDialogService.h"
 #include "shell/modMVInterfaceTheme.h"
@@ -389,12 +388,10 @@ void CustomGraphOptionsWindow::CellButtonClick(DataGrid&, int32_t row, int32_t) 
   });
 }
 
+// The table holds no number: below its group heading (locked) every row is
+// a list or a file button, which take no key.
 void CustomGraphOptionsWindow::KeyPress(DataGrid& grid, int16_t& key) {
-  if (grid.CurCell().Row() >= kRowPresets) {
-    key = 0;
-    return;
-  }
-  FilterNumericKeyPress(&grid, key);
+  if (grid.CurCell().Row() >= kRowPresets) key = 0;
 }
 
 void CustomGraphOptionsWindow::EditKeyPress(DataGrid& grid, int16_t& key) { KeyPress(grid, key); }

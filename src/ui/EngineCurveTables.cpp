@@ -216,9 +216,10 @@ void EngineEditor::CurveEvents::KeyDown(DataGrid& grid, int32_t& key, int16_t sh
     key = 0;
     return;
   }
-  if (key == kVkDelete) {
+  // Delete on a closed cell removes the row's point; in an open editor it
+  // deletes a character, as in every other table.
+  if (key == kVkDelete && !grid.CurCell().Editing()) {
     const int32_t row = grid.CurCell().Row();
-    grid.CurCell().CancelEdit();
     for (int32_t c = 0; c < 3; ++c) grid.Cell(row, c).LetText("");
     LostFocus(grid);
     key = 0;  // the row is gone; the grid has nothing left to delete

@@ -13,6 +13,8 @@ class EngineEditor::EntryEvents final : public DataGridEvents {
   explicit EntryEvents(EngineEditor& editor) : editor_(editor) {}
   void EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) override;
   void ListSelect(DataGrid& grid, int32_t index, const std::string& choice, bool& cancel) override;
+  // The rated power, rated RPM and parasitic load (rows 7 to 9).
+  bool NumberCell(DataGrid&, int32_t row, int32_t) override { return row >= 7; }
   void EditKeyPress(DataGrid& grid, int16_t& key) override;
   void Paste(DataGrid& grid, bool& cancel) override;
   void AfterPaste(DataGrid& grid) override;
@@ -30,6 +32,7 @@ class EngineEditor::CurveEvents final : public DataGridEvents {
  public:
   CurveEvents(EngineEditor& editor, bool definedLoad) : editor_(editor), definedLoad_(definedLoad) {}
   void EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) override;
+  bool NumberCell(DataGrid&, int32_t, int32_t) override { return true; }  // RPM, power, fuel
   void EditKeyPress(DataGrid& grid, int16_t& key) override;
   void KeyDown(DataGrid& grid, int32_t& key, int16_t shift) override;
   void CellChange(DataGrid& grid, int32_t row, int32_t column) override;

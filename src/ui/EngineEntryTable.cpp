@@ -153,11 +153,8 @@ void EngineEditor::EntryEvents::ListSelect(DataGrid& grid, int32_t index, const 
 
 void EngineEditor::EntryEvents::EditKeyPress(DataGrid& grid, int16_t& key) {
   const int32_t row = grid.CurCell().Row();
-  if (row == 2 || row == 4 || row == 5) {
-    key = 0;
-  } else if (row >= 7) {
-    FilterNumericKeyPress(&grid, key);
-  }
+  if (row == 2 || row == 4 || row == 5) key = 0;
+  else FilterNumericKeyPress(&grid, key);
 }
 
 void EngineEditor::EntryEvents::Paste(DataGrid& grid, bool& cancel) {
@@ -171,7 +168,7 @@ void EngineEditor::EntryEvents::Paste(DataGrid& grid, bool& cancel) {
   if (text.empty()) return;
   std::string first = text.substr(0, text.find_first_of("\r\n"));
   first = first.substr(0, first.find('\t'));
-  if (row >= 7) {
+  if (grid.CurCell().NumberCell()) {
     const std::optional<std::string> number = PastedNumberText(first);
     if (!number) return;
     first = *number;

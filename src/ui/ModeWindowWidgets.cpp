@@ -144,9 +144,10 @@ QIcon EntryHeadingIcon() {
 
 void EndModeTableEdits(EntryTableDispatcher& entry, DataGrid& entryTable, DataGrid& params,
                        DataGrid& results) {
+  if (!entryTable.CurCell().EndEditOrStayOpen()) return;
   entry.ProcessEntryTableLostFocus(entryTable);
-  if (params.CurCell().Editing()) params.CurCell().EndEdit();
-  if (results.CurCell().Editing()) results.CurCell().EndEdit();
+  if (!params.CurCell().EndEditOrStayOpen()) return;
+  results.CurCell().EndEditOrStayOpen();
 }
 
 }  // namespace varnel

@@ -104,9 +104,10 @@ struct ViewEditButtons {
 ViewEditButtons MakeViewEditButtons(QWidget& page, GridView& results, bool& enlarged,
                                     std::function<int32_t()> speedCount, std::function<void()> layOut);
 
-// Ends a mode window's pending edits: the entry table's (through the
-// dispatcher, which stores the value), then the parameter and results
-// tables' current cells, in this order.
+// Ends a mode window's pending edits for a command: the entry table's
+// (through the dispatcher, which stores the value), then the parameter and
+// results tables' current cells, in this order, each as Return ends it. An
+// edit refused stays open on its text, and the tables after it wait.
 void EndModeTableEdits(EntryTableDispatcher& entry, DataGrid& entryTable, DataGrid& params,
                        DataGrid& results);
 

@@ -10,7 +10,6 @@
 #include "platform/SettingsStore.h"
 #include "platform/modMVDataTable.h"
 #include "platform/modMVEmailClient.h"
-#include "platform/modMVKeyPress.h"
 #include "shell/modMVInterfaceTheme.h"
 #include "ui/DialogTables.h"
 
@@ -315,15 +314,13 @@ void OptionsWindow::CellButtonClick(DataGrid&, int32_t row, int32_t) {
   });
 }
 
+// The table holds no number: the name is the one text typed; the lists and
+// buttons take no key, and the group headings are locked.
 void OptionsWindow::KeyPress(DataGrid& grid, int16_t& key) {
   const int32_t row = grid.CurCell().Row();
-  if (row == kRowPreparedBy) return;
   if (row == kRowTheme || row == kRowSymbols || row == kRowLayout || row == kRowMessaging ||
-      row == kRowResolveName) {
+      row == kRowResolveName)
     key = 0;
-    return;
-  }
-  FilterNumericKeyPress(&grid, key);
 }
 
 void OptionsWindow::EditKeyPress(DataGrid& grid, int16_t& key) {

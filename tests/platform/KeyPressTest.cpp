@@ -34,6 +34,7 @@ class RecordingSink final : public IKeyStrokeSink {
 // A numeric cell whose editor keys go through the filter.
 struct NumericCell {
   NumericCell() {
+    filter.onNumberCell = [](DataGrid&, int32_t, int32_t) { return true; };
     filter.onEditKeyPress = [](DataGrid& g, int16_t& key) { FilterNumericKeyPress(&g, key); };
     grid.AddEvents(&filter);
   }

@@ -29,7 +29,9 @@ const Ending kEndings[] = {
     {"Down", [](DataGrid& g) { g.UserKeyDown(kVkDown); }, true},
     {"Up", [](DataGrid& g) { g.UserKeyDown(kVkUp); }, true},
     {"focus loss", [](DataGrid& g) { g.UserLostFocus(); }, false},
-    {"a command", [](DataGrid& g) { g.CurCell().EndEdit(); }, false},
+    {"EndEdit from code", [](DataGrid& g) { g.CurCell().EndEdit(); }, false},
+    // A command that reads the value: refused, it does not run.
+    {"a command", [](DataGrid& g) { g.CurCell().EndEditOrStayOpen(); }, true},
     {"a move from code", [](DataGrid& g) { g.CurCell().LetRow(2); }, false},
 };
 
@@ -144,6 +146,7 @@ TEST(RefusedEdit, ANumberCellRefusesATextThatIsNoNumberAsItStands) {
     SCOPED_TRACE(ending.name);
     RefusingGrid t;
     t.refuse = false;
+    t.events.onNumberCell = [](DataGrid&, int32_t, int32_t) { return true; };
     t.events.onEditKeyPress = [](DataGrid& g, int16_t& key) { FilterNumericKeyPress(&g, key); };
     services.messages.warnings.clear();
     test::TypeText(t.grid, "12,5");
@@ -156,6 +159,33 @@ TEST(RefusedEdit, ANumberCellRefusesATextThatIsNoNumberAsItStands) {
     EXPECT_NE(services.messages.warnings[0].message.find("\"12,5\" is not a number"), std::string::npos)
         << services.messages.warnings[0].message;
   }
+}
+
+// A box a handler raises while a paste is judged (a refusal) takes the
+// focus from the grid: the grid keeps it, no handler reads or settles the
+// table, and the editor stays open on the text typed, which Escape drops.
+TEST(RefusedEdit, ABoxOfARefusedPasteLeavesTheEditorAsItWas) {
+  RefusingGrid t;
+  t.refuse = false;
+  int lostFocus = 0;
+  t.events.onLostFocus = [&](DataGrid& g) {
+    ++lostFocus;
+    g.CurCell().EndEdit();
+  };
+  t.events.onPaste = [](DataGrid& g, bool& cancel) {
+    g.UserLostFocus();  // the box is shown
+    g.UserGotFocus();   // and answered
+    cancel = true;
+  };
+  test::TypeText(t.grid, "9");
+  t.grid.UserKeyPress(kAsciiCtrlV);
+  EXPECT_EQ(lostFocus, 0);
+  EXPECT_EQ(t.endEdits, 0);
+  ASSERT_TRUE(t.grid.CurCell().Editing());
+  EXPECT_EQ(t.grid.CurCell().EditValue(), "9");
+  t.grid.UserKeyPress(kAsciiEscape);
+  EXPECT_EQ(t.grid.Cell(1, 1).Text(), "7");
+  EXPECT_EQ(t.cellChanges, 0);
 }
 
 }  // namespace

@@ -337,7 +337,7 @@ void GridView::SyncEditor() {
           if (syncing_ || editorLent_) return;
           const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
           const int length = static_cast<int>(edit->selectedText().size());
-          grid_.UserSetSelection(start, length);
+          grid_.UserSetSelection(start, length, length > 0 && edit->cursorPosition() == start);
         };
         connect(edit, &QLineEdit::cursorPositionChanged, this, pushSelection);
         connect(edit, &QLineEdit::selectionChanged, this, pushSelection);
@@ -359,7 +359,9 @@ void GridView::ShowEditValue(QLineEdit& edit) {
   if (edit.text() != text) edit.setText(text);
   const int start = grid_.CurCell().SelStart();
   const int length = grid_.CurCell().SelLength();
-  if (length > 0)
+  if (length > 0 && grid_.CurCell().CaretAtSelStart())
+    edit.setSelection(start + length, -length);  // the caret at the start, as Shift+Left leaves it
+  else if (length > 0)
     edit.setSelection(start, length);
   else
     edit.setCursorPosition(start);

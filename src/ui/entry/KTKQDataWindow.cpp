@@ -197,7 +197,7 @@ void KTKQDataWindow::Paste(DataGrid& table, bool& cancel) {
   // One property at a time: the first field of the first line into the
   // current value cell, stored at once; the blade count is chosen from its list.
   const int32_t row = table.CurCell().Row();
-  const bool number = IsNumberCell(dtbPoints, table, row, table.CurCell().Column());
+  const bool number = table.CurCell().NumberCell();
   if (table.CurCell().Editing()) {  // into the editor, stored with the edit
     if (!number) return;
     cancel = true;
@@ -228,14 +228,13 @@ void KTKQDataWindow::EndEdit(DataGrid& table, int32_t row, int32_t column, bool&
   }
 }
 
+bool KTKQDataWindow::NumberCell(DataGrid& table, int32_t row, int32_t column) {
+  return IsNumberCell(dtbPoints, table, row, column);
+}
+
 void KTKQDataWindow::KeyPress(DataGrid& table, int16_t& key) {
-  if (&table == &dtbPoints) {
-    FilterNumericKeyPress(&table, key);
-    return;
-  }
-  const int32_t row = table.CurCell().Row();
-  if (row == kRowBladeCount) key = 0;
-  else if (row == kRowPitchRatio || row == kRowAreaRatio) FilterNumericKeyPress(&table, key);
+  if (&table != &dtbPoints && table.CurCell().Row() == kRowBladeCount) key = 0;
+  else FilterNumericKeyPress(&table, key);  // the number cells; the texts pass
 }
 
 }  // namespace varnel

@@ -51,6 +51,7 @@ class KTKQDataWindow : private DataGridEvents {
   void Paste(DataGrid& table, bool& cancel) override;
   // A number cell shows the number read from what was typed or pasted.
   void EndEdit(DataGrid& table, int32_t row, int32_t column, bool& cancel) override;
+  bool NumberCell(DataGrid& table, int32_t row, int32_t column) override;
   void KeyPress(DataGrid& table, int16_t& key) override;
   void EditKeyPress(DataGrid& table, int16_t& key) override { KeyPress(table, key); }
 

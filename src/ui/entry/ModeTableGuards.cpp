@@ -33,12 +33,15 @@ void OneFieldPasteFilter::Paste(DataGrid& table, bool& cancel) {
     cancel = true;
     return;
   }
-  const std::optional<std::string> number = PastedNumberText(field);
-  if (!number) {
-    cancel = true;
-    return;
+  if (table.CurCell().NumberCell()) {
+    const std::optional<std::string> number = PastedNumberText(field);
+    if (!number) {
+      cancel = true;
+      return;
+    }
+    field = *number;
   }
-  SetClipboardText(*number);
+  SetClipboardText(field);
   BeginPasteEdit(table);
   if (!table.CurCell().Editing()) {
     cancel = true;  // a locked cell opens no editor

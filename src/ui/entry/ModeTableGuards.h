@@ -24,7 +24,8 @@ void RefuseLockedClicks(DataGridCallbacks& events);
 
 // The paste of a parameter table: the clipboard is cut to its first field
 // (and keeps that), a list cell refuses the paste, a value cell takes the
-// field into its editor and stores it through the table's end of edit;
+// field (read as a pasted number in a number cell, refused when it is none)
+// into its editor and stores it through the table's end of edit;
 // then the table rewrites its rows. A clipboard without text pastes nothing
 // and is left as it was.
 class OneFieldPasteFilter {

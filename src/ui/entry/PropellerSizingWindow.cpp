@@ -445,9 +445,13 @@ void PropellerSizingWindow::CellButtonClick(DataGrid& grid, int32_t row, int32_t
   });
 }
 
+// The values, but the design speed's list.
+bool PropellerSizingWindow::NumberCell(DataGrid&, int32_t row, int32_t column) {
+  return column == kColValue && row != kRowDesignSpeed;
+}
+
 void PropellerSizingWindow::EditKeyPress(DataGrid& grid, int16_t& key) {
-  const int32_t column = grid.CurCell().Column();
-  if (column == kColValue && grid.CurCell().Row() != kRowDesignSpeed)
+  if (grid.CurCell().NumberCell())
     FilterNumericKeyPress(&grid, key);
   else
     key = 0;

@@ -143,6 +143,7 @@ class PropellerSizingWindow final : private DataGridEvents {
   void EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) override;
   void ListSelect(DataGrid& grid, int32_t index, const std::string& choice, bool& cancel) override;
   void CellButtonClick(DataGrid& grid, int32_t row, int32_t column) override;
+  bool NumberCell(DataGrid& grid, int32_t row, int32_t column) override;
   void EditKeyPress(DataGrid& grid, int16_t& key) override;
   void KeyPress(DataGrid& grid, int16_t& key) override;
   void CurrentCellChange(DataGrid& grid, int32_t previousRow, int32_t previousColumn) override;

@@ -590,16 +590,22 @@ void PropulsionParamsTable::ChooseReferenceShip(bool& marked) {
   SetParamsValueRows(kRowReferenceShip);
 }
 
-void PropulsionParamsTable::FilterKey(int16_t& key) {
-  switch (table_.CurCell().Row()) {
+namespace {
+bool ListRow(int32_t row) {
+  switch (row) {
     case 0: case 1: case 2: case 6: case 7: case 8: case 12: case 13: case 17: case 18: case 19: case 22:
-      key = 0;
-      return;
-    case 3: case 5: case 16:
-      return;
+      return true;
     default:
-      FilterNumericKeyPress(&table_, key);
+      return false;
   }
+}
+}  // namespace
+
+bool PropulsionParamsTable::NumberRow(int32_t row) { return !ListRow(row) && row != 3 && row != 5 && row != 16; }
+
+void PropulsionParamsTable::FilterKey(int16_t& key) {
+  if (ListRow(table_.CurCell().Row())) key = 0;
+  else FilterNumericKeyPress(&table_, key);  // the value rows; the texts pass
 }
 
 std::string PropulsionParamsTable::ToolTipAt(int32_t row, int32_t column) const {

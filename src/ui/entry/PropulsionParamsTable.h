@@ -113,6 +113,8 @@ class PropulsionParamsTable {
   void CellButton();
   // The key filter by the current row.
   void FilterKey(int16_t& key);
+  // Whether the cells of `row` hold numbers (the value rows).
+  static bool NumberRow(int32_t row);
   // The reference ship's file name over row 3, column 2; else empty.
   std::string ToolTipAt(int32_t row, int32_t column) const;
 

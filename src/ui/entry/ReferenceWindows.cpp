@@ -177,23 +177,16 @@ void ReferenceWindowBase::CurrentCellChange(DataGrid& grid, int32_t previousRow,
   if (!MovingToEditableCell()) MoveToNextEditableCell(grid, previousRow, previousColumn);
 }
 
-void ReferenceWindowBase::KeyPress(DataGrid& grid, int16_t& key) {
-  FilterNumericKeyPress(&grid, key);
-  keyFiltered_ = key != 0;
-}
+// Every value cell holds a number (the captions and units are locked).
+bool ReferenceWindowBase::NumberCell(DataGrid&, int32_t, int32_t column) { return column == kEntryValueColumn; }
 
-void ReferenceWindowBase::EditKeyPress(DataGrid& grid, int16_t& key) {
-  if (keyFiltered_) {
-    keyFiltered_ = false;
-    return;
-  }
-  FilterNumericKeyPress(&grid, key);
-}
+void ReferenceWindowBase::KeyPress(DataGrid& grid, int16_t& key) { FilterNumericKeyPress(&grid, key); }
+
+void ReferenceWindowBase::EditKeyPress(DataGrid& grid, int16_t& key) { FilterNumericKeyPress(&grid, key); }
 
 void ReferenceWindowBase::LostFocus(DataGrid& grid) { grid.CurCell().EndEdit(); }
 
 void ReferenceWindowBase::Paste(DataGrid& grid, bool& cancel) {
-  keyFiltered_ = false;
   std::string field;
   const DataGridCell cell = grid.Cell(grid.CurCell().Row(), grid.CurCell().Column());
   if (!FirstPastedField(ClipboardText(), field) || cell.Locked()) {

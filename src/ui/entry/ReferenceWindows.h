@@ -90,6 +90,7 @@ class ReferenceWindowBase : protected DataGridEvents {
   void EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) override;
   void CellChange(DataGrid& grid, int32_t row, int32_t column) override;
   void CurrentCellChange(DataGrid& grid, int32_t previousRow, int32_t previousColumn) override;
+  bool NumberCell(DataGrid& grid, int32_t row, int32_t column) override;
   void EditKeyPress(DataGrid& grid, int16_t& key) override;
   void KeyPress(DataGrid& grid, int16_t& key) override;
   void LostFocus(DataGrid& grid) override;
@@ -103,7 +104,6 @@ class ReferenceWindowBase : protected DataGridEvents {
   std::string referenceWord_;
   std::string caption_;
   bool unloaded_ = false;
-  bool keyFiltered_ = false;
   std::function<void()> closeRequested_;
 };
 

@@ -174,7 +174,7 @@ void ResistanceParamsTable::Paste(bool& cancel) {
   const std::string text = ClipboardText();
   const size_t lineEnd = text.find_first_of("\r\n");
   const std::string line = text.substr(0, lineEnd);
-  const std::string first = line.substr(0, line.find('\t'));
+  std::string first = line.substr(0, line.find('\t'));
   if (first.empty()) {  // nothing to paste: the clipboard stays as it is
     cancel = true;
     return;
@@ -184,12 +184,15 @@ void ResistanceParamsTable::Paste(bool& cancel) {
     cancel = true;
     return;
   }
-  const std::optional<std::string> number = PastedNumberText(first);
-  if (!number) {
-    cancel = true;
-    return;
+  if (table_.CurCell().NumberCell()) {
+    const std::optional<std::string> number = PastedNumberText(first);
+    if (!number) {
+      cancel = true;
+      return;
+    }
+    first = *number;
   }
-  SetClipboardText(*number);
+  SetClipboardText(first);
   BeginPasteEdit(table_);
 }
 

@@ -576,18 +576,25 @@ bool ResistanceParamsTable::CellEnterable(int32_t row, int32_t column) const {
   return !ClickRefused(table_, row, column);
 }
 
-void ResistanceParamsTable::FilterKey(int16_t& key) {
-  const int32_t row = table_.CurCell().Row();
+namespace {
+bool ListRow(int32_t row) {
   switch (row) {
     case 0: case 1: case 6: case 7: case 9: case 10: case 14:
     case 16: case 17: case 18: case 19: case 20:
-      key = 0;
-      return;
-    case 3: case 5: case 13: case 15:
-      return;
+      return true;
     default:
-      FilterNumericKeyPress(&table_, key);
+      return false;
   }
+}
+}  // namespace
+
+bool ResistanceParamsTable::NumberRow(int32_t row) {
+  return !ListRow(row) && row != 3 && row != 5 && row != 13 && row != 15;
+}
+
+void ResistanceParamsTable::FilterKey(int16_t& key) {
+  if (ListRow(table_.CurCell().Row())) key = 0;
+  else FilterNumericKeyPress(&table_, key);  // the value rows; the texts pass
 }
 
 std::string ResistanceParamsTable::ToolTipAt(int32_t row, int32_t column) const {

@@ -97,6 +97,8 @@ class ResistanceParamsTable {
   // The key filter by the current row: list rows swallow keys, value rows
   // take numbers only.
   void FilterKey(int16_t& key);
+  // Whether the cells of `row` hold numbers (the value rows).
+  static bool NumberRow(int32_t row);
   // The reference ship's full path over row 3, column 2; else empty.
   std::string ToolTipAt(int32_t row, int32_t column) const;
   // The "..." button of the current cell: the Method Expert (rows 2, 16 to

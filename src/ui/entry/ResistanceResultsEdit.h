@@ -65,6 +65,8 @@ class ResistanceViewEditTable final : public DataGridEvents {
   void Paste(DataGrid& grid, bool& cancel) override;
   void Click(DataGrid& grid, const GridClick& click, bool& cancel) override;
   void MouseMove(DataGrid& grid, int16_t button, int16_t shift, float x, float y) override;
+  // Every cell of the table holds a number.
+  bool NumberCell(DataGrid&, int32_t, int32_t) override { return true; }
   void KeyPress(DataGrid& grid, int16_t& key) override;
   void EditKeyPress(DataGrid& grid, int16_t& key) override;
   void LostFocus(DataGrid& grid) override;

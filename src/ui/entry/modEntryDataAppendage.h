@@ -58,6 +58,7 @@ class AppendageEntryTable final : public IEntryTableModule {
   }
   void CellButton(DataGrid& table, int32_t row) override { ProcessAppendageTableCellButton(table, row); }
   void KeyPress(DataGrid& table, int16_t& key) override { ProcessAppendageTableKeyPress(table, key); }
+  bool NumberRow(int32_t row) const override;
 
   void FillAppendageEntryTable(DataGrid& table);
   // Every row but the heading texts, in the fixed order (row 36 is written

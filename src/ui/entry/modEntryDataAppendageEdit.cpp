@@ -123,8 +123,12 @@ void AppendageEntryTable::ProcessAppendageTableKeyPress(DataGrid& table, int16_t
   const int32_t row = table.CurCell().Row();
   if (IsListRow(row))
     key = 0;
-  else if (FindAppendageNumberRow(row, true) || FindAppendageNumberRow(row, false))
+  else
     FilterNumericKeyPress(&table, key);
+}
+
+bool AppendageEntryTable::NumberRow(int32_t row) const {
+  return FindAppendageNumberRow(row, true) || FindAppendageNumberRow(row, false);
 }
 
 std::vector<PopupListItem> AppendageEntryTable::AppendagePresets(int32_t row) {

@@ -146,21 +146,19 @@ void EntryTableDispatcher::ProcessEntryTableCellChange(DataGrid& table, int32_t 
 }
 
 void EntryTableDispatcher::ProcessEntryTableKeyPress(DataGrid& table, int16_t& key) {
-  // Asked whether the cell is a number cell, a table that shows another kind
-  // is not filled again: its edit ends storing nothing, as for any key.
-  const int32_t shown = KindShownIn(table);
-  const bool otherKind = table.CurCell().ProbingNumberCell() ? shown != -1 && shown != entryDataType_
-                                                             : !ShowsCurrentKind(table);
-  if (otherKind) {
+  if (!ShowsCurrentKind(table)) {
     key = 0;
     return;
   }
   if (IEntryTableModule* module = CurrentModule()) module->KeyPress(table, key);
 }
 
-bool EntryTableDispatcher::NumberRow(int32_t row) const {
+bool EntryTableDispatcher::NumberCell(const DataGrid& table, int32_t row, int32_t column) const {
+  // A table still showing another kind stores nothing of its edit.
+  const int32_t shown = KindShownIn(table);
+  if (column != kEntryValueColumn || (shown != -1 && shown != entryDataType_)) return false;
   const IEntryTableModule* module = CurrentModule();
-  return module == nullptr || module->NumberRow(row);
+  return module != nullptr && module->NumberRow(row);
 }
 
 void EntryTableDispatcher::ProcessEntryTableLostFocus(DataGrid& table) {
@@ -231,22 +229,19 @@ void EntryTableEvents::CellButtonClick(DataGrid& table, int32_t row, int32_t col
   dispatcher_.ProcessEntryTableCellButton(table, row, column);
 }
 
-void EntryTableEvents::KeyPress(DataGrid& table, int16_t& key) {
-  dispatcher_.ProcessEntryTableKeyPress(table, key);
-  keyFiltered_ = key != 0;
+bool EntryTableEvents::NumberCell(DataGrid& table, int32_t row, int32_t column) {
+  return dispatcher_.NumberCell(table, row, column);
 }
 
+void EntryTableEvents::KeyPress(DataGrid& table, int16_t& key) { dispatcher_.ProcessEntryTableKeyPress(table, key); }
+
+// The key that opened the editor comes here after its KeyPress: the filter
+// judges it once, and the modules' other rules keep it as they did.
 void EntryTableEvents::EditKeyPress(DataGrid& table, int16_t& key) {
-  // The key that opened the editor came through KeyPress a moment ago.
-  if (keyFiltered_) {
-    keyFiltered_ = false;
-    return;
-  }
   dispatcher_.ProcessEntryTableKeyPress(table, key);
 }
 
 void EntryTableEvents::Paste(DataGrid& table, bool& cancel) {
-  keyFiltered_ = false;
   std::string field;
   const std::string text = ClipboardText();
   DataGridCell cell = table.Cell(table.CurCell().Row(), table.CurCell().Column());
@@ -254,7 +249,7 @@ void EntryTableEvents::Paste(DataGrid& table, bool& cancel) {
     cancel = true;
     return;
   }
-  if (dispatcher_.NumberRow(table.CurCell().Row())) {
+  if (table.CurCell().NumberCell()) {
     const std::optional<std::string> number = PastedNumberText(field);
     if (!number) {
       cancel = true;

@@ -53,8 +53,10 @@ class IEntryTableModule {
   virtual void CellButton(DataGrid& /*table*/, int32_t /*row*/) {}
   virtual void CellChange(DataGrid& /*table*/, int32_t /*row*/, int32_t /*column*/) {}
   virtual void KeyPress(DataGrid& /*table*/, int16_t& /*key*/) {}
-  // Whether value cell `row` holds a number (a paste into it is read as one).
-  virtual bool NumberRow(int32_t /*row*/) const { return true; }
+  // Whether value cell `row` holds a number: its keys go through the
+  // numeric key filter, a paste into it is read as one and its edit is
+  // judged whole (DataGrid::NumberCell).
+  virtual bool NumberRow(int32_t /*row*/) const { return false; }
   virtual void LostFocus(DataGrid& /*table*/) {}
   virtual void CurrentCellChange(DataGrid& /*table*/) {}
   // The tool tip of value cell `row`; "" for none.
@@ -101,8 +103,9 @@ class EntryTableDispatcher {
   // Reaches only the condition and propulsor modules; marks nothing stale.
   void ProcessEntryTableCellChange(DataGrid& table, int32_t row, int32_t column);
   void ProcessEntryTableKeyPress(DataGrid& table, int16_t& key);
-  // Whether the value cell of `row` of the current kind holds a number.
-  bool NumberRow(int32_t row) const;
+  // Whether a cell of `table` holds a number: the value cell of a number
+  // row of the kind the table shows, when that is the current kind.
+  bool NumberCell(const DataGrid& table, int32_t row, int32_t column) const;
   void ProcessEntryTableLostFocus(DataGrid& table);
   void ProcessEntryTableCurrentCellChange(DataGrid& table, int32_t previousRow, int32_t previousColumn);
   // After a paste was stored: the rows show what the project now holds.
@@ -150,6 +153,7 @@ class EntryTableEvents final : public DataGridEvents {
   void EndEdit(DataGrid& table, int32_t row, int32_t column, bool& cancel) override;
   void ListSelect(DataGrid& table, int32_t index, const std::string& choice, bool& cancel) override;
   void CellButtonClick(DataGrid& table, int32_t row, int32_t column) override;
+  bool NumberCell(DataGrid& table, int32_t row, int32_t column) override;
   void KeyPress(DataGrid& table, int16_t& key) override;
   void EditKeyPress(DataGrid& table, int16_t& key) override;
   void Paste(DataGrid& table, bool& cancel) override;
@@ -158,7 +162,6 @@ class EntryTableEvents final : public DataGridEvents {
 
  private:
   EntryTableDispatcher& dispatcher_;
-  bool keyFiltered_ = false;   // the key that opens the editor was filtered already
   bool pasting_ = false;
   std::string savedClipboard_;
 };

@@ -505,17 +505,19 @@ void ConditionEntryTable::LostFocus(DataGrid& table) {
   if (IsSpeedRow(table.CurCell().Row())) table.CurCell().EndEdit();
 }
 
+bool ConditionEntryTable::NumberRow(int32_t row) const {
+  return row == kRowLengthWL || row == kRowDisplacement || row == kRowDensity || row == kRowViscosity ||
+         IsSpeedRow(row);
+}
+
 void ConditionEntryTable::KeyPress(DataGrid& table, int16_t& key) {
   switch (table.CurCell().Row()) {
-    case kRowProjectHeading: case kRowProjectID: case kRowDescription:
-    case kRowWaterHeading: case kRowSpeedsHeading:
-      break;
     case kRowScope: case kRowConfiguration: case kRowChineType:
-    case kRowPropulsorType: case kRowPropulsorCount: case kRowWaterType:
+    case kRowPropulsorType: case kRowPropulsorCount: case kRowWaterType: case kRowDesignSpeed:
       key = 0;
       break;
     default:
-      FilterNumericKeyPress(&table, key);
+      FilterNumericKeyPress(&table, key);  // the number rows; the texts pass
       break;
   }
 }

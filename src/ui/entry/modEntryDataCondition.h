@@ -45,7 +45,7 @@ class ConditionEntryTable final : public IEntryTableModule {
   void ListSelection(DataGrid& table, int16_t index, bool& cancel) override;
   void CellChange(DataGrid& table, int32_t row, int32_t column) override;
   void KeyPress(DataGrid& table, int16_t& key) override;
-  bool NumberRow(int32_t row) const override { return row != kRowProjectID && row != kRowDescription; }
+  bool NumberRow(int32_t row) const override;
   void LostFocus(DataGrid& table) override;
   std::string ValueToolTip(DataGrid& table, int32_t row) override;
 

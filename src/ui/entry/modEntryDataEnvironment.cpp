@@ -297,10 +297,12 @@ void EnvironmentEntryTable::ProcessEnvironmentTableCellButton(DataGrid& table, i
 void EnvironmentEntryTable::ProcessEnvironmentTableKeyPress(DataGrid& table, int16_t& key) {
   if (dispatcher_.EntryDataType() != kEntryEnvironment) return;
   const int32_t row = table.CurCell().Row();
-  if (IsNumericRow(row))
-    FilterNumericKeyPress(&table, key);
-  else if (row == kRowGradientCorr || row == kRowSuperstructureShape || row == kRowShallowType)
+  if (row == kRowGradientCorr || row == kRowSuperstructureShape || row == kRowShallowType)
     key = 0;
+  else
+    FilterNumericKeyPress(&table, key);
 }
+
+bool EnvironmentEntryTable::NumberRow(int32_t row) const { return IsNumericRow(row); }
 
 }  // namespace varnel

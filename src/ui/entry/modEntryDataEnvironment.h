@@ -45,6 +45,7 @@ class EnvironmentEntryTable final : public IEntryTableModule {
   }
   void CellButton(DataGrid& table, int32_t row) override { ProcessEnvironmentTableCellButton(table, row); }
   void KeyPress(DataGrid& table, int16_t& key) override { ProcessEnvironmentTableKeyPress(table, key); }
+  bool NumberRow(int32_t row) const override;
 
   void FillEnvironmentEntryTable(DataGrid& table);
   // Every data row, headings excepted, in the fixed order.

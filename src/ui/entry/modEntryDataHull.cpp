@@ -482,10 +482,10 @@ void HullEntryTable::CellButton(DataGrid& table, int32_t row) {
 }
 
 void HullEntryTable::KeyPress(DataGrid& table, int16_t& key) {
-  const int32_t row = table.CurCell().Row();
-  if (IsHeadingRow(row)) return;
-  if (IsListRow(row)) key = 0;
+  if (IsListRow(table.CurCell().Row())) key = 0;
   else FilterNumericKeyPress(&table, key);
 }
+
+bool HullEntryTable::NumberRow(int32_t row) const { return !IsHeadingRow(row) && !IsListRow(row); }
 
 }  // namespace varnel

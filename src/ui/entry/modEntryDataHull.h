@@ -39,6 +39,7 @@ class HullEntryTable final : public IEntryTableModule {
   void ListSelection(DataGrid& table, int16_t index, bool& cancel) override;
   void CellButton(DataGrid& table, int32_t row) override;
   void KeyPress(DataGrid& table, int16_t& key) override;
+  bool NumberRow(int32_t row) const override;
 
   void RefreshHullTableRows(DataGrid& table);
   // Rows with a value, with or without an estimate button.

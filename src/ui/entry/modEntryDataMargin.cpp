@@ -79,11 +79,10 @@ void MarginEntryTable::CellButton(DataGrid& table, int32_t row) {
 }
 
 void MarginEntryTable::KeyPress(DataGrid& table, int16_t& key) {
-  const int32_t row = table.CurCell().Row();
-  if (row == kRowPercentage)
-    FilterNumericKeyPress(&table, key);
-  else if (row == kRowBasis)
+  if (table.CurCell().Row() == kRowBasis)
     key = 0;
+  else
+    FilterNumericKeyPress(&table, key);
 }
 
 }  // namespace varnel

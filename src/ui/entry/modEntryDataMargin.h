@@ -25,6 +25,7 @@ class MarginEntryTable final : public IEntryTableModule {
   void ListSelection(DataGrid& table, int16_t index, bool& cancel) override;
   void CellButton(DataGrid& table, int32_t row) override;
   void KeyPress(DataGrid& table, int16_t& key) override;
+  bool NumberRow(int32_t row) const override { return row == kRowPercentage; }
 
   void RefreshMarginTableRows(DataGrid& table);
   void SetMarginEstimateRow(DataGrid& table, int32_t row);

@@ -92,7 +92,7 @@ IPropulsorTablePresenter* PropulsorTablePresenter() { return gPresenter; }
 void PropulsorEntryTable::KeyPress(DataGrid& table, int16_t& key) {
   const int32_t row = table.CurCell().Row();
   if (IsListRow(row)) key = 0;
-  else if (IsNumericRow(row)) FilterNumericKeyPress(&table, key);
+  else FilterNumericKeyPress(&table, key);
 }
 
 bool PropulsorEntryTable::NumberRow(int32_t row) const { return IsNumericRow(row); }
