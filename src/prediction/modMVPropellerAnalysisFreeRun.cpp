@@ -7,6 +7,8 @@
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/DefinedLoadCurveCheck.h"
+#include "model/InteractionCoefficientRange.h"
+#include "prediction/modMVEngine.h"
 #include "prediction/modMVPropellerAnalysisSpeed.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropulsionChecks.h"
@@ -134,6 +136,17 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   return out.Store(clsMVSpeedPerformance::kTransportFactor, transportFactor, "Transport factor");
 }
 
+// False after recording the first of the row's interaction coefficients
+// that no thrust or speed of advance can be formed from, at its speed.
+bool InteractionCoefficientsUsable(clsMVSpeedPerformance& speeds, int16_t row) {
+  const std::string_view unusable = UnusableInteractionCoefficient(
+      speeds.WakeFraction(row), speeds.ThrustDeduction(row), speeds.RelRotEfficiency(row));
+  if (unusable.empty()) return true;
+  speeds.LetSpeedIndex(row);
+  AddCalcErrorAtSpeed(unusable);
+  return false;
+}
+
 // A row the free run does not run holds none of what it, the propeller
 // analysis and the transport factor write.
 void ClearFreeRunRow(clsMVSpeedPerformance& speeds, int16_t row) {
@@ -183,10 +196,16 @@ bool FreeRunEngineCurveUsable(const clsMVPropulsion& propulsion, const clsMVProp
       propulsion.CPPMethod() != kCPPDefinedLoad) {
     return true;
   }
+  // The free run's refusal whoever asks; a cause of the whole run, indented
+  // as the other causes and tied to no speed. The curve of an engine the
+  // project does not have is no curve to run on.
+  if (!ProjectHasEngine(propulsion, engine)) {
+    SetCalcTask(kFreeRunTask);
+    AddCalcError("\tEngine defined load curve required: the project has no engine.");
+    return false;
+  }
   const std::string reason = DefinedLoadCurveUnusable(engine);
   if (reason.empty()) return true;
-  // The free run's refusal whoever asks; a cause of the whole run, indented
-  // as the other causes and tied to no speed.
   SetCalcTask(kFreeRunTask);
   AddCalcError("\tEngine defined load curve is not usable: " + reason);
   return false;
@@ -209,6 +228,13 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
     if (TakeObjectErrors(propulsion)) return 0;
     if (propulsorCount < 1) propulsorCount = 1;
     if (!FreeRunEngineCurveUsable(propulsion, propeller, engine)) return 0;
+
+    // Whoever gave the coefficients (the prediction, the user, a lock, the
+    // file), the run stops on them before any row is computed.
+    for (int16_t i = 0; i < speeds.count(); ++i) {
+      if (std::binary_search(rowsWithoutDrag.begin(), rowsWithoutDrag.end(), i)) continue;
+      if (!InteractionCoefficientsUsable(speeds, i)) return 0;
+    }
 
     // Nothing in the rows changes the water, propeller or series.
     const ScopedSeriesInputs keepSeriesInputs;

@@ -101,18 +101,25 @@ int32_t RunPrediction(ProjectObjects& p) {
   // Engine results belong to this calculation's powers: cleared first, so
   // that none of an earlier engine survives.
   speeds.ZeroEnginePropertiesArrays();
-  if (propulsion.EngineFileIndex() == 1 && !p.engine->Description().empty() &&
-      CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType, withoutDrag) == 0) {
+  const bool engineStep = ProjectHasEngine(propulsion, *p.engine);
+  if (engineStep && CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType, withoutDrag) == 0) {
     AddCalcErrorAtSpeed("propulsion system engine calculation");
     return 0;
   }
+  const std::string fuelRateNote =
+      engineStep && withoutDrag.size() < static_cast<size_t>(speeds.count())
+          ? DefinedLoadFuelRateNote(*p.engine, analysisType)
+          : "";
   // Told once, after the whole prediction; never from inside a free run,
   // which the graphs and the sizing window run as well.
   ShowFreeRunWarnings(notes, speeds);
-  if (!withoutDrag.empty()) {
+  if (!withoutDrag.empty() || !fuelRateNote.empty()) {
     SetCalcTask("Building Propulsion prediction");
-    AddCalcError("No propulsion result at " + SpeedListText(speeds, withoutDrag) +
-                 ": bare-hull drag not entered there.");
+    if (!withoutDrag.empty()) {
+      AddCalcError("No propulsion result at " + SpeedListText(speeds, withoutDrag) +
+                   ": bare-hull drag not entered there.");
+    }
+    if (!fuelRateNote.empty()) AddCalcError(fuelRateNote);
   }
   return 1;
 }
