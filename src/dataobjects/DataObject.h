@@ -33,6 +33,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "dataobjects/clsMVUnits.h"
@@ -150,6 +151,32 @@ struct TextItem {
   std::string_view caption{};
   int indents = 1;
 };
+
+// A number item's range as its getter checks it, by the item's file key.
+struct NumberRange {
+  std::string_view key;
+  Check check = Check::None;
+  std::string_view errorText{};
+  double minValue = 0;
+  double maxValue = 0;
+};
+template <class Item>
+NumberRange RangeOf(const Item& item) {
+  return {item.key, item.check, item.errorText, item.minValue, item.maxValue};
+}
+// The ranges of the number and count items among a class's block items.
+template <class BlockItems>
+std::vector<NumberRange> NumberRangesOf(const BlockItems& items) {
+  std::vector<NumberRange> ranges;
+  for (const auto& item : items) {
+    std::visit(
+        [&](const auto* descriptor) {
+          if constexpr (requires { descriptor->check; }) ranges.push_back(RangeOf(*descriptor));
+        },
+        item);
+  }
+  return ranges;
+}
 
 // The caption of an item: the indents, then the caption.
 std::string FieldNameOf(std::string_view caption, int indents);

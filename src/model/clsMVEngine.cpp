@@ -143,6 +143,30 @@ std::vector<double> PointValues(int16_t count, Value value) {
   return values;
 }
 
+// The spline's RPM at `power` kept between the RPMs of the two adjacent
+// points whose powers enclose it: the spline may overshoot them, and one
+// RPM would then stand for two powers inside the segment. Beyond the
+// curve's points the spline's value stands.
+double WithinSegmentRPMs(const EngineLoadPoints& points, double power, double fitted) {
+  double lowerPower = 0, upperPower = 0, lowerRPM = 0, upperRPM = 0;
+  bool lowerFound = false, upperFound = false;
+  for (size_t i = 0; i < points.power.size(); ++i) {
+    const double p = points.power[i];
+    if (p <= power && (!lowerFound || p > lowerPower)) {
+      lowerPower = p;
+      lowerRPM = points.rpm[i];
+      lowerFound = true;
+    }
+    if (p >= power && (!upperFound || p < upperPower)) {
+      upperPower = p;
+      upperRPM = points.rpm[i];
+      upperFound = true;
+    }
+  }
+  if (!lowerFound || !upperFound) return fitted;
+  return std::clamp(fitted, std::min(lowerRPM, upperRPM), std::max(lowerRPM, upperRPM));
+}
+
 }  // namespace
 
 std::vector<double> E::MaxPowerRPMArray() const {
@@ -273,7 +297,7 @@ double E::GetRPMFromDefinedLoadPower(double dblPower, int32_t intUnitIndex) cons
     std::string message, location;
     if (CalcCurveFit(kCurveFitCubicSpline, fitted, definedLoadCount_, points.power, points.rpm,
                      dblPower, message, location) == 1) {
-      result = fitted;
+      result = WithinSegmentRPMs(points, dblPower, fitted);
     }
   });
   return result;
@@ -393,6 +417,11 @@ void E::SetDefinedLoadCurveFromStrings() {
 }
 
 // ---- File block ----
+
+std::vector<NumberRange> E::NumberRanges() {
+  return {RangeOf(kMaxRatedRPM), RangeOf(kMaxRatedPower), RangeOf(kParasiticLoad),
+          RangeOf(kMaxPowerCount), RangeOf(kDefinedLoadCount)};
+}
 
 int32_t E::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   BlockReader block(file, "Engine");

@@ -113,6 +113,10 @@ class clsMVEngine : public DataObject {
 
   // The "Engine" block of the project file and of the engine file. Reading
   // normalises both curves: whole RPMs, sorted, compacted, counts set.
+  // The range of each number the object stores outside its curves, in
+  // block order.
+  static std::vector<NumberRange> NumberRanges();
+
   int32_t ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent = nullptr);
   int32_t WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent = nullptr);
 

@@ -71,6 +71,9 @@ class clsMVPropeller : public DataObject {
 
   // The "Propeller" block; mode kShipObjectBlock reads and writes only its
   // first eight keys.
+  // The range of each number the object stores, in block order.
+  static std::vector<NumberRange> NumberRanges() { return NumberRangesOf(BlockItems()); }
+
   int32_t ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent = nullptr, int32_t mode = 1);
   int32_t WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent = nullptr, int32_t mode = 1);
   bool ReadFileBlockLegacy(const std::string&) { return false; }

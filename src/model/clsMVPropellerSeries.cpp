@@ -74,16 +74,26 @@ const EnumItem<S> S::kObliqueAngleCorrEnabled{.field = &S::obliqueAngleCorrEnabl
                                               .labels = &OffOn(),
                                               .fileValues = &OffOn(),
                                               .caption = "Oblique angle corr:"};
+// A correction of the series' coefficients; 0 stands for none (1).
+constexpr double kLargestCoefficientMultiplier = 2;
 const NumberItem<S> S::kKTMultiplier{.field = &S::ktMultiplier_,
                                      .key = "KTMultiplier",
+                                     .check = Check::Range,
+                                     .errorText = "KT multiplier",
                                      .caption = "KT multiplier:",
                                      .indents = 2,
-                                     .format = "0.000"};
+                                     .format = "0.000",
+                                     .minValue = 0,
+                                     .maxValue = kLargestCoefficientMultiplier};
 const NumberItem<S> S::kKQMultiplier{.field = &S::kqMultiplier_,
                                      .key = "KQMultiplier",
+                                     .check = Check::Range,
+                                     .errorText = "KQ multiplier",
                                      .caption = "KQ multiplier:",
                                      .indents = 2,
-                                     .format = "0.000"};
+                                     .format = "0.000",
+                                     .minValue = 0,
+                                     .maxValue = kLargestCoefficientMultiplier};
 const NumberItem<S> S::kNozzleLengthDiameterRatio{.field = &S::nozzleLengthDiameterRatio_,
                                                   .key = "NozzleLengthDiameterRatio",
                                                   .caption = "Nozzle L/D:",
@@ -105,6 +115,10 @@ std::shared_ptr<S> S::CopyClass() const {
   copy->SetLinkedClasses(LinkedUnits().CopyClass(), water_->CopyClass(), propeller_->CopyClass());
   copy->ClearErrorStack();
   return copy;
+}
+
+std::vector<NumberRange> S::NumberRanges() {
+  return {RangeOf(kKTMultiplier), RangeOf(kKQMultiplier), RangeOf(kNozzleLengthDiameterRatio)};
 }
 
 int32_t S::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {

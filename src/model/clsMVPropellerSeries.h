@@ -60,6 +60,9 @@ class clsMVPropellerSeries : public DataObject {
   const std::shared_ptr<clsMVPropeller>& Propeller() const { return propeller_; }
   void SetPropeller(std::shared_ptr<clsMVPropeller> propeller) { propeller_ = std::move(propeller); }
 
+  // The range of each number the object stores, in block order.
+  static std::vector<NumberRange> NumberRanges();
+
   int32_t ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent = nullptr);
   int32_t WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent = nullptr);
 

@@ -44,6 +44,9 @@ class clsMVPropellerSizing : public DataObject {
   VARNEL_NUMBER_ITEM(ReferenceEngineRPM)
   VARNEL_NUMBER_ITEM(ReferenceEngineRPMDesignPoint)
 
+  // The range of each number the object stores, in block order.
+  static std::vector<NumberRange> NumberRanges() { return NumberRangesOf(BlockItems()); }
+
   int32_t ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent = nullptr);
   int32_t WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent = nullptr);
   // Re-expresses the reference thrust and power in the current units.

@@ -111,15 +111,25 @@ EnumItem<U> Enum(int32_t U::*field, std::string_view key, const Texts& labels,
           .defaultIndex = defaultIndex};
 }
 
+// A drivetrain ratio: 0 stands for none (1); a negative value, or one above
+// `largest`, is no drivetrain.
 NumberItem<U> Ratio(double U::*field, std::string_view key, std::string_view errorText,
-                    std::string_view caption) {
+                    std::string_view caption, double largest) {
   return {.field = field,
           .key = key,
-          .check = Check::NonNegative,
+          .check = Check::Range,
           .errorText = errorText,
           .caption = caption,
-          .format = "0.000"};
+          .format = "0.000",
+          .minValue = 0,
+          .maxValue = largest};
 }
+
+// An efficiency passes on at most what it receives.
+constexpr double kLargestEfficiency = 1;
+// Marine reduction gears reach about 1:30; an engine RPM is a 16-bit number.
+constexpr double kLargestGearRatio = 50;
+constexpr double kLargestEngineRPM = 32767;
 
 // The current project's data sets, for the data-set labels.
 struct CurrentDataSets {
@@ -201,11 +211,13 @@ const EnumItem<U> U::kCPPMethod = Enum(&U::cppMethod_, "CPPMethod", CPPMethodLab
                                        CPPMethodFileValues(), "CPP method:", 2);
 const NumberItem<U> U::kFixedEngineRPM{.field = &U::fixedEngineRPM_,
                                        .key = "FixedEngineRPM",
-                                       .check = Check::NonNegative,
+                                       .check = Check::Range,
                                        .errorText = "Fixed engine rpm",
                                        .caption = "Engine RPM:",
                                        .indents = 2,
-                                       .format = "0.0"};
+                                       .format = "0.0",
+                                       .minValue = 0,
+                                       .maxValue = kLargestEngineRPM};
 // The data-set labels are computed; the lists serve the file only.
 const EnumItem<U> U::kEngineFileIndex = Enum(&U::engineFileIndex_, "EngineFileIndex",
                                              DataSetFileValues(), DataSetFileValues(), {}, 1, 0);
@@ -233,16 +245,22 @@ const NumberItem<U> U::kEngineRatedRPM{.field = &U::engineRatedRPM_,
 const EnumItem<U> U::kPropulsorCalcType = Enum(&U::propulsorCalcType_, "PropulsorCalcType",
                                                CalcTypeLabels(), CalcTypeFileValues(),
                                                "Propulsor type:");
+// The shaft angle's range: both enter the same oblique inflow.
 const NumberItem<U> U::kAngleRiseOfRunDeg{.field = &U::angleRiseOfRunDeg_,
                                           .key = "AngleRiseOfRunDeg",
+                                          .check = Check::Range,
+                                          .errorText = "Added rise of run",
                                           .caption = "Added rise of run:",
                                           .indents = 2,
-                                          .format = "0.00"};
-const NumberItem<U> U::kShaftEfficiency =
-    Ratio(&U::shaftEfficiency_, "ShaftEfficiency", "Shaft efficiency", "Shaft efficiency:");
-const NumberItem<U> U::kGearEfficiency =
-    Ratio(&U::gearEfficiency_, "GearEfficiency", "Gear efficiency", "Gear efficiency:");
-const NumberItem<U> U::kGearRatio = Ratio(&U::gearRatio_, "GearRatio", "Gear ratio", "Gear ratio:");
+                                          .format = "0.00",
+                                          .minValue = -45,
+                                          .maxValue = 45};
+const NumberItem<U> U::kShaftEfficiency = Ratio(&U::shaftEfficiency_, "ShaftEfficiency", "Shaft efficiency",
+                                                "Shaft efficiency:", kLargestEfficiency);
+const NumberItem<U> U::kGearEfficiency = Ratio(&U::gearEfficiency_, "GearEfficiency", "Gear efficiency",
+                                               "Gear efficiency:", kLargestEfficiency);
+const NumberItem<U> U::kGearRatio =
+    Ratio(&U::gearRatio_, "GearRatio", "Gear ratio", "Gear ratio:", kLargestGearRatio);
 
 void U::SetCurrentDataSets(std::shared_ptr<clsMVEngine> engine,
                            std::shared_ptr<clsMVWaterjet> waterjet,

@@ -126,6 +126,9 @@ class clsMVPropulsion : public DataObject {
 
   // The "Propulsion" block. Reading also takes the older keys of the hull
   // values, for a hull that has none of its own.
+  // The range of each number the object stores, in block order.
+  static std::vector<NumberRange> NumberRanges() { return NumberRangesOf(BlockItems()); }
+
   int32_t ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent = nullptr);
   int32_t WriteFileBlock(clsMVFileJSON& file, JsonTablePtr parent = nullptr);
 

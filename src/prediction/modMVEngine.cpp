@@ -9,7 +9,9 @@
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "model/DefinedLoadCurveCheck.h"
 #include "model/clsMVEngine.h"
+#include "model/clsMVPropulsion.h"
 #include "model/modMVEngineCurves.h"
 #include "prediction/PredictionStep.h"
 
@@ -173,6 +175,23 @@ bool CheckEngineData(clsMVEngine& engine) {
   return usable;
 }
 
+bool ProjectHasEngine(const clsMVPropulsion& propulsion, const clsMVEngine& engine) {
+  return propulsion.EngineFileIndex() == 1 && !engine.Description().empty();
+}
+
+bool FuelRateFollowsDefinedLoad(const clsMVEngine& engine) {
+  return engine.DefinedLoadCount() > 2 && DefinedLoadCurveUnusable(engine).empty();
+}
+
+std::string DefinedLoadFuelRateNote(const clsMVEngine& engine, int32_t analysisType) {
+  const bool followsCurve = analysisType == 0 || analysisType == 2 || analysisType == 4;
+  if (!followsCurve || engine.DefinedLoadCount() <= 2) return "";
+  const std::string reason = DefinedLoadCurveUnusable(engine);
+  if (reason.empty()) return "";
+  return "Engine defined load curve is not usable: " + reason +
+         "; fuel rate from the maximum-power curve.";
+}
+
 bool IsEngineDataUsable(const clsMVEngine& engine) {
   const int16_t loadCount = engine.DefinedLoadCount();
   return engine.MaxRatedPower(-1) > 0 && engine.MaxRatedRPM() > 0 && engine.MaxPowerCount() > 1 &&
@@ -188,7 +207,6 @@ int32_t CalcEngineFuelConsumption(double& fuelRate, const clsMVEngine& engine, d
     return 0;
   }
   return RunPredictionStep("calculating fuel consumption", [&] {
-    const bool definedLoad = engine.DefinedLoadCount() > 2;
     switch (analysisType) {
       case 1:  // towing
       case 3:  // acceleration
@@ -197,7 +215,7 @@ int32_t CalcEngineFuelConsumption(double& fuelRate, const clsMVEngine& engine, d
       case 0:  // free run
       case 2:  // fixed engine RPM
       case 4:  // defined
-        fuelRate = definedLoad
+        fuelRate = FuelRateFollowsDefinedLoad(engine)
                        ? DefinedLoadMethod(engine, RPM, power, fuelRateUnitsIndex, powerUnitsIndex)
                        : MaxPowerMethod(engine, RPM, power, fuelRateUnitsIndex, powerUnitsIndex);
         break;

@@ -7,7 +7,9 @@
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/DefinedLoadCurveCheck.h"
+#include "model/InteractionCoefficientRange.h"
 #include "model/PropulsionResultItems.h"
+#include "prediction/modMVEngine.h"
 #include "prediction/modMVPropellerAnalysisSpeed.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropulsionChecks.h"
@@ -135,6 +137,17 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   return out.Store(clsMVSpeedPerformance::kTransportFactor, transportFactor, "Transport factor");
 }
 
+// False after recording the first of the row's interaction coefficients
+// that no thrust or speed of advance can be formed from, at its speed.
+bool InteractionCoefficientsUsable(clsMVSpeedPerformance& speeds, int16_t row) {
+  const std::string_view unusable = UnusableInteractionCoefficient(
+      speeds.WakeFraction(row), speeds.ThrustDeduction(row), speeds.RelRotEfficiency(row));
+  if (unusable.empty()) return true;
+  speeds.LetSpeedIndex(row);
+  AddCalcErrorAtSpeed(unusable);
+  return false;
+}
+
 // The ranges the notes are told against: the series' pitch range and the
 // J range of the user's KT-KQ data.
 void NoteRanges(FreeRunNotes& notes, int32_t calcType, const clsMVPropellerSeries& series) {
@@ -157,10 +170,16 @@ bool FreeRunEngineCurveUsable(const clsMVPropulsion& propulsion, const clsMVProp
       propulsion.CPPMethod() != kCPPDefinedLoad) {
     return true;
   }
+  // The free run's refusal whoever asks; a cause of the whole run, indented
+  // as the other causes and tied to no speed. The curve of an engine the
+  // project does not have is no curve to run on.
+  if (!ProjectHasEngine(propulsion, engine)) {
+    SetCalcTask(kFreeRunTask);
+    AddCalcError("\tEngine defined load curve required: the project has no engine.");
+    return false;
+  }
   const std::string reason = DefinedLoadCurveUnusable(engine);
   if (reason.empty()) return true;
-  // The free run's refusal whoever asks; a cause of the whole run, indented
-  // as the other causes and tied to no speed.
   SetCalcTask(kFreeRunTask);
   AddCalcError("\tEngine defined load curve is not usable: " + reason);
   return false;
@@ -183,6 +202,13 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
     if (TakeObjectErrors(propulsion)) return 0;
     if (propulsorCount < 1) propulsorCount = 1;
     if (!FreeRunEngineCurveUsable(propulsion, propeller, engine)) return 0;
+
+    // Whoever gave the coefficients (the prediction, the user, a lock, the
+    // file), the run stops on them before any row is computed.
+    for (int16_t i = 0; i < speeds.count(); ++i) {
+      if (std::binary_search(rowsWithoutResult.begin(), rowsWithoutResult.end(), i)) continue;
+      if (!InteractionCoefficientsUsable(speeds, i)) return 0;
+    }
 
     // Nothing in the rows changes the water, propeller or series.
     const ScopedSeriesInputs keepSeriesInputs;

@@ -48,7 +48,8 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
 
 // False after recording why, when a controllable-pitch propeller on
 // "Defined load" would be run on a defined-load curve no engine RPM can be
-// read off; checked before any row is run, so the cause names no speed.
+// read off, or on the curve of an engine the project does not have;
+// checked before any row is run, so the cause names no speed.
 bool FreeRunEngineCurveUsable(const clsMVPropulsion& propulsion, const clsMVPropeller& propeller,
                               const clsMVEngine& engine);
 

@@ -28,6 +28,10 @@ namespace {
 constexpr double kLeastAdvanceSpeed = 1e-6;
 // Blade positions over which the oblique-flow correction averages.
 constexpr int kBladePositions = 8;
+// The largest angle, in degrees, between the inflow and the shaft line that
+// the oblique-flow evaluation takes; the shaft angle's and the rise of
+// run's range.
+constexpr double kLargestInflowAngleDeg = 45;
 // Contra-rotating propellers: each propeller of the pair as 0.85 of a single one.
 constexpr double kContraRotatingFactor = 0.85;
 
@@ -394,6 +398,12 @@ int32_t CalcPropellerSeriesPerformance(double& KT, double& KQ, clsMVWaterPropert
     calcType = propulsion.PropulsorCalcType();
     shaftAngle = propulsion.AngleShaftDeg();
     riseAngle = propulsion.AngleRiseOfRunDeg();
+    // The inflow meets the propeller at the two angles together, which
+    // may not pass the range each has on its own.
+    const auto inRange = [](double angle) { return std::abs(angle) <= kLargestInflowAngleDeg; };
+    if (inRange(shaftAngle) && inRange(riseAngle) && !inRange(shaftAngle + riseAngle)) {
+      propulsion.LetErrors("Shaft angle plus added rise of run");
+    }
     if (TakeObjectErrors(propulsion)) return steps.Finish(kSeriesFailed);
     if (calcType == clsMVPropulsion::kWaterjetData) return steps.Finish(kSeriesFailed);
     bladeCount = propeller.BladeCount();

@@ -104,15 +104,19 @@ int32_t RunPrediction(ProjectObjects& p) {
   // Engine results belong to this calculation's powers: cleared first, so
   // that none of an earlier engine survives.
   speeds.ZeroEnginePropertiesArrays();
-  if (propulsion.EngineFileIndex() == 1 && !p.engine->Description().empty() &&
-      CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType, withoutResult) == 0) {
+  const bool engineStep = ProjectHasEngine(propulsion, *p.engine);
+  if (engineStep && CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType, withoutResult) == 0) {
     AddCalcErrorAtSpeed("propulsion system engine calculation");
     return 0;
   }
+  const std::string fuelRateNote =
+      engineStep && withoutResult.size() < static_cast<size_t>(speeds.count())
+          ? DefinedLoadFuelRateNote(*p.engine, analysisType)
+          : "";
   // Told once, after the whole prediction; never from inside a free run,
   // which the graphs and the sizing window run as well.
   ShowFreeRunWarnings(notes, speeds);
-  if (!withoutResult.empty()) {
+  if (!withoutResult.empty() || !fuelRateNote.empty()) {
     SetCalcTask("Building Propulsion prediction");
     // One line per cause, in the order of the causes.
     std::vector<NoPropulsionResult> told = causes;
@@ -125,6 +129,7 @@ int32_t RunPrediction(ProjectObjects& p) {
       }
       AddCalcError("\t" + NoPropulsionResultText(why, SpeedListText(speeds, rows)));
     }
+    if (!fuelRateNote.empty()) AddCalcError(fuelRateNote);
   }
   return 1;
 }

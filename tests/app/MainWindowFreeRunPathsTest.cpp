@@ -34,7 +34,7 @@ namespace {
 const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
 constexpr double kFeetPerMetre = 1 / 0.3048;
 constexpr double kHpPerKw = 1 / 0.745699872;
-constexpr int32_t kVariableRPM = 1, kDefinedLoad = 2;
+constexpr int32_t kFixedRPM = 0, kVariableRPM = 1, kDefinedLoad = 2;
 
 // The engine's defined-load curve: a point at each RPM, its power (kW) from
 // the RPM.
@@ -184,6 +184,44 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadRunsOnTheEngineCurve) {
   }
 }
 
+// The cube-law curve with one RPM over two adjacent powers, 900 RPM at
+// 3,072 and 4,374 kW: the engine RPM read between two adjacent points lies
+// between their RPMs at every speed, so that 900 RPM stands for every power
+// of that segment, and the free run holds its thrust on that reading.
+TEST_F(MainWindowFreeRunPaths, DefinedLoadBetweenTwoPointsStaysBetweenTheirRPMs) {
+  CalculateChanged([](ProjectSet& set) {
+    UseControllablePitch(set, kDefinedLoad);
+    clsMVEngine& e = *set.objects.engine;
+    SetDefinedLoad(e, RPMs(1000, 100, 9), [](double rpm) { return 6000 * std::pow(rpm / 1000, 3); });
+    e.LetDefinedLoadRPM(2, 900);
+  });
+  const std::vector<std::array<double, 3>> curve = DefinedLoadCurve(*life.Objects().engine);
+  const clsMVSpeedPerformance& s = Speeds();
+  ASSERT_EQ(s.count(), 5);
+  bool inTheFlatSegment = false;
+  for (int16_t i = 0; i < s.count(); ++i) {
+    SCOPED_TRACE(s.SpeedFormatted(i));
+    const double engineRPM = s.EngineRPM(i);
+    const double brakeKw = s.PowerBrakePerProp(i, -1);
+    ASSERT_GT(brakeKw, 0);
+    // The points in decreasing power: those enclosing the brake power.
+    for (size_t k = 0; k + 1 < curve.size(); ++k) {
+      const std::array<double, 3>& upper = curve[k];
+      const std::array<double, 3>& lower = curve[k + 1];
+      if (!(lower[1] <= brakeKw && brakeKw <= upper[1])) continue;
+      EXPECT_GE(engineRPM, std::min(lower[0], upper[0]) - 1e-9);
+      EXPECT_LE(engineRPM, std::max(lower[0], upper[0]) + 1e-9);
+      if (lower[0] == 900 && upper[0] == 900) {
+        inTheFlatSegment = true;
+        EXPECT_EQ(engineRPM, 900);
+      }
+    }
+    const test::PropellerLoad load = Load(i);
+    EXPECT_NEAR(s.PropulsorThrust(i, 0), load.load, std::max(1e-5 * load.load, 1.0));
+  }
+  EXPECT_TRUE(inTheFlatSegment);
+}
+
 // The cube-law curve with its points only up to 500 RPM and 750 kW: where
 // the brake power lies beyond them the RPM comes from the curve's straight
 // extension and is still the one of the brake power; at the top speed no
@@ -280,15 +318,46 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondThePitchLimitHoldsThePitch) {
                            ". P/D 0.45 lies outside the series' range of 0.50-1.40 P/D.");
 }
 
-// "Defined load" without a defined-load curve is refused, saying so.
+// "Defined load" without a defined-load curve is refused, saying so; so is
+// the curve of an engine the project does not have: "Engine data" "None
+// defined", or an engine without a description. No speed shows a result.
 TEST_F(MainWindowFreeRunPaths, DefinedLoadWithoutACurveIsRefusedNamingTheCurve) {
-  CalculateChanged([](ProjectSet& set) { UseControllablePitch(set, kDefinedLoad); });
-  ASSERT_EQ(services.messages.warnings.size(), 1u);
-  const test::RecordedWarning& w = services.messages.warnings[0];
-  EXPECT_EQ(w.message, "Propulsion prediction");
-  EXPECT_NE(w.location.find("Engine defined load curve required."), std::string::npos)
-      << w.location;
-  EXPECT_EQ(w.location.find("Design RPM missing"), std::string::npos) << w.location;
+  const auto cubeCurve = [](ProjectSet& set) {
+    SetDefinedLoad(*set.objects.engine, RPMs(1000, 100, 9),
+                   [](double rpm) { return 6000 * std::pow(rpm / 1000, 3); });
+  };
+  const struct {
+    const char* name;
+    std::function<void(ProjectSet&)> change;
+    const char* cause;
+  } cases[] = {
+      {"no curve", [](ProjectSet&) {}, "Engine defined load curve required."},
+      {"engine data None defined",
+       [&](ProjectSet& set) {
+         cubeCurve(set);
+         set.objects.propulsion->LetEngineFileIndex(0);
+       },
+       "Engine defined load curve required: the project has no engine."},
+      {"an engine without a description",
+       [&](ProjectSet& set) {
+         cubeCurve(set);
+         set.objects.engine->LetDescription("");
+       },
+       "Engine defined load curve required: the project has no engine."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalculateChanged([&](ProjectSet& set) {
+      UseControllablePitch(set, kDefinedLoad);
+      c.change(set);
+    });
+    ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+    const test::RecordedWarning& w = services.messages.warnings[0];
+    EXPECT_EQ(w.message, "Propulsion prediction");
+    EXPECT_NE(w.location.find(c.cause), std::string::npos) << w.location;
+    EXPECT_EQ(w.location.find("Design RPM missing"), std::string::npos) << w.location;
+    for (int16_t i = 0; i < Speeds().count(); ++i) EXPECT_EQ(Speeds().PowerBrakeTotal(i), 0) << i;
+  }
 }
 
 // A defined-load curve no engine RPM can be read off is refused before the
@@ -304,35 +373,43 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadOnACurveThatIsNoCurveIsRefused) {
     std::function<double(double)> powerKw;
     std::function<double(double)> rpm;
     const char* reason;
+    bool fuelReadsTheCurve;
   };
   const auto cube = [](double rpm) { return 6000 * std::pow(rpm / 1000, 3); };
   const auto typed = [](double rpm) { return rpm; };
+  // The fuel column: whether the fuel step of the other propeller kinds
+  // reads the curve (the engine check asks to remove points of RPM or
+  // power 0 before it does).
   const Case cases[] = {
       {"all powers 0", [](double) { return 0.0; }, typed,
-       "the points at 1,000, 900, 800, 700, 600, 500, 400, 300 and 200 RPM have power 0"},
+       "the points at 1,000, 900, 800, 700, 600, 500, 400, 300 and 200 RPM have power 0", false},
       {"800 and 700 RPM at 3072 kW",
        [&](double rpm) { return rpm == 700 ? 3072 : cube(rpm); }, typed,
-       "the points at 800 and 700 RPM have the same power"},
+       "the points at 800 and 700 RPM have the same power", true},
       {"the 700 RPM cell 0", cube, [](double rpm) { return rpm == 700 ? 0 : rpm; },
-       "the point at 2,058 kW has RPM 0"},
+       "the point at 2,058 kW has RPM 0", false},
       {"200 RPM at 0 kW", [&](double rpm) { return rpm == 200 ? 0 : cube(rpm); }, typed,
-       "the point at 200 RPM has power 0"},
+       "the point at 200 RPM has power 0", false},
       {"300 and 200 RPM at 0 kW", [&](double rpm) { return rpm <= 300 ? 0 : cube(rpm); }, typed,
-       "the points at 300 and 200 RPM have power 0"},
+       "the points at 300 and 200 RPM have power 0", false},
       {"the powers in reverse order", [&](double rpm) { return cube(1200 - rpm); }, typed,
-       "its power falls from 6,000 kW at 200 RPM to 4,374 kW at 300 RPM"},
+       "its power falls from 6,000 kW at 200 RPM to 4,374 kW at 300 RPM", true},
       {"a power that rises and falls", [&](double rpm) { return rpm == 1000 ? 3500 : cube(rpm); },
-       typed, "its power falls from 4,374 kW at 900 RPM to 3,500 kW at 1,000 RPM"},
+       typed, "its power falls from 4,374 kW at 900 RPM to 3,500 kW at 1,000 RPM", true},
+  };
+  const auto setCurve = [](const Case& c, ProjectSet& set) {
+    SetDefinedLoad(*set.objects.engine, RPMs(1000, 100, 9), c.powerKw);
+    clsMVEngine& e = *set.objects.engine;
+    for (int16_t i = 0; i < e.DefinedLoadCount(); ++i) {
+      e.LetDefinedLoadRPM(i, static_cast<int16_t>(c.rpm(e.DefinedLoadRPM(i))));
+      e.LetDefinedLoadFuelRate(i, -1, 0.2 * e.DefinedLoadPower(i, -1));
+    }
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CalculateChanged([&c](ProjectSet& set) {
+    CalculateChanged([&](ProjectSet& set) {
       UseControllablePitch(set, kDefinedLoad);
-      SetDefinedLoad(*set.objects.engine, RPMs(1000, 100, 9), c.powerKw);
-      clsMVEngine& e = *set.objects.engine;
-      for (int16_t i = 0; i < e.DefinedLoadCount(); ++i) {
-        e.LetDefinedLoadRPM(i, static_cast<int16_t>(c.rpm(e.DefinedLoadRPM(i))));
-      }
+      setCurve(c, set);
     });
     const auto opened = DefinedLoadCurve(*life.Objects().engine);
     ExpectRefusedKeepingTheCurve(c.reason, opened);
@@ -340,6 +417,39 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadOnACurveThatIsNoCurveIsRefused) {
     services.messages.warnings.clear();
     Calculate();
     ExpectRefusedKeepingTheCurve(c.reason, opened);
+    if (!c.fuelReadsTheCurve) continue;
+
+    // The fuel step of a fixed-pitch propeller and of "Variable RPM" and
+    // "Fixed RPM" reads no fuel rate off the curve: the maximum-power
+    // curve's, as without the curve, the rest of the result alike, and the
+    // warning says so.
+    for (const auto& kind : {std::pair{"FPP", -1}, std::pair{"Variable RPM", kVariableRPM},
+                             std::pair{"Fixed RPM", kFixedRPM}}) {
+      SCOPED_TRACE(kind.first);
+      const auto use = [&kind](ProjectSet& set) {
+        if (kind.second >= 0) UseControllablePitch(set, kind.second);
+        set.objects.propulsion->LetFixedEngineRPM(900);
+      };
+      CalculateChanged(use);
+      ASSERT_EQ(Warnings(), "");
+      const std::vector<SpeedPerformanceRecord> withoutCurve = Records();
+      CalculateChanged([&](ProjectSet& set) {
+        use(set);
+        setCurve(c, set);
+      });
+      ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+      EXPECT_EQ(services.messages.warnings[0].location,
+                "\tBuilding Propulsion prediction\r\n\r\nCause: \r\n"
+                "Engine defined load curve is not usable: " + std::string(c.reason) +
+                    "; fuel rate from the maximum-power curve.\r\n\r\n");
+      const std::vector<SpeedPerformanceRecord> withCurve = Records();
+      ASSERT_EQ(withCurve.size(), withoutCurve.size());
+      for (size_t i = 0; i < withCurve.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(withCurve[i].FuelRatePerEngine, 0);
+        EXPECT_TRUE(withCurve[i] == withoutCurve[i]);
+      }
+    }
   }
 }
 

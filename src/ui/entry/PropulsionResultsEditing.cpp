@@ -3,7 +3,10 @@
 #include <optional>
 
 #include "core/ErrorTrap.h"
+#include "core/UserMessages.h"
+#include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "model/InteractionCoefficientRange.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/ProjectObjects.h"
 #include "model/UserEnteredResults.h"
@@ -22,6 +25,29 @@ namespace {
 
 constexpr int32_t kColumnWake = 5, kColumnThrustDeduction = 6, kColumnRelRot = 7;
 constexpr int32_t kColumnEngineRPM = 8, kColumnPitch = 24;
+
+// The interaction coefficient a column holds, if any.
+std::optional<InteractionCoefficient> CoefficientOfColumn(int32_t column) {
+  switch (column) {
+    case kColumnWake: return InteractionCoefficient::WakeFraction;
+    case kColumnThrustDeduction: return InteractionCoefficient::ThrustDeduction;
+    case kColumnRelRot: return InteractionCoefficient::RelRotEfficiency;
+    default: return std::nullopt;
+  }
+}
+
+// A coefficient no prediction can run on is refused with the box that
+// names it; true when refused.
+bool RefuseCoefficient(int32_t column, double value) {
+  const std::optional<InteractionCoefficient> coefficient = CoefficientOfColumn(column);
+  if (!coefficient || InteractionCoefficientUsable(*coefficient, value)) return false;
+  const bool efficiency = *coefficient == InteractionCoefficient::RelRotEfficiency;
+  ShowWarningMessage(WarningKind::DataError,
+                     std::string(InteractionCoefficientName(*coefficient)) + " [" + FormatGeneral(value) +
+                         (efficiency ? "] must be above 0." : "] must be below 1."),
+                     "entering a result");
+  return true;
+}
 
 }  // namespace
 
@@ -50,6 +76,7 @@ void PropulsionResultsEditing::StoreResult(int32_t speedIndex, int32_t column, c
   RunStep("getting data from spreadsheet cell", [&] {
     if (newValue == nullptr) return;
     const double value = *newValue;
+    if (RefuseCoefficient(column, value)) return;
     ProjectObjects& o = life_.Objects();
     clsMVSpeedPerformance& sp = *o.speedPerformance;
     const auto speed = static_cast<int16_t>(speedIndex);

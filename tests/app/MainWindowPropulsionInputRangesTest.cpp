@@ -1,0 +1,484 @@
+// Every number of the propulsion, propeller, propeller series, engine and
+// sizing objects, and the interaction coefficients of the results table, set
+// outside its range and run through the main window's propulsion Calculate:
+// a prediction that reads it stops, naming it, before any result; one that
+// does not read it computes as before. One table of cases, checked against
+// the item lists of the five classes so that a number added later needs a
+// row of its own.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "ProgramWindowFixture.h"
+#include "model/ProjectFile.h"
+#include "model/ProjectSet.h"
+#include "model/clsMVEngine.h"
+#include "model/clsMVHull.h"
+#include "model/clsMVPropeller.h"
+#include "model/clsMVPropellerSeries.h"
+#include "model/clsMVPropellerSizing.h"
+#include "model/clsMVPropulsion.h"
+#include "model/clsMVSpeedPerformance.h"
+#include "core/VbFormat.h"
+#include "platform/DataGrid.h"
+#include "platform/qt/ScriptedModalRunner.h"
+#include "ui/UiTestSupport.h"
+#include "ui/entry/PropellerSizingWindow.h"
+#include "ui/frmPropellerSizing.h"
+
+namespace varnel {
+namespace {
+
+const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
+constexpr int32_t kCPPFixedRPM = 0, kCPPVariableRPM = 1;
+constexpr int32_t kTechniqueDefined = 3;
+constexpr int16_t kDesignRow = 3;  // 16 kt
+
+using Change = std::function<void(ProjectSet&)>;
+using Let = std::function<void(ProjectSet&, double)>;
+
+// One case of the table: a member, how a value reaches it, what the project
+// needs for a prediction to read it, and the name each refusal gives it.
+struct Row {
+  std::string member;  // "clsMVPropeller.Diameter"
+  Let let;
+  // What the propulsion prediction's refusal names; none: it does not read
+  // the member, and the results stay those of the sample.
+  const char* named = nullptr;
+  Change reads = nullptr;
+  // The values tried; none: those the member's range gives.
+  std::vector<double> values = {};
+  // Where the prediction stops; none: outside the member's range.
+  std::function<bool(double)> stops = nullptr;
+  // What the sizing window's Size names where the prediction stops; none:
+  // the window is not tried.
+  const char* sizingNamed = nullptr;
+};
+
+// Whether a text names `name`, in any case ("Fixed engine rpm", "Fixed
+// engine RPM").
+bool Names(std::string text, std::string name) {
+  const auto lower = [](std::string& t) {
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+  };
+  lower(text);
+  lower(name);
+  return text.find(name) != std::string::npos;
+}
+
+// The classes' number ranges by member.
+std::map<std::string, NumberRange> DeclaredRanges() {
+  std::map<std::string, NumberRange> ranges;
+  const auto add = [&](const char* owner, const std::vector<NumberRange>& list) {
+    for (const NumberRange& r : list) ranges[std::string(owner) + "." + std::string(r.key)] = r;
+  };
+  add("clsMVPropulsion", clsMVPropulsion::NumberRanges());
+  add("clsMVPropeller", clsMVPropeller::NumberRanges());
+  add("clsMVPropellerSeries", clsMVPropellerSeries::NumberRanges());
+  add("clsMVEngine", clsMVEngine::NumberRanges());
+  add("clsMVPropellerSizing", clsMVPropellerSizing::NumberRanges());
+  return ranges;
+}
+
+// The values a range is tried at: its bounds and a step beyond each, 0, -1
+// and 1e6; a range without bounds at 0, -1 and 1e6.
+std::vector<double> TriedValues(const NumberRange& range) {
+  std::set<double> values{0, -1, 1e6};
+  if (range.check == Check::Range) {
+    const double step = std::max(0.01, 1e-3 * (range.maxValue - range.minValue));
+    for (const double v : {range.minValue - step, range.minValue, range.maxValue, range.maxValue + step})
+      if (std::isfinite(v)) values.insert(v);
+  }
+  return {values.begin(), values.end()};
+}
+
+// The interaction coefficients typed at every speed under "Defined", those
+// of the sample's Holtrop prediction rounded.
+void TypeInteraction(ProjectSet& set) {
+  clsMVPropulsion& propulsion = *set.objects.propulsion;
+  propulsion.LetPropulsionInteractionTechnique(kTechniqueDefined);
+  clsMVSpeedPerformance& speeds = *set.objects.speedPerformance;
+  for (int16_t i = 0; i < speeds.count(); ++i) {
+    speeds.LetWakeFraction(0.25, i);
+    speeds.LetThrustDeduction(0.18, i);
+    speeds.LetRelRotEfficiency(1.01, i);
+  }
+}
+
+void UseCPP(ProjectSet& set, int32_t method) {
+  set.objects.propeller->LetPropellerType(clsMVPropeller::kCPP);
+  set.objects.propulsion->LetCPPMethod(method);
+  set.objects.propulsion->LetFixedEngineRPM(750);
+}
+
+// A member's setter as a row sets it: in the current unit where it takes one.
+template <class Object, class Member>
+Let LetOf(std::shared_ptr<Object> ProjectObjects::*object, Member let) {
+  return [object, let](ProjectSet& s, double v) {
+    Object& o = *(s.objects.*object);
+    if constexpr (std::is_invocable_v<Member, Object&, double, int32_t>) {
+      (o.*let)(v, -1);
+    } else {
+      (o.*let)(v);
+    }
+  };
+}
+
+// The table. Members no prediction reads name nothing; each row of a member
+// read only in some settings brings them.
+std::vector<Row> Rows() {
+  using P = clsMVPropeller;
+  using O = ProjectObjects;
+  const auto obliqueFlow = [](double shaftAngle) {
+    return [shaftAngle](ProjectSet& s) {
+      s.objects.propellerSeries->LetObliqueAngleCorrEnabled(1);
+      s.objects.hull->LetAngleShaftDeg(shaftAngle);
+    };
+  };
+  const auto coefficient = [](void (clsMVSpeedPerformance::*let)(double, int16_t)) {
+    return [let](ProjectSet& s, double v) {
+      TypeInteraction(s);
+      ((*s.objects.speedPerformance).*let)(v, kDesignRow);
+    };
+  };
+  // The two angles together beyond the range of each: with the shaft at 40
+  // deg a rise of 40 deg is refused and 5 deg computes; with 10 deg, 30
+  // computes and 35.5 is refused.
+  const auto together = [](double shaftAngle) {
+    return [shaftAngle](double rise) { return std::abs(shaftAngle + rise) > 45; };
+  };
+  const Let rise = LetOf(&O::propulsion, &clsMVPropulsion::LetAngleRiseOfRunDeg);
+  const auto byPower = [](ProjectSet& s) {
+    s.objects.propellerSizing->LetPropellerSizingIdentity(clsMVPropellerSizing::kByPower);
+    s.objects.propellerSizing->LetReferencePowerBrakePerPropeller(1500, -1);
+    s.objects.propellerSizing->LetReferencePowerDesignPoint(1);
+  };
+  return {
+      // ---- clsMVPropulsion ----
+      // 0 is in its range, and "Fixed RPM" asks for an RPM above it.
+      {"clsMVPropulsion.FixedEngineRPM", LetOf(&O::propulsion, &clsMVPropulsion::LetFixedEngineRPM),
+       "Fixed engine rpm", [](ProjectSet& s) { UseCPP(s, kCPPFixedRPM); }, {-1, -32.8, 0, 750, 32800, 1e6},
+       [](double v) { return !(v > 0 && v <= 32767); }},
+      {"clsMVPropulsion.AngleRiseOfRunDeg", rise, "Added rise of run", obliqueFlow(0),
+       {-45.045, -45, 0, 45, 45.045, 89.9, 90, -90, 1e6}, nullptr, "Added rise of run"},
+      {"clsMVPropulsion.AngleRiseOfRunDeg", rise, "Shaft angle plus added rise of run", obliqueFlow(40), {40, 5},
+       together(40), "Shaft angle plus added rise of run"},
+      {"clsMVPropulsion.AngleRiseOfRunDeg", rise, "Shaft angle plus added rise of run", obliqueFlow(10),
+       {30, 35.5}, together(10)},
+      // Without the correction the angles are still refused, as the shaft angle is.
+      {"clsMVPropulsion.AngleRiseOfRunDeg", rise, "Added rise of run", nullptr, {89.9, 45}},
+      {"clsMVPropulsion.GearEfficiency", LetOf(&O::propulsion, &clsMVPropulsion::LetGearEfficiency), "Gear efficiency", nullptr,
+       {-0.01, -1, 0, 1, 1.01, 5, 1e6}, nullptr, "Gear efficiency"},
+      {"clsMVPropulsion.GearRatio", LetOf(&O::propulsion, &clsMVPropulsion::LetGearRatio), "Gear ratio"},
+      {"clsMVPropulsion.ShaftEfficiency", LetOf(&O::propulsion, &clsMVPropulsion::LetShaftEfficiency), "Shaft efficiency",
+       nullptr, {-0.01, -1, 0, 1, 1.01, 5, 1e6}, nullptr, "Shaft efficiency"},
+      {"clsMVPropulsion.AddedMassMult", LetOf(&O::propulsion, &clsMVPropulsion::LetAddedMassMult)},
+      {"clsMVPropulsion.EngineLimitToRPMPerSec", LetOf(&O::propulsion, &clsMVPropulsion::LetEngineLimitToRPMPerSec)},
+      // ---- clsMVPropeller ----
+      {"clsMVPropeller.BladeCount",
+       [](ProjectSet& s, double v) {
+         s.objects.propeller->LetBladeCount(static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)));
+       },
+       "Propeller blade count", nullptr, {0, -1}},
+      {"clsMVPropeller.ExpAreaRatio", LetOf(&O::propeller, &P::LetExpAreaRatio), "Expanded area ratio", nullptr,
+       {-0.01, -1, 2.002, 1e6}, nullptr, "Expanded area ratio"},
+      {"clsMVPropeller.Diameter", LetOf(&O::propeller, &P::LetDiameter), "Propeller diameter", nullptr, {0, -1}},
+      {"clsMVPropeller.PitchMean", LetOf(&O::propeller, &P::LetPitchMean), "Propeller mean pitch", nullptr, {0, -1}},
+      {"clsMVPropeller.HubImmersion", LetOf(&O::propeller, &P::LetHubImmersion), "Hub immersion", nullptr, {-1, -0.01, 0},
+       nullptr, "Hub immersion"},
+      {"clsMVPropeller.Chord07R", LetOf(&O::propeller, &P::LetChord07R)},
+      {"clsMVPropeller.PitchOfRecord", LetOf(&O::propeller, &P::LetPitchOfRecord)},
+      {"clsMVPropeller.HubDiameter", LetOf(&O::propeller, &P::LetHubDiameter)},
+      {"clsMVPropeller.TCRatio07R", LetOf(&O::propeller, &P::LetTCRatio07R), "Blade T/C at 0.7R"},
+      {"clsMVPropeller.BladeRoughnessMM", LetOf(&O::propeller, &P::LetBladeRoughnessMM), "Blade roughness", nullptr,
+       {-1, -0.01, 0}},
+      {"clsMVPropeller.CupDrop", LetOf(&O::propeller, &P::LetCupDrop), "Propeller cup", nullptr, {-1, -0.01, 0}},
+      {"clsMVPropeller.BladeThicknessFraction", LetOf(&O::propeller, &P::LetBladeThicknessFraction)},
+      {"clsMVPropeller.MeanWidthRatio", LetOf(&O::propeller, &P::LetMeanWidthRatio)},
+      {"clsMVPropeller.RakeAngleDeg", LetOf(&O::propeller, &P::LetRakeAngleDeg)},
+      {"clsMVPropeller.SkewAngleTotalDeg", LetOf(&O::propeller, &P::LetSkewAngleTotalDeg)},
+      {"clsMVPropeller.SkewAngleMaxDeg", LetOf(&O::propeller, &P::LetSkewAngleMaxDeg)},
+      {"clsMVPropeller.SkewAngleMinDeg", LetOf(&O::propeller, &P::LetSkewAngleMinDeg)},
+      {"clsMVPropeller.SkewAngleMinRadialPos", LetOf(&O::propeller, &P::LetSkewAngleMinRadialPos)},
+      {"clsMVPropeller.MaterialDensity", LetOf(&O::propeller, &P::LetMaterialDensity)},
+      {"clsMVPropeller.MaterialYieldStrength", LetOf(&O::propeller, &P::LetMaterialYieldStrength)},
+      // ---- clsMVPropellerSeries ----
+      {"clsMVPropellerSeries.KTMultiplier", LetOf(&O::propellerSeries, &clsMVPropellerSeries::LetKTMultiplier), "KT multiplier"},
+      {"clsMVPropellerSeries.KQMultiplier", LetOf(&O::propellerSeries, &clsMVPropellerSeries::LetKQMultiplier), "KQ multiplier"},
+      {"clsMVPropellerSeries.NozzleLengthDiameterRatio", LetOf(&O::propellerSeries, &clsMVPropellerSeries::LetNozzleLengthDiameterRatio)},
+      // ---- clsMVEngine: the fuel step's engine check ----
+      {"clsMVEngine.MaxRatedRPM", LetOf(&O::engine, &clsMVEngine::LetMaxRatedRPM),
+       "valid max rated RPM", nullptr, {0, -1}},
+      {"clsMVEngine.MaxRatedPower", LetOf(&O::engine, &clsMVEngine::LetMaxRatedPower), "valid max rated power", nullptr,
+       {0, -1}},
+      {"clsMVEngine.ParasiticLoad", LetOf(&O::engine, &clsMVEngine::LetParasiticLoad)},
+      {"clsMVEngine.MaxPowerCount",
+       [](ProjectSet& s, double v) { s.objects.engine->LetMaxPowerCount(static_cast<int16_t>(v)); },
+       "atleast 2 performance points", nullptr, {0, 1}, [](double) { return true; }},
+      {"clsMVEngine.DefinedLoadCount",
+       [](ProjectSet& s, double v) {
+         clsMVEngine& e = *s.objects.engine;
+         e.LetDefinedLoadCount(static_cast<int16_t>(v));
+         e.LetDefinedLoadRPM(0, 900);
+         e.LetDefinedLoadPower(0, -1, 4000);
+         e.LetDefinedLoadFuelRate(0, -1, 900);
+       },
+       "defined load data requires atleast 2", nullptr, {1}, [](double) { return true; }},
+      // ---- clsMVPropellerSizing: read by the sizing window alone ----
+      {"clsMVPropellerSizing.ReferenceThrustPerPropeller", LetOf(&O::propellerSizing, &clsMVPropellerSizing::LetReferenceThrustPerPropeller),
+       nullptr, nullptr, {0, -1}, [](double) { return true; }, "Design thrust missing"},
+      {"clsMVPropellerSizing.ReferenceThrustDesignPoint",
+       LetOf(&O::propellerSizing, &clsMVPropellerSizing::LetReferenceThrustDesignPoint), nullptr, nullptr, {0, -1},
+       [](double) { return true; }, "Reference thrust design point"},
+      {"clsMVPropellerSizing.ReferencePowerBrakePerPropeller",
+       LetOf(&O::propellerSizing, &clsMVPropellerSizing::LetReferencePowerBrakePerPropeller), nullptr, byPower, {0, -1},
+       [](double) { return true; }, "Design power missing"},
+      {"clsMVPropellerSizing.ReferencePowerDesignPoint",
+       LetOf(&O::propellerSizing, &clsMVPropellerSizing::LetReferencePowerDesignPoint), nullptr, byPower, {0, -1},
+       [](double) { return true; }, "Reference power design point"},
+      {"clsMVPropellerSizing.ReferenceEngineRPM", LetOf(&O::propellerSizing, &clsMVPropellerSizing::LetReferenceEngineRPM),
+       nullptr, nullptr, {0, -1}, [](double) { return true; }, "Design RPM missing"},
+      {"clsMVPropellerSizing.ReferenceEngineRPMDesignPoint",
+       LetOf(&O::propellerSizing, &clsMVPropellerSizing::LetReferenceEngineRPMDesignPoint), nullptr, nullptr, {0, -1},
+       [](double) { return true; }, "Reference engine RPM design point"},
+      // ---- the results table's interaction coefficients under "Defined", at 16 kt ----
+      {"results.ThrustDeduction", coefficient(&clsMVSpeedPerformance::LetThrustDeduction), "Thrust deduction",
+       nullptr, {1, 1.5, 0.5, 0, -0.2}},
+      {"results.WakeFraction", coefficient(&clsMVSpeedPerformance::LetWakeFraction), "Wake fraction", nullptr,
+       {1, 1.2, 0.5, 0, -0.2}},
+      {"results.RelRotEfficiency", coefficient(&clsMVSpeedPerformance::LetRelRotEfficiency),
+       "Relative-rotative efficiency", nullptr, {0, -1, 0.001, 1.2}},
+  };
+}
+
+// The ranges of the results table's coefficients.
+const std::map<std::string, NumberRange>& CoefficientRanges() {
+  constexpr double kBelowOne = 1 - std::numeric_limits<double>::epsilon() / 2;
+  static const std::map<std::string, NumberRange> ranges{
+      {"results.ThrustDeduction", {"ThrustDeduction", Check::Range, "", -1e300, kBelowOne}},
+      {"results.WakeFraction", {"WakeFraction", Check::Range, "", -1e300, kBelowOne}},
+      {"results.RelRotEfficiency", {"RelRotEfficiency", Check::Positive, ""}},
+  };
+  return ranges;
+}
+
+class MainWindowPropulsionInputRanges : public test::ProgramWindowTest {
+ protected:
+  void SetUp() override {
+    ProgramWindowTest::SetUp();
+    PropellerSizingWindow::ResetLastRun();
+  }
+  // The coastal ship as changed, saved, opened and calculated in propulsion
+  // mode, each under a name of its own, the messages of earlier ones dropped.
+  void CalculateChanged(const Change& change) {
+    const std::string path = Path("coastal" + std::to_string(++projects_) + ".mvvl");
+    {
+      auto set = MakeUntitledProjectSet();
+      ASSERT_TRUE(OpenProjectFile(kFixture, *set).opened);
+      change(*set);
+      ASSERT_TRUE(SaveProjectFile(path, *set, TaskListData{}).Saved());
+    }
+    OpenProject(path);
+    services.messages.warnings.clear();
+    services.messages.messages.clear();
+    window->mnuViewPropulsion->trigger();
+    Calculate();
+  }
+  // The same with a sizing task "By thrust" of the pitch at the design
+  // speed: the sizing window sizes and is cancelled.
+  void CalculateWithSizing(const Change& change) {
+    ScriptedModalRunner modals;
+    modals.Then([](QDialog& dialog) {
+      auto& form = static_cast<frmPropellerSizing&>(dialog);
+      form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
+      form.PanelButton(PropellerSizingWindow::kPanelCancel)->click();
+    });
+    CalculateChanged([&](ProjectSet& set) {
+      clsMVPropellerSizing& sizing = *set.objects.propellerSizing;
+      sizing.LetPropellerSizingIdentity(clsMVPropellerSizing::kByThrust);
+      sizing.LetPitchMeanSolution(clsMVPropellerSizing::kSize);
+      sizing.LetReferenceThrustPerPropeller(150, -1);
+      sizing.LetReferenceThrustDesignPoint(1);
+      sizing.LetReferenceEngineRPM(750);
+      sizing.LetReferenceEngineRPMDesignPoint(1);
+      change(set);
+    });
+    ASSERT_EQ(modals.shown.size(), 1u);
+  }
+  // Every warning and box of the Calculate.
+  std::string Told() const {
+    std::string all;
+    for (const auto& w : services.messages.warnings) all += w.message + "\n" + w.location + "\n";
+    for (const auto& m : services.messages.messages) all += m.title + "\n" + m.text + "\n";
+    return all;
+  }
+  // What the sizing window told: its run's warning and its boxes.
+  std::string SizingTold() const {
+    std::string all;
+    for (const auto& w : services.messages.warnings)
+      if (w.location == "Propeller sizing") all += w.message + "\n";
+    for (const auto& m : services.messages.messages)
+      if (m.title == "Propeller sizing") all += m.text + "\n";
+    return all;
+  }
+  static NumberRange RangeOfRow(const Row& row) {
+    const std::map<std::string, NumberRange> declared = DeclaredRanges();
+    const auto found = declared.find(row.member);
+    return found != declared.end() ? found->second : CoefficientRanges().at(row.member);
+  }
+  static std::vector<double> ValuesOf(const Row& row, const NumberRange& range) {
+    return row.values.empty() ? TriedValues(range) : row.values;
+  }
+  static bool Stops(const Row& row, const NumberRange& range, double value) {
+    return row.stops ? row.stops(value) : !PassesCheck(range.check, value, range.minValue, range.maxValue);
+  }
+  bool AnyBrakePower() const {
+    const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+    for (int16_t i = 0; i < speeds.count(); ++i)
+      if (speeds.PowerBrakeTotal(i) != 0) return true;
+    return false;
+  }
+
+  int projects_ = 0;
+};
+
+// Every number of the five classes has a row.
+TEST_F(MainWindowPropulsionInputRanges, EveryNumberOfThePropulsionClassesHasARow) {
+  std::set<std::string> withRow;
+  for (const Row& row : Rows()) withRow.insert(row.member);
+  const std::map<std::string, NumberRange> declared = DeclaredRanges();
+  ASSERT_GT(declared.size(), 30u);
+  for (const auto& entry : declared) EXPECT_TRUE(withRow.contains(entry.first)) << entry.first << " has no row";
+}
+
+// Each row at each value through the propulsion Calculate: where the row
+// stops, the prediction's refusal names the member and no speed shows a
+// brake power; elsewhere it computes without a word. A member no prediction
+// reads leaves the sample's results as they are. No run-time error reaches
+// the critical error handler.
+TEST_F(MainWindowPropulsionInputRanges, AValueOutsideItsRangeStopsThePredictionNamingIt) {
+  CalculateChanged([](ProjectSet&) {});
+  ASSERT_EQ(Told(), "");
+  const std::vector<SpeedPerformanceRecord> sample = Records();
+  for (const Row& row : Rows()) {
+    const NumberRange range = RangeOfRow(row);
+    for (const double value : ValuesOf(row, range)) {
+      SCOPED_TRACE(row.member + " = " + std::to_string(value));
+      CalculateChanged([&](ProjectSet& set) {
+        if (row.reads) row.reads(set);
+        row.let(set, value);
+      });
+      for (const auto& e : services.errors.errors) ADD_FAILURE() << e.location << ": " << e.description;
+      services.errors.errors.clear();
+      if (row.named == nullptr) {
+        EXPECT_EQ(Told(), "");
+        EXPECT_TRUE(Records() == sample);
+      } else if (Stops(row, range, value)) {
+        EXPECT_TRUE(Names(Told(), row.named)) << Told();
+        EXPECT_TRUE(life.NeedCalcPropulsion());
+      } else {
+        EXPECT_EQ(Told(), "");
+        EXPECT_FALSE(life.NeedCalcPropulsion());
+        EXPECT_TRUE(AnyBrakePower());
+      }
+    }
+  }
+}
+
+// The rows the sizing window reads, at each value where they stop: Size in
+// the window of a propulsion Calculate names the member.
+TEST_F(MainWindowPropulsionInputRanges, AValueOutsideItsRangeStopsTheSizingNamingIt) {
+  for (const Row& row : Rows()) {
+    if (row.sizingNamed == nullptr) continue;
+    const NumberRange range = RangeOfRow(row);
+    for (const double value : ValuesOf(row, range)) {
+      if (!Stops(row, range, value)) continue;
+      SCOPED_TRACE(row.member + " = " + std::to_string(value));
+      CalculateWithSizing([&](ProjectSet& set) {
+        if (row.reads) row.reads(set);
+        row.let(set, value);
+      });
+      for (const auto& e : services.errors.errors) ADD_FAILURE() << e.location << ": " << e.description;
+      services.errors.errors.clear();
+      EXPECT_TRUE(Names(SizingTold(), row.sizingNamed)) << Told();
+    }
+  }
+}
+
+// One rule for every propeller kind: a thrust deduction of 1 or a wake
+// fraction of 1.2 held at 16 kt under "Defined" stops the prediction at that
+// speed, naming the coefficient and the speed, and no run-time error reaches
+// the critical error handler. The same values typed into the results table
+// are refused with a box naming the coefficient, the value held kept.
+TEST_F(MainWindowPropulsionInputRanges, AnInteractionCoefficientNoThrustCanBeFormedFromIsRefused) {
+  struct Kind {
+    const char* name;
+    Change use;
+  };
+  const Kind kinds[] = {
+      {"FPP", [](ProjectSet&) {}},
+      {"CPP Variable RPM", [](ProjectSet& s) { UseCPP(s, kCPPVariableRPM); }},
+      {"CPP Fixed RPM", [](ProjectSet& s) { UseCPP(s, kCPPFixedRPM); }},
+  };
+  const struct {
+    const char* named;
+    void (clsMVSpeedPerformance::*let)(double, int16_t);
+    double value;
+    int32_t column;
+  } coefficients[] = {
+      {"Thrust deduction", &clsMVSpeedPerformance::LetThrustDeduction, 1, 6},
+      {"Wake fraction", &clsMVSpeedPerformance::LetWakeFraction, 1.2, 5},
+      {"Relative-rotative efficiency", &clsMVSpeedPerformance::LetRelRotEfficiency, 0, 7},
+  };
+  for (const Kind& kind : kinds) {
+    for (const auto& c : coefficients) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + c.named);
+      CalculateChanged([&](ProjectSet& set) {
+        kind.use(set);
+        TypeInteraction(set);
+        ((*set.objects.speedPerformance).*c.let)(c.value, kDesignRow);
+      });
+      EXPECT_TRUE(services.errors.errors.empty());
+      ASSERT_EQ(services.messages.warnings.size(), 1u) << Told();
+      const test::RecordedWarning& w = services.messages.warnings[0];
+      EXPECT_EQ(w.message, "Propulsion prediction");
+      EXPECT_NE(w.location.find(std::string("\t") + c.named + "\r\n"), std::string::npos) << w.location;
+      EXPECT_NE(w.location.find("Speed: 16"), std::string::npos) << w.location;
+      EXPECT_FALSE(AnyBrakePower());
+    }
+  }
+
+  // Typed into the results table in its edit mode.
+  CalculateChanged(TypeInteraction);
+  window->mnuAnalysisEditResultsMode->trigger();
+  DataGrid& results = propulsion->ResultsGrid();
+  const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+  for (const auto& c : coefficients) {
+    SCOPED_TRACE(c.named);
+    services.messages.warnings.clear();
+    const SpeedPerformanceRecord before = speeds.Record(kDesignRow);
+    test::ClickGridCell(results, kDesignRow, c.column);
+    ASSERT_EQ(results.CurCell().Column(), c.column);
+    for (const char ch : FormatGeneral(c.value)) results.UserKeyPress(static_cast<int16_t>(ch));
+    results.UserKeyPress(13);
+    ASSERT_EQ(services.messages.warnings.size(), 1u) << Told();
+    EXPECT_NE(services.messages.warnings[0].message.find(c.named), std::string::npos)
+        << services.messages.warnings[0].message;
+    EXPECT_TRUE(speeds.Record(kDesignRow) == before);
+  }
+}
+
+}  // namespace
+}  // namespace varnel
