@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -47,6 +49,7 @@ void UseKind(ProjectSet& set, Kind kind) {
   if (kind == Kind::FPP) return;
   set.objects.propeller->LetPropellerType(clsMVPropeller::kCPP);
   set.objects.propulsion->LetCPPMethod(kind == Kind::FixedRPM ? 0 : kind == Kind::VariableRPM ? 1 : 2);
+  if (kind == Kind::FixedRPM) set.objects.propulsion->LetFixedEngineRPM(540);
   if (kind != Kind::DefinedLoad) return;
   // A cube-law curve from 200 to 1000 RPM.
   clsMVEngine& e = *set.objects.engine;
@@ -227,9 +230,10 @@ TEST_F(MainWindowSpeedsWithoutDrag, SavedDragsServeWhenTheResistancePredictionFa
   ASSERT_EQ(now.size(), computed.size());
   for (size_t i = 0; i < now.size(); ++i) {
     SCOPED_TRACE(i);
+    // The file keeps the drags to the units' digits.
     EXPECT_GT(now[i].PowerBrakeTotal, 0);
-    EXPECT_DOUBLE_EQ(now[i].PowerBrakeTotal, computed[i].PowerBrakeTotal);
-    EXPECT_DOUBLE_EQ(now[i].EngineRPM, computed[i].EngineRPM);
+    EXPECT_NEAR(now[i].PowerBrakeTotal, computed[i].PowerBrakeTotal, 1e-5 * computed[i].PowerBrakeTotal);
+    EXPECT_NEAR(now[i].EngineRPM, computed[i].EngineRPM, 1e-5 * computed[i].EngineRPM);
   }
 }
 
@@ -260,7 +264,8 @@ TEST_F(MainWindowSpeedsWithoutDrag, LockedBareHullAppendagesTakeTheSpeedsCorrela
     SCOPED_TRACE(i);
     EXPECT_NEAR(Speeds().DragAppendages(i), calc[size_t(i)].DragAppendages, 1e-9 * calc[size_t(i)].DragAppendages);
     EXPECT_EQ(Speeds().CoefDragBareHullCorrAllowance(i), 0);
-    EXPECT_NEAR(Speeds().DragTotal(i), calc[size_t(i)].DragTotal, 1e-9 * calc[size_t(i)].DragTotal);
+    // The bare-hull drags as the file keeps them, to the units' digits.
+    EXPECT_NEAR(Speeds().DragTotal(i), calc[size_t(i)].DragTotal, 1e-5 * calc[size_t(i)].DragTotal);
   }
 }
 
@@ -274,6 +279,8 @@ TEST_F(MainWindowSpeedsWithoutDrag, SizingByTotalDragNamesTheMissingDrag) {
     clsMVPropellerSizing& sizing = *set.objects.propellerSizing;
     sizing.LetPropellerSizingIdentity(clsMVPropellerSizing::kByTotalDrag);
     sizing.LetPitchMeanSolution(clsMVPropellerSizing::kSize);
+    sizing.LetReferenceEngineRPM(540);
+    sizing.LetReferenceEngineRPMDesignPoint(1);
   });
   const double pitch = life.Objects().propeller->PitchMean();
   window->mnuViewPropulsion->trigger();
@@ -284,6 +291,7 @@ TEST_F(MainWindowSpeedsWithoutDrag, SizingByTotalDragNamesTheMissingDrag) {
     services.messages.warnings.clear();
     form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
     refusal = AllWarnings();
+    for (const auto& m : services.messages.messages) refusal += m.text + "\n";
     form.PanelButton(PropellerSizingWindow::kPanelOK)->click();
   });
   Calculate();
