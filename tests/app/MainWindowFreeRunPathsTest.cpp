@@ -209,11 +209,13 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadBetweenTwoPointsStaysBetweenTheirRPMs)
       const std::array<double, 3>& upper = curve[k];
       const std::array<double, 3>& lower = curve[k + 1];
       if (!(lower[1] <= brakeKw && brakeKw <= upper[1])) continue;
-      EXPECT_GE(engineRPM, std::min(lower[0], upper[0]) - 1e-9);
-      EXPECT_LE(engineRPM, std::max(lower[0], upper[0]) + 1e-9);
+      // Within the free run's tolerance of the RPM the curve gives.
+      const double tolerance = 1e-4 * engineRPM;
+      EXPECT_GE(engineRPM, std::min(lower[0], upper[0]) - tolerance);
+      EXPECT_LE(engineRPM, std::max(lower[0], upper[0]) + tolerance);
       if (lower[0] == 900 && upper[0] == 900) {
         inTheFlatSegment = true;
-        EXPECT_EQ(engineRPM, 900);
+        EXPECT_NEAR(engineRPM, 900, tolerance);
       }
     }
     const test::PropellerLoad load = Load(i);
@@ -431,14 +433,18 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadOnACurveThatIsNoCurveIsRefused) {
         set.objects.propulsion->LetFixedEngineRPM(900);
       };
       CalculateChanged(use);
-      ASSERT_EQ(Warnings(), "");
+      // The free run's own notes, such as a pitch held on the series' range.
+      const std::string notes = Warnings();
+      const size_t noted = services.messages.warnings.size();
       const std::vector<SpeedPerformanceRecord> withoutCurve = Records();
       CalculateChanged([&](ProjectSet& set) {
         use(set);
         setCurve(c, set);
       });
-      ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
-      EXPECT_EQ(services.messages.warnings[0].location,
+      ASSERT_EQ(services.messages.warnings.size(), noted + 1) << Warnings();
+      EXPECT_EQ(Warnings().substr(0, notes.size()), notes);
+      EXPECT_EQ(services.messages.warnings.back().message, "Propulsion prediction");
+      EXPECT_EQ(services.messages.warnings.back().location,
                 "\tBuilding Propulsion prediction\r\n\r\nCause: \r\n"
                 "Engine defined load curve is not usable: " + std::string(c.reason) +
                     "; fuel rate from the maximum-power curve.\r\n\r\n");

@@ -178,7 +178,7 @@ std::vector<Row> Rows() {
       {"clsMVPropulsion.AngleRiseOfRunDeg", rise, "Shaft angle plus added rise of run", obliqueFlow(10),
        {30, 35.5}, together(10)},
       // Without the correction the angles are still refused, as the shaft angle is.
-      {"clsMVPropulsion.AngleRiseOfRunDeg", rise, "Added rise of run", nullptr, {89.9, 45}},
+      {"clsMVPropulsion.AngleRiseOfRunDeg", rise, "Added rise of run", nullptr, {89.9, 30}},
       {"clsMVPropulsion.GearEfficiency", LetOf(&O::propulsion, &clsMVPropulsion::LetGearEfficiency), "Gear efficiency", nullptr,
        {-0.01, -1, 0, 1, 1.01, 5, 1e6}, nullptr, "Gear efficiency"},
       {"clsMVPropulsion.GearRatio", LetOf(&O::propulsion, &clsMVPropulsion::LetGearRatio), "Gear ratio"},
@@ -192,8 +192,11 @@ std::vector<Row> Rows() {
          s.objects.propeller->LetBladeCount(static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)));
        },
        "Propeller blade count", nullptr, {0, -1}},
+      // The sizing asks for a design area ratio above 0 before it reads the propeller's.
       {"clsMVPropeller.ExpAreaRatio", LetOf(&O::propeller, &P::LetExpAreaRatio), "Expanded area ratio", nullptr,
-       {-0.01, -1, 2.002, 1e6}, nullptr, "Expanded area ratio"},
+       {-0.01, -1}, nullptr, "Design EAR missing"},
+      {"clsMVPropeller.ExpAreaRatio", LetOf(&O::propeller, &P::LetExpAreaRatio), "Expanded area ratio", nullptr,
+       {2, 2.002, 1e6}, nullptr, "Expanded area ratio"},
       {"clsMVPropeller.Diameter", LetOf(&O::propeller, &P::LetDiameter), "Propeller diameter", nullptr, {0, -1}},
       {"clsMVPropeller.PitchMean", LetOf(&O::propeller, &P::LetPitchMean), "Propeller mean pitch", nullptr, {0, -1}},
       {"clsMVPropeller.HubImmersion", LetOf(&O::propeller, &P::LetHubImmersion), "Hub immersion", nullptr, {-1, -0.01, 0},
@@ -215,8 +218,11 @@ std::vector<Row> Rows() {
       {"clsMVPropeller.MaterialDensity", LetOf(&O::propeller, &P::LetMaterialDensity)},
       {"clsMVPropeller.MaterialYieldStrength", LetOf(&O::propeller, &P::LetMaterialYieldStrength)},
       // ---- clsMVPropellerSeries ----
-      {"clsMVPropellerSeries.KTMultiplier", LetOf(&O::propellerSeries, &clsMVPropellerSeries::LetKTMultiplier), "KT multiplier"},
-      {"clsMVPropellerSeries.KQMultiplier", LetOf(&O::propellerSeries, &clsMVPropellerSeries::LetKQMultiplier), "KQ multiplier"},
+      // The file reads a multiplier of 0 or less as 1, none.
+      {"clsMVPropellerSeries.KTMultiplier", LetOf(&O::propellerSeries, &clsMVPropellerSeries::LetKTMultiplier),
+       "KT multiplier", nullptr, {-1, 0, 2, 2.02, 1e6}, [](double v) { return v > 2; }},
+      {"clsMVPropellerSeries.KQMultiplier", LetOf(&O::propellerSeries, &clsMVPropellerSeries::LetKQMultiplier),
+       "KQ multiplier", nullptr, {-1, 0, 2, 2.02, 1e6}, [](double v) { return v > 2; }},
       {"clsMVPropellerSeries.NozzleLengthDiameterRatio", LetOf(&O::propellerSeries, &clsMVPropellerSeries::LetNozzleLengthDiameterRatio)},
       // ---- clsMVEngine: the fuel step's engine check ----
       {"clsMVEngine.MaxRatedRPM", LetOf(&O::engine, &clsMVEngine::LetMaxRatedRPM),
@@ -354,13 +360,80 @@ class MainWindowPropulsionInputRanges : public test::ProgramWindowTest {
   int projects_ = 0;
 };
 
-// Every number of the five classes has a row.
+// A range as the table writes it: "any", ">0", ">=0" or "min..max".
+std::string RangeText(const NumberRange& range) {
+  switch (range.check) {
+    case Check::None: return "any";
+    case Check::Positive: return ">0";
+    case Check::NonNegative: return ">=0";
+    case Check::Range: return FormatGeneral(range.minValue) + ".." + FormatGeneral(range.maxValue);
+  }
+  return "";
+}
+
+// The range each member has, and the text its getter records outside it.
+const std::map<std::string, std::pair<std::string, std::string>>& ExpectedRanges() {
+  static const std::map<std::string, std::pair<std::string, std::string>> ranges{
+      {"clsMVPropulsion.FixedEngineRPM", {"0..32767", "Fixed engine rpm"}},
+      {"clsMVPropulsion.AngleRiseOfRunDeg", {"-45..45", "Added rise of run"}},
+      {"clsMVPropulsion.GearEfficiency", {"0..1", "Gear efficiency"}},
+      {"clsMVPropulsion.GearRatio", {"0..50", "Gear ratio"}},
+      {"clsMVPropulsion.ShaftEfficiency", {"0..1", "Shaft efficiency"}},
+      {"clsMVPropulsion.AddedMassMult", {">=0", "Added Mass Mult"}},
+      {"clsMVPropulsion.EngineLimitToRPMPerSec", {">=0", "Engine Limit To"}},
+      {"clsMVPropeller.BladeCount", {">0", "Propeller blade count"}},
+      {"clsMVPropeller.ExpAreaRatio", {"0..2", "Expanded area ratio"}},
+      {"clsMVPropeller.Diameter", {">0", "Propeller diameter"}},
+      {"clsMVPropeller.PitchMean", {">0", "Propeller mean pitch"}},
+      {"clsMVPropeller.HubImmersion", {">=0", "Hub immersion"}},
+      {"clsMVPropeller.Chord07R", {">0", "Chord 0.7R"}},
+      {"clsMVPropeller.PitchOfRecord", {">0", "Propeller pitch of record"}},
+      {"clsMVPropeller.HubDiameter", {">0", "Propeller hub diameter"}},
+      {"clsMVPropeller.TCRatio07R", {"0..0.5", "Blade T/C at 0.7R"}},
+      {"clsMVPropeller.BladeRoughnessMM", {">=0", "Blade roughness"}},
+      {"clsMVPropeller.CupDrop", {">=0", "Propeller cup"}},
+      {"clsMVPropeller.BladeThicknessFraction", {"any", ""}},
+      {"clsMVPropeller.MeanWidthRatio", {"any", ""}},
+      {"clsMVPropeller.RakeAngleDeg", {"any", ""}},
+      {"clsMVPropeller.SkewAngleTotalDeg", {"any", ""}},
+      {"clsMVPropeller.SkewAngleMaxDeg", {"any", ""}},
+      {"clsMVPropeller.SkewAngleMinDeg", {"any", ""}},
+      {"clsMVPropeller.SkewAngleMinRadialPos", {"any", ""}},
+      {"clsMVPropeller.MaterialDensity", {">0", "Material density"}},
+      {"clsMVPropeller.MaterialYieldStrength", {">0", "Material yield strength"}},
+      {"clsMVPropellerSeries.KTMultiplier", {"0..2", "KT multiplier"}},
+      {"clsMVPropellerSeries.KQMultiplier", {"0..2", "KQ multiplier"}},
+      {"clsMVPropellerSeries.NozzleLengthDiameterRatio", {"any", ""}},
+      {"clsMVEngine.MaxRatedRPM", {">0", "Engine rated RPM"}},
+      {"clsMVEngine.MaxRatedPower", {">0", "Engine max rated power"}},
+      {"clsMVEngine.ParasiticLoad", {">=0", "Parasitic load"}},
+      {"clsMVEngine.MaxPowerCount", {">0", "Engine max rated power count"}},
+      {"clsMVEngine.DefinedLoadCount", {"any", ""}},
+      {"clsMVPropellerSizing.ReferenceThrustPerPropeller", {">0", "Reference thrust per propeller"}},
+      {"clsMVPropellerSizing.ReferencePowerBrakePerPropeller", {">0", "Reference power per propeller"}},
+      {"clsMVPropellerSizing.ReferenceThrustDesignPoint", {">0", "Reference thrust design point"}},
+      {"clsMVPropellerSizing.ReferencePowerDesignPoint", {">0", "Reference power design point"}},
+      {"clsMVPropellerSizing.ReferenceEngineRPM", {">0", "Reference engine RPM"}},
+      {"clsMVPropellerSizing.ReferenceEngineRPMDesignPoint", {">0", "Reference engine RPM design point"}},
+  };
+  return ranges;
+}
+
+// Every number of the five classes has a row, and its getter checks the
+// range the table gives it, recording the table's text outside it.
 TEST_F(MainWindowPropulsionInputRanges, EveryNumberOfThePropulsionClassesHasARow) {
   std::set<std::string> withRow;
   for (const Row& row : Rows()) withRow.insert(row.member);
   const std::map<std::string, NumberRange> declared = DeclaredRanges();
   ASSERT_GT(declared.size(), 30u);
-  for (const auto& entry : declared) EXPECT_TRUE(withRow.contains(entry.first)) << entry.first << " has no row";
+  for (const auto& [member, range] : declared) {
+    SCOPED_TRACE(member);
+    EXPECT_TRUE(withRow.contains(member)) << "no row";
+    const auto expected = ExpectedRanges().find(member);
+    ASSERT_NE(expected, ExpectedRanges().end()) << "no range in the table";
+    EXPECT_EQ(RangeText(range), expected->second.first);
+    EXPECT_EQ(std::string(range.errorText), expected->second.second);
+  }
 }
 
 // Each row at each value through the propulsion Calculate: where the row
@@ -376,10 +449,12 @@ TEST_F(MainWindowPropulsionInputRanges, AValueOutsideItsRangeStopsThePredictionN
     const NumberRange range = RangeOfRow(row);
     for (const double value : ValuesOf(row, range)) {
       SCOPED_TRACE(row.member + " = " + std::to_string(value));
+      // A member no prediction reads is tried in the sample's own settings.
       CalculateChanged([&](ProjectSet& set) {
-        if (row.reads) row.reads(set);
+        if (row.reads && row.named != nullptr) row.reads(set);
         row.let(set, value);
       });
+      SCOPED_TRACE("shaft angle " + std::to_string(life.Objects().hull->AngleShaftDeg()));
       for (const auto& e : services.errors.errors) ADD_FAILURE() << e.location << ": " << e.description;
       services.errors.errors.clear();
       if (row.named == nullptr) {
@@ -389,7 +464,9 @@ TEST_F(MainWindowPropulsionInputRanges, AValueOutsideItsRangeStopsThePredictionN
         EXPECT_TRUE(Names(Told(), row.named)) << Told();
         EXPECT_TRUE(life.NeedCalcPropulsion());
       } else {
-        EXPECT_EQ(Told(), "");
+        // Computed; the free run's notes may tell what it ran on.
+        for (const auto& w : services.messages.warnings) EXPECT_NE(w.message, "Propulsion prediction") << w.location;
+        EXPECT_TRUE(services.messages.messages.empty()) << Told();
         EXPECT_FALSE(life.NeedCalcPropulsion());
         EXPECT_TRUE(AnyBrakePower());
       }
