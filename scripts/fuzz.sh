@@ -7,7 +7,14 @@
 # the script. FUZZ_RUNS sets the inputs per target, VARNEL_JOBS the
 # build's parallel jobs. The bounded run explores from a fixed seed
 # (FUZZ_SEED, 1 unless set), so that a commit gives the same answer on every
-# run; the nightly run explores from a new seed each time.
+# run: the fuzz build hashes its key tables under a fixed key, the output
+# folder is never read back while a run goes on (-reload=0), and the runs
+# start without address-space randomisation (setarch -R): the addresses the
+# code compares (the sanitizers' type cache among them) become words the
+# fuzzer mutates its inputs with. fuzz_json and
+# fuzz_project run twice, each in a fresh folder, and the script fails when
+# the two runs' status lines differ. The nightly run explores from a new
+# seed each time.
 #
 # --nightly: the long run. Inputs up to 4 MB (large enough for floods of
 # commas or empty keys and for long names), each target fuzzed for
@@ -18,7 +25,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs="${FUZZ_RUNS:-20000}"
-limits=(-timeout=10 -seed="${FUZZ_SEED:-1}")
+limits=(-timeout=10 -seed="${FUZZ_SEED:-1}" -reload=0)
+fixed_layout=(setarch "$(uname -m)" -R)
+repeat_targets=" json project "
 document_len=4096
 import_len=16384
 if [ "${1:-}" = "--nightly" ]; then
@@ -27,12 +36,23 @@ if [ "${1:-}" = "--nightly" ]; then
           -rss_limit_mb="${FUZZ_RSS_MB:-1024}" -malloc_limit_mb="${FUZZ_RSS_MB:-1024}")
   document_len=4194304
   import_len=4194304
+  fixed_layout=()
+  repeat_targets=""
 elif [ -n "${1:-}" ]; then
   echo "usage: $0 [--nightly]" >&2
   exit 2
 fi
 jobs=()
 if [ -n "${VARNEL_JOBS:-}" ]; then jobs=(-j "$VARNEL_JOBS"); fi
+# A system that refuses setarch -R (a container's filter of system calls)
+# serves only when randomisation is off for the whole machine.
+if [ ${#fixed_layout[@]} -gt 0 ] && ! "${fixed_layout[@]}" true 2>/dev/null; then
+  if [ "$(cat /proc/sys/kernel/randomize_va_space 2>/dev/null)" != 0 ]; then
+    echo "the bounded fuzz runs need address-space randomisation off, and setarch -R is refused here" >&2
+    exit 1
+  fi
+  fixed_layout=()
+fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVARNEL_BUILD_FUZZ=ON -DVARNEL_BUILD_GUI=OFF -DVARNEL_BUILD_TESTS=OFF -DVARNEL_BUILD_BENCH=OFF
@@ -58,29 +78,46 @@ keep_inputs() {
   cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* build-fuzz/failed-inputs/ 2>/dev/null || true
   echo "the failing inputs are in build-fuzz/failed-inputs/" >&2
 }
+# A target's status lines ("#" and the input count), without the speed and
+# memory that change from run to run.
+status_lines() {
+  grep -E '^#[0-9]+' "$1" | sed -E 's/ exec\/s: [0-9]+//; s/ rss: [0-9]+Mb//'
+}
+# One run of a target in the output folder $work/<name>; its output goes to
+# $work/<name>.log too.
+fuzz_run() {
+  local target="$1" name="$2" target_runs="$3" length="$4"
+  mkdir -p "$work/$name"
+  "${fixed_layout[@]}" ./build-fuzz/fuzz/fuzz_$target -runs="$target_runs" "${limits[@]}" \
+    -max_len="$length" -artifact_prefix="$work/" "$work/$name" "fuzz/corpus/$target" \
+    2>&1 | tee "$work/$name.log" \
+    || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
+         keep_inputs; exit 1; }
+}
 for target in json ini project; do
   # New inputs go to a scratch folder; the seeds in the tree stay as they are.
-  mkdir -p "$work/$target"
   # A whole project open costs about a hundred times a document read.
   target_runs="$runs"
   if [ "$target" = project ] && [ "$runs" -gt 0 ]; then target_runs=$((runs / 4)); fi
-  ./build-fuzz/fuzz/fuzz_$target -runs="$target_runs" "${limits[@]}" \
-    -max_len="$(max_len "$document_len" "$target")" \
-    -artifact_prefix="$work/" "$work/$target" "fuzz/corpus/$target" \
-    || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
-         keep_inputs; exit 1; }
+  length="$(max_len "$document_len" "$target")"
+  fuzz_run "$target" "$target" "$target_runs" "$length"
+  if [[ "$repeat_targets" == *" $target "* ]]; then
+    # The same run again from nothing: it must explore the same inputs.
+    fuzz_run "$target" "$target.again" "$target_runs" "$length"
+    if ! diff <(status_lines "$work/$target.log") <(status_lines "$work/$target.again.log") \
+         > "$work/$target.diff"; then
+      echo "fuzz_$target explored other inputs when run again from the same seed:" >&2
+      head -n 20 "$work/$target.diff" >&2
+      exit 1
+    fi
+  fi
 done
 # The import readers take whole files: longer inputs; a legacy project
 # import runs four readers over its file, so it gets a quarter of the runs.
 # The seeds run first, so the files that once broke a reader are checked
 # under the sanitizers on every run.
 for target in legacy_import foreign_import ship_import waterjet engine task_list; do
-  mkdir -p "$work/$target"
   import_runs="$runs"
   if [ "$target" = legacy_import ] && [ "$runs" -gt 0 ]; then import_runs=$((runs / 4)); fi
-  ./build-fuzz/fuzz/fuzz_$target -runs="$import_runs" "${limits[@]}" \
-    -max_len="$(max_len "$import_len" "$target")" \
-    -artifact_prefix="$work/" "$work/$target" "fuzz/corpus/$target" \
-    || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
-         keep_inputs; exit 1; }
+  fuzz_run "$target" "$target" "$import_runs" "$(max_len "$import_len" "$target")"
 done

@@ -121,9 +121,9 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   // Empty: no window opens.
   void SetCustomGraphOptionsWindow(std::function<void()> show) { customGraphOptions_ = std::move(show); }
   // Reads the compare file of custom graph slot 1 to 4 into its overlay set
-  // in the project's units; returns the file when it was left out. Empty:
-  // nothing is read.
-  using GraphOverlayReader = std::function<std::optional<LeftOutCompareFile>(int32_t slot)>;
+  // in the project's units; returns the file when it was left out or drawn
+  // with values lost. Empty: nothing is read.
+  using GraphOverlayReader = std::function<std::optional<CompareFileFault>(int32_t slot)>;
   void SetGraphOverlayReader(GraphOverlayReader reader) { graphOverlayReader_ = std::move(reader); }
 
   // ---- Import, export, Calculate, results, units, CAD export, help ----
@@ -159,12 +159,12 @@ class frmVarnel final : public QMainWindow, public IMainWindow, public IEntryTab
   // (ReadGraphOverlays).
   void ReloadGraphOverlays();
   // The compare files of slots 1 to 4 read through the overlay reader, and
-  // those left out named in one message.
+  // those left out or drawn with values lost named in one message.
   void ReadGraphOverlays();
   // The program's custom graph options window and overlay reader, the
   // defaults of SetCustomGraphOptionsWindow and SetGraphOverlayReader.
   void ShowCustomGraphOptionsWindow();
-  std::optional<LeftOutCompareFile> ReadGraphOverlay(int32_t slot);
+  std::optional<CompareFileFault> ReadGraphOverlay(int32_t slot);
 
   // ---- Layout and theme (11.102) ----
   void ResizeScreenElements();

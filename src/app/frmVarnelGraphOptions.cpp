@@ -3,7 +3,8 @@
 // current mode. Its list choices mark the resistance results stale; its OK
 // reads the compare files and shows the graph kind in use again. A change
 // of units reads the compare files again while the custom graph is shown.
-// Each command names the compare files it left out in one message.
+// Each command names the compare files it left out or drew with values lost
+// in one message.
 #include <QAction>
 #include <QToolBar>
 
@@ -35,14 +36,14 @@ void frmVarnel::ReloadGraphOverlays() {
 
 void frmVarnel::ReadGraphOverlays() {
   if (!graphOverlayReader_) return;
-  std::vector<LeftOutCompareFile> leftOut;
+  std::vector<CompareFileFault> faults;
   for (int32_t slot = 1; slot <= 4; ++slot) {
-    if (std::optional<LeftOutCompareFile> file = graphOverlayReader_(slot)) leftOut.push_back(std::move(*file));
+    if (std::optional<CompareFileFault> file = graphOverlayReader_(slot)) faults.push_back(std::move(*file));
   }
-  ShowCompareFilesLeftOut(leftOut);
+  ShowCompareFileFaults(faults);
 }
 
-std::optional<LeftOutCompareFile> frmVarnel::ReadGraphOverlay(int32_t slot) {
+std::optional<CompareFileFault> frmVarnel::ReadGraphOverlay(int32_t slot) {
   const int32_t mode = CurrentMode() == 1 ? 1 : 0;
   clsMVCoordinateGraph* graph = CustomGraphOf(lifeCycle_, mode);
   if (graphState_ == nullptr || graph == nullptr) return std::nullopt;

@@ -60,12 +60,19 @@ uint64_t SipHash24(const SipHashKey& key, std::string_view bytes) {
 }
 
 const SipHashKey& ProcessHashKey() {
+#ifdef VARNEL_FIXED_HASH_KEY
+  // The fuzz targets' build: the probe counts and compared hashes of a key
+  // table are coverage the fuzzer follows, so one input must take the same
+  // steps in every run.
+  static const SipHashKey key{0x0706050403020100ULL, 0x0f0e0d0c0b0a0908ULL};
+#else
   static const SipHashKey key = [] {
     std::random_device device;
     SipHashKey k{};
     for (uint64_t& half : k) half = (uint64_t{device()} << 32) ^ device();
     return k;
   }();
+#endif
   return key;
 }
 

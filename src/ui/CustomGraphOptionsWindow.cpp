@@ -264,10 +264,10 @@ void CustomGraphOptionsWindow::PanelClick(int32_t number) {
   StatusBarPanel& panel = staMenuBar.Panel(number);
   if (panel.Enabled) AnimateStatusBarPanelClick(panel);
   if (panel.Key == "OK") {
-    std::vector<LeftOutCompareFile> leftOut;
+    std::vector<CompareFileFault> faults;
     for (int16_t slot = 1; slot <= 4; ++slot) {
       if (!calls_.addOverlay) continue;
-      if (std::optional<LeftOutCompareFile> file = calls_.addOverlay(slot)) leftOut.push_back(std::move(*file));
+      if (std::optional<CompareFileFault> file = calls_.addOverlay(slot)) faults.push_back(std::move(*file));
     }
     state_.OverlaysLoaded = true;
     if (state_.GraphKind[static_cast<size_t>(mode_)] == 1) {
@@ -276,7 +276,7 @@ void CustomGraphOptionsWindow::PanelClick(int32_t number) {
       calls_.showStandardGraph();
     }
     Unload();
-    ShowCompareFilesLeftOut(leftOut);
+    ShowCompareFileFaults(faults);
   } else if (panel.Key == "Cancel") {
     Cancel();
   }

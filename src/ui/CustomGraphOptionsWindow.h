@@ -3,7 +3,7 @@
 // style, the legend, and up to four compare files with their switches and
 // line styles) above the buttons OK and Cancel. It works on the graph state
 // and the mode's custom graph object at once; OK reads the compare files,
-// has the main window redraw and names the compare files it left out, Cancel (and the close box) put back what the
+// has the main window redraw and names the compare files it left out or drew with values lost, Cancel (and the close box) put back what the
 // window changed. frmCustomGraphOptions shows it.
 #pragma once
 
@@ -24,8 +24,8 @@ namespace varnel {
 // What the window asks of the program.
 struct CustomGraphOptionsCalls {
   std::function<void()> markResultsStale;         // a list choice: resistance results stale
-  // OK: compare file of slot 1 to 4; the file when it was left out.
-  std::function<std::optional<LeftOutCompareFile>(int16_t slot)> addOverlay;
+  // OK: compare file of slot 1 to 4; the file when it was left out or drawn with values lost.
+  std::function<std::optional<CompareFileFault>(int16_t slot)> addOverlay;
   std::function<void()> showCustomGraph;          // OK with the custom graph shown
   std::function<void()> showStandardGraph;        // OK with the standard graph shown
 };

@@ -13,7 +13,6 @@
 #include "graphs/GraphState.h"
 #include "graphs/results/modGraphs.h"
 #include "model/ProjectFile.h"
-#include "model/clsMVProject.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/AsciiText.h"
 #include "platform/modMVSystemUtilities.h"
@@ -24,6 +23,17 @@ namespace {
 std::unique_ptr<ProjectObjects>& OverlaySet() {
   static std::unique_ptr<ProjectObjects> set;
   return set;
+}
+
+// The heading, then each file: "File n: " its path, and why on the next line.
+void AppendCompareFiles(std::string& text, const std::vector<const CompareFileFault*>& files,
+                        const char* headingOfOne, const char* headingOfMany) {
+  if (files.empty()) return;
+  if (!text.empty()) text += "\r\n\r\n";
+  text += files.size() == 1 ? headingOfOne : headingOfMany;
+  for (const CompareFileFault* file : files) {
+    text += "\r\n\r\nFile " + std::to_string(file->slot) + ": " + file->path + "\r\n" + file->why;
+  }
 }
 
 }  // namespace
@@ -38,41 +48,49 @@ void ResetOverlayObjects() {
   OverlaySet()->speedPerformance->LetCount(1);
 }
 
-std::string ReadOverlayProjectFile(const std::string& path) {
+OverlayFileRead ReadOverlayProjectFile(const std::string& path) {
   const std::string extension = GetFileExtension(path);
   ProjectObjects& overlay = OverlayObjects();
-  std::string why;
+  OverlayFileRead result;
   if (EqualsIgnoreAsciiCase(extension, "mvvl")) {
     RunStep("reading multigraph data from Varnel project file", [&] {
       clsMVFileJSON file;
+      file.LetShowLossOfData(false);
       // A value the readers cannot take (a speed list longer than a table
-      // holds) is a fault of the file, named once as an opened project names it.
+      // holds) is a fault of the file: a line of its reading errors.
       DocumentFaultsAsLines faults(file);
-      why = WhyNotAProject(path, file);
-      if (!why.empty()) return;
-      overlay.project->ReadFileBlock(file);
+      result.why = WhyNotAProject(path, file);
+      if (!result.why.empty()) return;
+      result.read = true;
       overlay.units->ReadFileBlock(file);
       overlay.waterProperties->ReadFileBlock(file);
       overlay.speedPerformance->ReadFileBlock(file, nullptr, 0);
-      if (faults.FaultsFound()) AskFileSpecificationWarning(file, overlay.project->Source());
+      result.why = file.LossOfData();
+      if (faults.FaultsFound()) {
+        if (!result.why.empty()) result.why += "\r\n";
+        result.why += file.GetParserErrors();
+      }
     });
-    return why;
+    return result;
   }
   if (EqualsIgnoreAsciiCase(extension, "vl5")) {
-    why = WhyFileNotRead(path, LookAtFileToRead(path, kLegacyProjectFileKind.largest), kLegacyProjectFileKind);
-    if (!why.empty()) return why;
+    result.why = WhyFileNotRead(path, LookAtFileToRead(path, kLegacyProjectFileKind.largest), kLegacyProjectFileKind);
+    if (!result.why.empty()) return result;
     const ImportReport report = LegacyVL5ResultsImport(path, overlay);
     // A reading stopped by an error was said in the error window.
     if (report.outcome == ImportOutcome::Failed && !report.stopped) {
-      return WithEncodingFound("The file holds no project data.", path);
+      result.why = WithEncodingFound("The file holds no project data.", path);
+      return result;
     }
-    return {};
+    result.read = true;
+    return result;
   }
-  return "The file is neither a project file (*.mvvl) nor a legacy project file (*.vl5).";
+  result.why = "The file is neither a project file (*.mvvl) nor a legacy project file (*.vl5).";
+  return result;
 }
 
-std::optional<LeftOutCompareFile> AddGraphOverlay(GraphState& state, clsMVCoordinateGraph& multipleGraph,
-                                                  const clsMVUnits& projectUnits, int32_t mode, int16_t slot) {
+std::optional<CompareFileFault> AddGraphOverlay(GraphState& state, clsMVCoordinateGraph& multipleGraph,
+                                                const clsMVUnits& projectUnits, int32_t mode, int16_t slot) {
   const CustomGraphSlotSettings& slots = state.CustomGraphSlots[static_cast<size_t>(mode == 1 ? 1 : 0)];
   const size_t s = static_cast<size_t>(slot);
   const std::string& path = slots.SlotFile.at(s);
@@ -80,8 +98,8 @@ std::optional<LeftOutCompareFile> AddGraphOverlay(GraphState& state, clsMVCoordi
   ResetOverlayObjects();
   std::vector<double> x, y;
   int16_t count = 0;
-  const std::string why = ReadOverlayProjectFile(path);
-  if (why.empty()) {
+  const OverlayFileRead file = ReadOverlayProjectFile(path);
+  if (file.read) {
     const ProjectObjects& overlay = OverlayObjects();
     const GraphSelection& selection = state.MultipleGraphSelection[mode == 1 ? 1 : 0];
     if (mode == 1) {
@@ -101,17 +119,19 @@ std::optional<LeftOutCompareFile> AddGraphOverlay(GraphState& state, clsMVCoordi
   multipleGraph.SetDataSeriesConfiguration(slot, on, slots.SlotLineOn[s], slots.SlotMarkersOn[s], 0, 0, 1);
   SetCompareSlotPoints(state, multipleGraph, mode, slot, x, y, count);
   // A slot out of use is read all the same but never named.
-  if (why.empty() || !CompareSlotInUse(slots, slot)) return std::nullopt;
-  return LeftOutCompareFile{slot, path, why};
+  if (file.why.empty() || !CompareSlotInUse(slots, slot)) return std::nullopt;
+  return CompareFileFault{slot, path, !file.read, file.why};
 }
 
-void ShowCompareFilesLeftOut(const std::vector<LeftOutCompareFile>& leftOut) {
-  if (leftOut.empty()) return;
-  std::string text = leftOut.size() == 1 ? "This compare file was not read and is left out of the graph:"
-                                          : "These compare files were not read and are left out of the graph:";
-  for (const LeftOutCompareFile& file : leftOut) {
-    text += "\r\n\r\nFile " + std::to_string(file.slot) + ": " + file.path + "\r\n" + file.why;
-  }
+void ShowCompareFileFaults(const std::vector<CompareFileFault>& faults) {
+  if (faults.empty()) return;
+  std::vector<const CompareFileFault*> leftOut, drawn;
+  for (const CompareFileFault& file : faults) (file.leftOut ? leftOut : drawn).push_back(&file);
+  std::string text;
+  AppendCompareFiles(text, leftOut, "This compare file was not read and is left out of the graph:",
+                     "These compare files were not read and are left out of the graph:");
+  AppendCompareFiles(text, drawn, "This compare file is in the graph, but values of it were lost in reading:",
+                     "These compare files are in the graph, but values of them were lost in reading:");
   ShowMessage("Compare Files", text, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 

@@ -405,7 +405,7 @@ TEST_F(MainWindowReportCommandsTest, UnitsReadTheCompareFilesAgainOnlyUnderTheCu
   std::vector<int32_t> read;
   window->SetGraphOverlayReader([&read](int32_t slot) {
     read.push_back(slot);
-    return std::optional<LeftOutCompareFile>();
+    return std::optional<CompareFileFault>();
   });
   int32_t answer = 1;
   window->SetUnitsEditor([&answer](ProjectObjects&, QWidget*) { return answer; });

@@ -326,6 +326,40 @@ class MainWindowGraphOptionsTest : public testing::Test {
     return *dynamic_cast<ProjectGraphsHolder&>(*life.Open().graphs).graphs->MultipleGraphs[0];
   }
 
+  struct Switch {
+    int32_t row;
+    int32_t choice;  // 0 Off, 1 On
+  };
+  // The options window of the toolbar's button, each switch chosen in it as
+  // the user chooses it, then OK.
+  void ChooseAndOk(const std::vector<Switch>& switches) {
+    runner.Then([switches](QDialog& dialog) {
+      DataGrid& t = dynamic_cast<frmCustomGraphOptions&>(dialog).Window().dtbGraphData;
+      for (const Switch& change : switches) {
+        Pick(t, change.row, 1);
+        ASSERT_EQ(t.CurCell().Row(), change.row);
+        t.UserSelectListItem(change.choice);
+      }
+      dynamic_cast<frmCustomGraphOptions&>(dialog).Button("OK")->click();
+    });
+    frmVarnel::Button(window->tlbMainProcess, "GraphOptions")->trigger();
+  }
+  // The slots whose files the message of the last command names ("File n: "
+  // and the path); none when it showed none. Any box but one "Compare Files"
+  // message fails the test.
+  std::vector<int16_t> NamedSlots(const std::array<std::string, 5>& files) {
+    const std::vector<test::RecordedMessage>& shown = services.messages.messages;
+    std::vector<int16_t> named;
+    if (shown.empty()) return named;
+    EXPECT_EQ(shown.size(), 1u) << shown[1].title << "\n" << shown[1].text;
+    EXPECT_EQ(shown[0].title, "Compare Files");
+    for (int16_t slot = 1; slot <= 4; ++slot) {
+      if (shown[0].text.find("File " + std::to_string(slot) + ": " + files[size_t(slot)]) != std::string::npos)
+        named.push_back(slot);
+    }
+    return named;
+  }
+
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
   test::TempDir dir;
@@ -500,10 +534,6 @@ TEST_F(MainWindowGraphOptionsTest, UnitsNameAMissingCompareFile) {
 // use.
 TEST_F(MainWindowGraphOptionsTest, CompareFilesSwitchedOffAreReadButNeverNamed) {
   using Window = CustomGraphOptionsWindow;
-  struct Switch {
-    int32_t row;
-    int32_t choice;  // 0 Off, 1 On
-  };
   struct Round {
     const char* name;
     std::vector<Switch> switches;  // chosen in the window before OK
@@ -525,38 +555,91 @@ TEST_F(MainWindowGraphOptionsTest, CompareFilesSwitchedOffAreReadButNeverNamed) 
   window->SetCustomGraphOptionsButtonEnabled();
   window->SetUnitsEditor([](ProjectObjects&, QWidget*) { return 1; });
   test::ScriptedFileDialogs dialogs;
-  const auto expectNamed = [&](const char* command, const std::vector<int16_t>& named) {
-    SCOPED_TRACE(command);
-    if (named.empty()) {
-      EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
-      return;
-    }
-    ASSERT_EQ(services.messages.messages.size(), 1u);
-    EXPECT_EQ(services.messages.messages[0].title, "Compare Files");
-    const std::string& text = services.messages.messages[0].text;
-    for (int16_t slot = 1; slot <= 4; ++slot) {
-      const bool inUse = std::find(named.begin(), named.end(), slot) != named.end();
-      EXPECT_EQ(text.find("File " + std::to_string(slot) + ": " + files[size_t(slot)]) != std::string::npos, inUse)
-          << slot << "\n" << text;
-    }
-  };
   for (const Round& round : rounds) {
     SCOPED_TRACE(round.name);
     for (int16_t slot = 1; slot <= 4; ++slot)
       CustomGraph().SetLineData(slot, std::vector<double>{1, 2}, std::vector<double>{1, 2}, 2);
     services.messages.messages.clear();
-    runner.Then([&round](QDialog& dialog) {
-      DataGrid& t = dynamic_cast<frmCustomGraphOptions&>(dialog).Window().dtbGraphData;
-      for (const Switch& change : round.switches) {
-        Pick(t, change.row, 1);
-        ASSERT_EQ(t.CurCell().Row(), change.row);
-        t.UserSelectListItem(change.choice);
-      }
-      dynamic_cast<frmCustomGraphOptions&>(dialog).Button("OK")->click();
-    });
-    frmVarnel::Button(window->tlbMainProcess, "GraphOptions")->trigger();
-    expectNamed("OK", round.named);
+    ChooseAndOk(round.switches);
+    EXPECT_EQ(NamedSlots(files), round.named) << "OK";
     for (int16_t slot = 1; slot <= 4; ++slot) EXPECT_EQ(CustomGraph().Series(slot).LinePointCount, 0) << slot;
+    services.messages.messages.clear();
+    dialogs.Choose((dir.path() / "saved.mvvl").string(), 0);
+    window->mnuFileSaveAs->trigger();
+    EXPECT_EQ(NamedSlots(files), round.named) << "Save As";
+    services.messages.messages.clear();
+    window->mnuEditUnits->trigger();
+    EXPECT_EQ(NamedSlots(files), round.named) << "units";
+  }
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+// A compare file read with a speed missing between commas raises no box of
+// its own (the reader's "Loss of data", the format question): in a slot out
+// of use it says nothing at the options' OK, Save As, a change of units or
+// a Save As after File > New; in use, the one "Compare Files" message names
+// it with the reader's words and the position, beside a UTF-16 file it left
+// out.
+TEST_F(MainWindowGraphOptionsTest, ACompareFileReadWithAValueLostIsNamedOnlyInTheCompareFilesMessage) {
+  using Window = CustomGraphOptionsWindow;
+  std::string project = test::ReadFileText(std::string(VARNEL_TEST_DATA_DIR) + "/prediction/CoastalShip.mvvl");
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : project) utf16 += {c, '\0'};
+  const std::string speeds = "\"Speed\": [10,14,", lossy = "\"Speed\": [10,,";
+  const size_t at = project.find(speeds);
+  ASSERT_NE(at, std::string::npos);
+  project.replace(at, speeds.size(), lossy);
+  std::array<std::string, 5> files{};
+  files[1] = (dir.path() / "lossy.mvvl").string();
+  files[2] = (dir.path() / "wide.mvvl").string();
+  test::WriteFileText(files[1], project);
+  test::WriteFileText(files[2], utf16);
+  // The reader's words for the value lost, as File > Open shows them.
+  ASSERT_TRUE(life.OpenProjectIntoNewSet(files[1]));
+  ASSERT_FALSE(services.messages.messages.empty());
+  ASSERT_EQ(services.messages.messages[0].title, "Loss of data");
+  const std::string loss = services.messages.messages[0].text;
+  EXPECT_NE(loss.find("position " + std::to_string(at + lossy.size() + 1)), std::string::npos) << loss;
+
+  struct Round {
+    const char* name;
+    std::vector<Switch> switches;  // chosen in the window before OK
+    std::vector<int16_t> named;
+  };
+  const Round rounds[] = {
+      {"both in use", {}, {1, 2}},
+      {"file 1 off", {{Window::kRowFile1, 0}}, {2}},
+      {"compare files off", {{Window::kRowFile1, 1}, {Window::kRowCompare, 0}}, {}},
+  };
+  state.GraphKind[0] = 1;
+  state.OverlaysLoaded = true;
+  state.CustomGraphSlots[0].CompareFilesOn = 1;
+  state.CustomGraphSlots[0].SlotFile = files;
+  state.CustomGraphSlots[0].SlotOn = {1, 1, 1, 1, 1};
+  state.CustomGraphSlots[0].SlotLineOn = {1, 1, 1, 1, 1};
+  window->SetCustomGraphOptionsButtonEnabled();
+  window->SetUnitsEditor([](ProjectObjects&, QWidget*) { return 1; });
+  test::ScriptedFileDialogs dialogs;
+  const auto expectNamed = [&](const char* command, const std::vector<int16_t>& named) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(NamedSlots(files), named);
+    const auto names = [&](int16_t slot) { return std::find(named.begin(), named.end(), slot) != named.end(); };
+    if (named.empty()) return;
+    const std::string& text = services.messages.messages[0].text;
+    if (names(1)) EXPECT_NE(text.find("File 1: " + files[1] + "\r\n" + loss), std::string::npos) << text;
+    if (names(2)) {
+      EXPECT_NE(text.find("File 2: " + files[2] + "\r\nThe file is not a whole project document:"),
+                std::string::npos)
+          << text;
+    }
+  };
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.name);
+    services.messages.messages.clear();
+    ChooseAndOk(round.switches);
+    expectNamed("OK", round.named);
+    // The file is drawn, its lost speed and all.
+    EXPECT_EQ(CustomGraph().Series(1).LinePointCount, 8);
     services.messages.messages.clear();
     dialogs.Choose((dir.path() / "saved.mvvl").string(), 0);
     window->mnuFileSaveAs->trigger();
@@ -565,6 +648,12 @@ TEST_F(MainWindowGraphOptionsTest, CompareFilesSwitchedOffAreReadButNeverNamed) 
     window->mnuEditUnits->trigger();
     expectNamed("units", round.named);
   }
+  life.SetProjectChanged(false);
+  window->mnuFileNew->trigger();
+  services.messages.messages.clear();
+  dialogs.Choose((dir.path() / "new.mvvl").string(), 0);
+  window->mnuFileSaveAs->trigger();
+  expectNamed("Save As after New", {});
   EXPECT_TRUE(services.errors.errors.empty());
 }
 

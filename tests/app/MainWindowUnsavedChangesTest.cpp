@@ -132,7 +132,7 @@ TEST_F(MainWindowUnsavedChangesTest, SaveAsReadsTheCompareFilesAgainAfterWriting
   std::vector<std::pair<int32_t, bool>> reads;  // slot, the saved file was on disk
   window->SetGraphOverlayReader([&](int32_t slot) {
     reads.emplace_back(slot, fs::exists(Path("saved.mvvl")));
-    return std::optional<LeftOutCompareFile>();
+    return std::optional<CompareFileFault>();
   });
   dialogs.Choose(Path("saved.mvvl"));
   window->mnuFileSaveAs->trigger();

@@ -47,7 +47,7 @@ struct CustomGraphOptionsTest : ::testing::Test {
     return {[this] { ++staleMarks; },
             [this](int16_t slot) {
               overlays.push_back(slot);
-              return std::optional<LeftOutCompareFile>();
+              return std::optional<CompareFileFault>();
             },
             [this] { ++customShown; }, [this] { ++standardShown; }};
   }
@@ -363,10 +363,12 @@ TEST_F(OverlayTest, AnotherExtensionGivesNoPointsAndAnEmptyNameChangesNothing) {
   EXPECT_EQ(graph.Series(2).MarkerPointCount, 0);
 }
 
-// A compare file whose speed list is longer than a results table holds is
-// read as File, Open reads it: the list is a fault of the file, named in
-// one "File specification warning", never the error window of each key.
-TEST_F(OverlayTest, ASpeedListLongerThanATableHoldsIsNamedOnceAsWhenTheFileOpens) {
+// A compare file whose speed list is longer than a results table holds:
+// the list is a fault of the file, as when File, Open reads it, but the
+// compare file asks no format question and raises no error window of each
+// key; the reader's lines are what the command names, and only for a slot
+// in use.
+TEST_F(OverlayTest, ASpeedListLongerThanATableHoldsIsNamedOnlyForASlotInUse) {
   std::ifstream in(std::string(VARNEL_TEST_DATA_DIR) + "/prediction/CoastalShip.mvvl", std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(in), {}};
   const std::string speeds = "\"Speed\": [10,14,18,22,26,30,36,42]";
@@ -377,24 +379,34 @@ TEST_F(OverlayTest, ASpeedListLongerThanATableHoldsIsNamedOnceAsWhenTheFileOpens
   text.replace(at, speeds.size(), longList + "]");
   const std::string path = (dir.path() / "LongSpeedList.mvvl").string();
   std::ofstream(path, std::ios::binary) << text;
-  const auto warnings = [&] {
-    int count = 0;
-    for (const test::RecordedMessage& m : services.messages.messages) count += m.title == "File specification warning";
-    return count;
-  };
   ProjectLifeCycle life;
   ASSERT_TRUE(life.OpenProjectIntoNewSet(path));
-  ASSERT_EQ(warnings(), 1) << "opened as a project";
+  ASSERT_EQ(services.messages.messages.size(), 1u) << "opened as a project";
+  ASSERT_EQ(services.messages.messages[0].title, "File specification warning");
+  ASSERT_EQ(services.messages.warnings.size(), 1u);  // the detail of the answer Yes
+  const std::string detail = services.messages.warnings[0].location;
+  ASSERT_NE(detail.find("SpeedPerformance"), std::string::npos) << detail;
   ASSERT_TRUE(services.errors.errors.empty());
 
   services.messages.messages.clear();
-  state.CustomGraphSlots[1].SlotFile[1] = path;
-  state.CustomGraphSlots[1].SlotMarkersOn[1] = 1;
+  services.messages.warnings.clear();
+  CustomGraphSlotSettings& slots = state.CustomGraphSlots[1];
+  slots.SlotFile[1] = path;
+  slots.SlotMarkersOn[1] = 1;
   state.MultipleGraphSelection[1] = {0, 0, 0};
-  AddGraphOverlay(state, *graphs.MultipleGraphs[1], *project.units, 1, 1);
-  EXPECT_EQ(warnings(), 1);
+  slots.CompareFilesOn = 0;
+  EXPECT_FALSE(AddGraphOverlay(state, *graphs.MultipleGraphs[1], *project.units, 1, 1));
+  slots.CompareFilesOn = 1;
+  slots.SlotOn[1] = 1;
+  const std::optional<CompareFileFault> fault = AddGraphOverlay(state, *graphs.MultipleGraphs[1], *project.units, 1, 1);
+  EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].title;
+  EXPECT_TRUE(services.messages.warnings.empty());
   EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors.size() << " errors, the first at "
                                               << services.errors.errors[0].location;
+  ASSERT_TRUE(fault);
+  EXPECT_FALSE(fault->leftOut);
+  EXPECT_EQ(fault->why, detail);
+  EXPECT_GT(graphs.MultipleGraphs[1]->Series(1).MarkerPointCount, 0);
 }
 
 }  // namespace

@@ -653,8 +653,8 @@ class Parser {
 };
 
 // The one message for all values missing between commas of lists.
-void ReportLossOfData(const std::vector<size_t>& positions, size_t count) {
-  if (positions.empty()) return;
+std::string LossOfDataText(const std::vector<size_t>& positions, size_t count) {
+  if (positions.empty()) return {};
   std::string text = "Possible loss of data while importing file at position";
   if (count > 1) text += 's';
   text += ' ';
@@ -665,7 +665,7 @@ void ReportLossOfData(const std::vector<size_t>& positions, size_t count) {
   if (count > positions.size()) {
     text += " and " + std::to_string(count - positions.size()) + " more";
   }
-  ShowMessage("Loss of data", text, MessageButtons::Ok, MessageIcon::Information);
+  return text;
 }
 
 }  // namespace
@@ -678,6 +678,7 @@ bool clsMVFileJSON::DocumentStartAccepted(std::string_view start) {
 
 void clsMVFileJSON::ParseDocument(std::string_view bytes) {
   errors_.clear();
+  lossOfData_.clear();
   const FileTextBytes text = DecideFileText(bytes);
   Parser parser(text.text, errors_, text.utf8);
   bool isTable = false;
@@ -694,7 +695,10 @@ void clsMVFileJSON::ParseDocument(std::string_view bytes) {
     parser.OutOfMemory();
   }
   break_ = parser.BreakFound();
-  ReportLossOfData(parser.LossPositions(), parser.LossCount());
+  lossOfData_ = LossOfDataText(parser.LossPositions(), parser.LossCount());
+  if (showLossOfData_ && !lossOfData_.empty()) {
+    ShowMessage("Loss of data", lossOfData_, MessageButtons::Ok, MessageIcon::Information);
+  }
 }
 
 }  // namespace varnel

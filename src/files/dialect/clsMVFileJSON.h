@@ -69,6 +69,12 @@ class clsMVFileJSON {
                           std::string_view text);
   // While on, the accessors add no message for a missing tag. Off at first.
   void LetHideError(bool hide) { hideError_ = hide; }
+  // The one "Loss of data" message of the last text read: the positions of
+  // values missing between commas of lists ("" when none). Reading shows it
+  // in its own box unless that is switched off (a compare file of the graph
+  // names it in the message of the command that read it).
+  const std::string& LossOfData() const { return lossOfData_; }
+  void LetShowLossOfData(bool show) { showLossOfData_ = show; }
 
   // --- The document -------------------------------------------------------
   // The root becomes a new empty table with exact key comparison.
@@ -220,6 +226,8 @@ class clsMVFileJSON {
   FileReadResult lastRead_;
   std::string group_;
   bool hideError_ = false;
+  std::string lossOfData_;
+  bool showLossOfData_ = true;
 };
 
 }  // namespace varnel
