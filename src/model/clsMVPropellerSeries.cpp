@@ -1,5 +1,7 @@
 #include "model/clsMVPropellerSeries.h"
 
+#include <limits>
+
 #include "core/VbError.h"
 #include "dataobjects/DataBlock.h"
 
@@ -74,8 +76,9 @@ const EnumItem<S> S::kObliqueAngleCorrEnabled{.field = &S::obliqueAngleCorrEnabl
                                               .labels = &OffOn(),
                                               .fileValues = &OffOn(),
                                               .caption = "Oblique angle corr:"};
-// A correction of the series' coefficients; 0 stands for none (1).
+// A correction of the series' coefficients; 0 or less stands for none (1).
 constexpr double kLargestCoefficientMultiplier = 2;
+constexpr double kNoLowerBound = -std::numeric_limits<double>::infinity();
 const NumberItem<S> S::kKTMultiplier{.field = &S::ktMultiplier_,
                                      .key = "KTMultiplier",
                                      .check = Check::Range,
@@ -83,7 +86,7 @@ const NumberItem<S> S::kKTMultiplier{.field = &S::ktMultiplier_,
                                      .caption = "KT multiplier:",
                                      .indents = 2,
                                      .format = "0.000",
-                                     .minValue = 0,
+                                     .minValue = kNoLowerBound,
                                      .maxValue = kLargestCoefficientMultiplier};
 const NumberItem<S> S::kKQMultiplier{.field = &S::kqMultiplier_,
                                      .key = "KQMultiplier",
@@ -92,7 +95,7 @@ const NumberItem<S> S::kKQMultiplier{.field = &S::kqMultiplier_,
                                      .caption = "KQ multiplier:",
                                      .indents = 2,
                                      .format = "0.000",
-                                     .minValue = 0,
+                                     .minValue = kNoLowerBound,
                                      .maxValue = kLargestCoefficientMultiplier};
 const NumberItem<S> S::kNozzleLengthDiameterRatio{.field = &S::nozzleLengthDiameterRatio_,
                                                   .key = "NozzleLengthDiameterRatio",

@@ -74,7 +74,8 @@ ProjectObjects TwinScrewProject(int32_t cppMethod, std::initializer_list<double>
   pr.LetAnalysisTypeMethod(clsMVPropulsion::kAnalysisFreeRun);
 
   // An engine whose defined load goes with the cube of its RPM, 150000 hp at
-  // 2000 RPM; its fuel is not asked for.
+  // 2000 RPM; the project has it where "Defined load" runs on its curve,
+  // and its fuel is not asked for otherwise.
   clsMVEngine& e = *p.engine;
   e.LetDescription("Cubic load");
   e.LetMaxRatedPower(160000);
@@ -92,7 +93,7 @@ ProjectObjects TwinScrewProject(int32_t cppMethod, std::initializer_list<double>
     e.LetDefinedLoadPower(i, -1, 150000 * std::pow(rpm / 2000, 3));
     e.LetDefinedLoadFuelRate(i, -1, 100 + i);
   }
-  pr.LetEngineFileIndex(0);
+  pr.LetEngineFileIndex(cppMethod == kDefinedLoad ? 1 : 0);
   test::SetSpeedsKnots(*p.speedPerformance, knots);
   return p;
 }

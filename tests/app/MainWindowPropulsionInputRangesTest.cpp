@@ -218,7 +218,7 @@ std::vector<Row> Rows() {
       {"clsMVPropeller.MaterialDensity", LetOf(&O::propeller, &P::LetMaterialDensity)},
       {"clsMVPropeller.MaterialYieldStrength", LetOf(&O::propeller, &P::LetMaterialYieldStrength)},
       // ---- clsMVPropellerSeries ----
-      // The file reads a multiplier of 0 or less as 1, none.
+      // A multiplier of 0 or less stands for none (1).
       {"clsMVPropellerSeries.KTMultiplier", LetOf(&O::propellerSeries, &clsMVPropellerSeries::LetKTMultiplier),
        "KT multiplier", nullptr, {-1, 0, 2, 2.02, 1e6}, [](double v) { return v > 2; }},
       {"clsMVPropellerSeries.KQMultiplier", LetOf(&O::propellerSeries, &clsMVPropellerSeries::LetKQMultiplier),
@@ -366,7 +366,8 @@ std::string RangeText(const NumberRange& range) {
     case Check::None: return "any";
     case Check::Positive: return ">0";
     case Check::NonNegative: return ">=0";
-    case Check::Range: return FormatGeneral(range.minValue) + ".." + FormatGeneral(range.maxValue);
+    case Check::Range:
+      return (std::isinf(range.minValue) ? "" : FormatGeneral(range.minValue)) + ".." + FormatGeneral(range.maxValue);
   }
   return "";
 }
@@ -401,8 +402,8 @@ const std::map<std::string, std::pair<std::string, std::string>>& ExpectedRanges
       {"clsMVPropeller.SkewAngleMinRadialPos", {"any", ""}},
       {"clsMVPropeller.MaterialDensity", {">0", "Material density"}},
       {"clsMVPropeller.MaterialYieldStrength", {">0", "Material yield strength"}},
-      {"clsMVPropellerSeries.KTMultiplier", {"0..2", "KT multiplier"}},
-      {"clsMVPropellerSeries.KQMultiplier", {"0..2", "KQ multiplier"}},
+      {"clsMVPropellerSeries.KTMultiplier", {"..2", "KT multiplier"}},
+      {"clsMVPropellerSeries.KQMultiplier", {"..2", "KQ multiplier"}},
       {"clsMVPropellerSeries.NozzleLengthDiameterRatio", {"any", ""}},
       {"clsMVEngine.MaxRatedRPM", {">0", "Engine rated RPM"}},
       {"clsMVEngine.MaxRatedPower", {">0", "Engine max rated power"}},
