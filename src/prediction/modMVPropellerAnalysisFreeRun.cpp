@@ -199,6 +199,9 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
     if (hullCount < 1) hullCount = 1;
     const int32_t calcType = propulsion.PropulsorCalcType();
     int16_t propulsorCount = propulsion.PropulsorCountPerHull();
+    // Read by every row's propeller evaluation: an angle out of its range
+    // stops the run before any row, also when no row is run.
+    (void)propulsion.AngleShaftDeg();
     if (TakeObjectErrors(propulsion)) return 0;
     if (propulsorCount < 1) propulsorCount = 1;
     if (!FreeRunEngineCurveUsable(propulsion, propeller, engine)) return 0;

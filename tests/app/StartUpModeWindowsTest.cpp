@@ -66,11 +66,16 @@ class StartUpModeWindows : public testing::Test {
   }
   // The program's windows; the propulsion window's throws when it is made
   // for the opened project, its units holding a format whose numbers the
-  // window cannot read back.
+  // window cannot read back, at a speed with a result to show.
   ModeWindowFactory WindowsFailingFor(const std::string& fileName) {
     return [this, fileName](int32_t mode) -> std::unique_ptr<IModeWindow> {
       if (mode == 0) return MakeModeResistanceWindow(life, &graphState);
-      if (life.Objects().project->FileName() == fileName) life.Objects().units->LetFuelRateFormat("1e400");
+      if (life.Objects().project->FileName() == fileName) {
+        life.Objects().units->LetFuelRateFormat("1e400");
+        // A speed with its drags, whose fuel rate the table shows.
+        life.Objects().speedPerformance->LetDragBareHull(1, 0);
+        life.Objects().speedPerformance->LetDragTotal(1, 0);
+      }
       return MakeModePropulsionWindow(life, &graphState);
     };
   }

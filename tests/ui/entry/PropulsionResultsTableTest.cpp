@@ -178,6 +178,7 @@ TEST(PropulsionResultsTableTest, CellTextsAndMarks) {
   EntryFixture f;
   clsMVSpeedPerformance& sp = *f.objects().speedPerformance;
   sp.LetCount(3);
+  for (int16_t i = 0; i < 3; ++i) sp.LetDragBareHull(1, i), sp.LetDragTotal(1, i);  // speeds with their drags
   sp.LetDesignSpeedIndex(0);
   // Speed 0: negative fuel rate, little cavitation, high transport factor,
   // an indicated breakdown over a passed check, a failed tip speed.
@@ -235,6 +236,7 @@ TEST(PropulsionResultsTableTest, NegativeFuelRateIsNoValueUnderACommaLocale) {
   InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{",", "."});
   clsMVSpeedPerformance& sp = *f.objects().speedPerformance;
   sp.LetCount(3);
+  for (int16_t i = 0; i < 3; ++i) sp.LetDragBareHull(1, i), sp.LetDragTotal(1, i);  // speeds with their drags
   sp.LetFuelRatePerEngine(-0.4, 0);
   sp.LetFuelRatePerEngine(-1234.5, 1);
   sp.LetFuelRatePerEngine(0.4, 2);
