@@ -26,7 +26,8 @@ constexpr int32_t kColumnEngineRPM = 8, kColumnPitch = 24;
 }  // namespace
 
 PropulsionResultsEditing::PropulsionResultsEditing(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell)
-    : table_(table), life_(life), shell_(shell) {}
+    : table_(table), numberCells_(table, [](int32_t, int32_t) { return true; }),  // every cell
+      life_(life), shell_(shell) {}
 
 bool PropulsionResultsEditing::ColumnEnterable(int32_t column) const {
   const EnteredResults entered = EnteredResultsOf(life_.Objects());
