@@ -431,7 +431,6 @@ class frmModePropulsion final : public IModePropulsionWindow,
       params_.ListSelection(index, cancel);
     };
     paramsEvents_.onCellButtonClick = [this](DataGrid&, int32_t, int32_t) { params_.CellButton(); };
-    paramsEvents_.onNumberCell = [](DataGrid&, int32_t row, int32_t) { return PropulsionParamsTable::NumberRow(row); };
     paramsEvents_.onEditKeyPress = [this](DataGrid&, int16_t& key) { params_.FilterKey(key); };
     paramsEvents_.onGotFocus = [this](DataGrid&) { SetHelpContext(kHelpContext); };
     paramsEvents_.onLostFocus = [](DataGrid& grid) {
@@ -474,7 +473,6 @@ class frmModePropulsion final : public IModePropulsionWindow,
       editing_.EndEdit(grid.CurCell().EditValue());
     };
     resultsEvents_.onPaste = [this](DataGrid&, bool& cancel) { editing_.Paste(cancel); };
-    resultsEvents_.onNumberCell = [](DataGrid&, int32_t, int32_t) { return true; };  // every cell
     resultsEvents_.onKeyPress = [this](DataGrid&, int16_t& key) { editing_.FilterKey(key); };
     resultsEvents_.onEditKeyPress = resultsEvents_.onKeyPress;
     resultsEvents_.onGotFocus = [this](DataGrid&) { SetHelpContext(kHelpContext); };

@@ -375,7 +375,6 @@ class frmModeResistance final : public IModeResistanceWindow, public MainWindowE
     paramsEvents_.onListSelect = [this](DataGrid&, int32_t index, const std::string&, bool&) {
       params_.ListSelection(index);
     };
-    paramsEvents_.onNumberCell = [](DataGrid&, int32_t row, int32_t) { return ResistanceParamsTable::NumberRow(row); };
     paramsEvents_.onEditKeyPress = [this](DataGrid&, int16_t& key) { params_.FilterKey(key); };
     paramsEvents_.onGotFocus = [this](DataGrid&) { page_->setWhatsThis(QString::number(kHelpContext)); };
     paramsEvents_.onCurrentCellChange = [](DataGrid& grid, int32_t row, int32_t column) {

@@ -82,6 +82,7 @@ TEST_F(EditKeptOverBoxes, ABoxOfARefusedPasteLeavesTheEditorOpenOnItsText) {
     ASSERT_FALSE(answer.Forced()) << "the key did not reach the box";
   }
   ASSERT_TRUE(WaitUntilActive(*window));
+  ASSERT_TRUE(HandleEverythingInFlight());
   ExpectEditorOpenOn(table, "9");
   EXPECT_EQ(Displacement(), stored);
   ASSERT_TRUE(PressKey(Qt::Key_Escape));

@@ -15,6 +15,7 @@
 #include "dataobjects/clsMVUnits.h"
 #include "graphs/RecordingSurface.h"
 #include "model/clsMVHull.h"
+#include "model/clsMVPropeller.h"
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
@@ -50,19 +51,39 @@ struct ResistanceWindow : test::ModeResistanceFixture {
   }
 };
 
-// The first two cells of column `column` that take typing, hold no list and
-// show a number: the cell edited and the cell clicked to end the edit.
-std::pair<int32_t, int32_t> TwoNumberCells(DataGrid& grid, int32_t column) {
-  std::vector<int32_t> rows;
-  for (int32_t r = 0; r < grid.RowCount() && rows.size() < 2; ++r) {
-    const std::string text = grid.Cell(r, column).Text();
-    if (grid.CellEditable(r, column) && !grid.Cell(r, column).HasList() && !text.empty() &&
-        test::WholeNumber(text))
-      rows.push_back(r);
+// The propulsion mode window with two speeds and the interaction
+// coefficients typed, its results table in edit mode.
+struct PropulsionWindow {
+  PropulsionWindow() {
+    SetGlobalConstants();
+    SetGridScreenMetrics(GridScreenMetrics{});
+    SetGraphBlendSleeper([](int32_t) {});
+    life.CreateNewProject();
+    life.SetCurrentMode(1);
+    ProjectObjects& o = life.Objects();
+    o.speedPerformance->LetCount(2);
+    for (int16_t i = 0; i < 2; ++i) o.speedPerformance->LetSpeed(10 + 2 * i, i, 0);
+    o.propulsion->LetPropulsionInteractionEnabled(1);
+    o.propulsion->LetPropulsionInteractionTechnique(3);
+    o.resistance->LetMarginDragPercentage(4.5);
+    o.propulsion->LetPropulsorCountPerHull(1);
+    o.propeller->LetDiameter(2.5);
+    window = MakeModePropulsionWindow(life, &graphs);
+    window->Widget().resize(1280, 800);
+    window->Rebuild();
+    window->blnViewEditModeEnabled = true;
+    window->SetViewEditColumns();
   }
-  if (rows.size() < 2) return {-1, -1};
-  return {rows[0], rows[1]};
-}
+  ~PropulsionWindow() {
+    window.reset();
+    SetGraphBlendSleeper(nullptr);
+  }
+  test::ThemeLoaded theme;
+  test::ScopedTestServices services;
+  ProjectLifeCycle life;
+  GraphState graphs;
+  std::unique_ptr<IModePropulsionWindow> window;
+};
 
 // Under en_US and de_DE, in each entry table: Escape or Ctrl+C on a closed
 // number cell, then the editor opened by F2 or a double click, Home, Right,
@@ -80,7 +101,7 @@ TEST(NumberCellEdit, ALetterAfterAKeyThatOpenedNoEditorIsDroppedInEveryEntryTabl
                                 {PriorKey::Escape, Opening::DoubleClick, false},
                                 {PriorKey::CtrlC, Opening::F2, true}};
   for (const char* localeName : {"en_US", "de_DE"}) {
-    ResistanceWindow f;
+    PropulsionWindow f;  // its entry table shows all six kinds
     test::ScopedUserLocale locale{localeName};  // after the theme, which starts from "."
     DataGrid& grid = f.window->EntryGrid();
     for (int32_t kind = kEntryCondition; kind <= kEntryPropulsor; ++kind) {
@@ -90,7 +111,7 @@ TEST(NumberCellEdit, ALetterAfterAKeyThatOpenedNoEditorIsDroppedInEveryEntryTabl
                      (s.opening == Opening::F2 ? "F2" : "a double click") + ", " +
                      (s.endByTab ? "Tab" : "a click"));
         f.window->FillDataEntryTables(kind);
-        const auto [row, other] = TwoNumberCells(grid, kValue);
+        const auto [row, other] = test::NumberCellAndAnother(grid, kValue);
         ASSERT_GE(row, 0) << "no number cell to type into";
         const std::string shown = grid.Cell(row, kValue).Text();
         f.services.messages.warnings.clear();
@@ -98,7 +119,7 @@ TEST(NumberCellEdit, ALetterAfterAKeyThatOpenedNoEditorIsDroppedInEveryEntryTabl
         if (s.endByTab)
           grid.UserKeyDown(kVkTab, 0);
         else
-          test::ClickGridCell(grid, other, kValue);
+          test::ClickCellAt(grid, other, kValue);
         EXPECT_FALSE(grid.CurCell().Editing());
         EXPECT_TRUE(f.services.messages.warnings.empty()) << f.services.messages.warnings.front().message;
         EXPECT_TRUE(f.services.errors.errors.empty());
@@ -123,37 +144,6 @@ struct EngineWindow {
   RecordingSurface picture{6000, 4500};
   std::shared_ptr<clsMVEngine> engine = test::PreciseEngine("0.000");
   EngineEditor editor;
-};
-
-// The propulsion mode window with two speeds and the interaction
-// coefficients typed, its results table in edit mode.
-struct PropulsionWindow {
-  PropulsionWindow() {
-    SetGlobalConstants();
-    SetGridScreenMetrics(GridScreenMetrics{});
-    SetGraphBlendSleeper([](int32_t) {});
-    life.CreateNewProject();
-    life.SetCurrentMode(1);
-    ProjectObjects& o = life.Objects();
-    o.speedPerformance->LetCount(2);
-    for (int16_t i = 0; i < 2; ++i) o.speedPerformance->LetSpeed(10 + 2 * i, i, 0);
-    o.propulsion->LetPropulsionInteractionEnabled(1);
-    o.propulsion->LetPropulsionInteractionTechnique(3);
-    window = MakeModePropulsionWindow(life, &graphs);
-    window->Widget().resize(1280, 800);
-    window->Rebuild();
-    window->blnViewEditModeEnabled = true;
-    window->SetViewEditColumns();
-  }
-  ~PropulsionWindow() {
-    window.reset();
-    SetGraphBlendSleeper(nullptr);
-  }
-  test::ThemeLoaded theme;
-  test::ScopedTestServices services;
-  ProjectLifeCycle life;
-  GraphState graphs;
-  std::unique_ptr<IModePropulsionWindow> window;
 };
 
 // `text` typed into (row, column) and Return.
@@ -182,7 +172,7 @@ TEST(NumberCellEdit, EveryTableOfTheModeAndEngineWindowsDeclaresItsNumberCells) 
   {
     ResistanceWindow f;
     DataGrid& params = f.window->ParamsGrid();
-    const auto [row, other] = TwoNumberCells(params, 2);
+    const auto [row, other] = test::NumberCellAndAnother(params, 2);
     ASSERT_GE(row, 0);
     run(params, {"resistance parameters", row, 2, other, 2}, f.services);
   }
@@ -200,7 +190,7 @@ TEST(NumberCellEdit, EveryTableOfTheModeAndEngineWindowsDeclaresItsNumberCells) 
   {
     PropulsionWindow f;
     DataGrid& params = f.window->ParamsGrid();
-    const auto [row, other] = TwoNumberCells(params, 2);
+    const auto [row, other] = test::NumberCellAndAnother(params, 2);
     ASSERT_GE(row, 0);
     run(params, {"propulsion parameters", row, 2, other, 2}, f.services);
   }
@@ -225,8 +215,8 @@ TEST(NumberCellEdit, EveryTableOfTheModeAndEngineWindowsDeclaresItsNumberCells) 
   }
 }
 
-// Edit > Hull, Max beam on WL "18.000": F2, End and Shift+Left four times
-// select ".000", which Delete takes; F2, Home, Shift+Right select "1",
+// Edit > Hull, Max beam on WL "18.00": F2, End and Shift+Left three times
+// select ".00", which Delete takes; F2, Home, Shift+Right select "1",
 // which a typed "2" replaces; F2, End, Shift+Home select the whole, which
 // "25" replaces. The selection shows the caret at the end it moved.
 TEST(NumberCellEdit, ShiftWithTheArrowsHomeAndEndSelectsInTheCellEditor) {
@@ -235,28 +225,29 @@ TEST(NumberCellEdit, ShiftWithTheArrowsHomeAndEndSelectsInTheCellEditor) {
   f.window->FillDataEntryTables(kEntryHull);
   DataGrid& grid = f.window->EntryGrid();
   constexpr int32_t kRowBeam = 5;
-  ASSERT_EQ(grid.Cell(kRowBeam, kValue).Text(), "18.000");
+  ASSERT_EQ(grid.Cell(kRowBeam, kValue).Text(), "18.00");
   struct Selection {
     std::vector<int32_t> keys;  // F2 first, the keys with Shift after the first
     const char* typed;          // "" Delete
-    int32_t selStart, selLength;
+    int32_t selStart, selLength;  // -1: the whole text
     bool caretAtStart;
     double stored;
   };
   const Selection selections[] = {
-      {{kVkEnd, kVkLeft, kVkLeft, kVkLeft, kVkLeft}, "", 2, 4, true, 18},
+      {{kVkEnd, kVkLeft, kVkLeft, kVkLeft}, "", 2, 3, true, 18},
       {{kVkHome, kVkRight}, "2", 0, 1, false, 28},
-      {{kVkEnd, kVkHome}, "25", 0, 6, true, 25},
+      {{kVkEnd, kVkHome}, "25", 0, -1, true, 25},
   };
   for (const Selection& s : selections) {
     SCOPED_TRACE(std::string("then \"") + s.typed + "\"");
     grid.UserGotFocus();
-    test::ClickGridCell(grid, kRowBeam, kValue);
+    test::ClickCellAt(grid, kRowBeam, kValue);
     grid.UserKeyDown(kVkF2, 0);
     grid.UserKeyDown(s.keys.front(), 0);
     for (size_t i = 1; i < s.keys.size(); ++i) grid.UserKeyDown(s.keys[i], kShiftShift);
     EXPECT_EQ(grid.CurCell().SelStart(), s.selStart);
-    EXPECT_EQ(grid.CurCell().SelLength(), s.selLength);
+    EXPECT_EQ(grid.CurCell().SelLength(),
+              s.selLength >= 0 ? s.selLength : static_cast<int32_t>(grid.CurCell().EditValue().size()));
     EXPECT_EQ(grid.CurCell().CaretAtSelStart(), s.caretAtStart);
     if (*s.typed == 0) grid.UserKeyDown(kVkDelete, 0);
     for (const char* key = s.typed; *key != 0; ++key) grid.UserKeyPress(static_cast<int16_t>(*key));
@@ -275,7 +266,7 @@ TEST(NumberCellEdit, DeleteInAnOpenEditorOfTheEngineCurvesDeletesACharacter) {
   DataGrid& grid = w.editor.dtbMaxPowerCurveTable;
   ASSERT_EQ(grid.Cell(1, 2).Text(), "880.000");
   grid.UserGotFocus();
-  test::ClickGridCell(grid, 1, 2);
+  test::ClickCellAt(grid, 1, 2);
   grid.UserKeyDown(kVkF2, 0);
   grid.UserKeyDown(kVkHome, 0);
   grid.UserKeyDown(kVkDelete, 0);
@@ -290,7 +281,7 @@ TEST(NumberCellEdit, DeleteInAnOpenEditorOfTheEngineCurvesDeletesACharacter) {
   EXPECT_DOUBLE_EQ(w.engine->MaxPowerPower(1, -1), test::kPreciseMaxPower[1].power);
 
   grid.UserGotFocus();
-  test::ClickGridCell(grid, 1, 0);
+  test::ClickCellAt(grid, 1, 0);
   grid.UserKeyDown(kVkDelete, 0);
   grid.UserLostFocus();
   EXPECT_EQ(w.engine->MaxPowerCount(), 2);
@@ -342,7 +333,7 @@ TEST(NumberCellEdit, ABoxOfARefusedPasteLeavesTheEngineCurveAsItWas) {
   };
   const std::vector<std::string> before = texts();
   grid.UserGotFocus();
-  test::ClickGridCell(grid, 4, 0);
+  test::ClickCellAt(grid, 4, 0);
   for (const char key : std::string("900")) grid.UserKeyPress(static_cast<int16_t>(key));
   SetClipboardText("abc");
   grid.UserKeyPress(kAsciiCtrlV);

@@ -22,6 +22,16 @@ void RefuseLockedClicks(DataGridCallbacks& events) {
   events.onDoubleClick = events.onClick;
 }
 
+DeclaredNumberCells::DeclaredNumberCells(DataGrid& grid, std::function<bool(int32_t, int32_t)> numberCell)
+    : grid_(grid) {
+  events_.onNumberCell = [numberCell = std::move(numberCell)](DataGrid&, int32_t row, int32_t column) {
+    return numberCell(row, column);
+  };
+  grid_.AddEvents(&events_);
+}
+
+DeclaredNumberCells::~DeclaredNumberCells() { grid_.RemoveEvents(&events_); }
+
 void OneFieldPasteFilter::Paste(DataGrid& table, bool& cancel) {
   std::string field;
   if (!FirstPastedField(ClipboardText(), field)) {

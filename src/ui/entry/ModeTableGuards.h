@@ -22,6 +22,21 @@ bool ClickRefused(DataGrid& table, int32_t row, int32_t column,
 // cells is the table's own.
 void RefuseLockedClicks(DataGridCallbacks& events);
 
+// Declares the number cells of `grid` (DataGrid::NumberCell) for as long as
+// it lives: the cells for which `numberCell(row, column)` holds. For a table
+// whose other handlers its window wires.
+class DeclaredNumberCells {
+ public:
+  DeclaredNumberCells(DataGrid& grid, std::function<bool(int32_t row, int32_t column)> numberCell);
+  ~DeclaredNumberCells();
+  DeclaredNumberCells(const DeclaredNumberCells&) = delete;
+  DeclaredNumberCells& operator=(const DeclaredNumberCells&) = delete;
+
+ private:
+  DataGrid& grid_;
+  DataGridCallbacks events_;
+};
+
 // The paste of a parameter table: the clipboard is cut to its first field
 // (and keeps that), a list cell refuses the paste, a value cell takes the
 // field (read as a pasted number in a number cell, refused when it is none)

@@ -88,7 +88,8 @@ double DisplacementHullMassMultiplier(const ProjectObjects& project) {
 }
 
 PropulsionParamsTable::PropulsionParamsTable(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell)
-    : table_(table), life_(life), shell_(shell) {}
+    : table_(table), numberCells_(table, [](int32_t row, int32_t) { return NumberRow(row); }), life_(life),
+      shell_(shell) {}
 
 ProjectObjects& PropulsionParamsTable::Objects() const { return life_.Objects(); }
 

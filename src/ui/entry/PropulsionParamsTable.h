@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/DataGrid.h"
+#include "ui/entry/ModeTableGuards.h"
 #include "platform/modMVControlsPopupList.h"
 #include "platform/modMVDataTable.h"
 
@@ -127,6 +128,7 @@ class PropulsionParamsTable {
   void ChooseReferenceShip(bool& marked);
 
   DataGrid& table_;
+  DeclaredNumberCells numberCells_;
   ProjectLifeCycle& life_;
   IEntryTableShell& shell_;
   PropulsionParamsWindow window_;

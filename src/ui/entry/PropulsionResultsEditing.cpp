@@ -52,7 +52,8 @@ bool RefuseCoefficient(int32_t column, double value) {
 }  // namespace
 
 PropulsionResultsEditing::PropulsionResultsEditing(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell)
-    : table_(table), life_(life), shell_(shell) {}
+    : table_(table), numberCells_(table, [](int32_t, int32_t) { return true; }),  // every cell
+      life_(life), shell_(shell) {}
 
 bool PropulsionResultsEditing::ColumnEnterable(int32_t column) const {
   const EnteredResults entered = EnteredResultsOf(life_.Objects());

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/DataGrid.h"
+#include "ui/entry/ModeTableGuards.h"
 
 namespace varnel {
 
@@ -56,6 +57,7 @@ class PropulsionResultsEditing {
 
  private:
   DataGrid& table_;
+  DeclaredNumberCells numberCells_;
   ProjectLifeCycle& life_;
   IEntryTableShell& shell_;
   std::function<void()> rewriteMethodRow_;

@@ -75,7 +75,8 @@ void SetEntryRowStyle(DataGrid& table, int32_t row, int32_t column, int32_t styl
 }
 
 ResistanceParamsTable::ResistanceParamsTable(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell)
-    : table_(table), life_(life), shell_(shell) {}
+    : table_(table), numberCells_(table, [](int32_t row, int32_t) { return NumberRow(row); }), life_(life),
+      shell_(shell) {}
 
 ProjectObjects& ResistanceParamsTable::Objects() { return life_.Objects(); }
 

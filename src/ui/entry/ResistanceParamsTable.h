@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/DataGrid.h"
+#include "ui/entry/ModeTableGuards.h"
 #include "platform/modMVDataTable.h"
 
 namespace varnel {
@@ -126,6 +127,7 @@ class ResistanceParamsTable {
   void RoughnessButton();
 
   DataGrid& table_;
+  DeclaredNumberCells numberCells_;
   ProjectLifeCycle& life_;
   IEntryTableShell& shell_;
   ParamsTableWindow window_;

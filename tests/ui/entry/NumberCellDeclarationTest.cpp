@@ -20,6 +20,7 @@
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/modMVControlsStatusBar.h"
+#include "ui/entry/EntryTableRows.h"
 #include "ui/entry/KTKQDataWindow.h"
 #include "ui/entry/PropellerSizingWindow.h"
 #include "ui/entry/ReferenceWindows.h"
@@ -29,22 +30,8 @@ namespace {
 
 using testing_entry::EntryFixture;
 
-// The first two cells of column `column` that take typing, hold no list and
-// show a number: the cell edited and the cell clicked to end the edit.
-std::pair<int32_t, int32_t> TwoNumberCells(DataGrid& grid, int32_t column) {
-  std::vector<int32_t> rows;
-  for (int32_t r = 0; r < grid.RowCount() && rows.size() < 2; ++r) {
-    const std::string text = grid.Cell(r, column).Text();
-    if (grid.CellEditable(r, column) && !grid.Cell(r, column).HasList() && !text.empty() &&
-        test::WholeNumber(text))
-      rows.push_back(r);
-  }
-  if (rows.size() < 2) return {-1, -1};
-  return {rows[0], rows[1]};
-}
-
 void DeleteAfterALetter(DataGrid& grid, int32_t column, const test::ScopedTestServices& services) {
-  const auto [row, other] = TwoNumberCells(grid, column);
+  const auto [row, other] = test::NumberCellAndAnother(grid, column);
   ASSERT_GE(row, 0) << "no number cell to type into";
   ASSERT_NO_FATAL_FAILURE(
       test::TypeLetterAfterPriorKey(grid, row, column, test::PriorKey::Escape, test::Opening::F2));
@@ -90,7 +77,15 @@ TEST_F(NumberCellDeclaration, KTKQDataWindow) {
     DeleteAfterALetter(w.dtbPoints, KTKQDataWindow::kColumnKT, f.services);
   }
   SCOPED_TRACE("properties");
-  DeleteAfterALetter(w.dtbProperties, kEntryValueColumn, f.services);
+  DataGrid& properties = w.dtbProperties;
+  for (const auto& [row, typed] : {std::pair{KTKQDataWindow::kRowPitchRatio, "1.15"},
+                                   std::pair{KTKQDataWindow::kRowAreaRatio, "0.55"}}) {
+    properties.CurCell().LetRow(row);
+    properties.CurCell().LetColumn(kEntryValueColumn);
+    for (const char* key = typed; *key != 0; ++key) properties.UserKeyPress(static_cast<int16_t>(*key));
+    properties.UserKeyPress(kAsciiEnter);
+  }
+  DeleteAfterALetter(properties, kEntryValueColumn, f.services);
 }
 
 TEST_F(NumberCellDeclaration, VerticalAndAngleReferenceWindows) {

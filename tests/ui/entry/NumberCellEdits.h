@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/modMVBasicDataFunctions.h"
 #include "platform/DataGrid.h"
@@ -19,7 +23,7 @@ enum class PriorKey { Escape, CtrlC };
 enum class Opening { F2, DoubleClick };
 
 // A click a quarter into the cell (clear of a "..." button), or a double click.
-inline void ClickGridCell(DataGrid& grid, int32_t row, int32_t column, bool twice = false) {
+inline void ClickCellAt(DataGrid& grid, int32_t row, int32_t column, bool twice = false) {
   grid.Cell(row, column).MakeVisible();
   const auto rect = grid.CellRect(row, column);
   ASSERT_TRUE(rect.has_value());
@@ -36,7 +40,7 @@ inline void ClickGridCell(DataGrid& grid, int32_t row, int32_t column, bool twic
 inline void TypeLetterAfterPriorKey(DataGrid& grid, int32_t row, int32_t column, PriorKey prior, Opening opening) {
   const std::string shown = grid.Cell(row, column).Text();
   grid.UserGotFocus();
-  ClickGridCell(grid, row, column);
+  ClickCellAt(grid, row, column);
   ASSERT_EQ(grid.CurCell().Row(), row);
   ASSERT_EQ(grid.CurCell().Column(), column);
   ASSERT_FALSE(grid.CurCell().Editing());
@@ -44,7 +48,7 @@ inline void TypeLetterAfterPriorKey(DataGrid& grid, int32_t row, int32_t column,
   if (opening == Opening::F2)
     grid.UserKeyDown(kVkF2, 0);
   else
-    ClickGridCell(grid, row, column, true);
+    ClickCellAt(grid, row, column, true);
   ASSERT_TRUE(grid.CurCell().Editing());
   grid.UserKeyDown(kVkHome, 0);
   grid.UserKeyDown(kVkRight, 0);
@@ -58,6 +62,25 @@ inline std::optional<double> WholeNumber(const std::string& text) {
   return GetDoubleFromString(*number);
 }
 
+// The first cell of column `column` that takes typing, holds no list and
+// shows a number of two characters or more (the cell edited), and another
+// cell of the column that takes typing (clicked to end the edit); -1 for
+// none.
+inline std::pair<int32_t, int32_t> NumberCellAndAnother(DataGrid& grid, int32_t column) {
+  int32_t number = -1;
+  int32_t other = -1;
+  for (int32_t r = 0; r < grid.RowCount(); ++r) {
+    if (!grid.CellEditable(r, column)) continue;
+    const std::string text = grid.Cell(r, column).Text();
+    if (number < 0 && !grid.Cell(r, column).HasList() && text.size() >= 2 && WholeNumber(text))
+      number = r;
+    else if (other < 0)
+      other = r;
+  }
+  if (number < 0 || other < 0) return {-1, -1};
+  return {number, other};
+}
+
 // After a letter typed as above into the number cell (row, column): Delete
 // takes the character after the caret, and a click on (otherRow,
 // otherColumn) ends the edit. It is stored whole (the cell shows the number
@@ -69,7 +92,7 @@ inline void ExpectDeleteEndedByAClickStoredWholeOrRefused(DataGrid& grid, int32_
   grid.UserKeyDown(kVkDelete, 0);
   const std::string edited = grid.CurCell().EditValue();
   ASSERT_EQ(edited.size() + 1, before.size()) << "Delete took no character";
-  ClickGridCell(grid, otherRow, otherColumn);
+  ClickCellAt(grid, otherRow, otherColumn);
   EXPECT_FALSE(grid.CurCell().Editing());
   EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors.front().location;
   const std::string shown = grid.Cell(row, column).Text();
