@@ -1,10 +1,12 @@
 // "Warning!" boxes of different texts, each wider than the box's title
 // needs, shown one after another on the real X server over the main window,
 // round after round: every box is sized from its own text, whatever the
-// window system reports of it on its way to the screen (the size its window
-// was made at comes late, now and then). Each shows its whole text inside
-// the box, as wide as its widest line needs, and the X server shows the box
-// at the size the program gave it.
+// window system reports of it on its way to the screen. On a busy machine
+// the window manager now and then reports the size the box's window was
+// made at once the box has its size; each box is sent that report, as the
+// window manager sends it. Each shows its whole text inside the box, as
+// wide as its widest line needs, and the X server shows the box at the size
+// the program gave it.
 #include <QMessageBox>
 
 #include <optional>
@@ -66,7 +68,7 @@ TEST_F(MessageBoxWidths, EveryBoxIsSizedFromItsOwnText) {
        "entering a number"},
       {WarningKind::Warning, "A", "calculating the resistance of the hull"},
   };
-  constexpr int kRounds = 6;
+  constexpr int kRounds = 3;
   for (int round = 0; round < kRounds; ++round) {
     for (const Box& shown : boxes) {
       SCOPED_TRACE("round " + std::to_string(round) + ": " + shown.message);
@@ -74,6 +76,11 @@ TEST_F(MessageBoxWidths, EveryBoxIsSizedFromItsOwnText) {
       const NextMessageBox check([&](QMessageBox& box) {
         played = true;
         EXPECT_TRUE(AsWideAsItsText(box));
+        const QSize fitted = box.size();
+        // The size a widget's window is made at, reported late.
+        EXPECT_TRUE(XSendConfigureNotify(XWindowOf(box), QRect(box.mapToGlobal(QPoint(0, 0)), QSize(100, 30))));
+        EXPECT_TRUE(AsWideAsItsText(box));
+        EXPECT_EQ(box.size(), fitted);
         if (HasFailure()) SaveScreenShot(box, QStringLiteral("MessageBoxWidth-round%1.png").arg(round));
         EXPECT_TRUE(PressKeyThroughServer(Qt::Key_Return));
       });

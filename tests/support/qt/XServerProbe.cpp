@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -193,6 +194,25 @@ bool XSendMarker(unsigned window, unsigned number) {
   // No event mask: the server sends it to the client that made the window.
   const Reply<xcb_generic_error_t> error(xcb_request_check(
       c, xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message))));
+  return !error;
+}
+
+bool XSendConfigureNotify(unsigned window, const QRect& geometry) {
+  xcb_connection_t* c = Connection();
+  if (c == nullptr || window == 0) return false;
+  xcb_configure_notify_event_t event{};
+  event.response_type = XCB_CONFIGURE_NOTIFY;
+  event.event = window;
+  event.window = window;
+  event.x = static_cast<int16_t>(geometry.x());
+  event.y = static_cast<int16_t>(geometry.y());
+  event.width = static_cast<uint16_t>(geometry.width());
+  event.height = static_cast<uint16_t>(geometry.height());
+  // The server sends events of 32 bytes.
+  char sent[32] = {};
+  std::memcpy(sent, &event, sizeof event);
+  const Reply<xcb_generic_error_t> error(
+      xcb_request_check(c, xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, sent)));
   return !error;
 }
 

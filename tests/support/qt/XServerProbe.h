@@ -8,6 +8,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -51,6 +52,11 @@ void XRoundTripOfProgram();
 // window `window`: the server hands it to the program after every event it
 // had already sent it. False when it could not be sent.
 bool XSendMarker(unsigned window, unsigned number);
+// A configure notification sent to the program's window `window` as a
+// window manager sends one, saying the window stands at `geometry` (on the
+// screen): what the window system reports late of a window, the size it
+// was made at for one. False when it could not be sent.
+bool XSendConfigureNotify(unsigned window, const QRect& geometry);
 // The number of such a message when the xcb event the program received is
 // one.
 std::optional<unsigned> XMarkerNumber(const void* xcbEvent);
