@@ -118,7 +118,8 @@ TEST_F(MainWindowSaveOverOwnFile, AnOwnFileWithAMissingValueKeepsItsOtherBlocks)
   }
   EXPECT_FALSE(life.ProjectChanged());
   const std::string saved = test::ReadFileText(path);
-  EXPECT_NE(saved.find("\"MyNotes\": {\"Text\": \"keep me\"}"), std::string::npos) << saved.substr(saved.size() - 300);
+  EXPECT_NE(saved.find("\t\"MyNotes\": {\r\n\t\t\"Text\": \"keep me\"\r\n\t}"), std::string::npos)
+      << saved.substr(saved.size() - 300);
   ProjectLifeCycle reopened;
   ASSERT_TRUE(reopened.OpenProject(path));
   EXPECT_EQ(reopened.Objects().hull->LengthWL(), 77.5);

@@ -188,13 +188,12 @@ TEST_F(OptionsTest, OkWritesWhatTheWindowChangedAndTheLayoutWithItsPage) {
 }
 
 // A name pasted so long that the settings file would pass its reader's
-// bound: OK says so, naming the bound and the name's length, and leaves the
-// settings file and the program's report settings as they were.
+// bound: OK says so, naming the bound and the name's length; the stored
+// name, the other settings and the program's report settings stay.
 TEST_F(OptionsTest, APastedNameTooLongForTheSettingsFileIsRefusedAtOk) {
   Store("Report", "PreparedBy", "A. Old");
   StoreRecentFile("/projects/Coaster.mvvl");
   SetQueryReportSettings();
-  const std::string before = test::ReadFileText(ProgramSettingsFilePath());
   OptionsWindow window(life);
   DataGrid& grid = window.dtbEntryTable;
   grid.CurCell().LetRow(OptionsWindow::kRowPreparedBy);
@@ -208,10 +207,15 @@ TEST_F(OptionsTest, APastedNameTooLongForTheSettingsFileIsRefusedAtOk) {
   EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
   EXPECT_EQ(services.messages.messages[0].text,
             "The options could not be stored in the settings file:\r\n" + ProgramSettingsFilePath() +
-                "\r\n\r\nThe file would be 1,100,139 bytes long; a settings file is never longer than "
+                "\r\n\r\nThe file would be 1,100,122 bytes long; a settings file is never longer than "
                 "1,048,576 bytes. Its largest value, [Report] PreparedBy, is a text of 1,100,000 characters. "
                 "They will not be there when the program starts again.");
-  EXPECT_EQ(test::ReadFileText(ProgramSettingsFilePath()), before);
+  // The name was not written; what else OK changed was (the layout with its page).
+  const std::string after = test::ReadFileText(ProgramSettingsFilePath());
+  EXPECT_LT(after.size(), 4096u);
+  EXPECT_EQ(Stored("Report", "PreparedBy"), "A. Old");
+  EXPECT_EQ(Stored("RecentFiles", "RecentFile1"), "/projects/Coaster.mvvl");
+  EXPECT_EQ(Stored("Report", "StandardLayoutIndex"), "0");
   EXPECT_EQ(CurrentReportSettings().preparedBy, "A. Old");
   EXPECT_TRUE(services.messages.warnings.empty());
 }
