@@ -9,7 +9,11 @@ class ReportPropulsionResultsTest : public ReportTest {
   void SetSpeeds(int16_t count) {
     clsMVSpeedPerformance& r = *objects.speedPerformance;
     r.LetCount(count);
-    for (int16_t i = 0; i < count; ++i) r.LetSpeed(10.0 + i, i);
+    for (int16_t i = 0; i < count; ++i) {
+      r.LetSpeed(10.0 + i, i);
+      r.LetDragBareHull(1, i);  // a speed with its drags
+      r.LetDragTotal(1, i);
+    }
   }
   const RecordedPage& Build() {
     CreateReportPage(state, 10);

@@ -14,7 +14,11 @@ class ReportSystemResultsTest : public ReportTest {
   ReportSystemResultsTest() {
     clsMVSpeedPerformance& r = *objects.speedPerformance;
     r.LetCount(3);
-    for (int16_t i = 0; i < 3; ++i) r.LetSpeed(10.0 + 2 * i, i);
+    for (int16_t i = 0; i < 3; ++i) {
+      r.LetSpeed(10.0 + 2 * i, i);
+      r.LetDragBareHull(1, i);  // a speed with its drags
+      r.LetDragTotal(1, i);
+    }
     r.LetDesignSpeedIndex(1);
   }
   const RecordedPage& Build() {

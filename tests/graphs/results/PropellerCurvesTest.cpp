@@ -208,6 +208,7 @@ TEST_F(PropellerCurves, AFailedFreeRunWarnsWithThePitchRatioUnlessQuiet) {
     test::ScopedTestServices services;
     ProjectObjects p = test::MakeShipProject();
     p.speedPerformance->LetCount(2);  // speeds of 0: no free run can be made
+    for (int16_t i = 0; i < 2; ++i) p.speedPerformance->LetDragTotal(1, i);
     std::vector<double> power{7}, rpm;
     EXPECT_EQ(CalcPSNInfluenceCurves(p, c.pitchRatio, power, rpm, c.quiet), 2);
     EXPECT_EQ(power.size(), 2u);  // values returned all the same

@@ -254,6 +254,8 @@ TEST(ModeResultsGraphs, MissingValuesOfFuelAndAccelerationAreDropped) {
     clsMVSpeedPerformance& r = *f.p.speedPerformance;
     FillSpeeds(r, {10, 12, 14});
     for (int16_t i = 0; i < 3; ++i) {
+      r.LetDragBareHull(1, i);  // a speed with its drags
+      r.LetDragTotal(1, i);
       r.LetFuelRatePerEngine(c.fuel[size_t(i)], i);
       r.LetPowerBrakePerProp(i + 1.0, i);
     }
@@ -286,6 +288,8 @@ TEST(ModeResultsGraphs, CavitationNumbersOfZeroAreDropped) {
     FillSpeeds(r, {10, 12, 14});
     const std::vector<double> fuel{5, -1, 7};
     for (int16_t i = 0; i < 3; ++i) {
+      r.LetDragBareHull(1, i);  // a speed with its drags
+      r.LetDragTotal(1, i);
       r.LetSigmaN(c.sigma[size_t(i)], i);
       r.LetSigma07R(c.sigma[size_t(i)], i);
       r.LetSigmaV(c.sigma[size_t(i)], i);
