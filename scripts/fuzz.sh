@@ -79,9 +79,11 @@ keep_inputs() {
   echo "the failing inputs are in build-fuzz/failed-inputs/" >&2
 }
 # A target's status lines ("#" and the input count), without the speed and
-# memory that change from run to run.
+# memory that change from run to run, and without the "pulse" lines, which
+# the fuzzer prints only once two seconds have gone by.
 status_lines() {
-  grep -E '^#[0-9]+' "$1" | sed -E 's/ exec\/s: [0-9]+//; s/ rss: [0-9]+Mb//'
+  grep -E '^#[0-9]+' "$1" | grep -vE '^#[0-9]+[[:space:]]+pulse' \
+    | sed -E 's/ exec\/s: [0-9]+//; s/ rss: [0-9]+Mb//'
 }
 # One run of a target in the output folder $work/<name>; its output goes to
 # $work/<name>.log too.
