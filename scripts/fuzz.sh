@@ -79,9 +79,11 @@ keep_inputs() {
   echo "the failing inputs are in build-fuzz/failed-inputs/" >&2
 }
 # A target's status lines ("#" and the input count), without the speed and
-# memory that change from run to run.
+# memory that change from run to run, and without the "pulse" lines, which
+# the fuzzer prints only once two seconds have gone by.
 status_lines() {
-  grep -E '^#[0-9]+' "$1" | sed -E 's/ exec\/s: [0-9]+//; s/ rss: [0-9]+Mb//'
+  grep -E '^#[0-9]+' "$1" | grep -vE '^#[0-9]+[[:space:]]+pulse' \
+    | sed -E 's/ exec\/s: [0-9]+//; s/ rss: [0-9]+Mb//'
 }
 # One run of a target in the output folder $work/<name>; its output goes to
 # $work/<name>.log too.
@@ -100,16 +102,20 @@ for target in json ini project; do
   target_runs="$runs"
   if [ "$target" = project ] && [ "$runs" -gt 0 ]; then target_runs=$((runs / 4)); fi
   length="$(max_len "$document_len" "$target")"
-  fuzz_run "$target" "$target" "$target_runs" "$length"
-  if [[ "$repeat_targets" == *" $target "* ]]; then
-    # The same run again from nothing: it must explore the same inputs.
-    fuzz_run "$target" "$target.again" "$target_runs" "$length"
-    if ! diff <(status_lines "$work/$target.log") <(status_lines "$work/$target.again.log") \
-         > "$work/$target.diff"; then
-      echo "fuzz_$target explored other inputs when run again from the same seed:" >&2
-      head -n 20 "$work/$target.diff" >&2
-      exit 1
-    fi
+  if [[ "$repeat_targets" != *" $target "* ]]; then
+    fuzz_run "$target" "$target" "$target_runs" "$length"
+    continue
+  fi
+  # The same run twice from nothing: it must explore the same inputs. The two
+  # folders' names are of one length: the fuzzer keeps its arguments in the
+  # heap the target's memory comes from, and the target compares addresses.
+  fuzz_run "$target" "$target.1" "$target_runs" "$length"
+  fuzz_run "$target" "$target.2" "$target_runs" "$length"
+  if ! diff <(status_lines "$work/$target.1.log") <(status_lines "$work/$target.2.log") \
+       > "$work/$target.diff"; then
+    echo "fuzz_$target explored other inputs when run again from the same seed:" >&2
+    head -n 20 "$work/$target.diff" >&2
+    exit 1
   fi
 done
 # The import readers take whole files: longer inputs; a legacy project
