@@ -390,14 +390,14 @@ TEST_F(OverlayTest, ASpeedListLongerThanATableHoldsIsNamedOnlyForASlotInUse) {
 
   services.messages.messages.clear();
   services.messages.warnings.clear();
-  CustomGraphSlotSettings& slots = state.CustomGraphSlots[1];
-  slots.SlotFile[1] = path;
-  slots.SlotMarkersOn[1] = 1;
+  CustomGraphSlotSettings& slotSettings = state.CustomGraphSlots[1];
+  slotSettings.SlotFile[1] = path;
+  slotSettings.SlotMarkersOn[1] = 1;
   state.MultipleGraphSelection[1] = {0, 0, 0};
-  slots.CompareFilesOn = 0;
+  slotSettings.CompareFilesOn = 0;
   EXPECT_FALSE(AddGraphOverlay(state, *graphs.MultipleGraphs[1], *project.units, 1, 1));
-  slots.CompareFilesOn = 1;
-  slots.SlotOn[1] = 1;
+  slotSettings.CompareFilesOn = 1;
+  slotSettings.SlotOn[1] = 1;
   const std::optional<CompareFileFault> fault = AddGraphOverlay(state, *graphs.MultipleGraphs[1], *project.units, 1, 1);
   EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].title;
   EXPECT_TRUE(services.messages.warnings.empty());
