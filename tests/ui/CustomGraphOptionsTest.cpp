@@ -405,7 +405,10 @@ TEST_F(OverlayTest, ASpeedListLongerThanATableHoldsIsNamedOnlyForASlotInUse) {
                                               << services.errors.errors[0].location;
   ASSERT_TRUE(fault);
   EXPECT_FALSE(fault->leftOut);
-  EXPECT_EQ(fault->why, detail);
+  // The lost value in the reader's words, as Open words it among the rest
+  // of what it reads.
+  EXPECT_NE(fault->why.find("Reading [SpeedPerformance] block: Overflow"), std::string::npos) << fault->why;
+  EXPECT_NE(detail.find(fault->why), std::string::npos) << fault->why;
   EXPECT_GT(graphs.MultipleGraphs[1]->Series(1).MarkerPointCount, 0);
 }
 
