@@ -115,7 +115,12 @@ TEST_F(StartUpDamagedFile, AnErrorMakingTheModeWindowsLeavesNoGridWhileTheErrorW
     // cannot show its results with: making it fails half-way.
     Start(path, [this](int32_t mode) -> std::unique_ptr<IModeWindow> {
       if (mode == 0) return MakeModeResistanceWindow(life, &graphState);
-      if (life.Objects().project->FileName() == "Project.mvvl") life.Objects().units->LetFuelRateFormat("1e400");
+      if (life.Objects().project->FileName() == "Project.mvvl") {
+        life.Objects().units->LetFuelRateFormat("1e400");
+        // A speed with its drags, whose fuel rate the table shows.
+        life.Objects().speedPerformance->LetDragBareHull(1, 0);
+        life.Objects().speedPerformance->LetDragTotal(1, 0);
+      }
       return MakeModePropulsionWindow(life, &graphState);
     });
     EXPECT_TRUE(answer.Done()) << "no error window";
