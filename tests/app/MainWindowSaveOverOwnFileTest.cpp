@@ -126,5 +126,28 @@ TEST_F(MainWindowSaveOverOwnFile, AnOwnFileWithAMissingValueKeepsItsOtherBlocks)
   EXPECT_TRUE(services.errors.errors.empty());
 }
 
+// An own file in UTF-8 whose block of another program's has keys the code
+// page cannot hold ("Σ" and "Ω", both "?" there) is saved in UTF-8: the
+// keys stay apart and the file opens again without a complaint.
+TEST_F(MainWindowSaveOverOwnFile, KeysTheCodePageCannotHoldAreKept) {
+  std::string text = Cp1252ToUtf8(test::ReadFileText(kFixture.string()));
+  text.insert(text.rfind("\r\n}"), ",\r\n\t\"MyNotes\": {\"\u03A3\": \"sigma\", \"\u03A9\": \"omega\"}");
+  const std::string path = Path("Greek.mvvl");
+  test::WriteFileText(path, text);
+  OpenProject(path);
+  life.Objects().hull->LetLengthWL(77.5);
+  life.SetProjectChanged(true);
+  Save(MessageAnswer::Cancel);
+  EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
+  const std::string saved = test::ReadFileText(path);
+  EXPECT_EQ(saved.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_NE(saved.find("\t\t\"\u03A3\": \"sigma\",\r\n\t\t\"\u03A9\": \"omega\""), std::string::npos)
+      << saved.substr(saved.size() - 300);
+  OpenProject(path);
+  EXPECT_TRUE(services.errors.errors.empty());
+  EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].message;
+  EXPECT_EQ(life.Objects().hull->LengthWL(), 77.5);
+}
+
 }  // namespace
 }  // namespace varnel

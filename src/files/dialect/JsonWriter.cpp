@@ -63,8 +63,13 @@ void AppendEscaped(std::string& out, std::string_view text, bool toFile) {
   }
 }
 
-// A text of the file without escapes: keys, and texts when escaping is off.
-void AppendPlain(std::string& out, std::string_view text) {
+// A text of the file without escapes: keys, and texts when escaping is off;
+// in a file of the code page its bytes there, else its UTF-8 as it stands.
+void AppendPlain(std::string& out, std::string_view text, bool utf8 = false) {
+  if (utf8) {
+    out.append(text);
+    return;
+  }
   for (const char c : text) {
     if (static_cast<unsigned char>(c) >= 0x80) {
       out += Utf8ToCp1252(text);
@@ -75,12 +80,31 @@ void AppendPlain(std::string& out, std::string_view text) {
 }
 
 // A comment as it can stand in "/* ... */" on one line.
-void AppendComment(std::string& out, std::string_view comment) {
+void AppendComment(std::string& out, std::string_view comment, bool utf8) {
   std::string clean;
   for (const char c : comment) {
     if (c != '*' && c != '/' && c != '\r' && c != '\n') clean += c;
   }
-  AppendPlain(out, clean);
+  AppendPlain(out, clean, utf8);
+}
+
+// Whether every key of the value's tables, to the depth the writer goes,
+// has a byte of its own for each character in the code page.
+bool KeysFitCodePage(const JsonValue& value, int depth) {
+  if (depth > kMaxWriteDepth) return true;  // the writer refuses it
+  if (const JsonList* list = value.ListIf()) {
+    for (const JsonValue& element : *list) {
+      if (!KeysFitCodePage(element, depth + 1)) return false;
+    }
+    return true;
+  }
+  const clsMVHashTable* table = value.TableIf();
+  if (table == nullptr) return true;
+  for (const clsMVHashTable::Member& member : table->Members()) {
+    if (Cp1252ToUtf8(Utf8ToCp1252(member.key)) != member.key) return false;
+    if (!KeysFitCodePage(member.value, depth + 1)) return false;
+  }
+  return true;
 }
 
 // At least the size of the written text (a reasonable bound, not a tight
@@ -112,7 +136,7 @@ size_t SizeBound(const JsonValue& value, size_t depth) {
 
 class Writer {
  public:
-  explicit Writer(bool escape) : escape_(escape) {}
+  Writer(bool escape, bool utf8) : escape_(escape), utf8_(utf8) {}
 
   void Value(const JsonValue& value, int depth) {
     if (depth > kMaxWriteDepth) RaiseError(kErrOutOfStackSpace);
@@ -126,9 +150,9 @@ class Writer {
       case JsonValue::Kind::Text:
         out += '"';
         if (escape_) {
-          AppendEscaped(out, value.AsText(), true);
+          AppendEscaped(out, value.AsText(), !utf8_);
         } else {
-          AppendPlain(out, value.AsText());
+          AppendPlain(out, value.AsText(), utf8_);
         }
         out += '"';
         break;
@@ -147,7 +171,7 @@ class Writer {
         out += ',';
         if (!members[i - 1].comment.empty()) {
           out += "\t/* ";
-          AppendComment(out, members[i - 1].comment);
+          AppendComment(out, members[i - 1].comment, utf8_);
           out += "*/";
         }
       }
@@ -156,7 +180,7 @@ class Writer {
         out += indent_;
       }
       out += '"';
-      AppendPlain(out, members[i].key);
+      AppendPlain(out, members[i].key, utf8_);
       out += "\": ";
       Value(members[i].value, depth + 1);
     }
@@ -211,6 +235,7 @@ class Writer {
   }
 
   bool escape_;
+  bool utf8_;                 // the file is UTF-8, not the code page
   std::string indent_;        // a run of TABs
   bool inList_ = false;       // a list is being written
   int openLists_ = 0;         // lists open inside the outermost list
@@ -220,9 +245,21 @@ class Writer {
 }  // namespace
 
 std::string clsMVFileJSON::SerializeValue(const JsonValue& value, bool escape) const {
-  Writer writer(escape);
+  Writer writer(escape, false);
   writer.out.reserve(SizeBound(value, 0));
   writer.Value(value, 0);
+  return std::move(writer.out);
+}
+
+std::string clsMVFileJSON::FileBytes(const JsonValue& value) const {
+  if (KeysFitCodePage(value, 0)) {
+    return CodePageFileBytes(SerializeValue(value) + std::string(kCrLf), kJsonComment);
+  }
+  Writer writer(true, true);
+  writer.out.reserve(3 + SizeBound(value, 0) + kCrLf.size());
+  writer.out += "\xEF\xBB\xBF";
+  writer.Value(value, 0);
+  writer.out += kCrLf;
   return std::move(writer.out);
 }
 

@@ -159,10 +159,7 @@ void clsMVFileJSON::ReadFile(const std::filesystem::path& path) {
 
 bool clsMVFileJSON::WriteFile(const std::filesystem::path& path) {
   try {
-    std::string text = SerializeValue(Parsed, true);
-    text += "\r\n";
-    if (WriteFileOfKind(path, CodePageFileBytes(std::move(text), kJsonComment), kind_,
-                        [&] { return LargestValue(); })) {
+    if (WriteFileOfKind(path, FileBytes(Parsed), kind_, [&] { return LargestValue(); })) {
       return true;
     }
   } catch (...) {

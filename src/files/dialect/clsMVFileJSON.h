@@ -7,6 +7,9 @@
 // read as FileText.h decides (UTF-8 when they are); texts in memory are
 // UTF-8. A written text whose bytes would read as UTF-8 begins with a
 // comment that says otherwise (CodePageFileBytes), which the reader skips.
+// Texts escape what the code page cannot hold, keys cannot: a document with
+// a key the code page cannot hold ("Σ", or two keys that would both become
+// "?") is written in UTF-8 with its byte-order mark instead.
 // Positions in the reader's messages count bytes of the text from 1 (after
 // a UTF-8 byte-order mark).
 //
@@ -118,6 +121,9 @@ class clsMVFileJSON {
   // The text of a value as the file holds it (Windows-1252 bytes). `escape`
   // sends texts through ConvertUnicodeEscapes.
   std::string SerializeValue(const JsonValue& value, bool escape = true) const;
+  // The bytes of a file of the document `value`, as WriteFile writes them:
+  // in the code page, or in UTF-8 when a key needs it (see above).
+  std::string FileBytes(const JsonValue& value) const;
 
   // --- Typed access to the tags of a block --------------------------------
   // Missing tags add the line: group, blank, the tag in double quotes, blank,

@@ -167,6 +167,44 @@ TEST(JsonFile, EveryKindOfFileReadsBackAsWritten) {
   }
 }
 
+// A key has no escapes: a document with a key the code page has no byte
+// for ("Σ"), or with two keys it would write alike ("?"), is written in
+// UTF-8 with its mark, and every key and value reads back as it was; one
+// whose keys all fit stays in the code page, its texts escaped there.
+TEST(JsonFile, KeysTheCodePageCannotHoldAreWrittenInUtf8) {
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  const struct {
+    std::string document;  // UTF-8
+    bool utf8;
+  } cases[] = {
+      {"{\"MyNotes\": {\"\u03A3\": 1, \"\u03A9\": \"caf\u00E9 \u4E2D\"}}", true},
+      {"{\"MyNotes\": {\"\uFEFE{2\": 1, \"\uFEFF{2\": [2, {\"\u00E9\": 3}]}}", true},
+      {"{\"MyNotes\": {\"List\": [{\"\u4E2D\": 1}]}}", true},
+      {"{\"MyNotes\": {\"caf\u00E9\": \"\u03A3\"}}", false},
+  };
+  // Each key of MyNotes with the text of its value.
+  const auto notes = [](const clsMVFileJSON& file) {
+    std::vector<std::pair<std::string, std::string>> members;
+    for (const auto& m : file.ParsedTable()->Item("MyNotes").AsTable()->Members())
+      members.emplace_back(m.key, file.SerializeValue(m.value));
+    return members;
+  };
+  const fs::path path = dir.path() / "written.mvvl";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.document);
+    clsMVFileJSON file;
+    file.ParseDocument(c.document);
+    ASSERT_EQ(file.GetParserErrors(), "");
+    ASSERT_TRUE(file.WriteFile(path));
+    EXPECT_EQ(Bytes(path).substr(0, 3) == "\xEF\xBB\xBF", c.utf8);
+    clsMVFileJSON again;
+    again.ReadFile(path);
+    EXPECT_EQ(again.GetParserErrors(), "");
+    EXPECT_EQ(notes(again), notes(file));
+  }
+}
+
 // Whatever a file holds, reading it neither crashes nor hangs, and what was
 // read is written as a text that reads back to the same document.
 TEST(JsonFile, EveryTextOfThePublicTestSuiteIsReadSafely) {
