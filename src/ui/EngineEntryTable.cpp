@@ -168,11 +168,7 @@ void EngineEditor::EntryEvents::Paste(DataGrid& grid, bool& cancel) {
   if (text.empty()) return;
   std::string first = text.substr(0, text.find_first_of("\r\n"));
   first = first.substr(0, first.find('\t'));
-  if (grid.CurCell().NumberCell()) {
-    const std::optional<std::string> number = PastedNumberText(first);
-    if (!number) return;
-    first = *number;
-  }
+  if (!TakePastedFieldForCurrentCell(grid, first)) return;
   grid.CurCell().BeginEdit();
   if (!grid.CurCell().Editing()) return;
   grid.CurCell().LetEditValue(first);

@@ -31,7 +31,6 @@
 namespace varnel {
 namespace {
 
-const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
 constexpr double kFeetPerMetre = 1 / 0.3048;
 constexpr double kHpPerKw = 1 / 0.745699872;
 constexpr int32_t kFixedRPM = 0, kVariableRPM = 1, kDefinedLoad = 2;
@@ -72,15 +71,7 @@ class MainWindowFreeRunPaths : public test::ProgramWindowTest {
   // The coastal ship as changed, saved, opened and calculated in propulsion
   // mode, each under a name of its own, the messages of earlier ones dropped.
   void CalculateChanged(const std::function<void(ProjectSet&)>& change) {
-    const std::string path = Path("coastal" + std::to_string(++projects_) + ".mvvl");
-    {
-      auto set = MakeUntitledProjectSet();
-      ASSERT_TRUE(OpenProjectFile(kFixture, *set).opened);
-      change(*set);
-      ASSERT_TRUE(SaveProjectFile(path, *set, TaskListData{}).Saved());
-    }
-    OpenProject(path);
-    services.messages.warnings.clear();
+    OpenChangedSample(change);
     window->mnuViewPropulsion->trigger();
     Calculate();
   }
@@ -139,7 +130,6 @@ class MainWindowFreeRunPaths : public test::ProgramWindowTest {
     }
   }
 
-  int projects_ = 0;
 };
 
 // The engine run on a curve of power with the cube of its RPM, 6000 kW at

@@ -54,6 +54,19 @@ class MainWindowLegacyExportTest : public testing::Test {
     for (const auto& message : services.messages.messages) titles.push_back(message.title);
     return titles;
   }
+  // File > Export over `path` holding `bytes` in a wide encoding: refused,
+  // the box naming `encoding`, the file as it was.
+  void ExpectExportRefusedOver(const std::string& path, const std::string& bytes, const char* encoding) {
+    test::WriteFileText(path, bytes);
+    EXPECT_TRUE(Export(path) == bytes);
+    ASSERT_EQ(MessageTitles(), std::vector<std::string>{"File Export Error"});
+    EXPECT_EQ(services.messages.messages[0].text,
+              "The project was not exported to\r\n" + path + "\r\n\r\nThe existing file is written in " +
+                  encoding +
+                  ", and an export keeps its blocks of other names; a legacy project file is 8-bit text of "
+                  "the Windows code page or UTF-8.\r\n\r\nNothing was written; the existing file is as it "
+                  "was.");
+  }
 
   test::ScopedPlatformEnvironment env;
   test::ScopedTestServices services;
@@ -158,15 +171,7 @@ TEST_F(MainWindowLegacyExportTest, AnExportOverAUtf16OrUtf32FileSaysSoAndWritesN
   const std::string path = Path("unicode.vl5");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.encoding);
-    test::WriteFileText(path, c.bytes);
-    EXPECT_EQ(Export(path), c.bytes);
-    ASSERT_EQ(MessageTitles(), std::vector<std::string>{"File Export Error"});
-    EXPECT_EQ(services.messages.messages[0].text,
-              "The project was not exported to\r\n" + path + "\r\n\r\nThe existing file is written in " +
-                  c.encoding +
-                  ", and an export keeps its blocks of other names; a legacy project file is 8-bit text of "
-                  "the Windows code page or UTF-8.\r\n\r\nNothing was written; the existing file is as it "
-                  "was.");
+    ExpectExportRefusedOver(path, c.bytes, c.encoding);
   }
   EXPECT_TRUE(services.errors.errors.empty());
 }
@@ -208,15 +213,7 @@ TEST_F(MainWindowLegacyExportTest, AUtf16FileWithoutAMarkIsToldByItsFirstBytesWh
   const std::string path = Path("unicode.vl5");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.encoding);
-    test::WriteFileText(path, c.bytes);
-    EXPECT_TRUE(Export(path) == c.bytes);
-    ASSERT_EQ(MessageTitles(), std::vector<std::string>{"File Export Error"});
-    EXPECT_EQ(services.messages.messages[0].text,
-              "The project was not exported to\r\n" + path + "\r\n\r\nThe existing file is written in " +
-                  c.encoding +
-                  ", and an export keeps its blocks of other names; a legacy project file is 8-bit text of "
-                  "the Windows code page or UTF-8.\r\n\r\nNothing was written; the existing file is as it "
-                  "was.");
+    ExpectExportRefusedOver(path, c.bytes, c.encoding);
   }
 
   const std::string notes = "[MyNotes]\r\nText=ab\0cd\r\n"s;

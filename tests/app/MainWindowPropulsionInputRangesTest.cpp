@@ -41,7 +41,6 @@
 namespace varnel {
 namespace {
 
-const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
 constexpr int32_t kCPPFixedRPM = 0, kCPPVariableRPM = 1;
 constexpr int32_t kTechniqueDefined = 3;
 constexpr int16_t kDesignRow = 3;  // 16 kt
@@ -289,16 +288,7 @@ class MainWindowPropulsionInputRanges : public test::ProgramWindowTest {
   // The coastal ship as changed, saved, opened and calculated in propulsion
   // mode, each under a name of its own, the messages of earlier ones dropped.
   void CalculateChanged(const Change& change) {
-    const std::string path = Path("coastal" + std::to_string(++projects_) + ".mvvl");
-    {
-      auto set = MakeUntitledProjectSet();
-      ASSERT_TRUE(OpenProjectFile(kFixture, *set).opened);
-      change(*set);
-      ASSERT_TRUE(SaveProjectFile(path, *set, TaskListData{}).Saved());
-    }
-    OpenProject(path);
-    services.messages.warnings.clear();
-    services.messages.messages.clear();
+    OpenChangedSample(change);
     window->mnuViewPropulsion->trigger();
     Calculate();
   }
@@ -357,7 +347,6 @@ class MainWindowPropulsionInputRanges : public test::ProgramWindowTest {
     return false;
   }
 
-  int projects_ = 0;
 };
 
 // A range as the table writes it: "any", ">0", ">=0" or "min..max".

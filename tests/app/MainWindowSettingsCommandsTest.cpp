@@ -626,7 +626,9 @@ TEST_F(MainWindowGraphOptionsTest, ACompareFileReadWithAValueLostIsNamedOnlyInTh
     const auto names = [&](int16_t slot) { return std::find(named.begin(), named.end(), slot) != named.end(); };
     if (named.empty()) return;
     const std::string& text = services.messages.messages[0].text;
-    if (names(1)) EXPECT_NE(text.find("File 1: " + files[1] + "\r\n" + loss), std::string::npos) << text;
+    if (names(1)) {
+      EXPECT_NE(text.find("File 1: " + files[1] + "\r\n" + loss), std::string::npos) << text;
+    }
     if (names(2)) {
       EXPECT_NE(text.find("File 2: " + files[2] + "\r\nThe file is not a whole project document:"),
                 std::string::npos)

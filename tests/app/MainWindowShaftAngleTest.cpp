@@ -27,26 +27,12 @@
 namespace varnel {
 namespace {
 
-const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
 // The criterion of the 10 % back-cavitation line.
 constexpr int32_t kTenPercentLine = 2;
 constexpr int32_t kOff = 0, kOn = 1;
 
 class MainWindowShaftAngle : public test::ProgramWindowTest {
  protected:
-  // The coastal ship as changed, saved and opened, each under a name of its
-  // own, the messages of earlier ones dropped.
-  void OpenChanged(const std::function<void(ProjectSet&)>& change) {
-    const std::string path = Path("coastal" + std::to_string(++projects_) + ".mvvl");
-    {
-      auto set = MakeUntitledProjectSet();
-      ASSERT_TRUE(OpenProjectFile(kFixture, *set).opened);
-      change(*set);
-      ASSERT_TRUE(SaveProjectFile(path, *set, TaskListData{}).Saved());
-    }
-    OpenProject(path);
-    services.messages.warnings.clear();
-  }
   void CalculatePropulsion() {
     window->mnuViewPropulsion->trigger();
     Calculate();
@@ -74,8 +60,6 @@ class MainWindowShaftAngle : public test::ProgramWindowTest {
     for (const auto& w : services.messages.warnings) all += w.message + "\n" + w.location + "\n";
     return all;
   }
-
-  int projects_ = 0;
 };
 
 struct Cavitation {
@@ -104,7 +88,7 @@ TEST_F(MainWindowShaftAngle, ObliqueFlowCavitationTendsToTheAxialOneAsTheAngleVa
   for (const PropellerCase& c : cases) {
     SCOPED_TRACE(c.name);
     const auto run = [&](double angle, int32_t correction) {
-      OpenChanged([&](ProjectSet& set) {
+      OpenChangedSample([&](ProjectSet& set) {
         clsMVPropeller& p = *set.objects.propeller;
         p.LetPropellerType(c.type);
         p.LetDiameter(c.diameter);
@@ -159,7 +143,7 @@ TEST_F(MainWindowShaftAngle, AnAngleOutsideItsRangeStopsThePrediction) {
     for (const int32_t correction : {kOn, kOff}) {
       SCOPED_TRACE(std::string(typed ? "typed" : "from the file") +
                    (correction == kOn ? ", correction on" : ", correction off"));
-      OpenChanged([&](ProjectSet& set) {
+      OpenChangedSample([&](ProjectSet& set) {
         if (!typed) set.objects.hull->LetAngleShaftDeg(80);
         set.objects.propellerSeries->LetObliqueAngleCorrEnabled(correction);
       });
@@ -208,7 +192,7 @@ TEST_F(MainWindowShaftAngle, InResistanceModeAnAngleOutsideItsRangeStopsTheCompo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OpenChanged([&](ProjectSet& set) {
+    OpenChangedSample([&](ProjectSet& set) {
       if (!c.typed) set.objects.hull->LetAngleShaftDeg(c.angle);
       if (c.percentage) {
         set.objects.resistance->LetAppendageDragMethod(kAppendagePercentage);

@@ -35,7 +35,6 @@
 namespace varnel {
 namespace {
 
-const std::string kFixture = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
 constexpr int32_t kTechniqueDefined = 3;
 constexpr int16_t kDesignRow = 3;  // 16 kt, the fixture's design speed
 constexpr int32_t kColumnEffectivePower = 4;
@@ -64,19 +63,6 @@ void UseKind(ProjectSet& set, Kind kind) {
 
 class MainWindowSpeedsWithoutDrag : public test::ProgramWindowTest {
  protected:
-  // The sample as changed, saved under a name of its own and opened; the
-  // messages of earlier ones dropped.
-  void OpenChanged(const std::function<void(ProjectSet&)>& change) {
-    const std::string path = Path("coastal" + std::to_string(++projects_) + ".mvvl");
-    {
-      auto set = MakeUntitledProjectSet();
-      ASSERT_TRUE(OpenProjectFile(kFixture, *set).opened);
-      change(*set);
-      ASSERT_TRUE(SaveProjectFile(path, *set, TaskListData{}).Saved());
-    }
-    OpenProject(path);
-    services.messages.warnings.clear();
-  }
   const clsMVSpeedPerformance& Speeds() const { return *life.Objects().speedPerformance; }
   // The last box's text, shown under the title `title`.
   std::string LastWarning(const std::string& title) const {
@@ -90,8 +76,6 @@ class MainWindowSpeedsWithoutDrag : public test::ProgramWindowTest {
     for (const auto& w : services.messages.warnings) all += w.message + "\n" + w.location + "\n";
     return all;
   }
-
-  int projects_ = 0;
 };
 
 // Each way a speed lacks its drag or interaction coefficients, for each
@@ -152,7 +136,7 @@ TEST_F(MainWindowSpeedsWithoutDrag, NoPropulsionResultWhereTheDragOrInteractionI
   for (const Way& way : ways) {
     for (const auto& kind : kinds) {
       SCOPED_TRACE(std::string(way.name) + ", " + kind.name);
-      OpenChanged([&](ProjectSet& set) {
+      OpenChangedSample([&](ProjectSet& set) {
         way.change(set);
         UseKind(set, kind.kind);
       });
@@ -205,7 +189,7 @@ TEST_F(MainWindowSpeedsWithoutDrag, NoPropulsionResultWhereTheDragOrInteractionI
 // prediction cannot succeed (hydrodynamic type "Undefined"): the propulsion
 // results come from the drags it holds, the resistance results stay stale.
 TEST_F(MainWindowSpeedsWithoutDrag, SavedDragsServeWhenTheResistancePredictionFails) {
-  OpenChanged([](ProjectSet&) {});
+  OpenChangedSample([](ProjectSet&) {});
   window->mnuViewPropulsion->trigger();
   Calculate();
   ASSERT_EQ(AllWarnings(), "");
@@ -242,7 +226,7 @@ TEST_F(MainWindowSpeedsWithoutDrag, SavedDragsServeWhenTheResistancePredictionFa
 // correlation allowance that of the speed; the locked row's own allowance
 // stays as it is (none).
 TEST_F(MainWindowSpeedsWithoutDrag, LockedBareHullAppendagesTakeTheSpeedsCorrelationAllowance) {
-  OpenChanged([](ProjectSet&) {});
+  OpenChangedSample([](ProjectSet&) {});
   window->mnuViewResistance->trigger();
   Calculate();
   ASSERT_EQ(AllWarnings(), "");
@@ -251,7 +235,7 @@ TEST_F(MainWindowSpeedsWithoutDrag, LockedBareHullAppendagesTakeTheSpeedsCorrela
   ASSERT_GT(calc[kDesignRow].CoefDragBareHullCorrAllowance, 0);
 
   services.messages.answers = {MessageAnswer::No};
-  OpenChanged([&](ProjectSet& set) {
+  OpenChangedSample([&](ProjectSet& set) {
     set.objects.resistance->LetHullDragEnabled(clsMVResistance::kLock);
     for (int16_t i = 0; i < 5; ++i) set.objects.speedPerformance->LetDragBareHull(calc[size_t(i)].DragBareHull, i);
   });
@@ -273,7 +257,7 @@ TEST_F(MainWindowSpeedsWithoutDrag, LockedBareHullAppendagesTakeTheSpeedsCorrela
 // names the missing drag, indented, and sizes nothing.
 TEST_F(MainWindowSpeedsWithoutDrag, SizingByTotalDragNamesTheMissingDrag) {
   PropellerSizingWindow::ResetLastRun();
-  OpenChanged([](ProjectSet& set) {
+  OpenChangedSample([](ProjectSet& set) {
     set.objects.resistance->LetHullDragTechnique(kTechniqueDefined);
     set.objects.speedPerformance->LetDragBareHull(300, 0, -1);
     clsMVPropellerSizing& sizing = *set.objects.propellerSizing;

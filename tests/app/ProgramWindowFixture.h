@@ -9,15 +9,20 @@
 #include <QApplication>
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CoastalShipFixture.h"
 #include "app/frmVarnel.h"
 #include "graphs/GraphState.h"
 #include "graphs/results/ProjectGraphsHolder.h"
+#include "model/ProjectFile.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/ProjectSet.h"
+#include "model/TaskList.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "platform/qt/ScriptedModalRunner.h"
@@ -83,6 +88,19 @@ class ProgramWindowTest : public testing::Test {
     window->mnuFileOpen->trigger();
     services.messages.messages.clear();
   }
+  // File > Open of the coastal ship as `change` leaves it, saved under a
+  // name of its own; the messages and warnings shown so far are dropped.
+  void OpenChangedSample(const std::function<void(ProjectSet&)>& change) {
+    const std::string path = Path("coastal" + std::to_string(++changedSamples_) + ".mvvl");
+    {
+      auto set = MakeUntitledProjectSet();
+      ASSERT_TRUE(OpenProjectFile(kCoastalShipFixture, *set).opened);
+      change(*set);
+      ASSERT_TRUE(SaveProjectFile(path, *set, TaskListData{}).Saved());
+    }
+    OpenProject(path);
+    services.messages.warnings.clear();
+  }
 
   ScopedPlatformEnvironment env;
   ScopedTestServices services;
@@ -93,6 +111,9 @@ class ProgramWindowTest : public testing::Test {
   AssembledMainWindow window;
   IModeResistanceWindow* resistance = nullptr;
   IModePropulsionWindow* propulsion = nullptr;
+
+ private:
+  int changedSamples_ = 0;
 };
 
 }  // namespace varnel::test

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,6 @@
 
 namespace varnel::test {
 namespace {
-
-using EngineCurveTyping = ModeWindowDisplayTest;
 
 using Point = EnginePoint;
 
@@ -57,6 +56,30 @@ std::vector<Point> HeldPoints(const clsMVEngine& engine, bool definedLoad) {
   return points;
 }
 
+class EngineCurveTyping : public ModeWindowDisplayTest {
+ protected:
+  // The engine window on an empty engine (a copy, in the project's units
+  // form), played by `play`; its screenshot `shot`, then Cancel, its export
+  // question answered No. The points of the max-power or defined-load curve
+  // the engine held before Cancel.
+  std::vector<Point> HeldAfter(bool definedLoad, const QString& shot, const std::function<void(frmMVEngine&)>& play) {
+    auto engine = std::make_shared<clsMVEngine>();
+    engine->Units()->LetUnitsFormReturn(2);
+    services.messages.answers = {MessageAnswer::No};
+    std::vector<Point> held;
+    const ModalAction action([&](QWidget& box) {
+      auto& editor = dynamic_cast<frmMVEngine&>(box);
+      play(editor);
+      held = HeldPoints(*engine, definedLoad);
+      SaveWidgetShot(editor, shot);
+      editor.reject();
+    });
+    EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get());
+    EXPECT_TRUE(action.Done());
+    return held;
+  }
+};
+
 TEST_F(EngineCurveTyping, EveryTypedValueStaysWithItsPoint) {
   struct Case {
     const char* what;
@@ -74,12 +97,8 @@ TEST_F(EngineCurveTyping, EveryTypedValueStaysWithItsPoint) {
   ASSERT_TRUE(Open());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto engine = std::make_shared<clsMVEngine>();
-    engine->Units()->LetUnitsFormReturn(2);
-    services.messages.answers = {MessageAnswer::No};  // Cancel's question: no export
-    std::vector<Point> held;
-    const ModalAction play([&](QWidget& box) {
-      auto& editor = dynamic_cast<frmMVEngine&>(box);
+    const QString shot = QStringLiteral("EngineCurveTyping-%1.png").arg(c.what).replace(' ', '-').remove(',');
+    const std::vector<Point> held = HeldAfter(c.definedLoad, shot, [&](frmMVEngine& editor) {
       GridView& table = c.definedLoad ? editor.DefinedLoadTable() : editor.MaxPowerTable();
       ASSERT_TRUE(ClickCell(table, 0, 0));
       for (const auto& [rpm, power, fuel] : c.typed) {
@@ -87,12 +106,7 @@ TEST_F(EngineCurveTyping, EveryTypedValueStaysWithItsPoint) {
         ASSERT_TRUE(TypeText(QString::number(power), Qt::Key_Tab));
         ASSERT_TRUE(TypeText(QString::number(fuel), Qt::Key_Tab));
       }
-      held = HeldPoints(*engine, c.definedLoad);
-      SaveWidgetShot(editor, QStringLiteral("EngineCurveTyping-%1.png").arg(c.what).replace(' ', '-').remove(','));
-      editor.reject();
     });
-    EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get());
-    ASSERT_TRUE(play.Done());
     std::vector<Point> expected = c.typed;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(held, expected);
@@ -104,12 +118,8 @@ TEST_F(EngineCurveTyping, EveryTypedValueStaysWithItsPoint) {
 // now, and the value typed next goes there, not over the point just typed.
 TEST_F(EngineCurveTyping, ATypedPointIsNeverOverwrittenByTheNext) {
   ASSERT_TRUE(Open());
-  auto engine = std::make_shared<clsMVEngine>();
-  engine->Units()->LetUnitsFormReturn(2);
-  services.messages.answers = {MessageAnswer::No};  // Cancel's question: no export
-  std::vector<Point> held;
-  const ModalAction play([&](QWidget& box) {
-    auto& editor = dynamic_cast<frmMVEngine&>(box);
+  const QString shot = QStringLiteral("EngineCurveTyping-point-lowered.png");
+  const std::vector<Point> held = HeldAfter(false, shot, [&](frmMVEngine& editor) {
     GridView& table = editor.MaxPowerTable();
     ASSERT_TRUE(ClickCell(table, 0, 0));
     for (const char* value : {"2000", "800", "200", "1800", "700", "180", "1600", "600", "160", "1400", "500", "140"})
@@ -117,12 +127,7 @@ TEST_F(EngineCurveTyping, ATypedPointIsNeverOverwrittenByTheNext) {
     ASSERT_TRUE(ClickCell(table, 1, 0));
     for (const char* value : {"1500", "650", "170", "1550"})
       ASSERT_TRUE(TypeText(QString::fromLatin1(value), Qt::Key_Tab));
-    held = HeldPoints(*engine, false);
-    SaveWidgetShot(editor, QStringLiteral("EngineCurveTyping-point-lowered.png"));
-    editor.reject();
   });
-  EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get());
-  ASSERT_TRUE(play.Done());
   const std::vector<Point> expected = {{1400, 500, 140}, {1500, 650, 170}, {1550, 600, 160}, {2000, 800, 200}};
   EXPECT_EQ(held, expected);
 }
@@ -164,24 +169,16 @@ TEST_F(EngineCurveTyping, AValueTypedAfterAClickGoesToThePointShownThere) {
   ASSERT_TRUE(Open());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto engine = std::make_shared<clsMVEngine>();
-    engine->Units()->LetUnitsFormReturn(2);
-    services.messages.answers = {MessageAnswer::No};  // Cancel's question: no export
-    std::vector<Point> held;
-    const ModalAction play([&](QWidget& box) {
-      auto& editor = dynamic_cast<frmMVEngine&>(box);
+    const QString shot = QStringLiteral("EngineCurveClicks-%1.png").arg(c.what).replace(' ', '-').remove(',');
+    const std::vector<Point> held = HeldAfter(false, shot, [&](frmMVEngine& editor) {
       GridView& table = editor.MaxPowerTable();
       for (const Entry& entry : c.entries) {
         ASSERT_TRUE(ClickCell(table, entry.row, entry.column));
-        if (entry.typed != nullptr)
+        if (entry.typed != nullptr) {
           ASSERT_TRUE(TypeText(QString::fromLatin1(entry.typed), c.returnKey ? Qt::Key_Return : Qt::Key_unknown));
+        }
       }
-      held = HeldPoints(*engine, false);
-      SaveWidgetShot(editor, QStringLiteral("EngineCurveClicks-%1.png").arg(c.what).replace(' ', '-').remove(','));
-      editor.reject();
     });
-    EditEngineCopy(std::make_shared<clsMVProject>(), engine, window.get());
-    ASSERT_TRUE(play.Done());
     EXPECT_EQ(held, c.held);
   }
 }

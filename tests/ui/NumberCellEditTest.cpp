@@ -29,6 +29,7 @@
 #include "ui/EngineEditor.h"
 #include "ui/ModeResistanceFixture.h"
 #include "ui/PreciseEngine.h"
+#include "ui/PreciseEngineWindow.h"
 #include "ui/entry/EntryKind.h"
 #include "ui/entry/EntryTableRows.h"
 #include "ui/entry/NumberCellEdits.h"
@@ -130,22 +131,6 @@ TEST(NumberCellEdit, ALetterAfterAKeyThatOpenedNoEditorIsDroppedInEveryEntryTabl
   }
 }
 
-// The engine data window on the precise engine, its powers and fuel rates
-// shown with three decimals.
-struct EngineWindow {
-  explicit EngineWindow(const char* localeName) : locale{localeName} {
-    editor.SetPicture(&picture);
-    editor.SetSourceData(std::make_shared<clsMVProject>(), engine);
-    editor.Activate();
-  }
-  test::ThemeLoaded theme;
-  test::ScopedTestServices services;
-  test::ScopedUserLocale locale;  // after the theme, which starts from "."
-  RecordingSurface picture{6000, 4500};
-  std::shared_ptr<clsMVEngine> engine = test::PreciseEngine("0.000");
-  EngineEditor editor;
-};
-
 // `text` typed into (row, column) and Return.
 void TypeAndReturn(DataGrid& grid, int32_t row, int32_t column, const std::string& text) {
   grid.CurCell().LetRow(row);
@@ -202,15 +187,15 @@ TEST(NumberCellEdit, EveryTableOfTheModeAndEngineWindowsDeclaresItsNumberCells) 
     run(results, {"propulsion results", 1, 5, 0, 5}, f.services);
   }
   {
-    EngineWindow w{"en_US"};
+    test::PreciseEngineWindow w{"en_US"};
     run(w.editor.dtbEngineEntryTable, {"engine entry", 7, 1, 9, 1}, w.services);
   }
   {
-    EngineWindow w{"de_DE"};
+    test::PreciseEngineWindow w{"de_DE"};
     run(w.editor.dtbMaxPowerCurveTable, {"max power curve", 1, 1, 0, 1}, w.services);
   }
   {
-    EngineWindow w{"en_US"};
+    test::PreciseEngineWindow w{"en_US"};
     run(w.editor.dtbDefinedLoadCurveTable, {"defined load curve", 1, 2, 0, 2}, w.services);
   }
 }
@@ -262,7 +247,7 @@ TEST(NumberCellEdit, ShiftWithTheArrowsHomeAndEndSelectsInTheCellEditor) {
 // Home, Delete takes the "8", and Return stores 80 with the point whole. On
 // a closed cell Delete still removes the row's point.
 TEST(NumberCellEdit, DeleteInAnOpenEditorOfTheEngineCurvesDeletesACharacter) {
-  EngineWindow w{"en_US"};
+  test::PreciseEngineWindow w{"en_US"};
   DataGrid& grid = w.editor.dtbMaxPowerCurveTable;
   ASSERT_EQ(grid.Cell(1, 2).Text(), "880.000");
   grid.UserGotFocus();
@@ -322,7 +307,7 @@ class FocusTakingBoxes final : public IUserMessages {
 // the table stay as they were, after it the editor is open on "900", and
 // Escape leaves the curve as it was.
 TEST(NumberCellEdit, ABoxOfARefusedPasteLeavesTheEngineCurveAsItWas) {
-  EngineWindow w{"de_DE"};
+  test::PreciseEngineWindow w{"de_DE"};
   DataGrid& grid = w.editor.dtbMaxPowerCurveTable;
   const FocusTakingBoxes boxes(grid, w.services.messages);
   const auto texts = [&grid] {

@@ -24,7 +24,9 @@
 #include "ui/EngineEditor.h"
 #include "ui/ModeResistanceFixture.h"
 #include "ui/PreciseEngine.h"
+#include "ui/PreciseEngineWindow.h"
 #include "ui/entry/EntryKind.h"
+#include "ui/entry/NumberCellEdits.h"
 #include "ui/entry/modEntryDataCondition.h"
 
 namespace varnel {
@@ -100,21 +102,10 @@ std::string Describe(const Case& c) {
          ", ended by " + endings[int(c.ending)];
 }
 
-void ClickCell(DataGrid& grid, int32_t row, int32_t column, bool twice) {
-  grid.Cell(row, column).MakeVisible();
-  const auto rect = grid.CellRect(row, column);
-  ASSERT_TRUE(rect.has_value());
-  const float x = static_cast<float>(rect->left) + static_cast<float>(rect->width) / 4;
-  const float y = static_cast<float>(rect->top) + static_cast<float>(rect->height) / 2;
-  grid.UserMouseDown(kMouseLeft, 0, x, y);
-  grid.UserMouseUp(kMouseLeft, 0, x, y);
-  if (twice) grid.UserDoubleClick(kMouseLeft, 0, x, y);
-}
-
 // Makes the edit of `c` on (c.row, column) the way a user makes it.
 void Edit(DataGrid& grid, int32_t column, int32_t otherRow, const Case& c) {
   grid.UserGotFocus();
-  ClickCell(grid, c.row, column, c.opened == Opened::ByDoubleClick);
+  test::ClickCellAt(grid, c.row, column, c.opened == Opened::ByDoubleClick);
   if (c.opened == Opened::ByF2) grid.UserKeyDown(kVkF2, 0);
   for (const char* key = c.typed; *key != 0; ++key) grid.UserKeyPress(static_cast<int16_t>(*key));
   switch (c.change) {
@@ -137,7 +128,7 @@ void Edit(DataGrid& grid, int32_t column, int32_t otherRow, const Case& c) {
   switch (c.ending) {
     case Ending::Return: grid.UserKeyPress(kAsciiEnter); break;
     case Ending::Tab: grid.UserKeyDown(kVkTab, 0); break;
-    case Ending::Click: ClickCell(grid, otherRow, column, false); break;
+    case Ending::Click: test::ClickCellAt(grid, otherRow, column, false); break;
     case Ending::ThePaste: break;
   }
 }
@@ -213,24 +204,8 @@ void RunInModeWindow(const Case& c) {
   ExpectOutcome(c, *grid, f.services, before, stored);
 }
 
-// The engine data window under `localeName` on an engine whose powers show
-// three decimals (the max-power curve's second point "4200.568").
-struct EngineWindow {
-  explicit EngineWindow(const char* localeName) : locale{localeName} {
-    editor.SetPicture(&picture);
-    editor.SetSourceData(std::make_shared<clsMVProject>(), engine);
-    editor.Activate();
-  }
-  test::ThemeLoaded theme;
-  test::ScopedTestServices services;
-  test::ScopedUserLocale locale;  // after the theme, which starts from "."
-  RecordingSurface picture{6000, 4500};
-  std::shared_ptr<clsMVEngine> engine = test::PreciseEngine("0.000");
-  EngineEditor editor;
-};
-
 void RunInEngineEditor(const Case& c) {
-  EngineWindow window{c.locale};
+  test::PreciseEngineWindow window{c.locale};
   const std::shared_ptr<clsMVEngine>& engine = window.engine;
   DataGrid& grid = window.editor.dtbMaxPowerCurveTable;
   const double before = engine->MaxPowerPower(int16_t(c.row), -1);
@@ -282,7 +257,7 @@ TEST(NumberEditEnd, ANumberBeyondTheRangeOfADoubleIsRefusedWithTheBox) {
     const auto check = [&](DataGrid& grid, const test::ScopedTestServices& services, double before,
                            const std::function<double()>& stored) {
       grid.UserGotFocus();
-      ClickCell(grid, c.row, c.table == Table::Results ? kAppendageDrag : 1, false);
+      test::ClickCellAt(grid, c.row, c.table == Table::Results ? kAppendageDrag : 1, false);
       for (const char* key = t.typed; *key != 0; ++key) grid.UserKeyPress(static_cast<int16_t>(*key));
       if (t.deleteAt >= 0) {
         grid.UserKeyDown(kVkHome, 0);
@@ -306,7 +281,7 @@ TEST(NumberEditEnd, ANumberBeyondTheRangeOfADoubleIsRefusedWithTheBox) {
       EXPECT_DOUBLE_EQ(stored(), before);
     };
     if (t.table == Table::EngineCurve) {
-      EngineWindow window{t.locale};
+      test::PreciseEngineWindow window{t.locale};
       const clsMVEngine& engine = *window.engine;
       check(window.editor.dtbMaxPowerCurveTable, window.services, engine.MaxPowerPower(1, -1),
             [&] { return engine.MaxPowerPower(1, -1); });

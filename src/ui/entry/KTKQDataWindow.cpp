@@ -208,11 +208,7 @@ void KTKQDataWindow::Paste(DataGrid& table, bool& cancel) {
   if (table.Cell(row, table.CurCell().Column()).HasList()) return;
   std::string field;
   if (!FirstPastedField(ClipboardText(), field)) return;
-  if (number) {
-    const std::optional<std::string> text = PastedNumberText(field);
-    if (!text) return;
-    field = *text;
-  }
+  if (!TakePastedFieldForCurrentCell(table, field)) return;
   table.CurCell().BeginEdit();
   if (!table.CurCell().Editing()) return;  // a locked cell
   table.CurCell().LetEditValue(field);

@@ -1,7 +1,5 @@
 #include "ui/entry/ModeTableGuards.h"
 
-#include <optional>
-
 #include "platform/DataGridClipboard.h"
 #include "ui/entry/EntryTableRows.h"
 #include "ui/entry/PastedNumberCells.h"
@@ -43,13 +41,9 @@ void OneFieldPasteFilter::Paste(DataGrid& table, bool& cancel) {
     cancel = true;
     return;
   }
-  if (table.CurCell().NumberCell()) {
-    const std::optional<std::string> number = PastedNumberText(field);
-    if (!number) {
-      cancel = true;
-      return;
-    }
-    field = *number;
+  if (!TakePastedFieldForCurrentCell(table, field)) {
+    cancel = true;
+    return;
   }
   SetClipboardText(field);
   BeginPasteEdit(table);

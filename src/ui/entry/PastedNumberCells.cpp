@@ -1,6 +1,7 @@
 #include "ui/entry/PastedNumberCells.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/PastedNumbers.h"
 #include "core/UserMessages.h"
@@ -68,6 +69,14 @@ std::optional<std::string> PastedNumberText(const std::string& field) {
   if (!values) return std::nullopt;
   if (!values->front()) return field;
   return PastedFieldInUserConvention(field, *values->front());
+}
+
+bool TakePastedFieldForCurrentCell(DataGrid& table, std::string& field) {
+  if (!table.CurCell().NumberCell()) return true;
+  std::optional<std::string> number = PastedNumberText(field);
+  if (!number) return false;
+  field = std::move(*number);
+  return true;
 }
 
 void BeginPasteEdit(DataGrid& table) {

@@ -43,6 +43,11 @@ std::optional<std::vector<PastedCell>> NumbersOfPastedBlock(
 // message, when it is no number or too large.
 std::optional<std::string> PastedNumberText(const std::string& field);
 
+// A pasted field as the table's current cell takes it: in a number cell
+// replaced by its PastedNumberText (false, after the message, when refused),
+// in any other cell as it is.
+bool TakePastedFieldForCurrentCell(DataGrid& table, std::string& field);
+
 // Opens the current cell's editor for a paste that the table stores at
 // once. In a number cell the pasted field takes the cell's whole text, as a
 // paste into a closed cell does, even when the editor was open already; in

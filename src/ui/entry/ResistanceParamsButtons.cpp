@@ -1,5 +1,4 @@
 // The parameter table's "..." buttons and its paste.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,13 +183,9 @@ void ResistanceParamsTable::Paste(bool& cancel) {
     cancel = true;
     return;
   }
-  if (table_.CurCell().NumberCell()) {
-    const std::optional<std::string> number = PastedNumberText(first);
-    if (!number) {
-      cancel = true;
-      return;
-    }
-    first = *number;
+  if (!TakePastedFieldForCurrentCell(table_, first)) {
+    cancel = true;
+    return;
   }
   SetClipboardText(first);
   BeginPasteEdit(table_);

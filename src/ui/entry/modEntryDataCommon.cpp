@@ -1,7 +1,6 @@
 #include "ui/entry/modEntryDataCommon.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/ErrorTrap.h"
 #include "core/modMVAllData.h"
@@ -249,13 +248,9 @@ void EntryTableEvents::Paste(DataGrid& table, bool& cancel) {
     cancel = true;
     return;
   }
-  if (table.CurCell().NumberCell()) {
-    const std::optional<std::string> number = PastedNumberText(field);
-    if (!number) {
-      cancel = true;
-      return;
-    }
-    field = *number;
+  if (!TakePastedFieldForCurrentCell(table, field)) {
+    cancel = true;
+    return;
   }
   savedClipboard_ = text;
   pasting_ = true;
