@@ -85,17 +85,21 @@ status_lines() {
   grep -E '^#[0-9]+' "$1" | grep -vE '^#[0-9]+[[:space:]]+pulse' \
     | sed -E 's/ exec\/s: [0-9]+//; s/ rss: [0-9]+Mb//'
 }
-# One run of a target in the output folder $work/<name>; its output goes to
-# $work/<name>.log too.
+# One run of a target in the output folder $work/<name>, started in the
+# background; its output goes to $work/<name>.log. The runs are independent
+# (each explores from the seed on its own inputs), so they share the cores.
+names=()
+pids=()
 fuzz_run() {
   local target="$1" name="$2" target_runs="$3" length="$4"
   mkdir -p "$work/$name"
   "${fixed_layout[@]}" ./build-fuzz/fuzz/fuzz_$target -runs="$target_runs" "${limits[@]}" \
     -max_len="$length" -artifact_prefix="$work/" "$work/$name" "fuzz/corpus/$target" \
-    2>&1 | tee "$work/$name.log" \
-    || { echo "fuzz_$target failed; the input is in the fuzz output above" >&2;
-         keep_inputs; exit 1; }
+    > "$work/$name.log" 2>&1 &
+  names+=("$name")
+  pids+=("$!")
 }
+repeated=()
 for target in json ini project; do
   # New inputs go to a scratch folder; the seeds in the tree stay as they are.
   # A whole project open costs about a hundred times a document read.
@@ -111,12 +115,7 @@ for target in json ini project; do
   # heap the target's memory comes from, and the target compares addresses.
   fuzz_run "$target" "$target.1" "$target_runs" "$length"
   fuzz_run "$target" "$target.2" "$target_runs" "$length"
-  if ! diff <(status_lines "$work/$target.1.log") <(status_lines "$work/$target.2.log") \
-       > "$work/$target.diff"; then
-    echo "fuzz_$target explored other inputs when run again from the same seed:" >&2
-    head -n 20 "$work/$target.diff" >&2
-    exit 1
-  fi
+  repeated+=("$target")
 done
 # The import readers take whole files: longer inputs; a legacy project
 # import runs four readers over its file, so it gets a quarter of the runs.
@@ -127,3 +126,26 @@ for target in legacy_import foreign_import ship_import waterjet engine task_list
   if [ "$target" = legacy_import ] && [ "$runs" -gt 0 ]; then import_runs=$((runs / 4)); fi
   fuzz_run "$target" "$target" "$import_runs" "$(max_len "$import_len" "$target")"
 done
+failed=""
+for i in "${!pids[@]}"; do
+  if wait "${pids[$i]}"; then
+    echo "fuzz_${names[$i]%.[12]}: $(grep -E '^Done [0-9]+ runs' "$work/${names[$i]}.log" || echo done) (${names[$i]})"
+  else
+    failed=yes
+    echo "fuzz run ${names[$i]} failed; the end of its output:" >&2
+    tail -n 80 "$work/${names[$i]}.log" >&2
+  fi
+done
+if [ -n "$failed" ]; then
+  keep_inputs
+  exit 1
+fi
+for target in "${repeated[@]}"; do
+  if ! diff <(status_lines "$work/$target.1.log") <(status_lines "$work/$target.2.log") \
+       > "$work/$target.diff"; then
+    echo "fuzz_$target explored other inputs when run again from the same seed:" >&2
+    head -n 20 "$work/$target.diff" >&2
+    exit 1
+  fi
+done
+echo "every fuzz run passed"
