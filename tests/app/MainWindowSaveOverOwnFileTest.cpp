@@ -128,7 +128,8 @@ TEST_F(MainWindowSaveOverOwnFile, AnOwnFileWithAMissingValueKeepsItsOtherBlocks)
 
 // An own file in UTF-8 whose block of another program's has keys the code
 // page cannot hold ("Σ" and "Ω", both "?" there) is saved in UTF-8: the
-// keys stay apart and the file opens again without a complaint.
+// keys stay apart, the file opens again without a complaint, and a later
+// Save merges it as before.
 TEST_F(MainWindowSaveOverOwnFile, KeysTheCodePageCannotHoldAreKept) {
   std::string text = Cp1252ToUtf8(test::ReadFileText(kFixture.string()));
   text.insert(text.rfind("\r\n}"), ",\r\n\t\"MyNotes\": {\"\u03A3\": \"sigma\", \"\u03A9\": \"omega\"}");
@@ -147,6 +148,15 @@ TEST_F(MainWindowSaveOverOwnFile, KeysTheCodePageCannotHoldAreKept) {
   EXPECT_TRUE(services.errors.errors.empty());
   EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].message;
   EXPECT_EQ(life.Objects().hull->LengthWL(), 77.5);
+  // Saved again over its own file, now UTF-8 with its mark: merged as before.
+  life.Objects().hull->LetLengthWL(78.5);
+  life.SetProjectChanged(true);
+  Save(MessageAnswer::Cancel);
+  EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
+  EXPECT_NE(test::ReadFileText(path).find("\"\u03A9\": \"omega\""), std::string::npos);
+  ProjectLifeCycle reopened;
+  ASSERT_TRUE(reopened.OpenProject(path));
+  EXPECT_EQ(reopened.Objects().hull->LengthWL(), 78.5);
 }
 
 }  // namespace
