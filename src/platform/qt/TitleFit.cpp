@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QMoveEvent>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -104,7 +103,6 @@ void TitledMessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);  // places the box on its owner
   FitMessageBoxToScreen(*this);
   WidenToTitle(*this, true);
-  shownAt_ = pos();
 }
 
 void TitledMessageBox::changeEvent(QEvent* event) {
@@ -123,19 +121,6 @@ void TitledMessageBox::changeEvent(QEvent* event) {
 void TitledMessageBox::resizeEvent(QResizeEvent* event) {
   QMessageBox::resizeEvent(event);
   if (isVisible()) WidenToTitle(*this);
-}
-
-void TitledMessageBox::moveEvent(QMoveEvent* event) {
-  QMessageBox::moveEvent(event);
-  // Now and then, once the box is mapped, the window system takes it to the
-  // screen's corner, its title bar above the screen; it goes back to where
-  // it was placed for its owner, once a showing, so a box the user drags
-  // partly off the screen stays where the user leaves it afterwards.
-  if (!event->spontaneous() || !shownAt_ || !isVisible() || screen() == nullptr) return;
-  if (screen()->availableGeometry().contains(frameGeometry())) return;
-  const QPoint back = *shownAt_;
-  shownAt_.reset();
-  move(back);
 }
 
 }  // namespace varnel

@@ -6,10 +6,7 @@
 
 #include <QFont>
 #include <QMessageBox>
-#include <QPoint>
 #include <QString>
-
-#include <optional>
 
 class QWidget;
 
@@ -56,12 +53,6 @@ class TitledMessageBox : public QMessageBox {
   void changeEvent(QEvent* event) override;
   // The box sizes itself again when its style or font changes.
   void resizeEvent(QResizeEvent* event) override;
-  // A box the window system moves past the screen's edges goes back once to
-  // where it was shown.
-  void moveEvent(QMoveEvent* event) override;
-
- private:
-  std::optional<QPoint> shownAt_;
 };
 
 }  // namespace varnel
