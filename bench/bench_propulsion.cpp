@@ -143,7 +143,6 @@ varnel::ProjectObjects MakeFreeRunProject(FreeRunKind kind) {
   using namespace varnel;
   ProjectObjects p = MakeProject(true, kFreeRunSpeeds);
   p.propulsion->LetCPPMethod(kind == FreeRunKind::kDefinedLoad ? 2 : 1);
-  p.propulsion->LetEngineFileIndex(0);
   if (kind == FreeRunKind::kFixedPitch) p.propeller->LetPropellerType(clsMVPropeller::kFPP);
   clsMVEngine& e = *p.engine;
   e.LetDefinedLoadCount(10);

@@ -3,7 +3,9 @@
 // in memory (/dev/shm) where the system offers it and no $TMPDIR is set, and
 // removed with everything in it when the process ends. A process that dies
 // (a crash, a timeout) cannot remove it: scripts/fuzz.sh points $TMPDIR into
-// its own scratch folder, which it removes in every case.
+// its own scratch folder, which it removes in every case. Nothing written
+// there has to outlive the process, so whole-file writes are not flushed to
+// the disk: a busy disk must not count against a reader's time.
 #pragma once
 
 #include <stdlib.h>
@@ -12,6 +14,8 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "core/AtomicFile.h"
 
 namespace varnel::fuzz {
 
@@ -28,6 +32,7 @@ class ScratchFolder {
 
  private:
   ScratchFolder() {
+    ReplaceFileFlush([](int) { return 0; });
     std::string pattern = (Base() / "varnel-fuzz.XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     path_ = pattern;

@@ -60,12 +60,26 @@ cmake --build build-fuzz "${jobs[@]}" --target fuzz_json fuzz_ini fuzz_project
 cmake --build build-fuzz "${jobs[@]}" --target fuzz_legacy_import fuzz_foreign_import fuzz_ship_import \
   fuzz_waterjet fuzz_engine fuzz_task_list
 
-work="$(mktemp -d)"
+# The runs' folder, in memory where the system has one: the fuzz processes
+# write every input to a file, and only the reader's work may count against
+# its time (the fuzz build also writes without flushing to the disk). Its
+# name has one length wherever it is made (/dev/shm or /var/tmp; see below).
+repo="$PWD"
+work="$(mktemp -d /dev/shm/varnel-fuzz.XXXXXXXX 2>/dev/null || mktemp -d /var/tmp/varnel-fuzz.XXXXXXXX)"
 trap 'rm -rf "$work"' EXIT
 # Each fuzz process writes its inputs into a scratch folder of its own in
 # $TMPDIR and removes it as it ends; one that dies leaves it here, in $work.
-export TMPDIR="$work/tmp"
-mkdir -p "$TMPDIR"
+mkdir -p "$work/tmp" "$work/home"
+ln -s "$repo/build-fuzz/fuzz" "$work/bin"
+ln -s "$repo/fuzz/corpus" "$work/corpus"
+# The runs start from $work in a fixed environment, every path they are
+# given relative to it: the environment and the arguments lie on the stack
+# whose addresses the fuzzer takes into its dictionary, so the caller's
+# variables (or the clone's path) would change what a run explores.
+fixed_env=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" TMPDIR="$work/tmp" LANG=C.UTF-8)
+# The second of a repeated pair is started by a caller with another
+# environment: the twice-run check then also shows that it does not reach the run.
+caller_env=(env VARNEL_FUZZ_CALLER_PADDING="$(printf 'x%.0s' $(seq 3000))" FUZZ_RUNS="$runs")
 # The longest input of a target: `shortest`, or its largest seed when longer.
 max_len() {
   local shortest="$1" target="$2" largest
@@ -91,11 +105,12 @@ status_lines() {
 names=()
 pids=()
 fuzz_run() {
-  local target="$1" name="$2" target_runs="$3" length="$4"
+  local target="$1" name="$2" target_runs="$3" length="$4" caller=()
+  if [[ "$name" == *.2 ]]; then caller=("${caller_env[@]}"); fi
   mkdir -p "$work/$name"
-  "${fixed_layout[@]}" ./build-fuzz/fuzz/fuzz_$target -runs="$target_runs" "${limits[@]}" \
-    -max_len="$length" -artifact_prefix="$work/" "$work/$name" "fuzz/corpus/$target" \
-    > "$work/$name.log" 2>&1 &
+  (cd "$work" && exec "${caller[@]}" "${fixed_env[@]}" "${fixed_layout[@]}" ./bin/fuzz_$target \
+     -runs="$target_runs" "${limits[@]}" -max_len="$length" -artifact_prefix=./ \
+     "./$name" "./corpus/$target" > "$work/$name.log" 2>&1) &
   names+=("$name")
   pids+=("$!")
 }

@@ -20,6 +20,8 @@ tree_before="$(tree_state)"
 DISPLAY="$(./scripts/display-server.sh $$)"
 export DISPLAY
 ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
+# Every benchmark runs once, briefly: one that ends in an error fails the run.
+./scripts/run-benchmarks.sh build/bench
 if [ -d fuzz ]; then
   ./scripts/fuzz.sh
 fi

@@ -165,9 +165,10 @@ TEST(RefusedEdit, ANumberCellRefusesATextThatIsNoNumberAsItStands) {
 // focus from the grid: the grid keeps it, no handler reads or settles the
 // table, and the editor stays open on the text typed, which Escape drops.
 TEST(RefusedEdit, ABoxOfARefusedPasteLeavesTheEditorAsItWas) {
+  // Declared before the grid: the grid's destructor still runs its handlers.
+  int lostFocus = 0;
   RefusingGrid t;
   t.refuse = false;
-  int lostFocus = 0;
   t.events.onLostFocus = [&](DataGrid& g) {
     ++lostFocus;
     g.CurCell().EndEdit();
