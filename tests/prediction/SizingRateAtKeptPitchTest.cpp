@@ -110,20 +110,35 @@ TEST(SizingRateAtKeptPitch, TheAnswerIsThePropellerOnTheBalanceWheneverThereIsOn
   EXPECT_GT(answered, 15);
 }
 
-// A contra-rotating pair, van Manen's criterion, the rate sized at the
-// maximum of 17.22 ft: the propeller of about 2.236 rev/s with an area
-// ratio of about 0.465 meets the thrust and its criterion.
-TEST(SizingRateAtKeptPitch, AContraRotatingPairIsAnswered) {
+// Contra-rotating pairs, the rate sized at the maximum diameter: the pair
+// on the balance meets the load and its criterion. Van Manen's criterion
+// at the maximum of 17.22 ft: about 2.236 rev/s and an area ratio of about
+// 0.465; Burrill's 5 % line on a fine pitch, where propellers of higher
+// rates than the answer's cavitate beyond the criterion's reach.
+TEST(SizingRateAtKeptPitch, ContraRotatingPairsAreAnswered) {
   test::ScopedTestServices services;
-  ProjectObjects set = test::MakeSizingSet(5.35);
-  set.propeller->LetPropellerType(clsMVPropeller::kCRPSimple);
-  const Problem p{false, 105398, 21.94, 17.22, 11.13 / 17.22, 1, 6, 5.35};
-  SizedPropeller sized;
-  ASSERT_EQ(SizeTheRate(set, p, sized), kSizingConverged) << TakeCalcErrorReport();
-  EXPECT_NEAR(sized.rps, 2.236, 0.005);
-  EXPECT_NEAR(sized.areaRatio, 0.465, 0.003);
-  EXPECT_NEAR(sized.areaRatio, sized.criterionAreaRatio, 1e-3);
-  EXPECT_EQ(sized.diameter, 17.22);
+  const struct {
+    Problem problem;
+    double rps;        // expected, 0: not given
+    double areaRatio;
+  } rows[] = {
+      {{false, 105398, 21.94, 17.22, 11.13 / 17.22, 1, 6, 5.35}, 2.236, 0.465},
+      {{false, 238774, 28.97, 18.33, 0.5432, 3, 6, 10.22}, 0, 0},
+  };
+  for (const auto& row : rows) {
+    const Problem& p = row.problem;
+    SCOPED_TRACE(p.load);
+    ProjectObjects set = test::MakeSizingSet(p.hubImmersion);
+    set.propeller->LetPropellerType(clsMVPropeller::kCRPSimple);
+    SizedPropeller sized;
+    ASSERT_EQ(SizeTheRate(set, p, sized), kSizingConverged) << TakeCalcErrorReport();
+    EXPECT_NEAR(sized.areaRatio, sized.criterionAreaRatio, 1e-3);
+    EXPECT_EQ(sized.diameter, p.diameter);
+    if (row.rps > 0) {
+      EXPECT_NEAR(sized.rps, row.rps, 0.005);
+      EXPECT_NEAR(sized.areaRatio, row.areaRatio, 0.003);
+    }
+  }
 }
 
 }  // namespace
