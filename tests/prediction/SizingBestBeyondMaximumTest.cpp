@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/ProjectObjects.h"
@@ -184,6 +185,11 @@ TEST(SizingBestBeyondMaximum, ARefusalAtTheMaximumNamesTheBestPropellerOfTheProb
                                   << " needs " << best.criterionAreaRatio << ": "
                                   << (lines.empty() ? "" : lines[0]);
     ++named;
+    // The maximum as its cell shows it (four decimals of a foot), beside a
+    // diameter that never reads as it.
+    const std::string maximumShown = FormatNumber(maximum, "0.00##");
+    EXPECT_TRUE(lines[line].ends_with("; the maximum is " + maximumShown + " ft.")) << lines[line];
+    EXPECT_EQ(lines[line].find("diameter of " + maximumShown + " ft"), std::string::npos);
     const double shown = std::stod(lines[line].substr(says.size()));
     EXPECT_NEAR(shown, best.diameter, 0.01 * best.diameter + 0.01);
     const bool cavitates = best.criterionAreaRatio > 2.05;
