@@ -45,24 +45,51 @@ int32_t RefuseExcessiveCavitation() {
 // Why a sized diameter was replaced by the maximum diameter.
 enum class MaximumDiameterKept { kNo, kHeavyLoad, kAboveMaximum, kCavitation };
 
+// Whether the sizing asked for, with its maximum diameter set to the given
+// one (ft), all else as asked, succeeds.
+using SucceedsAtMaximum = std::function<bool(double maximum)>;
+
 // The texts of a refusal, in the user's units.
 class RefusalTexts {
  public:
   RefusalTexts(const clsMVUnits& units, const PropellerDesignCondition& design)
-      : units_(units), byPower_(design.sizingBasis == clsMVPropellerSizing::kByPower) {}
+      : units_(units),
+        byPower_(design.sizingBasis == clsMVPropellerSizing::kByPower),
+        maximum_(design.maxDiameter) {}
 
   bool ByPower() const { return byPower_; }
   std::string DesignLoad() const { return byPower_ ? "design power" : "design thrust"; }
   std::string Delivers() const { return byPower_ ? "absorbs" : "delivers"; }
-  std::string Length(double feet) const { return Length(feet, false); }
-  // A length shown no smaller than it is: a diameter above the maximum never
-  // reads as the maximum.
-  std::string LengthRoundedUp(double feet) const { return Length(feet, true); }
-  // A diameter beyond the maximum, rounded up where it would read as the
-  // maximum.
-  std::string LengthBeyond(double feet, double maximum) const {
-    const std::string rounded = Length(feet);
-    return rounded == Length(maximum) ? LengthRoundedUp(feet) : rounded;
+  // The maximum diameter as the window's cell shows it, without the
+  // trailing zeros past the second decimal.
+  std::string Maximum() const {
+    std::string shown = FormatNumber(InUserUnits(maximum_), Pattern(MostDecimals()));
+    const size_t point = shown.find_last_of(".,");
+    if (point != std::string::npos) {
+      while (shown.size() > point + 3 && shown.back() == '0') shown.pop_back();
+    }
+    return shown + " " + units_.GetUnitPropLengthLabel();
+  }
+  // A diameter above the maximum, rounded up with the fewest decimals (two
+  // at least, at most those of the window's cell) at which it does not read
+  // as the maximum and, typed as the maximum, succeeds (`succeeds` empty:
+  // the first that does not read as the maximum).
+  std::string Diameter(double feet, const SucceedsAtMaximum& succeeds) const {
+    const double value = InUserUnits(feet);
+    const int most = MostDecimals();
+    const double step = std::pow(10.0, -most);
+    const double maximum = std::round(InUserUnits(maximum_) / step) * step;
+    std::string shown;
+    for (int decimals = kLeastDecimals; decimals <= most; ++decimals) {
+      const double scale = std::pow(10.0, decimals);
+      // Up to the next step; the margin keeps a value that is on a step
+      // already (3.01 held as 3.0100000000000002) where it is.
+      const double up = std::ceil(value * scale - 1e-9) / scale;
+      shown = FormatNumber(up, Pattern(decimals));
+      if (std::abs(up - maximum) < step / 2) continue;
+      if (!succeeds || succeeds(units_.ConvertUnitPropLength(up, 0, -1))) break;
+    }
+    return shown + " " + units_.GetUnitPropLengthLabel();
   }
   std::string Load(double value) const {
     return byPower_ ? FormatNumber(units_.ConvertUnitPower(value, -1, 0), "#,##0") + " " +
@@ -72,16 +99,22 @@ class RefusalTexts {
   }
 
  private:
-  std::string Length(double feet, bool roundedUp) const {
-    double shown = units_.ConvertUnitPropLength(feet, -1, 0);
-    // Up to the next hundredth; the margin keeps a value that is a
-    // hundredth already (3.01 held as 3.0100000000000002) where it is.
-    if (roundedUp) shown = std::ceil(shown * 100 - 1e-9) / 100;
-    return FormatNumber(shown, "0.00") + " " + units_.GetUnitPropLengthLabel();
+  static constexpr int kLeastDecimals = 2;
+
+  double InUserUnits(double feet) const { return units_.ConvertUnitPropLength(feet, -1, 0); }
+  // The decimals of the window's diameter cells, two at least.
+  int MostDecimals() const {
+    const std::string format = units_.Format(UnitQuantity::PropLength);
+    const size_t point = format.find('.');
+    const int decimals =
+        point == std::string::npos ? 0 : static_cast<int>(format.size() - point - 1);
+    return std::max(decimals, kLeastDecimals);
   }
+  static std::string Pattern(int decimals) { return "0." + std::string(decimals, '0'); }
 
   const clsMVUnits& units_;
   bool byPower_;
+  double maximum_;
 };
 
 // The propeller, all else as the caller kept it, at the diameter above the
@@ -137,35 +170,66 @@ std::optional<PropellerForTheLoad> DiameterForTheLoad(const OptimumPropellerSolv
   return PropellerForTheLoad{root.x, trial.criterionAreaRatio};
 }
 
+// Whether a pitch ratio lies within the band a sized pitch takes (no band
+// read: no limit).
+bool PitchRatioWithinBand(const DesignLoadCheck& load, double pitchRatio) {
+  return !(load.pitchRatioHigh > 0) ||
+         (pitchRatio >= load.pitchRatioLow && pitchRatio <= load.pitchRatioHigh);
+}
+
+// The cause of a kept pitch whose ratio lies outside that band at the
+// diameter the sizing chose: the maximum diameter, or the one that meets
+// the design load.
+std::string PitchRatioOutsideBand(const RefusalTexts& texts, const DesignLoadCheck& load,
+                                  bool gearRatioKept, double pitchRatio, bool atMaximum) {
+  const std::string low = FormatNumber(load.pitchRatioLow, "0.00");
+  const std::string high = FormatNumber(load.pitchRatioHigh, "0.00");
+  std::string ratio = FormatNumber(pitchRatio, "0.00");
+  // Never the same figure as the band's end it lies beyond.
+  if (ratio == low || ratio == high) ratio = FormatNumber(pitchRatio, "0.000");
+  return std::string(gearRatioKept ? "With the pitch and the gear ratio kept, "
+                                   : "With the pitch kept, ") +
+         (atMaximum ? "the pitch ratio at the maximum diameter of " + texts.Maximum() + " is "
+                    : "the propeller that meets the " + texts.DesignLoad() +
+                          " has a pitch ratio of ") +
+         ratio + ", outside the series' " + low + " … " + high + ".";
+}
+
 // The failure of a propeller kept whole at the maximum diameter (the rate
 // of rotation and the pitch kept by the caller) that misses the design
 // load. The cause says, in the user's units, what keeps the propeller from
-// the load: the larger diameter the load needs, the load rule that kept a
-// larger propeller than the load needs, or the load it falls short of.
+// the load: the larger diameter the load needs (one that succeeds when
+// typed as the maximum), the pitch ratio outside the series' band there or
+// at the maximum, the load rule that kept a larger propeller than the load
+// needs, or the load it falls short of. A trial of a diameter (`succeeds`
+// none) fails without a cause.
 int32_t RefuseLoadAtMaximumDiameter(const OptimumPropellerSolver& solve, const RefusalTexts& texts,
                                     const PropellerDesignCondition& design,
                                     const PropellerSizingSwitches& switches,
                                     const SizedPropeller& sized, const DesignLoadCheck& load,
-                                    MaximumDiameterKept why, bool quiet) {
+                                    MaximumDiameterKept why, bool quiet,
+                                    const SucceedsAtMaximum* succeeds) {
+  if (succeeds == nullptr) return kSizingFailed;
   const double asked = texts.ByPower() ? design.designPower : design.designThrust;
   const std::optional<PropellerForTheLoad> needed =
       DiameterForTheLoad(solve, design, switches, sized, load.delivered, asked, quiet);
   const std::string designLoad = texts.DesignLoad();
   const std::string delivers = texts.Delivers();
-  const std::string maximum = texts.Length(design.maxDiameter);
+  const std::string maximum = texts.Maximum();
   const double pitchRatio = sized.pitch / design.maxDiameter;
+  const bool neededWithinBand =
+      needed && PitchRatioWithinBand(load, sized.pitch / needed->diameter);
   std::string cause;
-  if (needed && !(needed->criterionAreaRatio > kMostRequiredAreaRatio)) {
+  if (needed && neededWithinBand && !(needed->criterionAreaRatio > kMostRequiredAreaRatio)) {
     cause = "The " + designLoad + " needs a propeller diameter of " +
-            texts.LengthRoundedUp(needed->diameter) + "; the maximum is " + maximum + ".";
+            texts.Diameter(needed->diameter, *succeeds) + "; the maximum is " + maximum + ".";
   } else if (needed && sized.criterionAreaRatio > kMostRequiredAreaRatio) {
     cause = kExcessiveCavitation;
-  } else if (pitchRatio < load.seriesPitchRatioMin || pitchRatio > load.seriesPitchRatioMax) {
+  } else if (!PitchRatioWithinBand(load, pitchRatio)) {
     // The series says nothing of such a propeller's load.
-    cause = "With the pitch and the gear ratio kept, the pitch ratio at the maximum diameter of " +
-            maximum + " is " + FormatNumber(pitchRatio, "0.00") + ", outside the series' " +
-            FormatNumber(load.seriesPitchRatioMin, "0.00") + " … " +
-            FormatNumber(load.seriesPitchRatioMax, "0.00") + ".";
+    cause = PitchRatioOutsideBand(texts, load, true, pitchRatio, true);
+  } else if (needed && !neededWithinBand) {
+    cause = PitchRatioOutsideBand(texts, load, true, sized.pitch / needed->diameter, false);
   } else if (why == MaximumDiameterKept::kHeavyLoad && load.delivered > asked) {
     cause = std::string(texts.ByPower() ? "The design power is"
                                         : "The power the design thrust needs is") +
@@ -366,11 +430,31 @@ void CheckAreaRatio(const SizedPropeller& sized) {
                      "Cavitation check", -1, -1);
 }
 
+// One sizing. A trial (`trial`) only tells whether it succeeds: it shows
+// no warning and composes no cause.
 int32_t SizingRun(const OptimumPropellerSolver& solver, double cupDrop, const clsMVUnits& units,
                   const PropellerDesignCondition& design, PropellerSizingSwitches switches,
-                  SizedPropeller& sized, bool quiet) {
+                  SizedPropeller& sized, bool quiet, bool trial) {
   SetCalcTask(kSizingTask);
   const RefusalTexts texts(units, design);
+  // The sizing as asked, which a diameter named in a refusal is tried with.
+  const PropellerSizingSwitches asked = switches;
+  const SizedPropeller given = sized;
+  const SucceedsAtMaximum succeedsAtMaximum = [&](double maximum) {
+    PropellerDesignCondition at = design;
+    at.maxDiameter = maximum;
+    SizedPropeller tried = given;
+    const CalcErrorState outer = SaveCalcErrorState();
+    RestoreCalcErrorState({});
+    const bool succeeded =
+        SizingRun(solver, cupDrop, units, at, asked, tried, quiet, true) == kSizingConverged;
+    RestoreCalcErrorState(outer);
+    return succeeded;
+  };
+  const SucceedsAtMaximum* const naming = trial ? nullptr : &succeedsAtMaximum;
+  // A kept pitch at a diameter the run chooses is held to the band of
+  // pitch ratios a sized pitch takes.
+  const bool pitchAtChosenDiameter = IsSized(asked.diameter) && !IsSized(asked.pitch);
   // Whatever the diameter decisions below leave sized, the answer meets the
   // load the caller sizes for; a propeller given whole (the area ratio at
   // most sized) is only evaluated.
@@ -383,34 +467,111 @@ int32_t SizingRun(const OptimumPropellerSolver& solver, double cupDrop, const cl
     switches.diameter = 0;
     sized.diameter = design.maxDiameter;
   };
+  // The refusal of a kept pitch whose ratio at the diameter the run chose
+  // lies outside the band; none when it lies within.
+  const auto pitchRatioOutsideBand = [&]() -> std::optional<int32_t> {
+    if (!pitchAtChosenDiameter || !(sized.diameter > 0)) return std::nullopt;
+    const double pitchRatio = sized.pitch / sized.diameter;
+    if (PitchRatioWithinBand(load, pitchRatio)) return std::nullopt;
+    if (!trial) {
+      SetCalcTask(kSizingTask);
+      AddCalcErrorAtSpeed(PitchRatioOutsideBand(texts, load, !IsSized(asked.gearRatio), pitchRatio,
+                                                maximumKept != MaximumDiameterKept::kNo ||
+                                                    IsSized(asked.gearRatio)));
+    }
+    return kSizingFailed;
+  };
   // The best propeller of the first solution, when the maximum diameter
   // replaced it.
   SizedPropeller best;
+  // With the diameter and the pitch sized at a kept rate of rotation, the
+  // most efficient propeller of the problem: the one on the balance over
+  // the whole pitch band with no maximum diameter. Whether it lies beyond
+  // the maximum is decided by it alone, whichever way the run came to
+  // refuse at the maximum.
+  const auto bestBeyondMaximum = [&]() -> std::optional<SizedPropeller> {
+    if (trial || !IsSized(asked.diameter) || !IsSized(asked.pitch) || IsSized(asked.gearRatio)) {
+      return std::nullopt;
+    }
+    PropellerDesignCondition unlimited = design;
+    unlimited.maxDiameter = std::numeric_limits<double>::max();
+    SizedPropeller found = given;
+    const CalcErrorState outer = SaveCalcErrorState();
+    RestoreCalcErrorState({});
+    const int32_t result = solver(unlimited, asked, found, true, nullptr);
+    RestoreCalcErrorState(outer);
+    found.pitchOnSeriesLimit = result == kSizingPitchOnSeriesLimit;
+    if (result == kSizingFailed || !(found.diameter > design.maxDiameter)) return std::nullopt;
+    return found;
+  };
+  // What is true of the best propeller beyond the maximum: whether it
+  // cavitates excessively itself, and its diameter (one that succeeds
+  // typed as the maximum, unless it cavitates or its pitch ratio is on the
+  // band's end, which the text then says).
+  const auto bestPropellerCauses = [&](const SizedPropeller& beyond) {
+    std::vector<std::string> causes;
+    const bool cavitates = beyond.criterionAreaRatio > kMostRequiredAreaRatio;
+    if (cavitates) causes.emplace_back(kExcessiveCavitation);
+    const bool worksTyped = !cavitates && !beyond.pitchOnSeriesLimit;
+    causes.push_back("The best propeller for the " + texts.DesignLoad() + " has a diameter of " +
+                     texts.Diameter(beyond.diameter,
+                                    worksTyped ? succeedsAtMaximum : SucceedsAtMaximum()) +
+                     (beyond.pitchOnSeriesLimit
+                          ? " and its pitch ratio of " +
+                                FormatNumber(beyond.pitch / beyond.diameter, "0.00") +
+                                " on the series' limit"
+                          : std::string()) +
+                     "; the maximum is " + texts.Maximum() + ".");
+    return causes;
+  };
+  // A refusal at the maximum diameter: the best propeller beyond the
+  // maximum named before what the run recorded at the maximum (and, when
+  // the propeller there needs more area than 2.0, that), or false when no
+  // best propeller lies beyond the maximum.
+  const auto refuseWithBestBeyond = [&](bool cavitatesAtMaximum) {
+    const std::optional<SizedPropeller> beyond = bestBeyondMaximum();
+    if (!beyond) return false;
+    std::vector<std::string> causes = bestPropellerCauses(*beyond);
+    if (cavitatesAtMaximum) {
+      SetCalcTask(kSizingTask);
+      if (causes.front() != kExcessiveCavitation) causes.emplace_back(kExcessiveCavitation);
+    }
+    HeadCalcErrors(kSizingTask, causes);
+    return true;
+  };
   const auto solverFailed = [&] {
     if (maximumKept != MaximumDiameterKept::kNo && maximumKept != MaximumDiameterKept::kCavitation &&
         load.missed && !IsSized(switches.gearRatio) && !IsSized(switches.pitch)) {
       return RefuseLoadAtMaximumDiameter(solver, texts, design, switches, sized, load, maximumKept,
-                                         quiet);
+                                         quiet, naming);
     }
+    if (refuseWithBestBeyond(false)) return kSizingFailed;
     if (maximumKept == MaximumDiameterKept::kAboveMaximum ||
         maximumKept == MaximumDiameterKept::kCavitation) {
-      // What keeps the best propeller, then what the solution at the
-      // maximum diameter found.
+      // What keeps the best propeller of the first solution, then what the
+      // solution at the maximum diameter found.
       std::vector<std::string> causes;
       if (best.criterionAreaRatio > kMostRequiredAreaRatio) {
         causes.emplace_back(kExcessiveCavitation);
       }
-      if (best.diameter > design.maxDiameter) {
-        causes.push_back("The best propeller for the " + texts.DesignLoad() +
-                         " has a diameter of " +
-                         texts.LengthBeyond(best.diameter, design.maxDiameter) +
-                         "; the maximum is " + texts.Length(design.maxDiameter) + ".");
+      if (best.diameter > design.maxDiameter && !trial) {
+        causes = bestPropellerCauses(best);
       }
       HeadCalcErrors(kSizingTask, causes);
       return kSizingFailed;
     }
+    if (maximumKept != MaximumDiameterKept::kNo || IsSized(asked.gearRatio)) {
+      // The solution at the maximum diameter failed: a kept pitch whose
+      // ratio there lies outside the band is why.
+      if (const std::optional<int32_t> refused = pitchRatioOutsideBand()) return *refused;
+    }
     RecordSolverFailure();
     return kSizingFailed;
+  };
+  // Excessive cavitation of the propeller the run ends with.
+  const auto refuseCavitation = [&] {
+    if (maximumKept != MaximumDiameterKept::kNo && refuseWithBestBeyond(true)) return kSizingFailed;
+    return RefuseExcessiveCavitation();
   };
 
   // The rate of rotation is sized at the maximum diameter.
@@ -453,8 +614,9 @@ int32_t SizingRun(const OptimumPropellerSolver& solver, double cupDrop, const cl
     result = solve();
     if (result == kSizingFailed) return solverFailed();
   }
+  if (const std::optional<int32_t> refused = pitchRatioOutsideBand()) return *refused;
   if (sized.criterionAreaRatio > kMostRequiredAreaRatio || result == kSizingThrustBreakdown) {
-    return RefuseExcessiveCavitation();
+    return refuseCavitation();
   }
   sized.pitchOnSeriesLimit = result == kSizingPitchOnSeriesLimit;
   if (sized.pitchOnSeriesLimit || quiet) return kSizingConverged;
@@ -468,6 +630,7 @@ int32_t SizingRun(const OptimumPropellerSolver& solver, double cupDrop, const cl
   }
   // The best rate may need more area than the first one.
   if (sized.criterionAreaRatio > kMostRequiredAreaRatio) return RefuseExcessiveCavitation();
+  if (trial) return kSizingConverged;
   CheckPitch(cupDrop, design.advanceSpeed, sized);
   if (IsSized(switches.areaRatio)) CheckAreaRatio(sized);
   return kSizingConverged;
@@ -495,7 +658,7 @@ int32_t RunPropellerSizing(const OptimumPropellerSolver& solve, double cupDrop,
                            const clsMVUnits& units, const PropellerDesignCondition& design,
                            PropellerSizingSwitches switches, SizedPropeller& sized, bool quiet) {
   return RunPredictionStep(kSizingTask, [&] {
-    return SizingRun(solve, cupDrop, units, design, switches, sized, quiet);
+    return SizingRun(solve, cupDrop, units, design, switches, sized, quiet, false);
   });
 }
 

@@ -60,9 +60,10 @@ struct DesignLoadCheck {
   // solver failed because the propeller misses that load.
   double delivered = 0;
   bool missed = false;
-  // Out: the pitch ratio range of the series, as the solver read it.
-  double seriesPitchRatioMin = 0;
-  double seriesPitchRatioMax = 0;
+  // Out: the band of pitch ratios a sized pitch takes, as the solver set
+  // it; a kept pitch at a diameter the sizing chooses is held to it too.
+  double pitchRatioLow = 0;
+  double pitchRatioHigh = 0;
 };
 
 // The propeller being sized: the kept values going in, the found ones coming

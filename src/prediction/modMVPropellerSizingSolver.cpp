@@ -112,7 +112,12 @@ class OptimumPropellerIteration {
     if (!CheckInputs() || !ReadObjects()) return kSizingFailed;
     SetRanges();
     if (!StartEstimate()) return kSizingFailed;
-    const int searched = jFree_ && pitchFree_ ? SearchAlongBalance() : 0;
+    int searched = 0;
+    if (jFree_ && pitchFree_) {
+      searched = SearchAlongBalance();
+    } else if (DiameterKept() && areaRatioFree_) {
+      searched = BalanceAtKeptPitch();
+    }
     if (searched < 0) return kSizingFailed;
     if (searched == 0 && (!ScanPitch() || !Iterate())) return kSizingFailed;
     if (!CheckBalance()) return kSizingFailed;
@@ -167,14 +172,14 @@ class OptimumPropellerIteration {
   void SetRanges() {
     GetPropellerSeriesDataRange(jMin_, jMax_, pitchRatioMin_, pitchRatioMax_, areaRatioMin_,
                                 areaRatioMax_, jLimitFactor_, seriesIndex_, bladeCount_);
-    if (load_ != nullptr) {
-      load_->seriesPitchRatioMin = pitchRatioMin_;
-      load_->seriesPitchRatioMax = pitchRatioMax_;
-    }
     pitchRatioLow_ = 0.9 * pitchRatioMin_;
     pitchRatioHigh_ = 1.1 * pitchRatioMax_;
     if (design_.pitchWithinSeriesRange) {
       GetSeriesPDRange(seriesIndex_, pitchRatioLow_, pitchRatioHigh_);
+    }
+    if (load_ != nullptr) {
+      load_->pitchRatioLow = pitchRatioLow_;
+      load_->pitchRatioHigh = pitchRatioHigh_;
     }
     if (areaRatioFree_) {
       sized_.areaRatio = (areaRatioMin_ + areaRatioMax_) / 2;
@@ -268,12 +273,7 @@ class OptimumPropellerIteration {
   // failed.
   int SearchAlongBalance() {
     const double n = sized_.rps, D = sized_.diameter, J0 = J_, areaRatio = sized_.areaRatio;
-    // KT / J^a (thrust) or KQ / J^(a+1) (power) along the balance: a = 2
-    // with the diameter kept, 4 with the rate of rotation kept.
-    balanceExponent_ = (DiameterKept() ? 2 : 4) + (ByPower() ? 1 : 0);
-    balanceLevel_ = LoadCoefficient(n) * (DiameterKept() ? J_ * J_ : 1);
-    keptRps_ = n;
-    keptDiameter_ = D;
+    SetBalance();
     double J = J_;
     // A sized diameter above the maximum is out of the search; the sizing
     // run keeps the maximum diameter where the best propeller lies beyond it.
@@ -330,6 +330,39 @@ class OptimumPropellerIteration {
     RecordSolverErrorAtSpeed(
         "Pitch is converging on a series limit. Manually set pitch to exceed the limit.");
     return -1;
+  }
+
+  // The balance K / J^a = level with the kept one of n and D at the start:
+  // KT / J^a (thrust) or KQ / J^(a+1) (power), a = 2 with the diameter
+  // kept, 4 with the rate of rotation kept.
+  void SetBalance() {
+    balanceExponent_ = (DiameterKept() ? 2 : 4) + (ByPower() ? 1 : 0);
+    balanceLevel_ = LoadCoefficient(sized_.rps) * (DiameterKept() ? J_ * J_ : 1);
+    keptRps_ = sized_.rps;
+    keptDiameter_ = sized_.diameter;
+  }
+
+  // With the rate of rotation sized at a kept diameter and pitch, the
+  // balance alone fixes J and the criterion the area ratio: the propeller on
+  // the balance at the kept pitch ratio, found as the search along the
+  // balance finds each of its propellers, so that no trial propeller on the
+  // way whose cavitation number is out of the criterion's reach ends the
+  // solution. 1 found, 0 none (the Newton iteration then says why), -1
+  // failed.
+  int BalanceAtKeptPitch() {
+    const double n = sized_.rps, J0 = J_, areaRatio = sized_.areaRatio;
+    SetBalance();
+    double J = J_, eta = 0;
+    const int found = BalanceAt(sized_.pitch / sized_.diameter, J, eta);
+    if (found <= 0) {
+      sized_.rps = n;
+      sized_.areaRatio = areaRatio;
+      J_ = J0;
+      return found;
+    }
+    J_ = J;
+    sized_.efficiency = eta;
+    return 1;
   }
 
   // The most efficient propeller along the balance over the whole pitch

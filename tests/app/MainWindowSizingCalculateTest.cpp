@@ -278,7 +278,7 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
          sizing.LetReferencePowerDesignPoint(1);
          diameterOnly(4.2)(objects);
        },
-       "\tThe design power needs a propeller diameter of 4.60 m; the maximum is 4.20 m.\r\n",
+       "\tThe design power needs a propeller diameter of 4.592 m; the maximum is 4.20 m.\r\n",
        "not met", "sizing propeller"},
       // 372.7 kN at 3.00 m: 0.6 % short.
       {"the maximum diameter short of the thrust by less than 1 %",
@@ -311,7 +311,7 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
          objects.propellerSizing->LetPitchMeanSolution(S::kSize);
          objects.propellerSizing->LetExpAreaRatioSolution(S::kSize);
        },
-       "Cause: \r\n\tThe best propeller for the design power has a diameter of 5.36 m; the maximum is "
+       "Cause: \r\n\tThe best propeller for the design power has a diameter of 5.37 m; the maximum is "
        "4.20 m.\r\n\tPitch is converging on a series limit. Manually set pitch to exceed the limit.\r\n",
        "Excessive cavitation", "sizing propeller"},
   };
@@ -333,6 +333,108 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
     if (*c.heading != '\0') {
       EXPECT_TRUE(outcome.warnings[0].starts_with("\t" + std::string(c.heading) + "\r\n"))
           << outcome.warnings[0];
+    }
+  }
+}
+
+// A diameter a refusal names, typed into the window's maximum diameter cell
+// as it is shown, succeeds; the maximum beside it reads
+// as its cell shows it and never as the named diameter. The fixture's power
+// of 20,000 kW at 900 RPM on a kept pitch of 3.6 m is above 100 hp per
+// square foot of the maximum: the maximum is kept whole and must meet the
+// power within 0.1 %, a band narrower than a hundredth of a metre.
+TEST_F(SizingWindowOnTheFixture, ANamedDiameterTypedAsTheMaximumSucceeds) {
+  using S = clsMVPropellerSizing;
+  const auto keptPitch = [](double maximumM, bool byPower, double load) {
+    return [=](ProjectObjects& objects) {
+      S& sizing = *objects.propellerSizing;
+      sizing.LetPropellerSizingIdentity(byPower ? S::kByPower : S::kByThrust);
+      if (byPower) {
+        sizing.LetReferencePowerBrakePerPropeller(load);
+        sizing.LetReferencePowerDesignPoint(1);
+      } else {
+        sizing.LetReferenceThrustPerPropeller(load);
+        sizing.LetReferenceThrustDesignPoint(1);
+      }
+      objects.propeller->LetPitchMean(3.6);
+      objects.propulsion->LetPropellerDiameterMax(maximumM);
+      sizing.LetDiameterSolution(S::kSize);
+    };
+  };
+  // The best propeller of the power, 5.36 m (shown rounded up), beyond the maximum at which
+  // the propeller needs an area ratio of 2.62.
+  const auto bestBeyond = [](ProjectObjects& objects) {
+    S& sizing = *objects.propellerSizing;
+    sizing.LetPropellerSizingIdentity(S::kByPower);
+    sizing.LetReferencePowerBrakePerPropeller(10000);
+    sizing.LetReferencePowerDesignPoint(1);
+    sizing.LetReferenceEngineRPMDesignPoint(0.5);
+    objects.propeller->LetHubImmersion(1.0);
+    objects.propulsion->LetCavCriteriaMethod(1);
+    objects.propulsion->LetPropellerDiameterMax(4.4);
+    sizing.LetDiameterSolution(S::kSize);
+    sizing.LetPitchMeanSolution(S::kSize);
+    sizing.LetExpAreaRatioSolution(S::kSize);
+  };
+  const struct {
+    const char* name;
+    std::function<void(ProjectObjects&)> task;
+    const char* refusal;  // the causes of the refusal, as shown
+  } cases[] = {
+      {"by power", keptPitch(4.2, true, 20000),
+       "\tThe design power needs a propeller diameter of 4.592 m; the maximum is 4.20 m.\r\n"},
+      {"a maximum of 3.005 m", keptPitch(3.005, false, 375),
+       "\tThe design thrust needs a propeller diameter of 3.01 m; the maximum is 3.005 m.\r\n"},
+      {"the best propeller beyond the maximum", bestBeyond,
+       "\tThe best propeller for the design power has a diameter of 5.37 m; the maximum is 4.40 "
+       "m.\r\n\tExcessive cavitation is indicated. Thrust breakdown is likely.\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.messages.answers = {MessageAnswer::No};  // a calculated project is not saved
+    OpenProject(kFixture);
+    services.messages.answers.clear();
+    ProjectObjects& objects = life.Objects();
+    objects.propellerSizing->LetReferenceEngineRPM(1000);
+    objects.propellerSizing->LetReferenceEngineRPMDesignPoint(0.9);
+    c.task(objects);
+    window->mnuViewPropulsion->trigger();
+    std::string refusal, typed;
+    std::vector<std::string> afterTyping;
+    modals.Then([&](QDialog& dialog) {
+      auto& form = static_cast<frmPropellerSizing&>(dialog);
+      services.messages.warnings.clear();
+      form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
+      if (services.messages.warnings.size() == 1) refusal = services.messages.warnings[0].message;
+      // The diameter as the refusal shows it, typed as the maximum.
+      const std::string of = "diameter of ";
+      const size_t at = refusal.find(of);
+      if (at != std::string::npos) {
+        typed = refusal.substr(at + of.size(), refusal.find(' ', at + of.size()) - at - of.size());
+        DataGrid& grid = form.Window().dtbEntryTable;
+        grid.CurCell().LetRow(PropellerSizingWindow::kRowMaxDiameter);
+        grid.CurCell().LetColumn(PropellerSizingWindow::kColValue);
+        grid.CurCell().BeginEdit();
+        grid.CurCell().LetEditValue(typed);
+        grid.CurCell().EndEdit();
+        services.messages.warnings.clear();
+        form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
+        for (const auto& shown : services.messages.warnings) afterTyping.push_back(shown.message);
+      }
+      form.PanelButton(PropellerSizingWindow::kPanelCancel)->click();
+    });
+    Calculate();
+    const std::string causes = "Cause: \r\n";
+    ASSERT_NE(refusal.find(causes), std::string::npos) << refusal;
+    EXPECT_EQ(refusal.substr(refusal.find(causes) + causes.size(), std::string(c.refusal).size()),
+              c.refusal)
+        << refusal;
+    ASSERT_FALSE(typed.empty());
+    // Sized at the named diameter: at most the area ratio's own warning.
+    for (const std::string& shown : afterTyping) {
+      EXPECT_NE(shown.find("The cavitation criterion needs an expanded area ratio of "),
+                std::string::npos)
+          << typed << ": " << shown;
     }
   }
 }

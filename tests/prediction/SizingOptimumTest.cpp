@@ -466,7 +466,7 @@ TEST_P(SizingRefusalTest, NamesWhatIsTrueOfThePropellerItSpeaksOf) {
       }
       expected.push_back("\tWith the pitch and the gear ratio kept, the pitch ratio at the maximum "
                          "diameter of " + maximum + " is " + FormatNumber(pitchRatio, "0.00") +
-                         ", outside the series' 0.50 \u2026 1.40.");
+                         ", outside the series' 0.45 \u2026 1.54.");
       break;
     }
   }

@@ -110,7 +110,8 @@ TEST_F(SizingRunTest, HeavyPowerLoadingKeepsTheMaximumDiameter) {
 }
 
 // A sized diameter above the maximum is solved again at the maximum; the
-// re-solve fails the run when its required area ratio is above 2.0.
+// re-solve fails the run when its required area ratio is above 2.0, and the
+// refusal names the best propeller beyond the maximum before that.
 TEST_F(SizingRunTest, OversizedDiameterIsSolvedAgainAtTheMaximum) {
   const struct {
     double requiredAreaRatioAfter;
@@ -131,12 +132,15 @@ TEST_F(SizingRunTest, OversizedDiameterIsSolvedAgainAtTheMaximum) {
       return kSizingConverged;
     };
     EXPECT_EQ(Run(0, true), tc.result);
-    ASSERT_EQ(solver_.calls.size(), 2u);
+    ASSERT_GE(solver_.calls.size(), 2u);
     EXPECT_EQ(solver_.calls[1].switches.diameter, 0);
     EXPECT_EQ(solver_.calls[1].in.diameter, 10);
     EXPECT_EQ(sized_.diameter, 10);
     const std::string report = TakeCalcErrorReport();
-    EXPECT_EQ(report.find(kExcessiveCavitation) != std::string::npos, tc.result == kSizingFailed)
+    EXPECT_EQ(report.find("\tThe best propeller for the design thrust has a diameter of 12.50 ft; "
+                          "the maximum is 10.00 ft.\r\n\t" +
+                          std::string(kExcessiveCavitation)) != std::string::npos,
+              tc.result == kSizingFailed)
         << report;
   }
 }
