@@ -1,5 +1,10 @@
 #include "model/UserEnteredResults.h"
 
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "model/InteractionCoefficientRange.h"
 #include "model/ProjectObjects.h"
 #include "model/PropulsionResultItems.h"
 
@@ -38,7 +43,9 @@ EnteredResults KeptResultsOf(const ProjectObjects& objects) {
   const auto locked = [](int32_t state) { return state == clsMVResistance::kLock; };
 
   EnteredResults kept = EnteredResultsOf(objects);
-  const bool vesselDragLocked = locked(resistance.HullDragEnabled());
+  // "Enter", which older files hold for the vessel drag, keeps its drags as "Lock" does.
+  const bool vesselDragLocked =
+      locked(resistance.HullDragEnabled()) || resistance.HullDragEnabled() == clsMVResistance::kEnter;
   kept.vesselDrag = kept.vesselDrag || vesselDragLocked;
   kept.dynamicTrim = kept.dynamicTrim || (vesselDragLocked && planing);
   kept.appendageDrag = kept.appendageDrag || locked(resistance.AppendageDragEnabled());
@@ -50,6 +57,8 @@ EnteredResults KeptResultsOf(const ProjectObjects& objects) {
   return kept;
 }
 
+bool BareHullDragTyped(double drag) { return drag > 0 && std::isfinite(drag); }
+
 namespace {
 
 NoPropulsionResult BareHullDragCause(const ProjectObjects& objects, int16_t row) {
@@ -58,6 +67,7 @@ NoPropulsionResult BareHullDragCause(const ProjectObjects& objects, int16_t row)
   if (enabled == clsMVResistance::kOff) return NoPropulsionResult::None;
   if (BareHullDragTyped(objects.speedPerformance->DragBareHull(row))) return NoPropulsionResult::None;
   if (enabled == clsMVResistance::kLock) return NoPropulsionResult::BareHullDragNotLocked;
+  if (enabled == clsMVResistance::kEnter) return NoPropulsionResult::BareHullDragNotInEntered;
   if (resistance.HullDragTechnique() == kDefinedTechnique) return NoPropulsionResult::BareHullDragNotEntered;
   return NoPropulsionResult::BareHullDragNotPredicted;
 }
@@ -68,25 +78,41 @@ bool InRange(const ProjectObjects& objects, int16_t row) {
 
 }  // namespace
 
-NoPropulsionResult WhyNoPropulsionResult(const ProjectObjects& objects, int16_t row) {
-  if (!InRange(objects, row)) return NoPropulsionResult::None;
-  const NoPropulsionResult bareHull = BareHullDragCause(objects, row);
-  if (bareHull != NoPropulsionResult::None) return bareHull;
+namespace {
+
+// Why the interaction coefficients of speed `row` are missing; None when
+// they are not.
+NoPropulsionResult InteractionCause(const ProjectObjects& objects, int16_t row) {
   const clsMVSpeedPerformance& results = *objects.speedPerformance;
-  if (!(results.DragTotal(row) > 0)) return NoPropulsionResult::NoTotalDrag;
   const clsMVPropulsion& propulsion = *objects.propulsion;
-  if (propulsion.PropulsionInteractionEnabled() != clsMVPropulsion::kOff &&
-      propulsion.PropulsionInteractionTechnique() == kDefinedTechnique &&
-      results.WakeFraction(row) == 0 && results.ThrustDeduction(row) == 0 &&
-      results.RelRotEfficiency(row) == 0) {
+  const bool noneHeld = results.WakeFraction(row) == 0 && results.ThrustDeduction(row) == 0 &&
+                        results.RelRotEfficiency(row) == 0;
+  if (!noneHeld) return NoPropulsionResult::None;
+  // Locked rows hold what an earlier Calculate or the user left, whatever
+  // technique gave it.
+  const int32_t interaction = propulsion.PropulsionInteractionEnabled();
+  if (interaction == clsMVPropulsion::kLock) return NoPropulsionResult::InteractionNotLocked;
+  if (interaction != clsMVPropulsion::kOff && propulsion.PropulsionInteractionTechnique() == kDefinedTechnique) {
     return NoPropulsionResult::InteractionNotEntered;
   }
   return NoPropulsionResult::None;
 }
 
-bool DragMissing(NoPropulsionResult why) {
-  return why != NoPropulsionResult::None && why != NoPropulsionResult::InteractionNotEntered;
+}  // namespace
+
+NoPropulsionResult WhyNoPropulsionResult(const ProjectObjects& objects, int16_t row) {
+  if (!InRange(objects, row)) return NoPropulsionResult::None;
+  const NoPropulsionResult bareHull = BareHullDragCause(objects, row);
+  if (bareHull != NoPropulsionResult::None) return bareHull;
+  if (!(objects.speedPerformance->DragTotal(row) > 0)) return NoPropulsionResult::NoTotalDrag;
+  return InteractionCause(objects, row);
 }
+
+bool InteractionMissing(NoPropulsionResult why) {
+  return why == NoPropulsionResult::InteractionNotEntered || why == NoPropulsionResult::InteractionNotLocked;
+}
+
+bool DragMissing(NoPropulsionResult why) { return why != NoPropulsionResult::None && !InteractionMissing(why); }
 
 std::vector<int16_t> SpeedsWithoutPropulsionResult(const ProjectObjects& objects) {
   std::vector<int16_t> rows;
@@ -108,10 +134,14 @@ MissingInput MissingInputOf(NoPropulsionResult why) {
   switch (why) {
     case NoPropulsionResult::BareHullDragNotEntered: return {"bare-hull drag not entered", ""};
     case NoPropulsionResult::BareHullDragNotLocked: return {"no bare-hull drag", "the locked results hold none"};
+    case NoPropulsionResult::BareHullDragNotInEntered:
+      return {"no bare-hull drag", "the entered results hold none"};
     case NoPropulsionResult::BareHullDragNotPredicted:
       return {"no bare-hull drag", "the resistance prediction failed"};
     case NoPropulsionResult::NoTotalDrag: return {"no total drag", ""};
     case NoPropulsionResult::InteractionNotEntered: return {"interaction coefficients not entered", ""};
+    case NoPropulsionResult::InteractionNotLocked:
+      return {"no interaction coefficients", "the locked results hold none"};
     case NoPropulsionResult::None: break;
   }
   return {"", ""};
@@ -136,10 +166,74 @@ std::string MissingDragText(NoPropulsionResult why, const std::string& speed) {
   return WithReason(what + " at " + speed, missing);
 }
 
-bool VesselDragMissing(const ProjectObjects& objects, int16_t row) {
-  if (!InRange(objects, row)) return false;
-  const NoPropulsionResult why = BareHullDragCause(objects, row);
-  return why == NoPropulsionResult::BareHullDragNotEntered || why == NoPropulsionResult::BareHullDragNotLocked;
+NoPropulsionResult WhyNoResistanceResult(const ProjectObjects& objects, int16_t row) {
+  return InRange(objects, row) ? BareHullDragCause(objects, row) : NoPropulsionResult::None;
+}
+
+bool ResistanceResultMissing(const ProjectObjects& objects, int16_t row) {
+  return WhyNoResistanceResult(objects, row) != NoPropulsionResult::None;
+}
+
+namespace {
+
+// The codes of the resistance results' columns and graph variables read here.
+enum ResistanceCode : int32_t {
+  kCodeSpeed = 0,
+  kCodeFroudeLength = 1,
+  kCodeFroudeVolume = 2,
+  kCodeFroudeChineBeam = 3,
+  kCodeReynolds = 4,
+  kCodeDynamicTrim = 11,
+  kCodeAppendages = 15,
+  kCodeWind = 16,
+  kCodeSeas = 18,
+  kCodeChannel = 19,
+  kCodeMargin = 20,
+};
+
+// The speed coefficient of `code` at `row`; nullopt for any other code.
+std::optional<double> SpeedCoefficient(const clsMVSpeedPerformance& results, int16_t row, int32_t code) {
+  switch (code) {
+    case kCodeFroudeLength: return results.CoefFroudeLength(row);
+    case kCodeFroudeVolume: return results.CoefFroudeVolume(row);
+    case kCodeFroudeChineBeam: return results.CoefFroudeChineBeam(row);
+    case kCodeReynolds: return results.CoefReynoldsLength(row);
+    default: return std::nullopt;
+  }
+}
+
+// Whether the column of `code` holds a value the user enters.
+bool EnteredColumn(const EnteredResults& entered, int32_t code) {
+  switch (code) {
+    case kCodeDynamicTrim: return entered.dynamicTrim;
+    case kCodeAppendages: return entered.appendageDrag;
+    case kCodeWind: return entered.windDrag;
+    case kCodeSeas: return entered.seasDrag;
+    case kCodeChannel: return entered.channelDrag;
+    case kCodeMargin: return entered.marginDrag;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool ResistanceValueMissing(const ProjectObjects& objects, int16_t row, int32_t code) {
+  if (code == kCodeSpeed || !ResistanceResultMissing(objects, row)) return false;
+  if (const std::optional<double> coefficient = SpeedCoefficient(*objects.speedPerformance, row, code)) {
+    return !(*coefficient > 0);
+  }
+  return !EnteredColumn(EnteredResultsOf(objects), code);
+}
+
+std::string InteractionCoefficientsUnusableText(const ProjectObjects& objects, int16_t row,
+                                                const std::string& speed) {
+  if (!InRange(objects, row)) return "";
+  const NoPropulsionResult why = InteractionCause(objects, row);
+  if (why != NoPropulsionResult::None) return MissingDragText(why, speed);
+  const clsMVSpeedPerformance& results = *objects.speedPerformance;
+  const std::string_view unusable = UnusableInteractionCoefficient(
+      results.WakeFraction(row), results.ThrustDeduction(row), results.RelRotEfficiency(row));
+  return unusable.empty() ? "" : std::string(unusable) + " at " + speed + ".";
 }
 
 namespace {

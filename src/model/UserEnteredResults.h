@@ -46,8 +46,9 @@ EnteredResults EnteredResultsOf(const ProjectObjects& objects);
 // setting is "Lock".
 EnteredResults KeptResultsOf(const ProjectObjects& objects);
 
-// Whether a bare-hull drag the user typed counts as typed: one above 0.
-inline bool BareHullDragTyped(double drag) { return drag > 0; }
+// Whether a bare-hull drag, typed, kept or predicted, is one a total can
+// stand on: a finite one above 0.
+bool BareHullDragTyped(double drag);
 
 // Why a speed has no propulsion result: the drag or the interaction
 // coefficients it stands on are missing, whoever was to give them.
@@ -55,9 +56,11 @@ enum class NoPropulsionResult : uint8_t {
   None,                      // the speed has its result
   BareHullDragNotEntered,    // technique "Defined": none typed above 0
   BareHullDragNotLocked,     // "Lock": the locked row holds none above 0
+  BareHullDragNotInEntered,  // "Enter", which older files hold: the row holds none above 0
   BareHullDragNotPredicted,  // "Calc" by a prediction: the resistance prediction gave none
   NoTotalDrag,               // the row holds no total drag above 0
   InteractionNotEntered,     // interaction technique "Defined": w, t and etaR all 0, untouched
+  InteractionNotLocked,      // interaction "Lock": the locked row holds w, t and etaR all 0
 };
 
 // The one answer, read from the project as it stands: what a propulsion
@@ -66,6 +69,8 @@ enum class NoPropulsionResult : uint8_t {
 NoPropulsionResult WhyNoPropulsionResult(const ProjectObjects& objects, int16_t row);
 // Whether the cause is a missing drag (not the interaction coefficients).
 bool DragMissing(NoPropulsionResult why);
+// Whether the cause is missing interaction coefficients.
+bool InteractionMissing(NoPropulsionResult why);
 // The speeds (ascending) without a propulsion result.
 std::vector<int16_t> SpeedsWithoutPropulsionResult(const ProjectObjects& objects);
 
@@ -73,13 +78,29 @@ std::vector<int16_t> SpeedsWithoutPropulsionResult(const ProjectObjects& objects
 // there." for the speeds `speeds` names, all of cause `why`.
 std::string NoPropulsionResultText(NoPropulsionResult why, const std::string& speeds);
 // "Bare-hull drag not entered at 16.00 kt." for the one speed `speed`
-// names: what is missing there, for a drag cause.
+// names: what is missing there, for a drag or an interaction cause.
 std::string MissingDragText(NoPropulsionResult why, const std::string& speed);
 
-// Whether speed `row` is without the bare-hull drag the user types or
-// locks (none above 0): the resistance values that follow from that drag
-// are not computed there, and the results show none.
-bool VesselDragMissing(const ProjectObjects& objects, int16_t row);
+// Why speed `row` holds no resistance result (one of the bare-hull drag
+// causes; None where it holds one): the bare hull is not Off and its drag,
+// whoever was to give it (typed, locked, entered or predicted by this or an
+// earlier Calculate), is not a finite one above 0. A total of 0 because
+// every component is Off is a result.
+NoPropulsionResult WhyNoResistanceResult(const ProjectObjects& objects, int16_t row);
+bool ResistanceResultMissing(const ProjectObjects& objects, int16_t row);
+
+// Whether the value of the resistance results' column (or graph variable)
+// `code` at speed `row` is missing: at a speed without a resistance result
+// every drag, drag coefficient and effective power is, save the drags the
+// user enters; the speed shows, and the speed coefficients (FN, FV, FNB, RN)
+// where a Calculate wrote them (above 0).
+bool ResistanceValueMissing(const ProjectObjects& objects, int16_t row, int32_t code);
+
+// "Interaction coefficients not entered at 16.00 kt." or "Thrust deduction
+// at 16.00 kt." for speed `row`, which `speed` names: what keeps a
+// prediction from running on its interaction coefficients; "" when one can.
+std::string InteractionCoefficientsUnusableText(const ProjectObjects& objects, int16_t row,
+                                                const std::string& speed);
 
 // Whether the value of the propulsion results' column (or graph variable)
 // `code`, or of `item`, at speed `row` is missing: the effective power

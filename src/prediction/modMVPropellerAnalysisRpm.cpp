@@ -9,6 +9,7 @@
 #include "core/modMVAllData.h"
 #include "core/modMVCurveFit.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "model/GearRatioRange.h"
 #include "model/clsMVPropellerSizing.h"
 #include "platform/modMVWarningHandler.h"
 #include "prediction/PredictionStep.h"
@@ -129,7 +130,7 @@ int32_t ControllablePitchStep(double& propulsorRPM, double& pitch, PitchStepOutc
     return kRPMFailed;
   }
   const double gearRatio = propulsion.GearRatio();
-  if (gearRatio <= 0) {
+  if (!GearRatioUsable(gearRatio)) {
     AddCalcErrorAtSpeed("Gear ratio");
     return kRPMFailed;
   }

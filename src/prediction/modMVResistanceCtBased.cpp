@@ -406,6 +406,9 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
     ModelPredictionCache cache;
     HoltropAppendageInputs appendageInputs;
     std::vector<int16_t> dragNotEntered;
+    // Speeds whose predicted bare-hull drag is no drag (not above 0, or not
+    // finite): the prediction failed there.
+    std::vector<int16_t> predictionFailed;
     for (int16_t i = 0; i < count; ++i) {
       // The inner procedures of the last speed opened tasks of their own; a
       // failure of the checks here is reported under this prediction's name.
@@ -427,6 +430,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
         return 0;
       }
 
+      bool noVesselDrag = false;
       if (hullDrag == clsMVResistance::kOff) {
         SetBareHullOff(results, i);
       } else if (hullDrag == clsMVResistance::kCalc) {
@@ -435,12 +439,19 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
                             ittc78, resistance, cache) == 0) {
           return 0;
         }
-        if (dragMissing) dragNotEntered.push_back(i);
-      } else if (hullDrag == clsMVResistance::kLock) {
-        // The locked bare-hull fields stay as they are.
+        if (dragMissing) {
+          dragNotEntered.push_back(i);
+        } else if (!BareHullDragTyped(row.Read(R::kDragBareHull, -1))) {
+          predictionFailed.push_back(i);
+        }
+        noVesselDrag = dragMissing || (!predictionFailed.empty() && predictionFailed.back() == i);
+      } else if (hullDrag == clsMVResistance::kLock || hullDrag == clsMVResistance::kEnter) {
+        // The locked (or, in older files, entered) bare-hull fields stay as
+        // they are, as typed drags.
         known.correlationAllowance = CorrelationAllowanceAt(in, rn);
         if (!FiniteResult(known.correlationAllowance, "Correlation allowance")) return 0;
-        if (!BareHullDragTyped(row.Read(R::kDragBareHull, -1))) dragNotEntered.push_back(i);
+        noVesselDrag = !BareHullDragTyped(row.Read(R::kDragBareHull, -1));
+        if (noVesselDrag) dragNotEntered.push_back(i);
       }
 
       if (appendageDrag == clsMVResistance::kOff) {
@@ -461,7 +472,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       }
 
       // Without the vessel's drag there is no total.
-      if (!dragNotEntered.empty() && dragNotEntered.back() == i) {
+      if (noVesselDrag) {
         row.Set(R::kDragTotal, 0.0);
         row.Set(R::kPowerEffectiveTotal, 0.0);
         continue;
@@ -484,10 +495,14 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
       for (const AddedDragTakenAsZero& taken : AddedDragsTakenAsZero(resistance))
         AddCalcError(TakenAsZeroText(taken.what, taken.label));
       if (!dragNotEntered.empty()) {
-        const NoPropulsionResult why = hullDrag == clsMVResistance::kLock
-                                           ? NoPropulsionResult::BareHullDragNotLocked
-                                           : NoPropulsionResult::BareHullDragNotEntered;
+        const NoPropulsionResult why = hullDrag == clsMVResistance::kLock    ? NoPropulsionResult::BareHullDragNotLocked
+                                       : hullDrag == clsMVResistance::kEnter ? NoPropulsionResult::BareHullDragNotInEntered
+                                                                             : NoPropulsionResult::BareHullDragNotEntered;
         AddCalcError("\t" + MissingDragText(why, SpeedListText(results, dragNotEntered)));
+      }
+      if (!predictionFailed.empty()) {
+        AddCalcError("\t" + MissingDragText(NoPropulsionResult::BareHullDragNotPredicted,
+                                            SpeedListText(results, predictionFailed)));
       }
     }
     return 1;

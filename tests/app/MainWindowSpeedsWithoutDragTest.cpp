@@ -125,6 +125,18 @@ TEST_F(MainWindowSpeedsWithoutDrag, NoPropulsionResultWhereTheDragOrInteractionI
        allBut16,
        "\tNo propulsion result at 10.00, 12.00, 14.00, 18.00 kt: interaction coefficients not entered there.\r\n",
        false},
+      {"interaction coefficients locked at 16 kt only",
+       [](ProjectSet& set) {
+         set.objects.propulsion->LetPropulsionInteractionEnabled(clsMVPropulsion::kLock);
+         clsMVSpeedPerformance& s = *set.objects.speedPerformance;
+         s.LetWakeFraction(0.2, kDesignRow);
+         s.LetThrustDeduction(0.15, kDesignRow);
+         s.LetRelRotEfficiency(1.0, kDesignRow);
+       },
+       allBut16,
+       "\tNo propulsion result at 10.00, 12.00, 14.00, 18.00 kt: no interaction coefficients there; the locked "
+       "results hold none.\r\n",
+       false},
   };
   const struct {
     const char* name;

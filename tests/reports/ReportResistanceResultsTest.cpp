@@ -43,6 +43,7 @@ class ReportResistanceResultsTest : public ReportTest {
 // the values that follow from it, as the results table leaves them empty.
 TEST_F(ReportResistanceResultsTest, SpeedsWithoutATypedDragShowNoValueThatFollowsFromIt) {
   TypeVesselDragAtOneSpeed(1);
+  objects.resistance->LetAppendageDragEnabled(clsMVResistance::kEnter);
   clsMVSpeedPerformance& r = *objects.speedPerformance;
   for (int16_t i = 0; i < 3; ++i) {
     r.LetDragTotal(i == 1 ? 320 : 20, i);
@@ -68,7 +69,7 @@ TEST_F(ReportResistanceResultsTest, SpeedsWithoutATypedDragShowNoValueThatFollow
       EXPECT_EQ(shown, speed == 1) << cell->text;
     }
   }
-  // The appendage drag is the user's own at every speed.
+  // The appendage drag the user enters shows at every speed.
   EXPECT_NE(p.TextAt(starts[1] + 2, 2)->text.find_first_of("0123456789"), std::string::npos);
 }
 

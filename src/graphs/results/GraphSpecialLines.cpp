@@ -63,13 +63,13 @@ std::vector<double> PerSpeed(const std::vector<int16_t>& rows, Getter get) {
 }
 
 // The speed points the lines of `mode` plot, as the project's curve does:
-// in resistance mode those whose bare-hull drag is known, in propulsion
-// mode those with a propulsion result.
+// in resistance mode those with a resistance result, in propulsion mode
+// those with a propulsion result.
 std::vector<int16_t> RowsWithResults(const ProjectObjects& objects, int32_t mode) {
   std::vector<int16_t> rows;
   for (int16_t i = 0; i < objects.speedPerformance->count(); ++i) {
     const bool missing = mode == 1 ? WhyNoPropulsionResult(objects, i) != NoPropulsionResult::None
-                                   : VesselDragMissing(objects, i);
+                                   : ResistanceResultMissing(objects, i);
     if (!missing) rows.push_back(i);
   }
   return rows;

@@ -98,7 +98,8 @@ std::vector<int16_t> PlottedRows(const ProjectObjects& objects, int32_t mode, in
     // A speed without the drag a result follows from has no such result.
     const bool missing = mode == 1 ? PropulsionResultMissing(objects, row, xCode) ||
                                          PropulsionResultMissing(objects, row, yCode)
-                                   : VesselDragMissing(objects, row);
+                                   : ResistanceValueMissing(objects, row, xCode) ||
+                                         ResistanceValueMissing(objects, row, yCode);
     if (missing) continue;
     if (HoldsNoValue(xMark, x[size_t(row)]) || HoldsNoValue(yMark, y[size_t(row)])) continue;
     rows.push_back(row);

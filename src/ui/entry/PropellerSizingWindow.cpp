@@ -7,6 +7,7 @@
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "model/GearRatioRange.h"
 #include "model/UserEnteredResults.h"
 #include "platform/modMVControlsPopupList.h"
 #include "platform/modMVKeyPress.h"
@@ -553,6 +554,15 @@ int32_t PropellerSizingWindow::CalcPropellerSizing() {
         AddCalcError("\t" + MissingDragText(why, SpeedListText(speeds, {designSpeed_})));
         return ShowRefusal();
       }
+    }
+    // The interaction coefficients and the gear ratio it reads, refused as
+    // the free run refuses them.
+    const std::string unusable =
+        InteractionCoefficientsUnusableText(project_, designSpeed_, SpeedListText(speeds, {designSpeed_}));
+    const std::string gearRatio = s.GearRatioSolution() == kSize ? "" : GearRatioUnusableText(w.GearRatio());
+    if (!unusable.empty() || !gearRatio.empty()) {
+      AddCalcError("\t" + (unusable.empty() ? gearRatio : unusable));
+      return ShowRefusal();
     }
 
     const double maxDiameter = w.PropellerDiameterMax(kImperial);

@@ -170,24 +170,12 @@ void FillPerformanceSummaryRows(DataGrid& table, Sp& sp, int32_t columnCount,
   table.Refresh();
 }
 
-namespace {
-
-// The columns of the typed vessel drag and of what follows from it: CR, CT,
-// RBARE, RTOTAL, both effective powers, the Telfer coefficients and RBARE/W.
-bool FollowsFromVesselDrag(int32_t column) {
-  static constexpr int32_t kColumns[] = {7, 10, 14, 21, 22, 23, 24, 25, 26};
-  return std::find(std::begin(kColumns), std::end(kColumns), column) != std::end(kColumns);
-}
-
-}  // namespace
-
 void FillResistanceResultsTable(DataGrid& table, ProjectObjects& project) {
   Sp& sp = *project.speedPerformance;
   FillPerformanceSummaryRows(table, sp, kResistanceResultColumns, [&](int16_t i) {
-    // A speed without its typed drag shows none of those values.
-    const bool dragMissing = VesselDragMissing(project, i);
+    // A speed without a resistance result shows none of its values.
     for (int32_t c = 0; c < kResistanceResultColumns; ++c) {
-      const bool empty = dragMissing && FollowsFromVesselDrag(c);
+      const bool empty = ResistanceValueMissing(project, i, c);
       table.Cell(i, c).LetText(empty ? std::string() : ResistanceResultText(sp, i, c));
     }
   });

@@ -526,6 +526,9 @@ TEST_F(PropellerSizingWindowTest, ChecksAndSolverFailures) {
     EntryFixture g;
     ProjectObjects& p = g.objects();
     p.speedPerformance->LetCount(1);
+    // Coefficients and a gear ratio the run can use.
+    p.speedPerformance->LetRelRotEfficiency(1, 0);
+    p.propulsion->LetGearRatio(1);
     p.propulsion->LetGearEfficiency(1);
     p.propulsion->LetShaftEfficiency(1);
     p.propellerSizing->LetPropellerSizingIdentity(2);

@@ -1,0 +1,17 @@
+#include "model/GearRatioRange.h"
+
+#include <cmath>
+
+#include "core/VbFormat.h"
+
+namespace varnel {
+
+bool GearRatioUsable(double ratio) { return ratio > 0 && std::isfinite(ratio); }
+
+std::string GearRatioUnusableText(double ratio) {
+  if (GearRatioUsable(ratio)) return "";
+  const std::string value = FormatNumber(ratio, "General Number");
+  return "Gear ratio " + value + (!std::isfinite(ratio) ? " is not a number." : " is not above 0.");
+}
+
+}  // namespace varnel
