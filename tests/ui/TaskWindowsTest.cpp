@@ -517,9 +517,10 @@ TEST_F(TaskFilesOnScreen, AUtf16FileIsRefusedNamingItsEncoding) {
     window.PanelClick(window.PanelNumber("Import"));
     ASSERT_EQ(services.messages.messages.size(), 1u);
     EXPECT_EQ(services.messages.messages[0].title, "Task list import error");
-    EXPECT_TRUE(services.messages.messages[0].text.ends_with(
-        "The file is written in " + std::string(c.encoding) +
-        "; a task list file is 8-bit text of the Windows code page or UTF-8."))
+    EXPECT_NE(services.messages.messages[0].text.find("\r\nThe file is written in " + std::string(c.encoding) +
+                                                      "; a task list file is 8-bit text of the Windows code page "
+                                                      "or UTF-8.\r\n"),
+              std::string::npos)
         << services.messages.messages[0].text;
     EXPECT_EQ(window.ImportedTaskList().Count, 0);
   }
