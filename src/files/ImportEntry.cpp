@@ -4,10 +4,11 @@
 
 namespace varnel {
 
-ImportReport ImportFileIntoNewSet(const std::filesystem::path& path, ImportFileKind kind,
-                                  ProjectObjects& set, TaskListData& tasks) {
+namespace {
+
+ImportReport ReadIntoNewSet(const std::filesystem::path& path, ImportFileKind kind, const FileKind& fileKind,
+                            ProjectObjects& set, TaskListData& tasks) {
   ImportReport refused{0, ImportOutcome::Failed, {}};
-  const FileKind& fileKind = kind == ImportFileKind::ShipObject ? kShipObjectFileKind : kLegacyProjectFileKind;
   if (!ImportFileReadable(path, fileKind, &refused.refusal)) return refused;
   switch (kind) {
     case ImportFileKind::LegacyProject:
@@ -23,6 +24,17 @@ ImportReport ImportFileIntoNewSet(const std::filesystem::path& path, ImportFileK
     }
   }
   return {0, ImportOutcome::Failed, {}};
+}
+
+}  // namespace
+
+ImportReport ImportFileIntoNewSet(const std::filesystem::path& path, ImportFileKind kind,
+                                  ProjectObjects& set, TaskListData& tasks) {
+  const FileKind& fileKind = kind == ImportFileKind::ShipObject ? kShipObjectFileKind : kLegacyProjectFileKind;
+  ImportReport report = ReadIntoNewSet(path, kind, fileKind, set, tasks);
+  NameWideTextRefusal(report, path, fileKind,
+                      kind == ImportFileKind::ShipObject ? TextStructure::Json : TextStructure::BlockTag);
+  return report;
 }
 
 }  // namespace varnel

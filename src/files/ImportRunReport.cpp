@@ -28,6 +28,12 @@ bool ImportFileReadable(const std::filesystem::path& path, const FileKind& kind,
   return static_cast<bool>(look);
 }
 
+void NameWideTextRefusal(ImportReport& report, const std::filesystem::path& path, const FileKind& kind,
+                         TextStructure structure) {
+  if (report.outcome != ImportOutcome::Failed || report.stopped || !report.refusal.empty()) return;
+  report.refusal = WideTextSentenceOfFile(path, kind, structure);
+}
+
 bool HoldsAnyBlock(ImportRun& run, const std::filesystem::path& path,
                    std::span<const std::string_view> names) {
   clsMVFileINI file(run.file);

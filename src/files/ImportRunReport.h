@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "files/BlockTagImport.h"
+#include "files/dialect/DialectText.h"
 #include "files/dialect/FileKinds.h"
 #include "files/modFileImport.h"
 
@@ -26,6 +27,11 @@ void ClearImportErrorStacks(ProjectObjects& set);
 // with its size.
 bool ImportFileReadable(const std::filesystem::path& path, const FileKind& kind,
                         std::string* refusal = nullptr);
+
+// A file refused as not of its kind (no reason given) that is wide text of
+// the kind (WideTextEncoding): the refusal names its encoding.
+void NameWideTextRefusal(ImportReport& report, const std::filesystem::path& path, const FileKind& kind,
+                         TextStructure structure);
 
 // Whether the file (the run's one reading of it) holds at least one of the
 // named blocks with lines in it. A driver asks it for the blocks only its own

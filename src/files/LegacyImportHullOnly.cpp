@@ -73,7 +73,11 @@ ImportReport ImportLegacyHullFileReport(const std::filesystem::path& path, Proje
   });
   // Refused: nothing of the project changes and nothing is shown.
   if (run.left || run.stopped) return {0, ImportOutcome::Failed, {}, true};
-  if (!haveHull) return {0, ImportOutcome::Failed, {}};
+  if (!haveHull) {
+    ImportReport notHull{0, ImportOutcome::Failed, {}};
+    NameWideTextRefusal(notHull, path, kLegacyProjectFileKind, TextStructure::BlockTag);
+    return notHull;
+  }
 
   clsMVWaterProperties& projectWater = *set.waterProperties;
   if (haveCondition) {

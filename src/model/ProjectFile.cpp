@@ -56,10 +56,8 @@ std::string FileStart(const std::string& path) {
 }  // namespace
 
 std::string WithEncodingFound(std::string reason, const std::string& path) {
-  const std::string_view encoding = WideTextEncoding(FileStart(path));
-  if (encoding.empty()) return reason;
-  return reason + " The file is written in " + std::string(encoding) +
-         "; a project file is 8-bit text of the Windows code page or UTF-8.";
+  const std::string sentence = WideTextSentence(FileStart(path), kProjectFileKind.name, TextStructure::Json);
+  return sentence.empty() ? reason : reason + " " + sentence;
 }
 
 std::string WhyFileNotRead(const std::string& path, const FileReadResult& read, const FileKind& kind) {
@@ -89,7 +87,7 @@ std::string WhyNotAProject(const std::string& path, clsMVFileJSON& file) {
   // NULs and letters happen to: it is read no further than a mark that ends
   // the document at its start.
   if (const std::string start = FileStart(path);
-      !WideTextEncoding(start).empty() && clsMVFileJSON::DocumentStartAccepted(start)) {
+      !WideTextEncoding(start, TextStructure::Json).empty() && clsMVFileJSON::DocumentStartAccepted(start)) {
     return WithEncodingFound("The file holds no project data the program can read.", path);
   }
   file.ReadFile(path);

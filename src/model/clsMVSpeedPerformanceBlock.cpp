@@ -233,7 +233,9 @@ int32_t clsMVSpeedPerformance::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr 
       file, std::move(parent), kBlockName,
       [&](BlockWriter& block) {
         block.Integer("Count", count_);
-        block.Integer("DesignSpeedIndex", designSpeedIndex_);
+        // The rule the reader applies: a list of speeds always has a design
+        // speed, so that the file opens with the index it holds.
+        block.Integer("DesignSpeedIndex", DesignSpeedIndexWithin(designSpeedIndex_, count_));
         // Without records the arrays a merged block already holds stay as they are.
         if (count_ < 1) return;
         const std::span<const SpeedPerformanceRecord> records(records_.data(),

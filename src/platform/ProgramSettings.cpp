@@ -2,14 +2,29 @@
 
 #include <cmath>
 
+#include "core/FileWriteCheck.h"
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "platform/AsciiText.h"
+#include "platform/SettingsRoom.h"
 #include "platform/SettingsStore.h"
 #include "platform/modMVSystemUtilities.h"
 
 namespace varnel {
 namespace {
+
+// A write of the program's own: one that meets the settings file's bound
+// is said once when the write is over (TellSettingsWriteRefused).
+class ProgramWriteTold {
+ public:
+  explicit ProgramWriteTold(const FileWriteWatch& watch) : watch_(watch) {}
+  ~ProgramWriteTold() { TellSettingsWriteRefused(watch_); }
+  ProgramWriteTold(const ProgramWriteTold&) = delete;
+  ProgramWriteTold& operator=(const ProgramWriteTold&) = delete;
+
+ private:
+  const FileWriteWatch& watch_;
+};
 
 std::string Read(std::string_view subkey, const char* valueName) {
   return GetRegistryString(ProgramSettingsKey(subkey), valueName);
@@ -202,6 +217,8 @@ void StoreRecentFile(const std::string& path) {
   trimmed = trimmed.substr(0, trimmed.find('\0'));
   // One locked read and write, so a file another running copy adds at the
   // same moment is not lost.
+  FileWriteWatch watch;
+  const ProgramWriteTold told(watch);
   ProgramSettingsStore().Update([&](SettingsContent& content) {
     std::array<std::string, 4> entries;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -231,6 +248,10 @@ void StoreRecentFile(const std::string& path) {
 
 bool ReadHelpFileWarningShownSetting() { return Read("Help", "HelpFileWarningShown") == "Yes"; }
 
-void SaveHelpFileWarningShownSetting() { Save("Help", "HelpFileWarningShown", "Yes"); }
+void SaveHelpFileWarningShownSetting() {
+  FileWriteWatch watch;
+  const ProgramWriteTold told(watch);
+  Save("Help", "HelpFileWarningShown", "Yes");
+}
 
 }  // namespace varnel

@@ -18,8 +18,12 @@
 #include "core/AtomicFile.h"
 #include "core/FileCopy.h"
 #include "core/FileRead.h"
+#include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
+#include "core/VbFormat.h"
+#include "files/dialect/DialectText.h"
 #include "files/dialect/FileKinds.h"
+#include "platform/SettingsRoom.h"
 #include "platform/AsciiText.h"
 #include "platform/PathText.h"
 #include "platform/UserFolders.h"
@@ -491,7 +495,8 @@ std::optional<SettingsContent> SettingsStore::LoadForUpdate() const {
   std::optional<SettingsContent> content = ParseSettingsText(bytes);
   if (!content) {
     const bool copied = KeepDamagedCopy(path_, stamp);
-    ReportDamagedFile(path_, bytes, {}, copied ? DamagedFileFate::CopiedAside : DamagedFileFate::NotCopied);
+    ReportDamagedFile(path_, bytes, WideTextSentence(bytes, kSettingsFileKind.name, TextStructure::BlockTag),
+                      copied ? DamagedFileFate::CopiedAside : DamagedFileFate::NotCopied);
     if (!copied) return std::nullopt;
     content.emplace();
   }
@@ -536,12 +541,52 @@ WrittenValue LargestSettingsValue(const SettingsContent& content) {
   return largest;
 }
 
+thread_local bool roomKept = false;
+
+// "The file would be 1,048,322 bytes long; a settings file is never longer
+// than 1,048,576 bytes, and 100,736 of them are kept for what the program
+// stores by itself (...). Its largest value, ..."
+std::string RoomNotKeptText(size_t size, const WrittenValue& largest) {
+  std::string text = "The file would be " + FormatNumber(static_cast<double>(size), "#,##0") + " bytes long; " +
+                     KindBoundText(kSettingsFileKind.name, kSettingsFileKind.largest);
+  text.pop_back();
+  text += ", and " + FormatNumber(static_cast<double>(kSettingsProgramRoom), "#,##0") +
+          " of them are kept for what the program stores there by itself (the recent files, the page setup, "
+          "the template).";
+  if (!largest.name.empty()) text += " Its largest value, " + largest.name + ", is " + largest.length + ".";
+  return text;
+}
+
 }  // namespace
 
+void TellSettingsWriteRefused(const FileWriteWatch& watch) {
+  if (watch.Problem() != FileWriteProblem::TooLargeToRead) return;
+  static std::set<std::string> told;
+  const std::string path = ProgramSettingsFilePath();
+  const std::string reason = watch.Reason();
+  std::string bytes;
+  ReadWholeFile(path, bytes, kSettingsFileKind.largest);
+  if (!told.insert(path + '\n' + std::to_string(std::hash<std::string>{}(bytes))).second) return;
+  ShowMessage("File Write Error",
+              "A setting could not be stored in the settings file:\r\n" + path + "\r\n\r\n" + reason +
+                  " The file is as it was.",
+              MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+SettingsRoomKept::SettingsRoomKept() : outer_(roomKept) { roomKept = true; }
+SettingsRoomKept::~SettingsRoomKept() { roomKept = outer_; }
+
 bool SettingsStore::Save(const SettingsContent& content) {
+  const std::string text = FormatSettingsText(content);
+  const auto largest = [&] { return LargestSettingsValue(content); };
+  if (roomKept && text.size() <= kSettingsFileKind.largest &&
+      text.size() + kSettingsProgramRoom > kSettingsFileKind.largest) {
+    NoteFileWriteFailure(FileWriteProblem::TooLargeToRead, RoomNotKeptText(text.size(), largest()));
+    Cache().Forget(path_);
+    return false;
+  }
   // A file its reader would refuse is never written: the settings on disk stay.
-  if (!WriteFileOfKind(path_, FormatSettingsText(content), kSettingsFileKind,
-                       [&] { return LargestSettingsValue(content); })) {
+  if (!WriteFileOfKind(path_, text, kSettingsFileKind, largest)) {
     Cache().Forget(path_);
     return false;
   }

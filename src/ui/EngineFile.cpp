@@ -10,6 +10,7 @@
 #include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
+#include "files/dialect/DialectText.h"
 #include "files/dialect/DocumentFaultsAsLines.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "model/ClearAllErrorStacksHook.h"
@@ -50,10 +51,11 @@ class RunTimeErrorSeen final : public ScopedCriticalErrorHandler {
   bool seen_ = false;
 };
 
-void ShowEngineFileNotImported(const std::string& why, const std::string& path) {
+// `encoding`: the sentence naming the file's encoding when it is wide text.
+void ShowEngineFileNotImported(const std::string& why, const std::string& path, const std::string& encoding = {}) {
   ShowWarningMessage(WarningKind::Warning,
-                     "The engine file was not imported: " + why +
-                         ", and the engine was left as it was:\r\n" + path,
+                     "The engine file was not imported: " + why + ", and the engine was left as it was:\r\n" +
+                         path + (encoding.empty() ? "" : "\r\n\r\n" + encoding),
                      "reading Engine project file");
 }
 
@@ -73,7 +75,7 @@ bool ReadEngineDocument(const std::string& path, clsMVFileJSON& file, clsMVProje
     ShowEngineFileNotImported("it is not a whole document (" + at->reason + " at line " +
                                   std::to_string(at->line) + ", column " +
                                   std::to_string(at->column) + ")",
-                              path);
+                              path, file.WideTextFound());
     return false;
   }
   clsMVProject readProject = project;
@@ -188,7 +190,7 @@ void EngineEditor::ImportEngineFile() {
       ShowEngineFileNotImported(read.stopped            ? "an error stopped its reading"
                                 : read.notWhole.empty() ? "it is not a whole legacy engine file"
                                                         : "it is not a whole legacy engine file (" + read.notWhole + ")",
-                                path);
+                                path, WideTextSentenceOfFile(path, kLegacyDataFileKind, TextStructure::BlockTag));
       return;
     }
     if (!read.namedValues.empty()) {

@@ -7,6 +7,7 @@
 #include "platform/ProgramHelp.h"
 #include "platform/ProgramSettings.h"
 #include "platform/ReportSettings.h"
+#include "platform/SettingsRoom.h"
 #include "platform/SettingsStore.h"
 #include "platform/modMVDataTable.h"
 #include "platform/modMVEmailClient.h"
@@ -233,8 +234,10 @@ void OptionsWindow::Ok() {
   lifeCycle_.SetTemplateFile(templateFile_);
   SetCurrentThemeIndex(themeIndex_);
   // Only what differs from what the window read is written: the settings
-  // file is shared with every running copy of the program.
+  // file is shared with every running copy of the program. What the user
+  // typed leaves the room the program's own later writes need.
   FileWriteWatch watch;
+  const SettingsRoomKept room;
   if (themeIndex_ != asRead_.themeIndex) SaveThemeIndexSetting(static_cast<int16_t>(themeIndex_));
   preparedBy_ = WithoutPlaceholder(preparedBy_);
   if (messagingIndex_ != asRead_.messagingIndex || resolveName_ != asRead_.resolveName)

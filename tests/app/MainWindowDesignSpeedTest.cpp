@@ -84,5 +84,29 @@ TEST_F(MainWindowDesignSpeed, AFileWithoutADesignSpeedOpensWithTheFirstUnchanged
   EXPECT_FALSE(life.ProjectChanged());
 }
 
+// A new project, and one opened from a file without a speed block: each
+// saved, opened again and saved once more gives the same bytes, the first
+// speed the design speed throughout.
+TEST_F(MainWindowDesignSpeed, AProjectReopensWithTheDesignSpeedItWasSavedWith) {
+  const std::string noSpeeds = std::string(VARNEL_TEST_DATA_DIR) + "/dialect/commented_project.mvvl";
+  for (const bool fromFile : {false, true}) {
+    SCOPED_TRACE(fromFile ? "opened without a speed block" : "File > New");
+    if (fromFile) {
+      OpenProject(noSpeeds);
+    } else {
+      window->mnuFileNew->trigger();
+    }
+    const std::string path = Path(fromFile ? "noSpeeds.mvvl" : "new.mvvl");
+    dialogs.Choose(path, 0);
+    window->mnuFileSaveAs->trigger();
+    const std::string first = test::ReadFileText(path);
+    EXPECT_EQ(SavedDesignIndex(path), 0);
+    OpenProject(path);
+    window->mnuFileSave->trigger();
+    EXPECT_TRUE(test::ReadFileText(path) == first) << test::ReadFileText(path).substr(0, 400);
+    EXPECT_EQ(SavedDesignIndex(path), 0);
+  }
+}
+
 }  // namespace
 }  // namespace varnel

@@ -23,6 +23,7 @@
 #include "ProgramWindowFixture.h"
 #include "app/ProjectCommands.h"
 #include "core/Cp1252.h"
+#include "core/Utf8.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "reports/ReportAssembly.h"
 #include "support/FullDisk.h"
@@ -177,6 +178,69 @@ TEST_F(MainWindowFileMessages, AProjectFileInAnotherEncodingIsNamedWithIt) {
     EXPECT_NE(life.Objects().project->FilePath(), path);
   }
   EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+}
+
+// A file of each kind File > Import reads, written in UTF-16 (either byte
+// order, with or without its mark), is refused as before, and the refusal
+// names its encoding in the words of File > Open and the export.
+TEST_F(MainWindowFileMessages, AnImportOfAUtf16FileNamesItsEncoding) {
+  Open(WriteFile("coastal.mvvl", test::ReadFileText(kFixture.string())));
+  dialogs.Choose(Path("coastal.ship"), 1);
+  window->mnuFileExport->trigger();
+  const double length = life.Objects().hull->LengthWL();
+  // Code-page text in UTF-16.
+  const auto utf16 = [](const std::string& codePage, bool bigEndian, bool mark) {
+    const std::string utf8 = (mark ? "\uFEFF" : "") + Cp1252ToUtf8(codePage);
+    std::string bytes;
+    for (size_t i = 0; i < utf8.size();) {
+      const char32_t c = NextCodePoint(utf8, i);
+      const char low = static_cast<char>(c & 0xFF);
+      const char high = static_cast<char>((c >> 8) & 0xFF);
+      bytes += bigEndian ? high : low;
+      bytes += bigEndian ? low : high;
+    }
+    return bytes;
+  };
+  const std::string patrol = test::ReadFileText((kImportFixtures / "CoastalPatrol.vl5").string());
+  const std::string tug = test::ReadFileText((kImportFixtures / "HarbourTug.mvf").string());
+  const std::string model = test::ReadFileText((kImportFixtures / "TowingTankModel.mdl").string());
+  const std::string ship = test::ReadFileText(Path("coastal.ship"));
+  const struct {
+    const char* name;
+    std::string bytes;
+    int32_t importType;
+    const char* sentence;
+  } cases[] = {
+      {"patrol.vl5", utf16(patrol, false, false), kImportLegacyProject,
+       "The file is written in UTF-16 (little-endian); a legacy project file"},
+      {"hull.vl5", utf16(patrol, true, false), kImportLegacyHullOnly,
+       "The file is written in UTF-16 (big-endian); a legacy project file"},
+      {"model.mdl", utf16(model, true, true), kImportLegacyModel,
+       "The file is written in UTF-16 (big-endian); a legacy project file"},
+      {"tug.mvf", utf16(tug, false, false), kImportOstrana,
+       "The file is written in UTF-16 (little-endian); a legacy project file"},
+      {"wide.ship", utf16(ship, false, false), kImportShipObject,
+       "The file is written in UTF-16 (little-endian); a ship object file"},
+      {"wide-marked.ship", utf16(ship, true, true), kImportShipObject,
+       "The file is written in UTF-16 (big-endian); a ship object file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = WriteFile(c.name, c.bytes);
+    services.messages.messages.clear();
+    services.messages.answers.clear();
+    if (c.importType == kImportLegacyHullOnly) services.messages.answers.push_back(MessageAnswer::No);
+    dialogs.Choose(path, c.importType);
+    window->mnuFileImport->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
+    ASSERT_FALSE(services.messages.messages.empty());
+    EXPECT_EQ(services.messages.messages.back().title, "File Import Error");
+    EXPECT_EQ(services.messages.messages.back().text,
+              "The file could not be imported. " + std::string(c.sentence) +
+                  " is 8-bit text of the Windows code page or UTF-8. The open project was not changed.");
+    EXPECT_EQ(life.Objects().hull->LengthWL(), length);
+  }
 }
 
 // A project file and a legacy project file written by a text editor in

@@ -186,8 +186,9 @@ TEST_F(MainWindowHostileFiles, SettingsInUtf16AreCopiedAsideBeforeTheyAreReplace
     return w.message.starts_with("The settings file is damaged");
   });
   EXPECT_EQ(warning->message,
-            "The settings file is damaged and was not read. The default settings are used; the file was "
-            "copied to " + copy + ", and the next change of a setting replaces it.");
+            "The settings file is damaged and was not read. The file is written in UTF-16 (little-endian); a "
+            "settings file is 8-bit text of the Windows code page or UTF-8. The default settings are used; the "
+            "file was copied to " + copy + ", and the next change of a setting replaces it.");
   EXPECT_EQ(warning->location, settings.string());
   EXPECT_EQ(test::ReadFileText(copy), utf16);
   EXPECT_EQ(CurrentReportSettings().preparedBy, "Enter name here...");

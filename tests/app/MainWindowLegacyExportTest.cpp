@@ -189,26 +189,48 @@ std::string Utf16(std::string_view utf8, bool bigEndian) {
   return bytes;
 }
 
-// An existing file in UTF-16 without a mark is told by its first bytes,
-// whatever its first letters: a first line of Greek up to its line end
-// (no NUL of its own) before the blocks, in either byte order, and CJK text
-// holding "一" (00 4E, a NUL at the other parity) are refused, their
-// encoding named, and left as they were; a file of the code page with a
-// NUL inside a kept value is 8-bit text, and its block is kept byte for byte.
-TEST_F(MainWindowLegacyExportTest, AUtf16FileWithoutAMarkIsToldByItsFirstBytesWhateverItsFirstLetters) {
+// UTF-16 in the given byte order, with CR LF line ends turned into CR
+// where `crOnly`.
+std::string Utf16Lines(std::string utf8, bool bigEndian, bool crOnly) {
+  if (crOnly) {
+    for (size_t at = 0; (at = utf8.find("\r\n", at)) != std::string::npos;) utf8.erase(at + 1, 1);
+  }
+  return Utf16(utf8, bigEndian);
+}
+
+std::string Repeated(std::string_view unit, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += unit;
+  return text;
+}
+
+// An existing file in UTF-16 without a mark is told by which reading gives
+// the blocks of a legacy file, over the whole file, whatever its first
+// letters: the sample behind a first line of Greek, of 2,100 CJK letters
+// or of 2,100 Cyrillic letters (no line end in the first kilobytes), in
+// either byte order, CR LF or CR alone, is refused, its encoding named, and
+// left as it was. A file that no reading makes a legacy file (CJK or
+// Gujarati text in UTF-16, whose letters hold bytes 0A and 0D) is refused as
+// not one, naming no encoding, and left as it was; a file of the code page
+// with a NUL inside a kept value, or at the start of a line, is 8-bit text,
+// and its block is kept byte for byte.
+TEST_F(MainWindowLegacyExportTest, AUtf16FileWithoutAMarkIsToldByTheReadingThatGivesItsBlocks) {
   using namespace std::string_literals;
   const std::string sample = Cp1252ToUtf8(Export(Path("sample.vl5")));
   ASSERT_GT(sample.size(), 4096u);
   const std::string greek = "Σημειώσεις\r\n" + sample;
-  const std::string cjk = "一二三中文船\r\n一号船的记录\r\n";
+  const std::string cjk = Repeated("中", 2100) + "\r\n" + sample;
+  const std::string cyrillic = Repeated("Ж", 2100) + "\r\n" + sample;
   const struct {
     std::string bytes;
     const char* encoding;
   } cases[] = {
-      {Utf16(greek, false), "UTF-16 (little-endian)"},
-      {Utf16(greek, true), "UTF-16 (big-endian)"},
-      {Utf16(cjk, false), "UTF-16 (little-endian)"},
-      {Utf16(cjk, true), "UTF-16 (big-endian)"},
+      {Utf16Lines(greek, false, false), "UTF-16 (little-endian)"},
+      {Utf16Lines(greek, true, false), "UTF-16 (big-endian)"},
+      {Utf16Lines(cjk, false, false), "UTF-16 (little-endian)"},
+      {Utf16Lines(cjk, true, true), "UTF-16 (big-endian)"},
+      {Utf16Lines(cyrillic, true, true), "UTF-16 (big-endian)"},
+      {Utf16Lines(cyrillic, false, false), "UTF-16 (little-endian)"},
   };
   const std::string path = Path("unicode.vl5");
   for (const auto& c : cases) {
@@ -216,12 +238,29 @@ TEST_F(MainWindowLegacyExportTest, AUtf16FileWithoutAMarkIsToldByItsFirstBytesWh
     ExpectExportRefusedOver(path, c.bytes, c.encoding);
   }
 
-  const std::string notes = "[MyNotes]\r\nText=ab\0cd\r\n"s;
-  test::WriteFileText(path, notes + Utf8ToCp1252(sample));
-  const std::string exported = Export(path);
-  EXPECT_EQ(MessageTitles(), std::vector<std::string>{});
-  EXPECT_EQ(exported.substr(0, notes.size()), notes);
-  EXPECT_NE(exported.find("[Varnel]"), std::string::npos);
+  const std::string notLegacy[] = {
+      Utf16("一二三中文船\r\n一号船的记录\r\n", false),
+      Utf16Lines(Repeated("ગુજરાતી ભાષા\r\n", 20), false, false),
+      Utf16Lines(Repeated("ਪੰਜਾਬੀ ਭਾਸ਼ਾ ਜ਼\r\n", 20), false, false),
+  };
+  for (const std::string& bytes : notLegacy) {
+    test::WriteFileText(path, bytes);
+    EXPECT_TRUE(Export(path) == bytes);
+    ASSERT_EQ(MessageTitles(), std::vector<std::string>{"File Export Error"});
+    EXPECT_EQ(services.messages.messages[0].text,
+              "The project was not exported to\r\n" + path +
+                  "\r\n\r\nThe existing file is not a legacy project file: it holds no block \"[Name]\", and an "
+                  "export keeps its blocks of other names.\r\n\r\nNothing was written; the existing file is as "
+                  "it was.");
+  }
+
+  for (const std::string& notes : {"[MyNotes]\r\nText=ab\0cd\r\n"s, "[MyNotes]\r\n\0Text=ab\r\n"s}) {
+    test::WriteFileText(path, notes + Utf8ToCp1252(sample));
+    const std::string exported = Export(path);
+    EXPECT_EQ(MessageTitles(), std::vector<std::string>{});
+    EXPECT_EQ(exported.substr(0, notes.size()), notes);
+    EXPECT_NE(exported.find("[Varnel]"), std::string::npos);
+  }
   EXPECT_TRUE(services.errors.errors.empty());
 }
 

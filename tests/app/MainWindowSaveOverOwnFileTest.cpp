@@ -13,6 +13,7 @@
 #include "ProgramWindowFixture.h"
 #include "core/Cp1252.h"
 #include "core/Utf8.h"
+#include "files/dialect/clsMVFileJSON.h"
 #include "model/clsMVHull.h"
 
 namespace varnel {
@@ -127,12 +128,15 @@ TEST_F(MainWindowSaveOverOwnFile, AnOwnFileWithAMissingValueKeepsItsOtherBlocks)
 }
 
 // An own file in UTF-8 whose block of another program's has keys the code
-// page cannot hold ("Σ" and "Ω", both "?" there) is saved in UTF-8: the
-// keys stay apart, the file opens again without a complaint, and a later
-// Save merges it as before.
-TEST_F(MainWindowSaveOverOwnFile, KeysTheCodePageCannotHoldAreKept) {
+// page cannot hold ("Σ" and "Ω", both "?" there) and a comment with letters
+// it cannot hold: saved in the code page without a mark, each such letter
+// written as its "\u" escape, so the keys stay apart in the file; it opens
+// again without a complaint, keys and comment as they were, and a second
+// Save gives the same bytes.
+TEST_F(MainWindowSaveOverOwnFile, KeysAndCommentsTheCodePageCannotHoldAreKept) {
   std::string text = Cp1252ToUtf8(test::ReadFileText(kFixture.string()));
-  text.insert(text.rfind("\r\n}"), ",\r\n\t\"MyNotes\": {\"\u03A3\": \"sigma\", \"\u03A9\": \"omega\"}");
+  text.insert(text.rfind("\r\n}"),
+              ",\r\n\t\"MyNotes\": {\"\u03A3\u03B7\u03BC\": \"sigma\", /* \u03A9mega-note-\u4E00 */ \"\u03A9\": \"omega\"}");
   const std::string path = Path("Greek.mvvl");
   test::WriteFileText(path, text);
   OpenProject(path);
@@ -141,22 +145,56 @@ TEST_F(MainWindowSaveOverOwnFile, KeysTheCodePageCannotHoldAreKept) {
   Save(MessageAnswer::Cancel);
   EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
   const std::string saved = test::ReadFileText(path);
-  EXPECT_EQ(saved.substr(0, 3), "\xEF\xBB\xBF");
-  EXPECT_NE(saved.find("\t\t\"\u03A3\": \"sigma\",\r\n\t\t\"\u03A9\": \"omega\""), std::string::npos)
+  EXPECT_EQ(saved.substr(0, 1), "{");
+  EXPECT_NE(saved.find("\t\t\"\\u03A3\\u03B7\\u03BC\": \"sigma\",\t/* \\u03A9mega-note-\\u4E00*/\r\n"
+                       "\t\t\"\\u03A9\": \"omega\""),
+            std::string::npos)
       << saved.substr(saved.size() - 300);
   OpenProject(path);
   EXPECT_TRUE(services.errors.errors.empty());
   EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].message;
   EXPECT_EQ(life.Objects().hull->LengthWL(), 77.5);
-  // Saved again over its own file, now UTF-8 with its mark: merged as before.
-  life.Objects().hull->LetLengthWL(78.5);
+  clsMVFileJSON file;
+  file.ReadFile(path);
+  ASSERT_TRUE(file.ParsedTable()->Item("MyNotes").IsTable());
+  const JsonTablePtr notes = file.ParsedTable()->Item("MyNotes").AsTable();
+  ASSERT_EQ(notes->count(), 2);
+  EXPECT_EQ(notes->MemberAt(0).key, "\u03A3\u03B7\u03BC");
+  EXPECT_EQ(notes->MemberAt(0).comment, "\u03A9mega-note-\u4E00");
+  EXPECT_EQ(notes->MemberAt(1).key, "\u03A9");
+  // Saved again over its own file: the same bytes.
+  Save(MessageAnswer::Cancel);
+  EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
+  EXPECT_TRUE(test::ReadFileText(path) == saved);
+}
+
+// A block of another program's laid out one element a line (8.4 MB, its
+// 600,000 texts): Open takes it, Save writes it in the program's layout (a
+// third of the size), and Open takes that file whole as well; the next
+// Save keeps the block as it is, asking nothing.
+TEST_F(MainWindowSaveOverOwnFile, ABlockLaidOutOneElementALineOpensAgainAfterSave) {
+  std::string block = ",\r\n\t\"OtherTool\": {\"Labels\": [\r\n";
+  for (int i = 0; i < 600000; ++i) block += "        \"a\",\r\n";
+  block += "        \"z\"]}";
+  std::string text = test::ReadFileText(kFixture.string());
+  text.insert(text.rfind("\r\n}"), block);
+  const std::string path = Path("Labels.mvvl");
+  test::WriteFileText(path, text);
+  OpenProject(path);
+  EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].message;
+  life.Objects().hull->LetLengthWL(77.5);
   life.SetProjectChanged(true);
   Save(MessageAnswer::Cancel);
   EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
-  EXPECT_NE(test::ReadFileText(path).find("\"\u03A9\": \"omega\""), std::string::npos);
-  ProjectLifeCycle reopened;
-  ASSERT_TRUE(reopened.OpenProject(path));
-  EXPECT_EQ(reopened.Objects().hull->LengthWL(), 78.5);
+  const std::string saved = test::ReadFileText(path);
+  EXPECT_LT(saved.size(), text.size() / 2);
+  OpenProject(path);
+  EXPECT_TRUE(services.errors.errors.empty());
+  EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings[0].message;
+  EXPECT_EQ(life.Objects().hull->LengthWL(), 77.5);
+  Save(MessageAnswer::Cancel);
+  EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
+  EXPECT_TRUE(test::ReadFileText(path) == saved);
 }
 
 }  // namespace

@@ -274,10 +274,13 @@ TEST_F(MainWindowUnwritableTargetsTest, NewFilesFollowTheUmaskReplacedFilesKeepT
       EXPECT_EQ(test::PermissionBits(path), c.created);
 
       const std::string kept = Path("kept-" + std::to_string(c.umask) + "." + command.extension);
-      std::ofstream(kept) << "old";
+      // A block of its own: the legacy export keeps the blocks of a legacy
+      // file and refuses any other file.
+      const std::string old = "[Old]\n";
+      std::ofstream(kept) << old;
       ASSERT_EQ(::chmod(kept.c_str(), 0640), 0);
       command.run(kept);
-      EXPECT_GT(fs::file_size(kept), 3u);
+      EXPECT_GT(fs::file_size(kept), old.size());
       EXPECT_EQ(test::PermissionBits(kept), 0640u);
     }
   }

@@ -151,6 +151,47 @@ TEST(SettingsStore, DamagedFilesReadAsEmptyWithOneWarning) {
   }
 }
 
+// A settings file in UTF-16 or UTF-32 (an editor's "Unicode" save, with or
+// without its mark) is damaged settings as before, and the warning names
+// its encoding; an 8-bit file that merely holds a NUL names none.
+TEST(SettingsStore, AWideTextFileIsDamagedNamingItsEncoding) {
+  using namespace std::string_literals;
+  const std::string text = "[Theme]\r\nThemeIndex=2\r\n";
+  const auto wide = [&](int width, bool bigEndian, bool mark) {
+    std::u32string chars(mark ? 1 : 0, U'\uFEFF');
+    for (const char c : text) chars += static_cast<char32_t>(c);
+    std::string bytes;
+    for (const char32_t c : chars) {
+      for (int i = 0; i < width; ++i) bytes += static_cast<char>((c >> (8 * (bigEndian ? width - 1 - i : i))) & 0xFF);
+    }
+    return bytes;
+  };
+  const struct {
+    std::string bytes;
+    std::string said;
+  } cases[] = {
+      {wide(2, false, false), " The file is written in UTF-16 (little-endian); a settings file is 8-bit text of the "
+                              "Windows code page or UTF-8. "},
+      {wide(2, true, true), " The file is written in UTF-16 (big-endian); a settings file is 8-bit text of the "
+                            "Windows code page or UTF-8. "},
+      {wide(4, true, false), " The file is written in UTF-32 (big-endian); a settings file is 8-bit text of the "
+                             "Windows code page or UTF-8. "},
+      {"[Theme]\r\n\0ThemeIndex=2\r\n"s, " "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    test::ScopedPlatformEnvironment env;
+    test::ScopedTestServices services;
+    test::WriteFileText(ProgramSettingsFilePath(), c.bytes);
+    EXPECT_EQ(GetRegistryString("Software\\Marivolta\\Varnel\\Theme", "ThemeIndex"), "");
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_EQ(services.messages.warnings[0].message,
+              "The settings file is damaged and was not read." + c.said +
+                  "The default settings are used; the file was copied to " + ProgramSettingsFilePath() +
+                  ".damaged, and the next change of a setting replaces it.");
+  }
+}
+
 // A damaged file that cannot be copied aside (a folder holds the copy's
 // name) is never replaced: the warning says so and writes fail.
 TEST(SettingsStore, ADamagedFileThatCannotBeCopiedIsKept) {

@@ -781,9 +781,13 @@ TEST_P(EngineWindowOnScreen, ALegacyImportOfNoWholeEngineFileLeavesTheEngineAsIt
     const std::string shownDescription = ImportLegacyThenCancel(engine, path);
     EXPECT_TRUE(services.errors.errors.empty());
     ASSERT_EQ(services.messages.warnings.size(), 1u);
+    // The UTF-16 file's encoding is named, in the words of File > Open.
+    const std::string encoding = c.bytes == utf16 ? "\r\n\r\nThe file is written in UTF-16 (little-endian); a legacy "
+                                                    "data file is 8-bit text of the Windows code page or UTF-8."
+                                                  : "";
     EXPECT_EQ(services.messages.warnings[0].message,
               "The engine file was not imported: it is not a whole legacy engine file, and the engine was "
-              "left as it was:\r\n" + path);
+              "left as it was:\r\n" + path + encoding);
     EXPECT_TRUE(LeftAsItWas(*engine, shownDescription));
   }
 }

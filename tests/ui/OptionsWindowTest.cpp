@@ -220,6 +220,63 @@ TEST_F(OptionsTest, APastedNameTooLongForTheSettingsFileIsRefusedAtOk) {
   EXPECT_TRUE(services.messages.warnings.empty());
 }
 
+// A pasted name that fits the settings file but would leave no room for
+// what the program stores there by itself later is refused at OK, naming
+// the room; a shorter one is stored, and the recent files of their longest
+// path still change after it. A write of the program's own that still meets
+// the bound (a file filled by another program) is said once, naming the
+// bound and the largest value, and the file stays as it was.
+TEST_F(OptionsTest, ANameLeavesRoomForWhatTheProgramStoresLater) {
+  Store("Report", "PreparedBy", "A. Old");
+  const struct {
+    size_t length;
+    bool refused;
+  } cases[] = {{1'048'200, true}, {900'000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    services.messages.messages.clear();
+    OptionsWindow window(life);
+    DataGrid& grid = window.dtbEntryTable;
+    grid.CurCell().LetRow(OptionsWindow::kRowPreparedBy);
+    grid.CurCell().LetColumn(1);
+    SetClipboardText(std::string(c.length, 'n'));
+    grid.UserPaste();
+    grid.CurCell().EndEdit();
+    Ok(window);
+    if (c.refused) {
+      ASSERT_EQ(services.messages.messages.size(), 1u);
+      const std::string& text = services.messages.messages[0].text;
+      EXPECT_NE(text.find("; a settings file is never longer than 1,048,576 bytes, and 100,736 of them are kept for "
+                          "what the program stores there by itself (the recent files, the page setup, the "
+                          "template). Its largest value, [Report] PreparedBy, is a text of 1,048,200 characters."),
+                std::string::npos)
+          << text;
+      EXPECT_EQ(Stored("Report", "PreparedBy"), "A. Old");
+    } else {
+      EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
+      EXPECT_EQ(Stored("Report", "PreparedBy").size(), c.length);
+    }
+    for (char letter : {'a', 'b', 'c', 'd'}) StoreRecentFile("/" + std::string(4090, letter) + ".mvvl");
+    EXPECT_TRUE(services.messages.messages.size() == (c.refused ? 1u : 0u));
+    EXPECT_EQ(Stored("RecentFiles", "RecentFile1"), "/" + std::string(4090, 'd') + ".mvvl");
+    EXPECT_EQ(Stored("RecentFiles", "RecentFile4"), "/" + std::string(4090, 'a') + ".mvvl");
+  }
+
+  const std::string full = "[Report]\r\nPreparedBy=" + std::string(1'048'540, 'n') + "\r\n";
+  test::WriteFileText(ProgramSettingsFilePath(), full);
+  services.messages.messages.clear();
+  StoreRecentFile("/projects/Coaster.mvvl");
+  StoreRecentFile("/projects/Tug.mvvl");
+  ASSERT_EQ(services.messages.messages.size(), 1u);
+  EXPECT_EQ(services.messages.messages[0].title, "File Write Error");
+  EXPECT_NE(services.messages.messages[0].text.find(
+                "a settings file is never longer than 1,048,576 bytes. Its largest value, [Report] PreparedBy, is a "
+                "text of 1,048,540 characters. The file is as it was."),
+            std::string::npos)
+      << services.messages.messages[0].text;
+  EXPECT_TRUE(test::ReadFileText(ProgramSettingsFilePath()) == full);
+}
+
 TEST_F(OptionsTest, EditOpensThePageSetupDialogAndOkSavesWhatItChanged) {
   Store("Report", "StandardLayoutIndex", "2");
   int32_t launched = 0;

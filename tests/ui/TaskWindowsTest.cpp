@@ -486,6 +486,46 @@ TEST_F(TaskFilesOnScreen, AUtf8FileShowsItsTasksAndAHugeFileIsRefused) {
   EXPECT_EQ(window.ImportedTaskList().Items[0].Task, task);
 }
 
+// A task list file in UTF-16 (either byte order, with or without the mark)
+// is refused as before, and the message names its encoding; the last
+// import stays.
+TEST_F(TaskFilesOnScreen, AUtf16FileIsRefusedNamingItsEncoding) {
+  Fill(0);
+  const std::string text = "{\"TaskList\": {\"Count\": 1, \"0\": {\"Status\": \"ToDo\", \"Type\": \"Data\", "
+                           "\"Task\": \"Check the jet\", \"Notes\": \"\"}}}";
+  const auto utf16 = [&](bool bigEndian, bool mark) {
+    std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : text) {
+      bytes += bigEndian ? '\0' : c;
+      bytes += bigEndian ? c : '\0';
+    }
+    return bytes;
+  };
+  TaskPromptWindow window(table, list);
+  const struct {
+    std::string bytes;
+    const char* encoding;
+  } cases[] = {{utf16(false, false), "UTF-16 (little-endian)"},
+               {utf16(true, false), "UTF-16 (big-endian)"},
+               {utf16(false, true), "UTF-16 (little-endian)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.encoding);
+    const std::string path = Path("wide.task");
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    services.messages.messages.clear();
+    dialogs.Choose(path);
+    window.PanelClick(window.PanelNumber("Import"));
+    ASSERT_EQ(services.messages.messages.size(), 1u);
+    EXPECT_EQ(services.messages.messages[0].title, "Task list import error");
+    EXPECT_NE(services.messages.messages[0].text.find("\r\nThe file is written in " + std::string(c.encoding) +
+                                                      "; a task list file is 8-bit text of the Windows code page "
+                                                      "or UTF-8.\r\n"),
+              std::string::npos)
+        << services.messages.messages[0].text;
+    EXPECT_EQ(window.ImportedTaskList().Count, 0);
+  }
+}
+
 // A task imported from a UTF-8 file whose letters, written in the code
 // page, are bytes that form UTF-8 ("Ã©" is the code of "é", "ï»¿" that of
 // the byte-order mark): exported and imported again, it is the same task.

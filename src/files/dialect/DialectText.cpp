@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
+#include "core/FileRead.h"
 #include "core/FileText.h"
+#include "files/dialect/BlockTagText.h"
+#include "files/dialect/clsMVFileJSON.h"
 #include "core/VbFormat.h"
 
 namespace varnel {
@@ -76,61 +80,99 @@ struct WideForm {
   std::string_view name;
 };
 
-// Whether the bytes read as text of the form: a line feed written as one
-// unit of it ("0A 00", "00 00 00 0A") at a unit's offset, as at least half
-// the bytes 0A there; or at least a quarter of the units with NULs in their
-// high bytes (a letter of Latin-1: the high byte of UTF-16, the high two of
-// UTF-32) and almost none with a NUL in the low byte. A letter above
-// U+00FF has no NUL of its own, so neither rule wants one in every unit;
-// a text of the code page holds a NUL only here and there.
-bool ReadsAs(std::string_view bytes, const WideForm& form) {
-  const size_t units = bytes.size() / form.width;
-  if (units == 0) return false;
-  // The byte of a unit `significance` places above its low byte.
-  const auto byteAt = [&](size_t unit, size_t significance) {
-    const size_t k = form.bigEndian ? form.width - 1 - significance : significance;
-    return static_cast<unsigned char>(bytes[unit * form.width + k]);
-  };
-  const auto nulFrom = [&](size_t unit, size_t significance) {
-    for (size_t k = significance; k < form.width; ++k) {
-      if (byteAt(unit, k) != 0) return false;
+// The bytes read as text of the form, as UTF-8 (bytes after the last whole
+// unit, as of a start cut there, left out); nullopt when they are no such
+// text: a unit that is no character (half a pair of UTF-16, a number beyond
+// U+10FFFF, U+0000).
+std::optional<std::string> ReadAs(std::string_view bytes, const WideForm& form) {
+  bytes = bytes.substr(0, bytes.size() - bytes.size() % form.width);
+  const auto unitAt = [&](size_t at) {
+    char32_t unit = 0;
+    for (size_t k = 0; k < form.width; ++k) {
+      const size_t byte = form.bigEndian ? at + k : at + form.width - 1 - k;
+      unit = (unit << 8) | static_cast<unsigned char>(bytes[byte]);
     }
-    return true;
+    return unit;
   };
-  size_t wideLineFeeds = 0;
-  size_t latinUnits = 0;
-  size_t lowNuls = 0;
-  for (size_t unit = 0; unit < units; ++unit) {
-    const unsigned char lowByte = byteAt(unit, 0);
-    if (lowByte == '\n' && nulFrom(unit, 1)) ++wideLineFeeds;
-    // The high half: no code point of UTF-32 needs it all.
-    if (lowByte != 0 && nulFrom(unit, form.width / 2)) ++latinUnits;
-    if (lowByte == 0) ++lowNuls;
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t at = 0; at < bytes.size(); at += form.width) {
+    char32_t code = unitAt(at);
+    if (form.width == 2 && code >= 0xD800 && code <= 0xDBFF && at + 2 < bytes.size()) {
+      const char32_t low = unitAt(at + 2);
+      if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+      at += 2;
+    } else if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+      return std::nullopt;
+    }
+    AppendUtf8(text, code);
   }
-  const auto lineFeedBytes = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-  if (wideLineFeeds > 0 && 2 * wideLineFeeds >= lineFeedBytes) return true;
-  return 4 * latinUnits >= units && 16 * lowNuls <= units;
+  return text;
+}
+
+bool HoldsControlCharacter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+// Whether the text has a block header line, "[Name]" with no control
+// character in its name, as the block/tag reader finds its blocks.
+bool HasBlockHeader(std::string_view text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view name;
+    if (BlockHeaderName(text.substr(start, end - start), name) && !HoldsControlCharacter(name)) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 }  // namespace
 
-std::string_view WideTextEncoding(std::string_view start) {
-  const auto begins = [&](std::string_view bytes) { return start.starts_with(bytes); };
+bool HasTextStructure(std::string_view text, TextStructure structure) {
+  switch (structure) {
+    case TextStructure::Json: return clsMVFileJSON::TextOpensDocument(text);
+    case TextStructure::BlockTag: return HasBlockHeader(text);
+    case TextStructure::Either: return clsMVFileJSON::TextOpensDocument(text) || HasBlockHeader(text);
+  }
+  return false;
+}
+
+std::string_view WideTextEncoding(std::string_view bytes, TextStructure structure) {
+  const auto begins = [&](std::string_view mark) { return bytes.starts_with(mark); };
   using namespace std::string_view_literals;
   if (begins("\xFF\xFE\0\0"sv)) return "UTF-32 (little-endian)";
   if (begins("\0\0\xFE\xFF"sv)) return "UTF-32 (big-endian)";
   if (begins("\xFF\xFE"sv)) return "UTF-16 (little-endian)";
   if (begins("\xFE\xFF"sv)) return "UTF-16 (big-endian)";
-  // UTF-32 first: its line feeds and letters are those of UTF-16 too.
+  // The reading as 8-bit text (or UTF-8) first: a file of the kind in it
+  // is no wide text, whatever NULs it holds.
+  if (HasTextStructure(DecideFileText(bytes).text, structure)) return {};
   static constexpr WideForm kForms[] = {{4, false, "UTF-32 (little-endian)"},
                                         {4, true, "UTF-32 (big-endian)"},
                                         {2, false, "UTF-16 (little-endian)"},
                                         {2, true, "UTF-16 (big-endian)"}};
-  const std::string_view looked = start.substr(0, kWideTextLookBytes);
   for (const WideForm& form : kForms) {
-    if (ReadsAs(looked, form)) return form.name;
+    const std::optional<std::string> text = ReadAs(bytes, form);
+    if (text && HasTextStructure(*text, structure)) return form.name;
   }
   return {};
+}
+
+std::string WideTextSentence(std::string_view bytes, std::string_view kindName, TextStructure structure) {
+  const std::string_view encoding = WideTextEncoding(bytes, structure);
+  if (encoding.empty()) return {};
+  const bool vowel = !kindName.empty() && std::string_view("aeiou").find(kindName.front()) != std::string_view::npos;
+  return "The file is written in " + std::string(encoding) + (vowel ? "; an " : "; a ") + std::string(kindName) +
+         " is 8-bit text of the Windows code page or UTF-8.";
+}
+
+std::string WideTextSentenceOfFile(const std::filesystem::path& path, const FileKind& kind, TextStructure structure) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes, kind.largest)) return {};
+  return WideTextSentence(bytes, kind.name, structure);
 }
 
 std::string CodePageFileBytes(std::string codePageBytes, CommentLine comment) {

@@ -1,10 +1,12 @@
 // Small text helpers shared by the two file dialects.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "core/Utf8.h"
+#include "files/dialect/FileKinds.h"
 
 namespace varnel {
 
@@ -31,18 +33,34 @@ std::string UnreadableValueLine(std::string_view group, std::string_view tag,
 // value cannot add lines to a file.
 std::string LineBreaksToBlanks(std::string_view text);
 
-// Bytes of a file's start that WideTextEncoding looks at (the whole file
-// when shorter).
-inline constexpr size_t kWideTextLookBytes = 4096;
+// What a reader of a kind of file finds in a file of its kind.
+enum class TextStructure {
+  Json,      // a document: its first character after blanks and comments opens a table or a list
+  BlockTag,  // a block header line "[Name]"
+  Either,    // either of them
+};
 
-// The encoding a text begins in when it is neither 8-bit text of the code
-// page nor UTF-8, which the dialects read: "UTF-16 (little-endian)",
-// "UTF-32 (big-endian)", ... by its byte-order mark, else by the NULs of
-// its first kWideTextLookBytes: line feeds written as wide units, or many
-// letters of Latin-1 with NUL high bytes and almost no NUL low bytes (a
-// text of the code page holds a NUL only here and there). Empty for any
-// other start. Every reader and writer that refuses such a file asks this.
-std::string_view WideTextEncoding(std::string_view start);
+// The encoding a file is written in when it is neither 8-bit text of the
+// code page nor UTF-8, which the dialects read: "UTF-16 (little-endian)",
+// "UTF-32 (big-endian)", ... by its byte-order mark; else the one wide
+// reading (UTF-32, then UTF-16, each in either byte order) of `bytes` that
+// gives the structure of the file's kind where the 8-bit reading does not.
+// Empty for 8-bit text, and for a file no reading makes a file of the kind
+// (which is then refused as not of the kind, naming no encoding). `bytes`
+// are what the reader reads of the file anyway (its start, or all of it).
+// Every reader and writer that refuses such a file asks this, and names
+// the encoding it answers.
+std::string_view WideTextEncoding(std::string_view bytes, TextStructure structure = TextStructure::Either);
+// The sentence a reader of the kind `kindName` ("project file") adds to its
+// refusal of such a file: "The file is written in UTF-16 (little-endian); a
+// project file is 8-bit text of the Windows code page or UTF-8." Empty for
+// any file WideTextEncoding names no encoding of.
+std::string WideTextSentence(std::string_view bytes, std::string_view kindName, TextStructure structure);
+// The same for the file at `path`, read whole up to the kind's bound ("" when
+// it cannot be read).
+std::string WideTextSentenceOfFile(const std::filesystem::path& path, const FileKind& kind, TextStructure structure);
+// Whether a text (UTF-8) has the structure of the kind's files.
+bool HasTextStructure(std::string_view text, TextStructure structure);
 
 // How a dialect writes a comment line that no reader of its data sees.
 struct CommentLine {

@@ -29,6 +29,14 @@ std::string FileTooLargeToWriteText(std::uintmax_t size, const FileKind& kind, c
   return text;
 }
 
+std::string FileTooFullToWriteText(const FileKind& kind, const WrittenValue& value) {
+  const bool vowel = !kind.name.empty() && std::string_view("aeiou").find(kind.name.front()) != std::string_view::npos;
+  std::string text = "The file would hold more values than can be read back as " + std::string(vowel ? "an " : "a ") +
+                     std::string(kind.name) + ".";
+  if (!value.name.empty()) text += " Its largest value, " + value.name + ", is " + value.length + ".";
+  return text;
+}
+
 bool WriteFileOfKind(const std::filesystem::path& path, std::string_view bytes, const FileKind& kind,
                      const std::function<WrittenValue()>& largestValue) {
   if (bytes.size() > kind.largest) {

@@ -62,6 +62,12 @@ std::string ListLengthInWords(size_t values);
 // text of 23,000,000 characters."
 std::string FileTooLargeToWriteText(std::uintmax_t size, const FileKind& kind, const WrittenValue& value);
 
+// "The file would hold more values than can be read back as a project
+// file. Its largest value, OtherTool > Labels, is a list of 600,000
+// values.": a document past its reader's bounds on what a file holds
+// (JsonBounds.h), however few its bytes.
+std::string FileTooFullToWriteText(const FileKind& kind, const WrittenValue& value);
+
 // Replaces the file with `bytes` (WriteFileAtomically) when they are no more
 // than the kind's bound, so that the program reads back what it wrote. A
 // larger file is refused before anything is written: the file on disk stays

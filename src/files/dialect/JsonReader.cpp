@@ -17,33 +17,19 @@
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "files/dialect/DialectText.h"
+#include "files/dialect/JsonBounds.h"
 #include "files/dialect/clsMVFileJSON.h"
 
 namespace varnel {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-// Tables and lists nested deeper than this end the reading.
-constexpr int kMaxDepth = 512;
 // Characters quoted from the text in a message.
 constexpr size_t kExcerptLength = 20;
 // Lines the reader adds to the error list at most (the last one says so).
 constexpr size_t kMaxMessages = 100;
 // Positions listed in the one "Loss of data" message.
 constexpr size_t kMaxLossPositions = 20;
-// What the document may take in memory while it is built: this many times
-// the text, and never less than the floor. Lists of numbers take about four
-// times their text at the most ("0," is two bytes, its value eight), the
-// blocks of a project far less; a text of tiny values that would build a
-// tree many times its size (a list of 50 MB of commas) is refused instead.
-constexpr size_t kMemoryPerTextByte = 6;
-constexpr size_t kMemoryFloor = size_t{32} << 20;
-// What the allocator adds to a block, counted generously.
-constexpr size_t kBlockOverhead = 16;
-// A table or list beyond its members or elements: the shared holder in its
-// value, the shared object itself.
-constexpr size_t kListCost = sizeof(JsonListPtr) + sizeof(JsonList) + 16 + 2 * kBlockOverhead;
-constexpr size_t kTableCost = sizeof(JsonTablePtr) + 16 + 2 * kBlockOverhead;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -66,13 +52,58 @@ void AppendFileBytes(std::string& out, std::string_view bytes, bool utf8) {
   }
 }
 
+// The four hexadecimal digits at `at`, as a number; nullopt when they are not.
+std::optional<char32_t> Hex4At(std::string_view text, size_t at) {
+  if (at + 4 > text.size()) return std::nullopt;
+  char32_t code = 0;
+  for (size_t i = at; i < at + 4; ++i) {
+    const char h = text[i];
+    int v = -1;
+    if (h >= '0' && h <= '9') v = h - '0';
+    else if (h >= 'a' && h <= 'f') v = h - 'a' + 10;
+    else if (h >= 'A' && h <= 'F') v = h - 'A' + 10;
+    if (v < 0) return std::nullopt;
+    code = code * 16 + static_cast<char32_t>(v);
+  }
+  return code;
+}
+
+// A key or comment with each "\u" and four hexadecimal digits turned into
+// its character (a pair of them into one beyond 16 bits), as the writer
+// writes a character the code page cannot hold. Any other backslash, and
+// half a pair, stand as they are.
+std::string WithKeyEscapesRead(std::string text) {
+  if (text.find("\\u") == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const std::optional<char32_t> code =
+        text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'u' ? Hex4At(text, i + 2) : std::nullopt;
+    if (!code || (*code >= 0xDC00 && *code <= 0xDFFF)) {
+      out += text[i++];
+      continue;
+    }
+    if (*code < 0xD800 || *code > 0xDBFF) {
+      AppendUtf8(out, *code);
+      i += 6;
+      continue;
+    }
+    const std::optional<char32_t> low =
+        i + 7 < text.size() && text[i + 6] == '\\' && text[i + 7] == 'u' ? Hex4At(text, i + 8) : std::nullopt;
+    if (!low || *low < 0xDC00 || *low > 0xDFFF) {
+      out += text[i++];
+      continue;
+    }
+    AppendUtf8(out, 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00));
+    i += 12;
+  }
+  return out;
+}
+
 class Parser {
  public:
   Parser(std::string_view text, std::string& errors, bool utf8 = false)
-      : text_(text),
-        errors_(errors),
-        utf8_(utf8),
-        budget_(std::max(kMemoryFloor, kMemoryPerTextByte * text.size())) {}
+      : text_(text), errors_(errors), utf8_(utf8) {}
 
   // Whether the root begins at the first character after the leading
   // blanks and comments; nullopt when the text ends before one.
@@ -80,6 +111,17 @@ class Parser {
     Skip(nullptr);
     if (AtEnd()) return std::nullopt;
     return Cur() == '{' || Cur() == '[';
+  }
+
+  // Whether the text opens a document: a table or a list begins after the
+  // leading blanks and comments, and what follows its bracket (after blanks
+  // and comments) is no control character.
+  bool OpensDocument() {
+    Skip(nullptr);
+    if (AtEnd() || (Cur() != '{' && Cur() != '[')) return false;
+    ++pos_;
+    Skip(nullptr);
+    return AtEnd() || static_cast<unsigned char>(Cur()) >= 0x20;
   }
 
   // The root at the position after the leading blanks and comments.
@@ -214,34 +256,34 @@ class Parser {
         collected += c;
       }
     }
-    if (comment) AppendFileBytes(*comment, collected, utf8_);
+    if (comment) {
+      std::string text;
+      AppendFileBytes(text, collected, utf8_);
+      *comment += WithKeyEscapesRead(std::move(text));
+    }
   }
 
-  // Counts memory the document is about to take; past the budget the reading
-  // ends with what was built.
+  // Counts memory the document is about to take (JsonBounds.h); past the
+  // bound the reading ends with what was built.
   bool Charge(size_t bytes) {
     used_ += bytes;
-    if (used_ <= budget_) return true;
+    if (used_ <= kJsonMemoryBound) return true;
     Stop("Too many values to read at position ", "it holds more values than can be read");
     return false;
   }
-  // Memory the document gave back.
-  void Refund(size_t bytes) { used_ -= std::min(used_, bytes); }
-
-  // Room for `count` elements in the list, charged while the old room is still held.
-  bool Reserve(JsonList& list, size_t count) {
-    const size_t old = list.capacity();
-    if (count <= old) return true;
-    if (!Charge(count * sizeof(JsonValue))) return false;
-    list.reserve(count);
-    Refund(old * sizeof(JsonValue));
-    return true;
+  // Elements the rest of the bound has room for.
+  size_t ElementsLeft() const {
+    return used_ < kJsonMemoryBound ? (kJsonMemoryBound - used_) / json_cost::kElement : 0;
   }
 
-  // Appends to a list, its growth charged before it is allocated.
+  // Appends to a list, the element charged first. The list's room grows by
+  // doubling, never past what the bound leaves, so that a list at the bound
+  // takes no more memory than it is charged.
   bool Push(JsonList& list, JsonValue value) {
-    if (list.size() == list.capacity() && !Reserve(list, std::max<size_t>(4, list.capacity() * 2))) {
-      return false;
+    if (!Charge(json_cost::kElement)) return false;
+    if (list.size() == list.capacity()) {
+      const size_t doubled = std::max<size_t>(4, list.capacity() * 2);
+      list.reserve(std::max(list.size() + 1, std::min(doubled, list.size() + 1 + ElementsLeft())));
     }
     list.push_back(std::move(value));
     return true;
@@ -271,7 +313,7 @@ class Parser {
   }
 
   bool TooDeep(int depth) {
-    if (depth <= kMaxDepth) return false;
+    if (depth <= kJsonMaxDepth) return false;
     Stop("Nesting too deep at position ", "tables and lists are nested too deeply");
     return true;
   }
@@ -306,8 +348,7 @@ class Parser {
   JsonTablePtr ParseObject(int depth) {
     auto table = std::make_shared<clsMVHashTable>();
     table->LetIgnoreCase(true);
-    size_t charged = table->StorageBytes();
-    Charge(kTableCost + charged);
+    Charge(json_cost::Table());
     Skip(nullptr);
     if (AtEnd() || Cur() != '{') {
       if (!AtEnd()) AddMessage("Invalid Object at position " + Position() + " : " + Excerpt());
@@ -329,7 +370,7 @@ class Parser {
           ++pos_;
           Skip(&comment);
         }
-        if (!Charge(HeapBytes(comment))) return table;
+        if (!Charge(json_cost::TextBytes(comment.size()))) return table;
         if (last < static_cast<size_t>(table->count())) table->MemberAt(last).comment = std::move(comment);
         if (AtEnd()) {
           Truncated();
@@ -347,7 +388,7 @@ class Parser {
         return table;
       }
       std::string key = ParseKey();
-      if (!Charge(HeapBytes(key))) return table;
+      if (!Charge(json_cost::Member() + json_cost::TextBytes(key.size()))) return table;
       JsonValue value;
       try {
         value = ParseValue(depth + 1);
@@ -356,18 +397,8 @@ class Parser {
         AddMessage(e.Description() + ": " + key);
       }
       AddMember(*table, key, std::move(value), last);
-      const size_t storage = table->StorageBytes();
-      if (storage > charged) {
-        Charge(storage - charged);
-        charged = storage;
-      }
       if (stop_) return table;
     }
-  }
-
-  // The heap memory of a key, comment or text beside its string object.
-  static size_t HeapBytes(const std::string& text) {
-    return text.capacity() > 15 ? text.capacity() + 1 + kBlockOverhead : 0;
   }
 
   void AddMember(clsMVHashTable& table, const std::string& key, JsonValue value, size_t& last) {
@@ -415,7 +446,7 @@ class Parser {
     }
     std::string key;
     AppendFileBytes(key, bytes, utf8_);
-    return key;
+    return WithKeyEscapesRead(std::move(key));
   }
 
   JsonValue ParseString() {
@@ -461,7 +492,7 @@ class Parser {
 
   // A text value, its memory charged (the empty text owns none).
   JsonValue MakeText(std::string text) {
-    if (!text.empty()) Charge(sizeof(std::string) + kBlockOverhead + HeapBytes(text));
+    Charge(json_cost::TextValue(text.size()));
     return JsonValue::MakeText(std::move(text));
   }
 
@@ -564,7 +595,7 @@ class Parser {
   }
 
   JsonListPtr ParseArray(int depth) {
-    Charge(kListCost);
+    Charge(json_cost::List());
     auto list = std::make_shared<JsonList>();
     Skip(nullptr);
     if (AtEnd() || Cur() != '[') {
@@ -573,9 +604,9 @@ class Parser {
     }
     ++pos_;
     // Most lists are of numbers: their room is made once. A list too large
-    // for the budget grows as it is read, up to where the budget ends.
+    // for the bound grows as it is read, up to where the bound ends.
     const size_t ahead = ElementsAhead();
-    if (used_ + ahead * sizeof(JsonValue) <= budget_) Reserve(*list, ahead);
+    if (ahead <= ElementsLeft()) list->reserve(ahead);
     size_t commas = 0;
     for (;;) {
       Skip(nullptr);
@@ -647,8 +678,7 @@ class Parser {
   size_t messages_ = 0;
   std::vector<size_t> lossPositions_;  // the first kMaxLossPositions
   size_t lossCount_ = 0;
-  size_t used_ = 0;  // memory the document takes, counted generously
-  size_t budget_;
+  size_t used_ = 0;  // memory the document takes, as JsonBounds.h counts it
   std::optional<TextBreak> break_;
 };
 
@@ -674,6 +704,12 @@ bool clsMVFileJSON::DocumentStartAccepted(std::string_view start) {
   std::string unused;
   Parser parser(DecideFileText(start).text, unused);
   return parser.RootStartsHere().value_or(true);
+}
+
+bool clsMVFileJSON::TextOpensDocument(std::string_view text) {
+  std::string unused;
+  Parser parser(text, unused);
+  return parser.OpensDocument();
 }
 
 void clsMVFileJSON::ParseDocument(std::string_view bytes) {

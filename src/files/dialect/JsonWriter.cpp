@@ -63,13 +63,9 @@ void AppendEscaped(std::string& out, std::string_view text, bool toFile) {
   }
 }
 
-// A text of the file without escapes: keys, and texts when escaping is off;
-// in a file of the code page its bytes there, else its UTF-8 as it stands.
-void AppendPlain(std::string& out, std::string_view text, bool utf8 = false) {
-  if (utf8) {
-    out.append(text);
-    return;
-  }
+// A text written without escapes (when escaping is off): its bytes in the
+// code page.
+void AppendPlain(std::string& out, std::string_view text) {
   for (const char c : text) {
     if (static_cast<unsigned char>(c) >= 0x80) {
       out += Utf8ToCp1252(text);
@@ -79,32 +75,52 @@ void AppendPlain(std::string& out, std::string_view text, bool utf8 = false) {
   out.append(text);
 }
 
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// A key or comment in the code page. A character the code page has no byte
+// for is written as "\u" and four hexadecimal digits (two such for one
+// beyond 16 bits), which the reader turns back into the character; so is a
+// backslash that begins such an escape itself ("\u005C"), so that the text
+// reads back as it was. Everything else stands as it is.
+void AppendKeyText(std::string& out, std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t start = i;
+    const char32_t cp = NextCodePoint(text, i);
+    if (cp == '\\') {
+      const std::string_view rest = text.substr(i);
+      if (rest.size() >= 5 && rest[0] == 'u' && IsHexDigit(rest[1]) && IsHexDigit(rest[2]) && IsHexDigit(rest[3]) &&
+          IsHexDigit(rest[4])) {
+        AppendHex4(out, '\\');
+      } else {
+        out += '\\';
+      }
+      continue;
+    }
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    const std::string byte = Utf8ToCp1252(text.substr(start, i - start));
+    if (byte.size() == 1 && byte != "?") {
+      out += byte;
+    } else if (cp < 0x10000) {
+      AppendHex4(out, cp);
+    } else {
+      const char32_t v = cp - 0x10000;
+      AppendHex4(out, 0xD800 + (v >> 10));
+      AppendHex4(out, 0xDC00 + (v & 0x3FF));
+    }
+  }
+}
+
 // A comment as it can stand in "/* ... */" on one line.
-void AppendComment(std::string& out, std::string_view comment, bool utf8) {
+void AppendComment(std::string& out, std::string_view comment) {
   std::string clean;
   for (const char c : comment) {
     if (c != '*' && c != '/' && c != '\r' && c != '\n') clean += c;
   }
-  AppendPlain(out, clean, utf8);
-}
-
-// Whether every key of the value's tables, to the depth the writer goes,
-// has a byte of its own for each character in the code page.
-bool KeysFitCodePage(const JsonValue& value, int depth) {
-  if (depth > kMaxWriteDepth) return true;  // the writer refuses it
-  if (const JsonList* list = value.ListIf()) {
-    for (const JsonValue& element : *list) {
-      if (!KeysFitCodePage(element, depth + 1)) return false;
-    }
-    return true;
-  }
-  const clsMVHashTable* table = value.TableIf();
-  if (table == nullptr) return true;
-  for (const clsMVHashTable::Member& member : table->Members()) {
-    if (Cp1252ToUtf8(Utf8ToCp1252(member.key)) != member.key) return false;
-    if (!KeysFitCodePage(member.value, depth + 1)) return false;
-  }
-  return true;
+  AppendKeyText(out, clean);
 }
 
 // At least the size of the written text (a reasonable bound, not a tight
@@ -125,7 +141,8 @@ size_t SizeBound(const JsonValue& value, size_t depth) {
     case JsonValue::Kind::Table: {
       size_t size = 4 + 2 * line;
       for (const clsMVHashTable::Member& m : value.TableIf()->Members()) {
-        size += line + m.key.size() + 5 + m.comment.size() + 8 + SizeBound(m.value, depth + 1);
+        // A key or comment character takes at most three times its UTF-8 bytes.
+        size += line + 3 * m.key.size() + 5 + 3 * m.comment.size() + 8 + SizeBound(m.value, depth + 1);
       }
       return size;
     }
@@ -136,7 +153,7 @@ size_t SizeBound(const JsonValue& value, size_t depth) {
 
 class Writer {
  public:
-  Writer(bool escape, bool utf8) : escape_(escape), utf8_(utf8) {}
+  explicit Writer(bool escape) : escape_(escape) {}
 
   void Value(const JsonValue& value, int depth) {
     if (depth > kMaxWriteDepth) RaiseError(kErrOutOfStackSpace);
@@ -150,9 +167,9 @@ class Writer {
       case JsonValue::Kind::Text:
         out += '"';
         if (escape_) {
-          AppendEscaped(out, value.AsText(), !utf8_);
+          AppendEscaped(out, value.AsText(), true);
         } else {
-          AppendPlain(out, value.AsText(), utf8_);
+          AppendPlain(out, value.AsText());
         }
         out += '"';
         break;
@@ -171,7 +188,7 @@ class Writer {
         out += ',';
         if (!members[i - 1].comment.empty()) {
           out += "\t/* ";
-          AppendComment(out, members[i - 1].comment, utf8_);
+          AppendComment(out, members[i - 1].comment);
           out += "*/";
         }
       }
@@ -180,7 +197,7 @@ class Writer {
         out += indent_;
       }
       out += '"';
-      AppendPlain(out, members[i].key, utf8_);
+      AppendKeyText(out, members[i].key);
       out += "\": ";
       Value(members[i].value, depth + 1);
     }
@@ -235,7 +252,6 @@ class Writer {
   }
 
   bool escape_;
-  bool utf8_;                 // the file is UTF-8, not the code page
   std::string indent_;        // a run of TABs
   bool inList_ = false;       // a list is being written
   int openLists_ = 0;         // lists open inside the outermost list
@@ -245,22 +261,14 @@ class Writer {
 }  // namespace
 
 std::string clsMVFileJSON::SerializeValue(const JsonValue& value, bool escape) const {
-  Writer writer(escape, false);
+  Writer writer(escape);
   writer.out.reserve(SizeBound(value, 0));
   writer.Value(value, 0);
   return std::move(writer.out);
 }
 
 std::string clsMVFileJSON::FileBytes(const JsonValue& value) const {
-  if (KeysFitCodePage(value, 0)) {
-    return CodePageFileBytes(SerializeValue(value) + std::string(kCrLf), kJsonComment);
-  }
-  Writer writer(true, true);
-  writer.out.reserve(3 + SizeBound(value, 0) + kCrLf.size());
-  writer.out += "\xEF\xBB\xBF";
-  writer.Value(value, 0);
-  writer.out += kCrLf;
-  return std::move(writer.out);
+  return CodePageFileBytes(SerializeValue(value) + std::string(kCrLf), kJsonComment);
 }
 
 std::string clsMVFileJSON::ConvertUnicodeEscapes(std::string_view text) {

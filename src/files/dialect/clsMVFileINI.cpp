@@ -108,12 +108,19 @@ bool ReadBlockTagFileToReplace(const std::filesystem::path& path, const FileKind
   }
   // Read as code-page text, a UTF-16 or UTF-32 file would come back with a
   // NUL between its letters and the written blocks behind its mark.
-  if (const std::string_view encoding = WideTextEncoding(bytes); !encoding.empty()) {
+  if (const std::string_view encoding = WideTextEncoding(bytes, TextStructure::BlockTag); !encoding.empty()) {
     refusal = "The existing file is written in " + std::string(encoding) + keeps + "; a " +
               std::string(kind.name) + " is 8-bit text of the Windows code page or UTF-8.";
     return false;
   }
   text = FileTextToUtf8(bytes);
+  // Nor is a file that neither reading makes one of the kind (no block
+  // header in it) merged with, whatever it holds.
+  if (text.find_first_not_of(" \t\r\n") != std::string::npos && !HasTextStructure(text, TextStructure::BlockTag)) {
+    refusal = "The existing file is not a " + std::string(kind.name) + ": it holds no block \"[Name]\"" + keeps + ".";
+    text.clear();
+    return false;
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/AtomicFile.h"
+#include "core/FileWriteCheck.h"
 #include "core/FileRead.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
@@ -12,6 +13,7 @@
 #include "core/modMVAllData.h"
 #include "files/dialect/DialectText.h"
 #include "files/dialect/FieldNumber.h"
+#include "files/dialect/JsonBounds.h"
 
 namespace varnel {
 namespace {
@@ -135,11 +137,15 @@ void clsMVFileJSON::ReadFile(const std::filesystem::path& path) {
   lastRead_ = ReadWholeFile(path, bytes, kind_.largest, DocumentStartAccepted);
   switch (lastRead_.fault) {
     case FileReadFault::None:
-      if (!bytes.empty()) ParseDocument(bytes);
+      if (!bytes.empty()) {
+        ParseDocument(bytes);
+        NameWideText(bytes);
+      }
       return;
     case FileReadFault::StartRefused:
       // The start alone shows where the document fails to begin.
       ParseDocument(bytes);
+      NameWideText(bytes);
       return;
     case FileReadFault::NotAFile:
       return;
@@ -157,9 +163,19 @@ void clsMVFileJSON::ReadFile(const std::filesystem::path& path) {
   }
 }
 
+void clsMVFileJSON::NameWideText(std::string_view bytes) {
+  wideText_.clear();
+  if (errors_.empty() && !break_) return;
+  wideText_ = WideTextSentence(bytes, kind_.name, TextStructure::Json);
+  if (!wideText_.empty()) AddError(wideText_);
+}
+
 bool clsMVFileJSON::WriteFile(const std::filesystem::path& path) {
   try {
-    if (WriteFileOfKind(path, FileBytes(Parsed), kind_, [&] { return LargestValue(); })) {
+    if (!JsonWithinReadBounds(Parsed)) {
+      // The bytes would pass, what they hold would not: refused as well.
+      NoteFileWriteFailure(FileWriteProblem::TooLargeToRead, FileTooFullToWriteText(kind_, LargestValue()));
+    } else if (WriteFileOfKind(path, FileBytes(Parsed), kind_, [&] { return LargestValue(); })) {
       return true;
     }
   } catch (...) {

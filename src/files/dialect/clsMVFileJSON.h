@@ -7,9 +7,12 @@
 // read as FileText.h decides (UTF-8 when they are); texts in memory are
 // UTF-8. A written text whose bytes would read as UTF-8 begins with a
 // comment that says otherwise (CodePageFileBytes), which the reader skips.
-// Texts escape what the code page cannot hold, keys cannot: a document with
-// a key the code page cannot hold ("Σ", or two keys that would both become
-// "?") is written in UTF-8 with its byte-order mark instead.
+// Every file is written so, without a byte-order mark: a character of a
+// text, key or comment that the code page cannot hold is written as "\u"
+// and four hexadecimal digits, which the reader turns back into the
+// character in keys and comments as in texts (a key that holds such an
+// escape as it stands has its backslash escaped), so that everything reads
+// back as it was.
 // Positions in the reader's messages count bytes of the text from 1 (after
 // a UTF-8 byte-order mark).
 //
@@ -88,16 +91,22 @@ class clsMVFileJSON {
   // Reads the file into the document. A missing file, one that is not a
   // regular file, or an empty one changes nothing; a file larger than its
   // kind can be adds FileTooLargeText; a file that cannot be read adds
-  // "Parsing file " and the path. Only the start of a file whose first
+  // "Parsing file " and the path; a file in UTF-16 or UTF-32 read with
+  // errors adds the sentence that names its encoding (WideTextSentence). Only the start of a file whose first
   // character (after blanks, comments and parentheses) is neither "{" nor
   // "[" is read: it gives "Invalid JSON" at once.
   void ReadFile(const std::filesystem::path& path);
+  // The sentence naming the encoding of the last file read when it is wide
+  // text read with errors (WideTextSentence), else "".
+  const std::string& WideTextFound() const { return wideText_; }
   // What the last ReadFile met: the file's fault and size.
   const FileReadResult& LastRead() const { return lastRead_; }
   // Writes the document (atomically: a failed write keeps the old file),
   // in the code page as CodePageFileBytes gives it, when a reader of the
-  // file's kind takes it back (WriteFileOfKind; a larger file is not
-  // written and its largest value named). False, with "Writing file to "
+  // file's kind takes it back: no more bytes than the kind's bound
+  // (WriteFileOfKind) and no more than the reader's bounds on what a
+  // document holds (JsonBounds.h); else it is not written and its largest
+  // value named. False, with "Writing file to "
   // and the path added, on failure.
   bool WriteFile(const std::filesystem::path& path);
   // The value of the document (a member that is not a table) whose text
@@ -118,11 +127,15 @@ class clsMVFileJSON {
   // first character after a UTF-8 byte-order mark, blanks, line ends,
   // parentheses and comments is there and is neither "{" nor "[".
   static bool DocumentStartAccepted(std::string_view start);
+  // Whether a text (UTF-8) opens a document: its first character after
+  // blanks, line ends, parentheses and comments opens a table or a list, and
+  // the next one after those is no control character (as NUL).
+  static bool TextOpensDocument(std::string_view text);
   // The text of a value as the file holds it (Windows-1252 bytes). `escape`
   // sends texts through ConvertUnicodeEscapes.
   std::string SerializeValue(const JsonValue& value, bool escape = true) const;
   // The bytes of a file of the document `value`, as WriteFile writes them:
-  // in the code page, or in UTF-8 when a key needs it (see above).
+  // in the code page (see above).
   std::string FileBytes(const JsonValue& value) const;
 
   // --- Typed access to the tags of a block --------------------------------
@@ -204,6 +217,9 @@ class clsMVFileJSON {
   static std::string toUnicode(std::string_view text);
 
  private:
+  // A file read with errors or a break that is wide text (WideTextEncoding):
+  // the error list names its encoding last.
+  void NameWideText(std::string_view bytes);
   // Stores `value` under the tag (in place, or appended when `add`); else the
   // missing-tag message with `kindWord`.
   void StoreValue(clsMVHashTable& block, std::string_view tag, JsonValue value, bool add,
@@ -234,6 +250,7 @@ class clsMVFileJSON {
   bool hideError_ = false;
   std::string lossOfData_;
   bool showLossOfData_ = true;
+  std::string wideText_;
 };
 
 }  // namespace varnel

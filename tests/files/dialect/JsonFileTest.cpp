@@ -3,11 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <string>
 
 #include "core/AtomicFile.h"
 #include "core/FileRead.h"
+#include "core/FileText.h"
+#include "core/FileWriteCheck.h"
 #include "core/Cp1252.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "support/HostileFiles.h"
@@ -167,27 +171,40 @@ TEST(JsonFile, EveryKindOfFileReadsBackAsWritten) {
   }
 }
 
-// A key has no escapes: a document with a key the code page has no byte
-// for ("Σ"), or with two keys it would write alike ("?"), is written in
-// UTF-8 with its mark, and every key and value reads back as it was; one
-// whose keys all fit stays in the code page, its texts escaped there.
-TEST(JsonFile, KeysTheCodePageCannotHoldAreWrittenInUtf8) {
+// Every file is written in the code page without a byte-order mark: a key
+// or comment character the code page has no byte for ("Σ", "一", one beyond
+// 16 bits) is written as its "\u" escape, so keys stay distinct in the file
+// itself; a key that holds such an escape as it stands has its backslash
+// escaped. Every key, comment and value reads back as it was, and a second
+// write gives the same bytes.
+TEST(JsonFile, KeysAndCommentsTheCodePageCannotHoldAreWrittenAsEscapes) {
   test::ScopedTestServices services;
   test::TempDir dir;
   const struct {
     std::string document;  // UTF-8
-    bool utf8;
+    std::vector<std::string> written;  // what the file holds
   } cases[] = {
-      {"{\"MyNotes\": {\"\u03A3\": 1, \"\u03A9\": \"caf\u00E9 \u4E2D\"}}", true},
-      {"{\"MyNotes\": {\"\uFEFE{2\": 1, \"\uFEFF{2\": [2, {\"\u00E9\": 3}]}}", true},
-      {"{\"MyNotes\": {\"List\": [{\"\u4E2D\": 1}]}}", true},
-      {"{\"MyNotes\": {\"caf\u00E9\": \"\u03A3\"}}", false},
+      {"{\"MyNotes\": {\"\u03A3\": 1, /* \u03A9mega-note-\u4E00 */ \"\u03A9\": \"caf\u00E9 \u4E2D\"}}",
+       {"\"\\u03A3\": 1,\t/* \\u03A9mega-note-\\u4E00*/", "\"\\u03A9\": "}},
+      {"{\"MyNotes\": {\"\uFEFE{2\": 1, \"\uFEFF{2\": [2, {\"\u00E9\": 3}]}}", {"\"\\uFEFE{2\"", "\"\\uFEFF{2\"", "\"\xE9\""}},
+      {"{\"MyNotes\": {\"List\": [{\"\u4E2D\U0001F600\": 1}]}}", {"\"\\u4E2D\\uD83D\\uDE00\""}},
+      {"{\"MyNotes\": {\"caf\u00E9 \u20AC\": \"\u03A3\"}}", {"\"caf\xE9\x80\": \"\\u03A3\""}},
+      {"{\"MyNotes\": {\"A\": 2, \"b\\x\": 3}}", {"\"A\"", "\"b\\x\""}},
   };
-  // Each key of MyNotes with the text of its value.
+  // Each key of MyNotes (of its tables, depth first) with its comment and the text of its value.
   const auto notes = [](const clsMVFileJSON& file) {
-    std::vector<std::pair<std::string, std::string>> members;
-    for (const auto& m : file.ParsedTable()->Item("MyNotes").AsTable()->Members())
-      members.emplace_back(m.key, file.SerializeValue(m.value));
+    std::vector<std::string> members;
+    const std::function<void(const JsonValue&)> visit = [&](const JsonValue& value) {
+      if (const JsonList* list = value.ListIf()) {
+        for (const JsonValue& element : *list) visit(element);
+      } else if (const clsMVHashTable* table = value.TableIf()) {
+        for (const auto& m : table->Members()) {
+          members.push_back(m.key + " | " + m.comment + " | " + file.SerializeValue(m.value));
+          visit(m.value);
+        }
+      }
+    };
+    visit(file.Parsed);
     return members;
   };
   const fs::path path = dir.path() / "written.mvvl";
@@ -196,13 +213,51 @@ TEST(JsonFile, KeysTheCodePageCannotHoldAreWrittenInUtf8) {
     clsMVFileJSON file;
     file.ParseDocument(c.document);
     ASSERT_EQ(file.GetParserErrors(), "");
+    // A key that holds an escape as it stands (another program's "\u0041").
+    file.ParsedTable()->Item("MyNotes").AsTable()->Add("a\\u0041", JsonValue::MakeWhole16(1));
     ASSERT_TRUE(file.WriteFile(path));
-    EXPECT_EQ(Bytes(path).substr(0, 3) == "\xEF\xBB\xBF", c.utf8);
+    const std::string bytes = Bytes(path);
+    EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_FALSE(DecideFileText(bytes).utf8);
+    EXPECT_NE(bytes.find("\"a\\u005Cu0041\": 1"), std::string::npos) << bytes;
+    for (const std::string& written : c.written) EXPECT_NE(bytes.find(written), std::string::npos) << written << "\n" << bytes;
     clsMVFileJSON again;
     again.ReadFile(path);
     EXPECT_EQ(again.GetParserErrors(), "");
     EXPECT_EQ(notes(again), notes(file));
+    ASSERT_TRUE(again.WriteFile(path));
+    EXPECT_EQ(Bytes(path), bytes);
   }
+}
+
+// The writer refuses a document past what the reader takes of one, though
+// its bytes would pass the kind's bound: a table of 33 members that share
+// one list of a million numbers is written as 66 MB, and read it would hold
+// 264 MB of values. Nothing is written and the reason is named; its bytes,
+// were they written, are refused by the reader at the same bound.
+TEST(JsonFile, ADocumentPastTheReadersBoundIsNotWritten) {
+  test::ScopedTestServices services;
+  test::TempDir dir;
+  auto numbers = std::make_shared<JsonList>(size_t{1} << 20, JsonValue::MakeWhole16(0));
+  clsMVFileJSON file;
+  auto notes = std::make_shared<clsMVHashTable>();
+  for (int i = 0; i < 33; ++i) notes->Add("L" + std::to_string(i), JsonValue(numbers));
+  file.ParsedTable()->Add("MyNotes", JsonValue(notes));
+  const fs::path path = dir.path() / "full.mvvl";
+  {
+    FileWriteWatch watch;
+    EXPECT_FALSE(file.WriteFile(path));
+    EXPECT_EQ(watch.Problem(), FileWriteProblem::TooLargeToRead);
+    EXPECT_EQ(watch.Reason(),
+              "The file would hold more values than can be read back as a project file. Its largest value, "
+              "MyNotes > L0, is a list of 1,048,576 values.");
+  }
+  EXPECT_FALSE(fs::exists(path));
+  const std::string bytes = file.FileBytes(file.Parsed);
+  EXPECT_LT(bytes.size(), kProjectFileKind.largest);
+  clsMVFileJSON reader;
+  reader.ParseDocument(bytes);
+  EXPECT_NE(reader.GetParserErrors().find("Too many values to read at position "), std::string::npos);
 }
 
 // Whatever a file holds, reading it neither crashes nor hangs, and what was

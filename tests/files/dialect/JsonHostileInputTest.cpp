@@ -9,6 +9,7 @@
 #include <ctime>
 #include <string>
 
+#include "files/dialect/JsonBounds.h"
 #include "files/dialect/clsMVFileJSON.h"
 #include "support/AllocationCounter.h"
 #include "support/TestServices.h"
@@ -46,9 +47,11 @@ TEST(JsonHostileInput, FiftyMegabytesOfCommasStayWithinTenTimesTheirSize) {
   EXPECT_NE(services.messages.messages[0].text.find(" more"), std::string::npos);
 }
 
-// Lists of small numbers and nested empty lists: the other shapes whose tree
-// outgrows the text many times.
-TEST(JsonHostileInput, DenseListsStayWithinTenTimesTheirSize) {
+// Lists of small numbers, nested empty lists and small tables: the other
+// shapes whose tree outgrows the text many times. The reader's bound is on
+// what a document holds, not on its text: each stays within it (and the
+// room of the outermost list growing).
+TEST(JsonHostileInput, DenseListsStayWithinTheReadersBound) {
   test::ScopedTestServices services;
   constexpr size_t kSize = size_t{16} << 20;
   for (const std::string unit : {"1,", "[],", "{a:1},"}) {
@@ -56,13 +59,12 @@ TEST(JsonHostileInput, DenseListsStayWithinTenTimesTheirSize) {
     while (text.size() + unit.size() < kSize) text += unit;
     text += "]";
     clsMVFileJSON file;
-    // The floor below which nothing is refused is part of the allowance.
-    EXPECT_LE(ReadAndMeasure(file, text), 10 * kSize + (size_t{32} << 20)) << unit;
+    EXPECT_LE(ReadAndMeasure(file, text), kJsonMemoryBound + (size_t{32} << 20)) << unit;
   }
 }
 
-// A normal document well under the floor is read whole.
-TEST(JsonHostileInput, ADocumentUnderTheFloorIsReadWhole) {
+// A normal document well under the bound is read whole.
+TEST(JsonHostileInput, ADocumentUnderTheBoundIsReadWhole) {
   std::string text = "[";
   for (int i = 0; i < 200000; ++i) text += "1,";
   text += "2]";
