@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 
 #include <array>
 #include <cmath>
@@ -45,6 +46,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+// An empty cell of the report (it writes a blank there).
+bool Blank(const std::string& cell) { return cell.find_first_not_of(' ') == std::string::npos; }
 
 enum class Kind { FPP, FixedRPM, VariableRPM, DefinedLoad };
 
@@ -112,25 +115,39 @@ class MainWindowEngineAnswers : public test::ProgramWindowTest {
     for (const auto& m : services.messages.messages) all += m.title + ": " + m.text + "\n";
     return all;
   }
-  // The long report saved as CSV, as text.
-  std::string ReportCsv(const std::string& name) {
+  // The long report saved as CSV: the text of its "Prediction results
+  // [System]" table.
+  std::string ReportSystemTable(const std::string& name) {
     window->mnuToolsReportLong->trigger();
     dialogs.Choose(Path(name + ".csv"), 1);
     window->mnuToolsReportSaveAs->trigger();
     window->mnuToolsGraphSingle->trigger();
-    return Cp1252ToUtf8(ReadFile(Path(name + ".csv")));
+    const std::string csv = Cp1252ToUtf8(ReadFile(Path(name + ".csv")));
+    const size_t from = csv.find("Prediction results [System]");
+    EXPECT_NE(from, std::string::npos) << csv;
+    if (from == std::string::npos) return "";
+    return csv.substr(from, csv.find("Prediction results [Propulsor]") - from);
   }
-  // The report's row of speed `row`: the CSV line that begins with its speed.
-  std::string ReportRow(const std::string& csv, int16_t row) {
+  // The cells of the first row of speed `row` in a report table: SPEED,
+  // PETOTAL, WFT, THD, EFFR, RPMENG, PBPROP and the engine's FUEL and
+  // LOADENG.
+  std::vector<std::string> ReportRow(const std::string& table, int16_t row) {
     const std::string speed = Speeds().SpeedFormatted(row);
-    size_t at = 0;
-    std::string found;
-    while ((at = csv.find("\n", at)) != std::string::npos) {
-      ++at;
-      const std::string line = csv.substr(at, csv.find('\n', at) - at);
-      if (line.rfind(speed, 0) == 0 || line.rfind("\"" + speed, 0) == 0) found = line;  // the last table
+    for (const std::string& first : {"\"" + speed + "\",", "\"+ " + speed + " +\","}) {
+      const size_t at = table.find("\n" + first);
+      if (at == std::string::npos) continue;
+      const std::string line = table.substr(at + 2, table.find('\n', at + 1) - at - 2);
+      std::vector<std::string> cells;
+      size_t start = 0, end = 0;
+      while ((end = line.find("\",\"", start)) != std::string::npos) {
+        cells.push_back(line.substr(start, end - start));
+        start = end + 3;
+      }
+      cells.push_back(line.substr(start, line.rfind('"') - start));
+      return cells;
     }
-    return found;
+    ADD_FAILURE() << "no row of " << speed << " in\n" << table;
+    return {};
   }
   // Whether a series of the custom graph at `preset` is the engine's curve.
   bool DrawsTheEngineCurve(int16_t preset) {
@@ -203,10 +220,10 @@ TEST_F(MainWindowEngineAnswers, EveryPlaceAsksWhetherTheProjectHasAnEngine) {
     }
 
     // The report.
-    const std::string csv = ReportCsv(name);
-    EXPECT_TRUE(Has(csv, "ENGINE")) << csv;
-    EXPECT_EQ(Has(csv, "FUEL"), r.hasEngine) << csv;
-    EXPECT_EQ(Has(csv, "LOADENG"), r.hasEngine) << csv;
+    const std::string report = ReportSystemTable(name);
+    EXPECT_TRUE(Has(report, "ENGINE")) << report;
+    EXPECT_EQ(Has(report, "FUEL"), r.hasEngine) << report;
+    EXPECT_EQ(Has(report, "LOADENG"), r.hasEngine) << report;
 
     // The presets that draw the engine's curve.
     EXPECT_EQ(DrawsTheEngineCurve(kPresetEngineLoad), r.hasEngine);
@@ -236,8 +253,8 @@ TEST_F(MainWindowEngineAnswers, DefinedAnalysisShowsNoFuelRateOrEngineLoad) {
   });
   Calculate();
   DataGrid& table = propulsion->ResultsGrid();
-  const std::string csv = ReportCsv("defined");
-  ASSERT_TRUE(Has(csv, "FUEL")) << csv;
+  const std::string report = ReportSystemTable("defined");
+  ASSERT_TRUE(Has(report, "LOADENG")) << report;
   for (int16_t i = 0; i < Speeds().count(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(Speeds().FuelRatePerEngine(i), 0);
@@ -245,9 +262,12 @@ TEST_F(MainWindowEngineAnswers, DefinedAnalysisShowsNoFuelRateOrEngineLoad) {
     EXPECT_EQ(table.Cell(i, kColumnFuelRate).Text(), "");
     EXPECT_EQ(table.Cell(i, kColumnEngineLoad).Text(), "");
     EXPECT_EQ(table.Cell(i, kColumnEngineRPM).Text(), "800");
-    // The report's engine group: RPM, brake power, and nothing after them.
-    const std::string line = ReportRow(csv, i);
-    EXPECT_TRUE(Has(line, "800")) << line;
+    // The report's engine group: the RPM typed, no fuel rate, no load.
+    const std::vector<std::string> cells = ReportRow(report, i);
+    ASSERT_GE(cells.size(), 9u);
+    EXPECT_EQ(cells[5], "800");
+    EXPECT_TRUE(Blank(cells[7])) << cells[7];
+    EXPECT_TRUE(Blank(cells[8])) << cells[8];
   }
   EXPECT_EQ(Boxes(), "");
 }
