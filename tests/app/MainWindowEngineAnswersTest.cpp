@@ -38,7 +38,6 @@ namespace {
 
 constexpr int32_t kColumnEngineRPM = 8, kColumnFuelRate = 10, kColumnEngineLoad = 11;
 constexpr int32_t kPresetEngineLoad = 5, kPresetPitchMap = 10;
-const std::string kEngineName = "Medium-speed diesel, 6000 kW";
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -149,12 +148,18 @@ class MainWindowEngineAnswers : public test::ProgramWindowTest {
     ADD_FAILURE() << "no row of " << speed << " in\n" << table;
     return {};
   }
-  // Whether a series of the custom graph at `preset` is the engine's curve.
+  // Whether a series of the custom graph at `preset` is the engine's
+  // maximum-power curve.
   bool DrawsTheEngineCurve(int16_t preset) {
     const clsMVCoordinateGraph& graph = ShowCustomGraphPreset(preset, 8, 9);
+    const clsMVEngine& engine = *life.Objects().engine;
     bool drawn = false;
     for (int16_t s = 1; s < graph.DataSeriesCount(); ++s) {
-      if (graph.GetLegendLabel(s) == kEngineName && graph.Series(s).LinePointCount > 0) drawn = true;
+      const DataSeries& series = graph.Series(s);
+      if (series.LinePointCount > 0 && series.LineX == engine.MaxPowerRPMArray() &&
+          series.LineY == engine.MaxPowerPowerArray()) {
+        drawn = true;
+      }
     }
     return drawn;
   }
