@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/InteractionCoefficientRange.h"
+#include "model/ProjectEngine.h"
 #include "model/ProjectObjects.h"
 #include "model/PropulsionResultItems.h"
 
@@ -260,6 +261,7 @@ bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, int32_t
 }
 
 bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, const ResultItem& item) {
+  if (IsEngineStepResult(item) && !EngineStepRuns(objects)) return true;
   return ResultMissing(objects, row, ResultBasisOf(item), TypedAnalysisValue(objects, item));
 }
 

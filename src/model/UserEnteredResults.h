@@ -105,8 +105,9 @@ std::string InteractionCoefficientsUnusableText(const ProjectObjects& objects, i
 // Whether the value of the propulsion results' column (or graph variable)
 // `code`, or of `item`, at speed `row` is missing: the effective power
 // where the drag is, what follows from the thrust wherever the speed has
-// no propulsion result. The speed coefficients, the interaction
-// coefficients and the values the user types are not.
+// no propulsion result, the engine's fuel rate and load wherever the engine
+// step does not run (EngineStepRuns). The speed coefficients, the
+// interaction coefficients and the values the user types are not.
 bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, int32_t code);
 bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, const ResultItem& item);
 

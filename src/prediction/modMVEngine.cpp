@@ -9,7 +9,7 @@
 #include "core/UserMessages.h"
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
-#include "model/DefinedLoadCurveCheck.h"
+#include "model/EngineCurveCheck.h"
 #include "model/clsMVEngine.h"
 #include "model/clsMVPropulsion.h"
 #include "model/modMVEngineCurves.h"
@@ -30,35 +30,39 @@ bool AskToRemove(const std::string& text) {
          MessageAnswer::Ok;
 }
 
-// One curve of the engine as the check sees it.
+// One curve of the engine as the check sees it; fuel rates in the unit
+// `unit` (-1 the current one).
 struct CurveAccess {
   int16_t count;
-  std::function<double(int16_t)> rpm, power, fuelRate;
+  std::function<double(int16_t)> rpm, power;
+  std::function<double(int16_t, int32_t unit)> fuelRate;
+
+  // Whether point i is a point, by the one rule the box's removal keeps.
+  bool Valid(int16_t i) const { return EngineCurvePointValid(rpm(i), power(i), fuelRate(i, kLitresPerHour)); }
+  static constexpr int32_t kLitresPerHour = 1;
 };
 
 bool HasInvalidPoint(const CurveAccess& curve) {
   const int16_t count = std::min<int16_t>(curve.count, clsMVEngine::kMaxPoints);
   for (int16_t i = 0; i < count; ++i) {
-    if (!(curve.rpm(i) > 0) || !(curve.power(i) > 0) || !(curve.fuelRate(i) >= 0)) return true;
+    if (!curve.Valid(i)) return true;
   }
   return false;
 }
 
-// The points with a positive RPM and power, in slots 0..9 where they were
-// (the others empty), for the curve's sorter to order and compact.
+// The valid points, in slots 0..9 where they were (the others empty), for
+// the curve's sorter to order and compact.
 struct CurveSlots {
   std::array<double, clsMVEngine::kMaxPoints> rpm{}, power{}, fuelRate{};
 };
-CurveSlots KeepPositivePoints(const CurveAccess& curve) {
+CurveSlots KeepValidPoints(const CurveAccess& curve) {
   CurveSlots slots;
   const int16_t count = std::min<int16_t>(curve.count, clsMVEngine::kMaxPoints);
   for (int16_t i = 0; i < count; ++i) {
-    const double rpm = curve.rpm(i);
-    const double power = curve.power(i);
-    if (rpm > 0 && power > 0) {
-      slots.rpm[i] = rpm;
-      slots.power[i] = power;
-      slots.fuelRate[i] = curve.fuelRate(i);
+    if (curve.Valid(i)) {
+      slots.rpm[i] = curve.rpm(i);
+      slots.power[i] = curve.power(i);
+      slots.fuelRate[i] = curve.fuelRate(i, -1);
     }
   }
   return slots;
@@ -68,14 +72,14 @@ CurveAccess MaxPowerCurve(const clsMVEngine& engine) {
   const clsMVEngine* e = &engine;
   return {engine.MaxPowerCount(), [e](int16_t i) { return double(e->MaxPowerRPM(i)); },
           [e](int16_t i) { return e->MaxPowerPower(i, -1); },
-          [e](int16_t i) { return e->MaxPowerFuelRate(i, -1); }};
+          [e](int16_t i, int32_t unit) { return e->MaxPowerFuelRate(i, unit); }};
 }
 
 CurveAccess DefinedLoadCurve(const clsMVEngine& engine) {
   const clsMVEngine* e = &engine;
   return {engine.DefinedLoadCount(), [e](int16_t i) { return double(e->DefinedLoadRPM(i)); },
           [e](int16_t i) { return e->DefinedLoadPower(i, -1); },
-          [e](int16_t i) { return e->DefinedLoadFuelRate(i, -1); }};
+          [e](int16_t i, int32_t unit) { return e->DefinedLoadFuelRate(i, unit); }};
 }
 
 double MaxPowerMethod(const clsMVEngine& engine, double RPM, double power,
@@ -146,7 +150,7 @@ bool CheckEngineData(clsMVEngine& engine) {
                      "performance data will be removed. Do you wish to continue?")) {
       return false;
     }
-    CurveSlots slots = KeepPositivePoints(MaxPowerCurve(engine));
+    CurveSlots slots = KeepValidPoints(MaxPowerCurve(engine));
     int16_t kept = 0;
     SortMaxPowerCurvePoints(slots.rpm, slots.power, slots.fuelRate, kept);
     engine.LetMaxPowerCount(kept);
@@ -162,7 +166,7 @@ bool CheckEngineData(clsMVEngine& engine) {
                      "data will be removed. Do you wish to continue?")) {
       return false;
     }
-    CurveSlots slots = KeepPositivePoints(DefinedLoadCurve(engine));
+    CurveSlots slots = KeepValidPoints(DefinedLoadCurve(engine));
     int16_t kept = 0;
     SortDefinedLoadCurvePoints(slots.rpm, slots.power, slots.fuelRate, kept);
     engine.LetDefinedLoadCount(kept);
@@ -175,15 +179,15 @@ bool CheckEngineData(clsMVEngine& engine) {
   return usable;
 }
 
-bool ProjectHasEngine(const clsMVPropulsion& propulsion, const clsMVEngine& engine) {
-  return propulsion.EngineFileIndex() == 1 && !engine.Description().empty();
-}
-
 bool FuelRateFollowsDefinedLoad(const clsMVEngine& engine) {
   return engine.DefinedLoadCount() > 2 && DefinedLoadCurveUnusable(engine).empty();
 }
 
-std::string DefinedLoadFuelRateNote(const clsMVEngine& engine, int32_t analysisType) {
+std::string EngineFuelRateNote(const clsMVEngine& engine, int32_t analysisType) {
+  const std::string maxPowerReason = MaxPowerCurveUnusable(engine);
+  if (!maxPowerReason.empty()) {
+    return "Engine maximum-power curve is not usable: " + maxPowerReason + "; no fuel rate.";
+  }
   const bool followsCurve = analysisType == 0 || analysisType == 2 || analysisType == 4;
   if (!followsCurve || engine.DefinedLoadCount() <= 2) return "";
   const std::string reason = DefinedLoadCurveUnusable(engine);
@@ -207,6 +211,11 @@ int32_t CalcEngineFuelConsumption(double& fuelRate, const clsMVEngine& engine, d
     return 0;
   }
   return RunPredictionStep("calculating fuel consumption", [&] {
+    // Every method reads the maximum-power curve: none reads an unusable one.
+    if (!MaxPowerCurveUnusable(engine).empty()) {
+      fuelRate = -1;
+      return 1;
+    }
     switch (analysisType) {
       case 1:  // towing
       case 3:  // acceleration

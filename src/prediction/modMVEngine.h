@@ -7,14 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "model/ProjectEngine.h"
+
 namespace varnel {
 
 class clsMVEngine;
-class clsMVPropulsion;
-
-// Whether the project has an engine: "Engine data" set to the project's own,
-// which has a description. Without one no step reads an engine curve.
-bool ProjectHasEngine(const clsMVPropulsion& propulsion, const clsMVEngine& engine);
 
 // Decides whether the engine can be used, talking to the user ("Engine Data
 // Check" boxes): names an unnamed engine "Untitled Engine Object", reports a
@@ -33,17 +30,21 @@ bool IsEngineDataUsable(const clsMVEngine& engine);
 // type lets it: a curve of 3 or more points that can give an engine RPM
 // (DefinedLoadCurveUnusable); else the maximum-power curve serves.
 bool FuelRateFollowsDefinedLoad(const clsMVEngine& engine);
-// What the user is told when the analysis type would follow the defined-load
-// curve but the curve cannot be used: "Engine defined load curve is not
-// usable: <reason>; fuel rate from the maximum-power curve."; "" otherwise.
-std::string DefinedLoadFuelRateNote(const clsMVEngine& engine, int32_t analysisType);
+// What the user is told when the fuel step cannot read a curve: "Engine
+// maximum-power curve is not usable: <reason>; no fuel rate." (every method
+// reads that curve), else, when the analysis type would follow the
+// defined-load curve but that curve cannot be used, "Engine defined load
+// curve is not usable: <reason>; fuel rate from the maximum-power curve.";
+// "" when both serve.
+std::string EngineFuelRateNote(const clsMVEngine& engine, int32_t analysisType);
 
 // Fuel rate of one engine at an RPM and a brake power (in power unit
 // `powerUnitsIndex`), in fuel-rate unit `fuelRateUnitsIndex`, -1 when it is
 // not positive. The analysis type (clsMVPropulsion::AnalysisTypeMethod)
 // decides the method: towing (1) and acceleration (3) scale the full-load
 // fuel rate by the power used; the others follow a defined-load curve of 3
-// or more points when the engine has a usable one. Returns 1, or 0 with the
+// or more points when the engine has a usable one. An unusable
+// maximum-power curve (MaxPowerCurveUnusable) gives -1 by every method. Returns 1, or 0 with the
 // reason recorded ("Engine data is not fully defined", fuelRate untouched) or
 // after an unexpected failure. The caller has run CheckEngineData.
 int32_t CalcEngineFuelConsumption(double& fuelRate, const clsMVEngine& engine, double RPM,

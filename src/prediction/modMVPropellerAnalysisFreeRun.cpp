@@ -6,7 +6,7 @@
 
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
-#include "model/DefinedLoadCurveCheck.h"
+#include "model/EngineCurveCheck.h"
 #include "model/InteractionCoefficientRange.h"
 #include "model/PropulsionResultItems.h"
 #include "prediction/modMVEngine.h"

@@ -104,14 +104,14 @@ int32_t RunPrediction(ProjectObjects& p) {
   // Engine results belong to this calculation's powers: cleared first, so
   // that none of an earlier engine survives.
   speeds.ZeroEnginePropertiesArrays();
-  const bool engineStep = ProjectHasEngine(propulsion, *p.engine);
+  const bool engineStep = EngineStepRuns(propulsion, *p.engine);
   if (engineStep && CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType, withoutResult) == 0) {
     AddCalcErrorAtSpeed("propulsion system engine calculation");
     return 0;
   }
   const std::string fuelRateNote =
       engineStep && withoutResult.size() < static_cast<size_t>(speeds.count())
-          ? DefinedLoadFuelRateNote(*p.engine, analysisType)
+          ? EngineFuelRateNote(*p.engine, analysisType)
           : "";
   // Told once, after the whole prediction; never from inside a free run,
   // which the graphs and the sizing window run as well.

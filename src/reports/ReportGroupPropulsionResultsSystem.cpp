@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/ProjectEngine.h"
 #include "model/UserEnteredResults.h"
 #include "reports/ReportResultsTable.h"
 #include "reports/modReportsPropulsion.h"
@@ -39,7 +40,7 @@ void BuildReportGroupPropulsionResultsSystem(ReportState& state) {
   };
 
   // Hull-propulsor and engine.
-  const bool engine = o.propulsion->EngineFileIndex() == 1 && !o.engine->Description().empty();
+  const bool engine = ProjectHasEngine(o);
   std::vector<ResultsGroupColumn> group1{
       fromDrag(Sp::kPowerEffectiveTotal, WithUnitLine(r.PowerEffectiveTotalSymbol(), power),
              [&](int16_t i) { return r.PowerEffectiveTotalFormatted(i); }),

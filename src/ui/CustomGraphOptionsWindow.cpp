@@ -8,7 +8,7 @@
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
 #include "graphs/results/modGraphs.h"
-#include "model/clsMVEngine.h"
+#include "model/ProjectEngine.h"
 #include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVProject.h"
 #include "model/clsMVPropulsion.h"
@@ -310,8 +310,7 @@ void CustomGraphOptionsWindow::Unload() {
 void CustomGraphOptionsWindow::SelectPreset(int32_t index, bool& cancel) {
   const std::string key = CustomGraphPresetKey(mode_, PropulsorCalcType(), index);
   if (mode_ == 1 && key == "[Engine load]") {
-    const clsMVEngine& engine = *project_.engine;
-    if (!(engine.MaxRatedPower(-1) > 0 && engine.MaxRatedRPM(-1) > 0)) {
+    if (!ProjectHasEngine(project_)) {
       ShowMessage("Engine Load", "Engine Load plot requires an engine component. Define an Engine file in the "
                   "Propulsion data.", MessageButtons::Ok, MessageIcon::Information);
       cancel = true;

@@ -219,20 +219,22 @@ TEST(EngineDataCheck, InvalidPointsAreRemovedWhenTheUserAgrees) {
   EXPECT_EQ(services.messages.messages.size(), 1u);
   EXPECT_EQ(cancelled.MaxPowerCount(), 2);
 
-  // A negative fuel rate asks, and OK keeps the point (only RPM and power
-  // decide the removal). A defined-load point of power 0 asks its own question.
+  // A fuel rate below 0 or above the most an engine burns (100,000 L/h,
+  // here 30,000 gal/h) asks, and OK removes the point, as the box says. A
+  // defined-load point of power 0 asks its own question.
   services.messages.messages.clear();
-  clsMVEngine negativeFuel = MakeEngine({{2200, 2500, 250}, {1200, 1000, -5}},
-                                        {{2000, 2000, 200}, {1500, 0, 100}, {1000, 500, 50}});
-  EXPECT_TRUE(CheckEngineData(negativeFuel));
+  clsMVEngine badFuel = MakeEngine({{2200, 2500, 250}, {1800, 2000, -5}, {1200, 1000, 127}, {800, 500, 30000}},
+                                   {{2000, 2000, 200}, {1500, 0, 100}, {1000, 500, 50}});
+  EXPECT_TRUE(CheckEngineData(badFuel));
   ASSERT_EQ(services.messages.messages.size(), 2u);
   EXPECT_EQ(services.messages.messages[0].text, maxPowerQuestion);
   EXPECT_EQ(services.messages.messages[1].text, loadQuestion);
-  EXPECT_EQ(negativeFuel.MaxPowerCount(), 2);
-  EXPECT_EQ(negativeFuel.MaxPowerFuelRate(1), -5);
-  ASSERT_EQ(negativeFuel.DefinedLoadCount(), 2);
-  EXPECT_EQ(negativeFuel.DefinedLoadPower(0), 2000);
-  EXPECT_EQ(negativeFuel.DefinedLoadPower(1), 500);
+  ASSERT_EQ(badFuel.MaxPowerCount(), 2);
+  EXPECT_EQ(badFuel.MaxPowerRPM(0), 2200);
+  EXPECT_EQ(badFuel.MaxPowerRPM(1), 1200);
+  ASSERT_EQ(badFuel.DefinedLoadCount(), 2);
+  EXPECT_EQ(badFuel.DefinedLoadPower(0), 2000);
+  EXPECT_EQ(badFuel.DefinedLoadPower(1), 500);
 }
 
 }  // namespace

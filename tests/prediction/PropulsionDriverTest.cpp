@@ -87,8 +87,9 @@ TEST(PropulsionDriver, AnalysisTypesWithoutComputationFailVisibly) {
 }
 
 TEST(PropulsionDriver, DefinedAnalysisKeepsTheEnteredOperatingPoint) {
-  // The user's engine RPM, pitch and powers stay; the engine step works
-  // from them.
+  // The user's engine RPM and pitch stay; the brake power left in the table
+  // is no power of this calculation, so the engine step reads none: no fuel
+  // rate and no engine load.
   test::ScopedTestServices services;
   ProjectObjects p = ShipWithDrag();
   test::InstallEngine(p);
@@ -98,17 +99,16 @@ TEST(PropulsionDriver, DefinedAnalysisKeepsTheEnteredOperatingPoint) {
     s.LetEngineRPM(1500 + 100 * i, i);
     s.LetCPMeanPitch(9 + i, i, 0);
     s.LetPowerBrakePerProp(400 + 100 * i, i, 0);
+    s.LetFuelRatePerEngine(50, i);
+    s.LetPercentEngineLoadFactor(40, i);
   }
   ASSERT_EQ(BuildPropulsionPrediction(p), 1) << test::CalcErrorReport();
   for (int16_t i = 0; i < 3; ++i) {
     EXPECT_EQ(s.EngineRPM(i), 1500 + 100 * i);
     EXPECT_EQ(s.CPMeanPitch(i, 0), 9 + i);
     EXPECT_EQ(s.PropulsorRPM(i), 0);  // no free run
-    const double rpm = 1500 + 100 * i, power = 400 + 100 * i;
-    EXPECT_NEAR(s.PercentEngineLoadFactor(i), 100 * power / 1000, 1e-6);
-    EXPECT_NEAR(s.FuelRatePerEngine(i),
-                p.engine->GetFuelRateFromMaxPowerRPM(rpm) * power / p.engine->GetMaxPowerFromRPM(rpm),
-                1e-9);
+    EXPECT_EQ(s.PercentEngineLoadFactor(i), 0);
+    EXPECT_EQ(s.FuelRatePerEngine(i), 0);
   }
 }
 

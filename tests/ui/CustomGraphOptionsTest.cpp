@@ -56,6 +56,12 @@ struct CustomGraphOptionsTest : ::testing::Test {
     window->Activate();
     return window;
   }
+  // "Engine data" "User defined" on an engine with a description: the
+  // project has an engine.
+  void GiveEngine() {
+    project.propulsion->LetEngineFileIndex(1);
+    project.engine->LetDescription("Test diesel");
+  }
   static void Choose(Window& window, int32_t row, int32_t column, int32_t index) {
     window.dtbGraphData.CurCell().LetRow(row);
     window.dtbGraphData.CurCell().LetColumn(column);
@@ -149,8 +155,7 @@ TEST_F(CustomGraphOptionsTest, EngineLoadWithoutAnEngineIsRefusedAndChangesNothi
   EXPECT_EQ(window->dtbGraphData.Cell(Window::kRowPresets, 2).Text(), "Custom");
   EXPECT_EQ(staleMarks, 0);
   // With an engine it is taken and keeps the compare files off.
-  project.engine->LetMaxRatedPower(2000, -1);
-  project.engine->LetMaxRatedRPM(900, -1);
+  GiveEngine();
   Choose(*window, Window::kRowPresets, 2, 5);
   EXPECT_EQ(state.MultipleGraphSelection[1], (GraphSelection{5, 8, 9}));
   EXPECT_TRUE(window->dtbGraphData.Cell(Window::kRowCompare, 1).Locked());
@@ -190,8 +195,7 @@ TEST_F(CustomGraphOptionsTest, SpecialPresetsForceCompareFilesOffAndSetTheLegend
     int32_t mode, preset;
     int32_t legendOn;
   };
-  project.engine->LetMaxRatedPower(2000, -1);
-  project.engine->LetMaxRatedRPM(900, -1);
+  GiveEngine();
   project.ittc78Expansion->LetHullHydrodynamicType(1);
   for (const Case& c : {Case{0, 4, 1}, Case{0, 5, 1}, Case{1, 6, 1}, Case{1, 9, 0}, Case{1, 10, 1}}) {
     state.OverlaysLoaded = true;

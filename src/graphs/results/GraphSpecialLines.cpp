@@ -10,6 +10,7 @@
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 #include "graphs/results/modGraphs.h"
+#include "model/ProjectEngine.h"
 #include "model/UserEnteredResults.h"
 #include "platform/modMVSystemUtilities.h"
 #include "prediction/modMVPropellerSeries.h"
@@ -243,10 +244,11 @@ class SpecialLines {
   }
 
   // Series 1 (maximum power) and, with a parasitic load, series 2 (the
-  // maximum power less it, never below 0); false when the handler said leave.
+  // maximum power less it, never below 0); none for a project without an
+  // engine; false when the handler said leave.
   bool EngineCurves(int16_t& next) {
     const clsMVEngine& engine = *p_.engine;
-    if (engine.MaxPowerCount() <= 0) return true;
+    if (!ProjectHasEngine(p_) || engine.MaxPowerCount() <= 0) return true;
     SeriesLook look{.lineOn = 1, .lineType = kPolyline, .color = kGraphPurple};
     const auto rpm = engine.MaxPowerRPMArray();
     if (!Step([&] {
@@ -286,7 +288,7 @@ class SpecialLines {
             graph_.LetMarkerLabel(0, int16_t(k), r_.SpeedFormatted(plotted[k]));
         }))
       return;
-    if (p_.engine->MaxPowerCount() <= 0) return;
+    if (!ProjectHasEngine(p_) || p_.engine->MaxPowerCount() <= 0) return;
     if (!Step([&] { graph_.SetGraphConfiguration(1, 1); })) return;
     int16_t next = 1;
     EngineCurves(next);

@@ -7,6 +7,7 @@
 #include "core/UserMessages.h"
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
+#include "model/ProjectEngine.h"
 #include "model/ProjectLifeCycle.h"
 #include "prediction/modEstimate.h"
 #include "ui/entry/EntryTableRows.h"
@@ -42,9 +43,7 @@ std::vector<std::string> Labels(int32_t count, const auto& label) {
 
 std::string Indented(const std::string& caption) { return FieldNameIndent() + caption; }
 
-bool EngineDefined(const Ctx& c) {
-  return c.o.propulsion->EngineFileIndex() == 1 && !c.o.engine->Description().empty();
-}
+bool EngineDefined(const Ctx& c) { return ProjectHasEngine(c.o); }
 
 // Writes a list or button row's value cell and style: the list stays only
 // while the row is editable.

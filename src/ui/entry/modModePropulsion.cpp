@@ -5,6 +5,7 @@
 
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "model/ProjectEngine.h"
 #include "model/ProjectObjects.h"
 #include "model/UserEnteredResults.h"
 #include "platform/modMVDataTable.h"
@@ -24,7 +25,7 @@ enum class Hide {
   NotAcceleration, // analysis type is not "Acceleration"
   FreeRun,         // analysis type "Free run"
   Waterjet,        // propulsor calculation type "Waterjet data"
-  NoEngine,        // the engine has no description
+  NoEngine,        // the project has no engine
   NotCpp,          // the propeller is not a CPP
   NotNozzle,       // the series is not a nozzle series
   NotAligned,      // the interaction technique is not "Aligned prediction"
@@ -175,7 +176,7 @@ std::vector<PropulsionResultColumnLayout> PropulsionResultsLayout(const ProjectO
   const bool ittc = project.ittc78Expansion->HullHydrodynamicType() == 1;
   const int32_t analysis = project.propulsion->AnalysisTypeMethod();
   const bool waterjet = project.propulsion->PropulsorCalcType() == clsMVPropulsion::kWaterjetData;
-  const bool noEngine = project.engine->Description().empty();
+  const bool noEngine = !ProjectHasEngine(project);
   const bool cpp = project.propeller->PropellerType() == clsMVPropeller::kCPP;
   const bool nozzle = IsNozzleSeries(project.propellerSeries->Series());
   const bool aligned = project.propulsion->PropulsionInteractionTechnique() == 1;

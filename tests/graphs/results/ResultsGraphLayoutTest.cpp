@@ -251,6 +251,8 @@ TEST(ModeResultsGraphs, MissingValuesOfFuelAndAccelerationAreDropped) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     ResultsGraphFixture f;
     f.context.mode = 1;
+    f.p.propulsion->LetEngineFileIndex(1);  // a project with an engine: its fuel rates plot
+    f.p.engine->LetDescription("Main engine");
     clsMVSpeedPerformance& r = *f.p.speedPerformance;
     FillSpeeds(r, {10, 12, 14});
     for (int16_t i = 0; i < 3; ++i) {
@@ -284,6 +286,8 @@ TEST(ModeResultsGraphs, CavitationNumbersOfZeroAreDropped) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     ResultsGraphFixture f;
     f.context.mode = 1;
+    f.p.propulsion->LetEngineFileIndex(1);  // a project with an engine: its fuel rates plot
+    f.p.engine->LetDescription("Main engine");
     clsMVSpeedPerformance& r = *f.p.speedPerformance;
     FillSpeeds(r, {10, 12, 14});
     const std::vector<double> fuel{5, -1, 7};

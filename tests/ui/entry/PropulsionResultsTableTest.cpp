@@ -32,6 +32,7 @@ void SetBaseOptions(ProjectObjects& p) {
   p.ittc78Expansion->LetHullHydrodynamicType(1);
   p.propulsion->LetAnalysisTypeMethod(clsMVPropulsion::kAnalysisTowing);
   p.propulsion->LetPropulsorCalcType(clsMVPropulsion::kPropellerSeries);
+  p.propulsion->LetEngineFileIndex(1);
   p.engine->LetDescription("Main engine");
   p.propeller->LetPropellerType(clsMVPropeller::kFPP);
   p.propellerSeries->LetSeries(clsMVPropellerSeries::kBSeries);
@@ -76,6 +77,7 @@ TEST(PropulsionResultsTableTest, HiddenColumnsByOption) {
       {"waterjet", [](ProjectObjects& p) { p.propulsion->LetPropulsorCalcType(3); }, with(waterjet, {})},
       {"ktkq data", [](ProjectObjects& p) { p.propulsion->LetPropulsorCalcType(2); }, base},
       {"no engine", [](ProjectObjects& p) { p.engine->LetDescription(""); }, with({10, 11}, {})},
+      {"engine data none defined", [](ProjectObjects& p) { p.propulsion->LetEngineFileIndex(0); }, with({10, 11}, {})},
       {"cpp", [](ProjectObjects& p) { p.propeller->LetPropellerType(1); }, with({}, {24})},
       {"crp", [](ProjectObjects& p) { p.propeller->LetPropellerType(2); }, base},
       {"kaplan 19A", [](ProjectObjects& p) { p.propellerSeries->LetSeries(3); }, with({}, {37})},
@@ -179,6 +181,8 @@ TEST(PropulsionResultsTableTest, CellTextsAndMarks) {
   clsMVSpeedPerformance& sp = *f.objects().speedPerformance;
   sp.LetCount(3);
   for (int16_t i = 0; i < 3; ++i) sp.LetDragBareHull(1, i), sp.LetDragTotal(1, i);  // speeds with their drags
+  f.objects().propulsion->LetEngineFileIndex(1);  // a project with an engine
+  f.objects().engine->LetDescription("Main engine");
   sp.LetDesignSpeedIndex(0);
   // Speed 0: negative fuel rate, little cavitation, high transport factor,
   // an indicated breakdown over a passed check, a failed tip speed.
@@ -237,6 +241,8 @@ TEST(PropulsionResultsTableTest, NegativeFuelRateIsNoValueUnderACommaLocale) {
   clsMVSpeedPerformance& sp = *f.objects().speedPerformance;
   sp.LetCount(3);
   for (int16_t i = 0; i < 3; ++i) sp.LetDragBareHull(1, i), sp.LetDragTotal(1, i);  // speeds with their drags
+  f.objects().propulsion->LetEngineFileIndex(1);  // a project with an engine
+  f.objects().engine->LetDescription("Main engine");
   sp.LetFuelRatePerEngine(-0.4, 0);
   sp.LetFuelRatePerEngine(-1234.5, 1);
   sp.LetFuelRatePerEngine(0.4, 2);

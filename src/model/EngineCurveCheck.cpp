@@ -1,4 +1,4 @@
-#include "model/DefinedLoadCurveCheck.h"
+#include "model/EngineCurveCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,37 +73,66 @@ std::string InvalidPoints(const EngineLoadPoints& points, const std::string& pow
   return text;
 }
 
-}  // namespace
-
-std::string DefinedLoadCurveUnusable(const clsMVEngine& engine) {
-  if (engine.DefinedLoadCount() < 1) return "";
-  const EngineLoadPoints points = engine.DefinedLoadSplinePoints();
-  const std::string powerLabel = engine.LinkedUnits().GetUnitPowerLabel();
+// Why a curve read at one quantity (its key: the power, or the RPM) for the
+// other cannot be used: an invalid point, fewer than two points, two points
+// of one key, or a power that falls while the RPM rises. One value at two
+// keys passes: a load curve's one RPM at two powers, a maximum-power
+// curve's one power at two RPMs.
+std::string CurveUnusable(const EngineLoadPoints& points, const std::string& powerLabel,
+                          bool readAtPower) {
   const std::string invalid = InvalidPoints(points, powerLabel);
   if (!invalid.empty()) return invalid;
   if (points.power.size() < 2) return "fewer than two points with RPM and power above 0";
 
-  // Along decreasing power the RPM may not rise: one power, one RPM.
-  std::vector<size_t> order(points.power.size());
+  const std::vector<double>& key = readAtPower ? points.power : points.rpm;
+  const std::vector<double>& value = readAtPower ? points.rpm : points.power;
+  std::vector<size_t> order(key.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return points.power[a] > points.power[b]; });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key[a] > key[b]; });
   for (size_t k = 0; k + 1 < order.size(); ++k) {
     const size_t higher = order[k], lower = order[k + 1];
-    if (points.power[higher] == points.power[lower]) {
-      return "the points at " + RPMText(points.rpm[higher]) + " and " +
-             RPMText(points.rpm[lower]) + " RPM have the same power";
+    if (key[higher] != key[lower]) continue;
+    if (readAtPower) {
+      return "the points at " + RPMText(points.rpm[higher]) + " and " + RPMText(points.rpm[lower]) +
+             " RPM have the same power";
     }
+    return "the points at " + PowerNumber(points.power[higher]) + " and " +
+           PowerNumber(points.power[lower]) + " " + powerLabel + " have the same RPM";
   }
+  // Along the decreasing key the value may not rise: power and RPM rise
+  // together.
   for (size_t k = 0; k + 1 < order.size(); ++k) {
     const size_t higher = order[k], lower = order[k + 1];
-    if (points.rpm[lower] > points.rpm[higher]) {
-      return "its power falls from " + PowerNumber(points.power[higher]) + " " + powerLabel +
-             " at " + RPMText(points.rpm[higher]) + " RPM to " + PowerNumber(points.power[lower]) +
-             " " + powerLabel + " at " + RPMText(points.rpm[lower]) + " RPM";
-    }
+    if (!(value[lower] > value[higher])) continue;
+    const size_t slow = points.rpm[higher] < points.rpm[lower] ? higher : lower;
+    const size_t fast = slow == higher ? lower : higher;
+    return "its power falls from " + PowerNumber(points.power[slow]) + " " + powerLabel + " at " +
+           RPMText(points.rpm[slow]) + " RPM to " + PowerNumber(points.power[fast]) + " " +
+           powerLabel + " at " + RPMText(points.rpm[fast]) + " RPM";
   }
   return "";
+}
+
+}  // namespace
+
+bool EngineCurvePointValid(double rpm, double power, double fuelRateLitresPerHour) {
+  return rpm > 0 && power > 0 && fuelRateLitresPerHour >= 0 &&
+         fuelRateLitresPerHour <= kMostEngineFuelRateLitresPerHour;
+}
+
+std::string DefinedLoadCurveUnusable(const clsMVEngine& engine) {
+  if (engine.DefinedLoadCount() < 1) return "";
+  return CurveUnusable(engine.DefinedLoadSplinePoints(), engine.LinkedUnits().GetUnitPowerLabel(),
+                       true);
+}
+
+std::string MaxPowerCurveUnusable(const clsMVEngine& engine) {
+  EngineLoadPoints points;
+  for (int16_t i = 0; i < engine.MaxPowerCount(); ++i) {
+    points.power.push_back(engine.MaxPowerPower(i, -1));
+    points.rpm.push_back(engine.MaxPowerRPM(i));
+  }
+  return CurveUnusable(points, engine.LinkedUnits().GetUnitPowerLabel(), false);
 }
 
 }  // namespace varnel
