@@ -487,7 +487,7 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
         const NoPropulsionResult why = hullDrag == clsMVResistance::kLock
                                            ? NoPropulsionResult::BareHullDragNotLocked
                                            : NoPropulsionResult::BareHullDragNotEntered;
-        AddCalcError("\t" + MissingDragText(why, SpeedListText(results, dragNotEntered)));
+        AddCalcError(MissingDragText(why, SpeedListText(results, dragNotEntered)));
       }
     }
     return 1;
