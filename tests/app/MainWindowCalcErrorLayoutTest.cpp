@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPushButton>
 
 #include <cmath>
 #include <functional>
@@ -68,7 +69,10 @@ TEST_F(MainWindowCalcErrorLayout, BoxesHeadIndentTheCausesAndNameOnlyTheSpeedTha
        "\tpropeller sizing\r\n\r\n"},
       {"KT-KQ data that are not there, a cause at every speed",
        [](ProjectSet& set) { set.objects.propulsion->LetPropulsorCalcType(clsMVPropulsion::kKTKQData); }, false,
-       "Propulsion prediction", "KTKQ"},
+       "Propulsion prediction",
+       "\tCalculating RPM for given thrust\r\n\r\nCause: \r\n\tKT-KQ data are not defined\r\n"
+       "\tcalculating equilibrium RPM for given thrust requirement\r\n\tpropulsion free-run analysis calculation\r\n"
+       "\r\n"},
       {"the fuel-rate note under the speeds without a result",
        [](ProjectSet& set) {
          set.objects.resistance->LetHullDragTechnique(kTechniqueDefined);
