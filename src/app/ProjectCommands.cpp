@@ -48,8 +48,8 @@ class FirstRunTimeError final : public ScopedCriticalErrorHandler {
                  std::optional<bool> allowAbort) override {
     const int16_t answer = PassOn(location, error, allowEmail, allowAbort);
     if (report_.empty() && answer != kHandlerRetry) {
-      report_ = "\t" + location + "\r\n\r\nCause: \r\n\tRun-time error " +
-                std::to_string(error.Number()) + ": " + error.Description() + "\r\n";
+      report_ = CalcErrorReport(location, "Run-time error " + std::to_string(error.Number()) + ": " +
+                                              error.Description());
     }
     return answer;
   }

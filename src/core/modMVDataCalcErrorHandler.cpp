@@ -1,6 +1,7 @@
 #include "core/modMVDataCalcErrorHandler.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "core/VbFormat.h"
@@ -13,7 +14,10 @@ constexpr std::string_view kCrLf = "\r\n";
 
 struct CalcErrorContext {
   std::string calcTaskText;
-  std::string calcErrorText;
+  // The task set when the first cause was recorded.
+  std::string heading;
+  std::string calcErrorText;  // the causes, laid out
+  std::string tasksText;      // the tasks of routines whose callee failed, laid out
   bool calcErrorFlag = false;
   bool calcErrorAtSpeedFlag = false;
   std::string lastCalcErrorMessage;
@@ -27,10 +31,33 @@ CalcErrorContext& Context() {
   return context;
 }
 
-// Marks a message tied to the current speed and keeps that speed for the
+// Appends every line of `text` indented by one TAB: the TABs a line
+// brings (a data object's error stack, a caller's own) give way to that
+// one, and empty lines are dropped.
+void LayOutLines(std::string& out, std::string_view text) {
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const size_t start = line.find_first_not_of('\t');
+    if (start == std::string_view::npos) continue;
+    out += '\t';
+    out += line.substr(start);
+    out += kCrLf;
+  }
+}
+
+// The first cause of a task heads the report with the task then set.
+void RecordCause(CalcErrorContext& c) {
+  if (!c.calcErrorFlag) c.heading = c.calcTaskText;
+  c.calcErrorFlag = true;
+}
+
+// Marks a cause tied to the current speed and keeps that speed for the
 // report.
 void RecordSpeed(CalcErrorContext& c) {
-  c.calcErrorFlag = true;
+  RecordCause(c);
   c.calcErrorAtSpeedFlag = true;
   if (c.currentSpeed) {
     try {
@@ -41,12 +68,28 @@ void RecordSpeed(CalcErrorContext& c) {
   }
 }
 
+// The report's text up to the speed line.
+std::string ReportBody(std::string_view heading, std::string_view causes, std::string_view tasks) {
+  std::string report;
+  report += '\t';
+  report += heading;
+  report += kCrLf;
+  report += kCrLf;
+  report += "Cause: ";
+  report += kCrLf;
+  report += causes;
+  report += tasks;
+  return report;
+}
+
 }  // namespace
 
 void SetCalcTask(std::string_view taskText) {
   CalcErrorContext& c = Context();
   c.calcTaskText.assign(taskText);  // keeps its buffer: set at every speed
+  c.heading.clear();
   c.calcErrorText.clear();
+  c.tasksText.clear();
   c.calcErrorFlag = false;
   c.calcErrorAtSpeedFlag = false;
   c.recordedSpeed.reset();
@@ -54,18 +97,24 @@ void SetCalcTask(std::string_view taskText) {
 
 void AddCalcErrorAtSpeed(std::string_view message) {
   CalcErrorContext& c = Context();
-  c.calcErrorText += '\t';
-  c.calcErrorText += message;
-  c.calcErrorText += kCrLf;
+  LayOutLines(c.calcErrorText, message);
   RecordSpeed(c);
 }
 
 void AddCalcError(std::string_view text) {
   CalcErrorContext& c = Context();
-  c.calcErrorText += text;
-  c.calcErrorText += kCrLf;
-  c.calcErrorFlag = true;
-  c.lastCalcErrorMessage = c.calcErrorText;
+  LayOutLines(c.calcErrorText, text);
+  RecordCause(c);
+  c.lastCalcErrorMessage = c.calcErrorText + c.tasksText;
+}
+
+void AddCalcTaskFailed(std::string_view task) {
+  CalcErrorContext& c = Context();
+  if (!c.calcErrorFlag) {
+    AddCalcErrorAtSpeed(task);
+    return;
+  }
+  LayOutLines(c.tasksText, task);
 }
 
 void HeadCalcErrors(std::string_view task, std::span<const std::string> causesFirst) {
@@ -73,13 +122,18 @@ void HeadCalcErrors(std::string_view task, std::span<const std::string> causesFi
   if (c.calcTaskText != task) c.calcTaskText.assign(task);
   if (causesFirst.empty()) return;
   std::string first;
-  for (const std::string& cause : causesFirst) {
-    first += '\t';
-    first += cause;
-    first += kCrLf;
-  }
+  for (const std::string& cause : causesFirst) LayOutLines(first, cause);
   c.calcErrorText.insert(0, first);
+  c.calcErrorFlag = false;  // these causes come first: their task heads the report
   RecordSpeed(c);
+}
+
+std::string CalcErrorReport(std::string_view task, std::string_view cause) {
+  std::string causes;
+  LayOutLines(causes, cause);
+  std::string report = ReportBody(task, causes, {});
+  report += kCrLf;
+  return report;
 }
 
 bool CompileCalcErrorMessage() {
@@ -88,22 +142,19 @@ bool CompileCalcErrorMessage() {
   // reading the speed fails.
   const bool found = c.calcErrorFlag;
   const bool atSpeed = c.calcErrorAtSpeedFlag;
+  const std::string heading = std::move(c.heading);
   const std::string collected = std::move(c.calcErrorText);
+  const std::string tasks = std::move(c.tasksText);
   const std::optional<double> recordedSpeed = c.recordedSpeed;
+  c.heading.clear();
   c.calcErrorText.clear();
+  c.tasksText.clear();
   c.calcErrorFlag = false;
   c.calcErrorAtSpeedFlag = false;
   c.recordedSpeed.reset();
   if (!found) return false;
 
-  std::string report;
-  report += '\t';
-  report += c.calcTaskText;
-  report += kCrLf;
-  report += kCrLf;
-  report += "Cause: ";
-  report += kCrLf;
-  report += collected;
+  std::string report = ReportBody(heading, collected, tasks);
   if (atSpeed) {
     report += kCrLf;
     report += kCrLf;
@@ -138,14 +189,16 @@ ScopedCalcErrorSpeedSource::~ScopedCalcErrorSpeedSource() {
 
 CalcErrorState SaveCalcErrorState() {
   const CalcErrorContext& c = Context();
-  return {c.calcTaskText, c.calcErrorText, c.calcErrorFlag, c.calcErrorAtSpeedFlag, c.lastCalcErrorMessage,
-          c.recordedSpeed};
+  return {c.calcTaskText,          c.heading,          c.calcErrorText,        c.tasksText,
+          c.calcErrorFlag,         c.calcErrorAtSpeedFlag, c.lastCalcErrorMessage, c.recordedSpeed};
 }
 
 void RestoreCalcErrorState(const CalcErrorState& state) {
   CalcErrorContext& c = Context();
   c.calcTaskText = state.task;
+  c.heading = state.heading;
   c.calcErrorText = state.collected;
+  c.tasksText = state.tasks;
   c.calcErrorFlag = state.found;
   c.calcErrorAtSpeedFlag = state.atSpeed;
   c.lastCalcErrorMessage = state.lastMessage;

@@ -13,29 +13,50 @@
 
 namespace varnel {
 
+// The report lays out what it is given: the heading (the task that was set
+// when the first cause was recorded: the routine that found the fault),
+// then every cause, then the tasks of the routines whose called routine
+// failed, and a speed only where a cause tied to one speed was recorded.
+// Each line of a cause or a task is indented by one TAB whatever it
+// brought: a data object's error stack, whose lines already begin with a
+// TAB, is not indented twice, and empty lines are dropped. Callers pass
+// the bare text.
+
 // Starts a task: names it and drops what was recorded before. The last
 // report (GetCalcErrorMessage) stays.
 void SetCalcTask(std::string_view taskText);
 
-// Records a message tied to the current speed: TAB, message, CR LF. The
-// speed source's value at this moment is kept for the report, so a report
-// compiled after the calculation (and its speed source) ended still names
-// the speed.
+// Records a cause tied to the current speed. The speed source's value at
+// this moment is kept for the report, so a report compiled after the
+// calculation (and its speed source) ended still names the speed.
 void AddCalcErrorAtSpeed(std::string_view message);
 
-// Records a text as it is, followed by CR LF (a short message, or a data
-// object's error stack whose lines already carry their TAB and CR LF); the
-// whole collected text becomes the last report until the next compile.
+// Records a cause tied to no one speed (a short message, or a data
+// object's error stack); the whole collected text, laid out, becomes the
+// last report until the next compile.
 void AddCalcError(std::string_view text);
 
-// Heads what has been recorded for the current task with `task`, keeping
-// it: a routine reports under its own task what it and the routines it
-// called recorded. `causesFirst` go before what was recorded, in their
-// order, each recorded as AddCalcErrorAtSpeed records a message.
+// Records the task of a routine whose called routine failed: it follows
+// the causes and names no speed. When nothing was recorded before it (the
+// routine called failed without a word), this routine is the one that
+// found the fault at the current speed: it is recorded as
+// AddCalcErrorAtSpeed records a cause.
+void AddCalcTaskFailed(std::string_view task);
+
+// Makes `task` the task of what the calling routine records next, keeping
+// what was recorded: a routine that resumes after routines it called named
+// their own tasks. What those routines recorded keeps its heading.
+// `causesFirst` are this routine's causes, which go before all that was
+// recorded, in their order, each recorded as AddCalcErrorAtSpeed records a
+// cause; the report is then headed by `task`.
 void HeadCalcErrors(std::string_view task, std::span<const std::string> causesFirst = {});
 
-// When anything was recorded: composes the report (task, "Cause: ", the
-// messages and, when a message was tied to a speed, the current speed),
+// The report of one cause found outside the recording (a run-time error
+// that stopped a step), laid out as a compiled report without a speed.
+std::string CalcErrorReport(std::string_view task, std::string_view cause);
+
+// When anything was recorded: composes the report (the heading, "Cause: ",
+// the causes, the tasks and, when a cause was tied to a speed, the speed),
 // stores it as the last report and returns true. The speed is read from
 // the installed source, else the one kept when the message was recorded. Always clears the recorded
 // messages and the flags; the task name stays.
@@ -78,7 +99,10 @@ class ScopedCalcErrorSpeedSource {
 // speed source is not part of it.
 struct CalcErrorState {
   std::string task;
+  std::string heading;
+  // The causes, laid out; the tasks of the routines they failed follow.
   std::string collected;
+  std::string tasks;
   bool found = false;
   bool atSpeed = false;
   std::string lastMessage;

@@ -87,7 +87,7 @@ class DefinedLoadSearch {
     double s1 = 0, s2 = 0, s3 = 0, s4 = 0;
     if (CalcPropulsorKTKQ(KT, KQ, water_, propulsion_, propeller_, series_, n, c_.advanceSpeed,
                           c_.diameter, c_.areaRatio, 1, pitch, s1, s2, s3, s4) == 0) {
-      AddCalcErrorAtSpeed("KTKQ calculation");
+      AddCalcTaskFailed("KTKQ calculation");
       throw SeriesEvaluationFailed{};
     }
   }

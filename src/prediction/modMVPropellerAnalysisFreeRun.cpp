@@ -104,7 +104,7 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
       AddCalcErrorAtSpeed("equilibrium RPM not converged [max iterations]");
     }
     if (status == kRPMFailed || (status == kRPMNotConverged && !pitchStepRPM)) {
-      AddCalcErrorAtSpeed("calculating equilibrium RPM for given thrust requirement");
+      AddCalcTaskFailed("calculating equilibrium RPM for given thrust requirement");
       return false;
     }
     if (pitchStepRPM && notes != nullptr) {
@@ -118,7 +118,7 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
 
   if (CalcPropulsorAnalysis(hullCount, water, propulsion, propeller, series, waterjet, speeds, row,
                             rpm, Va, pitch) == 0) {
-    AddCalcErrorAtSpeed("calculating propulsion analysis");
+    AddCalcTaskFailed("calculating propulsion analysis");
     return false;
   }
 
@@ -175,13 +175,13 @@ bool FreeRunEngineCurveUsable(const clsMVPropulsion& propulsion, const clsMVProp
   // project does not have is no curve to run on.
   if (!ProjectHasEngine(propulsion, engine)) {
     SetCalcTask(kFreeRunTask);
-    AddCalcError("\tEngine defined load curve required: the project has no engine.");
+    AddCalcError("Engine defined load curve required: the project has no engine.");
     return false;
   }
   const std::string reason = DefinedLoadCurveUnusable(engine);
   if (reason.empty()) return true;
   SetCalcTask(kFreeRunTask);
-  AddCalcError("\tEngine defined load curve is not usable: " + reason);
+  AddCalcError("Engine defined load curve is not usable: " + reason);
   return false;
 }
 
@@ -249,7 +249,7 @@ int32_t CalcPropulsorAnalysis(int16_t hullCount, clsMVWaterProperties& water,
   }
   if (!CalcPropellerAnalysis(hullCount, water, propulsion, propeller, series, speeds, speedIndex,
                              propulsorRPM, advanceSpeed, pitch)) {
-    AddCalcErrorAtSpeed("calculating propeller analysis");
+    AddCalcTaskFailed("calculating propeller analysis");
     return 0;
   }
   return 1;

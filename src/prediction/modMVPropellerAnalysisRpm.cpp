@@ -42,7 +42,7 @@ class ThrustCurve {
                                         d_, areaRatio_, 1, pitch_, s1, s2, s3, s4);
     if (code != nullptr) *code = r;
     if (r != 0) return true;
-    AddCalcErrorAtSpeed("KTKQ calculation");
+    AddCalcTaskFailed("KTKQ calculation");
     return false;
   }
 
@@ -173,7 +173,7 @@ int32_t ControllablePitchStep(double& propulsorRPM, double& pitch, PitchStepOutc
       break;
   }
   if (result == 0) {
-    AddCalcErrorAtSpeed("propeller sizing");
+    AddCalcTaskFailed("propeller sizing");
     return kRPMFailed;
   }
   pitch = sized.pitch;

@@ -147,7 +147,7 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
   const int32_t first = CalcPropulsorKTKQ(KT, KQ, water, propulsion, propeller, series, n, Va, D,
                                           in.areaRatio, 1, P, unused1, unused2, unused3, unused4);
   if (first == 0 || KQ <= 0) {
-    AddCalcErrorAtSpeed("propulsor KTKQ calculation");
+    AddCalcTaskFailed("propulsor KTKQ calculation");
     return false;
   }
 
@@ -224,7 +224,7 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
                                            in.areaRatio, 0, P, sigmaAverage, tauAverage, sigmaPeak,
                                            tauPeak);
   if (second == 0) {
-    AddCalcErrorAtSpeed("KTKQ calculation");
+    AddCalcTaskFailed("KTKQ calculation");
     return false;
   }
   if (second == kSeriesBreakdown) speeds.LetPropellerBreakdownCheck(1, row);
@@ -236,7 +236,7 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
   double KTN = 0;
   if (CalcPropellerSeriesNozzleKTN(KTN, propeller, series, in.calcType, n, Va, D, in.areaRatio, P,
                                    -1, -1) == 0) {
-    AddCalcErrorAtSpeed("KTN calculation");
+    AddCalcTaskFailed("KTN calculation");
     return false;
   }
   const double h = in.hubImmersion;

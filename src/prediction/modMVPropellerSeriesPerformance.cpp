@@ -162,7 +162,7 @@ int32_t CalcPropulsorKTKQ(double& KT, double& KQ, clsMVWaterProperties& water,
       const int32_t result = CalcPropellerSeriesPerformance(
           KT, KQ, water, propulsion, propeller, series, n, advanceSpeed, diameter, areaRatio,
           cupSwitch, pitch, sigma07R, thrustLoading, sigma07RWorst, thrustLoadingWorst);
-      if (result == kSeriesFailed) AddCalcErrorAtSpeed("propeller series KTKQ calculation");
+      if (result == kSeriesFailed) AddCalcTaskFailed("propeller series KTKQ calculation");
       return result;
     }
     if (calcType == clsMVPropulsion::kWaterjetData) AddCalcError("Not valid for waterjets.");

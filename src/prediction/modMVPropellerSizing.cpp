@@ -33,7 +33,7 @@ constexpr std::string_view kSizingTask = "sizing propeller";
 constexpr std::string_view kExcessiveCavitation =
     "Excessive cavitation is indicated. Thrust breakdown is likely.";
 
-void RecordSolverFailure() { AddCalcErrorAtSpeed("propeller sizing"); }
+void RecordSolverFailure() { AddCalcTaskFailed("propeller sizing"); }
 
 // The refusal of a propeller whose criterion asks for more area than 2.0.
 int32_t RefuseExcessiveCavitation() {
@@ -306,7 +306,7 @@ class GearRatioSearch {
   // the last evaluation left.
   static bool Refuse(std::string_view cause) {
     HeadCalcErrors(kSizingTask);
-    AddCalcError("\t" + std::string(cause));
+    AddCalcError(cause);
     return false;
   }
 
@@ -577,7 +577,7 @@ int32_t SizingRun(const OptimumPropellerSolver& solver, double cupDrop, const cl
   // The rate of rotation is sized at the maximum diameter.
   if (IsSized(switches.gearRatio) && IsSized(switches.diameter)) {
     if (!(design.maxDiameter > 0)) {
-      AddCalcError("\tMax diameter missing");
+      AddCalcError("Max diameter missing");
       RecordSolverFailure();
       return kSizingFailed;
     }

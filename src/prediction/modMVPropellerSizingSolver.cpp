@@ -62,11 +62,11 @@ constexpr int kCriterionBurrill5 = 3;
 constexpr std::string_view kSolverTask = "calculating optimum propeller parameters";
 
 // The series routines name their own tasks while they run. What the solver
-// finds wrong itself is reported under the solver's task, with everything
-// recorded before it; a failure a series routine reports keeps its task.
+// finds wrong itself is recorded under the solver's task again; what a
+// series routine recorded before keeps its own.
 void RecordSolverError(std::string_view message) {
   HeadCalcErrors(kSolverTask);
-  AddCalcError("\t" + std::string(message));
+  AddCalcError(message);
 }
 
 void RecordSolverErrorAtSpeed(std::string_view message) {
@@ -247,7 +247,7 @@ class OptimumPropellerIteration {
       sized_.pitch = pitchRatio * sized_.diameter;
       double KT = 0, KQ = 0, sigma = 0;
       if (Evaluate(1, KT, KQ, sigma, nullptr, nullptr) == kSeriesFailed) {
-        AddCalcErrorAtSpeed("KTKQ calculation");
+        AddCalcTaskFailed("KTKQ calculation");
         return false;
       }
       double eta = 0;
@@ -453,7 +453,7 @@ class OptimumPropellerIteration {
       SetPropellerAt(J, pitchRatio);
       DerivativeArray dKT{}, dKQ{};
       if (Evaluate(1, KT, KQ, sigma, &dKT, &dKQ) == kSeriesFailed) {
-        AddCalcErrorAtSpeed("KTKQ calculation");
+        AddCalcTaskFailed("KTKQ calculation");
         return -1;
       }
       const DerivativeArray& dK = ByPower() ? dKQ : dKT;
@@ -491,7 +491,7 @@ class OptimumPropellerIteration {
       double sigma = 0;
       const int32_t evaluation = Evaluate(1, point.KT, point.KQ, sigma, &point.dKT, &point.dKQ);
       if (evaluation == kSeriesFailed) {
-        AddCalcErrorAtSpeed("KTKQ calculation");
+        AddCalcTaskFailed("KTKQ calculation");
         return false;
       }
       if (!Efficiency(J_, point.KT, point.KQ, sized_.efficiency)) return false;
@@ -640,7 +640,7 @@ class OptimumPropellerIteration {
     double KTN = 0;
     if (CalcPropellerSeriesNozzleKTN(KTN, propeller_, series_, calcType_, n, Va(), D,
                                      sized_.areaRatio, sized_.pitch, -1, -1) == 0) {
-      AddCalcErrorAtSpeed("KTN calculation");
+      AddCalcTaskFailed("KTN calculation");
       return false;
     }
     const double nozzleThrust = density_ * n * n * D * D * D * D * KTN;
@@ -709,7 +709,7 @@ class OptimumPropellerIteration {
     if (diameterSized_ && DiameterFallsBackToMaximum(design_, sized_, result_)) return true;
     double KT = 0, KQ = 0, sigma = 0;
     if (Evaluate(1, KT, KQ, sigma, nullptr, nullptr) == kSeriesFailed) {
-      AddCalcErrorAtSpeed("KTKQ calculation");
+      AddCalcTaskFailed("KTKQ calculation");
       return false;
     }
     const double J = Va() / (sized_.rps * sized_.diameter);

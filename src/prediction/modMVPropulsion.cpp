@@ -66,7 +66,7 @@ int32_t RunPrediction(ProjectObjects& p) {
                                      speeds) != 0) {
       return true;
     }
-    AddCalcErrorAtSpeed("propulsion interaction coefficient calculation");
+    AddCalcTaskFailed("propulsion interaction coefficient calculation");
     return false;
   };
   if (!predictInteraction()) return 0;
@@ -97,7 +97,7 @@ int32_t RunPrediction(ProjectObjects& p) {
       CalcPropulsionFreeRun(*p.waterProperties, *p.hull, propulsion, *p.propeller,
                             *p.propellerSeries, *p.waterjet, *p.engine, speeds, &notes,
                             withoutResult) == 0) {
-    AddCalcErrorAtSpeed("propulsion free-run analysis calculation");
+    AddCalcTaskFailed("propulsion free-run analysis calculation");
     return 0;
   }
 
@@ -106,7 +106,7 @@ int32_t RunPrediction(ProjectObjects& p) {
   speeds.ZeroEnginePropertiesArrays();
   const bool engineStep = EngineStepRuns(propulsion, *p.engine);
   if (engineStep && CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType, withoutResult) == 0) {
-    AddCalcErrorAtSpeed("propulsion system engine calculation");
+    AddCalcTaskFailed("propulsion system engine calculation");
     return 0;
   }
   const std::string fuelRateNote =
@@ -127,7 +127,7 @@ int32_t RunPrediction(ProjectObjects& p) {
       for (size_t k = 0; k < withoutResult.size(); ++k) {
         if (causes[k] == why) rows.push_back(withoutResult[k]);
       }
-      AddCalcError("\t" + NoPropulsionResultText(why, SpeedListText(speeds, rows)));
+      AddCalcError(NoPropulsionResultText(why, SpeedListText(speeds, rows)));
     }
     if (!fuelRateNote.empty()) AddCalcError(fuelRateNote);
   }
@@ -176,7 +176,7 @@ int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& sp
         AddCalcErrorAtSpeed("Engine data is not fully defined");
       }
       if (!found) {
-        AddCalcErrorAtSpeed("calculating propulsion analysis");
+        AddCalcTaskFailed("calculating propulsion analysis");
         return 0;
       }
       if (!FiniteResult(fuelRate, "Fuel rate")) return 0;

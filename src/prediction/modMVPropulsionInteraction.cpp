@@ -58,7 +58,7 @@ bool InteractionCoefficientsOfRow(int16_t row, double froudeLength, double froud
   if (CalcPropulsionInteractionCoefs(w, t, etaR, referenceLength, speedCheck, froudeLength,
                                      froudeVolume, water, hull, ittc78, propeller,
                                      propulsion) == 0) {
-    AddCalcErrorAtSpeed("predicting propulsion interaction coefficients");
+    AddCalcTaskFailed("predicting propulsion interaction coefficients");
     return false;
   }
   speeds.LetHullPropulsorInteractionSpeedCheck(speedCheck, row);
@@ -68,7 +68,7 @@ bool InteractionCoefficientsOfRow(int16_t row, double froudeLength, double froud
     if (CalcWakeFractionScaleCorrection(w, t, referenceLength, reynoldsLength, froudeLength,
                                         ittc78.CorrelationAllowance(), formFactor,
                                         ittc78.RudderLocation()) == 0) {
-      AddCalcErrorAtSpeed("viscous scale correction for wake fraction");
+      AddCalcTaskFailed("viscous scale correction for wake fraction");
       return false;
     }
   }
@@ -162,13 +162,13 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
         AddCalcErrorAtSpeed("Propulsion interaction method " + MethodName(propulsion, method) +
                             " has no computation");
       }
-      AddCalcErrorAtSpeed("individual propulsion interaction coefficient calculation");
+      AddCalcTaskFailed("individual propulsion interaction coefficient calculation");
       return 0;
     }
 
     if (propulsion.DuctedPropCorrEnabled() == 1 &&
         CalcWakeFractionDuctCorrection(wakeFraction, propulsorCount, hull.SternShapeFactor()) == 0) {
-      AddCalcErrorAtSpeed("duct correction for wake fraction");
+      AddCalcTaskFailed("duct correction for wake fraction");
       return 0;
     }
 
@@ -188,7 +188,7 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
       propeller.ClearErrorStack();
       if (CalcTunnelCorrection(wakeFraction, thrustDeduction, relRotEfficiency, froudeVolume,
                                diameter, tunnelDiameter, recessDepth) == 0) {
-        AddCalcErrorAtSpeed("tunnel correction for wake fraction");
+        AddCalcTaskFailed("tunnel correction for wake fraction");
         return 0;
       }
     }

@@ -498,11 +498,11 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
         const NoPropulsionResult why = hullDrag == clsMVResistance::kLock    ? NoPropulsionResult::BareHullDragNotLocked
                                        : hullDrag == clsMVResistance::kEnter ? NoPropulsionResult::BareHullDragNotInEntered
                                                                              : NoPropulsionResult::BareHullDragNotEntered;
-        AddCalcError("\t" + MissingDragText(why, SpeedListText(results, dragNotEntered)));
+        AddCalcError(MissingDragText(why, SpeedListText(results, dragNotEntered)));
       }
       if (!predictionFailed.empty()) {
-        AddCalcError("\t" + MissingDragText(NoPropulsionResult::BareHullDragNotPredicted,
-                                            SpeedListText(results, predictionFailed)));
+        AddCalcError(MissingDragText(NoPropulsionResult::BareHullDragNotPredicted,
+                                     SpeedListText(results, predictionFailed)));
       }
     }
     return 1;

@@ -704,7 +704,7 @@ TEST_F(MainWindowFileMessages, APredictionStoppedByARunTimeErrorNamesTheStep) {
   ASSERT_EQ(services.messages.warnings.size(), 1u);
   EXPECT_EQ(services.messages.warnings[0].message, "Resistance prediction");
   EXPECT_EQ(services.messages.warnings[0].location,
-            "\t" + error.location + "\r\n\r\nCause: \r\n\tRun-time error 6: Overflow\r\n");
+            "\t" + error.location + "\r\n\r\nCause: \r\n\tRun-time error 6: Overflow\r\n\r\n");
   EXPECT_TRUE(life.NeedCalcResistance());
 }
 

@@ -436,7 +436,7 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadOnACurveThatIsNoCurveIsRefused) {
       EXPECT_EQ(services.messages.warnings.back().message, "Propulsion prediction");
       EXPECT_EQ(services.messages.warnings.back().location,
                 "\tBuilding Propulsion prediction\r\n\r\nCause: \r\n"
-                "Engine defined load curve is not usable: " + std::string(c.reason) +
+                "\tEngine defined load curve is not usable: " + std::string(c.reason) +
                     "; fuel rate from the maximum-power curve.\r\n\r\n");
       const std::vector<SpeedPerformanceRecord> withCurve = Records();
       ASSERT_EQ(withCurve.size(), withoutCurve.size());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,44 +47,110 @@ TEST_F(CalcErrorContext, SpeedLineFollowsTheLocaleAndComesOnceAtTheEnd) {
   AddCalcErrorAtSpeed("first");
   ASSERT_TRUE(CompileCalcErrorMessage());
   EXPECT_EQ(GetCalcErrorMessage(),
-            "\tBuilding Resistance prediction\r\n\r\nCause: \r\n\tfirst\r\n\tDisplacement\r\n\r\n"
+            "\tBuilding Resistance prediction\r\n\r\nCause: \r\n\tfirst\r\n\tDisplacement\r\n"
             "\tfirst\r\n\r\n\r\nSpeed: 1234,25\r\n");
 }
 
 TEST_F(CalcErrorContext, MessagesWithoutSpeedGiveNoSpeedLine) {
   SetCalcTask("Checking input");
   AddCalcError("Length on waterline");
-  // Until compiled, the last report is the raw collected text.
-  EXPECT_EQ(GetCalcErrorMessage(), "Length on waterline\r\n");
+  // Until compiled, the last report is the collected text.
+  EXPECT_EQ(GetCalcErrorMessage(), "\tLength on waterline\r\n");
   EXPECT_TRUE(CalcErrorsFound());
   ASSERT_TRUE(CompileCalcErrorMessage());
-  EXPECT_EQ(GetCalcErrorMessage(), "\tChecking input\r\n\r\nCause: \r\nLength on waterline\r\n\r\n");
+  EXPECT_EQ(GetCalcErrorMessage(), "\tChecking input\r\n\r\nCause: \r\n\tLength on waterline\r\n\r\n");
 }
 
-// A routine heads what a routine it called recorded with its own task,
-// its own causes first; nothing recorded is lost.
-TEST_F(CalcErrorContext, HeadingKeepsWhatWasRecordedAndPutsCausesFirst) {
+// The report lays out what it is given: the heading of the routine that
+// found the fault, every cause indented once, the tasks of the routines
+// that called it, and a speed only where one speed is the cause.
+TEST_F(CalcErrorContext, ReportLaysOutHeadingCausesTasksAndSpeed) {
   const struct {
-    std::vector<std::string> causes;
+    const char* name;
+    std::function<void()> record;
     const char* report;
   } cases[] = {
-      {{}, "\tsizing propeller\r\n\r\nCause: \r\nDesign RPM missing\r\n\r\n"},
-      {{"first", "second"},
-       "\tsizing propeller\r\n\r\nCause: \r\n\tfirst\r\n\tsecond\r\nDesign RPM missing\r\n\r\n\r\n"
+      {"a short cause", [] { AddCalcError("Length on waterline"); },
+       "\tChecking input\r\n\r\nCause: \r\n\tLength on waterline\r\n\r\n"},
+      {"a data object's error stack",
+       [] {
+         AddCalcError("\tLength on waterline\r\n\tBeam\r\n");
+         AddCalcError("Draft");
+       },
+       "\tChecking input\r\n\r\nCause: \r\n\tLength on waterline\r\n\tBeam\r\n\tDraft\r\n\r\n"},
+      {"a cause that brings its own TAB",
+       [] {
+         AddCalcError("\tDesign thrust missing");
+         AddCalcErrorAtSpeed("\t\tHoltrop coef C3\n");
+       },
+       "\tChecking input\r\n\r\nCause: \r\n\tDesign thrust missing\r\n\tHoltrop coef C3\r\n\r\n\r\n"
+       "Speed: 12.5\r\n"},
+      {"a cause at one speed, then the tasks that called its routine",
+       [] {
+         SetCalcTask("Calculating RPM for given thrust");
+         AddCalcErrorAtSpeed("Relative-rotative efficiency");
+         AddCalcTaskFailed("calculating equilibrium RPM for given thrust requirement");
+         AddCalcTaskFailed("propulsion free-run analysis calculation");
+       },
+       "\tCalculating RPM for given thrust\r\n\r\nCause: \r\n\tRelative-rotative efficiency\r\n"
+       "\tcalculating equilibrium RPM for given thrust requirement\r\n"
+       "\tpropulsion free-run analysis calculation\r\n\r\n\r\nSpeed: 12.5\r\n"},
+      {"a cause at every speed names none, though its callers ran at one",
+       [] {
+         SetCalcTask("propeller series performance calculation");
+         AddCalcError("KT-KQ data are not defined");
+         AddCalcTaskFailed("KTKQ calculation");
+         SetCalcTask("Building Propulsion prediction");  // drops what came before
+         AddCalcError("No propulsion result at 10, 12 kn: no drag");
+         AddCalcTaskFailed("propulsion free-run analysis calculation");
+       },
+       "\tBuilding Propulsion prediction\r\n\r\nCause: \r\n\tNo propulsion result at 10, 12 kn: no drag\r\n"
+       "\tpropulsion free-run analysis calculation\r\n\r\n"},
+      {"a routine that failed without a word: its caller found the fault at the speed",
+       [] {
+         SetCalcTask("Calculating propeller analysis");
+         AddCalcTaskFailed("KTKQ calculation");
+         AddCalcTaskFailed("calculating propeller analysis");
+       },
+       "\tCalculating propeller analysis\r\n\r\nCause: \r\n\tKTKQ calculation\r\n"
+       "\tcalculating propeller analysis\r\n\r\n\r\nSpeed: 12.5\r\n"},
+      {"the heading is the task of the routine that found the fault; causes precede tasks",
+       [] {
+         SetCalcTask("propeller series axial performance calculation");
+         AddCalcError("Design RPM missing");
+         AddCalcTaskFailed("propeller sizing");
+         HeadCalcErrors("sizing propeller");
+         AddCalcError("Max diameter missing");
+       },
+       "\tpropeller series axial performance calculation\r\n\r\nCause: \r\n\tDesign RPM missing\r\n"
+       "\tMax diameter missing\r\n\tpropeller sizing\r\n\r\n"},
+      {"a routine's own causes put first head the report",
+       [] {
+         SetCalcTask("propeller series axial performance calculation");
+         AddCalcError("Design RPM missing");
+         const std::vector<std::string> first = {"first", "\tsecond"};
+         HeadCalcErrors("sizing propeller", first);
+       },
+       "\tsizing propeller\r\n\r\nCause: \r\n\tfirst\r\n\tsecond\r\n\tDesign RPM missing\r\n\r\n\r\n"
        "Speed: 12.5\r\n"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.causes.size());
-    SetCalcTask("propeller series axial performance calculation");
-    AddCalcError("Design RPM missing");
+    SCOPED_TRACE(c.name);
+    SetCalcTask("Checking input");
     speed = 12.5;
-    HeadCalcErrors("sizing propeller", c.causes);
-    speed = 3;  // the report keeps the speed of the causes
+    c.record();
+    speed = 3;  // the report keeps the speed its cause was met at
     SetCalcErrorSpeedSource({});
     ASSERT_TRUE(CompileCalcErrorMessage());
     EXPECT_EQ(GetCalcErrorMessage(), c.report);
     SetCalcErrorSpeedSource([this] { return speed; });
   }
+}
+
+// A step a run-time error stopped is reported in the same layout.
+TEST_F(CalcErrorContext, OneCauseReportHasTheSameLayout) {
+  EXPECT_EQ(CalcErrorReport("building Propulsion prediction", "\tRun-time error 6: Overflow\r\n"),
+            "\tbuilding Propulsion prediction\r\n\r\nCause: \r\n\tRun-time error 6: Overflow\r\n\r\n");
 }
 
 TEST_F(CalcErrorContext, NothingRecordedKeepsTheEarlierReport) {
@@ -105,7 +172,7 @@ TEST_F(CalcErrorContext, SettingATaskDropsWhatWasRecordedBefore) {
   EXPECT_FALSE(CalcErrorsFound());
   AddCalcError("kept");
   ASSERT_TRUE(CompileCalcErrorMessage());
-  EXPECT_EQ(GetCalcErrorMessage(), "\tinner\r\n\r\nCause: \r\nkept\r\n\r\n");
+  EXPECT_EQ(GetCalcErrorMessage(), "\tinner\r\n\r\nCause: \r\n\tkept\r\n\r\n");
 }
 
 TEST_F(CalcErrorContext, ReportWithoutSpeedSourceLeavesTheSpeedOut) {

@@ -161,7 +161,7 @@ TEST_F(RepeatedErrorWindow, AnAnsweredErrorIsNotAskedAgainWithinTheCalculate) {
   ASSERT_EQ(services.messages.warnings.size(), 1u);
   EXPECT_EQ(services.messages.warnings[0].message, "Resistance prediction");
   EXPECT_EQ(services.messages.warnings[0].location,
-            "\t" + std::string(kArcTangent) + "\r\n\r\nCause: \r\n\tRun-time error 5: Invalid procedure call or argument\r\n");
+            "\t" + std::string(kArcTangent) + "\r\n\r\nCause: \r\n\tRun-time error 5: Invalid procedure call or argument\r\n\r\n");
   EXPECT_TRUE(life.NeedCalcResistance());
 }
 
@@ -203,7 +203,7 @@ TEST_F(RepeatedErrorWindow, EveryErrorOfAPropulsionCalculateNamesItsPlace) {
     EXPECT_NE(text[1], '\r') << "a warning without a place: " << text;
   }
   EXPECT_EQ(services.messages.warnings[1].location,
-            "\tcalculating propulsion interaction coefficients\r\n\r\nCause: \r\n\tRun-time error 6: Overflow\r\n");
+            "\tcalculating propulsion interaction coefficients\r\n\r\nCause: \r\n\tRun-time error 6: Overflow\r\n\r\n");
   const std::vector<std::string> places = LogPlaces();
   EXPECT_FALSE(places.empty());
   for (const std::string& place : places) EXPECT_FALSE(place.empty()) << "an error log line without a place";

@@ -551,7 +551,7 @@ int32_t PropellerSizingWindow::CalcPropellerSizing() {
     if (identity == kIdentityByTotalDrag) {
       const NoPropulsionResult why = WhyNoPropulsionResult(project_, designSpeed_);
       if (DragMissing(why)) {
-        AddCalcError("\t" + MissingDragText(why, SpeedListText(speeds, {designSpeed_})));
+        AddCalcError(MissingDragText(why, SpeedListText(speeds, {designSpeed_})));
         return ShowRefusal();
       }
     }
