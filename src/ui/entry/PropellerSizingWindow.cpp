@@ -561,7 +561,7 @@ int32_t PropellerSizingWindow::CalcPropellerSizing() {
         InteractionCoefficientsUnusableText(project_, designSpeed_, SpeedListText(speeds, {designSpeed_}));
     const std::string gearRatio = s.GearRatioSolution() == kSize ? "" : GearRatioUnusableText(w.GearRatio());
     if (!unusable.empty() || !gearRatio.empty()) {
-      AddCalcError("\t" + (unusable.empty() ? gearRatio : unusable));
+      AddCalcError(unusable.empty() ? gearRatio : unusable);
       return ShowRefusal();
     }
 
