@@ -2,6 +2,9 @@
 // after a file dialog closed (before the window manager has activated the
 // window below again) and when a file dialog asks it: the box is given its
 // owner, so the window manager does not put it in a corner of the screen.
+// It stays there whatever the window system reports of it late while the
+// window manager frames it: the program never moves or resizes a box once
+// it is shown.
 // The file dialogs are Qt's own, typed into through the X server.
 #include <QAction>
 #include <QFileDialog>
@@ -61,6 +64,7 @@ class BoxPlacement : public ModeWindowDisplayTest {
         << "the main window was not moved";
     const RealBoxes boxes(services.messages);
     const RealFileDialogs fileDialogs(dialogs);
+    const BoxGeometryRequests requests;
     bool checked = false;
     const NextMessageBox box([&](QMessageBox& shown) {
       QWidget* expected = owner();
@@ -68,6 +72,8 @@ class BoxPlacement : public ModeWindowDisplayTest {
         ADD_FAILURE() << "the box's owner is not shown";
       } else {
         SaveScreenShot(*expected, QStringLiteral("BoxPlacement-%1.png").arg(title).replace(u' ', u'-'));
+        EXPECT_TRUE(CentredOn(shown, *expected));
+        EXPECT_TRUE(ReportFramingLate(shown));
         EXPECT_TRUE(CentredOn(shown, *expected));
       }
       checked = true;
@@ -94,6 +100,7 @@ class BoxPlacement : public ModeWindowDisplayTest {
     EXPECT_FALSE(play.Forced());
     EXPECT_EQ(box.Title(), title);
     EXPECT_TRUE(checked);
+    EXPECT_TRUE(requests.None());
   }
 };
 
@@ -136,6 +143,7 @@ TEST_F(BoxPlacement, TaskListImportErrorIsCentredOnTheSelection) {
   std::ofstream(bad, std::ios::binary) << "{}\n";
   const RealBoxes boxes(services.messages);
   const RealFileDialogs fileDialogs(dialogs);
+  const BoxGeometryRequests requests;
   QPointer<QWidget> selection;
   bool checked = false;
   const NextModal question(QStringLiteral("Task list"), [](QWidget&) { EXPECT_TRUE(PressKeyThroughServer(Qt::Key_Y)); });
@@ -146,6 +154,8 @@ TEST_F(BoxPlacement, TaskListImportErrorIsCentredOnTheSelection) {
   const NextModal error(QStringLiteral("Task list import error"), [&](QWidget& box) {
     if (selection) {
       SaveScreenShot(*selection, QStringLiteral("BoxPlacement-Task-list-import-error.png"));
+      EXPECT_TRUE(CentredOn(box, *selection));
+      EXPECT_TRUE(ReportFramingLate(box));
       EXPECT_TRUE(CentredOn(box, *selection));
     }
     checked = true;
@@ -167,6 +177,7 @@ TEST_F(BoxPlacement, TaskListImportErrorIsCentredOnTheSelection) {
   EXPECT_EQ(question.Title(), QStringLiteral("Task list"));
   EXPECT_EQ(fileDialog.Title(), QStringLiteral("Open task list file"));
   EXPECT_TRUE(checked) << "no import error was shown";
+  EXPECT_TRUE(requests.None());
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMoveEvent>
 #include <QRect>
+#include <QResizeEvent>
+#include <QWindow>
 
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "display/DisplayTestSupport.h"
 #include "support/qt/XServerProbe.h"
@@ -26,6 +31,61 @@ std::string Text(const QRect& r) {
 }
 
 }  // namespace
+
+// Events the program sends itself for its own requests; those the window
+// system's reports bring are spontaneous.
+class BoxGeometryRequests::Watch final : public QObject {
+ public:
+  Watch() { qApp->installEventFilter(this); }
+  ~Watch() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Move && type != QEvent::Resize) || event->spontaneous()) return false;
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box == nullptr || box->windowHandle() == nullptr || !box->windowHandle()->isVisible()) return false;
+    const QString title = box->windowTitle();
+    if (type == QEvent::Move) {
+      const QPoint to = static_cast<QMoveEvent*>(event)->pos();
+      asked.push_back(title.toStdString() + " moved to " + std::to_string(to.x()) + "," + std::to_string(to.y()));
+    } else {
+      const QSize to = static_cast<QResizeEvent*>(event)->size();
+      asked.push_back(title.toStdString() + " resized to " + std::to_string(to.width()) + "x" +
+                      std::to_string(to.height()));
+    }
+    return false;
+  }
+
+  std::vector<std::string> asked;
+};
+
+BoxGeometryRequests::BoxGeometryRequests() : watch_(std::make_unique<Watch>()) {}
+
+BoxGeometryRequests::~BoxGeometryRequests() = default;
+
+testing::AssertionResult BoxGeometryRequests::None() const {
+  if (watch_->asked.empty()) return testing::AssertionSuccess();
+  testing::AssertionResult failure = testing::AssertionFailure();
+  failure << "the program moved or resized a box after it was shown:";
+  for (const std::string& asked : watch_->asked) failure << " " << asked << ";";
+  return failure;
+}
+
+testing::AssertionResult ReportFramingLate(QWidget& box) {
+  const unsigned window = XWindowOf(box);
+  const std::optional<QPoint> origin = XWindowOrigin(window);
+  const std::optional<QSize> size = XWindowSize(window);
+  if (!origin || !size) return testing::AssertionFailure() << "the X server does not show the box";
+  // The size a widget's window is made at.
+  const QSize madeAt(100, 30);
+  // Each report is handled before the next is sent: the program takes only
+  // the last of the reports of a window waiting together.
+  for (const QRect& reported : {QRect(QPoint(0, 0), *size), QRect(QPoint(0, 0), madeAt), QRect(*origin, *size)}) {
+    if (!XSendConfigureNotify(window, reported)) return testing::AssertionFailure() << "a report could not be sent";
+    if (testing::AssertionResult handled = HandleEverythingInFlight(); !handled) return handled;
+  }
+  return testing::AssertionSuccess();
+}
 
 NextModal::NextModal(const QString& title, std::function<void(QWidget& window)> action)
     : NextModal([title](QWidget& window) { return window.windowTitle() == title; }, std::move(action)) {}

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace varnel::test {
 
@@ -43,5 +44,31 @@ class NextMessageBox : public NextModal {
 // program set going is handled and the server shows the box where the
 // program has it: a failure names both places.
 [[nodiscard]] testing::AssertionResult CentredOn(QWidget& box, QWidget& owner);
+
+// Watches, while it lives, every message box's window for a move or resize
+// the program asks of it once the window is on its way to the screen: a box
+// is sized and placed before it is shown, and the window manager alone
+// moves it after that (the program's own place of the window, asked later,
+// may be one the window system reported of it while framing it).
+class BoxGeometryRequests {
+ public:
+  BoxGeometryRequests();
+  ~BoxGeometryRequests();
+  BoxGeometryRequests(const BoxGeometryRequests&) = delete;
+  BoxGeometryRequests& operator=(const BoxGeometryRequests&) = delete;
+  // Success when the program asked none; else names each.
+  [[nodiscard]] testing::AssertionResult None() const;
+
+ private:
+  class Watch;
+  std::unique_ptr<Watch> watch_;
+};
+
+// Reports the shown box's window to the program as the window system does
+// now and then on a busy machine, late: at the screen's top-left corner
+// (where the window stands while the window manager frames it), there at the
+// size the window was made at, then where and at the size the X server shows
+// it. Returns once the program has handled them.
+[[nodiscard]] testing::AssertionResult ReportFramingLate(QWidget& box);
 
 }  // namespace varnel::test

@@ -2,11 +2,13 @@
 // needs, shown one after another on the real X server over the main window,
 // round after round: every box is sized from its own text, whatever the
 // window system reports of it on its way to the screen. On a busy machine
-// the window manager now and then reports the size the box's window was
-// made at once the box has its size; each box is sent that report, as the
-// window manager sends it. Each shows its whole text inside the box, as
-// wide as its widest line needs, and the X server shows the box at the size
-// the program gave it.
+// the program now and then learns late of the size the box's window was
+// made at, at the screen's corner where the window stands while the window
+// manager frames it, and then where and how large the server shows it; each
+// box is sent those reports. Each shows its whole text inside the box, as
+// wide as its widest line needs, the X server shows the box at the size the
+// program gave it, centred on the main window, and the program never moves
+// or resizes a box once it is shown.
 #include <QMessageBox>
 
 #include <optional>
@@ -53,6 +55,7 @@ testing::AssertionResult AsWideAsItsText(QMessageBox& box) {
 TEST_F(MessageBoxWidths, EveryBoxIsSizedFromItsOwnText) {
   ASSERT_TRUE(Open());
   const RealBoxes real(services.messages);
+  const BoxGeometryRequests requests;
   struct Box {
     WarningKind kind;
     std::string message, location;
@@ -77,15 +80,16 @@ TEST_F(MessageBoxWidths, EveryBoxIsSizedFromItsOwnText) {
         played = true;
         EXPECT_TRUE(AsWideAsItsText(box));
         const QSize fitted = box.size();
-        // The size a widget's window is made at, reported late.
-        EXPECT_TRUE(XSendConfigureNotify(XWindowOf(box), QRect(box.mapToGlobal(QPoint(0, 0)), QSize(100, 30))));
+        EXPECT_TRUE(ReportFramingLate(box));
         EXPECT_TRUE(AsWideAsItsText(box));
         EXPECT_EQ(box.size(), fitted);
+        EXPECT_TRUE(CentredOn(box, *window));
         if (HasFailure()) SaveScreenShot(box, QStringLiteral("MessageBoxWidth-round%1.png").arg(round));
         EXPECT_TRUE(PressKeyThroughServer(Qt::Key_Return));
       });
       ShowWarningMessage(shown.kind, shown.message, shown.location);
       EXPECT_TRUE(played);
+      EXPECT_TRUE(requests.None());
       if (HasFailure()) return;
     }
   }

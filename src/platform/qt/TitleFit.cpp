@@ -69,12 +69,8 @@ void WidenToTitle(QWidget& window, bool placed) {
   const bool fixedWidth = window.minimumWidth() == window.maximumWidth();
   // A window whose fixed width is wide enough is never made narrower: a
   // narrower width is one the window system reported before the window
-  // took its size (the size it was made at, reported once it is mapped).
-  // It takes its own width back.
-  if (fixedWidth && window.minimumWidth() >= needed) {
-    window.resize(window.minimumWidth(), window.height());
-    return;
-  }
+  // took its size, and its next report gives the window's own width.
+  if (fixedWidth && window.minimumWidth() >= needed) return;
   if (fixedWidth) {
     window.setFixedWidth(needed);
   } else {
@@ -118,9 +114,15 @@ void TitledMessageBox::changeEvent(QEvent* event) {
   WidenToTitle(*this);
 }
 
-void TitledMessageBox::resizeEvent(QResizeEvent* event) {
-  QMessageBox::resizeEvent(event);
-  if (isVisible()) WidenToTitle(*this);
+bool TitledMessageBox::event(QEvent* event) {
+  // A message box sizes itself to its label on every layout request, one
+  // posted by the fit of its text among them, handled once its window is on
+  // the screen: shown, it keeps the size it was shown at (a size asked of
+  // the window system then would come with the place the program last heard
+  // of, maybe the screen's corner where the window stood while the window
+  // manager framed it). Its layout is redone all the same.
+  if (event->type() == QEvent::LayoutRequest && isVisible()) return QDialog::event(event);
+  return QMessageBox::event(event);
 }
 
 }  // namespace varnel

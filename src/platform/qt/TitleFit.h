@@ -30,10 +30,10 @@ int TitleBarWidth(const QString& title, const QWidget* window = nullptr);
 // Widens the window on the screen to TitleBarWidth of its title when it is
 // narrower; a window of fixed width keeps a fixed width, the new one. A
 // window is only ever widened: one not shown yet, whose own size Qt sets
-// from its size hint when it is shown, and one without a title bar
-// (frameless, or not a window) are left as they are. A widened window keeps
-// its centre once it is placed: shown on the screen, or `placed` by the
-// caller.
+// from its size hint when it is shown, one without a title bar (frameless,
+// or not a window) and one of a fixed width wide enough are left as they
+// are. A widened window keeps its centre once it is placed: shown on the
+// screen, or `placed` by the caller.
 void WidenToTitle(QWidget& window, bool placed = false);
 
 // Keeps the window widened to its title: when it is shown (at the size Qt
@@ -43,7 +43,10 @@ void KeepWideEnoughForTitle(QWidget& window);
 // A message box as wide as its title needs and no taller than the screen,
 // its text wrapped whole (FitMessageBoxToScreen): a message box sizes itself
 // to its text when it is shown and when its style or font changes, so both
-// are applied after that.
+// are applied after that. Its size and place are decided before its window
+// goes to the screen; the program then leaves it where the window manager
+// shows it (what the window system reports of it on the way, late, is never
+// answered with a size or place of the program's).
 class TitledMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -51,8 +54,8 @@ class TitledMessageBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
-  // The box sizes itself again when its style or font changes.
-  void resizeEvent(QResizeEvent* event) override;
+  // A shown box keeps the size it was shown at when its layout is redone.
+  bool event(QEvent* event) override;
 };
 
 }  // namespace varnel
