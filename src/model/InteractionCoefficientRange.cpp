@@ -8,6 +8,7 @@ namespace varnel {
 namespace {
 
 constexpr double kLeastWakeFraction = -0.5;
+constexpr double kLeastThrustDeduction = -0.5;
 constexpr double kLeastRelRotEfficiency = 0.8;
 constexpr double kLargestRelRotEfficiency = 1.3;
 
@@ -25,7 +26,7 @@ std::string_view InteractionCoefficientName(InteractionCoefficient coefficient) 
 bool InteractionCoefficientUsable(InteractionCoefficient coefficient, double value) {
   switch (coefficient) {
     case InteractionCoefficient::WakeFraction: return value >= kLeastWakeFraction && value < 1;
-    case InteractionCoefficient::ThrustDeduction: return value < 1;
+    case InteractionCoefficient::ThrustDeduction: return value >= kLeastThrustDeduction && value < 1;
     case InteractionCoefficient::RelRotEfficiency:
       return value >= kLeastRelRotEfficiency && value <= kLargestRelRotEfficiency;
   }
@@ -38,7 +39,7 @@ std::string InteractionCoefficientRefusal(InteractionCoefficient coefficient, do
     case InteractionCoefficient::WakeFraction:
       return RangeRefusal(name, value, kLeastWakeFraction, 1) + " (below 1)";
     case InteractionCoefficient::ThrustDeduction:
-      return std::string(name) + " [" + RangeNumber(value) + "]: not below 1";
+      return RangeRefusal(name, value, kLeastThrustDeduction, 1) + " (below 1)";
     case InteractionCoefficient::RelRotEfficiency:
       return RangeRefusal(name, value, kLeastRelRotEfficiency, kLargestRelRotEfficiency);
   }

@@ -1,10 +1,10 @@
 // The hull-propulsor interaction coefficients a propulsion prediction can
-// run on: a wake fraction from -0.5 to below 1, a thrust deduction below 1
-// (0 and negative values included), a relative-rotative efficiency from 0.8
-// to 1.3. At 1 the thrust or the speed of advance has no meaning; a wake
-// fraction below -0.5 (the propeller meeting water half again faster than
-// the ship) and a relative-rotative efficiency outside 0.8..1.3 lie beyond
-// any hull's, and the delivered power follows them without bound.
+// run on: a wake fraction and a thrust deduction from -0.5 to below 1, a
+// relative-rotative efficiency from 0.8 to 1.3. At 1 the thrust or the speed
+// of advance has no meaning; below -0.5 (the propeller meeting water half
+// again faster than the ship, a thrust half again above the drag) and
+// outside 0.8..1.3 they lie beyond any hull's, and the delivered power
+// follows them without bound.
 #pragma once
 
 #include <string>

@@ -126,12 +126,20 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   }
 
   // No propeller gives back more power than it takes: a series scaled so
-  // that it does names the scaling.
+  // that it does names the scaling. One that gives nothing delivers no
+  // thrust worth the name.
   const double eta0 = speeds.Record(row).PropulsorEfficiency;
   if (!(eta0 < 1)) {
     AddCalcErrorAtSpeed("Open-water efficiency [" + RangeNumber(eta0) + "] of 1 or more: KT multiplier " +
                         RangeNumber(series.KTMultiplier()) + ", KQ multiplier " +
                         RangeNumber(series.KQMultiplier()));
+    return false;
+  }
+  if (!(eta0 > 0)) {
+    AddCalcErrorAtSpeed("Open-water efficiency [" + RangeNumber(eta0) + "] of 0 or less: the thrust asked for, " +
+                        RangeNumber(speeds.Record(row).PropulsorThrust) + " " +
+                        speeds.LinkedUnits().GetUnitLabel(UnitQuantity::Force) +
+                        " per propeller, is none the propeller can deliver");
     return false;
   }
 
