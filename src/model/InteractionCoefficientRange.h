@@ -1,9 +1,13 @@
 // The hull-propulsor interaction coefficients a propulsion prediction can
-// run on: a wake fraction and a thrust deduction below 1 (0 and negative
-// values included), a relative-rotative efficiency above 0. Outside these
-// the thrust, the speed of advance or the delivered power has no meaning.
+// run on: a wake fraction and a thrust deduction from -0.5 to below 1, a
+// relative-rotative efficiency from 0.8 to 1.3. At 1 the thrust or the speed
+// of advance has no meaning; below -0.5 (the propeller meeting water half
+// again faster than the ship, a thrust half again above the drag) and
+// outside 0.8..1.3 they lie beyond any hull's, and the delivered power
+// follows them without bound.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace varnel {
@@ -15,8 +19,11 @@ enum class InteractionCoefficient { WakeFraction, ThrustDeduction, RelRotEfficie
 std::string_view InteractionCoefficientName(InteractionCoefficient coefficient);
 // Whether a prediction can run on the value (a value that is no number fails).
 bool InteractionCoefficientUsable(InteractionCoefficient coefficient, double value);
-// The name of the first of t, w, etaR a prediction cannot run on; "" when
-// it can run on all three.
-std::string_view UnusableInteractionCoefficient(double w, double t, double etaR);
+// The refusal of a value: the name, the value and the range
+// ("Wake fraction [1.2]: outside -0.5 to below 1").
+std::string InteractionCoefficientRefusal(InteractionCoefficient coefficient, double value);
+// The refusal of the first of t, w, etaR a prediction cannot run on; ""
+// when it can run on all three.
+std::string UnusableInteractionCoefficient(double w, double t, double etaR);
 
 }  // namespace varnel

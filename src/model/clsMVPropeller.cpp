@@ -2,16 +2,20 @@
 
 #include "dataobjects/DataBlock.h"
 #include "core/modMVAllData.h"
+#include "model/PropellerInputRanges.h"
 
 namespace varnel {
 
 using P = clsMVPropeller;
 
+// The ranges are those of model/PropellerInputRanges.h.
 const CountItem<P> P::kBladeCount{.field = &P::bladeCount_,
                                   .key = "BladeCount",
-                                  .check = Check::Positive,
+                                  .check = Check::Range,
                                   .errorText = "Propeller blade count",
-                                  .caption = "Blade count:"};
+                                  .caption = "Blade count:",
+                                  .minValue = kLeastBladeCount,
+                                  .maxValue = kLargestBladeCount};
 const NumberItem<P> P::kDiameter{.field = &P::diameter_,
                                  .key = "Diameter",
                                  .dim = Dim::PropLength,
@@ -50,7 +54,7 @@ const NumberItem<P> P::kExpAreaRatio{.field = &P::expAreaRatio_,
                                      .caption = "Expanded area ratio:",
                                      .format = "0.0000",
                                      .minValue = 0,
-                                     .maxValue = 2};
+                                     .maxValue = kLargestAreaRatio};
 // Below the surface: a negative immersion leaves no static pressure.
 const NumberItem<P> P::kHubImmersion{.field = &P::hubImmersion_,
                                      .key = "HubImmersion",

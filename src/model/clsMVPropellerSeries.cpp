@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/VbError.h"
+#include "model/PropellerInputRanges.h"
 #include "dataobjects/DataBlock.h"
 
 namespace varnel {
@@ -77,7 +78,7 @@ const EnumItem<S> S::kObliqueAngleCorrEnabled{.field = &S::obliqueAngleCorrEnabl
                                               .fileValues = &OffOn(),
                                               .caption = "Oblique angle corr:"};
 // A correction of the series' coefficients; 0 or less stands for none (1).
-constexpr double kLargestCoefficientMultiplier = 2;
+// Its range is that of model/PropellerInputRanges.h.
 constexpr double kNoLowerBound = -std::numeric_limits<double>::infinity();
 const NumberItem<S> S::kKTMultiplier{.field = &S::ktMultiplier_,
                                      .key = "KTMultiplier",

@@ -3,6 +3,7 @@
 #include "core/VbError.h"
 #include "dataobjects/DataBlock.h"
 #include "core/modMVAllData.h"
+#include "model/PropellerInputRanges.h"
 #include "model/clsMVEngine.h"
 #include "model/clsMVWaterjet.h"
 
@@ -112,7 +113,8 @@ EnumItem<U> Enum(int32_t U::*field, std::string_view key, const Texts& labels,
 }
 
 // A drivetrain ratio: 0 stands for none (1); a negative value, or one above
-// `largest`, is no drivetrain.
+// `largest`, is no drivetrain. The full ranges are those of
+// model/PropellerInputRanges.h.
 NumberItem<U> Ratio(double U::*field, std::string_view key, std::string_view errorText,
                     std::string_view caption, double largest) {
   return {.field = field,
@@ -124,12 +126,6 @@ NumberItem<U> Ratio(double U::*field, std::string_view key, std::string_view err
           .minValue = 0,
           .maxValue = largest};
 }
-
-// An efficiency passes on at most what it receives.
-constexpr double kLargestEfficiency = 1;
-// Marine reduction gears reach about 1:30; an engine RPM is a 16-bit number.
-constexpr double kLargestGearRatio = 50;
-constexpr double kLargestEngineRPM = 32767;
 
 // The current project's data sets, for the data-set labels.
 struct CurrentDataSets {
@@ -217,7 +213,7 @@ const NumberItem<U> U::kFixedEngineRPM{.field = &U::fixedEngineRPM_,
                                        .indents = 2,
                                        .format = "0.0",
                                        .minValue = 0,
-                                       .maxValue = kLargestEngineRPM};
+                                       .maxValue = kLargestFixedEngineRPM};
 // The data-set labels are computed; the lists serve the file only.
 const EnumItem<U> U::kEngineFileIndex = Enum(&U::engineFileIndex_, "EngineFileIndex",
                                              DataSetFileValues(), DataSetFileValues(), {}, 1, 0);
@@ -259,8 +255,7 @@ const NumberItem<U> U::kShaftEfficiency = Ratio(&U::shaftEfficiency_, "ShaftEffi
                                                 "Shaft efficiency:", kLargestEfficiency);
 const NumberItem<U> U::kGearEfficiency = Ratio(&U::gearEfficiency_, "GearEfficiency", "Gear efficiency",
                                                "Gear efficiency:", kLargestEfficiency);
-const NumberItem<U> U::kGearRatio =
-    Ratio(&U::gearRatio_, "GearRatio", "Gear ratio", "Gear ratio:", kLargestGearRatio);
+const NumberItem<U> U::kGearRatio = Ratio(&U::gearRatio_, "GearRatio", "Gear ratio", "Gear ratio:", kLargestGearRatio);
 
 void U::SetCurrentDataSets(std::shared_ptr<clsMVEngine> engine,
                            std::shared_ptr<clsMVWaterjet> waterjet,

@@ -7,12 +7,15 @@
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/EngineCurveCheck.h"
+#include "model/EnteredDragRange.h"
 #include "model/InteractionCoefficientRange.h"
+#include "model/PropellerInputRanges.h"
 #include "model/PropulsionResultItems.h"
 #include "prediction/modMVEngine.h"
 #include "prediction/modMVPropellerAnalysisSpeed.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropulsionChecks.h"
+#include "prediction/PredictionInputChecks.h"
 #include "prediction/PredictionStep.h"
 
 namespace varnel {
@@ -122,6 +125,24 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
     return false;
   }
 
+  // No propeller gives back more power than it takes: a series scaled so
+  // that it does names the scaling. One that gives nothing delivers no
+  // thrust worth the name.
+  const double eta0 = speeds.Record(row).PropulsorEfficiency;
+  if (!(eta0 < 1)) {
+    AddCalcErrorAtSpeed("Open-water efficiency [" + RangeNumber(eta0) + "] of 1 or more: KT multiplier " +
+                        RangeNumber(series.KTMultiplier()) + ", KQ multiplier " +
+                        RangeNumber(series.KQMultiplier()));
+    return false;
+  }
+  if (!(eta0 > 0)) {
+    AddCalcErrorAtSpeed("Open-water efficiency [" + RangeNumber(eta0) + "] of 0 or less: the thrust asked for, " +
+                        RangeNumber(speeds.Record(row).PropulsorThrust) + " " +
+                        speeds.LinkedUnits().GetUnitLabel(UnitQuantity::Force) +
+                        " per propeller, is none the propeller can deliver");
+    return false;
+  }
+
   if (notes != nullptr && calcType == clsMVPropulsion::kKTKQData) {
     const double J = speeds.CoefPropulsorJ(row);
     if (notes->dataFirstJ < notes->dataLastJ && (J < notes->dataFirstJ || J > notes->dataLastJ)) {
@@ -137,11 +158,15 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   return out.Store(clsMVSpeedPerformance::kTransportFactor, transportFactor, "Transport factor");
 }
 
-// False after recording the first of the row's interaction coefficients
-// that no thrust or speed of advance can be formed from, at its speed.
-bool InteractionCoefficientsUsable(clsMVSpeedPerformance& speeds, int16_t row) {
-  const std::string_view unusable = UnusableInteractionCoefficient(
-      speeds.WakeFraction(row), speeds.ThrustDeduction(row), speeds.RelRotEfficiency(row));
+// False after recording, at its speed, a total drag beyond what drags within
+// their ranges add up to, or the first of the row's interaction
+// coefficients that no thrust or speed of advance can be formed from.
+bool ThrustInputsUsable(clsMVSpeedPerformance& speeds, int16_t row) {
+  std::string unusable = TotalDragRefusal(speeds, row);
+  if (unusable.empty()) {
+    unusable = UnusableInteractionCoefficient(speeds.WakeFraction(row), speeds.ThrustDeduction(row),
+                                              speeds.RelRotEfficiency(row));
+  }
   if (unusable.empty()) return true;
   speeds.LetSpeedIndex(row);
   AddCalcErrorAtSpeed(unusable);
@@ -205,12 +230,14 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
     if (TakeObjectErrors(propulsion)) return 0;
     if (propulsorCount < 1) propulsorCount = 1;
     if (!FreeRunEngineCurveUsable(propulsion, propeller, engine)) return 0;
+    // A sizing may have changed the propeller since the prediction checked it.
+    if (SolvesRPM(calcType) && !PropellerInputsWithinRanges(propulsion, propeller, series)) return 0;
 
     // Whoever gave the coefficients (the prediction, the user, a lock, the
     // file), the run stops on them before any row is computed.
     for (int16_t i = 0; i < speeds.count(); ++i) {
       if (std::binary_search(rowsWithoutResult.begin(), rowsWithoutResult.end(), i)) continue;
-      if (!InteractionCoefficientsUsable(speeds, i)) return 0;
+      if (!ThrustInputsUsable(speeds, i)) return 0;
     }
 
     // Nothing in the rows changes the water, propeller or series.

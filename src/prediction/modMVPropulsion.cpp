@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/UserEnteredResults.h"
 #include "platform/modMVWarningHandler.h"
 #include "prediction/FreeRunWarnings.h"
+#include "prediction/PredictionInputChecks.h"
 #include "prediction/PredictionStep.h"
 #include "prediction/SpeedListText.h"
 #include "prediction/modMVEngine.h"
@@ -43,6 +45,26 @@ int32_t CRPRudderLocation(const clsMVAppendage* appendage, const clsMVITTC78Expa
   return ittc78.RudderLocation();
 }
 
+// An engine turning more than this share above its rated RPM is beyond what
+// it delivers; a governor's overspeed trip lies about there.
+constexpr double kEngineOverspeed = 1.1;
+
+// "Engine RPM 7,444 at 16.00 kt is above the engine's rated 1,000 RPM", for
+// each speed with a result whose engine RPM is beyond the engine's.
+std::vector<std::string> EngineOverspeedNotes(const clsMVEngine& engine, const clsMVSpeedPerformance& speeds,
+                                              const std::vector<int16_t>& withoutResult) {
+  std::vector<std::string> notes;
+  const double rated = engine.MaxRatedRPM();
+  for (int16_t i = 0; i < speeds.count(); ++i) {
+    if (std::ranges::binary_search(withoutResult, i)) continue;
+    const double rpm = speeds.Record(i).EngineRPM;
+    if (!(rpm > kEngineOverspeed * rated)) continue;
+    notes.push_back("Engine RPM " + FormatNumber(rpm, "#,##0") + " at " + SpeedListText(speeds, {i}) +
+                    " is above the engine's rated " + FormatNumber(rated, "#,##0") + " RPM");
+  }
+  return notes;
+}
+
 int32_t RunPrediction(ProjectObjects& p) {
   clsMVPropulsion& propulsion = *p.propulsion;
   clsMVSpeedPerformance& speeds = *p.speedPerformance;
@@ -58,6 +80,14 @@ int32_t RunPrediction(ProjectObjects& p) {
   if (!AnalysisTypeComputed(analysisType)) {
     AddCalcError("Propulsion analysis type " + AnalysisTypeName(propulsion, analysisType) +
                  " has no computation");
+    return 0;
+  }
+
+  // The drags the user or the file gives, and the propeller's numbers,
+  // before anything is computed from them.
+  if (!KeptDragsWithinRanges(p)) return 0;
+  if (propulsion.PropulsorCalcType() != clsMVPropulsion::kWaterjetData &&
+      !PropellerInputsWithinRanges(propulsion, *p.propeller, *p.propellerSeries)) {
     return 0;
   }
 
@@ -113,10 +143,12 @@ int32_t RunPrediction(ProjectObjects& p) {
       engineStep && withoutResult.size() < static_cast<size_t>(speeds.count())
           ? EngineFuelRateNote(*p.engine, analysisType)
           : "";
+  const std::vector<std::string> overspeeds =
+      engineStep ? EngineOverspeedNotes(*p.engine, speeds, withoutResult) : std::vector<std::string>{};
   // Told once, after the whole prediction; never from inside a free run,
   // which the graphs and the sizing window run as well.
   ShowFreeRunWarnings(notes, speeds);
-  if (!withoutResult.empty() || !fuelRateNote.empty()) {
+  if (!withoutResult.empty() || !fuelRateNote.empty() || !overspeeds.empty()) {
     SetCalcTask("Building Propulsion prediction");
     // One line per cause, in the order of the causes.
     std::vector<NoPropulsionResult> told = causes;
@@ -130,6 +162,7 @@ int32_t RunPrediction(ProjectObjects& p) {
       AddCalcError(NoPropulsionResultText(why, SpeedListText(speeds, rows)));
     }
     if (!fuelRateNote.empty()) AddCalcError(fuelRateNote);
+    for (const std::string& overspeed : overspeeds) AddCalcError("\t" + overspeed);
   }
   return 1;
 }

@@ -4,6 +4,7 @@
 #include "model/ProjectObjects.h"
 #include "model/ProjectSet.h"
 #include "platform/modMVWarningHandler.h"
+#include "prediction/PredictionInputChecks.h"
 #include "prediction/modMVResistanceCtBased.h"
 #include "prediction/modMVResistanceMethodNames.h"
 #include "prediction/PredictionStep.h"
@@ -19,6 +20,7 @@ int32_t BuildResistancePrediction(ProjectObjects& project, clsMVHull* referenceH
   return RunPredictionStep("building Resistance prediction", [&]() -> int32_t {
     clsMVITTC78Expansion& ittc78 = *project.ittc78Expansion;
     if (!(ittc78.HullFormFactor() > 0)) ittc78.LetHullFormFactor(1.0);
+    if (!KeptDragsWithinRanges(project)) return 0;
 
     const int32_t type = ittc78.HullHydrodynamicType();
     switch (type) {

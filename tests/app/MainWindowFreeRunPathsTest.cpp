@@ -250,7 +250,11 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondTheCurvePointsIsNamed) {
   }
   ASSERT_FALSE(beyond.empty());
   ASSERT_EQ(held, std::vector<int16_t>{4});
-  ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+  // The curve's engine turns beyond its rating at the highest speeds: the
+  // Calculate names that after the run's own warning.
+  ASSERT_EQ(services.messages.warnings.size(), 2u) << Warnings();
+  EXPECT_NE(services.messages.warnings[1].location.find("is above the engine's rated"), std::string::npos)
+      << Warnings();
   const test::RecordedWarning& w = services.messages.warnings[0];
   EXPECT_EQ(w.kind, WarningKind::Warning);
   EXPECT_EQ(w.location, "Defined engine load");
@@ -297,7 +301,11 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadBeyondThePitchLimitHoldsThePitch) {
     if (s.PowerBrakePerProp(i, 0) > 1000 * kHpPerKw) beyond.push_back(i);
   }
   ASSERT_FALSE(beyond.empty());
-  ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+  // The curve's engine turns beyond its rating at the highest speeds: the
+  // Calculate names that after the run's own warning.
+  ASSERT_EQ(services.messages.warnings.size(), 2u) << Warnings();
+  EXPECT_NE(services.messages.warnings[1].location.find("is above the engine's rated"), std::string::npos)
+      << Warnings();
   const test::RecordedWarning& w = services.messages.warnings[0];
   EXPECT_EQ(w.location, "Defined engine load");
   EXPECT_EQ(w.message, "The defined engine load is not held at " + SpeedList(held) +

@@ -98,6 +98,9 @@ TEST_F(MainWindowShaftAngle, ObliqueFlowCavitationTendsToTheAxialOneAsTheAngleVa
         set.objects.propulsion->LetCavCriteriaMethod(kTenPercentLine);
         set.objects.hull->LetAngleShaftDeg(angle);
         set.objects.propellerSeries->LetObliqueAngleCorrEnabled(correction);
+        // The smaller propellers turn faster: a gear that keeps the engine
+        // within its rating.
+        set.objects.propulsion->LetGearRatio(2.5);
       });
       CalculatePropulsion();
       EXPECT_EQ(Warnings(), "");

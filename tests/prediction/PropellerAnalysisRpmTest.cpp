@@ -76,6 +76,7 @@ TEST(RPMForThrust, TheBracketSearchIsBounded) {
 
 // KT-KQ data with KT = 0.5 J^2: the thrust KT rho n^2 D^4 = 0.5 rho Va^2 D^2
 // is the same at every RPM, 9952 lbf at 10 ft/s for the 10 ft propeller.
+// KQ = 0.1 J^2 keeps the open-water efficiency, 0.8 J, below 1.
 class ThrustIndependentOfRPM : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,7 +85,7 @@ class ThrustIndependentOfRPM : public ::testing::Test {
       const double J = 0.1 + 0.05 * i;
       data->J.push_back(J);
       data->KT.push_back(0.5 * J * J);
-      data->KQ.push_back(0.05 * J * J);
+      data->KQ.push_back(0.1 * J * J);
     }
     data->pitchRatio = 1;
     data->areaRatio = 0.55;

@@ -8,6 +8,7 @@
 #include "core/modMVBasicDataFunctions.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/GearRatioRange.h"
+#include "model/PropellerInputRanges.h"
 #include "model/UserEnteredResults.h"
 #include "platform/modMVControlsPopupList.h"
 #include "platform/modMVKeyPress.h"
@@ -582,6 +583,11 @@ int32_t PropellerSizingWindow::CalcPropellerSizing() {
                 power, identity, s.GearRatioSolution(), s.DiameterSolution(), s.PitchMeanSolution(),
                 s.ExpAreaRatioSolution(), rps, diameter, pitch, areaRatio, scratch, false);
     if (solved == 0) return ShowRefusal();
+    // A sized ratio no drivetrain has is named, and nothing sized is stored.
+    if (rps > 0 && s.GearRatioSolution() == kSize && !GearRatioWithinRange(engineRps / rps)) {
+      AddCalcError("\t" + GearRatioRefusal("Sized gear ratio", engineRps / rps));
+      return ShowRefusal();
+    }
     if (rps > 0 && s.GearRatioSolution() == kSize) {
       w.LetGearRatio(engineRps / rps);
       SetPropellerResultRows(kRowGearRatio);

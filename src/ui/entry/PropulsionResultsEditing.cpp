@@ -41,10 +41,7 @@ std::optional<InteractionCoefficient> CoefficientOfColumn(int32_t column) {
 bool RefuseCoefficient(int32_t column, double value) {
   const std::optional<InteractionCoefficient> coefficient = CoefficientOfColumn(column);
   if (!coefficient || InteractionCoefficientUsable(*coefficient, value)) return false;
-  const bool efficiency = *coefficient == InteractionCoefficient::RelRotEfficiency;
-  ShowWarningMessage(WarningKind::DataError,
-                     std::string(InteractionCoefficientName(*coefficient)) + " [" + FormatGeneral(value) +
-                         (efficiency ? "] must be above 0." : "] must be below 1."),
+  ShowWarningMessage(WarningKind::DataError, InteractionCoefficientRefusal(*coefficient, value) + ".",
                      "entering a result");
   return true;
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/ErrorTrap.h"
+#include "core/UserMessages.h"
+#include "model/EnteredDragRange.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
@@ -23,6 +25,31 @@ namespace varnel {
 namespace {
 
 constexpr int16_t kEnter = 13;
+
+// The drag a column of the edit mode stores; none for another column.
+const ResultItem* DragOfColumn(int16_t column) {
+  using S = clsMVSpeedPerformance;
+  switch (column) {
+    case 14: return &S::kDragBareHull;
+    case 15: return &S::kDragAppendages;
+    case 16: return &S::kDragWind;
+    case 18: return &S::kDragSeas;
+    case 19: return &S::kDragChannel;
+    case 20: return &S::kDragMargin;
+    default: return nullptr;
+  }
+}
+
+// A drag outside its range is refused with the box that names it and its
+// range; true when refused.
+bool RefuseDrag(const clsMVSpeedPerformance& results, int16_t column, double value) {
+  const ResultItem* item = DragOfColumn(column);
+  const DragRange* range = item != nullptr ? DragRangeOf(*item) : nullptr;
+  if (range == nullptr || DragWithinRange(*range, value, results.LinkedUnits())) return false;
+  ShowWarningMessage(WarningKind::DataError, DragRefusal(*range, value, results.LinkedUnits()) + ".",
+                     "entering a result");
+  return true;
+}
 
 }  // namespace
 
@@ -65,9 +92,14 @@ void ResistanceViewEditTable::StoreResult(int32_t speedIndex, int16_t column, co
   const auto speed = static_cast<int16_t>(speedIndex);
   ErrorTrap trap("getting data from spreadsheet cell");
   const bool drag = column >= 14 && column <= 20 && column != 17;
+  bool refused = false;
   if (!trap.Run([&] {
         if (newValue == nullptr) return;
         const double value = *newValue;
+        if (RefuseDrag(results, column, value)) {
+          refused = true;
+          return;
+        }
         switch (column) {
           case kViewEditTrimColumn: results.LetDynamicTrimDeg(value, speed); break;
           case 14: results.LetDragBareHull(value, speed, -1); break;
@@ -78,7 +110,8 @@ void ResistanceViewEditTable::StoreResult(int32_t speedIndex, int16_t column, co
           case 20: results.LetDragMargin(value, speed, -1); break;
           default: break;  // another column stores nothing
         }
-      }))
+      }) ||
+      refused)
     return;
   if (drag) {
     if (!trap.Run([&] { objects.resistance->LetHullDragDefinedSource("Manual"); })) return;

@@ -1,0 +1,71 @@
+// The ranges of the drivetrain, propeller and series numbers a propulsion
+// prediction reads, within which its results stay physical. The items'
+// own checks take their outer bounds from here; a value of exactly 0 (or,
+// for a multiplier, 0 or less) keeps the reading it has always had.
+//
+//   gear and shaft efficiency  0 (taken as 1), or 0.5 to 1: an efficiency
+//                              passes on at most what it receives, and a
+//                              drivetrain losing half of it is none
+//   gear ratio                 0 (taken as 1), or 0.2 to 1000: turbine gears
+//                              reach 1:80, step-up gears 1:0.5
+//   fixed engine RPM           10 to 32767 where "Fixed RPM" reads it: the
+//                              slowest engines turn at about 60 RPM; an RPM
+//                              is a 16-bit number
+//   KT and KQ multipliers      0 or less (none), or 0.5 to 1.5: beyond, the
+//                              propeller is no longer the series' own
+//   blade count                2 to 7, the blade counts of the series
+//   diameter                   0.1 to 25 m: from a model propeller's to
+//                              more than twice the largest ship propeller's
+//   mean pitch                 0.2 to 2.5 times the diameter: from a heavily
+//                              loaded tug's to a fast craft's propeller
+//   cup                        up to 2 % of the diameter: a cup raises the
+//                              pitch ratio by 21 cup / D, 0.42 at 2 %
+//   expanded area ratio        up to 1.2, a supercavitating propeller's
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace varnel {
+
+class clsMVPropulsion;
+class clsMVPropeller;
+class clsMVPropellerSeries;
+
+inline constexpr double kLeastEfficiency = 0.5;
+inline constexpr double kLargestEfficiency = 1;
+inline constexpr double kLeastGearRatio = 0.2;
+inline constexpr double kLargestGearRatio = 1000;
+inline constexpr double kLeastFixedEngineRPM = 10;
+inline constexpr double kLargestFixedEngineRPM = 32767;
+inline constexpr double kLeastCoefficientMultiplier = 0.5;
+inline constexpr double kLargestCoefficientMultiplier = 1.5;
+inline constexpr double kLeastBladeCount = 2;
+inline constexpr double kLargestBladeCount = 7;
+inline constexpr double kLeastDiameterM = 0.1;
+inline constexpr double kLargestDiameterM = 25;
+inline constexpr double kLeastPitchRatio = 0.2;
+inline constexpr double kLargestPitchRatio = 2.5;
+inline constexpr double kLargestCupRatio = 0.02;
+inline constexpr double kLargestAreaRatio = 1.2;
+
+// A value or bound as a refusal shows it: six significant digits.
+std::string RangeNumber(double value);
+// "Gear ratio [55]: outside 0.2 to 1000", with `unit` after each number
+// and `alsoAllowed` ("0 or ") before the range.
+std::string RangeRefusal(std::string_view name, double value, double least, double largest,
+                         std::string_view unit = {}, std::string_view alsoAllowed = {});
+
+// Whether a gear ratio turns an engine into a propeller RPM: exactly 0, or
+// within its range.
+bool GearRatioWithinRange(double ratio);
+std::string GearRatioRefusal(std::string_view name, double ratio);
+
+// The refusal of the first number of the drivetrain, propeller and series
+// a propeller evaluation reads that lies outside its range; "" when none.
+// A diameter of 0 is left to the prediction (a sizing may be to find it).
+std::string PropellerInputRefusal(const clsMVPropulsion& propulsion, const clsMVPropeller& propeller,
+                                  const clsMVPropellerSeries& series);
+
+}  // namespace varnel
