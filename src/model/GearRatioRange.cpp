@@ -3,13 +3,15 @@
 #include <cmath>
 
 #include "core/VbFormat.h"
+#include "model/PropellerInputRanges.h"
 
 namespace varnel {
 
-bool GearRatioUsable(double ratio) { return ratio > 0 && std::isfinite(ratio); }
+bool GearRatioUsable(double ratio) { return ratio > 0 && std::isfinite(ratio) && GearRatioWithinRange(ratio); }
 
 std::string GearRatioUnusableText(double ratio) {
   if (GearRatioUsable(ratio)) return "";
+  if (ratio > 0 && std::isfinite(ratio)) return GearRatioRefusal("Gear ratio", ratio);
   const std::string value = FormatNumber(ratio, "General Number");
   return "Gear ratio " + value + (!std::isfinite(ratio) ? " is not a number." : " is not above 0.");
 }

@@ -1,5 +1,6 @@
 // The gear ratio a prediction or a sizing can turn an engine RPM into a
-// propeller RPM with: a number above 0.
+// propeller RPM with: a number above 0, within the range of every gear
+// ratio (PropellerInputRanges.h).
 #pragma once
 
 #include <string>

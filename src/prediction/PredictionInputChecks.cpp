@@ -31,7 +31,7 @@ bool PropellerInputsWithinRanges(clsMVPropulsion& propulsion, clsMVPropeller& pr
     series.ClearErrorStack();
     return true;
   }
-  AddCalcError("\t" + refusal);
+  AddCalcError(refusal);
   return false;
 }
 

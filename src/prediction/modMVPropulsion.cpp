@@ -162,7 +162,7 @@ int32_t RunPrediction(ProjectObjects& p) {
       AddCalcError(NoPropulsionResultText(why, SpeedListText(speeds, rows)));
     }
     if (!fuelRateNote.empty()) AddCalcError(fuelRateNote);
-    for (const std::string& overspeed : overspeeds) AddCalcError("\t" + overspeed);
+    for (const std::string& overspeed : overspeeds) AddCalcError(overspeed);
   }
   return 1;
 }

@@ -585,7 +585,7 @@ int32_t PropellerSizingWindow::CalcPropellerSizing() {
     if (solved == 0) return ShowRefusal();
     // A sized ratio no drivetrain has is named, and nothing sized is stored.
     if (rps > 0 && s.GearRatioSolution() == kSize && !GearRatioWithinRange(engineRps / rps)) {
-      AddCalcError("\t" + GearRatioRefusal("Sized gear ratio", engineRps / rps));
+      AddCalcError(GearRatioRefusal("Sized gear ratio", engineRps / rps));
       return ShowRefusal();
     }
     if (rps > 0 && s.GearRatioSolution() == kSize) {
