@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/ErrorTrap.h"
+#include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "dataobjects/clsMVUnits.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/UserEnteredResults.h"
@@ -23,8 +25,34 @@ namespace varnel {
 namespace {
 
 constexpr int16_t kEnter = 13;
+constexpr int32_t kKilonewtonIndex = 3;
+constexpr double kDragBoundKilonewtons = 1e6;
+
+// The result a drag column holds.
+const ResultItem* DragOfColumn(int32_t column) {
+  switch (column) {
+    case 14: return &clsMVSpeedPerformance::kDragBareHull;
+    case 15: return &clsMVSpeedPerformance::kDragAppendages;
+    case 16: return &clsMVSpeedPerformance::kDragWind;
+    case 18: return &clsMVSpeedPerformance::kDragSeas;
+    case 19: return &clsMVSpeedPerformance::kDragChannel;
+    case 20: return &clsMVSpeedPerformance::kDragMargin;
+    default: return nullptr;
+  }
+}
 
 }  // namespace
+
+std::string ResistanceResultRefusal(const clsMVUnits& units, int32_t column, double value) {
+  const ResultItem* drag = DragOfColumn(column);
+  if (drag == nullptr) return {};
+  // A wind from astern pushes the ship: its drag may be below 0.
+  const double top = units.ConvertUnitForce(kDragBoundKilonewtons, -1, kKilonewtonIndex);
+  const double bottom = drag == &clsMVSpeedPerformance::kDragWind ? -top : 0;
+  if (value >= bottom && value <= top) return {};
+  return std::string(drag->description) + " [" + FormatGeneral(value) + "] must be from " + FormatGeneral(bottom) +
+         " to " + FormatGeneral(top) + " " + units.GetUnitForceLabel() + ".";
+}
 
 void SetViewEditAppearance(DataGrid& table, const DataTableTheme& theme) {
   table.LetBackColor(theme.lockedBackColor);
@@ -100,6 +128,9 @@ void ResistanceViewEditTable::ShowStoredResult(DataGrid& grid, int32_t speedInde
 void ResistanceViewEditTable::EndEdit(DataGrid& grid, int32_t row, int32_t column, bool&) {
   RunStep("processing Resistance spreadsheet end edit", [&] {
     const double value = GetDoubleFromString(grid.CurCell().EditValue());
+    if (life_.HasProject() &&
+        RefusedTypedResult(grid, ResistanceResultRefusal(*life_.Objects().units, column, value)))
+      return;
     StoreManualResults(row, static_cast<int16_t>(column), value);
     if (life_.HasProject()) ShowStoredResult(grid, row, column);
   });
@@ -113,7 +144,9 @@ void ResistanceViewEditTable::Paste(DataGrid& grid, bool& cancel) {
   if (!life_.HasProject()) return;
   const int32_t column = grid.CurCell().Column();
   if (column < 0 || column >= grid.ColumnCount() || grid.Column(column).EditState() != kEditStateEditable) return;
-  PasteResultsColumn(grid, ClipboardText(), life_.Objects().speedPerformance->count(),
+  const clsMVUnits& units = *life_.Objects().units;
+  const auto fits = [&](double value) { return ResistanceResultRefusal(units, column, value).empty(); };
+  PasteResultsColumn(grid, ClipboardText(), life_.Objects().speedPerformance->count(), fits,
                      [&](int32_t row, std::optional<double> value) {
                        if (!value) {
                          StoreResult(row, static_cast<int16_t>(column), nullptr);
