@@ -320,7 +320,7 @@ ImportCommandResult ImportProjectFile(ProjectLifeCycle& lifeCycle, const std::st
     return ImportCommandResult::Imported;
   }
 
-  std::unique_ptr<ProjectSet> set = lifeCycle.MakeNewProjectSet();
+  std::unique_ptr<ProjectSet> set = lifeCycle.MakeNewProjectSet(TemplateMessages::Silent);
   TaskListData tasks;
   const ImportReport report = ImportFileIntoNewSet(path, KindOf(importType), set->objects, tasks);
   if (report.outcome == ImportOutcome::Failed) {

@@ -79,8 +79,13 @@ std::span<const LegacyTag> LegacySpeedsTags() {
   return kTags;
 }
 
+// Every array the legacy import reads from [Results] is written, so that the
+// file imports whole: the speed numbers first, the propulsion results last.
 std::span<const LegacyTag> LegacyResultsTags() {
   static const LegacyTag kTags[] = {
+      FloatArray("FroudeLen", VARNEL_PER_SPEED(CoefFroudeLength)),
+      FloatArray("FroudeVol", VARNEL_PER_SPEED(CoefFroudeVolume)),
+      FloatArray("HullReyNum", VARNEL_PER_SPEED(CoefReynoldsLength)),
       FloatArray("FricCoef", VARNEL_PER_SPEED(CoefDragBareHullFriction)),
       FloatArray("FormCoef", [](S& s) { return PerSpeed(s.results, FormCoef); }),
       FloatArray("WaveCoef", [](S& s) { return PerSpeed(s.results, WaveCoef); }),
@@ -100,6 +105,21 @@ std::span<const LegacyTag> LegacyResultsTags() {
       FloatArray("WakeFract", VARNEL_PER_SPEED(WakeFraction)),
       FloatArray("ThrDeduct", VARNEL_PER_SPEED(ThrustDeduction)),
       FloatArray("RelRotEff", VARNEL_PER_SPEED(RelRotEfficiency)),
+      FloatArray("PropEff", VARNEL_PER_SPEED(PropulsorEfficiency)),
+      FloatArray("PropRPM", VARNEL_PER_SPEED(PropulsorRPM)),
+      FloatArray("PropThrust", VARNEL_PER_SPEED(PropulsorThrust)),
+      FloatArray("Pitch", VARNEL_PER_SPEED(CPMeanPitch)),
+      FloatArray("PropDelPow", VARNEL_PER_SPEED(PowerDeliveredPerProp)),
+      FloatArray("OverallPC", VARNEL_PER_SPEED(OverallPropulsiveEfficiency)),
+      FloatArray("PropShaPow", VARNEL_PER_SPEED(PowerShaftPerProp)),
+      FloatArray("TotShaPow", VARNEL_PER_SPEED(PowerShaftTotal)),
+      FloatArray("PropBrakPow", VARNEL_PER_SPEED(PowerBrakePerProp)),
+      FloatArray("TotBrakPow", VARNEL_PER_SPEED(PowerBrakeTotal)),
+      FloatArray("EngineRPM", VARNEL_PER_SPEED(EngineRPM)),
+      FloatArray("TotDelThr", VARNEL_PER_SPEED(TotalDeliveredThrust)),
+      FloatArray("TowPull", VARNEL_PER_SPEED(TotalNetTowpull)),
+      FloatArray("Torque", VARNEL_PER_SPEED(PropulsorTorque)),
+      FloatArray("TipSpeed", VARNEL_PER_SPEED(TipSpeed)),
   };
   return kTags;
 }

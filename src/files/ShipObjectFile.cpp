@@ -56,6 +56,12 @@ bool IsShipObjectDocument(const std::filesystem::path& path) {
   return false;
 }
 
+int32_t ReadReferenceShipFile(const std::filesystem::path& path, ReferenceShipSet& ship) {
+  if (!IsShipObjectDocument(path)) return 0;
+  return ImportShipObjectFile(path, *ship.project, *ship.units, *ship.waterProperties, *ship.hull, *ship.appendage,
+                              *ship.ittc78Expansion, *ship.propeller, *ship.speedPerformance);
+}
+
 int32_t ExportShipObjectFile(const std::filesystem::path& path, clsMVProject& /*project*/,
                              clsMVUnits& units, clsMVWaterProperties& water, clsMVHull& hull,
                              clsMVAppendage& appendage, clsMVITTC78Expansion& ittc78,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -14,8 +15,15 @@ inline constexpr std::array<std::string_view, 8> kShipObjectBlocks = {
 
 inline constexpr std::string_view kShipObjectDescription = "Marivolta Common Ship Object";
 
+struct ReferenceShipSet;
+
 // Whether the file is a JSON document holding at least one of the eight
 // blocks (the import entry point refuses anything else).
 bool IsShipObjectDocument(const std::filesystem::path& path);
+
+// A reference ship read from its file as File > Import reads a ship: 0, with
+// nothing read, for a file Import refuses (IsShipObjectDocument); else what
+// ImportShipObjectFile gives.
+int32_t ReadReferenceShipFile(const std::filesystem::path& path, ReferenceShipSet& ship);
 
 }  // namespace varnel

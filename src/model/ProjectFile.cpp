@@ -273,17 +273,24 @@ void AskFileSpecificationWarning(clsMVFileJSON& file, const std::string& fileSou
   file.ClearParserErrors();
 }
 
-void LoadTemplateProject(const std::string& path, ProjectSet& set) {
+void LoadTemplateProject(const std::string& path, ProjectSet& set, TemplateMessages messages) {
+  const bool tell = messages == TemplateMessages::Shown;
   clsMVFileJSON file;
+  file.LetShowLossOfData(false);  // named with the file below
   DocumentFaultsAsLines faults(file);
   ErrorTrap trap(kReadingTemplate);
-  bool left = !trap.Run([&] { file.ReadFile(path); });
-  if (file.LastRead().fault == FileReadFault::TooLarge) {
-    ShowWarningMessage(WarningKind::Warning,
-                       "The template project file was not read. " +
-                           FileTooLargeText(file.LastRead().size, kProjectFileKind.name,
-                                            kProjectFileKind.largest),
-                       path);
+  // A template is read as File > Open reads a project: one Open would
+  // refuse is not used at all, never in part.
+  std::string whyNot;
+  bool left = !trap.Run([&] { whyNot = WhyNotAProject(path, file); });
+  if (left) return;
+  if (!whyNot.empty()) {
+    if (tell) {
+      ShowMessage("New Project",
+                  "The template project file was not used:\r\n" + path + "\r\n\r\n" + whyNot +
+                      "\r\n\r\nThe new project starts from the program's defaults.",
+                  MessageButtons::Ok, MessageIcon::Exclamation);
+    }
     return;
   }
   if (!left) ReadPropulsionBlocks(trap, file, set, left);
@@ -303,6 +310,14 @@ void LoadTemplateProject(const std::string& path, ProjectSet& set) {
     left = !trap.Run([&] {
       ReadKTKQDataBlock(file, *set.referencePropeller.propeller, set.referencePropeller.ktkq);
     });
+  }
+  // Values the template held that could not be read are named with it, as
+  // an open names them; a block it lacks is no fault of a template.
+  if (tell && !left && (!file.LossOfData().empty() || faults.FaultsFound())) {
+    std::string lost = file.LossOfData();
+    if (faults.FaultsFound()) lost += (lost.empty() ? "" : "\r\n") + file.GetParserErrors();
+    ShowMessage("Loss of data", "The template project file\r\n" + path + "\r\n\r\nwas read without these values:\r\n" + lost,
+                MessageButtons::Ok, MessageIcon::Information);
   }
   if (!left) trap.Run([&] { ClearProjectErrorStacks(set.objects); });
 }

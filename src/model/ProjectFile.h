@@ -64,10 +64,19 @@ OpenProjectResult OpenProjectFile(const std::string& path, ProjectSet& set);
 void AskFileSpecificationWarning(clsMVFileJSON& file, const std::string& fileSource,
                                  MessageIcon icon = MessageIcon::Question);
 
-// Fills a new set from the template file, silently: no project, engine or
-// speed block (Source, FileName and the speed table stay as they were); the
-// template's engine ratings in the "Propulsion" block are kept.
-void LoadTemplateProject(const std::string& path, ProjectSet& set);
+// Whether the template load says what kept its file from being read whole
+// (File > New), or reads silently (a set made to open or import a file into).
+enum class TemplateMessages { Shown, Silent };
+
+// Fills a new set from the template file: no project, engine or speed block
+// (Source, FileName and the speed table stay as they were); the template's
+// engine ratings in the "Propulsion" block are kept. A template File > Open
+// would refuse (WhyNotAProject) is not used, the set keeping its defaults;
+// with `messages` shown one box names the file and why. Values lost in a
+// template that is read are named with the file; blocks or tags it lacks
+// are not.
+void LoadTemplateProject(const std::string& path, ProjectSet& set,
+                         TemplateMessages messages = TemplateMessages::Shown);
 
 struct SaveProjectResult {
   int32_t result = 0;       // 1 when every block was written without error

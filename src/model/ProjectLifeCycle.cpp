@@ -60,15 +60,15 @@ bool ProjectLifeCycle::TemplateFileExists() const {
   return std::filesystem::is_regular_file(templateFile_, ec);
 }
 
-std::unique_ptr<ProjectSet> ProjectLifeCycle::MakeNewProjectSet() const {
+std::unique_ptr<ProjectSet> ProjectLifeCycle::MakeNewProjectSet(TemplateMessages messages) const {
   std::unique_ptr<ProjectSet> set = MakeUntitledProjectSet();
   if (graphHook_) set->graphs = graphHook_->MakeProjectGraphs();
-  if (TemplateFileExists()) LoadTemplateProject(GetTemplateFile(), *set);
+  if (TemplateFileExists()) LoadTemplateProject(GetTemplateFile(), *set, messages);
   return set;
 }
 
 std::unique_ptr<ProjectSet> ProjectLifeCycle::OpenProjectIntoNewSet(const std::string& path) const {
-  std::unique_ptr<ProjectSet> set = MakeNewProjectSet();
+  std::unique_ptr<ProjectSet> set = MakeNewProjectSet(TemplateMessages::Silent);
   if (!OpenProjectFile(path, *set).opened) return nullptr;
   clsMVProject& project = *set->objects.project;
   project.LetFileName(GetFileNameFromPath(path));

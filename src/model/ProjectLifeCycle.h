@@ -84,8 +84,9 @@ class ProjectLifeCycle {
 
   // ---- Making and installing projects ----
   // A new untitled set, filled from the template when TemplateFileExists(),
-  // with the graph objects of the graph hook.
-  std::unique_ptr<ProjectSet> MakeNewProjectSet() const;
+  // with the graph objects of the graph hook. A set that a file is read into
+  // next loads the template silently (TemplateMessages::Silent).
+  std::unique_ptr<ProjectSet> MakeNewProjectSet(TemplateMessages messages = TemplateMessages::Shown) const;
   // A new set (template included) with the file read into it; nullptr when
   // the open failed (one message shown, nothing changed). The project
   // identity (FileName, FileFolder, FilePath) is set from the path.

@@ -195,7 +195,9 @@ std::optional<WholeNumber> ReadWholeNumber(std::string_view trimmed) {
 
 std::optional<std::string> TypedNumberText(std::string_view text) {
   const std::string_view trimmed = TrimBlanks(text);
-  if (trimmed.empty() || trimmed == "." || trimmed == CurrentLocale().decimalSeparator) return std::string(text);
+  if (trimmed.empty()) return std::string(text);  // the cell emptied: its table says what that holds
+  // A separator or a sign alone holds no digit, and no number.
+  if (trimmed.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
   const std::optional<WholeNumber> number = ReadWholeNumber(trimmed);
   if (!number) return std::nullopt;
   return number->asLocale ? std::string(text) : FormatGeneral(number->value);

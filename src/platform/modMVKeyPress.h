@@ -40,10 +40,11 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii);
 // failing that, a number with "." as its decimal point, ungrouped or grouped
 // with "," in threes, as a paste reads it, is written in the locale's
 // general form ("12,345.6" under a decimal comma gives "12345,6"). An empty
-// text and a decimal separator alone are kept (they read as 0). A number
-// too large for a double is refused, as is anything else ("12.345.6" under
-// a decimal comma, "12,5" under a decimal point, "1e"), so that no text is
-// ever read as its leading part while the cell shows the whole.
+// (or blank) text is kept: the cell was emptied, and its table says what an
+// empty cell holds. A number too large for a double is refused, as is
+// anything else ("12.345.6" under a decimal comma, "12,5" under a decimal
+// point, "1e", a decimal separator alone), so that no text is ever read as
+// its leading part, or as 0, while the cell shows the whole.
 std::optional<std::string> TypedNumberText(std::string_view text);
 
 // The number a whole text typed outside the tables stands for, read as

@@ -10,6 +10,7 @@
 #include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "core/VbError.h"
+#include "core/clsMVHashTable.h"
 #include "files/dialect/DialectText.h"
 #include "files/dialect/DocumentFaultsAsLines.h"
 #include "files/dialect/clsMVFileJSON.h"
@@ -23,6 +24,7 @@ namespace varnel {
 
 namespace {
 constexpr const char* kEngineObject = "Marivolta Common Engine Object";
+constexpr const char* kEngineBlock = "Engine";
 // How the file messages name an engine file.
 constexpr const char* kEngineFile = "engine file";
 
@@ -76,6 +78,13 @@ bool ReadEngineDocument(const std::string& path, clsMVFileJSON& file, clsMVProje
                                   std::to_string(at->line) + ", column " +
                                   std::to_string(at->column) + ")",
                               path, file.WideTextFound());
+    return false;
+  }
+  // A whole document of another kind (a task list, a ship) would leave an
+  // engine of zeros in the window.
+  const clsMVHashTable* root = file.Parsed.TableIf();
+  if (root == nullptr || !root->Exists(kEngineBlock)) {
+    ShowEngineFileNotImported(std::string("it holds no engine (no \"") + kEngineBlock + "\" block)", path);
     return false;
   }
   clsMVProject readProject = project;

@@ -142,12 +142,9 @@ TEST_F(MainWindowEndToEnd, OpenCalculateBothModesSaveTheGraphAndRoundTripTheExpo
     services.messages.answers = {MessageAnswer::No};
     dialogs.Choose(Path(c.name), c.importType);
     window->mnuFileImport->trigger();
-    // The save question, and for the legacy file the reader's note that the
-    // file is a subset of its latest layout (the legacy export's file reads
-    // back so); never an error.
-    std::vector<std::string> expected{"Warning"};
-    if (c.importType == kImportLegacyProject) expected.push_back("File Import Warning");
-    EXPECT_EQ(TakeMessageTitles(), expected);
+    // The save question only: the export's file imports whole, with no
+    // note on its format and never an error.
+    EXPECT_EQ(TakeMessageTitles(), std::vector<std::string>{"Warning"});
     EXPECT_TRUE(window->windowTitle().endsWith("untitled.mvvl]")) << window->windowTitle().toStdString();
     EXPECT_EQ(life.Objects().project->FilePath(), (dir.path() / "export" / "untitled.mvvl").string());
     const HullAndSpeeds after = Snapshot(life.Objects());

@@ -6,17 +6,20 @@
 
 #include <QAction>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/ProjectCommands.h"
 #include "app/frmVarnel.h"
 #include "core/Cp1252.h"
 #include "core/Utf8.h"
 #include "files/dialect/FileKinds.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/clsMVSpeedPerformance.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "support/HostileFiles.h"
 #include "support/TestServices.h"
@@ -261,6 +264,43 @@ TEST_F(MainWindowLegacyExportTest, AUtf16FileWithoutAMarkIsToldByTheReadingThatG
     EXPECT_EQ(exported.substr(0, notes.size()), notes);
     EXPECT_NE(exported.find("[Varnel]"), std::string::npos);
   }
+  EXPECT_TRUE(services.errors.errors.empty());
+}
+
+// The file an export writes imports whole: File > Import of it asks no
+// format question, and every speed's results come back as exported (to the
+// nine significant digits of the file; the Froude numbers are formed from
+// the speeds).
+TEST_F(MainWindowLegacyExportTest, AnExportedFileImportsWithoutTheFormatQuestion) {
+  dialogs.Choose(std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl");
+  window->mnuFileOpen->trigger();
+  using Getter = double (clsMVSpeedPerformance::*)(int16_t) const;
+  const Getter plain[] = {&clsMVSpeedPerformance::CoefReynoldsLength, &clsMVSpeedPerformance::ThrustDeduction,
+                          &clsMVSpeedPerformance::EngineRPM};
+  const auto results = [&] {
+    const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;  // the import makes a new set
+    std::vector<double> values;
+    for (int16_t i = 0; i < speeds.count(); ++i) {
+      for (const Getter get : plain) values.push_back((speeds.*get)(i));
+      values.push_back(speeds.DragTotal(i));
+      values.push_back(speeds.PowerBrakeTotal(i));
+    }
+    return values;
+  };
+  const std::vector<double> before = results();
+  ASSERT_GT(before.size(), 5u);
+  const std::string path = Path("coastal.vl5");
+  Export(path);
+  ASSERT_TRUE(MessageTitles().empty());
+  services.messages.answers.clear();
+  if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
+  dialogs.Choose(path, kImportLegacyProject);
+  window->mnuFileImport->trigger();
+  EXPECT_EQ(MessageTitles(), std::vector<std::string>{});
+  const std::vector<double> after = results();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i)
+    EXPECT_NEAR(after[i], before[i], 1e-8 * std::abs(before[i])) << i;
   EXPECT_TRUE(services.errors.errors.empty());
 }
 

@@ -571,6 +571,11 @@ TEST_F(MainWindowPropulsionInputRanges, AnInteractionCoefficientNoThrustCanBeFor
     EXPECT_NE(services.messages.warnings[0].message.find(c.named), std::string::npos)
         << services.messages.warnings[0].message;
     EXPECT_TRUE(speeds.Record(kDesignRow) == before);
+    // The grid refused it: the editor stays open on the typed text until Escape.
+    EXPECT_TRUE(results.CurCell().Editing());
+    EXPECT_EQ(results.CurCell().EditValue(), FormatGeneral(c.value));
+    results.UserKeyPress(27);
+    EXPECT_TRUE(speeds.Record(kDesignRow) == before);
   }
 }
 

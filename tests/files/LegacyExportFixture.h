@@ -48,7 +48,7 @@ inline const std::vector<std::pair<std::string, size_t>> kSampleBlocks{
     {"Varnel", 4},     {"Units", 25},     {"Condition", 2},  {"Hull", 46},
     {"Appendages", 58}, {"Wind", 13},     {"Seas", 2},       {"Channel", 4},
     {"Resistance", 32}, {"Other", 2},     {"System", 37},    {"Speeds", 1},
-    {"Results", 19},   {"BladeScan", 0},  {"BargeTrain", 0}, {"OptSystem", 11},
+    {"Results", 37},   {"BladeScan", 0},  {"BargeTrain", 0}, {"OptSystem", 11},
     {"TaskList", 1}};
 
 class LegacyExportTest : public ::testing::Test {

@@ -563,26 +563,6 @@ TEST_P(EngineWindowOnScreen, MissingFileLeavesTheEngineAndLegacyFilterReadsAnyNa
   EXPECT_EQ(cleared, 1);  // the open project's error stacks after the import
 }
 
-TEST_P(EngineWindowOnScreen, FileWithoutEngineBlockAsksTheFormatQuestionAndLeavesTheEngineCleared) {
-  auto engine = ValidEngine();
-  const std::filesystem::path other = folder.path() / "other.engn";
-  std::ofstream(other) << "{\"Units\": {\"Power\": \"kW\"}}";
-  dialogs.Choose(other.string());
-  services.messages.answers.push_back(MessageAnswer::Yes);
-  Script([&](frmMVEngine& window) {
-    Press(window, "Import");
-    Press(window, "Cancel");
-  });
-  EXPECT_EQ(EditEngineCopy(project, engine), 2);
-  ASSERT_FALSE(services.messages.messages.empty());
-  EXPECT_EQ(services.messages.messages[0].title, "File Import Warning");
-  ASSERT_EQ(services.messages.warnings.size(), 1u);
-  EXPECT_EQ(services.messages.warnings[0].message, "File specification errors");
-  EXPECT_EQ(engine->MaxPowerCount(), 0);
-  EXPECT_EQ(engine->Description(), "");
-  EXPECT_EQ(engine->ImportFilePath(), other.string());
-}
-
 // An engine file (here a project file, which holds the same three blocks)
 // with a value of the wrong kind: the format question's list names it with
 // its block and key, never the error window, and the rest of the engine is read.
@@ -926,6 +906,43 @@ TEST_P(EngineWindowOnScreen, AnEngineFileRPMItsPointCannotHoldReadsAsZeroAndIsNa
     EXPECT_EQ(engine->MaxPowerRPM(0), 1000);
     EXPECT_EQ(engine->MaxPowerRPM(1), 700);
     EXPECT_EQ(engine->MaxPowerRPM(2), 500);
+  }
+}
+
+// A whole document that holds no engine (a task list file, a ship's hull,
+// units alone, an empty table) is not imported: one warning says why, no format
+// question comes, and the engine keeps its description, rating and curve.
+TEST_P(EngineWindowOnScreen, ADocumentWithoutAnEngineIsNotImported) {
+  const char* documents[] = {
+      "{\"TaskList\": {\"Count\": 1, \"Task\": [\"Check the wake\"], \"Status\": [0]}}",
+      "{\"Project\": {\"Description\": \"Coastal ship\"}, \"Hull\": {\"LengthWL\": 120}}",
+      "{\"Units\": {\"Power\": \"kW\"}}",
+      "{}",
+  };
+  for (const char* document : documents) {
+    SCOPED_TRACE(document);
+    auto engine = ValidEngine();
+    engine->LetImportFilePath("/engines/twin.engn");
+    const std::string path = (folder.path() / "other.engn").string();
+    std::ofstream(path, std::ios::binary) << document;
+    dialogs.Choose(path);
+    services.messages.messages.clear();
+    services.messages.warnings.clear();
+    std::string shownDescription;
+    Script([&](frmMVEngine& window) {
+      Press(window, "Import");
+      shownDescription = window.EntryTable().Grid().Cell(1, 1).Text();
+      Press(window, "OK");
+    });
+    EXPECT_EQ(EditEngineCopy(project, engine), 1);
+    EXPECT_TRUE(services.errors.errors.empty());
+    EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
+    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    EXPECT_EQ(services.messages.warnings[0].message,
+              "The engine file was not imported: it holds no engine (no \"Engine\" block), and the engine was "
+              "left as it was:\r\n" +
+                  path);
+    EXPECT_TRUE(LeftAsItWas(*engine, shownDescription));
   }
 }
 

@@ -327,6 +327,46 @@ TEST_F(PropulsorTableWindows, KTKQPointsSavedAndReopened) {
     EXPECT_NE(message.title, "File specification warning") << message.text;
 }
 
+// A paste into the open editor of a cell of either table of the KT-KQ
+// window, the clipboard holding no number (or an empty first field): one
+// box, and the editor stays open on the typed text, in the points table as
+// in the properties table.
+TEST_F(PropulsorTableWindows, KTKQPasteIntoAnOpenEditorKeepsItsText) {
+  ProjectObjects& o = life.Objects();
+  o.propulsion->LetPropulsorCountPerHull(1);
+  o.propulsion->LetPropulsorCalcType(clsMVPropulsion::kKTKQData);
+  Fill();
+  runner.Then([&](QDialog& dialog) {
+    auto& window = dynamic_cast<frmKTKQData&>(dialog);
+    const struct {
+      const char* name;
+      DataGrid& grid;
+      int32_t row, column;
+    } cells[] = {{"J of the first point", window.PointsTable().Grid(), 0, 0},
+                 {"P/D", window.PropertiesTable().Grid(), KTKQDataWindow::kRowPitchRatio, 1}};
+    for (const auto& c : cells) {
+      for (const char* clipboard : {"abc", "\t5"}) {
+        SCOPED_TRACE(std::string(c.name) + ", " + clipboard);
+        services.messages.messages.clear();
+        services.messages.warnings.clear();
+        c.grid.CurCell().LetRow(c.row);
+        c.grid.CurCell().LetColumn(c.column);
+        for (const char ch : std::string("0.5")) c.grid.UserKeyPress(static_cast<int16_t>(ch));
+        ASSERT_TRUE(c.grid.CurCell().Editing());
+        SetClipboardText(clipboard);
+        c.grid.UserKeyPress(22);  // Ctrl+V
+        EXPECT_EQ(services.messages.messages.size() + services.messages.warnings.size(), 1u);
+        EXPECT_TRUE(c.grid.CurCell().Editing());
+        EXPECT_EQ(c.grid.CurCell().EditValue(), "0.5");
+        c.grid.UserKeyPress(27);  // Escape
+      }
+    }
+    dialog.reject();
+  });
+  Choose(6, 1);
+  ASSERT_EQ(runner.shown.size(), 1u);
+}
+
 // Under a comma locale with "." grouping a block copied from an English
 // table is read in the "." convention as a whole ("0.250" is 0.25, not 250);
 // a block with a field that neither convention reads, or one too large,

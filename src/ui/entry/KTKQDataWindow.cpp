@@ -118,7 +118,6 @@ void KTKQDataWindow::Load(const ReferencePropellerSet& reference) {
 }
 
 void KTKQDataWindow::PastePoints(const std::string& text) {
-  dtbPoints.CurCell().CancelEdit();  // the block takes the place of an edit in progress
   const int32_t firstRow = std::max(0, dtbPoints.CurCell().Row());
   const int32_t firstColumn = std::max(0, dtbPoints.CurCell().Column());
   const auto cells = NumbersOfPastedBlock(text, firstRow, firstColumn, dtbPoints.RowCount(), dtbPoints.ColumnCount());
@@ -188,15 +187,6 @@ void KTKQDataWindow::ApplyTo(ReferencePropellerSet& reference) const {
 }
 
 void KTKQDataWindow::Paste(DataGrid& table, bool& cancel) {
-  if (&table == &dtbPoints) {
-    // A block goes into the cells from the current one on, not into one editor.
-    cancel = true;
-    PastePoints(ClipboardText());
-    return;
-  }
-  // One property at a time: the first field of the first line into the
-  // current value cell, stored at once; the blade count is chosen from its list.
-  const int32_t row = table.CurCell().Row();
   const bool number = table.CurCell().NumberCell();
   if (table.CurCell().Editing()) {  // into the editor, stored with the edit
     if (!number) return;
@@ -204,6 +194,15 @@ void KTKQDataWindow::Paste(DataGrid& table, bool& cancel) {
     PasteNumberIntoEditor(table, ClipboardText());
     return;
   }
+  if (&table == &dtbPoints) {
+    // A block goes into the cells from the current one on.
+    cancel = true;
+    PastePoints(ClipboardText());
+    return;
+  }
+  // One property at a time: the first field of the first line into the
+  // current value cell, stored at once; the blade count is chosen from its list.
+  const int32_t row = table.CurCell().Row();
   cancel = true;
   if (table.Cell(row, table.CurCell().Column()).HasList()) return;
   std::string field;

@@ -25,7 +25,8 @@ void RefuseMixedPaste(const std::string& first, const std::string& second) {
 }  // namespace
 
 std::optional<std::vector<std::optional<double>>> NumbersOfPaste(std::span<const std::string> fields,
-                                                                 const std::function<bool(size_t, double)>& fits) {
+                                                                 const std::function<bool(size_t, double)>& fits,
+                                                                 EmptyPastedField empty) {
   PastedNumbers read = ReadPastedNumbers(fields);
   if (read.refusal == PastedNumbers::Refusal::MixedConventions) {
     const size_t first = std::min(read.refusedField, read.otherField);
@@ -36,18 +37,23 @@ std::optional<std::vector<std::optional<double>>> NumbersOfPaste(std::span<const
     RefusePaste(fields[read.refusedField], read.refusal == PastedNumbers::Refusal::OutOfRange);
     return std::nullopt;
   }
-  if (fits)
-    for (size_t i = 0; i < read.values.size(); ++i)
-      if (read.values[i] && !fits(i, *read.values[i])) {
-        RefusePaste(fields[i], true);
-        return std::nullopt;
-      }
+  for (size_t i = 0; i < read.values.size(); ++i) {
+    if (!read.values[i] && empty == EmptyPastedField::Refused) {
+      RefusePaste(fields[i], false);
+      return std::nullopt;
+    }
+    if (read.values[i] && fits && !fits(i, *read.values[i])) {
+      RefusePaste(fields[i], true);
+      return std::nullopt;
+    }
+  }
   return std::move(read.values);
 }
 
 std::optional<std::vector<PastedCell>> NumbersOfPastedBlock(const std::string& text, int32_t top, int32_t left,
                                                              int32_t rows, int32_t columns,
-                                                             const std::function<bool(int32_t, double)>& fits) {
+                                                             const std::function<bool(int32_t, double)>& fits,
+                                                             EmptyPastedField empty) {
   const std::vector<std::vector<std::string>> block = SplitPastedBlock(text);
   std::vector<std::string> fields;
   std::vector<PastedCell> cells;
@@ -56,18 +62,18 @@ std::optional<std::vector<PastedCell>> NumbersOfPastedBlock(const std::string& t
       fields.push_back(block[i][j]);
       cells.push_back({top + int32_t(i), left + int32_t(j), std::nullopt});
     }
-  const auto values = NumbersOfPaste(fields, [&](size_t i, double value) {
-    return !fits || fits(cells[i].column, value);
-  });
+  const auto values = NumbersOfPaste(
+      fields, [&](size_t i, double value) { return !fits || fits(cells[i].column, value); }, empty);
   if (!values) return std::nullopt;
   for (size_t i = 0; i < cells.size(); ++i) cells[i].value = (*values)[i];
   return cells;
 }
 
 std::optional<std::string> PastedNumberText(const std::string& field) {
-  const std::optional<std::vector<std::optional<double>>> values = NumbersOfPaste(std::span(&field, 1));
+  // An empty field holds no number: pasted alone, it would be read as 0.
+  const std::optional<std::vector<std::optional<double>>> values =
+      NumbersOfPaste(std::span(&field, 1), {}, EmptyPastedField::Refused);
   if (!values) return std::nullopt;
-  if (!values->front()) return field;
   return PastedFieldInUserConvention(field, *values->front());
 }
 

@@ -16,11 +16,17 @@ namespace varnel {
 
 class DataGrid;
 
+// What an empty field of a paste does: empties its cell (a table where an
+// empty cell holds no value), or is refused as a field that is no number.
+enum class EmptyPastedField { Empties, Refused };
+
 // One number per field (none for an empty field); none at all, after the
-// message, when a field is no number or too large: too large for a double,
-// or for the cell it goes to when `fits` (field index, value) says so.
+// message naming the first field that stopped it, when a field is no number
+// (an empty one too when `empty` refuses it) or too large: too large for a
+// double, or for the cell it goes to when `fits` (field index, value) says so.
 std::optional<std::vector<std::optional<double>>> NumbersOfPaste(
-    std::span<const std::string> fields, const std::function<bool(size_t, double)>& fits = {});
+    std::span<const std::string> fields, const std::function<bool(size_t, double)>& fits = {},
+    EmptyPastedField empty = EmptyPastedField::Empties);
 
 // A cell a pasted block reaches, with the number of its field (none for an
 // empty field).
@@ -36,11 +42,11 @@ struct PastedCell {
 // the cell's column and the value. None, after the message, when refused.
 std::optional<std::vector<PastedCell>> NumbersOfPastedBlock(
     const std::string& text, int32_t top, int32_t left, int32_t rows, int32_t columns,
-    const std::function<bool(int32_t, double)>& fits = {});
+    const std::function<bool(int32_t, double)>& fits = {}, EmptyPastedField empty = EmptyPastedField::Empties);
 
 // The text a number cell's editor takes from one pasted field: the field as
-// the user's convention writes it ("" for an empty field); none, after the
-// message, when it is no number or too large.
+// the user's convention writes it; none, after the message, when it is no
+// number (an empty or blank field included) or too large.
 std::optional<std::string> PastedNumberText(const std::string& field);
 
 // A pasted field as the table's current cell takes it: in a number cell

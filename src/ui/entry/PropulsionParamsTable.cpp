@@ -8,6 +8,7 @@
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "files/ShipObjectFile.h"
 #include "files/modFileImport.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/ProjectObjects.h"
@@ -576,11 +577,7 @@ void PropulsionParamsTable::ChooseReferenceShip(bool& marked) {
   if (extension != "ship") return;
   // Read into a fresh set: only a good read replaces the reference ship.
   ReferenceShipSet fresh = MakeReferenceShipSet();
-  const int32_t ok =
-      shipReader_ ? shipReader_(path, fresh)
-                  : ImportShipObjectFile(path, *fresh.project, *fresh.units, *fresh.waterProperties, *fresh.hull,
-                                         *fresh.appendage, *fresh.ittc78Expansion, *fresh.propeller,
-                                         *fresh.speedPerformance);
+  const int32_t ok = shipReader_ ? shipReader_(path, fresh) : ReadReferenceShipFile(path, fresh);
   if (ok == 0) {
     ShowWarningMessage(WarningKind::DataError, "File error", "Error in Reference ship file.", -1, -1);
     return;

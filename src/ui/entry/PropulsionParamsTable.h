@@ -85,7 +85,7 @@ class PropulsionParamsTable {
 
   void SetWindow(PropulsionParamsWindow window) { window_ = std::move(window); }
   // Reads a ship object file into a reference ship set: 1 read, 0 failed.
-  // ImportShipObjectFile unless another is given (tests fake a failed read).
+  // ReadReferenceShipFile unless another is given (tests fake a failed read).
   using ShipReader = std::function<int32_t(const std::string& path, ReferenceShipSet& set)>;
   void SetShipReader(ShipReader reader) { shipReader_ = std::move(reader); }
   DataGrid& Table() { return table_; }

@@ -3,8 +3,6 @@
 #include <optional>
 
 #include "core/ErrorTrap.h"
-#include "core/UserMessages.h"
-#include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "model/InteractionCoefficientRange.h"
 #include "model/ProjectLifeCycle.h"
@@ -36,17 +34,13 @@ std::optional<InteractionCoefficient> CoefficientOfColumn(int32_t column) {
   }
 }
 
-// A coefficient no prediction can run on is refused with the box that
-// names it; true when refused.
-bool RefuseCoefficient(int32_t column, double value) {
-  const std::optional<InteractionCoefficient> coefficient = CoefficientOfColumn(column);
-  if (!coefficient || InteractionCoefficientUsable(*coefficient, value)) return false;
-  ShowWarningMessage(WarningKind::DataError, InteractionCoefficientRefusal(*coefficient, value) + ".",
-                     "entering a result");
-  return true;
-}
-
 }  // namespace
+
+std::string PropulsionResultRefusal(int32_t column, double value) {
+  const std::optional<InteractionCoefficient> coefficient = CoefficientOfColumn(column);
+  if (!coefficient || InteractionCoefficientUsable(*coefficient, value)) return {};
+  return InteractionCoefficientRefusal(*coefficient, value) + ".";
+}
 
 PropulsionResultsEditing::PropulsionResultsEditing(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell)
     : table_(table), numberCells_(table, [](int32_t, int32_t) { return true; }),  // every cell
@@ -74,7 +68,6 @@ void PropulsionResultsEditing::StoreResult(int32_t speedIndex, int32_t column, c
   RunStep("getting data from spreadsheet cell", [&] {
     if (newValue == nullptr) return;
     const double value = *newValue;
-    if (RefuseCoefficient(column, value)) return;
     ProjectObjects& o = life_.Objects();
     clsMVSpeedPerformance& sp = *o.speedPerformance;
     const auto speed = static_cast<int16_t>(speedIndex);
@@ -106,7 +99,9 @@ void PropulsionResultsEditing::EndEdit(const std::string& text) {
   RunStep("processing Propulsion spreadsheet end edit", [&] {
     const int32_t row = table_.CurCell().Row();
     const int32_t column = table_.CurCell().Column();
-    StoreManualResults(row, column, GetDoubleFromString(text));
+    const double value = GetDoubleFromString(text);
+    if (RefusedTypedResult(table_, PropulsionResultRefusal(column, value))) return;
+    StoreManualResults(row, column, value);
     if (ColumnEnterable(column)) ShowStoredResult(row, column);
   });
 }
@@ -119,7 +114,8 @@ void PropulsionResultsEditing::Paste(bool& cancel) {
   const int32_t speeds = life_.Objects().speedPerformance->count();
   if (speeds < 1) return;
   if (pumpEvents_) pumpEvents_();
-  PasteResultsColumn(table_, text, speeds, [&](int32_t row, std::optional<double> value) {
+  const auto fits = [column](double value) { return PropulsionResultRefusal(column, value).empty(); };
+  PasteResultsColumn(table_, text, speeds, fits, [&](int32_t row, std::optional<double> value) {
     if (!value) {
       StoreResult(row, column, nullptr);
       return;

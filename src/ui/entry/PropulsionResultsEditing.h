@@ -18,6 +18,10 @@ namespace varnel {
 class IEntryTableShell;
 class ProjectLifeCycle;
 
+// Why `value` cannot be the result of `column` (an interaction coefficient
+// no prediction can run on), naming it; "" when it can.
+std::string PropulsionResultRefusal(int32_t column, double value);
+
 class PropulsionResultsEditing {
  public:
   static constexpr int32_t kHelpContext = 1115;
@@ -37,16 +41,19 @@ class PropulsionResultsEditing {
   void SetPropulsionViewEditColumns(bool editResults);
   // Stores `value` as the result of `column` at speed `speedIndex`; any
   // other column stores nothing. The results are marked stale either way.
+  // The value is taken as it is: the edits ask PropulsionResultRefusal.
   void StoreManualResults(int32_t speedIndex, int32_t column, double value);
 
   // ---- The table's handlers ----
   // Stores the edit's text read as a number; the cell then shows the value
-  // stored, as the table's fill shows it.
+  // stored, as the table's fill shows it. A value the column cannot take is
+  // refused (RefusedTypedResult): nothing is stored.
   void EndEdit(const std::string& text);
   // A paste into the current column (PasteResultsColumn): the rows it
   // reaches store their pasted values and show them as the table's fill
   // does; the other rows keep their values (their texts are rounded for
-  // display) and only mark the results stale. The grid pastes nothing
+  // display) and only mark the results stale. A block with a value the
+  // column cannot take stores nothing. The grid pastes nothing
   // itself; a clipboard without text, or a column that takes no values,
   // pastes nothing.
   void Paste(bool& cancel);

@@ -26,6 +26,7 @@
 #include "ui/entry/PastedNumberCells.h"
 #include "ui/entry/ResistanceParamsTable.h"
 #include "ui/entry/modEntryDataAppendage.h"
+#include "ui/entry/modEntryDataCommon.h"
 
 namespace varnel {
 namespace {
@@ -118,10 +119,7 @@ bool ResistanceParamsTable::ReferenceShipButton() {
   // A file that is no ship object document at all (unreadable, not the
   // format, none of its blocks) counts as a failed read.
   ReferenceShipSet fresh = MakeReferenceShipSet();
-  const int32_t read = !IsShipObjectDocument(path) ? 0 : ImportShipObjectFile(path, *fresh.project, *fresh.units, *fresh.waterProperties, *fresh.hull,
-                                            *fresh.appendage, *fresh.ittc78Expansion, *fresh.propeller,
-                                            *fresh.speedPerformance);
-  if (read == 0) {
+  if (ReadReferenceShipFile(path, fresh) == 0) {
     ShowWarningMessage(WarningKind::DataError, "File error", "Error in Reference ship file.");
     return true;
   }
@@ -170,11 +168,10 @@ void ResistanceParamsTable::RoughnessButton() {
 }
 
 void ResistanceParamsTable::Paste(bool& cancel) {
-  const std::string text = ClipboardText();
-  const size_t lineEnd = text.find_first_of("\r\n");
-  const std::string line = text.substr(0, lineEnd);
-  std::string first = line.substr(0, line.find('\t'));
-  if (first.empty()) {  // nothing to paste: the clipboard stays as it is
+  std::string first;
+  // Nothing to paste: the clipboard stays as it is. An empty field is
+  // refused by a number cell below, as any other field that is no number.
+  if (!FirstPastedField(ClipboardText(), first) || (first.empty() && !table_.CurCell().NumberCell())) {
     cancel = true;
     return;
   }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/ErrorTrap.h"
-#include "core/UserMessages.h"
 #include "model/EnteredDragRange.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "dataobjects/clsMVUnits.h"
 #include "graphs/GraphState.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/UserEnteredResults.h"
@@ -26,32 +26,27 @@ namespace {
 
 constexpr int16_t kEnter = 13;
 
-// The drag a column of the edit mode stores; none for another column.
-const ResultItem* DragOfColumn(int16_t column) {
-  using S = clsMVSpeedPerformance;
+// The result a drag column holds.
+const ResultItem* DragOfColumn(int32_t column) {
   switch (column) {
-    case 14: return &S::kDragBareHull;
-    case 15: return &S::kDragAppendages;
-    case 16: return &S::kDragWind;
-    case 18: return &S::kDragSeas;
-    case 19: return &S::kDragChannel;
-    case 20: return &S::kDragMargin;
+    case 14: return &clsMVSpeedPerformance::kDragBareHull;
+    case 15: return &clsMVSpeedPerformance::kDragAppendages;
+    case 16: return &clsMVSpeedPerformance::kDragWind;
+    case 18: return &clsMVSpeedPerformance::kDragSeas;
+    case 19: return &clsMVSpeedPerformance::kDragChannel;
+    case 20: return &clsMVSpeedPerformance::kDragMargin;
     default: return nullptr;
   }
 }
 
-// A drag outside its range is refused with the box that names it and its
-// range; true when refused.
-bool RefuseDrag(const clsMVSpeedPerformance& results, int16_t column, double value) {
-  const ResultItem* item = DragOfColumn(column);
-  const DragRange* range = item != nullptr ? DragRangeOf(*item) : nullptr;
-  if (range == nullptr || DragWithinRange(*range, value, results.LinkedUnits())) return false;
-  ShowWarningMessage(WarningKind::DataError, DragRefusal(*range, value, results.LinkedUnits()) + ".",
-                     "entering a result");
-  return true;
-}
-
 }  // namespace
+
+std::string ResistanceResultRefusal(const clsMVUnits& units, int32_t column, double value) {
+  const ResultItem* drag = DragOfColumn(column);
+  const DragRange* range = drag != nullptr ? DragRangeOf(*drag) : nullptr;
+  if (range == nullptr || DragWithinRange(*range, value, units)) return {};
+  return DragRefusal(*range, value, units) + ".";
+}
 
 void SetViewEditAppearance(DataGrid& table, const DataTableTheme& theme) {
   table.LetBackColor(theme.lockedBackColor);
@@ -133,6 +128,9 @@ void ResistanceViewEditTable::ShowStoredResult(DataGrid& grid, int32_t speedInde
 void ResistanceViewEditTable::EndEdit(DataGrid& grid, int32_t row, int32_t column, bool&) {
   RunStep("processing Resistance spreadsheet end edit", [&] {
     const double value = GetDoubleFromString(grid.CurCell().EditValue());
+    if (life_.HasProject() &&
+        RefusedTypedResult(grid, ResistanceResultRefusal(*life_.Objects().units, column, value)))
+      return;
     StoreManualResults(row, static_cast<int16_t>(column), value);
     if (life_.HasProject()) ShowStoredResult(grid, row, column);
   });
@@ -146,7 +144,9 @@ void ResistanceViewEditTable::Paste(DataGrid& grid, bool& cancel) {
   if (!life_.HasProject()) return;
   const int32_t column = grid.CurCell().Column();
   if (column < 0 || column >= grid.ColumnCount() || grid.Column(column).EditState() != kEditStateEditable) return;
-  PasteResultsColumn(grid, ClipboardText(), life_.Objects().speedPerformance->count(),
+  const clsMVUnits& units = *life_.Objects().units;
+  const auto fits = [&](double value) { return ResistanceResultRefusal(units, column, value).empty(); };
+  PasteResultsColumn(grid, ClipboardText(), life_.Objects().speedPerformance->count(), fits,
                      [&](int32_t row, std::optional<double> value) {
                        if (!value) {
                          StoreResult(row, static_cast<int16_t>(column), nullptr);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/DataGrid.h"
 #include "platform/DataGridEvents.h"
@@ -19,6 +20,12 @@ namespace varnel {
 class GraphState;
 class IEntryTableShell;
 class ProjectLifeCycle;
+class clsMVUnits;
+
+// Why `value`, in the current units, cannot be the result of the column,
+// naming it: a drag from 0 to 1,000,000 kN (a wind drag from -1,000,000);
+// "" when it can. Typed and pasted values alike ask it.
+std::string ResistanceResultRefusal(const clsMVUnits& units, int32_t column, double value);
 
 // What the results table asks of the window holding it.
 struct ViewEditWindow {

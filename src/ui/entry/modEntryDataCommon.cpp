@@ -196,7 +196,7 @@ void EntryTableDispatcher::ShowEntryTableCellToolTip(DataGrid& table, int16_t, i
 // ---- Grid notifications ----
 
 bool FirstPastedField(const std::string& text, std::string& field) {
-  if (text.empty() || text.front() == '\r' || text.front() == '\n') return false;
+  if (text.empty()) return false;
   field = text.substr(0, text.find_first_of("\t\r\n"));
   return true;
 }

@@ -166,8 +166,9 @@ class EntryTableEvents final : public DataGridEvents {
   std::string savedClipboard_;
 };
 
-// The first field of a pasted text: up to the first tab or line break; none
-// when the text is empty or begins with a line break.
+// The first field of a pasted text: up to the first tab or line break (an
+// empty field when it begins with one, which a number cell refuses as any
+// other field that is no number); none when the text is empty.
 bool FirstPastedField(const std::string& text, std::string& field);
 
 }  // namespace varnel

@@ -94,7 +94,8 @@ TEST_F(ConditionTableTest, CommaLocaleStoresTheSameNumbers) {
     const char* typed;
     double stored;
   };
-  for (const Case& c : {Case{"12,5", 12.5}, Case{"12.5", 12.5}, Case{",", 0}}) {
+  // A lone separator is no number: refused, the length stays.
+  for (const Case& c : {Case{"12,5", 12.5}, Case{"12.5", 12.5}, Case{",", 12.5}}) {
     TypeInto(f.table, 7, c.typed);
     EXPECT_DOUBLE_EQ(f.objects().hull->LengthWL(), c.stored) << c.typed;
   }

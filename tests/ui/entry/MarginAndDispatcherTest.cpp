@@ -179,11 +179,13 @@ TEST_F(EntryDispatchTest, OnlyEditsListsAndButtonsMarkStale) {
   EXPECT_TRUE(f.life.NeedCalcResistance());
 }
 
-TEST_F(EntryDispatchTest, LoneSeparatorStoresZero) {
+TEST_F(EntryDispatchTest, LoneSeparatorIsRefused) {
   f.dispatcher.FillDataEntryTables(f.table, kEntryCondition);
   f.objects().hull->LetLengthWL(50);
   TypeInto(f.table, 7, ".");
-  EXPECT_DOUBLE_EQ(f.objects().hull->LengthWL(), 0);
+  EXPECT_DOUBLE_EQ(f.objects().hull->LengthWL(), 50);
+  ASSERT_EQ(f.services.messages.warnings.size(), 1u);
+  EXPECT_NE(f.services.messages.warnings[0].message.find("is not a number as it stands"), std::string::npos);
 }
 
 TEST_F(EntryDispatchTest, ToolTipOnlyOverIdAndDescription) {
@@ -210,7 +212,8 @@ TEST_F(EntryDispatchTest, PasteTakesTheFirstFieldOrNothing) {
     double stored;  // the waterline length after the paste
   };
   f.objects().hull->LetLengthWL(50);
-  // Text that is no number pastes nothing, and the message names it.
+  // Text that is no number, or an empty first field, pastes nothing, and
+  // the message names it.
   for (const Case& c : {Case{7, "12.5\t3\r\n4", 12.5}, Case{7, "\r\n99", 12.5}, Case{7, "", 12.5},
                         Case{7, "abc", 12.5}, Case{4, "7", 12.5}}) {
     SetClipboardText(c.clipboard);
@@ -220,8 +223,9 @@ TEST_F(EntryDispatchTest, PasteTakesTheFirstFieldOrNothing) {
     EXPECT_DOUBLE_EQ(f.objects().hull->LengthWL(), c.stored) << c.clipboard;
     EXPECT_EQ(ClipboardText(), c.clipboard);
   }
-  ASSERT_EQ(f.services.messages.warnings.size(), 1u);
-  EXPECT_EQ(f.services.messages.warnings[0].location, "Pasted value [abc] is not a number.");
+  ASSERT_EQ(f.services.messages.warnings.size(), 2u);
+  EXPECT_EQ(f.services.messages.warnings[0].location, "Pasted value [] is not a number.");
+  EXPECT_EQ(f.services.messages.warnings[1].location, "Pasted value [abc] is not a number.");
   EXPECT_EQ(f.table.Cell(4, 1).Text(), f.objects().hull->HullHydrodynamicDataSetLabel(
                                             f.objects().hull->HullHydrodynamicDataSet()));
 }
