@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/ErrorTrap.h"
-#include "model/EnteredDragRange.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "dataobjects/clsMVUnits.h"
 #include "graphs/GraphState.h"
+#include "model/EnteredDragRange.h"
 #include "model/ProjectLifeCycle.h"
 #include "model/UserEnteredResults.h"
 #include "model/clsMVITTC78Expansion.h"
@@ -87,14 +87,9 @@ void ResistanceViewEditTable::StoreResult(int32_t speedIndex, int16_t column, co
   const auto speed = static_cast<int16_t>(speedIndex);
   ErrorTrap trap("getting data from spreadsheet cell");
   const bool drag = column >= 14 && column <= 20 && column != 17;
-  bool refused = false;
   if (!trap.Run([&] {
         if (newValue == nullptr) return;
         const double value = *newValue;
-        if (RefuseDrag(results, column, value)) {
-          refused = true;
-          return;
-        }
         switch (column) {
           case kViewEditTrimColumn: results.LetDynamicTrimDeg(value, speed); break;
           case 14: results.LetDragBareHull(value, speed, -1); break;
@@ -105,8 +100,7 @@ void ResistanceViewEditTable::StoreResult(int32_t speedIndex, int16_t column, co
           case 20: results.LetDragMargin(value, speed, -1); break;
           default: break;  // another column stores nothing
         }
-      }) ||
-      refused)
+      }))
     return;
   if (drag) {
     if (!trap.Run([&] { objects.resistance->LetHullDragDefinedSource("Manual"); })) return;
