@@ -44,7 +44,8 @@ std::string RefusalIn(std::string_view name, double value, double leastKN, doubl
 std::span<const DragRange> EnteredDragRanges() { return kRanges; }
 
 const DragRange* DragRangeOf(const ResultItem& item) {
-  const auto found = std::ranges::find(kRanges, &item, &DragRange::item);
+  const auto found =
+      std::find_if(std::begin(kRanges), std::end(kRanges), [&](const DragRange& r) { return r.item == &item; });
   return found != std::end(kRanges) ? &*found : nullptr;
 }
 

@@ -232,9 +232,9 @@ std::string InteractionCoefficientsUnusableText(const ProjectObjects& objects, i
   const NoPropulsionResult why = InteractionCause(objects, row);
   if (why != NoPropulsionResult::None) return MissingDragText(why, speed);
   const clsMVSpeedPerformance& results = *objects.speedPerformance;
-  const std::string_view unusable = UnusableInteractionCoefficient(
+  const std::string unusable = UnusableInteractionCoefficient(
       results.WakeFraction(row), results.ThrustDeduction(row), results.RelRotEfficiency(row));
-  return unusable.empty() ? "" : std::string(unusable) + " at " + speed + ".";
+  return unusable.empty() ? "" : unusable + " at " + speed + ".";
 }
 
 namespace {

@@ -629,6 +629,7 @@ TEST_F(MainWindowPropulsionInputRanges, ADragOutsideItsRangeIsRefusedWhereverItI
     EXPECT_NE(services.messages.warnings[0].message.find(std::string(d.named) + " ["), std::string::npos)
         << services.messages.warnings[0].message;
     EXPECT_TRUE(speeds.Record(kDesignRow) == before);
+    results.UserKeyPress(27);  // the refused text stays in the editor until dropped
   }
 }
 

@@ -50,7 +50,7 @@ const ColumnCase kColumns[] = {
        clsMVSpeedPerformance& speeds = *s.objects.speedPerformance;
        for (int16_t i = 0; i < speeds.count(); ++i) speeds.LetThrustDeduction(0.18, i);
      },
-     true, 6, "0.13", "1.2", "Thrust deduction [1.2] must be below 1.",
+     true, 6, "0.13", "1.2", "Thrust deduction [1.2]: outside -0.5 to 1 (below 1).",
      [](const clsMVSpeedPerformance& s, int16_t i) { return s.ThrustDeduction(i); }},
     {"bare-hull drag",
      [](ProjectSet& s) {
@@ -59,7 +59,7 @@ const ColumnCase kColumns[] = {
        clsMVSpeedPerformance& speeds = *s.objects.speedPerformance;
        for (int16_t i = 0; i < speeds.count(); ++i) speeds.LetDragBareHull(100 + i, i);
      },
-     false, 14, "150", "-5", "Bare-hull resistance [-5] must be from 0 to 1000000",
+     false, 14, "150", "2e6", "Bare-hull drag [2000000 kN]: outside 0 to 1000000 kN.",
      [](const clsMVSpeedPerformance& s, int16_t i) { return s.DragBareHull(i); }},
     {"wind drag, far beyond its range",
      [](ProjectSet& s) {
@@ -67,7 +67,7 @@ const ColumnCase kColumns[] = {
        clsMVSpeedPerformance& speeds = *s.objects.speedPerformance;
        for (int16_t i = 0; i < speeds.count(); ++i) speeds.LetDragWind(-10 + i, i);
      },
-     false, 16, "-20", "-1e12", "Additional wind resistance [-1000000000000] must be from -1000000 to 1000000",
+     false, 16, "-20", "-1e12", "Wind drag [-1000000000000 kN]: outside -1000000 to 1000000 kN.",
      [](const clsMVSpeedPerformance& s, int16_t i) { return s.DragWind(i); }},
 };
 

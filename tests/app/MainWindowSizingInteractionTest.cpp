@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "ProgramWindowFixture.h"
@@ -40,13 +41,16 @@ class MainWindowSizingInteraction : public test::ProgramWindowTest {
   }
   // What Size in the sizing window of a propulsion Calculate shows, the
   // window then cancelled; `pitchKept` whether the window's pitch stayed.
-  std::string SizeShows(bool& pitchKept) {
+  // `gearRatio` is put into the window's own drivetrain first: the
+  // Calculate itself refuses a ratio outside its range before the window.
+  std::string SizeShows(bool& pitchKept, std::optional<double> gearRatio = std::nullopt) {
     ScriptedModalRunner modals;
     std::string shown;
     modals.Then([&](QDialog& dialog) {
       auto& form = static_cast<frmPropellerSizing&>(dialog);
       services.messages.warnings.clear();
       services.messages.messages.clear();
+      if (gearRatio) form.Window().WorkingPropulsion().LetGearRatio(*gearRatio);
       const double pitch = form.Window().WorkingPropeller().PitchMean();
       form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
       pitchKept = form.Window().WorkingPropeller().PitchMean() == pitch;
@@ -72,10 +76,12 @@ TEST_F(MainWindowSizingInteraction, SizeNamesTheCoefficientOrGearRatioItCannotUs
     std::string defined;  // the refusal with the coefficients typed
     std::string locked;   // the refusal with them locked
   } faults[] = {
-      {"t 1.2", {0.2, 1.2, 1.0}, 2, false, "\tThrust deduction at 16.00 kt.\r\n", "\tThrust deduction at 16.00 kt.\r\n"},
-      {"w 1.1", {1.1, 0.15, 1.0}, 2, false, "\tWake fraction at 16.00 kt.\r\n", "\tWake fraction at 16.00 kt.\r\n"},
-      {"etaR -0.5", {0.2, 0.15, -0.5}, 2, false, "\tRelative-rotative efficiency at 16.00 kt.\r\n",
-       "\tRelative-rotative efficiency at 16.00 kt.\r\n"},
+      {"t 1.2", {0.2, 1.2, 1.0}, 2, false, "\tThrust deduction [1.2]: outside -0.5 to 1 (below 1) at 16.00 kt.\r\n",
+       "\tThrust deduction [1.2]: outside -0.5 to 1 (below 1) at 16.00 kt.\r\n"},
+      {"w 1.1", {1.1, 0.15, 1.0}, 2, false, "\tWake fraction [1.1]: outside -0.5 to 1 (below 1) at 16.00 kt.\r\n",
+       "\tWake fraction [1.1]: outside -0.5 to 1 (below 1) at 16.00 kt.\r\n"},
+      {"etaR -0.5", {0.2, 0.15, -0.5}, 2, false, "\tRelative-rotative efficiency [-0.5]: outside 0.8 to 1.3 at 16.00 kt.\r\n",
+       "\tRelative-rotative efficiency [-0.5]: outside 0.8 to 1.3 at 16.00 kt.\r\n"},
       {"none held", {0, 0, 0}, 2, false, "\tInteraction coefficients not entered at 16.00 kt.\r\n",
        "\tNo interaction coefficients at 16.00 kt; the locked results hold none.\r\n"},
       {"gear ratio -1", good, -1, false, "\tGear ratio -1 is not above 0.\r\n", "\tGear ratio -1 is not above 0.\r\n"},
@@ -119,10 +125,9 @@ TEST_F(MainWindowSizingInteraction, SizeNamesTheCoefficientOrGearRatioItCannotUs
           sizing.LetReferenceEngineRPMDesignPoint(1);
         });
         services.messages.answers.clear();
-        // A file holds no NaN: the ratio as the open project takes it.
-        life.Objects().propulsion->LetGearRatio(fault.gearRatio);
+        // A file holds no NaN: the ratio as the window takes it.
         bool pitchKept = false;
-        const std::string shown = SizeShows(pitchKept);
+        const std::string shown = SizeShows(pitchKept, fault.gearRatio);
         const std::string& expected = locked ? fault.locked : fault.defined;
         EXPECT_NE(shown.find(expected), std::string::npos) << shown;
         EXPECT_EQ(shown.find("missing"), std::string::npos) << shown;
@@ -139,7 +144,6 @@ TEST_F(MainWindowSizingInteraction, AGearRatioToBeSizedIsNotRefused) {
     SCOPED_TRACE(sized);
     services.messages.answers = {MessageAnswer::No, MessageAnswer::No};
     OpenChangedSample([&](ProjectSet& set) {
-      set.objects.propulsion->LetGearRatio(-1);
       clsMVPropellerSizing& sizing = *set.objects.propellerSizing;
       sizing.LetPropellerSizingIdentity(clsMVPropellerSizing::kByThrust);
       sizing.LetGearRatioSolution(sized ? clsMVPropellerSizing::kSize : clsMVPropellerSizing::kKeep);
@@ -150,7 +154,7 @@ TEST_F(MainWindowSizingInteraction, AGearRatioToBeSizedIsNotRefused) {
     });
     services.messages.answers.clear();
     bool pitchKept = false;
-    const std::string shown = SizeShows(pitchKept);
+    const std::string shown = SizeShows(pitchKept, -1);
     EXPECT_EQ(shown.find("Gear ratio -1") != std::string::npos, !sized) << shown;
   }
 }

@@ -23,6 +23,13 @@ ProjectObjects SizingObjects() {
   objects.speedPerformance->LetSpeed(20, 0);
   objects.speedPerformance->LetSpeed(25, 1);
   objects.speedPerformance->LetDesignSpeedIndex(1);
+  // Interaction coefficients and a gear ratio the sizing can run on.
+  for (int16_t i = 0; i < 2; ++i) {
+    objects.speedPerformance->LetWakeFraction(0.2, i);
+    objects.speedPerformance->LetThrustDeduction(0.15, i);
+    objects.speedPerformance->LetRelRotEfficiency(1.0, i);
+  }
+  objects.propulsion->LetGearRatio(2);
   objects.propulsion->LetGearEfficiency(0.97);
   objects.propulsion->LetShaftEfficiency(0.98);
   objects.propellerSizing->LetPropellerSizingIdentity(2);
