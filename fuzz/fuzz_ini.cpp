@@ -79,9 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ini.ResetArrayIndex();
   for (const std::string& line : lines) ini.SetStringToBlockTag("T", line, error, errorText);
   const std::vector<std::string> written = ini.BlockLines();
-  // A file that reads as UTF-16 or UTF-32 is not replaced: its other blocks
-  // would be lost.
-  if (!WideTextEncoding(input).empty()) {
+  // A file that reads as UTF-16 or UTF-32, or one with text that no reading
+  // makes a block/tag file, is not replaced: what it holds would be lost.
+  const std::string asText = FileTextToUtf8(input);
+  const bool notBlockTag = asText.find_first_not_of(" \t\r\n") != std::string::npos &&
+                           !HasTextStructure(asText, TextStructure::BlockTag);
+  if (!WideTextEncoding(input, TextStructure::BlockTag).empty() || notBlockTag) {
     if (ini.WriteBlock("B", path) != 0) __builtin_trap();
     std::string kept;
     if (!ReadWholeFile(path, kept, size) || kept != input) __builtin_trap();

@@ -25,7 +25,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs="${FUZZ_RUNS:-20000}"
-limits=(-timeout=10 -seed="${FUZZ_SEED:-1}" -reload=0)
+# The bounded run takes no words from the code's comparisons into its
+# mutations (-use_cmp=0): among them are addresses, which the allocator does
+# not hand out the same way on every run, and one such word sent the twice-run
+# check's runs apart about once in eight. Coverage still guides it; the
+# nightly run keeps them.
+limits=(-timeout=10 -seed="${FUZZ_SEED:-1}" -reload=0 -use_cmp=0)
 fixed_layout=(setarch "$(uname -m)" -R)
 repeat_targets=" json project "
 document_len=4096
