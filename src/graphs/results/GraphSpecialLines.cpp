@@ -64,8 +64,7 @@ std::vector<double> PerSpeed(const std::vector<int16_t>& rows, Getter get) {
 }
 
 // The speed points the lines of `mode` plot, as the project's curve does:
-// in resistance mode those with a resistance result, in propulsion mode
-// those with a propulsion result.
+// the speeds whose row holds a result of that mode.
 std::vector<int16_t> RowsWithResults(const ProjectObjects& objects, int32_t mode) {
   std::vector<int16_t> rows;
   for (int16_t i = 0; i < objects.speedPerformance->count(); ++i) {
@@ -244,8 +243,8 @@ class SpecialLines {
   }
 
   // Series 1 (maximum power) and, with a parasitic load, series 2 (the
-  // maximum power less it, never below 0); none for a project without an
-  // engine; false when the handler said leave.
+  // maximum power less it, never below 0), drawn only when the project has
+  // an engine; false when the handler said leave.
   bool EngineCurves(int16_t& next) {
     const clsMVEngine& engine = *p_.engine;
     if (!ProjectHasEngine(p_) || engine.MaxPowerCount() <= 0) return true;
