@@ -22,6 +22,18 @@ void AppendHex4(std::string& out, unsigned code) {
   for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(code >> shift) & 0xF];
 }
 
+// A character as "\u" escapes: one, or beyond 16 bits the two halves of
+// its pair.
+void AppendCharacterEscape(std::string& out, char32_t cp) {
+  if (cp < 0x10000) {
+    AppendHex4(out, cp);
+    return;
+  }
+  const char32_t v = cp - 0x10000;
+  AppendHex4(out, 0xD800 + (v >> 10));
+  AppendHex4(out, 0xDC00 + (v & 0x3FF));
+}
+
 // The escaped form of a text. With `toFile` the result is Windows-1252
 // bytes: the characters 128 to 159 that the code page cannot hold are
 // escaped as well, so that nothing turns into "?"; else it stays UTF-8.
@@ -52,13 +64,8 @@ void AppendEscaped(std::string& out, std::string_view text, bool toFile) {
       } else {
         AppendHex4(out, cp);
       }
-    } else if (cp < 0x10000) {
-      AppendHex4(out, cp);
     } else {
-      // Beyond 16 bits: the two halves of the pair.
-      const char32_t v = cp - 0x10000;
-      AppendHex4(out, 0xD800 + (v >> 10));
-      AppendHex4(out, 0xDC00 + (v & 0x3FF));
+      AppendCharacterEscape(out, cp);
     }
   }
 }
@@ -104,12 +111,8 @@ void AppendKeyText(std::string& out, std::string_view text) {
     const std::string byte = Utf8ToCp1252(text.substr(start, i - start));
     if (byte.size() == 1 && byte != "?") {
       out += byte;
-    } else if (cp < 0x10000) {
-      AppendHex4(out, cp);
     } else {
-      const char32_t v = cp - 0x10000;
-      AppendHex4(out, 0xD800 + (v >> 10));
-      AppendHex4(out, 0xDC00 + (v & 0x3FF));
+      AppendCharacterEscape(out, cp);
     }
   }
 }
