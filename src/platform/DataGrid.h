@@ -144,6 +144,10 @@ class DataGridCurrentCell {
   std::string EditValue() const;
   // While an edit is being committed the cell follows the new value.
   void LetEditValue(std::string_view value) const;
+  // Puts digits into the editor the user did not type (the "0" before a
+  // decimal separator typed first): an edit whose only digits are these
+  // holds no number the user gave, and its end refuses it.
+  void LetSuppliedEditValue(std::string_view value) const;
   // The caret and the selection in characters; setting SelStart empties
   // the selection.
   int32_t SelStart() const;
@@ -419,6 +423,9 @@ class DataGrid {
   // False when the edit was refused and stays open: a key ended it
   // (`byKey`), and whatever the key was to do next is not done.
   bool CommitEdit(bool byKey = false);
+  // The editor's digits are all ones the program put there (see
+  // LetSuppliedEditValue): the user gave no number.
+  bool HoldsOnlySuppliedDigits() const;
   bool EndRefusedEdit(bool byKey, const std::string& original);
   void CloseEditor();
   void ApplyEditorKey(int16_t key);
@@ -491,6 +498,7 @@ class DataGrid {
   int handlerDepth_ = 0;     // handlers being run (Raise)
   std::string editValue_;
   std::string originalValue_;
+  std::string suppliedText_;  // put into the open editor by the program, not typed
   int32_t selStart_ = 0;
   int32_t selLength_ = 0;
   bool caretAtSelStart_ = false;

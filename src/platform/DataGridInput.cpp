@@ -59,6 +59,11 @@ void DataGridCurrentCell::LetEditValue(std::string_view value) const {
   grid_->Notify([](DataGridObserver& o) { o.EditorChanged(); });
 }
 
+void DataGridCurrentCell::LetSuppliedEditValue(std::string_view value) const {
+  LetEditValue(value);
+  if (grid_->editing_) grid_->suppliedText_ = std::string(value);
+}
+
 int32_t DataGridCurrentCell::SelStart() const { return grid_->editing_ ? grid_->selStart_ : 0; }
 
 void DataGridCurrentCell::LetSelStart(int32_t start) const {
@@ -145,6 +150,7 @@ void DataGrid::OpenEditor(bool selectAll) {
   if (!CellEditable(curRow_, curColumn_) || Cell(curRow_, curColumn_).HasList()) return;
   editing_ = true;
   editChanged_ = false;
+  suppliedText_.clear();
   originalValue_ = CellAt(curRow_, curColumn_).text;
   editValue_ = originalValue_;
   const int32_t length = CharCount(editValue_);
@@ -159,6 +165,7 @@ void DataGrid::CloseEditor() {
   editChanged_ = false;
   editValue_.clear();
   originalValue_.clear();
+  suppliedText_.clear();
   selStart_ = 0;
   selLength_ = 0;
   caretAtSelStart_ = false;
@@ -184,8 +191,11 @@ bool DataGrid::CommitEdit(bool byKey) {
   // locale writes it; refused by them, the editor shows it as typed again.
   const std::string typed = editValue_;
   try {
-    const std::optional<std::string> number =
-        numberEdit ? TypedNumberText(editValue_) : std::optional<std::string>(editValue_);
+    std::optional<std::string> number;
+    if (!numberEdit)
+      number = editValue_;
+    else if (!HoldsOnlySuppliedDigits())
+      number = TypedNumberText(editValue_);
     if (!number) {
       ShowTypedNumberRefusal(editValue_);
       refused_ = true;
@@ -209,6 +219,14 @@ bool DataGrid::CommitEdit(bool byKey) {
   if (cellExists && CellAt(row, column).text != original)
     Raise([&](DataGridEvents& e) { e.CellChange(*this, row, column); });
   return true;
+}
+
+bool DataGrid::HoldsOnlySuppliedDigits() const {
+  if (suppliedText_.empty()) return false;
+  const size_t at = editValue_.find(suppliedText_);
+  if (at == std::string::npos) return false;
+  const std::string typed = editValue_.substr(0, at) + editValue_.substr(at + suppliedText_.size());
+  return typed.find_first_of("0123456789") == std::string::npos;
 }
 
 bool DataGrid::EndRefusedEdit(bool byKey, const std::string& original) {

@@ -289,9 +289,10 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
       } else if (keyAscii == kMinus) {
         cell.LetSelStart(0);  // the minus goes in front of the number
       } else if (keyAscii == DecimalSeparatorCode() && keyAscii != kPoint && candidate == typed) {
-        // The locale's own separator first: the text becomes "0,".
+        // The locale's own separator first: the text becomes "0,", whose
+        // "0" stands for no digit the user typed.
         cell.BeginEdit();
-        cell.LetEditValue("0");
+        cell.LetSuppliedEditValue("0");
         test = "0" + typed + "0";
       }
     } else {

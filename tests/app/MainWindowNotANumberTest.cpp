@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ProgramWindowFixture.h"
 #include "model/clsMVHull.h"
@@ -93,14 +94,22 @@ const CellCase kCells[] = {
 };
 
 // "." typed (the decimal point, or under a decimal comma the group
-// separator), Return, then Ctrl+S: each end of the edit refuses it, the
-// editor stays open on it and the project keeps its value; nothing is saved.
+// separator), and the locale's own separator typed first (which the key
+// filter shows as "0," with a "0" the user did not type), then Return and
+// Ctrl+S: each end of the edit refuses it, the editor stays open on it and
+// the project keeps its value; nothing is saved.
 TEST_P(MainWindowNotANumber, ALoneDecimalSeparatorTypedIsRefused) {
   test::ScopedUserLocale locale(GetParam());
-  const std::string typed = ".";
-  for (const CellCase& c : kCells) {
-    SCOPED_TRACE(c.name);
-    {
+  const std::string separator = CurrentLocale().decimalSeparator;
+  struct Typed {
+    std::string keys;
+    std::string shown;  // the editor's text once typed
+  };
+  std::vector<Typed> typings = {{".", "."}};
+  if (separator != ".") typings.push_back({separator, "0" + separator});
+  for (const Typed& typed : typings) {
+    for (const CellCase& c : kCells) {
+      SCOPED_TRACE(std::string(c.name) + ", typed \"" + typed.keys + "\"");
       GridView& view = ShowCell(c);
       DataGrid& grid = view.Grid();
       ASSERT_EQ(grid.CurCell().Row(), c.row);
@@ -109,15 +118,15 @@ TEST_P(MainWindowNotANumber, ALoneDecimalSeparatorTypedIsRefused) {
       const std::string path = life.Objects().project->FilePath();
       const auto written = fs::last_write_time(path);
       ASSERT_NE(held, 0);
-      QTest::keyClicks(&view, QString::fromStdString(typed));
-      ASSERT_EQ(grid.CurCell().EditValue(), typed);
+      QTest::keyClicks(&view, QString::fromStdString(typed.keys));
+      ASSERT_EQ(grid.CurCell().EditValue(), typed.shown);
       QTest::keyClick(&view, Qt::Key_Return);
       window->mnuFileSave->trigger();
-      ASSERT_FALSE(services.messages.warnings.empty()) << "\".\" was not refused";
+      ASSERT_FALSE(services.messages.warnings.empty()) << "a lone separator was not refused";
       for (const auto& w : services.messages.warnings)
         EXPECT_NE(w.message.find("is not a number as it stands"), std::string::npos) << Warnings();
       EXPECT_TRUE(grid.CurCell().Editing());
-      EXPECT_EQ(grid.CurCell().EditValue(), typed);
+      EXPECT_EQ(grid.CurCell().EditValue(), typed.shown);
       EXPECT_EQ(c.held(life.Objects()), held);
       EXPECT_EQ(fs::last_write_time(path), written) << "saved over the open edit";
       QTest::keyClick(&view, Qt::Key_Escape);
@@ -149,7 +158,7 @@ TEST_P(MainWindowNotANumber, APasteWithAnEmptyFirstFieldIsRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, MainWindowNotANumber, testing::Values("en_US", "de_DE"));
+INSTANTIATE_TEST_SUITE_P(Locales, MainWindowNotANumber, testing::Values("en_US", "de_DE", "hi_IN"));
 
 }  // namespace
 }  // namespace varnel
