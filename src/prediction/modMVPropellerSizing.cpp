@@ -63,7 +63,7 @@ class RefusalTexts {
   // The maximum diameter as the window's cell shows it, without the
   // trailing zeros past the second decimal.
   std::string Maximum() const {
-    std::string shown = FormatNumber(InUserUnits(maximum_), Pattern(MostDecimals()));
+    std::string shown = FormatNumber(InUserUnits(maximum_), Pattern(ShownDecimals()));
     const size_t point = shown.find_last_of(".,");
     if (point != std::string::npos) {
       while (shown.size() > point + 3 && shown.back() == '0') shown.pop_back();
@@ -71,14 +71,16 @@ class RefusalTexts {
     return shown + " " + units_.GetUnitPropLengthLabel();
   }
   // A diameter above the maximum, rounded up with the fewest decimals (two
-  // at least, at most those of the window's cell) at which it does not read
-  // as the maximum and, typed as the maximum, succeeds (`succeeds` empty:
-  // the first that does not read as the maximum).
+  // at least, at most five or those of the window's cell where it shows
+  // more) at which it does not read as the maximum as shown and, typed as
+  // the maximum, succeeds (`succeeds` empty: the first that does not read
+  // as the maximum). The cell keeps the digits typed, however few it shows.
   std::string Diameter(double feet, const SucceedsAtMaximum& succeeds) const {
     const double value = InUserUnits(feet);
-    const int most = MostDecimals();
+    const int most = std::max(ShownDecimals(), kMostNamedDecimals);
     const double step = std::pow(10.0, -most);
-    const double maximum = std::round(InUserUnits(maximum_) / step) * step;
+    const double shownStep = std::pow(10.0, -ShownDecimals());
+    const double maximum = std::round(InUserUnits(maximum_) / shownStep) * shownStep;
     std::string shown;
     for (int decimals = kLeastDecimals; decimals <= most; ++decimals) {
       const double scale = std::pow(10.0, decimals);
@@ -100,10 +102,11 @@ class RefusalTexts {
 
  private:
   static constexpr int kLeastDecimals = 2;
+  static constexpr int kMostNamedDecimals = 5;
 
   double InUserUnits(double feet) const { return units_.ConvertUnitPropLength(feet, -1, 0); }
-  // The decimals of the window's diameter cells, two at least.
-  int MostDecimals() const {
+  // The decimals the window's diameter cells show, two at least.
+  int ShownDecimals() const {
     const std::string format = units_.Format(UnitQuantity::PropLength);
     const size_t point = format.find('.');
     const int decimals =

@@ -115,7 +115,7 @@ class OptimumPropellerIteration {
     int searched = 0;
     if (jFree_ && pitchFree_) {
       searched = SearchAlongBalance();
-    } else if (DiameterKept() && areaRatioFree_) {
+    } else if (jFree_ && areaRatioFree_) {
       searched = BalanceAtKeptPitch();
     }
     if (searched < 0) return kSizingFailed;
@@ -342,20 +342,20 @@ class OptimumPropellerIteration {
     keptDiameter_ = sized_.diameter;
   }
 
-  // With the rate of rotation sized at a kept diameter and pitch, the
+  // With the rate of rotation or the diameter sized at a kept pitch, the
   // balance alone fixes J and the criterion the area ratio: the propeller on
-  // the balance at the kept pitch ratio, found as the search along the
-  // balance finds each of its propellers, so that no trial propeller on the
-  // way whose cavitation number is out of the criterion's reach ends the
-  // solution. 1 found, 0 none (the Newton iteration then says why), -1
-  // failed.
+  // the balance, found as the search along the balance finds each of its
+  // propellers, so that no trial propeller on the way whose cavitation
+  // number is out of the criterion's reach ends the solution. 1 found, 0
+  // none (the Newton iteration then says why), -1 failed.
   int BalanceAtKeptPitch() {
-    const double n = sized_.rps, J0 = J_, areaRatio = sized_.areaRatio;
+    const double n = sized_.rps, D = sized_.diameter, J0 = J_, areaRatio = sized_.areaRatio;
     SetBalance();
     double J = J_, eta = 0;
     const int found = BalanceAt(sized_.pitch / sized_.diameter, J, eta);
     if (found <= 0) {
       sized_.rps = n;
+      sized_.diameter = D;
       sized_.areaRatio = areaRatio;
       J_ = J0;
       return found;
@@ -429,24 +429,44 @@ class OptimumPropellerIteration {
     }
   }
 
-  // Sets the free one of n and D for J, and the pitch for the pitch ratio.
+  // Sets the free one of n and D for J, and a sized pitch for the pitch
+  // ratio.
   void SetPropellerAt(double J, double pitchRatio) {
     if (diameterSized_) {
       sized_.diameter = Va() / (J * keptRps_);
     } else {
       sized_.rps = Va() / (J * keptDiameter_);
     }
-    sized_.pitch = pitchRatio * sized_.diameter;
+    if (pitchFree_) sized_.pitch = pitchRatio * sized_.diameter;
   }
 
-  // The J of the balance at the pitch ratio, within Jmin .. the J limit, by
+  // A kept pitch at a sized diameter: the pitch ratio grows with J, their
+  // ratio J / (P/D) = Va / (n P) held.
+  bool PitchRatioFollowsJ() const { return diameterSized_ && !pitchFree_; }
+
+  // The range of J the balance is sought in at the pitch ratio; with the
+  // pitch ratio following J, up to where it reaches the band's top. False
+  // when no J meets the J limit.
+  bool BalanceRange(double pitchRatio, double& least, double& greatest) const {
+    least = jMin_;
+    if (!PitchRatioFollowsJ()) {
+      greatest = GreatestJForPitchRatio(pitchRatio);
+      return greatest > least;
+    }
+    const double jPerPitchRatio = Va() / (keptRps_ * sized_.pitch);
+    if (jLimitFactor_ > 0 && jPerPitchRatio > jLimitFactor_) return false;
+    greatest = jPerPitchRatio * pitchRatioHigh_;
+    return greatest > least;
+  }
+
+  // The J of the balance at the pitch ratio, within the balance's range, by
   // Newton's method kept inside a bracket; `J` holds the start on entry,
   // and KT, KQ and sigma receive the evaluation there. 1 found, 0 none in
   // the range, -1 failed.
   int BalanceJ(double pitchRatio, double& J, double& KT, double& KQ, double& sigma) {
     const double power = balanceExponent_;
-    const double least = jMin_, greatest = GreatestJForPitchRatio(pitchRatio);
-    if (!(greatest > least)) return 0;
+    double least = 0, greatest = 0;
+    if (!BalanceRange(pitchRatio, least, greatest)) return 0;
     double lo = least, hi = greatest;
     J = std::clamp(J, lo, hi);
     for (int iteration = 0; iteration < kBalanceIterations; ++iteration) {
@@ -459,7 +479,8 @@ class OptimumPropellerIteration {
       const DerivativeArray& dK = ByPower() ? dKQ : dKT;
       const double K = ByPower() ? KQ : KT;
       const double g = K - balanceLevel_ * std::pow(J, power);
-      const double slope = dK[kDerivJ] - power * balanceLevel_ * std::pow(J, power - 1);
+      double slope = dK[kDerivJ] - power * balanceLevel_ * std::pow(J, power - 1);
+      if (PitchRatioFollowsJ()) slope += dK[kDerivPitchRatio] * sized_.pitch / sized_.diameter / J;
       slopes_ = {slope, dK[kDerivPitchRatio], dK[kDerivAreaRatio]};
       // The coefficient falls faster than the load curve: g falls with J.
       if (g > 0) {

@@ -338,11 +338,12 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
 }
 
 // A diameter a refusal names, typed into the window's maximum diameter cell
-// as it is shown, succeeds; the maximum beside it reads
-// as its cell shows it and never as the named diameter. The fixture's power
-// of 20,000 kW at 900 RPM on a kept pitch of 3.6 m is above 100 hp per
-// square foot of the maximum: the maximum is kept whole and must meet the
-// power within 0.1 %, a band narrower than a hundredth of a metre.
+// as it is shown, succeeds; the maximum beside it reads as its cell shows
+// it and never as the named diameter. The fixture's power of 20,000 kW at
+// 900 RPM on a kept pitch of 3.6 m is above 100 hp per square foot of the
+// maximum: the maximum is kept whole and must meet the power within 0.1 %,
+// a band narrower than a hundredth of a metre. The same problems in the
+// project converted to Imperial units, the maximum typed in feet.
 TEST_F(SizingWindowOnTheFixture, ANamedDiameterTypedAsTheMaximumSucceeds) {
   using S = clsMVPropellerSizing;
   const auto keptPitch = [](double maximumM, bool byPower, double load) {
@@ -378,63 +379,83 @@ TEST_F(SizingWindowOnTheFixture, ANamedDiameterTypedAsTheMaximumSucceeds) {
   };
   const struct {
     const char* name;
-    std::function<void(ProjectObjects&)> task;
-    const char* refusal;  // the causes of the refusal, as shown
+    std::function<void(ProjectObjects&)> task;  // in SI units
+    const char* refusal;                         // the causes of the refusal, as shown
+    const char* maximumFeet;                     // typed in Imperial units
+    const char* refusalImperial;
   } cases[] = {
       {"by power", keptPitch(4.2, true, 20000),
-       "\tThe design power needs a propeller diameter of 4.592 m; the maximum is 4.20 m.\r\n"},
-      {"a maximum of 3.005 m", keptPitch(3.005, false, 375),
-       "\tThe design thrust needs a propeller diameter of 3.01 m; the maximum is 3.005 m.\r\n"},
+       "\tThe design power needs a propeller diameter of 4.592 m; the maximum is 4.20 m.\r\n", "13.78",
+       "\tThe design power needs a propeller diameter of 15.064 ft; the maximum is 13.78 ft.\r\n"},
+      {"a maximum to the third decimal", keptPitch(3.005, false, 375),
+       "\tThe design thrust needs a propeller diameter of 3.01 m; the maximum is 3.005 m.\r\n", "9.859",
+       "\tThe design thrust needs a propeller diameter of 9.87 ft; the maximum is 9.86 ft.\r\n"},
       {"the best propeller beyond the maximum", bestBeyond,
        "\tThe best propeller for the design power has a diameter of 5.37 m; the maximum is 4.40 "
-       "m.\r\n\tExcessive cavitation is indicated. Thrust breakdown is likely.\r\n"},
+       "m.\r\n\tExcessive cavitation is indicated. Thrust breakdown is likely.\r\n",
+       "14.44",
+       "\tThe best propeller for the design power has a diameter of 17.60 ft; the maximum is 14.44 "
+       "ft.\r\n\tExcessive cavitation is indicated. Thrust breakdown is likely.\r\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    services.messages.answers = {MessageAnswer::No};  // a calculated project is not saved
-    OpenProject(kFixture);
-    services.messages.answers.clear();
-    ProjectObjects& objects = life.Objects();
-    objects.propellerSizing->LetReferenceEngineRPM(1000);
-    objects.propellerSizing->LetReferenceEngineRPMDesignPoint(0.9);
-    c.task(objects);
-    window->mnuViewPropulsion->trigger();
-    std::string refusal, typed;
-    std::vector<std::string> afterTyping;
-    modals.Then([&](QDialog& dialog) {
-      auto& form = static_cast<frmPropellerSizing&>(dialog);
-      services.messages.warnings.clear();
-      form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
-      if (services.messages.warnings.size() == 1) refusal = services.messages.warnings[0].message;
-      // The diameter as the refusal shows it, typed as the maximum.
-      const std::string of = "diameter of ";
-      const size_t at = refusal.find(of);
-      if (at != std::string::npos) {
-        typed = refusal.substr(at + of.size(), refusal.find(' ', at + of.size()) - at - of.size());
-        DataGrid& grid = form.Window().dtbEntryTable;
-        grid.CurCell().LetRow(PropellerSizingWindow::kRowMaxDiameter);
-        grid.CurCell().LetColumn(PropellerSizingWindow::kColValue);
-        grid.CurCell().BeginEdit();
-        grid.CurCell().LetEditValue(typed);
-        grid.CurCell().EndEdit();
+  const auto typeMaximum = [](frmPropellerSizing& form, const std::string& value) {
+    DataGrid& grid = form.Window().dtbEntryTable;
+    grid.CurCell().LetRow(PropellerSizingWindow::kRowMaxDiameter);
+    grid.CurCell().LetColumn(PropellerSizingWindow::kColValue);
+    grid.CurCell().BeginEdit();
+    grid.CurCell().LetEditValue(value);
+    grid.CurCell().EndEdit();
+  };
+  for (const bool imperial : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (imperial ? ", Imperial" : ", SI"));
+      services.messages.answers = {MessageAnswer::No};  // a calculated project is not saved
+      OpenProject(kFixture);
+      services.messages.answers.clear();
+      ProjectObjects& objects = life.Objects();
+      objects.propellerSizing->LetReferenceEngineRPM(1000);
+      objects.propellerSizing->LetReferenceEngineRPMDesignPoint(0.9);
+      c.task(objects);
+      if (imperial) {  // Edit > Units..., "Imperial", OK
+        modals.Then([](QDialog& dialog) {
+          ScriptedModalRunner::ClickButton("Imperial")(dialog);
+          ScriptedModalRunner::ClickButton("OK")(dialog);
+        });
+        window->mnuEditUnits->trigger();
+      }
+      window->mnuViewPropulsion->trigger();
+      std::string refusal, typed;
+      std::vector<std::string> afterTyping;
+      modals.Then([&](QDialog& dialog) {
+        auto& form = static_cast<frmPropellerSizing&>(dialog);
+        if (imperial) typeMaximum(form, c.maximumFeet);
         services.messages.warnings.clear();
         form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
-        for (const auto& shown : services.messages.warnings) afterTyping.push_back(shown.message);
+        if (services.messages.warnings.size() == 1) refusal = services.messages.warnings[0].message;
+        // The diameter as the refusal shows it, typed as the maximum.
+        const std::string of = "diameter of ";
+        const size_t at = refusal.find(of);
+        if (at != std::string::npos) {
+          typed = refusal.substr(at + of.size(), refusal.find(' ', at + of.size()) - at - of.size());
+          typeMaximum(form, typed);
+          services.messages.warnings.clear();
+          form.PanelButton(PropellerSizingWindow::kPanelSize)->click();
+          for (const auto& shown : services.messages.warnings) afterTyping.push_back(shown.message);
+        }
+        form.PanelButton(PropellerSizingWindow::kPanelCancel)->click();
+      });
+      Calculate();
+      const std::string causes = "Cause: \r\n";
+      const std::string expected = imperial ? c.refusalImperial : c.refusal;
+      ASSERT_NE(refusal.find(causes), std::string::npos) << refusal;
+      EXPECT_EQ(refusal.substr(refusal.find(causes) + causes.size(), expected.size()), expected)
+          << refusal;
+      ASSERT_FALSE(typed.empty());
+      // Sized at the named diameter: at most the area ratio's own warning.
+      for (const std::string& shown : afterTyping) {
+        EXPECT_NE(shown.find("The cavitation criterion needs an expanded area ratio of "),
+                  std::string::npos)
+            << typed << ": " << shown;
       }
-      form.PanelButton(PropellerSizingWindow::kPanelCancel)->click();
-    });
-    Calculate();
-    const std::string causes = "Cause: \r\n";
-    ASSERT_NE(refusal.find(causes), std::string::npos) << refusal;
-    EXPECT_EQ(refusal.substr(refusal.find(causes) + causes.size(), std::string(c.refusal).size()),
-              c.refusal)
-        << refusal;
-    ASSERT_FALSE(typed.empty());
-    // Sized at the named diameter: at most the area ratio's own warning.
-    for (const std::string& shown : afterTyping) {
-      EXPECT_NE(shown.find("The cavitation criterion needs an expanded area ratio of "),
-                std::string::npos)
-          << typed << ": " << shown;
     }
   }
 }

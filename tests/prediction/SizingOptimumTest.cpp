@@ -496,17 +496,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 
-// The diameter and the area ratio sized for a kept pitch: the converged
-// answer is 0.05 % short of the power, within the solver's convergence, and
+// The diameter sized for a kept pitch and area ratio: the converged answer
+// is 0.05 % short of the power, within the solver's convergence, and
 // stands; only a propeller nothing was sized for is held to 0.1 %.
 TEST(SizingConvergedAnswerTest, ShortOfTheLoadWithinTheConvergenceSucceeds) {
   test::ScopedTestServices services;
   ProjectObjects set = test::MakeSizingSet(6.003);
   set.propulsion->LetCavCriteriaMethod(0);
   const PropellerDesignCondition design{13.378, 26.964, 1.0, 0, 12355.4, clsMVPropellerSizing::kByPower};
-  SizedPropeller sized{4.1651, 0, 10.474, 0, 0, 0, false};
+  SizedPropeller sized{4.1651, 0, 10.474, 0.6, 0, 0, false};
   ASSERT_EQ(RunPropellerSizing(*set.waterProperties, *set.propulsion, *set.propeller,
-                               *set.propellerSeries, design, {0, 1, 0, 1}, sized, false),
+                               *set.propellerSeries, design, {0, 1, 0, 0}, sized, false),
             kSizingConverged)
       << TakeCalcErrorReport();
   test::SizingProblem at;
