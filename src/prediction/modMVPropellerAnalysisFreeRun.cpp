@@ -17,6 +17,7 @@
 #include "prediction/modMVPropulsionChecks.h"
 #include "prediction/PredictionInputChecks.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/PropellerRoutineInputs.h"
 
 namespace varnel {
 namespace {
@@ -104,7 +105,14 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
     const bool pitchStepRPM = propeller.PropellerType() == clsMVPropeller::kCPP &&
                               calcType != clsMVPropulsion::kKTKQData;
     if (status == kRPMNotConverged && !pitchStepRPM) {
-      AddCalcErrorAtSpeed("equilibrium RPM not converged [max iterations]");
+      PropellerRoutineArguments given;
+      given.thrust = thrust;
+      given.advanceSpeed = Va;
+      given.diameter = propeller.Diameter(0);
+      given.pitch = pitch;
+      given.areaRatio = propeller.ExpAreaRatio();
+      RecordPropellerRoutineFailure(PropellerRoutine::kRPMForThrust, given, propeller, series,
+                                    "equilibrium RPM not converged [max iterations]");
     }
     if (status == kRPMFailed || (status == kRPMNotConverged && !pitchStepRPM)) {
       AddCalcTaskFailed("calculating equilibrium RPM for given thrust requirement");
