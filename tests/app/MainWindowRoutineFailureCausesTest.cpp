@@ -9,28 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "ProgramWindowFixture.h"
+#include "PropulsionCalculateFixture.h"
 #include "model/ProjectSet.h"
 #include "model/clsMVPropeller.h"
-#include "model/clsMVPropulsion.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
 
 namespace varnel {
 namespace {
 
-using Change = std::function<void(ProjectSet&)>;
+using Change = test::ProjectChange;
+using test::ControllablePitch;
+using test::kCPPVariableRPM;
 
-constexpr int32_t kCPPFixedRPM = 0, kCPPVariableRPM = 1;
 constexpr int32_t kTechniqueDefined = 3;
-
-Change Controllable(int32_t method) {
-  return [method](ProjectSet& set) {
-    set.objects.propeller->LetPropellerType(clsMVPropeller::kCPP);
-    set.objects.propulsion->LetCPPMethod(method);
-    set.objects.propulsion->LetFixedEngineRPM(600);
-  };
-}
 
 // The bare-hull drag typed at every speed under "Defined", the sample's own
 // but `atDesignSpeed` kN at 16 kt; the other drags as the sample computes
@@ -65,38 +57,7 @@ Change Both(Change a, Change b) {
   };
 }
 
-class MainWindowRoutineFailureCauses : public test::ProgramWindowTest {
- protected:
-  void CalculateChanged(const Change& change) {
-    OpenChangedSample(change);
-    window->mnuViewPropulsion->trigger();
-    Calculate();
-  }
-  // The propulsion Calculate's message, its lines without the TABs and line
-  // ends; none without a message.
-  std::vector<std::string> ReportLines() const {
-    std::vector<std::string> lines;
-    for (const auto& w : services.messages.warnings) {
-      if (w.message != "Propulsion prediction") continue;
-      const std::string& report = w.location;
-      for (size_t start = 0; start < report.size();) {
-        size_t end = report.find("\r\n", start);
-        if (end == std::string::npos) end = report.size();
-        std::string line = report.substr(start, end - start);
-        line.erase(0, line.find_first_not_of('\t'));
-        if (!line.empty()) lines.push_back(line);
-        start = end + 2;
-      }
-    }
-    return lines;
-  }
-  bool EverySpeedComputed() const {
-    const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
-    for (int16_t i = 0; i < speeds.count(); ++i)
-      if (!(speeds.PowerBrakeTotal(i) > 0)) return false;
-    return speeds.count() > 0 && !life.NeedCalcPropulsion();
-  }
-};
+using MainWindowRoutineFailureCauses = test::PropulsionCalculateTest;
 
 TEST_F(MainWindowRoutineFailureCauses, AFailedRoutineNamesWhatItComputedFrom) {
   const struct {
@@ -114,14 +75,18 @@ TEST_F(MainWindowRoutineFailureCauses, AFailedRoutineNamesWhatItComputedFrom) {
        {"speed of advance 9.1815 kt", "propeller RPM 39.8909", "diameter 3.8 m", "P/D 2.5", "AE/A0 0.75",
         "blade count 5", "cup 0 m", "KT multiplier 1", "KQ multiplier 1"},
        "Speed: 10"},
+      // Nearer the B-series' data the polynomials give a propeller that
+      // returns more power than it takes.
+      {"P/D 2, FPP", PitchRatio(2), "Open-water efficiency [1.14175] of 1 or more: KT multiplier 1, KQ multiplier 1",
+       {"speed of advance 9.1815 kt", "diameter 3.8 m", "P/D 2, AE/A0 0.75, blade count 5"}, "Speed: 10"},
       // A light thrust at 16 kt: the most efficient pitch lies on the
       // series' upper end, as at every other speed.
-      {"bare-hull drag 1e-6 kN, CPP Variable RPM", Both(Controllable(kCPPVariableRPM), BareHullDrag(1e-6)),
+      {"bare-hull drag 1e-6 kN, CPP Variable RPM", Both(ControllablePitch(kCPPVariableRPM), BareHullDrag(1e-6)),
        nullptr, {}, nullptr},
       // A cup of 2 % of the diameter: the propeller turns with its cup,
       // whatever torque it would take without.
       {"cup 2 %, FPP", CupRatio(0.02), nullptr, {}, nullptr},
-      {"cup 2 %, CPP Variable RPM", Both(Controllable(kCPPVariableRPM), CupRatio(0.02)), nullptr, {}, nullptr},
+      {"cup 2 %, CPP Variable RPM", Both(ControllablePitch(kCPPVariableRPM), CupRatio(0.02)), nullptr, {}, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,6 +98,10 @@ TEST_F(MainWindowRoutineFailureCauses, AFailedRoutineNamesWhatItComputedFrom) {
     if (c.routine == nullptr) {
       EXPECT_TRUE(lines.empty()) << report;
       EXPECT_TRUE(EverySpeedComputed());
+      // The blades carry the thrust, the cup's share with it, and cavitate
+      // by it (2 % at the least where they carry any).
+      const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
+      for (int16_t i = 0; i < speeds.count(); ++i) EXPECT_GT(speeds.Record(i).PercentCavAverage, 0) << i;
       continue;
     }
     EXPECT_TRUE(life.NeedCalcPropulsion());

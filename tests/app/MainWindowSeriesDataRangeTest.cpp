@@ -6,83 +6,45 @@
 // propeller's. Inside the data nothing is named.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "ProgramWindowFixture.h"
+#include "PropulsionCalculateFixture.h"
 #include "model/ProjectSet.h"
-#include "model/clsMVEngine.h"
 #include "model/clsMVPropeller.h"
-#include "model/clsMVPropulsion.h"
-#include "model/clsMVSpeedPerformance.h"
 
 namespace varnel {
 namespace {
 
-using Change = std::function<void(ProjectSet&)>;
-
-constexpr int32_t kFixedRPM = 0, kVariableRPM = 1, kDefinedLoad = 2;
-
-// A controllable-pitch propeller by `method`. At a fixed engine RPM of 600
-// the sample's pitch ratios run from 0.54 to 1.11; the defined load follows
-// a propeller law on the sample's 1,000-RPM, 6,000-kW diesel.
-Change Controllable(int32_t method, double fixedEngineRPM = 600) {
-  return [=](ProjectSet& set) {
-    set.objects.propeller->LetPropellerType(clsMVPropeller::kCPP);
-    set.objects.propulsion->LetCPPMethod(method);
-    set.objects.propulsion->LetFixedEngineRPM(fixedEngineRPM);
-    clsMVEngine& e = *set.objects.engine;
-    e.LetDefinedLoadCount(9);
-    for (int16_t i = 0; i < 9; ++i) {
-      const double rpm = 1000 - 100 * i;
-      e.LetDefinedLoadRPM(i, static_cast<int16_t>(rpm));
-      e.LetDefinedLoadPower(i, -1, 6000 * std::pow(rpm / 1000, 3));
-      e.LetDefinedLoadFuelRate(i, -1, 0);
-    }
-  };
-}
+using Change = test::ProjectChange;
+using test::ControllablePitch;
+using test::kCPPDefinedLoad;
+using test::kCPPFixedRPM;
+using test::kCPPVariableRPM;
 
 struct Kind {
   const char* name;
   Change use;
 };
 
+// At a fixed engine RPM of 600 the sample's pitch ratios run from 0.54 to
+// 1.11.
 const Kind kKinds[] = {
     {"FPP", [](ProjectSet&) {}},
-    {"CPP Fixed RPM", Controllable(kFixedRPM)},
-    {"CPP Variable RPM", Controllable(kVariableRPM)},
-    {"CPP Defined load", Controllable(kDefinedLoad)},
+    {"CPP Fixed RPM", ControllablePitch(kCPPFixedRPM)},
+    {"CPP Variable RPM", ControllablePitch(kCPPVariableRPM)},
+    {"CPP Defined load", ControllablePitch(kCPPDefinedLoad)},
 };
 
-class MainWindowSeriesDataRange : public test::ProgramWindowTest {
+class MainWindowSeriesDataRange : public test::PropulsionCalculateTest {
  protected:
-  void CalculateChanged(const Change& change) {
-    OpenChangedSample(change);
-    window->mnuViewPropulsion->trigger();
-    Calculate();
-  }
-  // The causes of the propulsion Calculate's message, one a line; none
-  // without a message.
+  // The causes of the propulsion Calculate's message.
   std::vector<std::string> Causes() const {
+    const std::vector<std::string> lines = ReportLines();
     std::vector<std::string> causes;
-    for (const auto& w : services.messages.warnings) {
-      if (w.message != "Propulsion prediction") continue;
-      const std::string& report = w.location;
-      for (size_t tab = report.find("\r\n\t"); tab != std::string::npos; tab = report.find("\r\n\t", tab + 1)) {
-        const size_t end = report.find("\r\n", tab + 3);
-        causes.push_back(report.substr(tab + 3, end - tab - 3));
-      }
-    }
+    for (size_t i = 2; i < lines.size(); ++i) causes.push_back(lines[i]);
     return causes;
-  }
-  // Every speed keeps its result.
-  bool EverySpeedComputed() const {
-    const clsMVSpeedPerformance& speeds = *life.Objects().speedPerformance;
-    for (int16_t i = 0; i < speeds.count(); ++i)
-      if (!(speeds.PowerBrakeTotal(i) > 0)) return false;
-    return speeds.count() > 0 && !life.NeedCalcPropulsion();
   }
 };
 
@@ -136,7 +98,7 @@ TEST_F(MainWindowSeriesDataRange, APropellerOutsideItsSeriesDataComputesAndIsNam
 TEST_F(MainWindowSeriesDataRange, AControllablePitchOutsideTheDataIsNamedOnce) {
   for (const double rpm : {600.0, 700.0}) {
     SCOPED_TRACE(rpm);
-    CalculateChanged(Controllable(kFixedRPM, rpm));
+    CalculateChanged(ControllablePitch(kCPPFixedRPM, rpm));
     const std::vector<std::string> named = rpm == 700 ? std::vector<std::string>{"B Series data set is 0.50-1.40 P/D rato."}
                                                       : std::vector<std::string>{};
     EXPECT_EQ(Causes(), named);
