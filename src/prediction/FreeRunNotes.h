@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "prediction/modMVPropellerSeries.h"
+
 namespace varnel {
 
 // A speed row and the pitch ratio its propeller ran at.
@@ -45,7 +47,7 @@ struct FreeRunNotes {
 
   bool OutsideSeriesRange(double pitchRatio) const {
     return seriesPitchRatioLow < seriesPitchRatioHigh &&
-           (pitchRatio < seriesPitchRatioLow || pitchRatio > seriesPitchRatioHigh);
+           !PitchRatioWithin(pitchRatio, seriesPitchRatioLow, seriesPitchRatioHigh);
   }
 };
 

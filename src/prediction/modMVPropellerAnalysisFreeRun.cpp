@@ -17,6 +17,7 @@
 #include "prediction/modMVPropulsionChecks.h"
 #include "prediction/PredictionInputChecks.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/PropellerRoutineInputs.h"
 
 namespace varnel {
 namespace {
@@ -72,6 +73,17 @@ void NoteControllablePitch(FreeRunNotes& notes, int16_t row, double rpm, double 
   }
 }
 
+// The propeller a row ran, at its speed of advance and pitch, as the
+// routines that failed on it are to name it.
+PropellerRoutineArguments PropellerAt(const clsMVPropeller& propeller, double Va, double pitch) {
+  PropellerRoutineArguments given;
+  given.advanceSpeed = Va;
+  given.diameter = propeller.Diameter(0);
+  given.pitch = pitch;
+  given.areaRatio = propeller.ExpAreaRatio();
+  return given;
+}
+
 // The operating point and analysis of one row. False after recording the
 // failure. `rpm` and `pitch` are the working values carried between rows;
 // `notes`, when given, receives what the row ran on that is to be told.
@@ -104,7 +116,10 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
     const bool pitchStepRPM = propeller.PropellerType() == clsMVPropeller::kCPP &&
                               calcType != clsMVPropulsion::kKTKQData;
     if (status == kRPMNotConverged && !pitchStepRPM) {
-      AddCalcErrorAtSpeed("equilibrium RPM not converged [max iterations]");
+      PropellerRoutineArguments given = PropellerAt(propeller, Va, pitch);
+      given.thrust = thrust;
+      RecordPropellerRoutineFailure(PropellerRoutine::kRPMForThrust, given, propeller, series,
+                                    "equilibrium RPM not converged [max iterations]");
     }
     if (status == kRPMFailed || (status == kRPMNotConverged && !pitchStepRPM)) {
       AddCalcTaskFailed("calculating equilibrium RPM for given thrust requirement");
@@ -128,19 +143,24 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   // No propeller gives back more power than it takes: a series scaled so
   // that it does names the scaling. One that gives nothing delivers no
   // thrust worth the name.
+  // The numbers the coefficients came from are named with the refusal.
   const double eta0 = speeds.Record(row).PropulsorEfficiency;
-  if (!(eta0 < 1)) {
-    AddCalcErrorAtSpeed("Open-water efficiency [" + RangeNumber(eta0) + "] of 1 or more: KT multiplier " +
-                        RangeNumber(series.KTMultiplier()) + ", KQ multiplier " +
-                        RangeNumber(series.KQMultiplier()));
+  const auto refuse = [&](const std::string& text) {
+    PropellerRoutineArguments given = PropellerAt(propeller, Va, pitch);
+    given.rpm = rpm;
+    HeadCalcErrors(kFreeRunTask);
+    RecordPropellerRoutineFailure(PropellerRoutine::kCoefficientsAtRPM, given, propeller, series, text);
     return false;
+  };
+  if (!(eta0 < 1)) {
+    return refuse("Open-water efficiency [" + RangeNumber(eta0) + "] of 1 or more: KT multiplier " +
+                  RangeNumber(series.KTMultiplier()) + ", KQ multiplier " + RangeNumber(series.KQMultiplier()));
   }
   if (!(eta0 > 0)) {
-    AddCalcErrorAtSpeed("Open-water efficiency [" + RangeNumber(eta0) + "] of 0 or less: the thrust asked for, " +
-                        RangeNumber(speeds.Record(row).PropulsorThrust) + " " +
-                        speeds.LinkedUnits().GetUnitLabel(UnitQuantity::Force) +
-                        " per propeller, is none the propeller can deliver");
-    return false;
+    return refuse("Open-water efficiency [" + RangeNumber(eta0) + "] of 0 or less: the thrust asked for, " +
+                  RangeNumber(speeds.Record(row).PropulsorThrust) + " " +
+                  speeds.LinkedUnits().GetUnitLabel(UnitQuantity::Force) +
+                  " per propeller, is none the propeller can deliver");
   }
 
   if (notes != nullptr && calcType == clsMVPropulsion::kKTKQData) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
@@ -13,6 +14,7 @@
 #include "model/clsMVPropellerSizing.h"
 #include "platform/modMVWarningHandler.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/PropellerRoutineInputs.h"
 #include "prediction/modMVPropellerAnalysisDefinedLoad.h"
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
 #include "prediction/modMVPropellerSeries.h"
@@ -22,6 +24,7 @@
 namespace varnel {
 namespace {
 
+constexpr std::string_view kRPMTask = "Calculating RPM for given thrust";
 constexpr int32_t kRefinementLimit = 50;
 constexpr double kBracketStep = 0.1;  // rev/s
 
@@ -44,6 +47,20 @@ class ThrustCurve {
     if (r != 0) return true;
     AddCalcTaskFailed("KTKQ calculation");
     return false;
+  }
+
+  // A failure of the solution on numbers within their ranges, for the
+  // required thrust (lbf per propulsor): the cause names the numbers it
+  // worked from, the solution's text follows.
+  void Fail(std::string_view text, double thrust) const {
+    HeadCalcErrors(kRPMTask);
+    PropellerRoutineArguments given;
+    given.thrust = thrust;
+    given.advanceSpeed = va_;
+    given.diameter = d_;
+    given.pitch = pitch_;
+    given.areaRatio = areaRatio_;
+    RecordPropellerRoutineFailure(PropellerRoutine::kRPMForThrust, given, propeller_, series_, text);
   }
 
   // The thrust KT rho n^2 D^4 at n.
@@ -218,7 +235,7 @@ int32_t SolveForThrust(double& n, double T, double Va, double D, double JMin, Th
   double nH = T0 > T ? n : n + kBracketStep;
   for (int32_t steps = 0;; ++steps) {
     if (steps == kRPMBracketStepLimit) {
-      AddCalcErrorAtSpeed("equilibrium RPM bracket search [max iterations]");
+      curve.Fail("equilibrium RPM bracket search [max iterations]", T);
       return kRPMFailed;
     }
     double TL = 0, TH = 0;
@@ -269,7 +286,7 @@ int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
                          double advanceSpeed, double relRotEfficiency, double& pitch,
                          clsMVEngine& engine, PitchStepOutcome* outcome) {
   return RunPredictionStep("calculating RPM for given thrust", [&] {
-    SetCalcTask("Calculating RPM for given thrust");
+    SetCalcTask(kRPMTask);
     SolverInputs in;
     int32_t status = ReadSolverInputs(in, water, propulsion, propeller, series);
     if (status != kRPMSolved) return status;
@@ -298,7 +315,7 @@ int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
     while (!(KT >= 0 && KQ >= 0)) {
       JMax -= 0.01;
       if (!(JMax > 0)) {
-        AddCalcErrorAtSpeed("no advance coefficient with positive KT and KQ");
+        curve.Fail("no advance coefficient with positive KT and KQ", T);
         return kRPMFailed;
       }
       n = CheckedDivide(Va, JMax * D);

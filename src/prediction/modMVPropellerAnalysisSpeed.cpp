@@ -1,9 +1,13 @@
 #include "prediction/modMVPropellerAnalysisSpeed.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/PropellerRoutineInputs.h"
 #include "prediction/modMVPropellerAnalysisCavitation.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropulsionChecks.h"
@@ -118,6 +122,8 @@ double MinimumAreaRatio(const AnalysisInputs& in, double J, double n, double Tp,
   }
 }
 
+constexpr std::string_view kAnalysisTask = "Calculating propeller analysis";
+
 // The mean blade pressure limit in psi; -1: none.
 double MeanBladePressureLimit(int32_t series, int32_t analysisType, double shipSpeedKnots) {
   if (series >= 0 && series <= 2) {
@@ -134,7 +140,7 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
                   clsMVPropeller& propeller, clsMVPropellerSeries& series,
                   clsMVSpeedPerformance& speeds, int16_t row, double propulsorRPM, double Va,
                   double pitch) {
-  SetCalcTask("Calculating propeller analysis");
+  SetCalcTask(kAnalysisTask);
   AnalysisInputs in;
   if (!ReadInputs(in, water, propulsion, propeller, series, speeds, row, pitch)) return false;
   const double rho = in.rho, D = in.diameter, P = in.pitch, pi = Pi();
@@ -146,7 +152,21 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
   double KT = 0, KQ = 0, unused1 = 0, unused2 = 0, unused3 = 0, unused4 = 0;
   const int32_t first = CalcPropulsorKTKQ(KT, KQ, water, propulsion, propeller, series, n, Va, D,
                                           in.areaRatio, 1, P, unused1, unused2, unused3, unused4);
-  if (first == 0 || KQ <= 0) {
+  // Coefficients the series gave, but no torque to turn the propeller
+  // against: the numbers they came from are named.
+  PropellerRoutineArguments given;
+  given.rpm = propulsorRPM;
+  given.advanceSpeed = Va;
+  given.diameter = D;
+  given.pitch = P;
+  given.areaRatio = in.areaRatio;
+  const auto failOnInputs = [&](std::string_view text) {
+    HeadCalcErrors(kAnalysisTask);
+    RecordPropellerRoutineFailure(PropellerRoutine::kCoefficientsAtRPM, given, propeller, series, text);
+    return false;
+  };
+  if (first != 0 && KQ <= 0) return failOnInputs("propulsor KTKQ calculation");
+  if (first == 0) {
     AddCalcTaskFailed("propulsor KTKQ calculation");
     return false;
   }
@@ -228,10 +248,9 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
     return false;
   }
   if (second == kSeriesBreakdown) speeds.LetPropellerBreakdownCheck(1, row);
-  if (KQ2 <= 0) {
-    AddCalcError("Negative KQ");
-    return false;
-  }
+  // KQ2 belongs to no propeller that turns: a cupped propeller turns with
+  // its cup (KQ above), and the evaluation without it gives the cavitation
+  // numbers alone, however little torque it would take at this point.
 
   double KTN = 0;
   if (CalcPropellerSeriesNozzleKTN(KTN, propeller, series, in.calcType, n, Va, D, in.areaRatio, P,
@@ -270,6 +289,12 @@ bool AnalyseSpeed(int16_t hullCount, clsMVWaterProperties& water, clsMVPropulsio
     const double cupShare = bladeThrust / uncuppedBladeThrust;
     tauAverage *= cupShare;
     tauPeak *= cupShare;
+  } else if (bladeThrust > 0) {
+    // Without its cup the propeller would deliver nothing here: the blades'
+    // loading is the cupped thrust's, in the mean inflow.
+    tauAverage = CalcThrustLoadingCoef(bladeThrust / (rho * n2 * D4), Va, n, in.bladeCount, in.areaRatio,
+                                       D, P);
+    tauPeak = std::max(tauPeak, tauAverage);
   }
 
   const double cavPeak = PercentBackCavitation(sigmaPeak, tauPeak);

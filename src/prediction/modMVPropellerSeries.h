@@ -206,6 +206,10 @@ int32_t GetSeriesPDRangeText(const clsMVPropellerSeries& series, double pitchRat
 // The pitch-ratio range that check accepts, bounds included; false for an
 // index that names no series.
 bool GetSeriesPDRange(int32_t series, double& low, double& high);
+// Whether a pitch ratio lies within a range as that check tests it: the
+// ratio of two lengths as the project holds them, to ten significant
+// digits, so that a pitch held on a bound (or 5.32 m on 3.8 m) is on it.
+bool PitchRatioWithin(double pitchRatio, double low, double high);
 int32_t GetSeriesImmersionRangeText(const clsMVPropellerSeries& series, double hubImmersion,
                                     double diameter, std::string& text);
 

@@ -2,8 +2,11 @@
 // the searches and curves, checks with ready-made texts for the entry
 // table, and the two blade-geometry formulas that go with the series.
 #include <cmath>
+#include <optional>
 #include <span>
 
+#include "core/modMVAllData.h"
+#include "dataobjects/clsMVUnits.h"
 #include "model/clsMVPropellerSeries.h"
 #include "prediction/modMVPropellerSeries.h"
 
@@ -201,6 +204,11 @@ const PitchRatioRange* FindPitchRatioRange(int32_t series) {
 
 }  // namespace
 
+bool PitchRatioWithin(double pitchRatio, double low, double high) {
+  const std::optional<double> held = RoundToSignificantDigitsUntrapped(pitchRatio, kProjectSignificantDigits);
+  return Within(held.value_or(pitchRatio), low, high);
+}
+
 bool GetSeriesPDRange(int32_t series, double& low, double& high) {
   const PitchRatioRange* range = FindPitchRatioRange(series);
   if (range == nullptr) return false;
@@ -213,7 +221,7 @@ int32_t GetSeriesPDRangeText(const clsMVPropellerSeries& series, double pitchRat
                              std::string& text) {
   const PitchRatioRange* range = FindPitchRatioRange(series.Series());
   if (range == nullptr) return Checked(series, true, "", text);
-  return Checked(series, Within(pitchRatio, range->low, range->high), range->message, text);
+  return Checked(series, PitchRatioWithin(pitchRatio, range->low, range->high), range->message, text);
 }
 
 int32_t GetSeriesImmersionRangeText(const clsMVPropellerSeries& series, double hubImmersion,

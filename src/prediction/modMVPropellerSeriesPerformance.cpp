@@ -19,6 +19,7 @@
 #include "prediction/modMVPropellerAnalysisCavitation.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/PropellerRoutineInputs.h"
 
 namespace varnel {
 
@@ -364,11 +365,20 @@ int32_t CalcPropellerSeriesPerformance(double& KT, double& KQ, clsMVWaterPropert
                                        double& thrustLoadingWorst, DerivativeArray* KTDerivatives,
                                        DerivativeArray* KQDerivatives) {
   SetCalcTask("propeller series performance calculation");
-  if (!(advanceSpeed > 0)) advanceSpeed = kLeastAdvanceSpeed;
   if (!(n > 0)) {
-    AddCalcError("Propulsor RPM");
+    // No rate of rotation to evaluate the series at: the numbers it was
+    // handed are named.
+    PropellerRoutineArguments given;
+    given.rpm = 60 * n;
+    given.advanceSpeed = advanceSpeed;
+    given.diameter = diameter;
+    given.pitch = pitch;
+    given.areaRatio = areaRatio;
+    RecordPropellerRoutineFailure(PropellerRoutine::kCoefficientsAtRPM, given, propeller, series,
+                                  "Propulsor RPM");
     return kSeriesFailed;
   }
+  if (!(advanceSpeed > 0)) advanceSpeed = kLeastAdvanceSpeed;
 
   Steps steps("calculating propeller performance");
   double density = 0, hubImmersion = 0, shaftAngle = 0, riseAngle = 0;

@@ -17,6 +17,7 @@
 #include "prediction/modMVPropellerSizing.h"
 #include "prediction/modMVPropellerSizingEquations.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/PropellerRoutineInputs.h"
 
 namespace varnel {
 
@@ -69,10 +70,6 @@ void RecordSolverError(std::string_view message) {
   AddCalcError(message);
 }
 
-void RecordSolverErrorAtSpeed(std::string_view message) {
-  HeadCalcErrors(kSolverTask);
-  AddCalcErrorAtSpeed(message);
-}
 
 class OptimumPropellerIteration {
  public:
@@ -110,6 +107,7 @@ class OptimumPropellerIteration {
       return kSizingFailed;
     }
     if (!CheckInputs() || !ReadObjects()) return kSizingFailed;
+    given_ = GivenArguments();
     SetRanges();
     if (!StartEstimate()) return kSizingFailed;
     int searched = 0;
@@ -130,6 +128,40 @@ class OptimumPropellerIteration {
   // The pitch ratio takes Newton steps until it is held on a series limit.
   bool PitchStepped() const { return pitchFree_ && !pitchHeld_; }
   double Va() const { return design_.advanceSpeed; }
+
+  // What the solution starts from: the design load and speed, and the
+  // rate of rotation and dimensions it keeps.
+  PropellerRoutineArguments GivenArguments() const {
+    PropellerRoutineArguments given;
+    if (ByPower()) {
+      given.power = design_.designPower;
+    } else {
+      given.thrust = design_.designThrust;
+    }
+    given.advanceSpeed = Va();
+    given.relRotEfficiency = design_.relRotEfficiency;
+    if (!gearRatioSized_) given.rpm = 60 * sized_.rps;
+    if (!diameterSized_) given.diameter = sized_.diameter;
+    if (!pitchFree_) given.pitch = sized_.pitch;
+    if (!areaRatioFree_) given.areaRatio = sized_.areaRatio;
+    return given;
+  }
+
+  // A failure of the solution itself, on numbers that each lie within their
+  // ranges: the cause names what it started from, under the solver's task
+  // (a series routine that recorded before keeps its own heading).
+  void RecordSolverErrorAtSpeed(std::string_view message) const {
+    HeadCalcErrors(kSolverTask);
+    RecordPropellerRoutineFailure(PropellerRoutine::kOptimumPropeller, given_, propeller_, series_,
+                                  message);
+  }
+
+  // Not a failure on the numbers: the best pitch lies beyond the series'
+  // data, and the user is told what to do.
+  static void RecordPitchOnSeriesLimit() {
+    HeadCalcErrors(kSolverTask);
+    AddCalcErrorAtSpeed("Pitch is converging on a series limit. Manually set pitch to exceed the limit.");
+  }
 
   // The first missing value is the one reported.
   bool CheckInputs() {
@@ -256,7 +288,9 @@ class OptimumPropellerIteration {
       best = eta;
       pitchRatio += 0.01;
     }
-    sized_.pitch = pitchRatio * sized_.diameter;
+    // The scan's last step may pass the band's upper end, which the
+    // iteration then only approaches from beyond.
+    sized_.pitch = std::min(pitchRatio, pitchRatioHigh_) * sized_.diameter;
     return true;
   }
 
@@ -327,8 +361,7 @@ class OptimumPropellerIteration {
     result_ = kSizingPitchOnSeriesLimit;
     pitchHeld_ = true;
     if (quiet_) return 1;
-    RecordSolverErrorAtSpeed(
-        "Pitch is converging on a series limit. Manually set pitch to exceed the limit.");
+    RecordPitchOnSeriesLimit();
     return -1;
   }
 
@@ -468,6 +501,9 @@ class OptimumPropellerIteration {
     double least = 0, greatest = 0;
     if (!BalanceRange(pitchRatio, least, greatest)) return 0;
     double lo = least, hi = greatest;
+    // Whether the bracket's ends are propellers evaluated, not the range's
+    // bounds unseen: a start on a bound evaluates that bound.
+    bool loEvaluated = false, hiEvaluated = false;
     J = std::clamp(J, lo, hi);
     for (int iteration = 0; iteration < kBalanceIterations; ++iteration) {
       SetPropellerAt(J, pitchRatio);
@@ -485,15 +521,23 @@ class OptimumPropellerIteration {
       // The coefficient falls faster than the load curve: g falls with J.
       if (g > 0) {
         lo = J;
+        loEvaluated = true;
       } else {
         hi = J;
+        hiEvaluated = true;
       }
       double next = slope < 0 ? J - g / slope : (lo + hi) / 2;
-      if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+      const bool newtonStep = slope < 0 && next > lo && next < hi;
+      if (!newtonStep) next = (lo + hi) / 2;
       const bool closed = hi - lo <= kBalanceJTolerance * J;
-      // A bracket closed on a bound of the range holds no root.
-      if (closed && (lo == least || hi == greatest)) return 0;
-      if (closed || std::abs(next - J) <= kBalanceJTolerance * J) return 1;
+      // A bracket closed on a bound of the range where the sign of the
+      // balance was never seen holds no root.
+      const bool bracketSeen = loEvaluated && hiEvaluated;
+      if (closed && !bracketSeen) return 0;
+      // A small step is a root where Newton's step makes it, or where the
+      // bracket's ends both are propellers on either side of the balance;
+      // halving towards a bound never seen finds none.
+      if (closed || (std::abs(next - J) <= kBalanceJTolerance * J && (newtonStep || bracketSeen))) return 1;
       J = next;
     }
     return 0;
@@ -574,8 +618,7 @@ class OptimumPropellerIteration {
                                            std::abs(newPitchRatio - upper) <= tolerance)) {
           result_ = kSizingPitchOnSeriesLimit;
           if (!quiet_) {
-            RecordSolverErrorAtSpeed(
-                "Pitch is converging on a series limit. Manually set pitch to exceed the limit.");
+            RecordPitchOnSeriesLimit();
             return false;
           }
           // The efficiency optimum lies beyond the limit and cannot be met
@@ -783,6 +826,7 @@ class OptimumPropellerIteration {
   const PropellerDesignCondition& design_;
   SizedPropeller& sized_;
   const bool quiet_;
+  PropellerRoutineArguments given_;
   const bool jFree_;
   const bool gearRatioSized_;
   const bool diameterSized_;

@@ -12,6 +12,7 @@
 #include "prediction/FreeRunWarnings.h"
 #include "prediction/PredictionInputChecks.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/SeriesDataRangeNotes.h"
 #include "prediction/SpeedListText.h"
 #include "prediction/modMVEngine.h"
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
@@ -145,10 +146,17 @@ int32_t RunPrediction(ProjectObjects& p) {
           : "";
   const std::vector<std::string> overspeeds =
       engineStep ? EngineOverspeedNotes(*p.engine, speeds, withoutResult) : std::vector<std::string>{};
+  // The propeller the free run computed on, where it lies outside its
+  // series' data: computed all the same, and named.
+  const std::vector<std::string> outsideSeriesData =
+      analysisType == clsMVPropulsion::kAnalysisFreeRun
+          ? SeriesDataRangeNotes(propulsion, *p.propeller, *p.propellerSeries, speeds, withoutResult)
+          : std::vector<std::string>{};
   // Told once, after the whole prediction; never from inside a free run,
   // which the graphs and the sizing window run as well.
   ShowFreeRunWarnings(notes, speeds);
-  if (!withoutResult.empty() || !fuelRateNote.empty() || !overspeeds.empty()) {
+  if (!withoutResult.empty() || !fuelRateNote.empty() || !overspeeds.empty() ||
+      !outsideSeriesData.empty()) {
     SetCalcTask("Building Propulsion prediction");
     // One line per cause, in the order of the causes.
     std::vector<NoPropulsionResult> told = causes;
@@ -163,6 +171,7 @@ int32_t RunPrediction(ProjectObjects& p) {
     }
     if (!fuelRateNote.empty()) AddCalcError(fuelRateNote);
     for (const std::string& overspeed : overspeeds) AddCalcError(overspeed);
+    for (const std::string& outside : outsideSeriesData) AddCalcError(outside);
   }
   return 1;
 }

@@ -299,7 +299,13 @@ TEST_F(MainWindowControllablePitch, FixedRPMNotHeldAndPitchOutsideTheRangeAreNam
     // Some kept on J at the fixed RPM, inside the range.
     ASSERT_LT(keptOutside.size(), notHeld.size());
     ASSERT_FALSE(outsideRange.empty());
-    ASSERT_EQ(services.messages.warnings.size(), 1u);
+    // The free run's box, and the prediction's message naming the pitch
+    // outside the series' data once, in the words of the series' check.
+    ASSERT_EQ(services.messages.warnings.size(), 2u);
+    EXPECT_EQ(services.messages.warnings[1].message, "Propulsion prediction");
+    EXPECT_NE(services.messages.warnings[1].location.find("\tB Series data set is 0.50-1.40 P/D rato.\r\n"),
+              std::string::npos)
+        << services.messages.warnings[1].location;
     const test::RecordedWarning& warning = services.messages.warnings[0];
     EXPECT_EQ(warning.kind, WarningKind::Warning);
     EXPECT_EQ(warning.location, "Fixed engine RPM");

@@ -430,22 +430,34 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadOnACurveThatIsNoCurveIsRefused) {
         if (kind.second >= 0) UseControllablePitch(set, kind.second);
         set.objects.propulsion->LetFixedEngineRPM(900);
       };
+      // The free run's own notes, such as a pitch held on the series' range;
+      // and what the prediction's message names of the propeller it ran (a
+      // pitch outside the series' data), which the curve's note goes before.
+      const auto freeRunNotes = [&] {
+        std::string notes;
+        for (const auto& w : services.messages.warnings)
+          if (w.message != "Propulsion prediction") notes += w.message + "\n" + w.location + "\n";
+        return notes;
+      };
       CalculateChanged(use);
-      // The free run's own notes, such as a pitch held on the series' range.
-      const std::string notes = Warnings();
-      const size_t noted = services.messages.warnings.size();
+      const std::string notes = freeRunNotes();
+      std::string named = "\r\n";
+      for (const auto& w : services.messages.warnings) {
+        const size_t cause = w.location.find("Cause: \r\n");
+        if (w.message == "Propulsion prediction" && cause != std::string::npos) named = w.location.substr(cause + 9);
+      }
       const std::vector<SpeedPerformanceRecord> withoutCurve = Records();
       CalculateChanged([&](ProjectSet& set) {
         use(set);
         setCurve(c, set);
       });
-      ASSERT_EQ(services.messages.warnings.size(), noted + 1) << Warnings();
-      EXPECT_EQ(Warnings().substr(0, notes.size()), notes);
+      ASSERT_FALSE(services.messages.warnings.empty());
+      EXPECT_EQ(freeRunNotes(), notes);
       EXPECT_EQ(services.messages.warnings.back().message, "Propulsion prediction");
       EXPECT_EQ(services.messages.warnings.back().location,
                 "\tBuilding Propulsion prediction\r\n\r\nCause: \r\n"
                 "\tEngine defined load curve is not usable: " + std::string(c.reason) +
-                    "; fuel rate from the maximum-power curve.\r\n\r\n");
+                    "; fuel rate from the maximum-power curve.\r\n" + named);
       const std::vector<SpeedPerformanceRecord> withCurve = Records();
       ASSERT_EQ(withCurve.size(), withoutCurve.size());
       for (size_t i = 0; i < withCurve.size(); ++i) {
@@ -522,7 +534,13 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadPitchOutsideTheSeriesRangeIsNamed) {
         ASSERT_TRUE(needed.empty());
         ASSERT_EQ(beyond, std::vector<int16_t>{4});
       }
-      ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
+      // The free run's box, and the prediction's message naming the pitch
+      // outside the series' data once, in the words of the series' check.
+      ASSERT_EQ(services.messages.warnings.size(), 2u) << Warnings();
+      EXPECT_EQ(services.messages.warnings[1].message, "Propulsion prediction");
+      EXPECT_EQ(services.messages.warnings[1].location,
+                "\tBuilding Propulsion prediction\r\n\r\nCause: \r\n\tB Series data set is 0.50-1.40 P/D "
+                "rato.\r\n\r\n");
       const test::RecordedWarning& w = services.messages.warnings[0];
       EXPECT_EQ(w.location, "Defined engine load");
       const std::string range = test::ScopedUserLocale::Local("0.50-1.40 P/D");

@@ -73,6 +73,9 @@ struct PropellerCase {
   double diameter, pitch, hubImmersion;  // m
   double areaRatio;
   bool aboveFloor;  // some speed above the 2 % floor of the formula
+  // An area ratio below the series' data for the sample's five blades is
+  // named by the Calculate, which computes all the same.
+  bool areaRatioBelowSeriesData = false;
 };
 
 // With the oblique-flow correction on, a shaft angle of 0.01 deg gives the
@@ -82,8 +85,8 @@ struct PropellerCase {
 TEST_F(MainWindowShaftAngle, ObliqueFlowCavitationTendsToTheAxialOneAsTheAngleVanishes) {
   const PropellerCase cases[] = {
       {"contra-rotating 2.6 m", clsMVPropeller::kCRPSimple, 2.6, 2.5, 1.5, 0.75, false},
-      {"contra-rotating 2.0 m", clsMVPropeller::kCRPSimple, 2.0, 2.0, 1.0, 0.4, true},
-      {"fixed pitch 2.0 m", clsMVPropeller::kFPP, 2.0, 2.0, 1.0, 0.4, true},
+      {"contra-rotating 2.0 m", clsMVPropeller::kCRPSimple, 2.0, 2.0, 1.0, 0.4, true, true},
+      {"fixed pitch 2.0 m", clsMVPropeller::kFPP, 2.0, 2.0, 1.0, 0.4, true, true},
   };
   for (const PropellerCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,7 +106,10 @@ TEST_F(MainWindowShaftAngle, ObliqueFlowCavitationTendsToTheAxialOneAsTheAngleVa
         set.objects.propulsion->LetGearRatio(2.5);
       });
       CalculatePropulsion();
-      EXPECT_EQ(Warnings(), "");
+      EXPECT_EQ(Warnings(), c.areaRatioBelowSeriesData
+                                ? "Propulsion prediction\n\tBuilding Propulsion prediction\r\n\r\nCause: \r\n"
+                                  "\tB Series data set for 5 bladed propellers is 0.45-1.05 EAR.\r\n\r\n\n"
+                                : "");
       Cavitation cavitation;
       for (int16_t i = 0; i < Speeds().count(); ++i) {
         cavitation.average.push_back(Speeds().PercentCavAverage(i));

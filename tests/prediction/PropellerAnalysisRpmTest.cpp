@@ -70,7 +70,13 @@ TEST(RPMForThrust, TheBracketSearchIsBounded) {
   ProjectObjects p = test::MakeShipProject();
   double rpm = 0, pitch = 0;
   EXPECT_EQ(SolveRPM(p, rpm, 1e15, 1500, pitch), kRPMFailed);
-  EXPECT_NE(test::CalcErrorReport().find("bracket search [max iterations]"), std::string::npos);
+  // The cause names what the solution computed from; its own text follows.
+  const std::string report = test::CalcErrorReport();
+  const size_t cause = report.find("\tComputed from: thrust per propeller ");
+  EXPECT_NE(cause, std::string::npos) << report;
+  EXPECT_NE(report.find("diameter 10 ft, P/D 1, AE/A0 0.55, blade count 4", cause), std::string::npos) << report;
+  EXPECT_NE(report.find("\r\n\tequilibrium RPM bracket search [max iterations]\r\n", cause), std::string::npos)
+      << report;
   EXPECT_EQ(rpm, 0);
 }
 
