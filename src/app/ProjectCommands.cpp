@@ -9,6 +9,7 @@
 #include "core/FileWriteCheck.h"
 #include "core/UserMessages.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "files/FailedImportBox.h"
 #include "files/modFileExport.h"
 #include "files/modFileImport.h"
 #include "model/ProjectFile.h"
@@ -271,21 +272,6 @@ void ShowIncompleteImport(int32_t importType, const std::string& namedValues) {
                      "latest format, and that all data in the file was processed.";
   if (!namedValues.empty()) text += "\r\n\r\nThese values were read as 0:\r\n" + namedValues;
   ShowMessage("File Import Warning", text);
-}
-
-// Why the import failed: a run-time error stopped the reading of a file of
-// the chosen type, the file was refused unread, or it is of another type.
-void ShowFailedImport(const ImportReport& report) {
-  std::string text;
-  if (report.stopped) {
-    text = "The file was not imported: an error stopped its reading. The open project was not changed.";
-  } else if (!report.refusal.empty()) {
-    text = "The file could not be imported. " + report.refusal + " The open project was not changed.";
-  } else {
-    text = "The file could not be imported. It is not a readable file of the chosen type; the open "
-           "project was not changed.";
-  }
-  ShowMessage("File Import Error", text);
 }
 
 ImportFileKind KindOf(int32_t importType) {

@@ -33,6 +33,19 @@ bool ImportFileReadable(const std::filesystem::path& path, const FileKind& kind,
 void NameWideTextRefusal(ImportReport& report, const std::filesystem::path& path, const FileKind& kind,
                          TextStructure structure);
 
+// File > Import's frame around a reader of a kind of file, for every window
+// that reads one: a file too large or unreadable is refused unread (named
+// when it is too large); one the reader refuses as not of its kind is
+// named by its encoding when it is wide text of the kind.
+template <class Read>
+ImportReport ReadImportFile(const std::filesystem::path& path, const FileKind& kind, TextStructure structure,
+                            Read&& read) {
+  ImportReport report{0, ImportOutcome::Failed, {}};
+  if (ImportFileReadable(path, kind, &report.refusal)) report = read();
+  NameWideTextRefusal(report, path, kind, structure);
+  return report;
+}
+
 // Whether the file (the run's one reading of it) holds at least one of the
 // named blocks with lines in it. A driver asks it for the blocks only its own
 // kind of file carries: the block/tag kinds share some blocks ([Units],

@@ -56,10 +56,30 @@ bool IsShipObjectDocument(const std::filesystem::path& path) {
   return false;
 }
 
-int32_t ReadReferenceShipFile(const std::filesystem::path& path, ReferenceShipSet& ship) {
-  if (!IsShipObjectDocument(path)) return 0;
-  return ImportShipObjectFile(path, *ship.project, *ship.units, *ship.waterProperties, *ship.hull, *ship.appendage,
-                              *ship.ittc78Expansion, *ship.propeller, *ship.speedPerformance);
+namespace {
+
+// Import's reading of a ship object file with `read` (ImportShipObjectFile
+// into the objects at hand).
+template <class Read>
+ImportReport ShipObjectReport(const std::filesystem::path& path, Read&& read) {
+  return ReadImportFile(path, kShipObjectFileKind, TextStructure::Json, [&] {
+    if (!IsShipObjectDocument(path)) return ImportReport{0, ImportOutcome::Failed, {}};
+    const int32_t result = read();
+    return ImportReport{result, result == 1 ? ImportOutcome::Complete : ImportOutcome::Failed, {}};
+  });
+}
+
+}  // namespace
+
+ImportReport ImportShipObjectReport(const std::filesystem::path& path, ProjectObjects& set) {
+  return ShipObjectReport(path, [&] { return ImportShipObjectFile(path, set); });
+}
+
+ImportReport ReadReferenceShipFile(const std::filesystem::path& path, ReferenceShipSet& ship) {
+  return ShipObjectReport(path, [&] {
+    return ImportShipObjectFile(path, *ship.project, *ship.units, *ship.waterProperties, *ship.hull,
+                                *ship.appendage, *ship.ittc78Expansion, *ship.propeller, *ship.speedPerformance);
+  });
 }
 
 int32_t ExportShipObjectFile(const std::filesystem::path& path, clsMVProject& /*project*/,

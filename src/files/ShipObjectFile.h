@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "files/modFileImport.h"
+
 namespace varnel {
 
 inline constexpr std::array<std::string_view, 8> kShipObjectBlocks = {
@@ -21,9 +23,13 @@ struct ReferenceShipSet;
 // blocks (the import entry point refuses anything else).
 bool IsShipObjectDocument(const std::filesystem::path& path);
 
-// A reference ship read from its file as File > Import reads a ship: 0, with
-// nothing read, for a file Import refuses (IsShipObjectDocument); else what
-// ImportShipObjectFile gives.
-int32_t ReadReferenceShipFile(const std::filesystem::path& path, ReferenceShipSet& ship);
+// File > Import's reading of a ship object file: Failed, with nothing
+// read, for a file too large, unreadable or no ship object document (named
+// as Import names it: its size, its wide-text encoding); else Complete when
+// ImportShipObjectFile gives 1, Failed when an error stopped it.
+ImportReport ImportShipObjectReport(const std::filesystem::path& path, ProjectObjects& set);
+// The same reading into a reference ship set, for the windows that set
+// the reference ship.
+ImportReport ReadReferenceShipFile(const std::filesystem::path& path, ReferenceShipSet& ship);
 
 }  // namespace varnel

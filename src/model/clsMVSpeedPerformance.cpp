@@ -72,6 +72,10 @@ int16_t clsMVSpeedPerformance::DesignSpeedIndexWithin(int16_t index, int16_t cou
   return index;
 }
 
+void clsMVSpeedPerformance::LetDesignSpeedIndex(int16_t intIndex) {
+  designSpeedIndex_ = DesignSpeedIndexWithin(intIndex, count_);
+}
+
 void clsMVSpeedPerformance::LetCount(int16_t intCount) {
   if (intCount >= 1) {
     ResizeRecords(intCount);
@@ -80,6 +84,7 @@ void clsMVSpeedPerformance::LetCount(int16_t intCount) {
     records_.shrink_to_fit();
   }
   count_ = intCount;
+  LetDesignSpeedIndex(designSpeedIndex_);
 }
 
 void clsMVSpeedPerformance::SetLinkedClasses(std::shared_ptr<clsMVUnits> units,

@@ -45,20 +45,23 @@ class clsMVSpeedPerformance : public DataObject {
   void SetWaterProperties(std::shared_ptr<clsMVWaterProperties> water) { water_ = std::move(water); }
 
   // Number of speed points. LetCount keeps the records below the new count,
-  // adds zeroed ones and, for a count below 1, releases them all.
+  // adds zeroed ones and, for a count below 1, releases them all; the design
+  // speed index is then kept within the new list (DesignSpeedIndexWithin).
   int16_t count() const { return count_; }
   void LetCount(int16_t intCount);
-  // The speed cursor and the design speed index; both store any value.
+  // The speed cursor stores any value.
   int16_t SpeedIndex() const { return speedIndex_; }
   void LetSpeedIndex(int16_t intIndex) { speedIndex_ = intIndex; }
+  // The design speed index, always one the list can hold: the index given
+  // is stored as DesignSpeedIndexWithin the present count.
   int16_t DesignSpeedIndex() const { return designSpeedIndex_; }
-  void LetDesignSpeedIndex(int16_t intIndex) { designSpeedIndex_ = intIndex; }
-  // The design speed index a list of `count` speeds can hold, the rule of
-  // the file readers and the speed table: -1 (no design speed) for an empty
-  // list; a list of speeds always has one: an index past the end names the
-  // last speed, a negative one the first.
+  void LetDesignSpeedIndex(int16_t intIndex);
+  // The design speed index a list of `count` speeds can hold, the one rule
+  // of the table, its file block and the speed entry: -1 (no design speed)
+  // for an empty list; a list of speeds always has one: an index past the
+  // end names the last speed, a negative one the first.
   static int16_t DesignSpeedIndexWithin(int16_t index, int16_t count);
-  // Whether the design speed index names a speed of the list.
+  // Whether the list has a design speed (whether it holds a speed).
   bool HasDesignSpeed() const { return designSpeedIndex_ >= 0 && designSpeedIndex_ < count_; }
 
   // A whole record, read and written without conversion.
@@ -293,7 +296,7 @@ class clsMVSpeedPerformance : public DataObject {
   std::shared_ptr<clsMVWaterProperties> water_;
   int16_t count_ = 0;
   int16_t speedIndex_ = 0;
-  int16_t designSpeedIndex_ = 0;
+  int16_t designSpeedIndex_ = -1;  // none while the list is empty
   std::vector<SpeedPerformanceRecord> records_;
 };
 

@@ -207,11 +207,10 @@ void clsMVSpeedPerformance::ReadCountAndDesignSpeed(BlockReader& block) {
   block.ReadInteger(design, "DesignSpeedIndex");
   if (!count) return;
   block.Step([&] {
-    design = DesignSpeedIndexWithin(design, *count);
     // A count below 1 leaves the records' storage alone (nothing reaches it).
     if (*count >= 1) ResizeRecords(*count);
     count_ = *count;
-    designSpeedIndex_ = design;
+    LetDesignSpeedIndex(design);
   });
 }
 
@@ -233,8 +232,8 @@ int32_t clsMVSpeedPerformance::WriteFileBlock(clsMVFileJSON& file, JsonTablePtr 
       file, std::move(parent), kBlockName,
       [&](BlockWriter& block) {
         block.Integer("Count", count_);
-        // The rule the reader applies: a list of speeds always has a design
-        // speed, so that the file opens with the index it holds.
+        // The rule the table and the reader keep: a list of speeds always has
+        // a design speed, so that the file opens with the index it holds.
         block.Integer("DesignSpeedIndex", DesignSpeedIndexWithin(designSpeedIndex_, count_));
         // Without records the arrays a merged block already holds stay as they are.
         if (count_ < 1) return;

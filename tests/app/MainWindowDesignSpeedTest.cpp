@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "ProgramWindowFixture.h"
@@ -84,11 +85,58 @@ TEST_F(MainWindowDesignSpeed, AFileWithoutADesignSpeedOpensWithTheFirstUnchanged
   EXPECT_FALSE(life.ProjectChanged());
 }
 
-// A new project, and one opened from a file without a speed block: each
-// saved, opened again and saved once more gives the same bytes, the first
-// speed the design speed throughout.
+// The design speed as each place that shows it shows it: the speed table,
+// the condition table's design speed row, the row each results table marks
+// bold, and the speed the long report marks "+ speed +".
+struct DesignSpeedSeen {
+  int16_t index = -1;
+  std::string conditionRow;
+  int32_t resistanceRow = -1;
+  int32_t propulsionRow = -1;
+  std::string reportMark;
+  bool operator==(const DesignSpeedSeen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DesignSpeedSeen& seen) {
+  return out << "index " << seen.index << ", condition row \"" << seen.conditionRow << "\", resistance row "
+             << seen.resistanceRow << ", propulsion row " << seen.propulsionRow << ", report \"" << seen.reportMark
+             << "\"";
+}
+
+// The row whose speed cell is bold, -1 for none.
+int32_t BoldRow(DataGrid& results) {
+  for (int32_t r = 0; r < results.RowCount(); ++r)
+    if (results.Cell(r, 0).Bold()) return r;
+  return -1;
+}
+
+// A new project, and one opened from a file without a speed block: the
+// first speed is the design speed in memory and in every window that shows
+// it, as it is after the project is saved and opened again; saved once
+// more, the file keeps the same bytes.
 TEST_F(MainWindowDesignSpeed, AProjectReopensWithTheDesignSpeedItWasSavedWith) {
   const std::string noSpeeds = std::string(VARNEL_TEST_DATA_DIR) + "/dialect/commented_project.mvvl";
+  int reports = 0;
+  const auto seen = [&] {
+    DesignSpeedSeen shown;
+    window->mnuViewResistance->trigger();
+    window->EditKindCommand(kEntryCondition);
+    shown.conditionRow = DesignSpeedShown();
+    shown.resistanceRow = BoldRow(resistance->ResultsGrid());
+    window->mnuViewPropulsion->trigger();
+    shown.propulsionRow = BoldRow(propulsion->ResultsGrid());
+    window->mnuToolsReportLong->trigger();
+    const std::string csv = Path("report" + std::to_string(++reports) + ".csv");
+    dialogs.Choose(csv, 1);
+    window->mnuToolsReportSaveAs->trigger();
+    const std::string report = test::ReadFileText(csv);
+    const size_t mark = report.find("\"+ ");
+    const size_t end = mark == std::string::npos ? mark : report.find(" +\"", mark);
+    if (end != std::string::npos) shown.reportMark = report.substr(mark + 3, end - mark - 3);
+    window->mnuViewResistance->trigger();
+    shown.index = life.Objects().speedPerformance->DesignSpeedIndex();
+    return shown;
+  };
   for (const bool fromFile : {false, true}) {
     SCOPED_TRACE(fromFile ? "opened without a speed block" : "File > New");
     if (fromFile) {
@@ -96,12 +144,16 @@ TEST_F(MainWindowDesignSpeed, AProjectReopensWithTheDesignSpeedItWasSavedWith) {
     } else {
       window->mnuFileNew->trigger();
     }
+    const DesignSpeedSeen made = seen();
+    EXPECT_EQ(made.index, 0);
+    EXPECT_EQ(made.conditionRow, life.Objects().speedPerformance->SpeedFormatted(0));
     const std::string path = Path(fromFile ? "noSpeeds.mvvl" : "new.mvvl");
     dialogs.Choose(path, 0);
     window->mnuFileSaveAs->trigger();
     const std::string first = test::ReadFileText(path);
     EXPECT_EQ(SavedDesignIndex(path), 0);
     OpenProject(path);
+    EXPECT_EQ(seen(), made);
     window->mnuFileSave->trigger();
     EXPECT_TRUE(test::ReadFileText(path) == first) << test::ReadFileText(path).substr(0, 400);
     EXPECT_EQ(SavedDesignIndex(path), 0);

@@ -18,7 +18,10 @@
 #include "core/Utf8.h"
 #include "files/dialect/FileKinds.h"
 #include "graphs/GraphState.h"
+#include "model/ProjectFile.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/ProjectSet.h"
+#include "model/TaskList.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "platform/ScopedPlatformEnvironment.h"
 #include "support/HostileFiles.h"
@@ -57,6 +60,9 @@ class MainWindowLegacyExportTest : public testing::Test {
     for (const auto& message : services.messages.messages) titles.push_back(message.title);
     return titles;
   }
+  // The project opened, exported as a legacy file and imported again:
+  // no box, the speeds and their results as they were.
+  void ExpectExportThenImportWhole(const std::string& project);
   // File > Export over `path` holding `bytes` in a wide encoding: refused,
   // the box naming `encoding`, the file as it was.
   void ExpectExportRefusedOver(const std::string& path, const std::string& bytes, const char* encoding) {
@@ -267,13 +273,39 @@ TEST_F(MainWindowLegacyExportTest, AUtf16FileWithoutAMarkIsToldByTheReadingThatG
   EXPECT_TRUE(services.errors.errors.empty());
 }
 
+// The sample with `count` speeds from 4 kt up in even steps (its own five
+// when `count` is 0), saved under a name of its own: its path.
+std::string SampleWithSpeeds(const fs::path& folder, int16_t count) {
+  const std::string sample = std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl";
+  if (count == 0) return sample;
+  const std::string path = (folder / ("speeds" + std::to_string(count) + ".mvvl")).string();
+  auto set = MakeUntitledProjectSet();
+  EXPECT_TRUE(OpenProjectFile(sample, *set).opened);
+  clsMVSpeedPerformance& speeds = *set->objects.speedPerformance;
+  speeds.LetCount(count);
+  for (int16_t i = 0; i < count; ++i) speeds.LetSpeed(4 + 20.0 * i / count, i);
+  EXPECT_TRUE(SaveProjectFile(path, *set, TaskListData{}).Saved());
+  return path;
+}
+
 // The file an export writes imports whole: File > Import of it asks no
 // format question, and every speed's results come back as exported (to the
 // nine significant digits of the file; the Froude numbers are formed from
-// the speeds).
+// the speeds); so too with 6,000 speeds and with 32,767, as many as a
+// speed table holds.
 TEST_F(MainWindowLegacyExportTest, AnExportedFileImportsWithoutTheFormatQuestion) {
-  dialogs.Choose(std::string(VARNEL_TEST_DATA_DIR) + "/app/CoastalShipPropulsion.mvvl");
+  for (const int16_t count : {int16_t{0}, int16_t{6000}, int16_t{32767}}) {
+    SCOPED_TRACE(count);
+    ExpectExportThenImportWhole(SampleWithSpeeds(dir.path(), count));
+  }
+}
+
+void MainWindowLegacyExportTest::ExpectExportThenImportWhole(const std::string& project) {
+  services.messages.answers.clear();
+  if (life.ProjectChanged()) services.messages.answers.push_back(MessageAnswer::No);
+  dialogs.Choose(project);
   window->mnuFileOpen->trigger();
+  ASSERT_EQ(life.Objects().project->FilePath(), project);
   using Getter = double (clsMVSpeedPerformance::*)(int16_t) const;
   const Getter plain[] = {&clsMVSpeedPerformance::CoefReynoldsLength, &clsMVSpeedPerformance::ThrustDeduction,
                           &clsMVSpeedPerformance::EngineRPM};
@@ -289,6 +321,7 @@ TEST_F(MainWindowLegacyExportTest, AnExportedFileImportsWithoutTheFormatQuestion
   };
   const std::vector<double> before = results();
   ASSERT_GT(before.size(), 5u);
+  const int16_t speeds = life.Objects().speedPerformance->count();
   const std::string path = Path("coastal.vl5");
   Export(path);
   ASSERT_TRUE(MessageTitles().empty());
@@ -297,10 +330,16 @@ TEST_F(MainWindowLegacyExportTest, AnExportedFileImportsWithoutTheFormatQuestion
   dialogs.Choose(path, kImportLegacyProject);
   window->mnuFileImport->trigger();
   EXPECT_EQ(MessageTitles(), std::vector<std::string>{});
+  EXPECT_EQ(life.Objects().project->FileName(), "untitled.mvvl");
+  ASSERT_EQ(life.Objects().speedPerformance->count(), speeds);
   const std::vector<double> after = results();
   ASSERT_EQ(after.size(), before.size());
-  for (size_t i = 0; i < after.size(); ++i)
-    EXPECT_NEAR(after[i], before[i], 1e-8 * std::abs(before[i])) << i;
+  size_t apart = 0;
+  for (size_t i = 0; i < after.size(); ++i) {
+    if (!(std::abs(after[i] - before[i]) <= 1e-8 * std::abs(before[i])) && ++apart < 5)
+      ADD_FAILURE() << "value " << i << ": " << after[i] << " exported as " << before[i];
+  }
+  EXPECT_EQ(apart, 0u);
   EXPECT_TRUE(services.errors.errors.empty());
 }
 

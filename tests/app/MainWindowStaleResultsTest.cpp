@@ -177,7 +177,11 @@ TEST_F(MainWindowStaleResultsTest, AProjectWithoutSpeedsShowsTheInfluencesAndEst
   window->mnuFileSaveAs->trigger();
   window->mnuFileNew->trigger();
   OpenProject(Path("no speeds.mvvl"));
-  ASSERT_FALSE(life.Objects().speedPerformance->HasDesignSpeed());
+  // Shown, the list holds one record of no speed, its design speed, as a
+  // new project's list does.
+  ASSERT_EQ(life.Objects().speedPerformance->count(), 1);
+  ASSERT_EQ(life.Objects().speedPerformance->DesignSpeedIndex(), 0);
+  ASSERT_EQ(life.Objects().speedPerformance->Speed(0), 0.0);
   window->mnuAnalysisCalculate->trigger();
   // Nothing to predict: the results still need calculating, so the tool is
   // not offered; the window it opens copes without a design speed all the same.
@@ -185,7 +189,7 @@ TEST_F(MainWindowStaleResultsTest, AProjectWithoutSpeedsShowsTheInfluencesAndEst
   EXPECT_FALSE(window->mnuAnalysisResistanceSensitivity->isEnabled());
   EXPECT_FALSE(frmVarnel::Button(window->tlbMainProcess, "Sensitivity")->isEnabled());
 
-  // (Opened, the table holds one empty record to show, and no design speed.)
+  // (A design speed of no speed gives nothing to predict.)
   const size_t warnings = services.messages.warnings.size();
   ScriptedModalRunner modals;
   std::vector<std::pair<std::string, std::string>> influences;

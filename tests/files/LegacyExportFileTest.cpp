@@ -11,6 +11,9 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "LegacyExportFixture.h"
 #include "core/AtomicFile.h"
@@ -208,14 +211,25 @@ TEST_F(LegacyExportTest, ProjectWithoutSpeeds) {
   EXPECT_EQ(FileBytes(file).substr(0, oldResults.size()), oldResults);
 }
 
-TEST_F(LegacyExportTest, DesignSpeedIndexOutsideTheRecordsLeavesOutTheDesignValues) {
-  for (const int16_t index : {int16_t{-1}, int16_t{8}}) {
+// A list of speeds always has a design speed: an index given outside the
+// list names its nearest speed, whose design values are written; only a
+// list without speeds leaves them out.
+TEST_F(LegacyExportTest, DesignSpeedIndexOutsideTheListNamesItsNearestSpeed) {
+  const auto designValues = [&](int16_t index) {
     p.speedPerformance->LetDesignSpeedIndex(index);
-    ASSERT_EQ(Export(), 1);
+    EXPECT_EQ(Export(), 1);
     const LegacyFile legacy = Exported();
-    EXPECT_EQ(legacy.Value("Resistance", "DeltaCa"), std::nullopt);
-    EXPECT_EQ(legacy.Value("OptSystem", "DesignSpeed"), std::nullopt);
+    return std::pair{legacy.Value("Resistance", "DeltaCa"), legacy.Value("OptSystem", "DesignSpeed")};
+  };
+  const auto last = static_cast<int16_t>(p.speedPerformance->count() - 1);
+  ASSERT_GT(last, 0);
+  for (const auto& [outside, named] : {std::pair<int16_t, int16_t>{-1, 0}, {8, last}}) {
+    const auto expected = designValues(named);
+    ASSERT_NE(expected.second, std::nullopt);
+    EXPECT_EQ(designValues(outside), expected) << outside;
   }
+  p.speedPerformance->LetCount(0);
+  EXPECT_EQ(designValues(0), (std::pair{std::optional<std::string>{}, std::optional<std::string>{}}));
   EXPECT_TRUE(services.errors.errors.empty());
 }
 

@@ -49,7 +49,7 @@ TEST(SpeedPerformance, GrowingKeepsRecordsAndAddsZeroedOnes) {
   EXPECT_EQ(table->Speed(1), 11.0);
   EXPECT_EQ(ErrorNumberOf([&] { table->Speed(3); }), kErrSubscriptOutOfRange);
   EXPECT_EQ(ErrorNumberOf([&] { table->LetDragTotal(1.0, 2); }), kErrSubscriptOutOfRange);
-  EXPECT_EQ(table->DesignSpeedIndex(), 2);  // not clamped by a smaller count
+  EXPECT_EQ(table->DesignSpeedIndex(), 1);  // the last speed of the shorter list
 }
 
 TEST(SpeedPerformance, EveryAccessFailsWithoutRecords) {
@@ -246,14 +246,26 @@ TEST(SpeedPerformance, DesignSpeedIndexWithinTheList) {
     EXPECT_EQ(clsMVSpeedPerformance::DesignSpeedIndexWithin(c.index, c.count), c.expected)
         << c.index << " in " << c.count;
   }
+  // The table keeps the rule whatever it is given: a new table has no
+  // design speed; a list of speeds always has one.
   clsMVSpeedPerformance table;
-  table.LetCount(2);
+  EXPECT_EQ(table.DesignSpeedIndex(), -1);
+  EXPECT_FALSE(table.HasDesignSpeed());
   table.LetDesignSpeedIndex(1);
+  EXPECT_EQ(table.DesignSpeedIndex(), -1);
+  table.LetCount(2);
+  EXPECT_EQ(table.DesignSpeedIndex(), 0);
   EXPECT_TRUE(table.HasDesignSpeed());
-  table.LetDesignSpeedIndex(-1);
+  for (const Case& c : {Case{1, 2, 1}, Case{-1, 2, 0}, Case{2, 2, 1}, Case{-7, 2, 0}}) {
+    table.LetDesignSpeedIndex(c.index);
+    EXPECT_EQ(table.DesignSpeedIndex(), c.expected) << c.index;
+    EXPECT_TRUE(table.HasDesignSpeed());
+  }
+  table.LetCount(0);
+  EXPECT_EQ(table.DesignSpeedIndex(), -1);
   EXPECT_FALSE(table.HasDesignSpeed());
-  table.LetDesignSpeedIndex(2);
-  EXPECT_FALSE(table.HasDesignSpeed());
+  table.LetCount(3);
+  EXPECT_EQ(table.DesignSpeedIndex(), 0);
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST(CheckMethodParameters, EstimateRowsShowTheirRangesWithoutStatuses) {
 
 TEST(CheckMethodParameters, WithoutDesignSpeedEverythingStaysAsPassed) {
   ProjectObjects p = test::MakeCheckProject();
-  p.speedPerformance->LetDesignSpeedIndex(-1);
+  p.speedPerformance->LetCount(0);  // no speed, so no design speed
   std::vector<ParameterCheckRow> rows{{"kept", "", "", S::OK}};
   S s = S::Missing, pa = S::Uncertain, n = S::Fail;
   std::string notes = "earlier";

@@ -64,7 +64,7 @@ TEST_F(MethodExpertTest, AertssenIsGoodButNotAvailable) {
 }
 
 TEST_F(MethodExpertTest, WithoutDesignSpeedEveryMethodIsPoorInCatalogueOrder) {
-  p.speedPerformance->LetDesignSpeedIndex(-1);
+  p.speedPerformance->LetCount(0);  // no speed, so no design speed
   W w(p, kCheckModeResistance, 0);
   EvaluateHullMethods(w);
   ASSERT_EQ(w.dtbMethods.RowCount(), 36);
@@ -152,7 +152,7 @@ TEST_F(MethodExpertTest, MethodsRatedAboveHoltropButNotComputedAreListedAfterIt)
 }
 
 TEST_F(MethodExpertTest, FaultInOneCheckGoesToTheErrorHandler) {
-  p.speedPerformance->LetDesignSpeedIndex(50);  // no such record
+  p.speedPerformance->SetUnits(nullptr);  // no units to give the design speed in
   services.errors.answers = {kHandlerContinue};
   W w(p, kCheckModeResistance, 0);
   EvaluateChannelMethods(w);

@@ -238,7 +238,7 @@ TEST_F(ReportAnalysisGroupsTest, SummaryShowsAtMostNineParametersMarkedWhenOutOf
 }
 
 TEST_F(ReportAnalysisGroupsTest, SummaryWithoutADesignSpeedPrintsTheCaptionsOnly) {
-  objects.speedPerformance->LetDesignSpeedIndex(-1);
+  objects.speedPerformance->LetCount(0);  // no speed, so no design speed
   for (auto group : {BuildReportGroupResistanceParameterSummary,
                      BuildReportGroupPropulsionParameterSummary}) {
     const RecordedPage& p = Build(group);

@@ -1,6 +1,8 @@
 #include "ReportTestSupport.h"
 #include "reports/modReportsPropulsion.h"
 
+#include <utility>
+
 namespace varnel::test {
 namespace {
 
@@ -85,10 +87,12 @@ TEST_F(ReportPropulsionResultsTest, MarksOfKTNAndTheDesignSpeed) {
   // The cavitation table marks the design speed too.
   EXPECT_EQ(p.TextAt(6 + 2 + 1, 0)->text, "+ " + speed1 + " +");
 
-  for (int16_t outside : {-1, 3}) {
+  // An index outside the list names the nearest speed; only a list
+  // without speeds has no design speed to mark.
+  for (const auto& [outside, named] : {std::pair<int16_t, int16_t>{-1, 0}, {3, 2}}) {
     objects.speedPerformance->LetDesignSpeedIndex(outside);
     const RecordedPage& q = Build();
-    for (const RecordedText& text : q.texts) EXPECT_EQ(text.text.find(" +"), std::string::npos);
+    EXPECT_EQ(q.TextAt(3 + named, 0)->text, "+ " + objects.speedPerformance->SpeedFormatted(named) + " +") << outside;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "files/FailedImportBox.h"
 #include "files/ShipObjectFile.h"
 #include "files/modFileImport.h"
 #include "model/ProjectLifeCycle.h"
@@ -577,9 +578,10 @@ void PropulsionParamsTable::ChooseReferenceShip(bool& marked) {
   if (extension != "ship") return;
   // Read into a fresh set: only a good read replaces the reference ship.
   ReferenceShipSet fresh = MakeReferenceShipSet();
-  const int32_t ok = shipReader_ ? shipReader_(path, fresh) : ReadReferenceShipFile(path, fresh);
-  if (ok == 0) {
-    ShowWarningMessage(WarningKind::DataError, "File error", "Error in Reference ship file.", -1, -1);
+  // A file File > Import refuses is refused here in its words.
+  const ImportReport read = shipReader_ ? shipReader_(path, fresh) : ReadReferenceShipFile(path, fresh);
+  if (read.outcome == ImportOutcome::Failed) {
+    ShowFailedImport(read);
     return;
   }
   fresh.loaded = true;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "files/modFileImport.h"
 #include "platform/DataGrid.h"
 #include "ui/entry/ModeTableGuards.h"
 #include "platform/modMVControlsPopupList.h"
@@ -84,9 +85,10 @@ class PropulsionParamsTable {
   PropulsionParamsTable(DataGrid& table, ProjectLifeCycle& life, IEntryTableShell& shell);
 
   void SetWindow(PropulsionParamsWindow window) { window_ = std::move(window); }
-  // Reads a ship object file into a reference ship set: 1 read, 0 failed.
-  // ReadReferenceShipFile unless another is given (tests fake a failed read).
-  using ShipReader = std::function<int32_t(const std::string& path, ReferenceShipSet& set)>;
+  // Reads a ship object file into a reference ship set as File > Import
+  // reads it: ReadReferenceShipFile unless another is given (tests fake a
+  // failed read).
+  using ShipReader = std::function<ImportReport(const std::string& path, ReferenceShipSet& set)>;
   void SetShipReader(ShipReader reader) { shipReader_ = std::move(reader); }
   DataGrid& Table() { return table_; }
 

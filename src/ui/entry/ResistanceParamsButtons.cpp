@@ -6,6 +6,7 @@
 #include "core/UserMessages.h"
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
+#include "files/FailedImportBox.h"
 #include "files/ShipObjectFile.h"
 #include "files/modFileImport.h"
 #include "model/ProjectLifeCycle.h"
@@ -116,11 +117,12 @@ bool ResistanceParamsTable::ReferenceShipButton() {
                              : int16_t{-1};
   if (path.empty() || filter == -1) return false;
   if (!EqualsIgnoreAsciiCase(GetFileExtension(path), "ship")) return true;
-  // A file that is no ship object document at all (unreadable, not the
-  // format, none of its blocks) counts as a failed read.
+  // A file File > Import refuses (unreadable, not the format, none of its
+  // blocks) is refused here in its words.
   ReferenceShipSet fresh = MakeReferenceShipSet();
-  if (ReadReferenceShipFile(path, fresh) == 0) {
-    ShowWarningMessage(WarningKind::DataError, "File error", "Error in Reference ship file.");
+  const ImportReport read = ReadReferenceShipFile(path, fresh);
+  if (read.outcome == ImportOutcome::Failed) {
+    ShowFailedImport(read);
     return true;
   }
   fresh.loaded = true;

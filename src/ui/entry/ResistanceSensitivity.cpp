@@ -101,8 +101,10 @@ SensitivityAnalysis RunSensitivityAnalysis(ProjectSet& set) {
   }
   const clsMVHull& hull = *p.hull;
   for (const Parameter& parameter : Parameters()) analysis.rows.push_back({parameter.caption(hull)});
-  // Without a design speed there is nothing to predict: every value "---".
-  if (!p.speedPerformance->HasDesignSpeed()) return analysis;
+  // Without a design speed, or with one of no speed (the record an empty
+  // list shows), there is nothing to predict: every value "---".
+  const clsMVSpeedPerformance& speeds = *p.speedPerformance;
+  if (!speeds.HasDesignSpeed() || !(speeds.Speed(speeds.DesignSpeedIndex(), -1) > 0)) return analysis;
   RunStep("loading Sensitivity form", [&] {
     clsMVSpeedPerformance designSpeed;
     designSpeed.SetLinkedClasses(p.units, p.waterProperties);

@@ -252,18 +252,8 @@ void ConditionEntryTable::SetConditionSpeedHeaderRow(DataGrid& table, int32_t ro
 void ConditionEntryTable::FillSpeedEntryTableRows(DataGrid& table) {
   ErrorTrap trap(kSpeedFillLocation);
   if (!trap.Run([&] { WriteSpeedRows(table); })) return;
-  if (!trap.Run([&] {
-        // The design speed follows the list: none while it is empty, one of
-        // its speeds otherwise. A lone speed of 0 is the row an empty list
-        // shows (empty, as above): it gives no design speed to a list that
-        // had none.
-        clsMVSpeedPerformance& speeds = *Objects().speedPerformance;
-        const int16_t design = speeds.DesignSpeedIndex();
-        const bool emptyListRow = speeds.count() == 1 && !(speeds.Speed(0) > 0);
-        if (!(emptyListRow && design < 0))
-          speeds.LetDesignSpeedIndex(clsMVSpeedPerformance::DesignSpeedIndexWithin(design, speeds.count()));
-      }))
-    return;
+  // The design speed row shows what the speed table holds, which keeps the
+  // design speed within its list.
   trap.Run([&] { SetConditionListRow(table, kRowDesignSpeed); });
 }
 
@@ -380,7 +370,7 @@ void ConditionEntryTable::SortSpeedArray(DataGrid& table) {
       if (designRow >= 0 && entry.fromRow == designRow) design = i;
       speeds.LetRecord(std::move(entry.record), i);
     }
-    speeds.LetDesignSpeedIndex(design >= 0 ? design : clsMVSpeedPerformance::DesignSpeedIndexWithin(designRow, n));
+    speeds.LetDesignSpeedIndex(design >= 0 ? design : designRow);
     // The results table shows a row per record: a value typed there goes
     // to the speed its row shows. (Its fill would make an empty list one
     // speed of 0.)
@@ -449,8 +439,9 @@ void ConditionEntryTable::EndEdit(DataGrid& table, bool& refused) {
           clsMVSpeedPerformance& speeds = *o.speedPerformance;
           if (k >= speeds.count()) {
             // The first speed of an empty list is its design speed.
-            if (speeds.count() < 1) speeds.LetDesignSpeedIndex(k);
+            const bool wasEmpty = speeds.count() < 1;
             speeds.LetCount(static_cast<int16_t>(k + 1));
+            if (wasEmpty) speeds.LetDesignSpeedIndex(k);
           }
           // The design speed typed over is the new speed; cleared, the
           // speed that takes its row (the sort settles both).

@@ -83,8 +83,6 @@ TEST_F(PropellerCurves, CurvesThatCannotBeFormedGiveNoPoint) {
     std::function<void(ProjectObjects&)> spoil;
   } const cases[] = {
       {"diameter 0", [](ProjectObjects& p) { p.propeller->LetDiameter(0); }},
-      {"design index beyond the speeds",
-       [](ProjectObjects& p) { p.speedPerformance->LetDesignSpeedIndex(9); }},
       {"no such series", [](ProjectObjects& p) { p.propellerSeries->LetSeries(42); }},
       {"no speed", [](ProjectObjects& p) { p.speedPerformance->LetCount(0); }},
   };
@@ -104,6 +102,25 @@ TEST_F(PropellerCurves, CurvesThatCannotBeFormedGiveNoPoint) {
     EXPECT_EQ(p.propellerSeries->CavBreakdownEnabled(), 1);
     EXPECT_TRUE(services.errors.errors.empty());
   }
+}
+
+// A list of speeds always has a design speed: an index given beyond the
+// speeds names the last, whose curves are drawn.
+TEST_F(PropellerCurves, ADesignIndexBeyondTheSpeedsGivesTheCurvesOfTheLast) {
+  test::ScopedTestServices services;
+  ProjectObjects p = test::MakeShipProject();
+  p.speedPerformance->LetCount(2);
+  p.speedPerformance->LetSpeed(10, 0);
+  p.speedPerformance->LetSpeed(12, 1);
+  p.speedPerformance->LetDesignSpeedIndex(1);
+  const Curves last = CurvesOf(p);
+  ASSERT_GT(last.count, 0);
+  p.speedPerformance->LetDesignSpeedIndex(9);
+  const Curves beyond = CurvesOf(p);
+  EXPECT_EQ(beyond.count, last.count);
+  EXPECT_EQ(beyond.J, last.J);
+  EXPECT_EQ(beyond.KT, last.KT);
+  EXPECT_TRUE(services.errors.errors.empty());
 }
 
 TEST_F(PropellerCurves, PitchRatioRunsOnCopiesAndRestoresTheSizingTask) {

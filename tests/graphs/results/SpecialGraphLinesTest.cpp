@@ -343,7 +343,7 @@ TEST(PropellerCoefficientGraph, OperatingPointEfficiencyAndWithoutCurves) {
     EXPECT_EQ(g.Series(s).MarkerPointCount, 2);
   }
   EXPECT_EQ(g.MarkerLabel(0, 0), "");
-  EXPECT_EQ(g.MarkerLabel(0, 1), "");  // the design index names no point
+  EXPECT_EQ(g.MarkerLabel(0, 1), "[Project]");  // an index past the speeds names the last
 }
 
 TEST(Ittc78Coefficients, LinesAgainstTheReynoldsNumber) {

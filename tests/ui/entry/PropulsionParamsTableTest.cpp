@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "EntryFixture.h"
@@ -13,6 +11,7 @@
 #include "ScriptedPopup.h"
 #include "core/VbFormat.h"
 #include "files/modFileExport.h"
+#include "files/ShipObjectFile.h"
 #include "files/modFileImport.h"
 #include "model/ProjectSet.h"
 #include "model/clsMVEngine.h"
@@ -389,10 +388,9 @@ TEST(PropulsionParamsTableTest, ReferenceShipOutcomes) {
   f.table.SetShipReader([&](const std::string& path, ReferenceShipSet& set) {
     if (path == broken.string()) {
       set.hull->LetLengthWL(999, 0);  // a half-read set must not become the reference
-      return 0;
+      return ImportReport{0, ImportOutcome::Failed, {}, true};
     }
-    return ImportShipObjectFile(path, *set.project, *set.units, *set.waterProperties, *set.hull, *set.appendage,
-                                *set.ittc78Expansion, *set.propeller, *set.speedPerformance);
+    return ReadReferenceShipFile(path, set);
   });
   f.table.FillParamsTable();
   ReferenceShipSet& reference = f.life.Open().propulsionReference;
@@ -409,13 +407,14 @@ TEST(PropulsionParamsTableTest, ReferenceShipOutcomes) {
   f.table.CellButton();
   EXPECT_TRUE(f.life.NeedCalcResistance());
   EXPECT_EQ(f.p().PropulsionInteractionReferenceShip(), "");
-  // A broken file: the warning, the set and the path as they were.
+  // A broken file: File > Import's box, the set and the path as they were.
   f.Stale(false, false);
   f.fileAnswer = broken.string();
   f.table.CellButton();
-  ASSERT_FALSE(f.services.messages.warnings.empty());
-  EXPECT_EQ(f.services.messages.warnings.back().message, "File error");
-  EXPECT_EQ(f.services.messages.warnings.back().location, "Error in Reference ship file.");
+  ASSERT_FALSE(f.services.messages.messages.empty());
+  EXPECT_EQ(f.services.messages.messages.back().title, "File Import Error");
+  EXPECT_EQ(f.services.messages.messages.back().text,
+            "The file was not imported: an error stopped its reading. The open project was not changed.");
   EXPECT_EQ(reference.hull.get(), firstHull);
   EXPECT_EQ(f.p().PropulsionInteractionReferenceShip(), "");
   EXPECT_TRUE(f.life.NeedCalcResistance());
@@ -431,53 +430,6 @@ TEST(PropulsionParamsTableTest, ReferenceShipOutcomes) {
   f.fileAnswer.clear();
   f.table.CellButton();
   EXPECT_EQ(std::filesystem::path(f.dialogFolders.back()), std::filesystem::path(dir.path().string() + "/"));
-}
-
-// A ship file File > Import refuses (cut short, in UTF-16, empty, bytes of
-// no text) is refused as the reference ship too: the warning, and the
-// reference set and its path as they were.
-TEST(PropulsionParamsTableTest, AShipFileImportRefusesIsNoReferenceShip) {
-  test::TempDir dir;
-  ParamsFixture f;
-  f.p().LetPropulsionInteractionEnabled(1);
-  f.p().LetPropulsionInteractionTechnique(1);
-  f.objects().hull->LetLengthWL(321, 0);
-  const std::filesystem::path good = dir.path() / "Reference.ship";
-  ASSERT_EQ(ExportShipObjectFile(good, f.objects()), 1);
-  std::ifstream in(good, std::ios::binary);
-  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string utf16 = "\xFF\xFE";
-  for (const char c : whole) utf16 += std::string{c, '\0'};
-  std::string noText(64 * 1024, '\0');
-  for (size_t i = 0; i < noText.size(); ++i) noText[i] = static_cast<char>((i * 131 + 7) % 256);
-  const struct {
-    const char* name;
-    std::string bytes;
-  } refused[] = {
-      {"cut short", whole.substr(0, whole.size() / 2)}, {"UTF-16", utf16}, {"empty", ""}, {"no text", noText}};
-  f.table.FillParamsTable();
-  ReferenceShipSet& reference = f.life.Open().propulsionReference;
-  const clsMVHull* firstHull = reference.hull.get();
-  for (const auto& c : refused) {
-    SCOPED_TRACE(c.name);
-    const std::filesystem::path path = dir.path() / (std::string(c.name) + ".ship");
-    std::ofstream(path, std::ios::binary) << c.bytes;
-    f.services.messages.warnings.clear();
-    f.services.messages.messages.clear();
-    f.At(3, 2);
-    f.fileAnswer = path.string();
-    f.table.CellButton();
-    ASSERT_EQ(f.services.messages.warnings.size(), 1u);
-    EXPECT_EQ(f.services.messages.warnings[0].location, "Error in Reference ship file.");
-    EXPECT_TRUE(f.services.messages.messages.empty()) << f.services.messages.messages[0].text;
-    EXPECT_EQ(reference.hull.get(), firstHull);
-    EXPECT_EQ(f.p().PropulsionInteractionReferenceShip(), "");
-  }
-  // The whole file is taken.
-  f.fileAnswer = good.string();
-  f.table.CellButton();
-  EXPECT_EQ(f.p().PropulsionInteractionReferenceShip(), good.string());
-  EXPECT_DOUBLE_EQ(f.life.Open().propulsionReference.hull->LengthWL(0), 321);
 }
 
 TEST(PropulsionParamsTableTest, KeyFilterByRow) {

@@ -168,12 +168,16 @@ TEST(PropulsionResultsTableTest, FillRowsAndDesignSpeed) {
   EXPECT_EQ(results.CurCell().Row(), 1);
   EXPECT_EQ(results.Cell(2, 0).Text(), sp.SpeedFormatted(2));
 
-  // An index outside the rows marks nothing and leaves the current row alone.
-  results.CurCell().LetRow(2);
-  sp.LetDesignSpeedIndex(-1);
-  FillPropulsionResultsTable(results, f.objects());
-  EXPECT_EQ(results.CurCell().Row(), 2);
-  for (int32_t r = 0; r < 3; ++r) EXPECT_FALSE(results.Cell(r, 0).Bold());
+  // An index outside the list names the nearest speed: a list of speeds
+  // always has a design speed.
+  for (const int16_t given : {int16_t{-1}, int16_t{7}}) {
+    results.CurCell().LetRow(1);
+    sp.LetDesignSpeedIndex(given);
+    FillPropulsionResultsTable(results, f.objects());
+    const int32_t design = given < 0 ? 0 : 2;
+    EXPECT_EQ(results.CurCell().Row(), design) << given;
+    for (int32_t r = 0; r < 3; ++r) EXPECT_EQ(results.Cell(r, 0).Bold(), r == design) << given << " " << r;
+  }
 }
 
 TEST(PropulsionResultsTableTest, CellTextsAndMarks) {

@@ -201,7 +201,7 @@ TEST(ResistanceParamsButtons, ReferenceShipThatIsNotReadChangesNothing) {
     const char* what;
     std::optional<std::string> file;
     bool stale;
-    size_t warnings;
+    size_t boxes;
   } cases[] = {
       {"cancelled", std::nullopt, false, 0},
       {"another extension", f.Ship("ship.txt", 5.2), true, 0},
@@ -213,15 +213,20 @@ TEST(ResistanceParamsButtons, ReferenceShipThatIsNotReadChangesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     f.services.messages.warnings.clear();
+    f.services.messages.messages.clear();
     f.chosenFile = c.file;
     f.Press(3);
     EXPECT_EQ(f.r().HullDragReferenceShip(), "/old/ref.ship");
     EXPECT_EQ(f.life.Open().resistanceReference.hull, set);
     EXPECT_EQ(f.life.NeedCalcResistance(), c.stale);
-    ASSERT_EQ(f.services.messages.warnings.size(), c.warnings);
-    if (c.warnings != 0) {
-      EXPECT_EQ(f.services.messages.warnings[0].message, "File error");
-      EXPECT_EQ(f.services.messages.warnings[0].location, "Error in Reference ship file.");
+    EXPECT_TRUE(f.services.messages.warnings.empty());
+    // Refused in File > Import's words.
+    ASSERT_EQ(f.services.messages.messages.size(), c.boxes);
+    if (c.boxes != 0) {
+      EXPECT_EQ(f.services.messages.messages[0].title, "File Import Error");
+      EXPECT_EQ(f.services.messages.messages[0].text,
+                "The file could not be imported. It is not a readable file of the chosen type; the open project "
+                "was not changed.");
     }
   }
 }

@@ -63,12 +63,13 @@ TEST(ResistanceResultsTableTest, SymbolsAndCells) {
     for (int32_t c = 0; c < 28; ++c) EXPECT_EQ(results.Cell(r, c).Bold(), r == 2 && c == 0) << r << "," << c;
   EXPECT_EQ(results.CurCell().Row(), 2);
 
-  // An index outside the rows marks nothing and leaves the current cell alone.
+  // An index past the list names its last speed: a list of speeds always
+  // has a design speed.
   results.CurCell().LetRow(1);
   sp.LetDesignSpeedIndex(7);
   FillResistanceResultsTable(results, f.objects());
-  EXPECT_EQ(results.CurCell().Row(), 1);
-  for (int32_t r = 0; r < 3; ++r) EXPECT_FALSE(results.Cell(r, 0).Bold());
+  EXPECT_EQ(results.CurCell().Row(), 2);
+  for (int32_t r = 0; r < 3; ++r) EXPECT_EQ(results.Cell(r, 0).Bold(), r == 2) << r;
 }
 
 TEST(ResistanceResultsTableTest, SpacingSharesTheWidth) {

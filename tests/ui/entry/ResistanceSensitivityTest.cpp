@@ -120,11 +120,12 @@ TEST(ResistanceSensitivityTest, VesselDragOffOrNoDesignSpeedIsSilentAndAFailingB
     for (const SensitivityRow& row : a.rows) EXPECT_EQ(row.value, "---");
     EXPECT_TRUE(f.services.messages.warnings.empty());
   }
-  // No speed at all, or a design index past the list.
+  // No speed at all, so no design speed; or one record of no speed (the
+  // one an empty list shows), its design speed.
   for (const int16_t count : {int16_t{0}, int16_t{1}}) {
     ShipFixture f;
     f.objects().speedPerformance->LetCount(count);
-    f.objects().speedPerformance->LetDesignSpeedIndex(count == 0 ? -1 : 1);
+    if (count == 1) f.objects().speedPerformance->LetSpeed(0, 0);
     const SensitivityAnalysis a = RunSensitivityAnalysis(f.life.Open());
     ASSERT_EQ(a.rows.size(), 13u);
     for (const SensitivityRow& row : a.rows) {
