@@ -662,6 +662,16 @@ TEST_F(MainWindowPropulsionInputRanges, EveryNumberOfThePropulsionClassesHasARow
   }
 }
 
+// A pitch the sizing window cannot size at the propeller RPM a kept gear
+// ratio gives (a step-up gear within its range) is refused naming that RPM,
+// the reference engine RPM and the gear ratio.
+TEST_F(MainWindowPropulsionInputRanges, ASizingAtAKeptRPMNamesTheRPMAndTheGearRatio) {
+  ASSERT_TRUE(CalculateWithSizing([](ProjectSet& set) { set.objects.propulsion->LetGearRatio(0.2); }));
+  EXPECT_TRUE(services.errors.errors.empty());
+  EXPECT_NE(SizingTold().find("Propeller RPM 3750: reference engine RPM 750 over gear ratio 0.2"), std::string::npos)
+      << Told();
+}
+
 // The sweep, one test for each way a prediction runs so that they run side
 // by side.
 TEST_F(MainWindowPropulsionInputRanges, NoValueOfAnySizeGivesAnUnphysicalResistance) { Sweep(Prediction::Resistance); }
