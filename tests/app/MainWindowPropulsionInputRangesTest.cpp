@@ -42,6 +42,7 @@
 #include "core/VbFormat.h"
 #include "dataobjects/clsMVUnits.h"
 #include "platform/DataGrid.h"
+#include "prediction/modMVPropellerSeries.h"
 #include "platform/qt/ScriptedModalRunner.h"
 #include "ui/UiTestSupport.h"
 #include "ui/entry/PropellerSizingWindow.h"
@@ -847,6 +848,51 @@ TEST_F(MainWindowPropulsionInputRanges, ASizedGearRatioOutsideItsRangeIsNotStore
   EXPECT_TRUE(services.errors.errors.empty());
   EXPECT_NE(SizingTold().find("Sized gear ratio ["), std::string::npos) << Told();
   EXPECT_NE(SizingTold().find("outside 0 or 0.2 to 1000"), std::string::npos) << Told();
+}
+
+// Every speed a propeller prediction computes on a blade count, a pitch
+// ratio or an area ratio outside the chosen series' data is named in the
+// series' own words; the value is not refused. The rows of the three
+// members, through the four propeller kinds.
+TEST_F(MainWindowPropulsionInputRanges, APropellerOutsideTheSeriesDataIsNamedInTheSeriesWords) {
+  const std::set<std::string> members{"clsMVPropeller.BladeCount", "clsMVPropeller.ExpAreaRatio",
+                                      "clsMVPropeller.PitchMean"};
+  for (const Prediction run : {Prediction::FPP, Prediction::CPPFixedRPM, Prediction::CPPVariableRPM,
+                               Prediction::CPPDefinedLoad}) {
+    for (const Row& row : Rows()) {
+      if (!members.contains(row.member)) continue;
+      for (const double value : ValuesOf(row, DeclaredOf(row))) {
+        SCOPED_TRACE(row.member + " = " + FormatGeneral(value) + ", " + NameOf(run));
+        RunChanged(run, [&](ProjectSet& set) {
+          if (row.reads) row.reads(set);
+          row.let(set, value);
+        });
+        services.errors.errors.clear();
+        if (life.NeedCalcPropulsion()) continue;
+        const ProjectObjects& objects = life.Objects();
+        const clsMVPropeller& propeller = *objects.propeller;
+        const clsMVPropellerSeries& series = *objects.propellerSeries;
+        const clsMVSpeedPerformance& speeds = *objects.speedPerformance;
+        const bool cpp = propeller.PropellerType() == clsMVPropeller::kCPP;
+        const std::string told = Told();
+        std::string text;
+        int16_t blades = propeller.BladeCount();
+        if (GetSeriesBladeCountLimitText(series, blades, text) == 0) {
+          EXPECT_NE(told.find(text), std::string::npos) << text << "\n" << told;
+        }
+        if (GetSeriesEARRangeText(series, propeller.ExpAreaRatio(), propeller.BladeCount(), text) == 0) {
+          EXPECT_NE(told.find(text), std::string::npos) << text << "\n" << told;
+        }
+        for (int16_t i = 0; i < speeds.count(); ++i) {
+          if (speeds.PowerBrakeTotal(i) == 0) continue;
+          const double pitch = cpp ? speeds.CPMeanPitch(i) : propeller.PitchMean();
+          if (GetSeriesPDRangeText(series, pitch / propeller.Diameter(), text) == 0) {
+            EXPECT_NE(told.find(text), std::string::npos) << "speed " << i << ": " << text << "\n" << told;
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
