@@ -425,6 +425,48 @@ void UseRun(ProjectSet& set, Prediction run) {
   }
 }
 
+// The halves of the table a sweep takes, each in a test of its own.
+enum class TableHalf { All, DrivetrainAndPropeller, SeriesEngineSizingAndTables };
+
+bool IsDrivetrainOrPropeller(const Row& row) {
+  return row.member.starts_with("clsMVPropulsion.") || row.member.starts_with("clsMVPropeller.");
+}
+
+// Values within every range on which a routine of a prediction still finds
+// no answer, its cause naming the routine and the speed but not the value;
+// held open until the routines' causes name their inputs.
+struct OpenFailure {
+  std::set<Prediction> runs;
+  std::string_view memberPrefix;
+  double least;
+  double largest;
+};
+
+bool IsOpenFailure(Prediction run, const std::string& member, double value) {
+  using R = Prediction;
+  const std::set<R> bestPropeller{R::CPPVariableRPM, R::CPPDefinedLoad, R::Sizing};
+  static const OpenFailure open[] = {
+      // A bare-hull drag so small that the total asks no thrust.
+      {{R::FPP, R::CPPFixedRPM, R::CPPVariableRPM, R::CPPDefinedLoad, R::Sizing}, "results.DragBareHull", 1e-6, 0.01},
+      // A drag no propeller of the series meets at its most efficient RPM.
+      {{R::CPPVariableRPM, R::CPPDefinedLoad}, "results.Drag", 999000, 1e6},
+      // A wake fraction just below 1: almost no speed of advance.
+      {bestPropeller, "results.WakeFraction", 0.99, 0.99},
+      // Diameters at the ends of the range, far from this ship's: the pitch
+      // the controllable-pitch propeller or the sizing needs lies beyond
+      // the series.
+      {bestPropeller, "clsMVPropeller.Diameter", 24, 25},
+      {{R::CPPFixedRPM, R::Sizing}, "clsMVPropeller.Diameter", 0.5, 0.52},
+      // A design load or RPM of the sizing away from the ship's, and a cup
+      // at its largest: the sized pitch converges on a series limit.
+      {{R::Sizing}, "clsMVPropellerSizing.", 1e-300, 1e300},
+      {{R::Sizing}, "clsMVPropeller.CupDrop", 0.01, 0.01},
+  };
+  return std::ranges::any_of(open, [&](const OpenFailure& o) {
+    return o.runs.contains(run) && member.starts_with(o.memberPrefix) && value >= o.least && value <= o.largest;
+  });
+}
+
 class MainWindowPropulsionInputRanges : public test::ProgramWindowTest {
  protected:
   void SetUp() override {
@@ -584,7 +626,7 @@ class MainWindowPropulsionInputRanges : public test::ProgramWindowTest {
   // table names, stops outside the member's range, and within it computes
   // without a word or stops naming the member. No value reaches the
   // critical error handler.
-  void Sweep(Prediction run) {
+  void Sweep(Prediction run, TableHalf part) {
     RunChanged(run, [](ProjectSet&) {});
     ASSERT_FALSE(run == Prediction::Resistance ? life.NeedCalcResistance() : life.NeedCalcPropulsion()) << Told();
     if (run == Prediction::FPP) {
@@ -593,6 +635,7 @@ class MainWindowPropulsionInputRanges : public test::ProgramWindowTest {
     const std::string toldUnchanged = Told();
     const std::vector<SpeedPerformanceRecord> unchanged = Records();
     for (const Row& row : Rows()) {
+      if (part != TableHalf::All && (part == TableHalf::DrivetrainAndPropeller) != IsDrivetrainOrPropeller(row)) continue;
       const Declared declared = DeclaredOf(row);
       const bool reads = run == Prediction::Resistance ? declared.resistance
                          : run == Prediction::Sizing   ? row.named != nullptr || row.sizingNamed != nullptr
@@ -622,9 +665,9 @@ class MainWindowPropulsionInputRanges : public test::ProgramWindowTest {
         }
         if (stopped) {
           // Within every range, a routine of a prediction may still find
-          // no answer: its cause names the speed.
+          // no answer on the values held open: its cause names the speed.
           const bool routine =
-              !outside && run != Prediction::Resistance && told.find("Speed: ") != std::string::npos;
+              !outside && told.find("Speed: ") != std::string::npos && IsOpenFailure(run, row.member, value);
           EXPECT_TRUE(NamesMember(told, row, declared) || routine) << told;
           if (declared.perSpeed && outside) {
             EXPECT_NE(told.find("Speed: 16"), std::string::npos) << told;
@@ -673,18 +716,41 @@ TEST_F(MainWindowPropulsionInputRanges, ASizingAtAKeptRPMNamesTheRPMAndTheGearRa
       << Told();
 }
 
-// The sweep, one test for each way a prediction runs so that they run side
-// by side.
-TEST_F(MainWindowPropulsionInputRanges, NoValueOfAnySizeGivesAnUnphysicalResistance) { Sweep(Prediction::Resistance); }
-TEST_F(MainWindowPropulsionInputRanges, NoValueOfAnySizeGivesAnUnphysicalFixedPitchResult) { Sweep(Prediction::FPP); }
-TEST_F(MainWindowPropulsionInputRanges, NoValueOfAnySizeGivesAnUnphysicalFixedRPMResult) { Sweep(Prediction::CPPFixedRPM); }
-TEST_F(MainWindowPropulsionInputRanges, NoValueOfAnySizeGivesAnUnphysicalVariableRPMResult) {
-  Sweep(Prediction::CPPVariableRPM);
+// The sweep, one test for each way a prediction runs and each half of the
+// table, so that they run side by side.
+TEST_F(MainWindowPropulsionInputRanges, NoValueOfAnySizeGivesAnUnphysicalResistance) {
+  Sweep(Prediction::Resistance, TableHalf::All);
 }
-TEST_F(MainWindowPropulsionInputRanges, NoValueOfAnySizeGivesAnUnphysicalDefinedLoadResult) {
-  Sweep(Prediction::CPPDefinedLoad);
+TEST_F(MainWindowPropulsionInputRanges, NoDrivetrainOrPropellerValueGivesAnUnphysicalFixedPitchResult) {
+  Sweep(Prediction::FPP, TableHalf::DrivetrainAndPropeller);
 }
-TEST_F(MainWindowPropulsionInputRanges, NoValueOfAnySizeGivesAnUnphysicalSizing) { Sweep(Prediction::Sizing); }
+TEST_F(MainWindowPropulsionInputRanges, NoSeriesEngineSizingOrTableValueGivesAnUnphysicalFixedPitchResult) {
+  Sweep(Prediction::FPP, TableHalf::SeriesEngineSizingAndTables);
+}
+TEST_F(MainWindowPropulsionInputRanges, NoDrivetrainOrPropellerValueGivesAnUnphysicalFixedRPMResult) {
+  Sweep(Prediction::CPPFixedRPM, TableHalf::DrivetrainAndPropeller);
+}
+TEST_F(MainWindowPropulsionInputRanges, NoSeriesEngineSizingOrTableValueGivesAnUnphysicalFixedRPMResult) {
+  Sweep(Prediction::CPPFixedRPM, TableHalf::SeriesEngineSizingAndTables);
+}
+TEST_F(MainWindowPropulsionInputRanges, NoDrivetrainOrPropellerValueGivesAnUnphysicalVariableRPMResult) {
+  Sweep(Prediction::CPPVariableRPM, TableHalf::DrivetrainAndPropeller);
+}
+TEST_F(MainWindowPropulsionInputRanges, NoSeriesEngineSizingOrTableValueGivesAnUnphysicalVariableRPMResult) {
+  Sweep(Prediction::CPPVariableRPM, TableHalf::SeriesEngineSizingAndTables);
+}
+TEST_F(MainWindowPropulsionInputRanges, NoDrivetrainOrPropellerValueGivesAnUnphysicalDefinedLoadResult) {
+  Sweep(Prediction::CPPDefinedLoad, TableHalf::DrivetrainAndPropeller);
+}
+TEST_F(MainWindowPropulsionInputRanges, NoSeriesEngineSizingOrTableValueGivesAnUnphysicalDefinedLoadResult) {
+  Sweep(Prediction::CPPDefinedLoad, TableHalf::SeriesEngineSizingAndTables);
+}
+TEST_F(MainWindowPropulsionInputRanges, NoDrivetrainOrPropellerValueGivesAnUnphysicalSizing) {
+  Sweep(Prediction::Sizing, TableHalf::DrivetrainAndPropeller);
+}
+TEST_F(MainWindowPropulsionInputRanges, NoSeriesEngineSizingOrTableValueGivesAnUnphysicalSizing) {
+  Sweep(Prediction::Sizing, TableHalf::SeriesEngineSizingAndTables);
+}
 
 // One rule for every propeller kind: a thrust deduction of 1 or a wake
 // fraction of 1.2 held at 16 kt under "Defined" stops the prediction at that
