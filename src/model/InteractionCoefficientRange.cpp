@@ -23,27 +23,24 @@ std::string_view InteractionCoefficientName(InteractionCoefficient coefficient) 
   return "";
 }
 
-bool InteractionCoefficientUsable(InteractionCoefficient coefficient, double value) {
+InteractionCoefficientBounds BoundsOf(InteractionCoefficient coefficient) {
   switch (coefficient) {
-    case InteractionCoefficient::WakeFraction: return value >= kLeastWakeFraction && value < 1;
-    case InteractionCoefficient::ThrustDeduction: return value >= kLeastThrustDeduction && value < 1;
-    case InteractionCoefficient::RelRotEfficiency:
-      return value >= kLeastRelRotEfficiency && value <= kLargestRelRotEfficiency;
+    case InteractionCoefficient::WakeFraction: return {kLeastWakeFraction, 1, true};
+    case InteractionCoefficient::ThrustDeduction: return {kLeastThrustDeduction, 1, true};
+    case InteractionCoefficient::RelRotEfficiency: return {kLeastRelRotEfficiency, kLargestRelRotEfficiency, false};
   }
-  return false;
+  return {0, 0, true};
+}
+
+bool InteractionCoefficientUsable(InteractionCoefficient coefficient, double value) {
+  const InteractionCoefficientBounds b = BoundsOf(coefficient);
+  return value >= b.least && (b.largestExcluded ? value < b.largest : value <= b.largest);
 }
 
 std::string InteractionCoefficientRefusal(InteractionCoefficient coefficient, double value) {
-  const std::string_view name = InteractionCoefficientName(coefficient);
-  switch (coefficient) {
-    case InteractionCoefficient::WakeFraction:
-      return RangeRefusal(name, value, kLeastWakeFraction, 1) + " (below 1)";
-    case InteractionCoefficient::ThrustDeduction:
-      return RangeRefusal(name, value, kLeastThrustDeduction, 1) + " (below 1)";
-    case InteractionCoefficient::RelRotEfficiency:
-      return RangeRefusal(name, value, kLeastRelRotEfficiency, kLargestRelRotEfficiency);
-  }
-  return std::string(name);
+  const InteractionCoefficientBounds b = BoundsOf(coefficient);
+  const std::string refusal = RangeRefusal(InteractionCoefficientName(coefficient), value, b.least, b.largest);
+  return b.largestExcluded ? refusal + " (below " + RangeNumber(b.largest) + ")" : refusal;
 }
 
 std::string UnusableInteractionCoefficient(double w, double t, double etaR) {

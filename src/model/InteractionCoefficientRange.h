@@ -17,6 +17,14 @@ enum class InteractionCoefficient { WakeFraction, ThrustDeduction, RelRotEfficie
 // The name the refusals give the coefficient: "Wake fraction", "Thrust
 // deduction", "Relative-rotative efficiency".
 std::string_view InteractionCoefficientName(InteractionCoefficient coefficient);
+// The least value a prediction can run on, and the largest (for a wake
+// fraction and a thrust deduction, 1 itself excluded).
+struct InteractionCoefficientBounds {
+  double least;
+  double largest;
+  bool largestExcluded;
+};
+InteractionCoefficientBounds BoundsOf(InteractionCoefficient coefficient);
 // Whether a prediction can run on the value (a value that is no number fails).
 bool InteractionCoefficientUsable(InteractionCoefficient coefficient, double value);
 // The refusal of a value: the name, the value and the range

@@ -57,6 +57,13 @@ std::string PropellerInputRefusal(const clsMVPropulsion& propulsion, const clsMV
     const double rpm = propulsion.FixedEngineRPM();
     if (!Within(rpm, kLeastFixedEngineRPM, kLargestFixedEngineRPM))
       return RangeRefusal("Fixed engine rpm", rpm, kLeastFixedEngineRPM, kLargestFixedEngineRPM);
+    // A gear ratio of 0 is refused for a controllable-pitch propeller by
+    // the prediction itself.
+    const double gearRatio = propulsion.GearRatio();
+    if (gearRatio > 0 && rpm / gearRatio < kLeastFixedPropellerRPM) {
+      return "Fixed engine rpm [" + RangeNumber(rpm) + "] over gear ratio [" + RangeNumber(gearRatio) +
+             "]: propeller RPM " + RangeNumber(rpm / gearRatio) + " below " + RangeNumber(kLeastFixedPropellerRPM);
+    }
   }
 
   const double blades = propeller.BladeCount();

@@ -11,15 +11,27 @@
 //   fixed engine RPM           10 to 32767 where "Fixed RPM" reads it: the
 //                              slowest engines turn at about 60 RPM; an RPM
 //                              is a 16-bit number
+//   fixed propeller RPM        the fixed engine RPM over the gear ratio, at
+//                              least 60: the slowest ship propellers turn at
+//                              about that; slower, no pitch of the series
+//                              gives the thrust and the RPM search finds no
+//                              answer
 //   KT and KQ multipliers      0 or less (none), or 0.5 to 1.5: beyond, the
 //                              propeller is no longer the series' own
 //   blade count                2 to 7, the blade counts of the series
-//   diameter                   0.1 to 25 m: from a model propeller's to
-//                              more than twice the largest ship propeller's
-//   mean pitch                 0.2 to 2.5 times the diameter: from a heavily
-//                              loaded tug's to a fast craft's propeller
-//   cup                        up to 2 % of the diameter: a cup raises the
-//                              pitch ratio by 21 cup / D, 0.42 at 2 %
+//   diameter                   0.5 to 25 m: from a small craft's propeller
+//                              to more than twice the largest ship
+//                              propeller's; a smaller one turns faster than
+//                              the RPM search reaches
+//   mean pitch                 0.2 to 1.8 times the diameter: from a heavily
+//                              loaded tug's to a fast craft's propeller, the
+//                              largest ratio of the series held; from about
+//                              2 the series' polynomials give an open-water
+//                              efficiency above 1
+//   cup                        up to 1 % of the diameter: a cup raises the
+//                              pitch ratio by 21 cup / D, 0.21 at 1 %; at 2 %
+//                              the series' torque increment turns the KQ
+//                              negative
 //   expanded area ratio        up to 1.2, a supercavitating propeller's
 #pragma once
 
@@ -39,15 +51,16 @@ inline constexpr double kLeastGearRatio = 0.2;
 inline constexpr double kLargestGearRatio = 1000;
 inline constexpr double kLeastFixedEngineRPM = 10;
 inline constexpr double kLargestFixedEngineRPM = 32767;
+inline constexpr double kLeastFixedPropellerRPM = 60;
 inline constexpr double kLeastCoefficientMultiplier = 0.5;
 inline constexpr double kLargestCoefficientMultiplier = 1.5;
 inline constexpr double kLeastBladeCount = 2;
 inline constexpr double kLargestBladeCount = 7;
-inline constexpr double kLeastDiameterM = 0.1;
+inline constexpr double kLeastDiameterM = 0.5;
 inline constexpr double kLargestDiameterM = 25;
 inline constexpr double kLeastPitchRatio = 0.2;
-inline constexpr double kLargestPitchRatio = 2.5;
-inline constexpr double kLargestCupRatio = 0.02;
+inline constexpr double kLargestPitchRatio = 1.8;
+inline constexpr double kLargestCupRatio = 0.01;
 inline constexpr double kLargestAreaRatio = 1.2;
 
 // A value or bound as a refusal shows it: six significant digits.

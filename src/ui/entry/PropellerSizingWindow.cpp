@@ -578,11 +578,21 @@ int32_t PropellerSizingWindow::CalcPropellerSizing() {
     double pitch = s.PitchMeanSolution() == kSize ? 0 : p.PitchMean(kImperial);
     double areaRatio = s.ExpAreaRatioSolution() == kSize ? 0 : p.ExpAreaRatio();
     double scratch = 0;
+    const double keptRpm = 60 * rps;
     const int32_t solved =
         solver_(*project_.waterProperties, w, p, *project_.propellerSeries, maxDiameter, advanceSpeed, etaR, thrust,
                 power, identity, s.GearRatioSolution(), s.DiameterSolution(), s.PitchMeanSolution(),
                 s.ExpAreaRatioSolution(), rps, diameter, pitch, areaRatio, scratch, false);
-    if (solved == 0) return ShowRefusal();
+    if (solved == 0) {
+      // The propeller RPM the run was held to at the design load it was
+      // given, and what gave the RPM, beside the reasons the solver recorded.
+      const double designLoad = identity == kIdentityByPower ? power : thrust;
+      if (keptRpm > 0 && designLoad > 0 && CalcErrorsFound()) {
+        AddCalcError("Propeller RPM " + RangeNumber(keptRpm) + ": reference engine RPM " +
+                     RangeNumber(engineRps * 60) + " over gear ratio " + RangeNumber(w.GearRatio()));
+      }
+      return ShowRefusal();
+    }
     // A sized ratio no drivetrain has is named, and nothing sized is stored.
     if (rps > 0 && s.GearRatioSolution() == kSize && !GearRatioWithinRange(engineRps / rps)) {
       AddCalcError(GearRatioRefusal("Sized gear ratio", engineRps / rps));
