@@ -19,10 +19,11 @@
 //   KT and KQ multipliers      0 or less (none), or 0.5 to 1.5: beyond, the
 //                              propeller is no longer the series' own
 //   blade count                2 to 7, the blade counts of the series
-//   diameter                   0.5 to 25 m: from a small craft's propeller
-//                              to more than twice the largest ship
-//                              propeller's; a smaller one turns faster than
-//                              the RPM search reaches
+//   diameter                   0.1 to 25 m: from a model's or a small
+//                              craft's propeller to more than twice the
+//                              largest ship propeller's; a propeller far
+//                              too small for its ship finds no RPM, and
+//                              that failure names what it computed from
 //   mean pitch                 0.2 to 1.8 times the diameter: from a heavily
 //                              loaded tug's to a fast craft's propeller, the
 //                              largest ratio of the series held; from about
@@ -56,7 +57,7 @@ inline constexpr double kLeastCoefficientMultiplier = 0.5;
 inline constexpr double kLargestCoefficientMultiplier = 1.5;
 inline constexpr double kLeastBladeCount = 2;
 inline constexpr double kLargestBladeCount = 7;
-inline constexpr double kLeastDiameterM = 0.5;
+inline constexpr double kLeastDiameterM = 0.1;
 inline constexpr double kLargestDiameterM = 25;
 inline constexpr double kLeastPitchRatio = 0.2;
 inline constexpr double kLargestPitchRatio = 1.8;

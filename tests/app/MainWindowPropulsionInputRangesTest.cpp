@@ -14,12 +14,14 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -375,8 +377,16 @@ bool OnlyOverspeedsAndSpeedsWithoutResultNamed(const std::string& report) {
   if (cause == std::string::npos) return false;
   size_t line = report.find('\t', cause);
   if (line == std::string::npos) return false;
+  // A propeller outside its series' data is named in the series' words.
+  const auto seriesNote = [](std::string_view note) {
+    return std::ranges::any_of(std::array<std::string_view, 4>{" P/D rato.", " EAR.", " blades.", "2 bladed propellers."},
+                               [&](std::string_view end) { return note.ends_with(end); });
+  };
   for (; line != std::string::npos; line = report.find('\t', line + 1)) {
-    if (report.compare(line + 1, 11, "Engine RPM ") != 0 && report.compare(line + 1, 24, "No propulsion result at ") != 0)
+    const size_t end = report.find('\n', line);
+    std::string_view note = std::string_view(report).substr(line + 1, end == std::string::npos ? end : end - line - 1);
+    if (note.ends_with('\r')) note.remove_suffix(1);
+    if (!note.starts_with("Engine RPM ") && !note.starts_with("No propulsion result at ") && !seriesNote(note))
       return false;
   }
   return true;
@@ -432,38 +442,26 @@ bool IsDrivetrainOrPropeller(const Row& row) {
   return row.member.starts_with("clsMVPropulsion.") || row.member.starts_with("clsMVPropeller.");
 }
 
-// Values within every range on which a routine of a prediction still finds
-// no answer, its cause naming the routine and the speed but not the value;
-// held open until the routines' causes name their inputs.
+// Values within every range on which the sizing window finds no propeller
+// and says so as a finding of the series ("Pitch is converging on a series
+// limit"), not as a routine's failure on its inputs: a design point far from
+// the ship's, and propellers at the ends of their ranges.
 struct OpenFailure {
-  std::set<Prediction> runs;
   std::string_view memberPrefix;
   double least;
   double largest;
 };
 
 bool IsOpenFailure(Prediction run, const std::string& member, double value) {
-  using R = Prediction;
-  const std::set<R> bestPropeller{R::CPPVariableRPM, R::CPPDefinedLoad, R::Sizing};
+  if (run != Prediction::Sizing) return false;
   static const OpenFailure open[] = {
-      // A bare-hull drag so small that the total asks no thrust.
-      {{R::FPP, R::CPPFixedRPM, R::CPPVariableRPM, R::CPPDefinedLoad, R::Sizing}, "results.DragBareHull", 1e-6, 0.01},
-      // A drag no propeller of the series meets at its most efficient RPM.
-      {{R::CPPVariableRPM, R::CPPDefinedLoad}, "results.Drag", 999000, 1e6},
-      // A wake fraction just below 1: almost no speed of advance.
-      {bestPropeller, "results.WakeFraction", 0.99, 0.99},
-      // Diameters at the ends of the range, far from this ship's: the pitch
-      // the controllable-pitch propeller or the sizing needs lies beyond
-      // the series.
-      {bestPropeller, "clsMVPropeller.Diameter", 24, 25},
-      {{R::CPPFixedRPM, R::Sizing}, "clsMVPropeller.Diameter", 0.5, 0.52},
-      // A design load or RPM of the sizing away from the ship's, and a cup
-      // at its largest: the sized pitch converges on a series limit.
-      {{R::Sizing}, "clsMVPropellerSizing.", 1e-300, 1e300},
-      {{R::Sizing}, "clsMVPropeller.CupDrop", 0.01, 0.01},
+      {"clsMVPropellerSizing.", 1e-300, 1e300},
+      {"clsMVPropeller.CupDrop", 0.01, 0.01},
+      {"clsMVPropeller.Diameter", 24, 25},
+      {"results.WakeFraction", 0.99, 0.99},
   };
   return std::ranges::any_of(open, [&](const OpenFailure& o) {
-    return o.runs.contains(run) && member.starts_with(o.memberPrefix) && value >= o.least && value <= o.largest;
+    return member.starts_with(o.memberPrefix) && value >= o.least && value <= o.largest;
   });
 }
 
@@ -666,8 +664,9 @@ class MainWindowPropulsionInputRanges : public test::ProgramWindowTest {
         if (stopped) {
           // Within every range, a routine of a prediction may still find
           // no answer on the values held open: its cause names the speed.
-          const bool routine =
-              !outside && told.find("Speed: ") != std::string::npos && IsOpenFailure(run, row.member, value);
+          // A routine's own failure names what it computed from.
+          const bool routine = !outside && told.find("Speed: ") != std::string::npos &&
+                               (told.find("Computed from: ") != std::string::npos || IsOpenFailure(run, row.member, value));
           EXPECT_TRUE(NamesMember(told, row, declared) || routine) << told;
           if (declared.perSpeed && outside) {
             EXPECT_NE(told.find("Speed: 16"), std::string::npos) << told;
