@@ -12,6 +12,7 @@
 #include "PropulsionCalculateFixture.h"
 #include "model/ProjectSet.h"
 #include "model/clsMVPropeller.h"
+#include "model/clsMVPropellerSeries.h"
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
 
@@ -36,17 +37,28 @@ Change BareHullDrag(double atDesignSpeed) {
   };
 }
 
-// The propeller's pitch or cup as a share of its diameter.
-Change PitchRatio(double ratio) {
-  return [ratio](ProjectSet& set) {
+// The propeller's diameter in metres, its pitch ratio kept; its cup as a
+// share of its diameter.
+Change PropellerDiameter(double metres) {
+  return [metres](ProjectSet& set) {
     clsMVPropeller& p = *set.objects.propeller;
-    p.LetPitchMean(ratio * p.Diameter(-1), -1);
+    const double ratio = p.PitchMean(-1) / p.Diameter(-1);
+    p.LetDiameter(metres, -1);
+    p.LetPitchMean(ratio * metres, -1);
   };
 }
 Change CupRatio(double ratio) {
   return [ratio](ProjectSet& set) {
     clsMVPropeller& p = *set.objects.propeller;
     p.LetCupDrop(ratio * p.Diameter(-1), -1);
+  };
+}
+
+// The series' thrust and torque multipliers.
+Change Multipliers(double kt, double kq) {
+  return [kt, kq](ProjectSet& set) {
+    set.objects.propellerSeries->LetKTMultiplier(kt);
+    set.objects.propellerSeries->LetKQMultiplier(kq);
   };
 }
 
@@ -69,24 +81,26 @@ TEST_F(MainWindowRoutineFailureCauses, AFailedRoutineNamesWhatItComputedFrom) {
     std::vector<std::string> named;
     const char* speed;
   } cases[] = {
-      // Beyond the B-series' data, past its J range at 10 kt, the
-      // polynomials give thrust without torque.
-      {"P/D 2.5, FPP", PitchRatio(2.5), "propulsor KTKQ calculation",
-       {"speed of advance 9.1815 kt", "propeller RPM 39.8909", "diameter 3.8 m", "P/D 2.5", "AE/A0 0.75",
-        "blade count 5", "cup 0 m", "KT multiplier 1", "KQ multiplier 1"},
+      // A propeller far too small for the ship, its pitch ratio kept:
+      // within every range, and no RPM gives the thrust.
+      {"diameter 0.1 m, FPP", PropellerDiameter(0.1), "equilibrium RPM bracket search [max iterations]",
+       {"thrust per propeller 54.0896 kN", "speed of advance 9.1815 kt", "diameter 0.1 m", "P/D 0.947368",
+        "AE/A0 0.75", "blade count 5", "cup 0 m", "KT multiplier 1", "KQ multiplier 1"},
        "Speed: 10"},
-      // Nearer the B-series' data the polynomials give a propeller that
-      // returns more power than it takes.
-      {"P/D 2, FPP", PitchRatio(2), "Open-water efficiency [1.14175] of 1 or more: KT multiplier 1, KQ multiplier 1",
-       {"speed of advance 9.1815 kt", "diameter 3.8 m", "P/D 2, AE/A0 0.75, blade count 5"}, "Speed: 10"},
+      // Multipliers each within their range that together make a propeller
+      // return more power than it takes.
+      {"KT multiplier 1.5, KQ multiplier 0.5, FPP", Multipliers(1.5, 0.5),
+       "Open-water efficiency [1.95714] of 1 or more: KT multiplier 1.5, KQ multiplier 0.5",
+       {"speed of advance 9.1815 kt", "propeller RPM 87.1293", "diameter 3.8 m", "KT multiplier 1.5, KQ multiplier 0.5"},
+       "Speed: 10"},
       // A light thrust at 16 kt: the most efficient pitch lies on the
       // series' upper end, as at every other speed.
       {"bare-hull drag 1e-6 kN, CPP Variable RPM", Both(ControllablePitch(kCPPVariableRPM), BareHullDrag(1e-6)),
        nullptr, {}, nullptr},
-      // A cup of 2 % of the diameter: the propeller turns with its cup,
-      // whatever torque it would take without.
-      {"cup 2 %, FPP", CupRatio(0.02), nullptr, {}, nullptr},
-      {"cup 2 %, CPP Variable RPM", Both(ControllablePitch(kCPPVariableRPM), CupRatio(0.02)), nullptr, {}, nullptr},
+      // A cup of 1 % of the diameter, its largest: the propeller turns with
+      // its cup, whatever torque it would take without.
+      {"cup 1 %, FPP", CupRatio(0.01), nullptr, {}, nullptr},
+      {"cup 1 %, CPP Variable RPM", Both(ControllablePitch(kCPPVariableRPM), CupRatio(0.01)), nullptr, {}, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "ProgramWindowFixture.h"
+#include "PropulsionCalculateFixture.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectSet.h"
-#include "model/clsMVEngine.h"
 #include "model/clsMVHull.h"
 #include "model/clsMVITTC78Expansion.h"
 #include "model/clsMVPropeller.h"
@@ -49,16 +49,7 @@ void UseKind(ProjectSet& set, Kind kind) {
   set.objects.propeller->LetPropellerType(clsMVPropeller::kCPP);
   set.objects.propulsion->LetCPPMethod(kind == Kind::FixedRPM ? 0 : kind == Kind::VariableRPM ? 1 : 2);
   if (kind == Kind::FixedRPM) set.objects.propulsion->LetFixedEngineRPM(540);
-  if (kind != Kind::DefinedLoad) return;
-  // A cube-law curve from 200 to 1000 RPM.
-  clsMVEngine& e = *set.objects.engine;
-  e.LetDefinedLoadCount(9);
-  for (int16_t i = 0; i < 9; ++i) {
-    const double rpm = 1000 - 100 * i;
-    e.LetDefinedLoadRPM(i, static_cast<int16_t>(rpm));
-    e.LetDefinedLoadPower(i, -1, 6000 * std::pow(rpm / 1000, 3));
-    e.LetDefinedLoadFuelRate(i, -1, 0);
-  }
+  if (kind == Kind::DefinedLoad) test::GiveSampleEnginePropellerLaw(set);
 }
 
 class MainWindowSpeedsWithoutDrag : public test::ProgramWindowTest {

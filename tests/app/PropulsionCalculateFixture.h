@@ -21,6 +21,19 @@ using ProjectChange = std::function<void(ProjectSet&)>;
 
 inline constexpr int32_t kCPPFixedRPM = 0, kCPPVariableRPM = 1, kCPPDefinedLoad = 2;
 
+// The sample's 1,000-RPM, 6,000-kW diesel given a defined load on the
+// propeller law (power as the cube of the RPM) from 200 to 1,000 RPM.
+inline void GiveSampleEnginePropellerLaw(ProjectSet& set) {
+  clsMVEngine& e = *set.objects.engine;
+  e.LetDefinedLoadCount(9);
+  for (int16_t i = 0; i < 9; ++i) {
+    const double rpm = 1000 - 100 * i;
+    e.LetDefinedLoadRPM(i, static_cast<int16_t>(rpm));
+    e.LetDefinedLoadPower(i, -1, 6000 * std::pow(rpm / 1000, 3));
+    e.LetDefinedLoadFuelRate(i, -1, 0);
+  }
+}
+
 // A controllable-pitch propeller by `method`, at `fixedEngineRPM` under
 // "Fixed RPM"; under "Defined load" a propeller law on the sample's
 // 1,000-RPM, 6,000-kW diesel.
@@ -29,14 +42,7 @@ inline ProjectChange ControllablePitch(int32_t method, double fixedEngineRPM = 6
     set.objects.propeller->LetPropellerType(clsMVPropeller::kCPP);
     set.objects.propulsion->LetCPPMethod(method);
     set.objects.propulsion->LetFixedEngineRPM(fixedEngineRPM);
-    clsMVEngine& e = *set.objects.engine;
-    e.LetDefinedLoadCount(9);
-    for (int16_t i = 0; i < 9; ++i) {
-      const double rpm = 1000 - 100 * i;
-      e.LetDefinedLoadRPM(i, static_cast<int16_t>(rpm));
-      e.LetDefinedLoadPower(i, -1, 6000 * std::pow(rpm / 1000, 3));
-      e.LetDefinedLoadFuelRate(i, -1, 0);
-    }
+    GiveSampleEnginePropellerLaw(set);
   };
 }
 
