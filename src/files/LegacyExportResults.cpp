@@ -2,6 +2,7 @@
 // blocks [BladeScan] and [BargeTrain] have no table).
 #include "files/LegacyExportValues.h"
 #include "files/LegacyTagTable.h"
+#include "model/DrivetrainReading.h"
 
 namespace varnel {
 namespace {
@@ -50,15 +51,12 @@ double ResiCoef(const Record& r, int16_t i) {
 
 bool SizedByPower(S& s) { return s.sizing.PropellerSizingIdentity() == kSizingByPower; }
 
-// An efficiency of 0 or less counts as 1.0 in the design load; the project
-// keeps the value the user entered.
-double EfficiencyForLoad(double efficiency) { return efficiency > 0 ? efficiency : 1.0; }
-
+// The design load as the sizing takes it; the project keeps the
+// efficiencies the user entered.
 double DesignLoad(S& s) {
   if (!SizedByPower(s)) return s.sizing.ReferenceThrustPerPropeller();
   return s.sizing.ReferencePowerBrakePerPropeller() *
-         EfficiencyForLoad(s.propulsion.GearEfficiency()) *
-         EfficiencyForLoad(s.propulsion.ShaftEfficiency());
+         GearEfficiencyAsRead(s.propulsion) * ShaftEfficiencyAsRead(s.propulsion);
 }
 
 double LoadDesignPoint(S& s) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/VbFormat.h"
+#include "model/DrivetrainReading.h"
 #include "model/clsMVPropeller.h"
 #include "model/clsMVPropellerSeries.h"
 #include "model/clsMVPropulsion.h"
@@ -45,20 +46,23 @@ std::string GearRatioRefusal(std::string_view name, double ratio) {
 }
 
 std::string PropellerInputRefusal(const clsMVPropulsion& propulsion, const clsMVPropeller& propeller,
-                                  const clsMVPropellerSeries& series) {
+                                  const clsMVPropellerSeries& series, const MembersToSize& toSize) {
   for (const auto& [name, value] : {std::pair<std::string_view, double>{"Gear efficiency", propulsion.GearEfficiency()},
                                     {"Shaft efficiency", propulsion.ShaftEfficiency()}}) {
     std::string refusal = ZeroOrRangeRefusal(name, value, kLeastEfficiency, kLargestEfficiency);
     if (!refusal.empty()) return refusal;
   }
-  if (std::string refusal = GearRatioRefusal("Gear ratio", propulsion.GearRatio()); !refusal.empty()) return refusal;
+  if (!toSize.gearRatio) {
+    if (std::string refusal = GearRatioRefusal("Gear ratio", propulsion.GearRatio()); !refusal.empty()) return refusal;
+    if (std::string refusal = ControllablePitchGearRatioRefusal(propulsion, propeller); !refusal.empty())
+      return refusal;
+  }
   const bool cpp = propeller.PropellerType() == clsMVPropeller::kCPP;
   if (cpp && propulsion.CPPMethod() == kCPPFixedRPM) {
     const double rpm = propulsion.FixedEngineRPM();
     if (!Within(rpm, kLeastFixedEngineRPM, kLargestFixedEngineRPM))
       return RangeRefusal("Fixed engine rpm", rpm, kLeastFixedEngineRPM, kLargestFixedEngineRPM);
-    // A gear ratio of 0 is refused for a controllable-pitch propeller by
-    // the prediction itself.
+    // A gear ratio of 0 is refused above.
     const double gearRatio = propulsion.GearRatio();
     if (gearRatio > 0 && rpm / gearRatio < kLeastFixedPropellerRPM) {
       return "Fixed engine rpm [" + RangeNumber(rpm) + "] over gear ratio [" + RangeNumber(gearRatio) +
@@ -71,21 +75,21 @@ std::string PropellerInputRefusal(const clsMVPropulsion& propulsion, const clsMV
     return RangeRefusal("Propeller blade count", blades, kLeastBladeCount, kLargestBladeCount);
   const clsMVUnits& units = propeller.LinkedUnits();
   const double diameter = propeller.Diameter();
-  if (diameter != 0 && !Within(propeller.Diameter(kMetres), kLeastDiameterM, kLargestDiameterM)) {
+  if (diameter != 0 && !toSize.diameter && !Within(propeller.Diameter(kMetres), kLeastDiameterM, kLargestDiameterM)) {
     const auto current = [&](double metres) { return units.Convert(UnitQuantity::PropLength, metres, -1, kMetres); };
     return RangeRefusal("Propeller diameter", diameter, current(kLeastDiameterM), current(kLargestDiameterM),
                         units.GetUnitLabel(UnitQuantity::PropLength));
   }
-  if (diameter > 0) {
+  if (diameter > 0 && !toSize.diameter) {
     const double pitchRatio = propeller.PitchMean() / diameter;
-    if ((!cpp || pitchRatio != 0) && !Within(pitchRatio, kLeastPitchRatio, kLargestPitchRatio))
+    if (!toSize.pitch && (!cpp || pitchRatio != 0) && !Within(pitchRatio, kLeastPitchRatio, kLargestPitchRatio))
       return RangeRefusal("Propeller mean pitch to diameter", pitchRatio, kLeastPitchRatio, kLargestPitchRatio);
     const double cupRatio = propeller.CupDrop() / diameter;
     if (!Within(cupRatio, 0, kLargestCupRatio))
       return RangeRefusal("Propeller cup to diameter", cupRatio, 0, kLargestCupRatio);
   }
   const double areaRatio = propeller.ExpAreaRatio();
-  if (!Within(areaRatio, 0, kLargestAreaRatio)) return RangeRefusal("Expanded area ratio", areaRatio, 0, kLargestAreaRatio);
+  if (!toSize.areaRatio && !Within(areaRatio, 0, kLargestAreaRatio)) return RangeRefusal("Expanded area ratio", areaRatio, 0, kLargestAreaRatio);
 
   for (const auto& [name, value] : {std::pair<std::string_view, double>{"KT multiplier", series.KTMultiplier()},
                                     {"KQ multiplier", series.KQMultiplier()}}) {

@@ -6,8 +6,12 @@
 //   gear and shaft efficiency  0 (taken as 1), or 0.5 to 1: an efficiency
 //                              passes on at most what it receives, and a
 //                              drivetrain losing half of it is none
-//   gear ratio                 0 (taken as 1), or 0.2 to 1000: turbine gears
-//                              reach 1:80, step-up gears 1:0.5
+//   gear ratio                 0 (taken as 1, a direct drive), or 0.2 to
+//                              1000: turbine gears reach 1:80, step-up
+//                              gears 1:0.5; a controllable-pitch propeller
+//                              run by its method turns at its engine RPM
+//                              over the ratio and refuses 0 (type 1 for a
+//                              direct drive)
 //   fixed engine RPM           10 to 32767 where "Fixed RPM" reads it: the
 //                              slowest engines turn at about 60 RPM; an RPM
 //                              is a 16-bit number
@@ -76,10 +80,23 @@ std::string RangeRefusal(std::string_view name, double value, double least, doub
 bool GearRatioWithinRange(double ratio);
 std::string GearRatioRefusal(std::string_view name, double ratio);
 
+// The members a sizing task is about to size. Their stored values are not
+// what the prediction reads, so a check made before the sizing passes over
+// them and over the ratios built on them (P/D, cup/D); the check after the
+// sizing reads what it left.
+struct MembersToSize {
+  bool gearRatio = false;
+  bool diameter = false;
+  bool pitch = false;
+  bool areaRatio = false;
+};
+
 // The refusal of the first number of the drivetrain, propeller and series
-// a propeller evaluation reads that lies outside its range; "" when none.
-// A diameter of 0 is left to the prediction (a sizing may be to find it).
+// a propeller evaluation reads that lies outside its range, or of a gear
+// ratio of 0 a controllable-pitch propeller cannot read as 1; "" when
+// none. A diameter of 0 is left to the prediction (a sizing may be to find
+// it), and so are the members `toSize` names.
 std::string PropellerInputRefusal(const clsMVPropulsion& propulsion, const clsMVPropeller& propeller,
-                                  const clsMVPropellerSeries& series);
+                                  const clsMVPropellerSeries& series, const MembersToSize& toSize = {});
 
 }  // namespace varnel

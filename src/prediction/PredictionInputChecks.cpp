@@ -5,7 +5,9 @@
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/EnteredDragRange.h"
 #include "model/PropellerInputRanges.h"
+#include "model/clsMVPropellerSizing.h"
 #include "model/clsMVSpeedPerformance.h"
+#include "prediction/modMVPropellerSizing.h"
 
 namespace varnel {
 
@@ -22,8 +24,8 @@ bool KeptDragsWithinRanges(ProjectObjects& objects) {
 }
 
 bool PropellerInputsWithinRanges(clsMVPropulsion& propulsion, clsMVPropeller& propeller,
-                                 clsMVPropellerSeries& series) {
-  const std::string refusal = PropellerInputRefusal(propulsion, propeller, series);
+                                 clsMVPropellerSeries& series, const MembersToSize& toSize) {
+  const std::string refusal = PropellerInputRefusal(propulsion, propeller, series, toSize);
   if (refusal.empty()) {
     // The reads leave nothing on the objects' stacks: a diameter or pitch
     // of 0, which a sizing may be to find, is the prediction's to judge.
@@ -33,6 +35,11 @@ bool PropellerInputsWithinRanges(clsMVPropulsion& propulsion, clsMVPropeller& pr
   }
   AddCalcError(refusal);
   return false;
+}
+
+MembersToSize MembersSizedBy(const clsMVPropellerSizing& sizing) {
+  return {IsSized(sizing.GearRatioSolution()), IsSized(sizing.DiameterSolution()),
+          IsSized(sizing.PitchMeanSolution()), IsSized(sizing.ExpAreaRatioSolution())};
 }
 
 }  // namespace varnel

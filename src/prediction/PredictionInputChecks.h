@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/ProjectObjects.h"
+#include "model/PropellerInputRanges.h"
 
 namespace varnel {
 
@@ -12,9 +13,12 @@ namespace varnel {
 // range.
 bool KeptDragsWithinRanges(ProjectObjects& objects);
 // False after recording the first number of the drivetrain, propeller and
-// series a propeller evaluation reads that lies outside its range. Called
-// where the propeller's and series' error stacks hold nothing yet.
+// series a propeller evaluation reads that lies outside its range, passing
+// over the members a sizing is about to size (`toSize`). Called where the
+// propeller's and series' error stacks hold nothing yet.
 bool PropellerInputsWithinRanges(clsMVPropulsion& propulsion, clsMVPropeller& propeller,
-                                 clsMVPropellerSeries& series);
+                                 clsMVPropellerSeries& series, const MembersToSize& toSize = {});
+// The members the sizing task sizes.
+MembersToSize MembersSizedBy(const clsMVPropellerSizing& sizing);
 
 }  // namespace varnel

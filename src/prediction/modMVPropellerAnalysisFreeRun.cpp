@@ -6,6 +6,7 @@
 
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "model/DrivetrainReading.h"
 #include "model/EngineCurveCheck.h"
 #include "model/EnteredDragRange.h"
 #include "model/InteractionCoefficientRange.h"
@@ -46,7 +47,7 @@ void NoteControllablePitch(FreeRunNotes& notes, int16_t row, double rpm, double 
     case kCPPFixedRPM: {
       // A pitch that ends within the solver's tolerance of the limit may
       // still hold the fixed RPM; only an RPM that moved off it is reported.
-      const double fixedRPM = propulsion.FixedEngineRPM() / propulsion.GearRatio();
+      const double fixedRPM = propulsion.FixedEngineRPM() / GearRatioAsRead(propulsion);
       if (outcome.pitchOnLimit && std::abs(rpm - fixedRPM) > kFixedRPMHeld * fixedRPM) {
         notes.fixedRPMNotHeld.push_back(at);
       } else if (notes.OutsideSeriesRange(pitchRatio)) {
@@ -290,8 +291,8 @@ int32_t CalcPropulsorAnalysis(int16_t hullCount, clsMVWaterProperties& water,
   if (!SolvesRPM(calcType)) {
     // The waterjet is listed but its analysis is not computed: its row
     // must not keep the results of another calculation as if they were new.
-    AddCalcErrorAtSpeed("Propulsor analysis " + PropulsorTypeName(propulsion, calcType) +
-                        " has no computation");
+    AddCalcError("Propulsor analysis " + PropulsorTypeName(propulsion, calcType) +
+                 " has no computation");
     return 0;
   }
   if (!CalcPropellerAnalysis(hullCount, water, propulsion, propeller, series, speeds, speedIndex,

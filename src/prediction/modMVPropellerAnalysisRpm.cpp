@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "core/modMVCurveFit.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "model/DrivetrainReading.h"
 #include "model/GearRatioRange.h"
 #include "model/clsMVPropellerSizing.h"
 #include "platform/modMVWarningHandler.h"
@@ -128,10 +130,8 @@ int32_t ReadSolverInputs(SolverInputs& in, clsMVWaterProperties& water,
 
 constexpr int32_t kCPPFixedRPM = 0, kCPPVariableRPM = 1, kCPPDefinedLoad = 2;
 
-// Efficiencies of 0 or less count as 1, as in the propeller analysis.
 double DrivetrainEfficiency(const SolverInputs& in) {
-  return (in.gearEfficiency > 0 ? in.gearEfficiency : 1.0) *
-         (in.shaftEfficiency > 0 ? in.shaftEfficiency : 1.0);
+  return EfficiencyAsRead(in.gearEfficiency) * EfficiencyAsRead(in.shaftEfficiency);
 }
 
 // The pitch of a controllable-pitch propeller for the thrust, at the rate
@@ -146,11 +146,12 @@ int32_t ControllablePitchStep(double& propulsorRPM, double& pitch, PitchStepOutc
     AddCalcErrorAtSpeed("Relative-rotative efficiency");
     return kRPMFailed;
   }
-  const double gearRatio = propulsion.GearRatio();
-  if (!GearRatioUsable(gearRatio)) {
-    AddCalcErrorAtSpeed("Gear ratio");
+  // A cause of the whole project, in the words every reader gives it.
+  if (const std::string unusable = GearRatioUnusableText(propulsion, propeller); !unusable.empty()) {
+    AddCalcError(unusable);
     return kRPMFailed;
   }
+  const double gearRatio = propulsion.GearRatio();
   const int32_t method = propulsion.CPPMethod();
   if (method == kCPPDefinedLoad && engine.DefinedLoadCount() < 1) {
     AddCalcErrorAtSpeed("Engine defined load curve required.");

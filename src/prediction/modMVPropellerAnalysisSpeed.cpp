@@ -6,6 +6,7 @@
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "model/DrivetrainReading.h"
 #include "prediction/PredictionStep.h"
 #include "prediction/PropellerRoutineInputs.h"
 #include "prediction/modMVPropellerAnalysisCavitation.h"
@@ -77,9 +78,9 @@ bool ReadInputs(AnalysisInputs& in, clsMVWaterProperties& water, clsMVPropulsion
   in.shipSpeedKnots = speeds.Speed(row, 0);
   if (TakeObjectErrors(speeds)) return false;
 
-  if (in.gearRatio <= 0) in.gearRatio = 1;
-  if (in.gearEfficiency <= 0) in.gearEfficiency = 1;
-  if (in.shaftEfficiency <= 0) in.shaftEfficiency = 1;
+  in.gearRatio = GearRatioAsRead(in.gearRatio);
+  in.gearEfficiency = EfficiencyAsRead(in.gearEfficiency);
+  in.shaftEfficiency = EfficiencyAsRead(in.shaftEfficiency);
   in.pitch = pitch == 0 ? pitchMean : pitch;
   if (in.w > 1) in.w = 0.99;
   if (in.etaR <= 0) in.etaR = 1;

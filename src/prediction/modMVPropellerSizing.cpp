@@ -151,24 +151,35 @@ std::optional<PropellerForTheLoad> DiameterForTheLoad(const OptimumPropellerSolv
   const PropellerSizingSwitches evaluateOnly{0, 0, 0, switches.areaRatio};
   SizedPropeller trial;
   // The propeller at the diameter; its load over the asked one, less 1, or
-  // none when it could not be evaluated.
+  // none when it could not be evaluated. Where the condition follows the
+  // maximum, it is the one of that diameter typed as the maximum.
   const auto excess = [&](double diameter) -> std::optional<double> {
     trial = larger;
     trial.diameter = diameter;
+    PropellerDesignCondition at = design;
+    double askedThere = asked;
+    if (design.follows) {
+      const CalcErrorState outer = SaveCalcErrorState();
+      const bool formed = design.follows(trial, diameter, at);
+      RestoreCalcErrorState(outer);
+      if (!formed) return std::nullopt;
+      askedThere = design.sizingBasis == clsMVPropellerSizing::kByPower ? at.designPower : at.designThrust;
+    }
     DesignLoadCheck load;
     load.required = true;
-    if (solve(design, evaluateOnly, trial, quiet, &load) == kSizingFailed && !load.missed) {
+    if (solve(at, evaluateOnly, trial, quiet, &load) == kSizingFailed && !load.missed) {
       return std::nullopt;
     }
-    return load.delivered / asked - 1;
+    return load.delivered / askedThere - 1;
   };
   double high = larger.diameter;
   std::optional<double> highExcess = excess(high);
   if (highExcess && *highExcess < 0) highExcess = excess(high *= 1.01);
-  const double lowExcess = deliveredAtMaximum / asked - 1;
-  if (!highExcess || !(lowExcess < 0) || !(*highExcess >= 0)) return std::nullopt;
+  std::optional<double> lowExcess = deliveredAtMaximum / asked - 1;
+  if (design.follows) lowExcess = excess(design.maxDiameter);
+  if (!highExcess || !lowExcess || !(*lowExcess < 0) || !(*highExcess >= 0)) return std::nullopt;
   const BracketedRootResult root =
-      FindBracketedRoot(excess, design.maxDiameter, lowExcess, high, *highExcess, 1e-7 * high);
+      FindBracketedRoot(excess, design.maxDiameter, *lowExcess, high, *highExcess, 1e-7 * high);
   if (!root.evaluated || !excess(root.x)) return std::nullopt;
   return PropellerForTheLoad{root.x, trial.criterionAreaRatio};
 }
@@ -433,6 +444,10 @@ void CheckAreaRatio(const SizedPropeller& sized) {
                      "Cavitation check", -1, -1);
 }
 
+int32_t FollowingRun(const OptimumPropellerSolver& solver, double cupDrop, const clsMVUnits& units,
+                     const PropellerDesignCondition& design, const PropellerSizingSwitches& switches,
+                     SizedPropeller& sized, bool quiet, bool trial);
+
 // One sizing. A trial (`trial`) only tells whether it succeeds: it shows
 // no warning and composes no cause.
 int32_t SizingRun(const OptimumPropellerSolver& solver, double cupDrop, const clsMVUnits& units,
@@ -450,7 +465,7 @@ int32_t SizingRun(const OptimumPropellerSolver& solver, double cupDrop, const cl
     const CalcErrorState outer = SaveCalcErrorState();
     RestoreCalcErrorState({});
     const bool succeeded =
-        SizingRun(solver, cupDrop, units, at, asked, tried, quiet, true) == kSizingConverged;
+        FollowingRun(solver, cupDrop, units, at, asked, tried, quiet, true) == kSizingConverged;
     RestoreCalcErrorState(outer);
     return succeeded;
   };
@@ -639,6 +654,55 @@ int32_t SizingRun(const OptimumPropellerSolver& solver, double cupDrop, const cl
   return kSizingConverged;
 }
 
+// A sizing sizes again at most this many times for a condition that
+// follows the propeller; the condition has settled once its speed of
+// advance, relative-rotative efficiency and design thrust change by no
+// more than this share between two sizings.
+constexpr int32_t kMostFollowingSizings = 20;
+constexpr double kConditionSettled = 1e-7;
+
+bool ConditionSettled(const PropellerDesignCondition& before, const PropellerDesignCondition& after) {
+  const auto close = [](double a, double b) { return std::abs(a - b) <= kConditionSettled * std::max(std::abs(a), std::abs(b)); };
+  return close(before.advanceSpeed, after.advanceSpeed) && close(before.relRotEfficiency, after.relRotEfficiency) &&
+         close(before.designThrust, after.designThrust) && close(before.designPower, after.designPower);
+}
+
+// The sizing at a condition that follows the propeller: from the propeller
+// as given (its sized members at 0), the condition of each answer, until
+// it settles; the sizings on the way are trials, and the last one is made
+// as asked, with its warnings and causes. A fixed condition: one sizing.
+int32_t FollowingRun(const OptimumPropellerSolver& solver, double cupDrop, const clsMVUnits& units,
+                     const PropellerDesignCondition& design, const PropellerSizingSwitches& switches,
+                     SizedPropeller& sized, bool quiet, bool trial) {
+  if (!design.follows) return SizingRun(solver, cupDrop, units, design, switches, sized, quiet, trial);
+  const SizedPropeller given = sized;
+  PropellerDesignCondition current = design;
+  if (!design.follows(given, design.maxDiameter, current)) return kSizingFailed;
+  for (int32_t sizings = 1;; ++sizings) {
+    SizedPropeller found = given;
+    const CalcErrorState outer = SaveCalcErrorState();
+    RestoreCalcErrorState({});
+    const int32_t result = SizingRun(solver, cupDrop, units, current, switches, found, quiet, true);
+    RestoreCalcErrorState(outer);
+    // A sizing that fails leaves the propeller of its last solution, whose
+    // own condition may yet be met.
+    PropellerDesignCondition next = design;
+    if (!design.follows(found, design.maxDiameter, next)) return kSizingFailed;
+    if (ConditionSettled(current, next)) break;
+    if (sizings == kMostFollowingSizings) {
+      if (result == kSizingFailed) break;
+      SetCalcTask(kSizingTask);
+      AddCalcErrorAtSpeed("The interaction coefficients of the sized propeller do not settle: relative-rotative "
+                          "efficiency " + FormatNumber(current.relRotEfficiency, "0.00000") + ", then " +
+                          FormatNumber(next.relRotEfficiency, "0.00000"));
+      return kSizingFailed;
+    }
+    current = next;
+  }
+  sized = given;
+  return SizingRun(solver, cupDrop, units, current, switches, sized, quiet, trial);
+}
+
 }  // namespace
 
 double EstimateOpenWaterEfficiency(double advanceSpeed) {
@@ -661,7 +725,7 @@ int32_t RunPropellerSizing(const OptimumPropellerSolver& solve, double cupDrop,
                            const clsMVUnits& units, const PropellerDesignCondition& design,
                            PropellerSizingSwitches switches, SizedPropeller& sized, bool quiet) {
   return RunPredictionStep(kSizingTask, [&] {
-    return SizingRun(solve, cupDrop, units, design, switches, sized, quiet, false);
+    return FollowingRun(solve, cupDrop, units, design, switches, sized, quiet, false);
   });
 }
 
@@ -686,9 +750,11 @@ int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propuls
                            int32_t gearRatioSolution, int32_t diameterSolution,
                            int32_t pitchSolution, int32_t areaRatioSolution, double& rps,
                            double& diameter, double& pitch, double& areaRatio,
-                           double& requiredAreaRatio, bool quiet, bool* pitchOnSeriesLimit) {
-  const PropellerDesignCondition design{maxDiameter,  advanceSpeed, relRotEfficiency,
-                                        designThrust, designPower,  sizingBasis};
+                           double& requiredAreaRatio, bool quiet, bool* pitchOnSeriesLimit,
+                           const DesignConditionFollows& follows) {
+  PropellerDesignCondition design{maxDiameter,  advanceSpeed, relRotEfficiency,
+                                  designThrust, designPower,  sizingBasis};
+  design.follows = follows;
   const PropellerSizingSwitches switches{gearRatioSolution, diameterSolution, pitchSolution,
                                          areaRatioSolution};
   SizedPropeller sized{rps, diameter, pitch, areaRatio, requiredAreaRatio, 0, false};

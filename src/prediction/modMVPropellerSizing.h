@@ -20,6 +20,20 @@
 
 namespace varnel {
 
+struct SizedPropeller;
+struct PropellerDesignCondition;
+
+// Where the design condition follows the propeller being sized and the
+// maximum diameter (the sizing window's: Holtrop's wake and thrust
+// deduction read the maximum diameter, its relative-rotative efficiency the
+// pitch ratio or the area ratio): fills the speed of advance, the
+// relative-rotative efficiency and the design thrust of `condition` for the
+// propeller (its diameter, pitch and area ratio; 0 where sized and not yet
+// found) at the maximum diameter (ft). False, the reason recorded, when
+// none can be formed.
+using DesignConditionFollows = std::function<bool(const SizedPropeller& propeller, double maxDiameter,
+                                                  PropellerDesignCondition& condition)>;
+
 // The design condition of one sizing.
 struct PropellerDesignCondition {
   double maxDiameter = 0;       // upper limit of a sized diameter, ft
@@ -35,6 +49,10 @@ struct PropellerDesignCondition {
   // pitch along the balance over that whole range, not the first maximum
   // met. An optimum on an end of the range is held there (result 7).
   bool pitchWithinSeriesRange = false;
+  // None: the condition is fixed. Otherwise a sizing sizes at the condition
+  // of the propeller it finds, sizing again until the condition settles,
+  // and a maximum diameter it tries (one a refusal names) brings its own.
+  DesignConditionFollows follows = nullptr;
 };
 
 // Which quantities are sized (1) and which are kept (any other value).
@@ -145,7 +163,8 @@ int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propuls
 // area ratio out; and the quiet switch (no gear ratio search, no pitch
 // check, a pitch on a series limit reported by the result instead of a
 // failure); `pitchOnSeriesLimit`, when given, receives whether a quiet run
-// ended with the pitch on a series limit. Returns 1 or 0.
+// ended with the pitch on a series limit; `follows` as the design
+// condition's. Returns 1 or 0.
 int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propulsion,
                            clsMVPropeller& propeller, clsMVPropellerSeries& series,
                            double maxDiameter, double advanceSpeed, double relRotEfficiency,
@@ -154,6 +173,6 @@ int32_t RunPropellerSizing(clsMVWaterProperties& water, clsMVPropulsion& propuls
                            int32_t pitchSolution, int32_t areaRatioSolution, double& rps,
                            double& diameter, double& pitch, double& areaRatio,
                            double& requiredAreaRatio, bool quiet,
-                           bool* pitchOnSeriesLimit = nullptr);
+                           bool* pitchOnSeriesLimit = nullptr, const DesignConditionFollows& follows = nullptr);
 
 }  // namespace varnel

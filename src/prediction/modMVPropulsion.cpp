@@ -85,12 +85,16 @@ int32_t RunPrediction(ProjectObjects& p) {
   }
 
   // The drags the user or the file gives, and the propeller's numbers,
-  // before anything is computed from them.
+  // before anything is computed from them. What the sizing window is about
+  // to size is checked as the window leaves it.
+  const bool propellerDriven = propulsion.PropulsorCalcType() != clsMVPropulsion::kWaterjetData;
+  const bool sizingWindow = p.propellerSizing->PropellerSizingIdentity() != clsMVPropellerSizing::kNoSizing &&
+                            propellerDriven && speeds.count() > 0;
+  const auto propellerWithinRanges = [&](const MembersToSize& toSize) {
+    return !propellerDriven || PropellerInputsWithinRanges(propulsion, *p.propeller, *p.propellerSeries, toSize);
+  };
   if (!KeptDragsWithinRanges(p)) return 0;
-  if (propulsion.PropulsorCalcType() != clsMVPropulsion::kWaterjetData &&
-      !PropellerInputsWithinRanges(propulsion, *p.propeller, *p.propellerSeries)) {
-    return 0;
-  }
+  if (!propellerWithinRanges(sizingWindow ? MembersSizedBy(*p.propellerSizing) : MembersToSize{})) return 0;
 
   const auto predictInteraction = [&] {
     if (PredictPropulsionInteraction(*p.waterProperties, *p.hull, ittc78, propulsion, *p.propeller,
@@ -102,12 +106,11 @@ int32_t RunPrediction(ProjectObjects& p) {
   };
   if (!predictInteraction()) return 0;
 
-  if (p.propellerSizing->PropellerSizingIdentity() != clsMVPropellerSizing::kNoSizing &&
-      propulsion.PropulsorCalcType() != clsMVPropulsion::kWaterjetData && speeds.count() > 0) {
+  if (sizingWindow) {
     ShowPropellerSizingWindow(p);
-    // The coefficients belong to the propeller the window leaves, which the
-    // user may have sized.
-    if (!predictInteraction()) return 0;
+    // The propeller the window leaves, sized or as stored when cancelled,
+    // is the one checked; the coefficients are its own.
+    if (!propellerWithinRanges({}) || !predictInteraction()) return 0;
   }
 
   // A speed without its drag or interaction coefficients has no thrust to

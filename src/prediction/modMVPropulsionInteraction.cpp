@@ -25,56 +25,80 @@ std::string MethodName(const clsMVPropulsion& propulsion, int32_t method) {
                     [&](int32_t i) { return propulsion.PropulsionInteractionMethodLabel(i); });
 }
 
-// One row of the interaction step: the coefficients by the settings.
-// Returns false after recording a failure.
-bool InteractionCoefficientsOfRow(int16_t row, double froudeLength, double froudeVolume,
-                                  double reynoldsLength, double formFactor, double& w, double& t,
-                                  double& etaR, double& referenceLength, int32_t& speedCheck,
+// What the settings give one row: the table's own coefficients ("Lock",
+// or the user's entries under "Defined"), w = t = 0 and etaR = 1 ("Off"),
+// or predicted ones.
+enum class RowCoefficients { kFailed, kKept, kOff, kPredicted };
+
+// The coefficients of one row by the settings, into w, t, etaR (and, when
+// predicted, the reference length and the speed check). Records a failure.
+RowCoefficients CoefficientsOfRow(double froudeLength, double froudeVolume, double reynoldsLength,
+                                  double formFactor, double& w, double& t, double& etaR,
+                                  double& referenceLength, int32_t& speedCheck,
                                   clsMVWaterProperties& water, clsMVHull& hull,
                                   clsMVITTC78Expansion& ittc78, clsMVPropulsion& propulsion,
-                                  clsMVPropeller& propeller, clsMVSpeedPerformance& speeds) {
-  ResultColumns columns(speeds);
-  ResultRow out(columns, row);
+                                  clsMVPropeller& propeller) {
   switch (propulsion.PropulsionInteractionEnabled()) {
     case clsMVPropulsion::kOff:
-      return out.Store(clsMVSpeedPerformance::kWakeFraction, 0.0, "Wake fraction") &&
-             out.Store(clsMVSpeedPerformance::kThrustDeduction, 0.0, "Thrust deduction") &&
-             out.Store(clsMVSpeedPerformance::kRelRotEfficiency, 1.0, "Relative-rotative efficiency");
+      w = 0;
+      t = 0;
+      etaR = 1;
+      return RowCoefficients::kOff;
     case clsMVPropulsion::kCalc:
       break;
     default:  // "Lock": the table keeps its coefficients.
-      return true;
+      return RowCoefficients::kKept;
   }
 
   const int32_t technique = propulsion.PropulsionInteractionTechnique();
   // The user's own entries: kept as entered, like "Lock".
-  if (technique == kTechniqueDefined) return true;
+  if (technique == kTechniqueDefined) return RowCoefficients::kKept;
   if (technique != kTechniquePrediction) {
-    AddCalcErrorAtSpeed("Propulsion interaction technique " + TechniqueName(propulsion, technique) +
-                        " has no computation");
-    return false;
+    // A cause of the whole project, not of one speed.
+    AddCalcError("Propulsion interaction technique " + TechniqueName(propulsion, technique) +
+                 " has no computation");
+    return RowCoefficients::kFailed;
   }
 
   if (CalcPropulsionInteractionCoefs(w, t, etaR, referenceLength, speedCheck, froudeLength,
                                      froudeVolume, water, hull, ittc78, propeller,
                                      propulsion) == 0) {
     AddCalcTaskFailed("predicting propulsion interaction coefficients");
-    return false;
+    return RowCoefficients::kFailed;
   }
-  speeds.LetHullPropulsorInteractionSpeedCheck(speedCheck, row);
-
   if (propulsion.ViscousScaleCorrEnabled() == 1 &&
       propulsion.PropulsionInteractionMethod() != kInteractionHoltrop) {
     if (CalcWakeFractionScaleCorrection(w, t, referenceLength, reynoldsLength, froudeLength,
                                         ittc78.CorrelationAllowance(), formFactor,
                                         ittc78.RudderLocation()) == 0) {
       AddCalcTaskFailed("viscous scale correction for wake fraction");
-      return false;
+      return RowCoefficients::kFailed;
     }
   }
-  return out.Store(clsMVSpeedPerformance::kWakeFraction, w, "Wake fraction") &&
-         out.Store(clsMVSpeedPerformance::kThrustDeduction, t, "Thrust deduction") &&
-         out.Store(clsMVSpeedPerformance::kRelRotEfficiency, etaR, "Relative-rotative efficiency");
+  return RowCoefficients::kPredicted;
+}
+
+// The form factor of the scale correction.
+double ScaleCorrectionFormFactor(const clsMVPropulsion& propulsion, const clsMVITTC78Expansion& ittc78) {
+  if (propulsion.ViscousScaleCorrEnabled() != 0 && ittc78.HullFormFactor() != 0) {
+    return ittc78.HullFormFactor();
+  }
+  return 1.0;
+}
+
+// The speed coefficients of a speed (ft/s) on the hull's waterline length
+// and displacement volume, in water of the given viscosity.
+struct SpeedCoefficients {
+  double froudeLength = 0;
+  double froudeVolume = 0;
+  double reynoldsLength = 0;
+};
+
+SpeedCoefficients SpeedCoefficientsAt(double v, double length, double volume, double viscosity) {
+  const double g = GravityImperial();
+  return {CheckedDivide(v, CheckedSqrt(g * length)),
+          CheckedDivide(v, CheckedSqrt(g * CheckedPow(volume, 1.0 / 3.0))),
+          CheckedDivide(v * length, viscosity)};
 }
 
 }  // namespace
@@ -92,33 +116,36 @@ int32_t PredictPropulsionInteraction(clsMVWaterProperties& water, clsMVHull& hul
     hull.XBulbNoseFwdTr(0);
     if (TakeObjectErrors(hull)) return 0;
 
-    double formFactor = 1.0;
-    if (propulsion.ViscousScaleCorrEnabled() != 0 && ittc78.HullFormFactor() != 0) {
-      formFactor = ittc78.HullFormFactor();
-    }
+    const double formFactor = ScaleCorrectionFormFactor(propulsion, ittc78);
 
     // Working values, carried from row to row.
     double w = 0, t = 0, etaR = 0, referenceLength = 0;
     int32_t speedCheck = 0;
-    const double g = GravityImperial();
     ResultColumns columns(speeds);
     for (int16_t i = 0; i < speeds.count(); ++i) {
       speeds.LetSpeedIndex(i);
       const double v = speeds.Speed(i, 3);
       if (TakeObjectErrors(speeds)) return 0;
-      const double froudeLength = CheckedDivide(v, CheckedSqrt(g * length));
-      const double froudeVolume = CheckedDivide(v, CheckedSqrt(g * CheckedPow(volume, 1.0 / 3.0)));
-      const double reynoldsLength = CheckedDivide(v * length, viscosity);
+      const SpeedCoefficients c = SpeedCoefficientsAt(v, length, volume, viscosity);
 
       ResultRow out(columns, i);
-      if (!out.Store(clsMVSpeedPerformance::kCoefFroudeLength, froudeLength, "Froude number") ||
-          !out.Store(clsMVSpeedPerformance::kCoefFroudeVolume, froudeVolume,
+      if (!out.Store(clsMVSpeedPerformance::kCoefFroudeLength, c.froudeLength, "Froude number") ||
+          !out.Store(clsMVSpeedPerformance::kCoefFroudeVolume, c.froudeVolume,
                      "Volume Froude number") ||
-          !out.Store(clsMVSpeedPerformance::kCoefReynoldsLength, reynoldsLength,
-                     "Reynolds number") ||
-          !InteractionCoefficientsOfRow(i, froudeLength, froudeVolume, reynoldsLength, formFactor,
-                                        w, t, etaR, referenceLength, speedCheck, water, hull,
-                                        ittc78, propulsion, propeller, speeds)) {
+          !out.Store(clsMVSpeedPerformance::kCoefReynoldsLength, c.reynoldsLength,
+                     "Reynolds number")) {
+        return 0;
+      }
+      const RowCoefficients row =
+          CoefficientsOfRow(c.froudeLength, c.froudeVolume, c.reynoldsLength, formFactor, w, t,
+                            etaR, referenceLength, speedCheck, water, hull, ittc78, propulsion,
+                            propeller);
+      if (row == RowCoefficients::kFailed) return 0;
+      if (row == RowCoefficients::kKept) continue;
+      if (row == RowCoefficients::kPredicted) speeds.LetHullPropulsorInteractionSpeedCheck(speedCheck, i);
+      if (!out.Store(clsMVSpeedPerformance::kWakeFraction, w, "Wake fraction") ||
+          !out.Store(clsMVSpeedPerformance::kThrustDeduction, t, "Thrust deduction") ||
+          !out.Store(clsMVSpeedPerformance::kRelRotEfficiency, etaR, "Relative-rotative efficiency")) {
         return 0;
       }
     }
@@ -159,8 +186,9 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
     if (!(relRotEfficiency >= 0)) relRotEfficiency = 1.0;
     if (computed == 0) {
       if (!available) {
-        AddCalcErrorAtSpeed("Propulsion interaction method " + MethodName(propulsion, method) +
-                            " has no computation");
+        // A cause of the whole project, not of one speed.
+        AddCalcError("Propulsion interaction method " + MethodName(propulsion, method) +
+                     " has no computation");
       }
       AddCalcTaskFailed("individual propulsion interaction coefficient calculation");
       return 0;
@@ -192,6 +220,50 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
         return 0;
       }
     }
+    return 1;
+  });
+}
+
+}  // namespace varnel
+
+namespace varnel {
+
+bool InteractionCoefficientsPredicted(const clsMVPropulsion& propulsion) {
+  return propulsion.PropulsionInteractionEnabled() == clsMVPropulsion::kCalc &&
+         propulsion.PropulsionInteractionTechnique() == kTechniquePrediction;
+}
+
+int32_t InteractionCoefficientsAtSpeed(double& wakeFraction, double& thrustDeduction,
+                                       double& relRotEfficiency, int16_t row,
+                                       clsMVWaterProperties& water, clsMVHull& hull,
+                                       clsMVITTC78Expansion& ittc78, clsMVPropulsion& propulsion,
+                                       clsMVPropeller& propeller, const clsMVSpeedPerformance& speeds) {
+  return RunPredictionStep("calculating propulsion interaction coefficients prediction", [&] {
+    SetCalcTask("Propulsion interaction coefs prediction");
+    const double viscosity = water.Viscosity(0);
+    if (TakeObjectErrors(water)) return 0;
+    const double volume = hull.DisplacementVolume(0);
+    const double length = hull.LengthWL(0);
+    if (TakeObjectErrors(hull)) return 0;
+    const SpeedCoefficients c = SpeedCoefficientsAt(speeds.Speed(row, 3), length, volume, viscosity);
+    double w = 0, t = 0, etaR = 0, referenceLength = 0;
+    int32_t speedCheck = 0;
+    switch (CoefficientsOfRow(c.froudeLength, c.froudeVolume, c.reynoldsLength,
+                              ScaleCorrectionFormFactor(propulsion, ittc78), w, t, etaR,
+                              referenceLength, speedCheck, water, hull, ittc78, propulsion, propeller)) {
+      case RowCoefficients::kFailed:
+        return 0;
+      case RowCoefficients::kKept:
+        w = speeds.WakeFraction(row);
+        t = speeds.ThrustDeduction(row);
+        etaR = speeds.RelRotEfficiency(row);
+        break;
+      default:
+        break;
+    }
+    wakeFraction = w;
+    thrustDeduction = t;
+    relRotEfficiency = etaR;
     return 1;
   });
 }

@@ -29,6 +29,22 @@ int32_t PredictPropulsionInteraction(clsMVWaterProperties& water, clsMVHull& hul
                                      clsMVITTC78Expansion& ittc78, clsMVPropulsion& propulsion,
                                      clsMVPropeller& propeller, clsMVSpeedPerformance& speeds);
 
+// Whether the interaction step predicts the coefficients ("Calc" with the
+// technique "Prediction"), reading the propeller and the maximum diameter;
+// otherwise it sets them ("Off") or keeps the table's.
+bool InteractionCoefficientsPredicted(const clsMVPropulsion& propulsion);
+
+// The coefficients the interaction step gives speed `row` for the hull and
+// propeller given, without writing anything: predicted ones computed
+// afresh, "Lock" and "Defined" ones as the table holds them, 0, 0 and 1
+// under "Off". For a propeller and maximum diameter (the hull's) other
+// than the project's, as the sizing window sizes them.
+int32_t InteractionCoefficientsAtSpeed(double& wakeFraction, double& thrustDeduction,
+                                       double& relRotEfficiency, int16_t row,
+                                       clsMVWaterProperties& water, clsMVHull& hull,
+                                       clsMVITTC78Expansion& ittc78, clsMVPropulsion& propulsion,
+                                       clsMVPropeller& propeller, const clsMVSpeedPerformance& speeds);
+
 // The coefficients of one speed by the selected method, with the duct and
 // tunnel corrections. referenceLength (ft) is the length at which the
 // method's wake holds; speedCheck is 0 below, 1 inside, 2 above the

@@ -25,7 +25,8 @@ int32_t BuildResistancePrediction(ProjectObjects& project, clsMVHull* referenceH
     const int32_t type = ittc78.HullHydrodynamicType();
     switch (type) {
       case clsMVITTC78Expansion::kUndefined:
-        AddCalcErrorAtSpeed("Hydrodynamic hull type is undefined");
+        // A cause of the whole project, not of one speed.
+        AddCalcError("Hydrodynamic hull type is undefined");
         return 0;
       case clsMVITTC78Expansion::kITTC78CT:
         return CalcITTC78Drag(*project.waterProperties, *project.hull, *project.appendage,

@@ -278,7 +278,7 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
          sizing.LetReferencePowerDesignPoint(1);
          diameterOnly(4.2)(objects);
        },
-       "\tThe design power needs a propeller diameter of 4.592 m; the maximum is 4.20 m.\r\n",
+       "\tThe design power needs a propeller diameter of 4.619 m; the maximum is 4.20 m.\r\n",
        "not met", "sizing propeller"},
       // 372.7 kN at 3.00 m: 0.6 % short.
       {"the maximum diameter short of the thrust by less than 1 %",
@@ -297,9 +297,10 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
          diameterOnly(4.2)(objects);
        },
        "kW of the 15,210 kW design delivered power.\r\n", "16,000", "sizing propeller"},
-      // The best propeller for the power is 5.36 m (P/D 1.01) and needs an
-      // area ratio of 1.51 by van Manen's line; the band's end beyond the
-      // maximum needs 2.70, which is no cause of this refusal.
+      // The best propeller for the power, at the wake of its own diameter
+      // typed as the maximum and the relative-rotative efficiency of its
+      // own pitch ratio, is 5.32 m; the band's end beyond the maximum needs
+      // an area ratio above 2.0, which is no cause of this refusal.
       {"the best propeller beyond the maximum, the pitch limit at the maximum",
        [&](ProjectObjects& objects) {
          byPower(10000)(objects);
@@ -311,7 +312,7 @@ TEST_F(SizingWindowOnTheFixture, ARefusalNamesItsCause) {
          objects.propellerSizing->LetPitchMeanSolution(S::kSize);
          objects.propellerSizing->LetExpAreaRatioSolution(S::kSize);
        },
-       "Cause: \r\n\tThe best propeller for the design power has a diameter of 5.37 m; the maximum is "
+       "Cause: \r\n\tThe best propeller for the design power has a diameter of 5.32 m; the maximum is "
        "4.20 m.\r\n\tPitch is converging on a series limit. Manually set pitch to exceed the limit.\r\n",
        "Excessive cavitation", "sizing propeller"},
   };
@@ -362,7 +363,7 @@ TEST_F(SizingWindowOnTheFixture, ANamedDiameterTypedAsTheMaximumSucceeds) {
       sizing.LetDiameterSolution(S::kSize);
     };
   };
-  // The best propeller of the power, 5.36 m (shown rounded up), beyond the maximum at which
+  // The best propeller of the power, 5.32 m (shown rounded up), beyond the maximum at which
   // the propeller needs an area ratio of 2.62.
   const auto bestBeyond = [](ProjectObjects& objects) {
     S& sizing = *objects.propellerSizing;
@@ -385,16 +386,16 @@ TEST_F(SizingWindowOnTheFixture, ANamedDiameterTypedAsTheMaximumSucceeds) {
     const char* refusalImperial;
   } cases[] = {
       {"by power", keptPitch(4.2, true, 20000),
-       "\tThe design power needs a propeller diameter of 4.592 m; the maximum is 4.20 m.\r\n", "13.78",
-       "\tThe design power needs a propeller diameter of 15.064 ft; the maximum is 13.78 ft.\r\n"},
+       "\tThe design power needs a propeller diameter of 4.619 m; the maximum is 4.20 m.\r\n", "13.78",
+       "\tThe design power needs a propeller diameter of 15.152 ft; the maximum is 13.78 ft.\r\n"},
       {"a maximum to the third decimal", keptPitch(3.005, false, 375),
        "\tThe design thrust needs a propeller diameter of 3.01 m; the maximum is 3.005 m.\r\n", "9.859",
        "\tThe design thrust needs a propeller diameter of 9.87 ft; the maximum is 9.86 ft.\r\n"},
       {"the best propeller beyond the maximum", bestBeyond,
-       "\tThe best propeller for the design power has a diameter of 5.37 m; the maximum is 4.40 "
+       "\tThe best propeller for the design power has a diameter of 5.32 m; the maximum is 4.40 "
        "m.\r\n\tExcessive cavitation is indicated. Thrust breakdown is likely.\r\n",
        "14.44",
-       "\tThe best propeller for the design power has a diameter of 17.60 ft; the maximum is 14.44 "
+       "\tThe best propeller for the design power has a diameter of 17.46 ft; the maximum is 14.44 "
        "ft.\r\n\tExcessive cavitation is indicated. Thrust breakdown is likely.\r\n"},
   };
   const auto typeMaximum = [](frmPropellerSizing& form, const std::string& value) {

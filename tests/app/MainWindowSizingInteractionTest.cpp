@@ -1,8 +1,9 @@
 // The sizing window's Size asks the free run's check of the design speed's
 // interaction coefficients and of the gear ratio it keeps: a coefficient
 // the run cannot use, coefficients not entered or not locked, a gear ratio
-// not above 0 or not a number are named with the speed or the value, for
-// every sizing kind, with the coefficients typed ("Defined") or locked.
+// not above 0 or not a number (or 0 where a controllable-pitch propeller
+// needs one) are named with the speed or the value, for every sizing kind,
+// with the coefficients typed ("Defined") or locked.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -75,6 +76,7 @@ TEST_F(MainWindowSizingInteraction, SizeNamesTheCoefficientOrGearRatioItCannotUs
     bool gearRatioSized;
     std::string defined;  // the refusal with the coefficients typed
     std::string locked;   // the refusal with them locked
+    bool cpp = false;     // a controllable-pitch propeller run by "Variable RPM"
   } faults[] = {
       {"t 1.2", {0.2, 1.2, 1.0}, 2, false, "\tThrust deduction [1.2]: outside -0.5 to 1 (below 1) at 16.00 kt.\r\n",
        "\tThrust deduction [1.2]: outside -0.5 to 1 (below 1) at 16.00 kt.\r\n"},
@@ -85,7 +87,13 @@ TEST_F(MainWindowSizingInteraction, SizeNamesTheCoefficientOrGearRatioItCannotUs
       {"none held", {0, 0, 0}, 2, false, "\tInteraction coefficients not entered at 16.00 kt.\r\n",
        "\tNo interaction coefficients at 16.00 kt; the locked results hold none.\r\n"},
       {"gear ratio -1", good, -1, false, "\tGear ratio -1 is not above 0.\r\n", "\tGear ratio -1 is not above 0.\r\n"},
-      {"gear ratio 0", good, 0, false, "\tGear ratio 0 is not above 0.\r\n", "\tGear ratio 0 is not above 0.\r\n"},
+      // A fixed-pitch propeller reads a gear ratio of 0 as 1.
+      {"gear ratio 0", good, 0, false,
+       "\tGear ratio [0]: a controllable-pitch propeller needs the ratio between engine and propeller; type 1 for "
+       "a direct drive\r\n",
+       "\tGear ratio [0]: a controllable-pitch propeller needs the ratio between engine and propeller; type 1 for "
+       "a direct drive\r\n",
+       true},
       {"gear ratio NaN", good, nan, false, "\tGear ratio --- is not a number.\r\n",
        "\tGear ratio --- is not a number.\r\n"},
   };
@@ -102,6 +110,10 @@ TEST_F(MainWindowSizingInteraction, SizeNamesTheCoefficientOrGearRatioItCannotUs
         services.messages.answers = {MessageAnswer::No, MessageAnswer::No};
         OpenChangedSample([&](ProjectSet& set) {
           clsMVPropulsion& propulsion = *set.objects.propulsion;
+          if (fault.cpp) {
+            set.objects.propeller->LetPropellerType(clsMVPropeller::kCPP);
+            propulsion.LetCPPMethod(1);
+          }
           if (locked) {
             propulsion.LetPropulsionInteractionEnabled(clsMVPropulsion::kLock);
           } else {

@@ -43,7 +43,7 @@ ProjectObjects SizingObjects() {
 // A solver that sizes D = 3 ft at 19.1 rev/s.
 PropellerSizingSolver SizesThreeFeet() {
   return [](auto&, auto&, auto&, auto&, double, double, double, double, double, int32_t, int32_t, int32_t, int32_t,
-            int32_t, double& rps, double& d, double&, double&, double&, bool) {
+            int32_t, double& rps, double& d, double&, double&, double&, bool, const DesignConditionFollows&) {
     rps = 19.1;
     d = 3;
     return 1;

@@ -1,13 +1,18 @@
 #include "ui/entry/PropellerSizingWindow.h"
 
+#include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "core/ErrorTrap.h"
 #include "core/UserMessages.h"
 #include "core/VbFormat.h"
 #include "core/modMVBasicDataFunctions.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "model/DrivetrainReading.h"
 #include "model/GearRatioRange.h"
+#include "model/InteractionCoefficientRange.h"
 #include "model/PropellerInputRanges.h"
 #include "model/UserEnteredResults.h"
 #include "platform/modMVControlsPopupList.h"
@@ -15,6 +20,7 @@
 #include "prediction/modMVPropellerAnalysisCavitation.h"
 #include "prediction/SpeedListText.h"
 #include "prediction/modMVPropellerSizing.h"
+#include "prediction/modMVPropulsionInteraction.h"
 #include "ui/entry/EntryTableRows.h"
 
 namespace varnel {
@@ -28,6 +34,7 @@ constexpr int32_t kSize = 1;
 constexpr int32_t kImperial = 0;
 constexpr int32_t kSpeedFeetPerSecond = 3;
 constexpr const char* kRunTitle = "Propeller sizing";
+constexpr const char* kSizingTask = "propeller sizing";
 
 PropellerSizingReportHook gReportHook;
 
@@ -63,10 +70,10 @@ PropellerSizingSolver DefaultPropellerSizingSolver() {
             clsMVPropellerSeries& series, double maxDiameter, double advanceSpeed, double etaR, double thrust,
             double power, int32_t basis, int32_t gearSolution, int32_t diameterSolution, int32_t pitchSolution,
             int32_t areaSolution, double& rps, double& diameter, double& pitch, double& areaRatio,
-            double& requiredAreaRatio, bool quiet) {
+            double& requiredAreaRatio, bool quiet, const DesignConditionFollows& follows) {
     return RunPropellerSizing(water, propulsion, propeller, series, maxDiameter, advanceSpeed, etaR, thrust,
                               power, basis, gearSolution, diameterSolution, pitchSolution, areaSolution, rps,
-                              diameter, pitch, areaRatio, requiredAreaRatio, quiet);
+                              diameter, pitch, areaRatio, requiredAreaRatio, quiet, nullptr, follows);
   };
 }
 
@@ -112,7 +119,7 @@ void PropellerSizingWindow::Load(const DataTableTheme& theme) {
   // A design speed outside the table would read another row's values.
   if (designSpeed_ < 0 || designSpeed_ >= speeds.count()) designSpeed_ = 0;
   if (sizing_->PropellerSizingIdentity() == kIdentityByTotalDrag) {
-    sizing_->LetReferenceThrustPerPropeller(CalcThrustPerPropulsor(speeds.DragTotal(designSpeed_)));
+    DeriveReferenceThrust();
     sizing_->LetReferenceThrustDesignPoint(1.0);
   }
   SetDataTableAppearance(dtbEntryTable, theme_);
@@ -131,13 +138,57 @@ void PropellerSizingWindow::Load(const DataTableTheme& theme) {
   SetDataTableSpacing(dtbEntryTable, columns);
 }
 
-double PropellerSizingWindow::CalcThrustPerPropulsor(double totalDrag) const {
-  const clsMVSpeedPerformance& speeds = *project_.speedPerformance;
-  const double t = speeds.ThrustDeduction(designSpeed_);
+double PropellerSizingWindow::CalcThrustPerPropulsor(double totalDrag) {
+  // Computed aside from what the window's run has recorded; where no
+  // coefficients can be computed, Size names why, and the table's stand.
+  const CalcErrorState recorded = SaveCalcErrorState();
+  DesignCoefficients coefficients;
+  const bool computed = CoefficientsAtDesignSpeed(*StartPropeller(), coefficients);
+  RestoreCalcErrorState(recorded);
+  const double t = computed ? coefficients.t : project_.speedPerformance->ThrustDeduction(designSpeed_);
   const int32_t k = propulsion_->PropulsorCountPerHull();
   const int32_t h = project_.hull->HullConfigType() == 0 ? 1 : 2;
   if (t < 1 && k >= 1 && h >= 1) return totalDrag / ((1 - t) * k * h);
   return 0;
+}
+
+void PropellerSizingWindow::DeriveReferenceThrust() {
+  sizing_->LetReferenceThrustPerPropeller(CalcThrustPerPropulsor(project_.speedPerformance->DragTotal(designSpeed_)));
+}
+
+std::shared_ptr<clsMVPropeller> PropellerSizingWindow::StartPropeller() const {
+  std::shared_ptr<clsMVPropeller> start = propeller_->CopyClass();
+  if (sizing_->DiameterSolution() == kSize) start->LetDiameter(0);
+  if (sizing_->PitchMeanSolution() == kSize) start->LetPitchMean(0);
+  if (sizing_->ExpAreaRatioSolution() == kSize) start->LetExpAreaRatio(0);
+  return start;
+}
+
+bool PropellerSizingWindow::CoefficientsAtDesignSpeed(clsMVPropeller& trial, DesignCoefficients& coefficients) {
+  const clsMVSpeedPerformance& speeds = *project_.speedPerformance;
+  const std::string speed = SpeedListText(speeds, {designSpeed_});
+  if (!InteractionCoefficientsPredicted(*propulsion_)) {
+    // Typed, locked or off: as the interaction step left them.
+    const std::string unusable = InteractionCoefficientsUnusableText(project_, designSpeed_, speed);
+    if (!unusable.empty()) {
+      AddCalcError(unusable);
+      return false;
+    }
+    coefficients = {speeds.WakeFraction(designSpeed_), speeds.ThrustDeduction(designSpeed_),
+                    speeds.RelRotEfficiency(designSpeed_)};
+    return true;
+  }
+  // The hull of the working propulsion holds the maximum diameter shown.
+  if (InteractionCoefficientsAtSpeed(coefficients.w, coefficients.t, coefficients.etaR, designSpeed_,
+                                     *project_.waterProperties, *propulsion_->Hull(), *project_.ittc78Expansion,
+                                     *propulsion_, trial, speeds) == 0) {
+    return false;
+  }
+  HeadCalcErrors(kSizingTask);
+  const std::string unusable = UnusableInteractionCoefficient(coefficients.w, coefficients.t, coefficients.etaR);
+  if (unusable.empty()) return true;
+  AddCalcError(unusable + " at " + speed + ".");
+  return false;
 }
 
 // ---- The table ----
@@ -366,7 +417,14 @@ void PropellerSizingWindow::StoreValue(int32_t row, double value) {
       break;
     case kRowReferenceRpm: s.LetReferenceEngineRPM(value); break;
     case kRowReferenceRpmPoint: s.LetReferenceEngineRPMDesignPoint(value); break;
-    case kRowMaxDiameter: propulsion_->LetPropellerDiameterMax(value); break;
+    case kRowMaxDiameter:
+      propulsion_->LetPropellerDiameterMax(value);
+      // The wake and thrust deduction follow the maximum diameter.
+      if (s.PropellerSizingIdentity() == kIdentityByTotalDrag) {
+        DeriveReferenceThrust();
+        SetSizingValueRows(kRowReference);
+      }
+      break;
     default: break;
   }
 }
@@ -399,7 +457,7 @@ void PropellerSizingWindow::ListSelect(DataGrid& grid, int32_t index, const std:
       case kRowDesignSpeed:
         designSpeed_ = static_cast<int16_t>(index);
         if (s.PropellerSizingIdentity() == kIdentityByTotalDrag) {
-          s.LetReferenceThrustPerPropeller(CalcThrustPerPropulsor(project_.speedPerformance->DragTotal(designSpeed_)));
+          DeriveReferenceThrust();
           SetSizingValueRows(kRowReference);
         }
         break;
@@ -408,7 +466,7 @@ void PropellerSizingWindow::ListSelect(DataGrid& grid, int32_t index, const std:
   });
 }
 
-std::vector<PopupListItem> PropellerSizingWindow::PresetsOf(int32_t row) const {
+std::vector<PopupListItem> PropellerSizingWindow::PresetsOf(int32_t row) {
   const clsMVUnits& units = *project_.units;
   const clsMVSpeedPerformance& speeds = *project_.speedPerformance;
   const bool byPower = sizing_->PropellerSizingIdentity() == kIdentityByPower;
@@ -523,7 +581,7 @@ void PropellerSizingWindow::Unload() {
 int32_t PropellerSizingWindow::CalcPropellerSizing() {
   int32_t result = 0;
   RunStep("propeller sizing", [&] {
-    SetCalcTask("propeller sizing");
+    SetCalcTask(kSizingTask);
     propeller_->ClearErrorStack();
     clsMVPropellerSizing& s = *sizing_;
     clsMVPropulsion& w = *propulsion_;
@@ -536,10 +594,6 @@ int32_t PropellerSizingWindow::CalcPropellerSizing() {
     const ScopedCalcErrorSpeedSource speedSource(
         [&speeds, designSpeed] { return speeds.Speed(designSpeed, -1); });
     const int32_t identity = s.PropellerSizingIdentity();
-    if (!(w.GearEfficiency() > 0))
-      return ShowCheckFailed("Gear efficiency must be greater than 0. Please check input data.");
-    if (!(w.ShaftEfficiency() > 0))
-      return ShowCheckFailed("Shaft efficiency must be greater than 0. Please check input data.");
     if (identity == kIdentityByPower && !(s.ReferencePowerDesignPoint() > 0))
       return ShowCheckFailed("Reference power design point must be greater than 0. Please check input data.");
     if (identity != kIdentityByPower && !(s.ReferenceThrustDesignPoint() > 0))
@@ -556,40 +610,66 @@ int32_t PropellerSizingWindow::CalcPropellerSizing() {
         return ShowRefusal();
       }
     }
-    // The interaction coefficients and the gear ratio it reads, refused as
-    // the free run refuses them.
-    const std::string unusable =
-        InteractionCoefficientsUnusableText(project_, designSpeed_, SpeedListText(speeds, {designSpeed_}));
-    const std::string gearRatio = s.GearRatioSolution() == kSize ? "" : GearRatioUnusableText(w.GearRatio());
-    if (!unusable.empty() || !gearRatio.empty()) {
-      AddCalcError(unusable.empty() ? gearRatio : unusable);
+    // The interaction coefficients of the propeller being sized, from the
+    // one it starts from; and the gear ratio it keeps, refused as the
+    // Calculate refuses it.
+    std::shared_ptr<clsMVPropeller> trial = StartPropeller();
+    DesignCoefficients shown;
+    if (!CoefficientsAtDesignSpeed(*trial, shown)) return ShowRefusal();
+    const std::string gearRatio = s.GearRatioSolution() == kSize ? "" : GearRatioUnusableText(w, p);
+    if (!gearRatio.empty()) {
+      AddCalcError(gearRatio);
       return ShowRefusal();
     }
 
     const double maxDiameter = w.PropellerDiameterMax(kImperial);
-    const double etaR = speeds.RelRotEfficiency(designSpeed_);
-    const double advanceSpeed = (1 - speeds.WakeFraction(designSpeed_)) * speeds.Speed(designSpeed_, kSpeedFeetPerSecond);
+    const double shipSpeed = speeds.Speed(designSpeed_, kSpeedFeetPerSecond);
     const double thrust = s.ReferenceThrustPerPropeller(kImperial) * s.ReferenceThrustDesignPoint();
+    // The efficiencies as the Calculate reads them.
     const double power = s.ReferencePowerBrakePerPropeller(kImperial) * s.ReferencePowerDesignPoint() *
-                         w.GearEfficiency() * w.ShaftEfficiency();
+                         GearEfficiencyAsRead(w) * ShaftEfficiencyAsRead(w);
     const double engineRps = s.ReferenceEngineRPM() * s.ReferenceEngineRPMDesignPoint() / 60;
-    double rps = (w.GearRatio() > 0 && s.GearRatioSolution() != kSize) ? engineRps / w.GearRatio() : 0;
+    const double keptGearRatio = GearRatioAsRead(w);
+    const double keptRps = s.GearRatioSolution() != kSize ? engineRps / keptGearRatio : 0;
+    // The condition of a propeller the sizing finds, at a maximum diameter
+    // it tries: its own coefficients; the thrust a total drag asks for
+    // follows the thrust deduction from the one the window shows.
+    const bool byTotalDrag = identity == kIdentityByTotalDrag;
+    clsMVHull& hull = *w.Hull();
+    const DesignConditionFollows follows = [&](const SizedPropeller& found, double maximum,
+                                               PropellerDesignCondition& condition) {
+      trial->LetDiameter(found.diameter, kImperial);
+      trial->LetPitchMean(found.pitch, kImperial);
+      trial->LetExpAreaRatio(found.areaRatio);
+      // The maximum shown is put back as it was typed, unconverted.
+      const double shownMaximum = hull.PropellerDiameterMax();
+      hull.LetPropellerDiameterMax(maximum, kImperial);
+      DesignCoefficients c;
+      const bool formed = CoefficientsAtDesignSpeed(*trial, c);
+      hull.LetPropellerDiameterMax(shownMaximum);
+      if (!formed) return false;
+      condition.advanceSpeed = (1 - c.w) * shipSpeed;
+      condition.relRotEfficiency = c.etaR;
+      if (byTotalDrag) condition.designThrust = thrust * (1 - shown.t) / (1 - c.t);
+      return true;
+    };
+    double rps = keptRps;
     double diameter = s.DiameterSolution() == kSize ? 0 : p.Diameter(kImperial);
     double pitch = s.PitchMeanSolution() == kSize ? 0 : p.PitchMean(kImperial);
     double areaRatio = s.ExpAreaRatioSolution() == kSize ? 0 : p.ExpAreaRatio();
     double scratch = 0;
-    const double keptRpm = 60 * rps;
     const int32_t solved =
-        solver_(*project_.waterProperties, w, p, *project_.propellerSeries, maxDiameter, advanceSpeed, etaR, thrust,
-                power, identity, s.GearRatioSolution(), s.DiameterSolution(), s.PitchMeanSolution(),
-                s.ExpAreaRatioSolution(), rps, diameter, pitch, areaRatio, scratch, false);
+        solver_(*project_.waterProperties, w, p, *project_.propellerSeries, maxDiameter, (1 - shown.w) * shipSpeed,
+                shown.etaR, thrust, power, identity, s.GearRatioSolution(), s.DiameterSolution(), s.PitchMeanSolution(),
+                s.ExpAreaRatioSolution(), rps, diameter, pitch, areaRatio, scratch, false,
+                InteractionCoefficientsPredicted(w) ? follows : DesignConditionFollows());
     if (solved == 0) {
       // The propeller RPM the run was held to at the design load it was
       // given, and what gave the RPM, beside the reasons the solver recorded.
       const double designLoad = identity == kIdentityByPower ? power : thrust;
-      if (keptRpm > 0 && designLoad > 0 && CalcErrorsFound()) {
-        AddCalcError("Propeller RPM " + RangeNumber(keptRpm) + ": reference engine RPM " +
-                     RangeNumber(engineRps * 60) + " over gear ratio " + RangeNumber(w.GearRatio()));
+      if (keptRps > 0 && designLoad > 0 && CalcErrorsFound()) {
+        AddCalcError("Propeller RPM " + RangeNumber(60 * keptRps) + ": reference engine RPM " +
+                     RangeNumber(engineRps * 60) + " over gear ratio " + RangeNumber(keptGearRatio));
       }
       return ShowRefusal();
     }

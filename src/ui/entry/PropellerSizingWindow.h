@@ -24,18 +24,21 @@
 #include "platform/modMVControlsPopupList.h"
 #include "platform/modMVControlsStatusBar.h"
 #include "platform/modMVDataTable.h"
+#include "prediction/modMVPropellerSizing.h"
 #include "ui/entry/ModeTableGuards.h"
 
 namespace varnel {
 
 // The optimum propeller solver, as RunPropellerSizing takes its arguments
-// (lengths in ft, speed in ft/s, thrust in lbf, power in hp, rev/s).
+// (lengths in ft, speed in ft/s, thrust in lbf, power in hp, rev/s), with
+// the design condition of the propeller it finds (`follows`).
 using PropellerSizingSolver = std::function<int32_t(
     clsMVWaterProperties& water, clsMVPropulsion& propulsion, clsMVPropeller& propeller,
     clsMVPropellerSeries& series, double maxDiameter, double advanceSpeed, double relRotEfficiency,
     double designThrust, double designPower, int32_t sizingBasis, int32_t gearRatioSolution,
     int32_t diameterSolution, int32_t pitchSolution, int32_t areaRatioSolution, double& rps,
-    double& diameter, double& pitch, double& areaRatio, double& requiredAreaRatio, bool quiet)>;
+    double& diameter, double& pitch, double& areaRatio, double& requiredAreaRatio, bool quiet,
+    const DesignConditionFollows& follows)>;
 
 // RunPropellerSizing itself.
 PropellerSizingSolver DefaultPropellerSizingSolver();
@@ -110,8 +113,9 @@ class PropellerSizingWindow final : private DataGridEvents {
   int32_t CalcPropellerSizing();
   // The thrust of one propulsor for a total drag (current force unit): 0
   // when the thrust deduction at the design speed is 1 or more or the hull
-  // carries no propulsor.
-  double CalcThrustPerPropulsor(double totalDrag) const;
+  // carries no propulsor. The thrust deduction is the one of the maximum
+  // diameter the window shows.
+  double CalcThrustPerPropulsor(double totalDrag);
 
   // ---- State ----
   clsMVPropellerSizing& WorkingSizing() { return *sizing_; }
@@ -137,8 +141,22 @@ class PropellerSizingWindow final : private DataGridEvents {
   // Stores a number typed or picked for a value row.
   void StoreValue(int32_t row, double value);
   void ApplySizingSolution();
+  // The interaction coefficients at the design speed.
+  struct DesignCoefficients {
+    double w = 0, t = 0, etaR = 0;
+  };
+  // The propeller a sizing starts from: the working one with the members
+  // it sizes at 0, so that nothing they held before reaches the answer.
+  std::shared_ptr<clsMVPropeller> StartPropeller() const;
+  // The coefficients the interaction step gives the design speed with
+  // `trial` as the propeller and the window's maximum diameter (typed or
+  // locked ones as the table holds them). False after recording why the
+  // sizing cannot run on them.
+  bool CoefficientsAtDesignSpeed(clsMVPropeller& trial, DesignCoefficients& coefficients);
+  // The reference thrust of a sizing by total drag, derived again.
+  void DeriveReferenceThrust();
   double FixedAreaRatio(int16_t bladeCount) const;  // 0: the area ratio is free
-  std::vector<PopupListItem> PresetsOf(int32_t row) const;
+  std::vector<PopupListItem> PresetsOf(int32_t row);
 
   void EndEdit(DataGrid& grid, int32_t row, int32_t column, bool& cancel) override;
   void ListSelect(DataGrid& grid, int32_t index, const std::string& choice, bool& cancel) override;

@@ -52,7 +52,7 @@ struct FakeSolver {
   PropellerSizingSolver Solver() {
     return [this](clsMVWaterProperties&, clsMVPropulsion&, clsMVPropeller&, clsMVPropellerSeries&, double dmax,
                   double va, double, double t, double p, int32_t, int32_t, int32_t, int32_t, int32_t, double& rps,
-                  double& d, double& pm, double& ear, double&, bool) {
+                  double& d, double& pm, double& ear, double&, bool, const DesignConditionFollows&) {
       ++calls;
       thrust = t;
       power = p;
@@ -502,10 +502,9 @@ TEST_F(PropellerSizingWindowTest, ChecksAndSolverFailures) {
     std::string message;  // "" when the solver is reached
   };
   const std::vector<Case> cases{
-      {[](ProjectObjects& p) { p.propulsion->LetGearEfficiency(0); p.propulsion->LetShaftEfficiency(0); },
-       "Gear efficiency must be greater than 0. Please check input data."},
-      {[](ProjectObjects& p) { p.propulsion->LetShaftEfficiency(-1); },
-       "Shaft efficiency must be greater than 0. Please check input data."},
+      // Efficiencies of 0 read as 1, as the Calculate reads them.
+      {[](ProjectObjects& p) { p.propulsion->LetGearEfficiency(0); p.propulsion->LetShaftEfficiency(0); }, ""},
+      {[](ProjectObjects& p) { p.propulsion->LetShaftEfficiency(0); }, ""},
       {[](ProjectObjects& p) { p.propellerSizing->LetReferenceThrustDesignPoint(0); },
        "Reference thrust design point must be greater than 0. Please check input data."},
       {[](ProjectObjects& p) {
