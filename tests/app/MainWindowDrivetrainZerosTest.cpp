@@ -209,6 +209,8 @@ TEST_F(MainWindowDrivetrainZeros, CausesOfTheWholeProjectNameNoSpeed) {
        [](ProjectObjects& o) { o.propulsion->LetPropulsionInteractionTechnique(1); }},
       {"Propulsion interaction method", false,
        [](ProjectObjects& o) { o.propulsion->LetPropulsionInteractionMethod(0); }},
+      {"Propulsor analysis \"Waterjet data\" has no computation", false,
+       [](ProjectObjects& o) { o.propulsion->LetPropulsorCalcType(clsMVPropulsion::kWaterjetData); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cause);
