@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "PropulsionCalculateFixture.h"
+#include "core/VbFormat.h"
 #include "model/KTKQData.h"
 #include "model/ProjectSet.h"
 #include "model/clsMVAppendage.h"
@@ -43,6 +44,9 @@
 #include "model/clsMVPropellerSeries.h"
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVSpeedPerformance.h"
+#include "platform/DataGrid.h"
+#include "ui/entry/EntryTableRows.h"
+#include "ui/entry/modEntryDataPropulsor.h"
 
 namespace varnel {
 namespace {
@@ -314,6 +318,12 @@ TEST_F(MainWindowRealDesigns, AMeasuredPropellerGivesOneAnswerWhateverTheSeriesK
       EXPECT_NEAR(speeds.MeanBladePressure(0, 0),
                   speeds.PropulsorThrust(0, 0) / (144 * 0.8 * 3.14159265358979 * std::pow(d.D / 0.3048, 2) / 4),
                   1e-3 * speeds.MeanBladePressure(0, 0));
+      // The propulsor table shows the propeller the Calculate computed.
+      window->mnuEditPropulsor->trigger();
+      DataGrid& table = propulsion->EntryGrid();
+      EXPECT_EQ(table.Cell(PropulsorEntryTable::kRowPitch, kEntryValueColumn).Text(),
+                FormatNumber(1.4 * d.D, "0.00000"));
+      EXPECT_EQ(table.Cell(PropulsorEntryTable::kRowAreaRatio, kEntryValueColumn).Text(), "0.8000");
     }
     EXPECT_EQ(powers[0], powers[1]);
   }
