@@ -305,8 +305,9 @@ TEST_F(MainWindowRealDesigns, AMeasuredPropellerGivesOneAnswerWhateverTheSeriesK
   for (const Ship* ship : {&kPatrolBoat, &kWorkboat}) {
     SCOPED_TRACE(ship->name);
     std::vector<double> powers;
-    for (const auto& [pitchRatio, areaRatio] : {std::pair{1.0, 0.5}, std::pair{1.8, 1.1}}) {
-      Design d{"hidden pitch", ship, Kind::kKTKQData, ship == &kWorkboat ? 0.36 : 1.3, pitchRatio, 0.8, 5, 0, 2.2,
+    for (const std::pair<double, double>& hidden : {std::pair{1.0, 0.5}, std::pair{1.8, 1.1}}) {
+      const double areaRatio = hidden.second;
+      Design d{"hidden pitch", ship, Kind::kKTKQData, ship == &kWorkboat ? 0.36 : 1.3, hidden.first, 0.8, 5, 0, 2.2,
                0, {true, 1.4}, ""};
       CalculateChanged([&](ProjectSet& set) {
         GiveDesign(set, d);
