@@ -91,7 +91,10 @@ int32_t RunPrediction(ProjectObjects& p) {
   // data of is named before any bound of the series it has.
   if (!KeptDragsWithinRanges(p)) return 0;
   const int32_t calcType = propulsion.PropulsorCalcType();
-  if (const std::string missing = SeriesWithoutComputation(calcType, *p.propellerSeries); !missing.empty()) {
+  const std::string missing = analysisType == clsMVPropulsion::kAnalysisFreeRun
+                                  ? SeriesWithoutComputation(calcType, *p.propellerSeries)
+                                  : std::string();
+  if (!missing.empty()) {
     AddCalcError(missing);
     return 0;
   }
