@@ -57,21 +57,18 @@ std::string PropellerInputRefusal(const clsMVPropulsion& propulsion, const clsMV
     if (std::string refusal = ControllablePitchGearRatioRefusal(propulsion, propeller); !refusal.empty())
       return refusal;
   }
-  const bool cpp = propeller.PropellerType() == clsMVPropeller::kCPP;
+  // The series' own bounds guard only what the series' polynomials read:
+  // KT-KQ data are read at J alone, as one fixed-pitch propeller.
+  const bool seriesRead = propulsion.PropulsorCalcType() != clsMVPropulsion::kKTKQData;
+  const bool cpp = seriesRead && propeller.PropellerType() == clsMVPropeller::kCPP;
   if (cpp && propulsion.CPPMethod() == kCPPFixedRPM) {
     const double rpm = propulsion.FixedEngineRPM();
     if (!Within(rpm, kLeastFixedEngineRPM, kLargestFixedEngineRPM))
       return RangeRefusal("Fixed engine rpm", rpm, kLeastFixedEngineRPM, kLargestFixedEngineRPM);
-    // A gear ratio of 0 is refused above.
-    const double gearRatio = propulsion.GearRatio();
-    if (gearRatio > 0 && rpm / gearRatio < kLeastFixedPropellerRPM) {
-      return "Fixed engine rpm [" + RangeNumber(rpm) + "] over gear ratio [" + RangeNumber(gearRatio) +
-             "]: propeller RPM " + RangeNumber(rpm / gearRatio) + " below " + RangeNumber(kLeastFixedPropellerRPM);
-    }
   }
 
   const double blades = propeller.BladeCount();
-  if (!Within(blades, kLeastBladeCount, kLargestBladeCount))
+  if (seriesRead && !Within(blades, kLeastBladeCount, kLargestBladeCount))
     return RangeRefusal("Propeller blade count", blades, kLeastBladeCount, kLargestBladeCount);
   const clsMVUnits& units = propeller.LinkedUnits();
   const double diameter = propeller.Diameter();
@@ -80,7 +77,7 @@ std::string PropellerInputRefusal(const clsMVPropulsion& propulsion, const clsMV
     return RangeRefusal("Propeller diameter", diameter, current(kLeastDiameterM), current(kLargestDiameterM),
                         units.GetUnitLabel(UnitQuantity::PropLength));
   }
-  if (diameter > 0 && !toSize.diameter) {
+  if (seriesRead && diameter > 0 && !toSize.diameter) {
     const double pitchRatio = propeller.PitchMean() / diameter;
     if (!toSize.pitch && (!cpp || pitchRatio != 0) && !Within(pitchRatio, kLeastPitchRatio, kLargestPitchRatio))
       return RangeRefusal("Propeller mean pitch to diameter", pitchRatio, kLeastPitchRatio, kLargestPitchRatio);
@@ -89,7 +86,8 @@ std::string PropellerInputRefusal(const clsMVPropulsion& propulsion, const clsMV
       return RangeRefusal("Propeller cup to diameter", cupRatio, 0, kLargestCupRatio);
   }
   const double areaRatio = propeller.ExpAreaRatio();
-  if (!toSize.areaRatio && !Within(areaRatio, 0, kLargestAreaRatio)) return RangeRefusal("Expanded area ratio", areaRatio, 0, kLargestAreaRatio);
+  if (seriesRead && !toSize.areaRatio && !Within(areaRatio, 0, kLargestAreaRatio))
+    return RangeRefusal("Expanded area ratio", areaRatio, 0, kLargestAreaRatio);
 
   for (const auto& [name, value] : {std::pair<std::string_view, double>{"KT multiplier", series.KTMultiplier()},
                                     {"KQ multiplier", series.KQMultiplier()}}) {

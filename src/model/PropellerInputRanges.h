@@ -14,12 +14,10 @@
 //                              direct drive)
 //   fixed engine RPM           10 to 32767 where "Fixed RPM" reads it: the
 //                              slowest engines turn at about 60 RPM; an RPM
-//                              is a 16-bit number
-//   fixed propeller RPM        the fixed engine RPM over the gear ratio, at
-//                              least 60: the slowest ship propellers turn at
-//                              about that; slower, no pitch of the series
-//                              gives the thrust and the RPM search finds no
-//                              answer
+//                              is a 16-bit number. The propeller RPM it
+//                              gives over the gear ratio has no bound of its
+//                              own: where no pitch gives the thrust, the RPM
+//                              search's failure names what it computed from
 //   KT and KQ multipliers      0 or less (none), or 0.5 to 1.5: beyond, the
 //                              propeller is no longer the series' own
 //   blade count                2 to 7, the blade counts of the series
@@ -38,6 +36,10 @@
 //                              the series' torque increment turns the KQ
 //                              negative
 //   expanded area ratio        up to 1.2, a supercavitating propeller's
+//
+// The blade count, pitch, cup and area ratio bounds are the series'
+// polynomials' own: they guard the series' evaluations only, never a
+// propeller known by its own KT-KQ data.
 #pragma once
 
 #include <cstdint>
@@ -56,7 +58,6 @@ inline constexpr double kLeastGearRatio = 0.2;
 inline constexpr double kLargestGearRatio = 1000;
 inline constexpr double kLeastFixedEngineRPM = 10;
 inline constexpr double kLargestFixedEngineRPM = 32767;
-inline constexpr double kLeastFixedPropellerRPM = 60;
 inline constexpr double kLeastCoefficientMultiplier = 0.5;
 inline constexpr double kLargestCoefficientMultiplier = 1.5;
 inline constexpr double kLeastBladeCount = 2;

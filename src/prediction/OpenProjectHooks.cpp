@@ -20,7 +20,10 @@ void PublishKTKQData(const ProjectSet& set) {
   data->KQ = points.KQ;
   data->KTN = points.KTN;
   data->pitchRatio = points.pitchRatio;
-  data->areaRatio = set.referencePropeller.propeller->ExpAreaRatio();
+  const clsMVPropeller& reference = *set.referencePropeller.propeller;
+  data->areaRatio = reference.ExpAreaRatio();
+  data->bladeCount = reference.BladeCount();
+  data->description = reference.Description();
   SetUserKTKQData(std::move(data));
 }
 

@@ -63,7 +63,7 @@ std::string PropellerRoutineInputs(PropellerRoutine routine, const PropellerRout
   if (Given(a.diameter)) name("diameter", inUnits(UnitQuantity::PropLength, a.diameter, kFeet), length);
   if (Given(a.pitch) && Given(a.diameter) && a.diameter != 0) name("P/D", a.pitch / a.diameter);
   if (Given(a.areaRatio)) name("AE/A0", a.areaRatio);
-  name("blade count", propeller.BladeCount());
+  name("blade count", Given(a.bladeCount) ? a.bladeCount : propeller.BladeCount());
   name("cup", propeller.CupDrop(-1), length);
   name("KT multiplier", series.KTMultiplier());
   name("KQ multiplier", series.KQMultiplier());

@@ -37,6 +37,9 @@ struct PropellerRoutineArguments {
   double pitch = kNotGiven;
   double areaRatio = kNotGiven;
   double rpm = kNotGiven;  // of the propeller
+  // The blade count computed with, where it is not the propeller's own
+  // (KT-KQ data: their reference propeller's).
+  double bladeCount = kNotGiven;
 };
 
 // "Computed from: thrust per propeller 62.1 kN, speed of advance 11.9 kt,

@@ -95,7 +95,7 @@ class DefinedLoadSearch {
   // The lower pitch ratio limit at the rate of rotation n.
   double LowestPitchRatio(double n) const {
     const double J = c_.advanceSpeed / (n * c_.diameter);
-    return c_.JLimitFactor > 0 ? std::max(c_.pitchRatioLow, J / c_.JLimitFactor)
+    return c_.JLimitFactor > 0 ? std::max(c_.pitchRatioLow, J / c_.JLimitFactor - c_.cupPitchRatio)
                                : c_.pitchRatioLow;
   }
 

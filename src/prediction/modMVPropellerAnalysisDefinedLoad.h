@@ -25,6 +25,9 @@ struct DefinedLoadCondition {
   // the series' pitch ratios, and J at most the J-limit factor times P/D
   // (a factor of 0 or less sets no such limit).
   double pitchRatioLow = 0, pitchRatioHigh = 0, JLimitFactor = 0;
+  // The cup's share 21 cup / D of the pitch ratio the series evaluation
+  // reads, which the J limit reads too.
+  double cupPitchRatio = 0;
   // The rate of rotation of the most efficient propeller for the thrust,
   // where the search starts.
   double startRps = 0;

@@ -16,6 +16,7 @@
 #include "prediction/modMVPropellerAnalysisSpeed.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropulsionChecks.h"
+#include "prediction/KTKQDataPropeller.h"
 #include "prediction/PredictionInputChecks.h"
 #include "prediction/PredictionStep.h"
 #include "prediction/PropellerRoutineInputs.h"
@@ -76,12 +77,14 @@ void NoteControllablePitch(FreeRunNotes& notes, int16_t row, double rpm, double 
 
 // The propeller a row ran, at its speed of advance and pitch, as the
 // routines that failed on it are to name it.
-PropellerRoutineArguments PropellerAt(const clsMVPropeller& propeller, double Va, double pitch) {
+PropellerRoutineArguments PropellerAt(int32_t calcType, const clsMVPropeller& propeller, double Va,
+                                      double pitch) {
   PropellerRoutineArguments given;
   given.advanceSpeed = Va;
   given.diameter = propeller.Diameter(0);
   given.pitch = pitch;
-  given.areaRatio = propeller.ExpAreaRatio();
+  given.areaRatio = ComputedExpAreaRatio(calcType, propeller);
+  given.bladeCount = ComputedBladeCount(calcType, propeller);
   return given;
 }
 
@@ -117,7 +120,7 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
     const bool pitchStepRPM = propeller.PropellerType() == clsMVPropeller::kCPP &&
                               calcType != clsMVPropulsion::kKTKQData;
     if (status == kRPMNotConverged && !pitchStepRPM) {
-      PropellerRoutineArguments given = PropellerAt(propeller, Va, pitch);
+      PropellerRoutineArguments given = PropellerAt(calcType, propeller, Va, pitch);
       given.thrust = thrust;
       RecordPropellerRoutineFailure(PropellerRoutine::kRPMForThrust, given, propeller, series,
                                     "equilibrium RPM not converged [max iterations]");
@@ -147,7 +150,7 @@ bool FreeRunRow(int16_t row, int16_t hullCount, int16_t propulsorCount, double d
   // The numbers the coefficients came from are named with the refusal.
   const double eta0 = speeds.Record(row).PropulsorEfficiency;
   const auto refuse = [&](const std::string& text) {
-    PropellerRoutineArguments given = PropellerAt(propeller, Va, pitch);
+    PropellerRoutineArguments given = PropellerAt(calcType, propeller, Va, pitch);
     given.rpm = rpm;
     HeadCalcErrors(kFreeRunTask);
     RecordPropellerRoutineFailure(PropellerRoutine::kCoefficientsAtRPM, given, propeller, series, text);

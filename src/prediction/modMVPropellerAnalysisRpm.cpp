@@ -15,6 +15,7 @@
 #include "model/GearRatioRange.h"
 #include "model/clsMVPropellerSizing.h"
 #include "platform/modMVWarningHandler.h"
+#include "prediction/KTKQDataPropeller.h"
 #include "prediction/PredictionStep.h"
 #include "prediction/PropellerRoutineInputs.h"
 #include "prediction/modMVPropellerAnalysisDefinedLoad.h"
@@ -35,9 +36,9 @@ class ThrustCurve {
  public:
   ThrustCurve(clsMVWaterProperties& water, clsMVPropulsion& propulsion, clsMVPropeller& propeller,
               clsMVPropellerSeries& series, double rho, double advanceSpeed, double diameter,
-              double areaRatio, double pitch)
+              double areaRatio, double pitch, double bladeCount)
       : water_(water), propulsion_(propulsion), propeller_(propeller), series_(series), rho_(rho),
-        va_(advanceSpeed), d_(diameter), areaRatio_(areaRatio), pitch_(pitch) {}
+        va_(advanceSpeed), d_(diameter), areaRatio_(areaRatio), pitch_(pitch), bladeCount_(bladeCount) {}
 
   // KT and KQ at n (rev/s), with the cup correction. False after recording
   // the failure; `code` receives the series result (6: breakdown).
@@ -62,6 +63,7 @@ class ThrustCurve {
     given.diameter = d_;
     given.pitch = pitch_;
     given.areaRatio = areaRatio_;
+    given.bladeCount = bladeCount_;
     RecordPropellerRoutineFailure(PropellerRoutine::kRPMForThrust, given, propeller_, series_, text);
   }
 
@@ -78,7 +80,7 @@ class ThrustCurve {
   clsMVPropulsion& propulsion_;
   clsMVPropeller& propeller_;
   clsMVPropellerSeries& series_;
-  double rho_, va_, d_, areaRatio_, pitch_;
+  double rho_, va_, d_, areaRatio_, pitch_, bladeCount_;
 };
 
 struct SolverInputs {
@@ -86,7 +88,8 @@ struct SolverInputs {
   int32_t calcType = 0;
   double gearEfficiency = 0, shaftEfficiency = 0;
   int16_t bladeCount = 0;
-  double diameter = 0, pitchMean = 0, areaRatio = 0;
+  double diameter = 0, pitchMean = 0, areaRatio = 0, cup = 0;
+  int32_t seriesIndex = 0;
   double JMin = 0, JMax = 0, JLimitFactor = 0;
   double pitchRatioMin = 0, pitchRatioMax = 0;
 };
@@ -105,10 +108,11 @@ int32_t ReadSolverInputs(SolverInputs& in, clsMVWaterProperties& water,
     AddCalcErrorAtSpeed("Waterjets not used in propeller RPM solution");
     return kRPMFailed;
   }
-  in.bladeCount = propeller.BladeCount();
+  in.bladeCount = ComputedBladeCount(in.calcType, propeller);
   in.diameter = propeller.Diameter(0);
-  in.pitchMean = propeller.PitchMean(0);
-  in.areaRatio = propeller.ExpAreaRatio();
+  in.pitchMean = ComputedPitchMean(in.calcType, propeller, in.diameter);
+  in.areaRatio = ComputedExpAreaRatio(in.calcType, propeller);
+  in.cup = propeller.CupDrop(0);
   if (TakeObjectErrors(propeller)) return kRPMFailed;
 
   double arMin = 0, arMax = 0;
@@ -120,10 +124,10 @@ int32_t ReadSolverInputs(SolverInputs& in, clsMVWaterProperties& water,
     CalcUserKTKQ(in.JMin, in.JMax, in.pitchRatioMin, in.pitchRatioMax, arMin, arMax,
                  in.JLimitFactor);
   } else {
-    const int32_t seriesIndex = series.Series();
+    in.seriesIndex = series.Series();
     if (TakeObjectErrors(series)) return kRPMFailed;
     GetPropellerSeriesDataRange(in.JMin, in.JMax, in.pitchRatioMin, in.pitchRatioMax, arMin,
-                                arMax, in.JLimitFactor, seriesIndex, in.bladeCount);
+                                arMax, in.JLimitFactor, in.seriesIndex, in.bladeCount);
   }
   return kRPMSolved;
 }
@@ -211,6 +215,7 @@ int32_t ControllablePitchStep(double& propulsorRPM, double& pitch, PitchStepOutc
   condition.pitchRatioLow = 0.9 * in.pitchRatioMin;
   condition.pitchRatioHigh = 1.1 * in.pitchRatioMax;
   condition.JLimitFactor = in.JLimitFactor;
+  condition.cupPitchRatio = CupPitchRatio(in.calcType, in.seriesIndex, in.cup, in.diameter);
   condition.startRps = sized.rps;
   DefinedLoadPoint point;
   if (!SolveDefinedLoadPoint(point, condition, water, propulsion, propeller, series, engine)) {
@@ -307,7 +312,8 @@ int32_t CalcRPMForThrust(double& propulsorRPM, double thrustPerPropulsor,
 
     // Start point: just inside the J range, where KT and KQ are not negative.
     // Coefficients that stay negative down to J = 0 leave no start point.
-    ThrustCurve curve(water, propulsion, propeller, series, in.rho, Va, D, in.areaRatio, pitch);
+    ThrustCurve curve(water, propulsion, propeller, series, in.rho, Va, D, in.areaRatio, pitch,
+                      in.bladeCount);
     double JMax = in.JMax;
     if (in.JLimitFactor > 0 && in.JLimitFactor * pitch / D < JMax) {
       JMax = in.JLimitFactor * pitch / D;

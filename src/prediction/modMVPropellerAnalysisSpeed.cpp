@@ -7,6 +7,7 @@
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/DrivetrainReading.h"
+#include "prediction/KTKQDataPropeller.h"
 #include "prediction/PredictionStep.h"
 #include "prediction/PropellerRoutineInputs.h"
 #include "prediction/modMVPropellerAnalysisCavitation.h"
@@ -65,10 +66,10 @@ bool ReadInputs(AnalysisInputs& in, clsMVWaterProperties& water, clsMVPropulsion
   in.shaftEfficiency = propulsion.ShaftEfficiency();
   in.cavCriterion = propulsion.CavCriteriaMethod();
   if (TakeObjectErrors(propulsion)) return false;
-  in.bladeCount = propeller.BladeCount();
+  in.bladeCount = ComputedBladeCount(in.calcType, propeller);
   in.diameter = propeller.Diameter(0);
-  const double pitchMean = propeller.PitchMean(0);
-  in.areaRatio = propeller.ExpAreaRatio();
+  const double pitchMean = pitch == 0 ? ComputedPitchMean(in.calcType, propeller, in.diameter) : pitch;
+  in.areaRatio = ComputedExpAreaRatio(in.calcType, propeller);
   in.hubImmersion = propeller.HubImmersion(0);
   if (TakeObjectErrors(propeller)) return false;
   in.w = speeds.WakeFraction(row);

@@ -103,6 +103,17 @@ int32_t CalcPropellerSeriesPerformance(double& KT, double& KQ, clsMVWaterPropert
                                        DerivativeArray* KTDerivatives = nullptr,
                                        DerivativeArray* KQDerivatives = nullptr);
 
+// "Cycloidal series is not available", "Aligned series is not available":
+// for the propulsor types that evaluate a series, the text of a series this
+// system has no open-water data of; "" for the B-series.
+std::string SeriesWithoutComputation(int32_t calcType, const clsMVPropellerSeries& series);
+
+// The cup's share 21 cup / D of the pitch ratio the series evaluation
+// reads, P/D + 21 cup / D, for a cup and diameter in one unit: 0 where the
+// cup correction does not apply (KT-KQ data, a series other than the
+// B-series, no cup or no diameter).
+double CupPitchRatio(int32_t calcType, int32_t seriesIndex, double cup, double diameter);
+
 // KT and KQ in axial inflow for a propulsor calculation type (0 series, 1
 // aligned series, 2 KT-KQ data): the coefficients, the KT and KQ
 // multipliers, the contra-rotating factor, the scale correction, the
@@ -147,7 +158,8 @@ int32_t CalcSeriesRoutine12(double& KT, double& KQ, double J, double pitchRatio,
 
 // Open-water data of one propeller entered by the user: points of J with
 // their KT, KQ and (for a ducted propeller, else empty) KTN, in any order,
-// and the pitch and area ratios of that propeller.
+// and the pitch ratio, area ratio and blade count of that propeller (0
+// where the data give none), with its description.
 struct UserKTKQData {
   std::vector<double> J;
   std::vector<double> KT;
@@ -155,6 +167,8 @@ struct UserKTKQData {
   std::vector<double> KTN;
   double pitchRatio = 0;
   double areaRatio = 0;
+  int16_t bladeCount = 0;
+  std::string description;
 };
 
 // The data the KT-KQ propulsor type evaluates; the application shell

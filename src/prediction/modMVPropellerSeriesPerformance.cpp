@@ -18,6 +18,7 @@
 #include "dataobjects/clsMVWaterProperties.h"
 #include "prediction/modMVPropellerAnalysisCavitation.h"
 #include "prediction/modMVPropellerSeries.h"
+#include "prediction/KTKQDataPropeller.h"
 #include "prediction/PredictionStep.h"
 #include "prediction/PropellerRoutineInputs.h"
 
@@ -126,6 +127,20 @@ struct KeptInputs {
 
 }  // namespace
 
+double CupPitchRatio(int32_t calcType, int32_t seriesIndex, double cup, double diameter) {
+  if (!IsPropellerSeriesType(calcType) || seriesIndex != clsMVPropellerSeries::kBSeries) return 0;
+  if (!(cup > 0) || !(diameter > 0)) return 0;
+  return 21.0 * cup / diameter;
+}
+
+std::string SeriesWithoutComputation(int32_t calcType, const clsMVPropellerSeries& series) {
+  if (calcType != clsMVPropulsion::kPropellerSeries && calcType != clsMVPropulsion::kAlignedSeries) return "";
+  const int32_t index = series.Series();
+  if (index != clsMVPropellerSeries::kBSeries) return SeriesText(series, index) + " is not available";
+  if (calcType == clsMVPropulsion::kAlignedSeries) return "Aligned series is not available";
+  return "";
+}
+
 struct ScopedSeriesInputs::Kept {
   KeptInputs<AxialInputs, 3> axial;             // water, propeller, series
   KeptInputs<PerformanceInputs, 4> performance;  // and propulsion
@@ -205,14 +220,14 @@ int32_t AxialPerformance(double& KT, double& KQ, clsMVWaterProperties& water,
       in.viscosity = water.Viscosity(0);
       if (TakeObjectErrors(water)) return steps.Finish(kSeriesFailed);
 
-      in.bladeCount = propeller.BladeCount();
+      in.bladeCount = ComputedBladeCount(calcType, propeller);
       in.cup = propeller.CupDrop(0);
       in.hubImmersion = propeller.HubImmersion(0);
       in.thicknessChord = propeller.TCRatio07R();
       in.roughnessMM = propeller.BladeRoughnessMM();
       if (diameter == 0) diameter = propeller.Diameter(0);
-      if (areaRatio == 0) areaRatio = propeller.ExpAreaRatio();
-      if (pitch == 0) pitch = propeller.PitchMean(0);
+      if (areaRatio == 0) areaRatio = ComputedExpAreaRatio(calcType, propeller);
+      if (pitch == 0) pitch = ComputedPitchMean(calcType, propeller, diameter);
       if (TakeObjectErrors(propeller)) return steps.Finish(kSeriesFailed);
 
       in.seriesIndex = series.Series();
@@ -416,7 +431,7 @@ int32_t CalcPropellerSeriesPerformance(double& KT, double& KQ, clsMVWaterPropert
     }
     if (TakeObjectErrors(propulsion)) return steps.Finish(kSeriesFailed);
     if (calcType == clsMVPropulsion::kWaterjetData) return steps.Finish(kSeriesFailed);
-    bladeCount = propeller.BladeCount();
+    bladeCount = ComputedBladeCount(calcType, propeller);
     hubImmersion = propeller.HubImmersion(0);
     if (TakeObjectErrors(propeller)) return steps.Finish(kSeriesFailed);
     seriesIndex = series.Series();
@@ -426,8 +441,8 @@ int32_t CalcPropellerSeriesPerformance(double& KT, double& KQ, clsMVWaterPropert
       // The averages below use D, AE/A0 and P themselves: a 0 stands for
       // the propeller's own value here as everywhere.
       if (diameter == 0) diameter = propeller.Diameter(0);
-      if (areaRatio == 0) areaRatio = propeller.ExpAreaRatio();
-      if (pitch == 0) pitch = propeller.PitchMean(0);
+      if (areaRatio == 0) areaRatio = ComputedExpAreaRatio(calcType, propeller);
+      if (pitch == 0) pitch = ComputedPitchMean(calcType, propeller, diameter);
       if (TakeObjectErrors(propeller)) return steps.Finish(kSeriesFailed);
     } else if (kept) {
       *kept = PerformanceInputs{density,  hubImmersion, shaftAngle, riseAngle,
@@ -573,8 +588,8 @@ int32_t CalcPropellerSeriesNozzleKTN(double& KTN, clsMVPropeller& propeller,
   Steps steps("calculating propeller series nozzle KTN");
   steps.Run([&] {
     if (diameter == 0) diameter = propeller.Diameter(0);
-    if (areaRatio == 0) areaRatio = propeller.ExpAreaRatio();
-    if (pitch == 0) pitch = propeller.PitchMean(0);
+    if (areaRatio == 0) areaRatio = ComputedExpAreaRatio(calcType, propeller);
+    if (pitch == 0) pitch = ComputedPitchMean(calcType, propeller, diameter);
     if (TakeObjectErrors(propeller)) return steps.Finish(kSeriesFailed);
     if (!(advanceSpeed > 0)) advanceSpeed = kLeastAdvanceSpeed;
     if (J == -1) J = CheckedDivide(advanceSpeed, n * diameter);

@@ -195,6 +195,7 @@ class OptimumPropellerIteration {
     if (TakeObjectErrors(propulsion_)) return false;
     propellerType_ = ComputedPropellerType(calcType_, propeller_.PropellerType());
     bladeCount_ = propeller_.BladeCount();
+    cup_ = propeller_.CupDrop(0);
     hubImmersion_ = propeller_.HubImmersion(0);
     if (TakeObjectErrors(propeller_)) return false;
     seriesIndex_ = series_.Series();
@@ -220,13 +221,27 @@ class OptimumPropellerIteration {
     }
   }
 
-  // J at most the J-limit factor times P/D; a factor of 0 or less sets no
-  // such limit.
+  // J at most the J-limit factor times the pitch ratio the series
+  // evaluation reads, P/D + 21 cup / D; a factor of 0 or less sets no such
+  // limit. The band of the pitch ratio stays on the nominal P/D.
   double LeastPitchRatioForJ(double J) const {
-    return jLimitFactor_ > 0 ? std::max(J / jLimitFactor_, pitchRatioLow_) : pitchRatioLow_;
+    return jLimitFactor_ > 0 ? std::max(J / jLimitFactor_ - CupRatioAt(J), pitchRatioLow_) : pitchRatioLow_;
   }
   double GreatestJForPitchRatio(double pitchRatio) const {
-    return jLimitFactor_ > 0 ? jLimitFactor_ * pitchRatio : jMax_;
+    if (!(jLimitFactor_ > 0)) return jMax_;
+    if (!diameterSized_) return jLimitFactor_ * (pitchRatio + CupRatioAt(0));
+    // The cup's share grows with J as the sized diameter shrinks:
+    // J <= r (P/D + k J) with k = 21 cup n / Va.
+    const double rest = 1 - jLimitFactor_ * CupRatioAt(1);
+    return rest > 0 ? jLimitFactor_ * pitchRatio / rest : jMax_;
+  }
+  // The cup's share 21 cup / D of the pitch ratio evaluated, at J where
+  // the diameter is sized (D = Va / (J n)), else at the propeller's
+  // diameter.
+  double CupRatioAt(double J) const {
+    if (diameterSized_ && !(J * sized_.rps > 0)) return 0;
+    const double D = diameterSized_ ? Va() / (J * sized_.rps) : sized_.diameter;
+    return CupPitchRatio(calcType_, seriesIndex_, cup_, D);
   }
 
   // J from the Bp-delta estimate when J is free, else from the given
@@ -487,7 +502,10 @@ class OptimumPropellerIteration {
       return greatest > least;
     }
     const double jPerPitchRatio = Va() / (keptRps_ * sized_.pitch);
-    if (jLimitFactor_ > 0 && jPerPitchRatio > jLimitFactor_) return false;
+    // J <= r (P + 21 cup) / D holds at every J or at none, as P/D and the
+    // cup's share both grow with J.
+    const double cup = CupPitchRatio(calcType_, seriesIndex_, cup_, sized_.diameter) * sized_.diameter;
+    if (jLimitFactor_ > 0 && Va() / (keptRps_ * (sized_.pitch + cup)) > jLimitFactor_) return false;
     greatest = jPerPitchRatio * pitchRatioHigh_;
     return greatest > least;
   }
@@ -859,6 +877,7 @@ class OptimumPropellerIteration {
   int32_t criterion_ = 0;
   int32_t propellerType_ = 0;
   int16_t bladeCount_ = 0;
+  double cup_ = 0;
   double hubImmersion_ = 0;
   int32_t seriesIndex_ = 0;
 

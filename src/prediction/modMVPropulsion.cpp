@@ -10,12 +10,14 @@
 #include "model/UserEnteredResults.h"
 #include "platform/modMVWarningHandler.h"
 #include "prediction/FreeRunWarnings.h"
+#include "prediction/KTKQDataPropeller.h"
 #include "prediction/PredictionInputChecks.h"
 #include "prediction/PredictionStep.h"
 #include "prediction/SeriesDataRangeNotes.h"
 #include "prediction/SpeedListText.h"
 #include "prediction/modMVEngine.h"
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
+#include "prediction/modMVPropellerSeries.h"
 #include "prediction/modMVPropellerSizingWindow.h"
 #include "prediction/modMVPropulsionChecks.h"
 #include "prediction/modMVPropulsionInteraction.h"
@@ -86,15 +88,37 @@ int32_t RunPrediction(ProjectObjects& p) {
 
   // The drags the user or the file gives, and the propeller's numbers,
   // before anything is computed from them. What the sizing window is about
-  // to size is checked as the window leaves it.
-  const bool propellerDriven = propulsion.PropulsorCalcType() != clsMVPropulsion::kWaterjetData;
+  // to size is checked as the window leaves it. A series this system has no
+  // data of is named before any bound of the series it has.
+  const int32_t calcType = propulsion.PropulsorCalcType();
+  const bool propellerDriven = calcType != clsMVPropulsion::kWaterjetData;
   const bool sizingWindow = p.propellerSizing->PropellerSizingIdentity() != clsMVPropellerSizing::kNoSizing &&
                             propellerDriven && speeds.count() > 0;
   const auto propellerWithinRanges = [&](const MembersToSize& toSize) {
     return !propellerDriven || PropellerInputsWithinRanges(propulsion, *p.propeller, *p.propellerSeries, toSize);
   };
   if (!KeptDragsWithinRanges(p)) return 0;
+  const std::string missing = analysisType == clsMVPropulsion::kAnalysisFreeRun
+                                  ? SeriesWithoutComputation(calcType, *p.propellerSeries)
+                                  : std::string();
+  if (!missing.empty()) {
+    AddCalcError(missing);
+    return 0;
+  }
+  const DataPropellerReads dataReads = ReadsOfCalculate(propulsion, *p.hull);
+  if (const std::string refusal = KTKQDataPropellerRefusal(propulsion, *p.propeller, dataReads);
+      !refusal.empty()) {
+    AddCalcError(refusal);
+    return 0;
+  }
   if (!propellerWithinRanges(sizingWindow ? MembersSizedBy(*p.propellerSizing) : MembersToSize{})) return 0;
+  // Told once at the end: the values the KT-KQ data do not give, and a
+  // controllable-pitch method the data's one fixed-pitch propeller does
+  // not run.
+  std::vector<std::string> dataNotes = KTKQDataPropellerNotes(propulsion, *p.propeller, dataReads);
+  if (const std::string method = KTKQDataCPPMethodNote(propulsion, *p.propeller); !method.empty()) {
+    dataNotes.push_back(method);
+  }
 
   const auto predictInteraction = [&] {
     if (PredictPropulsionInteraction(*p.waterProperties, *p.hull, ittc78, propulsion, *p.propeller,
@@ -159,7 +183,7 @@ int32_t RunPrediction(ProjectObjects& p) {
   // which the graphs and the sizing window run as well.
   ShowFreeRunWarnings(notes, speeds);
   if (!withoutResult.empty() || !fuelRateNote.empty() || !overspeeds.empty() ||
-      !outsideSeriesData.empty()) {
+      !outsideSeriesData.empty() || !dataNotes.empty()) {
     SetCalcTask("Building Propulsion prediction");
     // One line per cause, in the order of the causes.
     std::vector<NoPropulsionResult> told = causes;
@@ -175,6 +199,7 @@ int32_t RunPrediction(ProjectObjects& p) {
     if (!fuelRateNote.empty()) AddCalcError(fuelRateNote);
     for (const std::string& overspeed : overspeeds) AddCalcError(overspeed);
     for (const std::string& outside : outsideSeriesData) AddCalcError(outside);
+    for (const std::string& note : dataNotes) AddCalcError(note);
   }
   return 1;
 }

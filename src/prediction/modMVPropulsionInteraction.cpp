@@ -181,7 +181,8 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
     if (available) {
       computed = CalcHoltropPropulsionInteraction(wakeFraction, thrustDeduction, relRotEfficiency,
                                                   referenceLength, speedCheck, hull, propeller,
-                                                  froudeLength, reynoldsLength);
+                                                  froudeLength, reynoldsLength,
+                                                  propulsion.PropulsorCalcType());
     }
     if (!(relRotEfficiency >= 0)) relRotEfficiency = 1.0;
     if (computed == 0) {

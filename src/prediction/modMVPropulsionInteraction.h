@@ -56,12 +56,14 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
                                        clsMVHull& hull, clsMVITTC78Expansion& ittc78,
                                        clsMVPropeller& propeller, clsMVPropulsion& propulsion);
 
-// Holtrop's single-screw (one propulsor per hull) or twin-screw formulas.
+// Holtrop's single-screw (one propulsor per hull) or twin-screw formulas,
+// with the area ratio and pitch ratio the propeller is computed with under
+// the propulsor type `calcType` (KT-KQ data: the data's).
 int32_t CalcHoltropPropulsionInteraction(double& wakeFraction, double& thrustDeduction,
                                          double& relRotEfficiency, double& referenceLength,
                                          int32_t& speedCheck, clsMVHull& hull,
                                          clsMVPropeller& propeller, double froudeLength,
-                                         double reynoldsLength);
+                                         double reynoldsLength, int32_t calcType = 0);
 
 // Wake of a ducted propeller: w times 0.6 for two or more propulsors per
 // hull, else times 0.5 + 0.1 (stern shape factor + 1) within 0.5 to 0.7.

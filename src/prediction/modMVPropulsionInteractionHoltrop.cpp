@@ -7,6 +7,7 @@
 #include "prediction/modMVPropulsionChecks.h"
 #include "prediction/modMVPropulsionInteraction.h"
 #include "prediction/modMVResistanceFriction.h"
+#include "prediction/KTKQDataPropeller.h"
 #include "prediction/PredictionStep.h"
 
 namespace varnel {
@@ -78,7 +79,7 @@ int32_t CalcHoltropPropulsionInteraction(double& wakeFraction, double& thrustDed
                                          double& relRotEfficiency, double& referenceLength,
                                          int32_t& speedCheck, clsMVHull& hull,
                                          clsMVPropeller& propeller, double froudeLength,
-                                         double reynoldsLength) {
+                                         double reynoldsLength, int32_t calcType) {
   return RunPredictionStep("calculating Holtrop propulsion interaction", [&] {
     SetCalcTask("Holtrop propulsion interaction");
     HoltropHull h{};
@@ -102,9 +103,10 @@ int32_t CalcHoltropPropulsionInteraction(double& wakeFraction, double& thrustDed
     if (h.D <= 0) h.D = 0.7 * h.T;
     referenceLength = h.L;  // the method holds at ship scale
 
-    double areaRatio = propeller.ExpAreaRatio();
-    const double pitch = propeller.PitchMean(0);
+    // One propeller, one pitch ratio: under KT-KQ data the data's.
+    double areaRatio = ComputedExpAreaRatio(calcType, propeller);
     const double diameter = propeller.Diameter(0);
+    const double pitch = ComputedPitchMean(calcType, propeller, diameter);
     // Unset propeller values are not errors here: they take defaults.
     propeller.ClearErrorStack();
     if (areaRatio <= 0) areaRatio = 0.75;

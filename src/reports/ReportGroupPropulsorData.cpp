@@ -5,6 +5,7 @@
 
 #include "core/VbFormat.h"
 #include "core/modMVAllData.h"
+#include "prediction/KTKQDataPropeller.h"
 #include "prediction/modMVPropellerSeries.h"
 #include "reports/InputDataGroupLayout.h"
 #include "reports/ReportAnalysisGroup.h"
@@ -83,15 +84,24 @@ void BuildReportGroupPropulsorData(ReportState& state, bool graphReport) {
 
   if (!isWaterjet) {
     row(L::kLeft, s + 6, indent + indent + "KTKQ file:", calcType != 0, " ");
-    row(L::kLeft, s + 7, propeller.BladeCountFieldName(), true, propeller.BladeCountFormatted());
-    row(L::kLeft, s + 8, propeller.ExpAreaRatioFieldName(), true, propeller.ExpAreaRatioFormatted());
+    // The propeller the prediction computes with: under KT-KQ data the
+    // data's blade count, area ratio and pitch ratio.
+    const bool ktkq = ComputesWithKTKQData(calcType);
+    row(L::kLeft, s + 7, propeller.BladeCountFieldName(), true,
+        ktkq ? FormatNumber(ComputedBladeCount(calcType, propeller), "0") : propeller.BladeCountFormatted());
+    row(L::kLeft, s + 8, propeller.ExpAreaRatioFieldName(), true,
+        ktkq ? FormatNumber(ComputedExpAreaRatio(calcType, propeller), "0.0000") : propeller.ExpAreaRatioFormatted());
     if (sizingSet)
       sizingMark(s + 8, sizing.ExpAreaRatioSolutionLabelFormatted(sizing.ExpAreaRatioSolution()));
     row(L::kLeft, s + 9, propeller.DiameterFieldName(), true,
         propLength(propeller.DiameterFormatted()));
     if (sizingSet) sizingMark(s + 9, sizing.DiameterSolutionLabelFormatted(sizing.DiameterSolution()));
-    group.Row(L::kLeft, s + 10, propeller.PitchMeanFieldName(), propLength(propeller.PitchMeanFormatted()),
-              PitchRatioText(propeller.Diameter(-1), propeller.PitchMean(-1)));
+    const double pitch = ktkq ? ComputedPitchMean(calcType, propeller, propeller.Diameter(-1), -1)
+                              : propeller.PitchMean(-1);
+    group.Row(L::kLeft, s + 10, propeller.PitchMeanFieldName(),
+              propLength(ktkq ? FormatNumber(pitch, u.Format(UnitQuantity::PropLength))
+                              : propeller.PitchMeanFormatted()),
+              PitchRatioText(propeller.Diameter(-1), pitch));
     if (sizingSet)
       sizingMark(s + 10, sizing.PitchMeanSolutionLabelFormatted(sizing.PitchMeanSolution()));
   } else {

@@ -117,7 +117,7 @@ TEST_F(SeriesDerivatives, UsersDataAlongTheirSpline) {
   calcType = clsMVPropulsion::kKTKQData;
   SetUserKTKQData(std::make_shared<UserKTKQData>(UserKTKQData{
       {0.0, 0.3, 0.6, 0.9, 1.2}, {0.42, 0.33, 0.22, 0.1, -0.03}, {0.061, 0.052, 0.04, 0.025, 0.008},
-      {}, 1.0, 0.55}));
+      {}, 1.0, 0.55, 0, ""}));
   for (const Point& p : {Point{0.45, 1.0, 0.55}, Point{0.1, 1.0, 0.55}, Point{1.05, 1.0, 0.55}}) {
     SCOPED_TRACE(p.J);
     ExpectDerivativesMatchDifferences(p);

@@ -24,7 +24,7 @@ void Install(UserKTKQData data) {
 }
 
 // Linear KT and KQ from J 0 to 1.
-UserKTKQData LinearData() { return UserKTKQData{{0, 1}, {0.4, 0.1}, {0.05, 0.02}, {}, 1, 0.55}; }
+UserKTKQData LinearData() { return UserKTKQData{{0, 1}, {0.4, 0.1}, {0.05, 0.02}, {}, 1, 0.55, 0, ""}; }
 
 std::string CompiledReport() {
   CompileCalcErrorMessage();
@@ -207,7 +207,7 @@ TEST_F(SeriesPerformance, ObliqueFlowAveragesOverTheBladePositions) {
 TEST_F(SeriesPerformance, ObliqueThrustOfZeroRaisesDivisionByZeroToTheHandler) {
   // The derivatives are scaled by KT / KTavg, which has no value here.
   set.propulsion->LetPropulsorCalcType(clsMVPropulsion::kKTKQData);
-  Install(UserKTKQData{{0, 1.5}, {0, 0}, {0.05, 0.02}, {}, 1, 0.55});
+  Install(UserKTKQData{{0, 1.5}, {0, 0}, {0.05, 0.02}, {}, 1, 0.55, 0, ""});
   set.propellerSeries->LetObliqueAngleCorrEnabled(1);
   set.propulsion->LetAngleShaftDeg(10);
   DerivativeArray dKT{}, dKQ{};
@@ -302,7 +302,7 @@ TEST_F(SeriesPerformance, NozzleThrustOfOpenPropellersAndTheUsersData) {
             0);
   EXPECT_NE(CompiledReport().find("Kaplan 19A series is not available"), std::string::npos);
 
-  Install(UserKTKQData{{0.2, 0.8}, {0.4, 0.1}, {0.05, 0.02}, {0.1, 0.02}, 1, 0.55});
+  Install(UserKTKQData{{0.2, 0.8}, {0.4, 0.1}, {0.05, 0.02}, {0.1, 0.02}, 1, 0.55, 0, ""});
   EXPECT_EQ(CalcPropellerSeriesNozzleKTN(KTN, *set.propeller, *set.propellerSeries, 2, 2, 10, 0,
                                          0, 0),
             1);
@@ -313,7 +313,7 @@ TEST_F(SeriesPerformance, UsersDataSplineWithItsSlopeAndRanges) {
   // Points of KT = 0.5 - 0.4 J, given out of order: every spline through
   // points on a line is that line, also beyond the ends.
   Install(UserKTKQData{
-      {0.9, 0.1, 0.5, 0.3}, {0.14, 0.46, 0.3, 0.38}, {0.03, 0.06, 0.05, 0.055}, {}, 1.1, 0.6});
+      {0.9, 0.1, 0.5, 0.3}, {0.14, 0.46, 0.3, 0.38}, {0.03, 0.06, 0.05, 0.055}, {}, 1.1, 0.6, 0, ""});
   struct Case {
     double J, KT;
   };
@@ -337,7 +337,7 @@ TEST_F(SeriesPerformance, UsersDataSplineWithItsSlopeAndRanges) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(values[i], expected[i]) << i;
 
   // A repeated J makes no curve.
-  Install(UserKTKQData{{0.1, 0.1, 0.5}, {0.4, 0.3, 0.2}, {0.05, 0.04, 0.03}, {}, 1, 0.5});
+  Install(UserKTKQData{{0.1, 0.1, 0.5}, {0.4, 0.3, 0.2}, {0.05, 0.04, 0.03}, {}, 1, 0.5, 0, ""});
   SetCalcTask("test");
   EXPECT_EQ(CalcSeriesRoutine13(KQ, UserKTKQCoefficient::KT, 0.3, nullptr), 0);
   EXPECT_TRUE(CalcErrorsFound());

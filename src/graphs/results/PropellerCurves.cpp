@@ -9,6 +9,7 @@
 #include "core/modMVDataCalcErrorHandler.h"
 #include "graphs/results/modGraphs.h"
 #include "model/UserEnteredResults.h"
+#include "prediction/KTKQDataPropeller.h"
 #include "prediction/modMVPropellerAnalysisFreeRun.h"
 #include "prediction/modMVPropellerSeries.h"
 
@@ -40,8 +41,8 @@ OperatingPoint PointAt(ProjectObjects& p, int32_t calcType, double J, double dia
     advanceSpeed = (1 - wake) * results.Speed(design, kFeetPerSecond);
     n = advanceSpeed / (J * diameter);
   }
-  const double areaRatio = p.propeller->ExpAreaRatio();
-  const double pitch = p.propeller->PitchMean(kFeet);
+  const double areaRatio = ComputedExpAreaRatio(calcType, *p.propeller);
+  const double pitch = ComputedPitchMean(calcType, *p.propeller, diameter);
   OperatingPoint point;
   point.J = J;
   double sigma = 0, loading = 0, sigmaWorst = 0, loadingWorst = 0;

@@ -9,6 +9,7 @@
 #include "core/modMVAllData.h"
 #include "model/ProjectEngine.h"
 #include "model/ProjectLifeCycle.h"
+#include "prediction/KTKQDataPropeller.h"
 #include "prediction/modEstimate.h"
 #include "ui/entry/EntryTableRows.h"
 
@@ -394,7 +395,11 @@ void PropulsorEntryTable::FillPropulsorTypedRow(DataGrid& table, int32_t row) {
       } else {
         caption = propeller.ExpAreaRatioFieldName();
         value = propeller.ExpAreaRatioFormatted();
-        if (ktkq) style = kRowStyleReadOnly;
+        if (ktkq) {
+          // The data's reference propeller's, which the Calculate computes with.
+          value = FormatNumber(ComputedExpAreaRatio(type, propeller), "0.0000");
+          style = kRowStyleReadOnly;
+        }
       }
       break;
     case kRowDiameter:
@@ -417,12 +422,15 @@ void PropulsorEntryTable::FillPropulsorTypedRow(DataGrid& table, int32_t row) {
         style = kRowStyleReadOnly;
       } else {
         caption = propeller.PitchMeanFieldName();
+        // Under KT-KQ data the pitch of the data's P/D, which the Calculate
+        // computes with.
+        const double diameter = c.Diameter();
+        const double pitch = ktkq ? ComputedPitchMean(type, propeller, diameter, -1) : propeller.PitchMean(-1);
         if (ShowAsCoefs()) {
-          const double diameter = c.Diameter();
-          value = diameter > 0 ? FormatNumber(propeller.PitchMean(-1) / diameter, "0.0000") : "0";
+          value = diameter > 0 ? FormatNumber(pitch / diameter, "0.0000") : "0";
           unit = "[P/D]";
         } else {
-          value = propeller.PitchMeanFormatted();
+          value = ktkq ? FormatNumber(pitch, units.Format(UnitQuantity::PropLength)) : propeller.PitchMeanFormatted();
           unit = units.GetUnitPropLengthLabel(-1);
         }
         if (ktkq) style = kRowStyleReadOnly;
