@@ -1,6 +1,7 @@
 #include "model/PropulsionResultItems.h"
 
 #include <array>
+#include <cmath>
 
 #include "model/clsMVSpeedPerformance.h"
 
@@ -88,6 +89,10 @@ void ClearThrustResults(SpeedPerformanceRecord& record) {
     if (entry.basis == ResultBasis::Thrust) record.*entry.item->field = 0;
   }
   for (const CodeItem* check : PropulsionAnalysisChecks()) record.*check->field = 0;
+}
+
+bool HoldsThrustResults(const SpeedPerformanceRecord& record) {
+  return record.PowerBrakePerProp > 0 && std::isfinite(record.PowerBrakePerProp);
 }
 
 }  // namespace varnel

@@ -46,4 +46,10 @@ ResultBasis ResultBasisOf(const ResultItem& item);
 // Empties at one speed every value of Thrust and the analysis checks.
 void ClearThrustResults(SpeedPerformanceRecord& record);
 
+// Whether one speed holds what a propulsion run computed there, read from
+// the row itself: a brake power above 0, which every computed operating
+// point has and a row never computed, emptied or refused does not. The
+// project file keeps the row, so a reopened project answers the same.
+bool HoldsThrustResults(const SpeedPerformanceRecord& record);
+
 }  // namespace varnel

@@ -237,12 +237,17 @@ std::string InteractionCoefficientsUnusableText(const ProjectObjects& objects, i
   return unusable.empty() ? "" : unusable + " at " + speed + ".";
 }
 
+bool PropulsionResultShown(const ProjectObjects& objects, int16_t row) {
+  return InRange(objects, row) && WhyNoPropulsionResult(objects, row) == NoPropulsionResult::None &&
+         HoldsThrustResults(objects.speedPerformance->Record(row));
+}
+
 namespace {
 
 bool ResultMissing(const ProjectObjects& objects, int16_t row, ResultBasis basis, bool typed) {
   if (basis == ResultBasis::Own || typed) return false;
-  const NoPropulsionResult why = WhyNoPropulsionResult(objects, row);
-  return basis == ResultBasis::TotalDrag ? DragMissing(why) : why != NoPropulsionResult::None;
+  if (basis == ResultBasis::TotalDrag) return DragMissing(WhyNoPropulsionResult(objects, row));
+  return !PropulsionResultShown(objects, row);
 }
 
 // Whether `item` is one the user types under the analysis type "Defined".

@@ -102,12 +102,20 @@ bool ResistanceValueMissing(const ProjectObjects& objects, int16_t row, int32_t 
 std::string InteractionCoefficientsUnusableText(const ProjectObjects& objects, int16_t row,
                                                 const std::string& speed);
 
+// Whether speed `row` shows a propulsion result: it has its drag and
+// interaction coefficients (WhyNoPropulsionResult) and its row holds what a
+// Calculate computed there (HoldsThrustResults). A speed never computed, one
+// a refused Calculate did not reach and no earlier one computed, and the
+// speed a Calculate was refused at show none.
+bool PropulsionResultShown(const ProjectObjects& objects, int16_t row);
+
 // Whether the value of the propulsion results' column (or graph variable)
 // `code`, or of `item`, at speed `row` is missing: the effective power
-// where the drag is, what follows from the thrust wherever the speed has
-// no propulsion result, the engine's fuel rate and load wherever the engine
-// step does not run (EngineStepRuns). The speed coefficients, the
-// interaction coefficients and the values the user types are not.
+// where the drag is, what follows from the thrust wherever the speed shows
+// no propulsion result (PropulsionResultShown), the engine's fuel rate and
+// load wherever the engine step does not run (EngineStepRuns). The speed
+// coefficients, the interaction coefficients and the values the user types
+// are not.
 bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, int32_t code);
 bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, const ResultItem& item);
 

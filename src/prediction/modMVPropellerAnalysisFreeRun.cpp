@@ -197,6 +197,24 @@ bool ThrustInputsUsable(clsMVSpeedPerformance& speeds, int16_t row) {
   return false;
 }
 
+// Empties the row being computed unless its computation completes: the
+// speed a run is refused or stopped at keeps no number of its own, nor of an
+// earlier run, to be read as its result. The rows before it keep theirs.
+class RowUnderComputation {
+ public:
+  explicit RowUnderComputation(SpeedPerformanceRecord& record) : record_(record) {}
+  RowUnderComputation(const RowUnderComputation&) = delete;
+  RowUnderComputation& operator=(const RowUnderComputation&) = delete;
+  ~RowUnderComputation() {
+    if (!completed_) ClearThrustResults(record_);
+  }
+  void Completed() { completed_ = true; }
+
+ private:
+  SpeedPerformanceRecord& record_;
+  bool completed_ = false;
+};
+
 // The ranges the notes are told against: the series' pitch range and the
 // J range of the user's KT-KQ data.
 void NoteRanges(FreeRunNotes& notes, int32_t calcType, const clsMVPropellerSeries& series) {
@@ -275,10 +293,12 @@ int32_t CalcPropulsionFreeRun(clsMVWaterProperties& water, clsMVHull& hull,
         ClearThrustResults(speeds.MutableRecord(i));
         continue;
       }
+      RowUnderComputation computing(speeds.MutableRecord(i));
       if (!FreeRunRow(i, hullCount, propulsorCount, displacementLb, calcType, rpm, pitch, notes,
                       water, propulsion, propeller, series, waterjet, engine, speeds)) {
         return 0;
       }
+      computing.Completed();
     }
     return 1;
   });

@@ -13,14 +13,12 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ProgramWindowFixture.h"
-#include "core/Cp1252.h"
+#include "ReportSystemCsv.h"
 #include "graphs/clsMVCoordinateGraph.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectSet.h"
@@ -38,11 +36,6 @@ namespace {
 
 constexpr int32_t kColumnEngineRPM = 8, kColumnFuelRate = 10, kColumnEngineLoad = 11;
 constexpr int32_t kPresetEngineLoad = 5, kPresetPitchMap = 10;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 // An empty cell of the report (it writes a blank there).
@@ -121,32 +114,13 @@ class MainWindowEngineAnswers : public test::ProgramWindowTest {
     dialogs.Choose(Path(name + ".csv"), 1);
     window->mnuToolsReportSaveAs->trigger();
     window->mnuToolsGraphSingle->trigger();
-    const std::string csv = Cp1252ToUtf8(ReadFile(Path(name + ".csv")));
-    const size_t from = csv.find("Prediction results [System]");
-    EXPECT_NE(from, std::string::npos) << csv;
-    if (from == std::string::npos) return "";
-    return csv.substr(from, csv.find("Prediction results [Propulsor]") - from);
+    return test::ReportSystemTableIn(Path(name + ".csv"));
   }
   // The cells of the first row of speed `row` in a report table: SPEED,
   // PETOTAL, WFT, THD, EFFR, RPMENG, PBPROP and the engine's FUEL and
   // LOADENG.
   std::vector<std::string> ReportRow(const std::string& table, int16_t row) {
-    const std::string speed = Speeds().SpeedFormatted(row);
-    for (const std::string& first : {"\"" + speed + "\",", "\"+ " + speed + " +\","}) {
-      const size_t at = table.find("\n" + first);
-      if (at == std::string::npos) continue;
-      const std::string line = table.substr(at + 2, table.find('\n', at + 1) - at - 2);
-      std::vector<std::string> cells;
-      size_t start = 0, end = 0;
-      while ((end = line.find("\",\"", start)) != std::string::npos) {
-        cells.push_back(line.substr(start, end - start));
-        start = end + 3;
-      }
-      cells.push_back(line.substr(start, line.rfind('"') - start));
-      return cells;
-    }
-    ADD_FAILURE() << "no row of " << speed << " in\n" << table;
-    return {};
+    return test::ReportSpeedRow(table, Speeds().SpeedFormatted(row));
   }
   // Whether a series of the custom graph at `preset` is the engine's
   // maximum-power curve.

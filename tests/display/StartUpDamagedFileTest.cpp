@@ -117,9 +117,11 @@ TEST_F(StartUpDamagedFile, AnErrorMakingTheModeWindowsLeavesNoGridWhileTheErrorW
       if (mode == 0) return MakeModeResistanceWindow(life, &graphState);
       if (life.Objects().project->FileName() == "Project.mvvl") {
         life.Objects().units->LetFuelRateFormat("1e400");
-        // A speed with its drags, whose fuel rate the table shows.
+        // A speed with its drags and a computed operating point, whose fuel
+        // rate the table shows.
         life.Objects().speedPerformance->LetDragBareHull(1, 0);
         life.Objects().speedPerformance->LetDragTotal(1, 0);
+        life.Objects().speedPerformance->LetPowerBrakePerProp(100, 0);
       }
       return MakeModePropulsionWindow(life, &graphState);
     });

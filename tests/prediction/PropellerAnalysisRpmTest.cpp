@@ -129,7 +129,8 @@ TEST_F(ThrustIndependentOfRPM, AnUnsolvedRowIsAnErrorAtItsSpeedNotThePreviousRow
   const std::string report = test::CalcErrorReport();
   EXPECT_NE(report.find("equilibrium RPM not converged"), std::string::npos) << report;
   EXPECT_GT(p.speedPerformance->PropulsorRPM(0), 0);
-  EXPECT_EQ(p.speedPerformance->PropulsorRPM(1), -7);
+  // The refused row keeps nothing: neither the previous row's RPM nor its own.
+  EXPECT_EQ(p.speedPerformance->PropulsorRPM(1), 0);
   EXPECT_EQ(p.speedPerformance->SpeedIndex(), 1);
 }
 

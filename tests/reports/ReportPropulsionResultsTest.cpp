@@ -15,6 +15,7 @@ class ReportPropulsionResultsTest : public ReportTest {
       r.LetSpeed(10.0 + i, i);
       r.LetDragBareHull(1, i);  // a speed with its drags
       r.LetDragTotal(1, i);
+      r.LetPowerBrakePerProp(100, i);  // and an operating point computed there
     }
   }
   const RecordedPage& Build() {

@@ -18,6 +18,7 @@ class ReportSystemResultsTest : public ReportTest {
       r.LetSpeed(10.0 + 2 * i, i);
       r.LetDragBareHull(1, i);  // a speed with its drags
       r.LetDragTotal(1, i);
+      r.LetPowerBrakePerProp(100, i);  // and an operating point computed there
     }
     r.LetDesignSpeedIndex(1);
   }

@@ -68,8 +68,7 @@ std::vector<double> PerSpeed(const std::vector<int16_t>& rows, Getter get) {
 std::vector<int16_t> RowsWithResults(const ProjectObjects& objects, int32_t mode) {
   std::vector<int16_t> rows;
   for (int16_t i = 0; i < objects.speedPerformance->count(); ++i) {
-    const bool missing = mode == 1 ? WhyNoPropulsionResult(objects, i) != NoPropulsionResult::None
-                                   : ResistanceResultMissing(objects, i);
+    const bool missing = mode == 1 ? !PropulsionResultShown(objects, i) : ResistanceResultMissing(objects, i);
     if (!missing) rows.push_back(i);
   }
   return rows;

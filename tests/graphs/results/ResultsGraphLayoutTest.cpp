@@ -294,6 +294,7 @@ TEST(ModeResultsGraphs, CavitationNumbersOfZeroAreDropped) {
     for (int16_t i = 0; i < 3; ++i) {
       r.LetDragBareHull(1, i);  // a speed with its drags
       r.LetDragTotal(1, i);
+      r.LetPowerBrakePerProp(100, i);  // and an operating point computed there
       r.LetSigmaN(c.sigma[size_t(i)], i);
       r.LetSigma07R(c.sigma[size_t(i)], i);
       r.LetSigmaV(c.sigma[size_t(i)], i);

@@ -272,6 +272,7 @@ void FillThrustLoadings(clsMVSpeedPerformance& r, const std::vector<double>& loa
     r.LetSpeed(10 + i, i);
     r.LetDragBareHull(1, i);  // a speed with its drags
     r.LetDragTotal(1, i);
+    r.LetPowerBrakePerProp(100, i);  // and an operating point computed there
     r.LetCoefPropulsorCTH(loadings[size_t(i)], i);
   }
 }
@@ -324,7 +325,8 @@ TEST(PropellerCoefficientGraph, OperatingPointEfficiencyAndWithoutCurves) {
   r.LetCount(2);
   r.LetSpeed(10, 0);
   r.LetSpeed(12, 1);
-  for (int16_t i = 0; i < 2; ++i) r.LetDragBareHull(1, i), r.LetDragTotal(1, i);  // speeds with their drags
+  // Speeds with their drags and an operating point computed there.
+  for (int16_t i = 0; i < 2; ++i) r.LetDragBareHull(1, i), r.LetDragTotal(1, i), r.LetPowerBrakePerProp(100, i);
   r.LetCoefPropulsorJ(0.8, 0);
   r.LetCoefPropulsorKT(0.2, 0);
   r.LetCoefPropulsorKQ(0.03, 0);

@@ -184,7 +184,8 @@ TEST(PropulsionResultsTableTest, CellTextsAndMarks) {
   EntryFixture f;
   clsMVSpeedPerformance& sp = *f.objects().speedPerformance;
   sp.LetCount(3);
-  for (int16_t i = 0; i < 3; ++i) sp.LetDragBareHull(1, i), sp.LetDragTotal(1, i);  // speeds with their drags
+  // Speeds with their drags and an operating point computed there.
+  for (int16_t i = 0; i < 3; ++i) sp.LetDragBareHull(1, i), sp.LetDragTotal(1, i), sp.LetPowerBrakePerProp(100, i);
   f.objects().propulsion->LetEngineFileIndex(1);  // a project with an engine
   f.objects().engine->LetDescription("Main engine");
   sp.LetDesignSpeedIndex(0);
@@ -244,7 +245,8 @@ TEST(PropulsionResultsTableTest, NegativeFuelRateIsNoValueUnderACommaLocale) {
   InitializeAllData("/opt/varnel/VarnelDesk", "VarnelDesk", NumberLocale{",", "."});
   clsMVSpeedPerformance& sp = *f.objects().speedPerformance;
   sp.LetCount(3);
-  for (int16_t i = 0; i < 3; ++i) sp.LetDragBareHull(1, i), sp.LetDragTotal(1, i);  // speeds with their drags
+  // Speeds with their drags and an operating point computed there.
+  for (int16_t i = 0; i < 3; ++i) sp.LetDragBareHull(1, i), sp.LetDragTotal(1, i), sp.LetPowerBrakePerProp(100, i);
   f.objects().propulsion->LetEngineFileIndex(1);  // a project with an engine
   f.objects().engine->LetDescription("Main engine");
   sp.LetFuelRatePerEngine(-0.4, 0);

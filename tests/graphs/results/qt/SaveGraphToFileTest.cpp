@@ -231,7 +231,8 @@ TEST(SaveGraphToFile, PropulsionMultipleGraphUsesItsOwnSelection) {
   f.state.GraphKind[1] = 1;
   f.state.MultipleGraphSelection[1] = {0, 0, 9};
   f.state.SingleGraphSelection[1] = {0, 0, 99};  // would warn
-  f.p.speedPerformance->LetPowerBrakePerProp(5000, 2);
+  // Three speeds with a computed operating point, 5000 at the third.
+  for (int16_t i = 0; i < 3; ++i) f.p.speedPerformance->LetPowerBrakePerProp(3000 + 1000 * i, i);
   const auto path = f.dir.path() / "graph.jpg";
   f.Answer(path, 0);
   SaveGraphToFile(f.context);
