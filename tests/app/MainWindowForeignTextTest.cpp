@@ -120,6 +120,7 @@ TEST_F(MainWindowForeignText, ForeignKeysAndCommentsSurviveTwoSaves) {
   const std::string originalReading = StandardReading(path, dir.path());
   ASSERT_EQ(originalReading.find("refused"), std::string::npos) << originalReading;
 
+  services.messages.messages.clear();
   dialogs.Choose(path, 0);
   window->mnuFileOpen->trigger();
   EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
