@@ -7,8 +7,9 @@ namespace varnel {
 
 // --- Case folding --------------------------------------------------------------
 
-void UpperCaseKeyInto(std::string_view text, std::string& out) {
-  out.assign(text);
+namespace {
+
+void UpperCaseInPlace(std::string& out) {
   for (size_t i = 0; i < out.size(); ++i) {
     const auto c = static_cast<unsigned char>(out[i]);
     if (c >= 'a' && c <= 'z') {
@@ -30,10 +31,35 @@ void UpperCaseKeyInto(std::string_view text, std::string& out) {
   }
 }
 
+}  // namespace
+
+void UpperCaseKeyInto(std::string_view text, std::string& out) {
+  out.assign(text);
+  UpperCaseInPlace(out);
+}
+
+void FileKeyInto(std::string_view text, std::string& out) {
+  out.clear();
+  for (const char c : text) {
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') out += c;
+  }
+  UpperCaseInPlace(out);
+}
+
 std::string UpperCaseKey(std::string_view text) {
   std::string out;
   UpperCaseKeyInto(text, out);
   return out;
+}
+
+JsonComment ProgramComment(std::string_view text) {
+  JsonComment comment;
+  comment.text = "/* ";
+  for (const char c : text) {
+    if (c != '*' && c != '/' && c != '\r' && c != '\n') comment.text += c;
+  }
+  comment.text += " */";
+  return comment;
 }
 
 // --- clsMVHashTable ------------------------------------------------------------
@@ -61,41 +87,72 @@ clsMVHashTable::Located clsMVHashTable::Locate(std::string_view key) const {
   // once the texts have grown to the longest key.
   thread_local std::string folded;
   thread_local std::string stored;
-  UpperCaseKeyInto(key, folded);
+  FileKeyInto(key, folded);
   const auto hash = static_cast<uint32_t>(KeyedHash(folded));
   return {hash, index_.Find(hash, [&](size_t i) {
-            if (members_[i].key.size() != folded.size()) return false;
-            UpperCaseKeyInto(members_[i].key, stored);
+            if (members_[i].key.size() < folded.size()) return false;
+            FileKeyInto(members_[i].key, stored);
             return stored == folded;
           })};
+}
+
+clsMVHashTable::Located clsMVHashTable::LocateExact(std::string_view key) const {
+  const auto hash = static_cast<uint32_t>(KeyedHash(key));
+  return {hash, exactIndex_.Find(hash, [&](size_t i) { return members_[i].key == key; })};
 }
 
 size_t clsMVHashTable::IndexOf(std::string_view key) const {
   return key.empty() ? kNoIndex : Locate(key).position;
 }
 
-clsMVHashTable::Member& clsMVHashTable::Append(std::string_view key, uint32_t hash,
-                                                JsonValue value, std::string comment) {
-  members_.push_back(Member{std::string(key), std::move(value), std::move(comment)});
+clsMVHashTable::Member& clsMVHashTable::Append(std::string_view key, Located found, JsonValue value) {
+  members_.push_back(Member{std::string(key), std::move(value), {}, {}});
+  const size_t position = members_.size() - 1;
   if (key.empty()) {
     ++emptyKeys_;
+    return members_.back();
+  }
+  // Only the first of the keys that compare alike is found; the others are
+  // known by their very key.
+  if (found.position == kNoIndex) {
+    index_.Insert(found.hash, position);
   } else {
-    index_.Insert(hash, members_.size() - 1);
+    exactIndex_.Insert(static_cast<uint32_t>(KeyedHash(key)), position);
   }
   return members_.back();
 }
 
 bool clsMVHashTable::Exists(std::string_view key) const { return IndexOf(key) != kNoIndex; }
 
-void clsMVHashTable::Add(std::string_view key, JsonValue value, std::string comment) {
+namespace {
+
+[[noreturn]] void KeyAlreadyExists() {
+  throw VbError(kErrKeyAlreadyExists, "clsMVHashTable",
+                "This key is already associated with an element of this collection");
+}
+
+}  // namespace
+
+void clsMVHashTable::Add(std::string_view key, JsonValue value, std::string_view comment) {
   Located found{0, kNoIndex};
   if (!key.empty()) found = Locate(key);
   const bool present = key.empty() ? emptyKeys_ > 0 : found.position != kNoIndex;
-  if (present) {
-    throw VbError(kErrKeyAlreadyExists, "clsMVHashTable",
-                  "This key is already associated with an element of this collection");
+  if (present) KeyAlreadyExists();
+  Member& member = Append(key, found, std::move(value));
+  if (!comment.empty()) member.after.push_back(ProgramComment(comment));
+}
+
+void clsMVHashTable::AddAsRead(std::string_view key, JsonValue value) {
+  if (!ignoreCase_ || key.empty()) {
+    Add(key, std::move(value));
+    return;
   }
-  Append(key, found.hash, std::move(value), std::move(comment));
+  const Located found = Locate(key);
+  // The very key is there when it is the one found or one of those after it.
+  if (found.position != kNoIndex && (members_[found.position].key == key || LocateExact(key).position != kNoIndex)) {
+    KeyAlreadyExists();
+  }
+  Append(key, found, std::move(value));
 }
 
 JsonValue clsMVHashTable::Item(std::string_view key) const {
@@ -111,7 +168,7 @@ void clsMVHashTable::LetItem(JsonValue value, std::string_view key) {
   if (key.empty()) return;
   const Located found = Locate(key);
   if (found.position == kNoIndex) {
-    Append(key, found.hash, std::move(value), {});
+    Append(key, found, std::move(value));
   } else {
     members_[found.position].value = std::move(value);
   }
@@ -120,14 +177,31 @@ void clsMVHashTable::LetItem(JsonValue value, std::string_view key) {
 void clsMVHashTable::Remove(std::string_view key) {
   const size_t i = IndexOf(key);
   if (i == kNoIndex) RaiseError(kErrInvalidProcedureCall, "clsMVHashTable");
+  const std::string removed = std::move(members_[i].key);
   members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
   index_.RemovePosition(i);
+  if (!ignoreCase_) return;
+  exactIndex_.RemovePosition(i);
+  // The next member whose key compares alike is the one found now.
+  std::string folded;
+  std::string other;
+  FileKeyInto(removed, folded);
+  for (size_t j = i; j < members_.size(); ++j) {
+    if (members_[j].key.empty()) continue;
+    FileKeyInto(members_[j].key, other);
+    if (other == folded) {
+      index_.Insert(Locate(members_[j].key).hash, j);
+      return;
+    }
+  }
 }
 
 void clsMVHashTable::RemoveAll() {
   members_.clear();
   index_.Clear();
+  exactIndex_.Clear();
   emptyKeys_ = 0;
+  closing_.clear();
 }
 
 std::vector<std::string> clsMVHashTable::Keys() const {
@@ -139,17 +213,17 @@ std::vector<std::string> clsMVHashTable::Keys() const {
 
 std::string clsMVHashTable::Comment(std::string_view key) const {
   const size_t i = IndexOf(key);
-  return i == kNoIndex ? std::string() : members_[i].comment;
+  std::string text;
+  if (i == kNoIndex) return text;
+  for (const JsonComment& comment : members_[i].after) text += (text.empty() ? "" : " ") + comment.text;
+  return text;
 }
 
-void clsMVHashTable::LetComment(std::string comment, std::string_view key) {
+void clsMVHashTable::LetComment(std::string_view comment, std::string_view key) {
   if (key.empty()) return;
   const Located found = Locate(key);
-  if (found.position == kNoIndex) {
-    Append(key, found.hash, JsonValue(), std::move(comment));
-  } else {
-    members_[found.position].comment = std::move(comment);
-  }
+  Member& member = found.position == kNoIndex ? Append(key, found, JsonValue()) : members_[found.position];
+  member.after.assign(1, ProgramComment(comment));
 }
 
 clsMVHashTable::Member* clsMVHashTable::FindMember(std::string_view key) {
@@ -173,7 +247,7 @@ const JsonValue* clsMVHashTable::Find(std::string_view key) const {
 }
 
 size_t clsMVHashTable::StorageBytes() const {
-  return sizeof(*this) + members_.capacity() * sizeof(Member) + index_.Bytes();
+  return sizeof(*this) + members_.capacity() * sizeof(Member) + index_.Bytes() + exactIndex_.Bytes();
 }
 
 }  // namespace varnel

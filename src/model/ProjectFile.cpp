@@ -198,6 +198,22 @@ void ShowProjectNotSaved(const std::string& path, const FileWriteWatch& watch, b
   ShowMessage("File Write Error", text, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
+// The message of a save that left out comments of the merged file that
+// stood where the document keeps none (in a list, between a key and its
+// value): each by its line and text.
+void ShowCommentsNotKept(const std::string& path, const clsMVFileJSON& file) {
+  std::string text = "The project was saved to:\r\n" + path +
+                     "\r\n\r\nThese comments of the file stood inside a list or between a key and its value, "
+                     "where a saved file keeps none, and are no longer in it:";
+  for (const DroppedComment& comment : file.DroppedComments()) {
+    text += "\r\n    line " + std::to_string(comment.line) + ": " + comment.text;
+  }
+  if (file.DroppedCommentCount() > file.DroppedComments().size()) {
+    text += "\r\n    and " + std::to_string(file.DroppedCommentCount() - file.DroppedComments().size()) + " more";
+  }
+  ShowMessage("Save Project", text, MessageButtons::Ok, MessageIcon::Information);
+}
+
 // Asks whether a save may replace the project's own file that cannot be
 // merged with, saying why as File > Open would; true for OK.
 bool ReplaceUnmergedFile(const std::string& path, const std::string& whyNot) {
@@ -401,6 +417,8 @@ SaveProjectResult SaveProjectFile(const std::string& path, ProjectSet& set,
   if (!saved.fileWritten) {
     saved.result = 0;
     if (reportWriteFailure) ShowProjectNotSaved(path, watch, fileExisted);
+  } else if (reportWriteFailure && file.DroppedCommentCount() > 0) {
+    ShowCommentsNotKept(path, file);
   }
   return saved;
 }

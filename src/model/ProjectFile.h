@@ -102,7 +102,9 @@ enum class SaveOver {
 // with. The file is replaced atomically. Stamps the project's Source. A
 // waterjet project writes its kept propeller blocks back; "Waterjet" is
 // written from the object when the project holds waterjet data. When the file
-// cannot be written one message says so (unless `reportWriteFailure` is false).
+// cannot be written one message says so (unless `reportWriteFailure` is false);
+// a merged file's comments that a saved file cannot keep (in a list, between
+// a key and its value) are named in one message after the write.
 SaveProjectResult SaveProjectFile(const std::string& path, ProjectSet& set,
                                   const TaskListData& taskList, bool reportWriteFailure = true,
                                   SaveOver over = SaveOver::OwnFile);

@@ -146,7 +146,7 @@ TEST_F(MainWindowSaveOverOwnFile, KeysAndCommentsTheCodePageCannotHoldAreKept) {
   EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages[0].text;
   const std::string saved = test::ReadFileText(path);
   EXPECT_EQ(saved.substr(0, 1), "{");
-  EXPECT_NE(saved.find("\t\t\"\\u03A3\\u03B7\\u03BC\": \"sigma\",\t/* \\u03A9mega-note-\\u4E00*/\r\n"
+  EXPECT_NE(saved.find("\t\t\"\\u03A3\\u03B7\\u03BC\": \"sigma\",\t/* \\u03A9mega-note-\\u4E00 */\r\n"
                        "\t\t\"\\u03A9\": \"omega\""),
             std::string::npos)
       << saved.substr(saved.size() - 300);
@@ -160,7 +160,7 @@ TEST_F(MainWindowSaveOverOwnFile, KeysAndCommentsTheCodePageCannotHoldAreKept) {
   const JsonTablePtr notes = file.ParsedTable()->Item("MyNotes").AsTable();
   ASSERT_EQ(notes->count(), 2);
   EXPECT_EQ(notes->MemberAt(0).key, "\u03A3\u03B7\u03BC");
-  EXPECT_EQ(notes->MemberAt(0).comment, "\u03A9mega-note-\u4E00");
+  EXPECT_EQ(notes->Comment("\u03A3\u03B7\u03BC"), "/* \u03A9mega-note-\u4E00 */");
   EXPECT_EQ(notes->MemberAt(1).key, "\u03A9");
   // Saved again over its own file: the same bytes.
   Save(MessageAnswer::Cancel);

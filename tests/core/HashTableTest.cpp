@@ -90,13 +90,13 @@ TEST(HashTable, ItemLetReplacesInPlaceAndAppendsANewKey) {
   t.LetItem(JsonValue::MakeText("one"), "a");
   EXPECT_EQ(t.Keys(), (Keys{"a", "b"}));
   EXPECT_EQ(t.Item("a").AsText(), "one");
-  EXPECT_EQ(t.Comment("a"), "first");
+  EXPECT_EQ(t.Comment("a"), "/* first */");
   // A key made by item let counts and is listed, so a writer never loses it.
   t.LetItem(JsonValue::MakeWhole32(3), "c");
   t.LetComment("note", "d");
   EXPECT_EQ(t.count(), 4);
   EXPECT_EQ(t.Keys(), (Keys{"a", "b", "c", "d"}));
-  EXPECT_EQ(t.Comment("d"), "note");
+  EXPECT_EQ(t.Comment("d"), "/* note */");
 }
 
 TEST(HashTable, RemoveCommentRemovesTheWholeMember) {

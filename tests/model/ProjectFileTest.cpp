@@ -115,8 +115,8 @@ TEST_F(ProjectFileTest, SavingOverAFileKeepsWhatTheProgramDoesNotWrite) {
   EXPECT_FALSE(life.ProjectChanged());
 
   const std::string text = Cp1252ToUtf8(ReadFileText(path));
-  EXPECT_NE(text.find("\"Owner\": \"yard\"\r\n\t},\t/* ours*/"), std::string::npos);
-  EXPECT_NE(text.find("\"LengthWL\": 64.5,\t/* waterline*/"), std::string::npos);
+  EXPECT_NE(text.find("\"Owner\": \"yard\"\r\n\t},\t/* ours */"), std::string::npos);
+  EXPECT_NE(text.find("\"LengthWL\": 64.5,\t/* waterline */"), std::string::npos);
   EXPECT_NE(text.find("\"Owner\": \"yard\""), std::string::npos);
   EXPECT_NE(text.find("\"PaintColour\": \"red\""), std::string::npos);
   EXPECT_LT(text.find("\"Custom\""), text.find("\"Hull\""));  // blocks keep their places

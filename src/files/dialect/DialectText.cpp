@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/Cp1252.h"
 #include "core/FileRead.h"
 #include "core/FileText.h"
 #include "files/dialect/BlockTagText.h"
@@ -175,15 +176,25 @@ std::string WideTextSentenceOfFile(const std::filesystem::path& path, const File
   return WideTextSentence(bytes, kind.name, structure);
 }
 
+namespace {
+
+// The first comment line in the code page: its degree sign is no UTF-8.
+std::string CodePageNoteBytes(CommentLine comment) {
+  std::string bytes(comment.open);
+  bytes += "8-bit text of code page 1252 (\xB0)";
+  bytes += comment.close;
+  return bytes;
+}
+
+}  // namespace
+
+std::string CodePageNoteText(CommentLine comment) { return Cp1252ToUtf8(CodePageNoteBytes(comment)); }
+
 std::string CodePageFileBytes(std::string codePageBytes, CommentLine comment) {
   // A first "ï»¿" would be taken for the UTF-8 mark and left out as well.
   const FileTextBytes read = DecideFileText(codePageBytes);
   if (!read.utf8 && read.text.size() == codePageBytes.size()) return codePageBytes;
-  std::string bytes(comment.open);
-  bytes += "8-bit text of code page 1252 (\xB0)";
-  bytes += comment.close;
-  bytes += "\r\n";
-  return bytes + codePageBytes;
+  return CodePageNoteBytes(comment) + "\r\n" + codePageBytes;
 }
 
 }  // namespace varnel

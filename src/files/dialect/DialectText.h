@@ -77,5 +77,7 @@ inline constexpr CommentLine kJsonComment{"/* ", " */"};
 // whose degree sign is no UTF-8, so that the file reads back as written.
 // Any other text is written as it stands.
 std::string CodePageFileBytes(std::string codePageBytes, CommentLine comment);
+// That first comment line as text (UTF-8), without its line break.
+std::string CodePageNoteText(CommentLine comment);
 
 }  // namespace varnel

@@ -13,8 +13,14 @@ size_t Table() {
   return sizeof(JsonTablePtr) + 16 + 2 * kBlockOverhead + empty;
 }
 // The member in the table's list of members (which may hold twice the room
-// it uses) and its slot in the key index.
+// it uses) and its slot in a key index.
 size_t Member() { return 2 * sizeof(clsMVHashTable::Member) + 16; }
+
+size_t Comments(const JsonComments& comments) {
+  size_t bytes = 0;
+  for (const JsonComment& comment : comments) bytes += Comment(comment.text.size());
+  return bytes;
+}
 
 }  // namespace json_cost
 
@@ -37,10 +43,10 @@ bool Add(const JsonValue& value, int depth, size_t& used) {
       break;
     case JsonValue::Kind::Table:
       if (depth > kJsonMaxDepth) return false;
-      used += json_cost::Table();
+      used += json_cost::Table() + json_cost::Comments(value.TableIf()->ClosingComments());
       for (const clsMVHashTable::Member& member : value.TableIf()->Members()) {
         used += json_cost::Member() + json_cost::TextBytes(member.key.size()) +
-                json_cost::TextBytes(member.comment.size());
+                json_cost::Comments(member.before) + json_cost::Comments(member.after);
         if (!Add(member.value, depth + 1, used)) return false;
       }
       break;

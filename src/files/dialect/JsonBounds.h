@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/JsonValue.h"
+#include "core/clsMVHashTable.h"
 
 namespace varnel {
 
@@ -36,8 +37,13 @@ inline size_t TextValue(size_t length) {
 // A list or table beyond its elements or members.
 size_t List();
 size_t Table();
-// A member of a table beyond its key, value and comment texts.
+// A member of a table beyond its key, value and comments.
 size_t Member();
+// A comment of `length` bytes kept with a member or a table (the room of
+// its entry in a list of comments counted twice).
+inline size_t Comment(size_t length) { return 2 * sizeof(JsonComment) + TextBytes(length); }
+// The comments of a list.
+size_t Comments(const JsonComments& comments);
 }  // namespace json_cost
 
 // The memory the document `root` takes as the reader counts it, and whether

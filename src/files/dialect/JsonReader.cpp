@@ -30,6 +30,9 @@ constexpr size_t kExcerptLength = 20;
 constexpr size_t kMaxMessages = 100;
 // Positions listed in the one "Loss of data" message.
 constexpr size_t kMaxLossPositions = 20;
+// Comments a document cannot keep that are listed by their text.
+constexpr size_t kMaxDroppedComments = 20;
+constexpr size_t kNoMember = static_cast<size_t>(-1);
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -68,11 +71,11 @@ std::optional<char32_t> Hex4At(std::string_view text, size_t at) {
   return code;
 }
 
-// A key or comment with each "\u" and four hexadecimal digits turned into
-// its character (a pair of them into one beyond 16 bits), as the writer
-// writes a character the code page cannot hold. Any other backslash, and
-// half a pair, stand as they are.
-std::string WithKeyEscapesRead(std::string text) {
+// A comment with each "\u" and four hexadecimal digits turned into its
+// character (a pair of them into one beyond 16 bits), as the writer writes
+// a character the code page cannot hold (or one that would end the comment
+// early). Any other backslash, and half a pair, stand as they are.
+std::string WithCommentEscapesRead(std::string text) {
   if (text.find("\\u") == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
@@ -100,6 +103,10 @@ std::string WithKeyEscapesRead(std::string text) {
   return out;
 }
 
+// The program's own first line of a file whose bytes would read as UTF-8
+// (CodePageFileBytes): not the user's, so not kept as a comment.
+bool IsCodePageNote(const JsonComment& comment) { return comment.text == CodePageNoteText(kJsonComment); }
+
 class Parser {
  public:
   Parser(std::string_view text, std::string& errors, bool utf8 = false)
@@ -124,9 +131,11 @@ class Parser {
     return AtEnd() || static_cast<unsigned char>(Cur()) >= 0x20;
   }
 
-  // The root at the position after the leading blanks and comments.
+  // The root at the position after the leading blanks and comments (which
+  // are kept as the comments before the root).
   bool AtRoot(bool& isTable) {
-    Skip(nullptr);
+    Skip(&rootBefore_);
+    if (!rootBefore_.empty() && IsCodePageNote(rootBefore_.front())) rootBefore_.erase(rootBefore_.begin());
     if (AtEnd() || (Cur() != '{' && Cur() != '[')) {
       Break("it does not begin with a table or a list");
       return false;
@@ -136,9 +145,10 @@ class Parser {
   }
   // The root, and what follows it: nothing but blanks and comments.
   JsonValue ParseRoot(bool isTable) {
-    JsonValue root = isTable ? JsonValue(ParseObject(0)) : JsonValue(ParseArray(0));
+    JsonValue root = isTable ? JsonValue(ParseObject(0, true)) : JsonValue(ParseArray(0));
     if (!stop_) {
-      Skip(nullptr);
+      bool lineBreak = false;
+      Skip(&rootAfter_, &lineBreak);
       if (!AtEnd()) Break("more text follows the end of the document");
     }
     return root;
@@ -148,6 +158,14 @@ class Parser {
   const std::optional<TextBreak>& BreakFound() const { return break_; }
   // Running out of memory at the current position.
   void OutOfMemory() { Break("there is not enough memory to read it"); }
+
+  // The comments before and after the root.
+  JsonComments& RootBefore() { return rootBefore_; }
+  JsonComments& RootAfter() { return rootAfter_; }
+  // The first comments that were read where the document keeps none (in a
+  // list, between a key and its value), and how many there were.
+  const std::vector<DroppedComment>& Dropped() const { return dropped_; }
+  size_t DroppedCount() const { return droppedCount_; }
 
   // The first positions of values missing between commas, and how many there were.
   const std::vector<size_t>& LossPositions() const { return lossPositions_; }
@@ -206,61 +224,67 @@ class Parser {
   // The text ended inside a table or a list (a truncated file).
   void Truncated() { Stop("Unexpected end of text at position ", "the text ends inside a table or a list"); }
 
-  // Blanks, line ends, parentheses and comments before a token; the comment
-  // text met (without blanks, "/" and "*") goes to `comment` when given.
-  void Skip(std::string* comment) {
+  // Blanks, line ends, parentheses and comments before a token. The
+  // comments met are kept in `comments` when given, else noted as dropped;
+  // each says whether a line break came between it and what stood before it
+  // (the token or comment before). `lineBreak` (when given) carries that
+  // from one call to the next. A lone "/" or "*" is passed like a blank.
+  void Skip(JsonComments* comments, bool* lineBreak = nullptr) {
+    bool broke = lineBreak && *lineBreak;
     while (!AtEnd()) {
       const char c = Cur();
-      if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      if (c == '\r' || c == '\n') {
+        broke = true;
         ++pos_;
-      } else if (c == '/' || c == '*' || c == '(' || c == ')') {
-        SkipComments(comment);
-        return;
+      } else if (c == ' ' || c == '\t' || c == '(' || c == ')') {
+        ++pos_;
+      } else if (c == '/' && (At(pos_ + 1) == '/' || At(pos_ + 1) == '*')) {
+        const size_t start = pos_;
+        JsonComment comment = ReadComment();
+        comment.ownLine = broke;
+        Keep(comments, std::move(comment), start);
+        broke = false;
+      } else if (c == '/' || c == '*') {
+        ++pos_;
       } else {
-        return;
+        break;
       }
     }
+    if (lineBreak) *lineBreak = broke;
   }
 
-  void SkipComments(std::string* comment) {
-    bool block = false;       // inside a "/*" comment
-    bool pending = false;     // a "/" or "*" not yet resolved
-    bool collecting = false;  // the characters belong to a comment
-    std::string collected;
-    for (; !AtEnd(); ++pos_) {
-      const char c = Cur();
-      if (c == '*') {
-        if (pending) {
-          pending = false;
-          block = true;
-          collecting = true;
-        } else {
-          pending = true;
-        }
-      } else if (!block) {
-        if (c == '\r' || c == '\n') {
-          pending = collecting = false;
-        } else if (c == '\t' || c == ' ' || c == '(' || c == ')') {
-          // blanks between tokens
-        } else if (c == '/') {
-          collecting = pending;
-          pending = !pending;
-        } else if (collecting) {
-          collected += c;
-        } else {
-          break;
-        }
-      } else if (c == '/') {
-        if (pending) block = pending = collecting = false;
-      } else if (c != '\r' && c != '\n' && c != '\t' && c != ' ' && c != '(' && c != ')') {
-        collected += c;
-      }
+  // At "//" or "/*": the comment as it stands, to the end of its line (the
+  // line break not included) or to its "*/" (to the end of the text when it
+  // has none).
+  JsonComment ReadComment() {
+    const size_t start = pos_;
+    JsonComment comment;
+    comment.line = At(pos_ + 1) == '/';
+    size_t end;
+    if (comment.line) {
+      end = text_.find_first_of("\r\n", start);
+    } else {
+      end = text_.find("*/", start + 2);
+      if (end != std::string_view::npos) end += 2;
     }
-    if (comment) {
-      std::string text;
-      AppendFileBytes(text, collected, utf8_);
-      *comment += WithKeyEscapesRead(std::move(text));
+    if (end == std::string_view::npos) end = text_.size();
+    pos_ = end;
+    AppendFileBytes(comment.text, text_.substr(start, end - start), utf8_);
+    comment.text = WithCommentEscapesRead(std::move(comment.text));
+    return comment;
+  }
+
+  // A comment that began at `start`: kept in `comments`, or noted as dropped.
+  void Keep(JsonComments* comments, JsonComment comment, size_t start) {
+    if (comments) {
+      if (Charge(json_cost::Comment(comment.text.size()))) comments->push_back(std::move(comment));
+      return;
     }
+    if (dropped_.size() < kMaxDroppedComments) {
+      dropped_.push_back({1 + static_cast<size_t>(std::count(text_.begin(), text_.begin() + start, '\n')),
+                          std::move(comment.text)});
+    }
+    ++droppedCount_;
   }
 
   // Counts memory the document is about to take (JsonBounds.h); past the
@@ -318,7 +342,9 @@ class Parser {
     return true;
   }
 
-  JsonValue ParseValue(int depth) {
+  // `keep`: the value is no element of a list (nor inside one), so its
+  // tables keep their comments.
+  JsonValue ParseValue(int depth, bool keep) {
     Skip(nullptr);
     if (AtEnd()) return JsonValue();
     const char c = Cur();
@@ -329,7 +355,7 @@ class Parser {
     if (LowerMatch("true") || LowerMatch("false")) return ParseBoolean();
     if (LowerMatch("null")) return ParseNull();
     if ((c == '{' || c == '[') && TooDeep(depth)) return JsonValue();
-    if (c == '{') return JsonValue(ParseObject(depth));
+    if (c == '{') return JsonValue(ParseObject(depth, keep));
     if (c == '[') return JsonValue(ParseArray(depth));
     // A bracket where a value should be: the value is missing; the table or
     // list around decides what the bracket means.
@@ -345,7 +371,9 @@ class Parser {
     return true;
   }
 
-  JsonTablePtr ParseObject(int depth) {
+  // A table; with `keep` its comments are kept with its members (else, in
+  // a list, they are noted as dropped).
+  JsonTablePtr ParseObject(int depth, bool keep) {
     auto table = std::make_shared<clsMVHashTable>();
     table->LetIgnoreCase(true);
     Charge(json_cost::Table());
@@ -355,35 +383,28 @@ class Parser {
       return table;
     }
     ++pos_;
-    size_t last = static_cast<size_t>(-1);  // the member read last
+    size_t last = kNoMember;  // the member read last
+    // The comments since the value of the member read last (or the "{"),
+    // and whether a line break came since.
+    JsonComments gap;
+    bool lineBreak = false;
+    JsonComments* const kept = keep ? &gap : nullptr;
     for (;;) {
-      Skip(nullptr);
+      Skip(kept, &lineBreak);
+      // More commas in a row count as one.
+      while (!AtEnd() && Cur() == ',') {
+        ++pos_;
+        Skip(kept, &lineBreak);
+      }
       if (AtEnd()) {
+        PlaceComments(*table, last, kNoMember, gap);
         Truncated();
         return table;
       }
-      if (Cur() == ',') {
-        // The comment after a comma belongs to the member before it. More
-        // commas in a row count as one.
-        std::string comment;
-        while (!AtEnd() && Cur() == ',') {
-          ++pos_;
-          Skip(&comment);
-        }
-        if (!Charge(json_cost::TextBytes(comment.size()))) return table;
-        if (last < static_cast<size_t>(table->count())) table->MemberAt(last).comment = std::move(comment);
-        if (AtEnd()) {
-          Truncated();
-          return table;
-        }
-      }
-      if (Cur() == '}') {
-        ++pos_;
-        return table;
-      }
-      if (Cur() == ']') {
-        // Taken as the closing bracket mistyped.
-        AddMessage("Invalid Object at position " + Position() + " : " + Excerpt());
+      if (Cur() == '}' || Cur() == ']') {
+        // "]": taken as the closing bracket mistyped.
+        if (Cur() == ']') AddMessage("Invalid Object at position " + Position() + " : " + Excerpt());
+        PlaceComments(*table, last, kNoMember, gap);
         ++pos_;
         return table;
       }
@@ -391,37 +412,66 @@ class Parser {
       if (!Charge(json_cost::Member() + json_cost::TextBytes(key.size()))) return table;
       JsonValue value;
       try {
-        value = ParseValue(depth + 1);
+        value = ParseValue(depth + 1, keep);
       } catch (const VbError& e) {
         // A number that does not convert: the member gets the empty value.
         AddMessage(e.Description() + ": " + key);
       }
-      AddMember(*table, key, std::move(value), last);
+      const size_t added = AddMember(*table, key, std::move(value));
+      if (added != kNoMember) {
+        PlaceComments(*table, last, added, gap);
+        last = added;
+        lineBreak = false;
+      }
       if (stop_) return table;
     }
   }
 
-  void AddMember(clsMVHashTable& table, const std::string& key, JsonValue value, size_t& last) {
+  // The comments of a gap between members: those on the line of the member
+  // before go after it, the others before the member that follows (at the
+  // end: on lines of their own before the closing bracket). Comments before
+  // the first member all go before it.
+  static void PlaceComments(clsMVHashTable& table, size_t before, size_t next, JsonComments& gap) {
+    auto own = gap.begin();
+    if (before != kNoMember) {
+      while (own != gap.end() && !own->ownLine) ++own;
+      auto& after = table.MemberAt(before).after;
+      after.insert(after.end(), std::make_move_iterator(gap.begin()), std::make_move_iterator(own));
+    }
+    auto& target = next != kNoMember ? table.MemberAt(next).before : table.ClosingComments();
+    target.insert(target.end(), std::make_move_iterator(own), std::make_move_iterator(gap.end()));
+    gap.clear();
+  }
+
+  // The position of the member added, or kNoMember when the key was there already.
+  size_t AddMember(clsMVHashTable& table, const std::string& key, JsonValue value) {
     try {
-      table.Add(key, std::move(value));
-      last = static_cast<size_t>(table.count() - 1);
+      table.AddAsRead(key, std::move(value));
+      return static_cast<size_t>(table.count() - 1);
     } catch (const VbError& e) {
       AddMessage(e.Description() + ": " + key);
-      last = static_cast<size_t>(-1);
+      return kNoMember;
     }
   }
 
+  // A key as it stands: between quotes every character (blanks and letter
+  // case too); bare, the characters up to the ":" without the blanks after
+  // them. The escapes of JSON are read in every key (\" \\ \/ \b \f \n \r
+  // \t \uXXXX); any other backslash stays a backslash.
   std::string ParseKey() {
     Skip(nullptr);
     bool doubleQuoted = false;
     bool singleQuoted = false;
-    std::string bytes;
+    std::string key;     // UTF-8
+    std::string blanks;  // blanks after bare characters: kept when more follow
     while (!AtEnd()) {
       const char c = Cur();
-      if (c == '"' || c == '\'') {
+      const bool quoted = doubleQuoted || singleQuoted;
+      if ((c == '"' && !singleQuoted) || (c == '\'' && !doubleQuoted)) {
         bool& flag = c == '"' ? doubleQuoted : singleQuoted;
         flag = !flag;
         ++pos_;
+        blanks.clear();
         if (!flag) {
           // A closing quote: the key ends at the ":" that must follow.
           Skip(nullptr);
@@ -429,24 +479,78 @@ class Parser {
             if (Cur() == ':') {
               ++pos_;
             } else {
-              std::string key;
-              AppendFileBytes(key, bytes, utf8_);
               AddMessage("Invalid Key at position " + Position() + " : " + key);
             }
           }
           break;
         }
-      } else if (c == ':' && !doubleQuoted && !singleQuoted) {
+        continue;
+      }
+      if (c == ':' && !quoted) {
         ++pos_;
         break;
+      }
+      if (!quoted && (c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
+        blanks += c;
+        ++pos_;
+        continue;
+      }
+      if (!quoted && !key.empty()) key += blanks;
+      blanks.clear();
+      if (c == '\\') {
+        ReadKeyEscape(key);
       } else {
-        if (c != '\r' && c != '\n' && c != '\t' && c != ' ') bytes += c;
+        AppendFileBytes(key, text_.substr(pos_, 1), utf8_);
         ++pos_;
       }
     }
-    std::string key;
-    AppendFileBytes(key, bytes, utf8_);
-    return WithKeyEscapesRead(std::move(key));
+    return key;
+  }
+
+  // At a backslash in a key: the character of its escape, or the backslash
+  // itself when it starts none (the characters after it are read as they stand).
+  void ReadKeyEscape(std::string& key) {
+    const char e = At(pos_ + 1);
+    char plain = 0;
+    switch (e) {
+      case '"': case '\\': case '/': plain = e; break;
+      case 'b': plain = '\b'; break;
+      case 'f': plain = '\f'; break;
+      case 'n': plain = '\n'; break;
+      case 'r': plain = '\r'; break;
+      case 't': plain = '\t'; break;
+      case 'u': {
+        const std::optional<char32_t> code = Hex4At(text_, pos_ + 2);
+        if (!code) break;
+        pos_ += 6;
+        AppendUtf8(key, SurrogateTail(*code));
+        return;
+      }
+      default: break;
+    }
+    if (plain) {
+      key += plain;
+      pos_ += 2;
+    } else {
+      key += '\\';
+      ++pos_;
+    }
+  }
+
+  // The character of a "\u" escape whose four digits are read: the first
+  // half of a pair takes the second half's escape that follows it; half a
+  // pair alone gives U+FFFD.
+  char32_t SurrogateTail(char32_t code) {
+    if (code >= 0xDC00 && code <= 0xDFFF) return 0xFFFD;
+    if (code < 0xD800 || code > 0xDBFF) return code;
+    if (At(pos_) == '\\' && At(pos_ + 1) == 'u') {
+      const std::optional<char32_t> low = Hex4At(text_, pos_ + 2);
+      if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
+        pos_ += 6;
+        return 0x10000 + ((code - 0xD800) << 10) + (*low - 0xDC00);
+      }
+    }
+    return 0xFFFD;
   }
 
   JsonValue ParseString() {
@@ -519,7 +623,7 @@ class Parser {
     }
     ++pos_;
     int digits = 0;
-    char32_t code = ReadHex4(digits);
+    const char32_t code = ReadHex4(digits);
     if (digits < 4) {
       // Only the hexadecimal digits belong to the escape; what follows them
       // (a closing quote above all) is read as it stands. At the end of the
@@ -531,24 +635,7 @@ class Parser {
       if (digits > 0) AppendUtf8(out, code);
       return;
     }
-    if (code >= 0xD800 && code <= 0xDBFF) {
-      // A pair of escapes for a character beyond the 16-bit range.
-      if (At(pos_) == '\\' && At(pos_ + 1) == 'u') {
-        const size_t save = pos_;
-        pos_ += 2;
-        int lowDigits = 0;
-        const char32_t low = ReadHex4(lowDigits);
-        if (lowDigits == 4 && low >= 0xDC00 && low <= 0xDFFF) {
-          AppendUtf8(out, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
-          return;
-        }
-        pos_ = save;
-      }
-      code = 0xFFFD;
-    } else if (code >= 0xDC00 && code <= 0xDFFF) {
-      code = 0xFFFD;
-    }
-    AppendUtf8(out, code);
+    AppendUtf8(out, SurrogateTail(code));
   }
 
   // Up to four hexadecimal digits as a number; moves past the digits only
@@ -635,7 +722,7 @@ class Parser {
       }
       JsonValue value;
       try {
-        value = ParseValue(depth + 1);
+        value = ParseValue(depth + 1, false);
       } catch (const VbError& e) {
         // A number that does not convert: the empty value takes its place.
         AddMessage(e.Description() + ": " + Excerpt());
@@ -680,6 +767,10 @@ class Parser {
   size_t lossCount_ = 0;
   size_t used_ = 0;  // memory the document takes, as JsonBounds.h counts it
   std::optional<TextBreak> break_;
+  JsonComments rootBefore_;
+  JsonComments rootAfter_;
+  std::vector<DroppedComment> dropped_;  // the first kMaxDroppedComments
+  size_t droppedCount_ = 0;
 };
 
 // The one message for all values missing between commas of lists.
@@ -715,6 +806,8 @@ bool clsMVFileJSON::TextOpensDocument(std::string_view text) {
 void clsMVFileJSON::ParseDocument(std::string_view bytes) {
   errors_.clear();
   lossOfData_.clear();
+  dropped_.clear();
+  droppedCount_ = 0;
   const FileTextBytes text = DecideFileText(bytes);
   Parser parser(text.text, errors_, text.utf8);
   bool isTable = false;
@@ -725,12 +818,16 @@ void clsMVFileJSON::ParseDocument(std::string_view bytes) {
   }
   try {
     Parsed = parser.ParseRoot(isTable);
+    rootBefore_ = std::move(parser.RootBefore());
+    rootAfter_ = std::move(parser.RootAfter());
   } catch (...) {
     // Only running out of memory gets here; the earlier document stays.
     AddError(CurrentExceptionAsVbError().Description());
     parser.OutOfMemory();
   }
   break_ = parser.BreakFound();
+  dropped_ = parser.Dropped();
+  droppedCount_ = parser.DroppedCount();
   lossOfData_ = LossOfDataText(parser.LossPositions(), parser.LossCount());
   if (showLossOfData_ && !lossOfData_.empty()) {
     ShowMessage("Loss of data", lossOfData_, MessageButtons::Ok, MessageIcon::Information);

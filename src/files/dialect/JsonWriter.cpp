@@ -52,7 +52,6 @@ void AppendEscaped(std::string& out, std::string_view text, bool toFile) {
       case '\t': out += "\\t"; continue;
       case '{': out += "\\u007B"; continue;
       case '}': out += "\\u007D"; continue;
-      case 0xFFFF: continue;
       default: break;
     }
     if (cp >= 32 && cp <= 255) {
@@ -84,46 +83,83 @@ void AppendPlain(std::string& out, std::string_view text) {
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-// A key or comment in the code page. A character the code page has no byte
-// for is written as "\u" and four hexadecimal digits (two such for one
-// beyond 16 bits), which the reader turns back into the character; so is a
-// backslash that begins such an escape itself ("\u005C"), so that the text
-// reads back as it was. Everything else stands as it is.
+// A character of a key or comment in the code page: its byte when the code
+// page has one, else "\u" and four hexadecimal digits (two such for one
+// beyond 16 bits), which the reader turns back into the character.
+void AppendCodePageCharacter(std::string& out, std::string_view utf8, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+    return;
+  }
+  const std::string byte = Utf8ToCp1252(utf8);
+  if (byte.size() == 1 && byte != "?") {
+    out += byte;
+  } else {
+    AppendCharacterEscape(out, cp);
+  }
+}
+
+// A key as JSON asks: a double quote, a backslash and every character below
+// 32 escaped; every other character as it stands (in the code page).
 void AppendKeyText(std::string& out, std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     const size_t start = i;
     const char32_t cp = NextCodePoint(text, i);
-    if (cp == '\\') {
-      const std::string_view rest = text.substr(i);
-      if (rest.size() >= 5 && rest[0] == 'u' && IsHexDigit(rest[1]) && IsHexDigit(rest[2]) && IsHexDigit(rest[3]) &&
-          IsHexDigit(rest[4])) {
-        AppendHex4(out, '\\');
-      } else {
-        out += '\\';
-      }
-      continue;
+    switch (cp) {
+      case '"': out += "\\\""; continue;
+      case '\\': out += "\\\\"; continue;
+      case '\b': out += "\\b"; continue;
+      case '\f': out += "\\f"; continue;
+      case '\n': out += "\\n"; continue;
+      case '\r': out += "\\r"; continue;
+      case '\t': out += "\\t"; continue;
+      default: break;
     }
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    const std::string byte = Utf8ToCp1252(text.substr(start, i - start));
-    if (byte.size() == 1 && byte != "?") {
-      out += byte;
+    if (cp < 0x20) {
+      AppendHex4(out, cp);
     } else {
-      AppendCharacterEscape(out, cp);
+      AppendCodePageCharacter(out, text.substr(start, i - start), cp);
     }
   }
 }
 
-// A comment as it can stand in "/* ... */" on one line.
-void AppendComment(std::string& out, std::string_view comment) {
-  std::string clean;
-  for (const char c : comment) {
-    if (c != '*' && c != '/' && c != '\r' && c != '\n') clean += c;
+// Whether a "\u" escape of four hexadecimal digits begins at `at`.
+bool EscapeAt(std::string_view text, size_t at) {
+  return text.size() >= at + 6 && text[at] == '\\' && text[at + 1] == 'u' && IsHexDigit(text[at + 2]) &&
+         IsHexDigit(text[at + 3]) && IsHexDigit(text[at + 4]) && IsHexDigit(text[at + 5]);
+}
+
+// A comment as read, in its form: "//" and its text, or "/*", its text and
+// "*/". A character the code page cannot hold, a backslash that begins a
+// "\u" escape itself, a line break in a "//" comment, the "*" of a "*/"
+// inside a "/* */" comment and the control characters but TAB and the line
+// breaks are written as "\u" escapes, which the reader turns back.
+void AppendComment(std::string& out, const JsonComment& comment) {
+  const std::string_view text = comment.text;
+  std::string_view body = text.size() >= 2 ? text.substr(2) : std::string_view();
+  if (!comment.line && body.size() >= 2 && body.ends_with("*/")) body.remove_suffix(2);
+  out += comment.line ? "//" : "/*";
+  size_t i = 0;
+  while (i < body.size()) {
+    const size_t start = i;
+    const char32_t cp = NextCodePoint(body, i);
+    const bool lineBreak = cp == '\r' || cp == '\n';
+    if ((cp == '\\' && EscapeAt(body, start)) || (lineBreak && comment.line) ||
+        (cp < 0x20 && cp != '\t' && !lineBreak) || (!comment.line && cp == '*' && i < body.size() && body[i] == '/')) {
+      AppendHex4(out, cp);
+    } else {
+      AppendCodePageCharacter(out, body.substr(start, i - start), cp);
+    }
   }
-  AppendKeyText(out, clean);
+  if (!comment.line) out += "*/";
+}
+
+// A comment's room in the written text at most.
+size_t CommentBound(const JsonComments& comments, size_t line) {
+  size_t size = 0;
+  for (const JsonComment& comment : comments) size += line + 6 + 6 * comment.text.size();
+  return size;
 }
 
 // At least the size of the written text (a reasonable bound, not a tight
@@ -142,10 +178,11 @@ size_t SizeBound(const JsonValue& value, size_t depth) {
       return size;
     }
     case JsonValue::Kind::Table: {
-      size_t size = 4 + 2 * line;
+      size_t size = 4 + 2 * line + CommentBound(value.TableIf()->ClosingComments(), line);
       for (const clsMVHashTable::Member& m : value.TableIf()->Members()) {
-        // A key or comment character takes at most three times its UTF-8 bytes.
-        size += line + 3 * m.key.size() + 5 + 3 * m.comment.size() + 8 + SizeBound(m.value, depth + 1);
+        // A key character takes at most six times its UTF-8 bytes ("\u001F").
+        size += line + 6 * m.key.size() + 5 + CommentBound(m.before, line) + CommentBound(m.after, line) +
+                SizeBound(m.value, depth + 1);
       }
       return size;
     }
@@ -184,18 +221,18 @@ class Writer {
   std::string out;
 
  private:
+  // The members of a table; with `ownLines` each on a line of its own with
+  // its comments (a table inside a list has none), and the comments after
+  // the last member.
   void Members(const clsMVHashTable& table, int depth, bool ownLines) {
     const auto& members = table.Members();
     for (size_t i = 0; i < members.size(); ++i) {
       if (i > 0) {
         out += ',';
-        if (!members[i - 1].comment.empty()) {
-          out += "\t/* ";
-          AppendComment(out, members[i - 1].comment);
-          out += "*/";
-        }
+        if (ownLines) Comments(members[i - 1].after, false);
       }
       if (ownLines) {
+        Comments(members[i].before, true);
         out += kCrLf;
         out += indent_;
       }
@@ -204,8 +241,30 @@ class Writer {
       out += "\": ";
       Value(members[i].value, depth + 1);
     }
+    if (!ownLines) return;
+    if (!members.empty()) Comments(members.back().after, false);
+    Comments(table.ClosingComments(), true);
   }
 
+ public:
+  // Comments in a row: the first on a line of its own (at the indentation)
+  // or after what comes before it on its line; each further one where it
+  // stood, and always on a new line after a "//" comment.
+  void Comments(const JsonComments& comments, bool firstOnOwnLine) {
+    bool lineEnds = false;
+    for (size_t k = 0; k < comments.size(); ++k) {
+      if (k == 0 ? firstOnOwnLine : comments[k].ownLine || lineEnds) {
+        out += kCrLf;
+        out += indent_;
+      } else {
+        out += k == 0 ? '\t' : ' ';
+      }
+      AppendComment(out, comments[k]);
+      lineEnds = comments[k].line;
+    }
+  }
+
+ private:
   void Table(const clsMVHashTable& table, int depth) {
     if (inList_) {
       // Inside a list: one line of its own, beginning with a blank.
@@ -271,7 +330,17 @@ std::string clsMVFileJSON::SerializeValue(const JsonValue& value, bool escape) c
 }
 
 std::string clsMVFileJSON::FileBytes(const JsonValue& value) const {
-  return CodePageFileBytes(SerializeValue(value) + std::string(kCrLf), kJsonComment);
+  // The comments before the root on the lines before it, those after it
+  // where they stood.
+  Writer before(true);
+  before.Comments(rootBefore_, true);
+  std::string text = before.out.empty() ? std::string() : before.out.substr(kCrLf.size()) + std::string(kCrLf);
+  text += SerializeValue(value);
+  Writer after(true);
+  if (!rootAfter_.empty()) after.Comments(rootAfter_, rootAfter_.front().ownLine);
+  text += after.out;
+  text += kCrLf;
+  return CodePageFileBytes(std::move(text), kJsonComment);
 }
 
 std::string clsMVFileJSON::ConvertUnicodeEscapes(std::string_view text) {

@@ -130,7 +130,13 @@ void clsMVFileJSON::AddError(std::string_view message) {
   errors_ += message;
 }
 
-void clsMVFileJSON::ResetParsed() { Parsed = JsonValue::MakeTable(); }
+void clsMVFileJSON::ResetParsed() {
+  Parsed = JsonValue::MakeTable();
+  rootBefore_.clear();
+  rootAfter_.clear();
+  dropped_.clear();
+  droppedCount_ = 0;
+}
 
 void clsMVFileJSON::ReadFile(const std::filesystem::path& path) {
   std::string bytes;

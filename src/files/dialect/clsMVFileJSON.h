@@ -10,9 +10,19 @@
 // Every file is written so, without a byte-order mark: a character of a
 // text, key or comment that the code page cannot hold is written as "\u"
 // and four hexadecimal digits, which the reader turns back into the
-// character in keys and comments as in texts (a key that holds such an
-// escape as it stands has its backslash escaped), so that everything reads
-// back as it was.
+// character in comments as in texts and keys (a comment that holds such an
+// escape as it stands has its backslash written so), so that everything
+// reads back as it was. Keys are escaped as JSON asks (quote, backslash,
+// every character below 32) and read with the escapes of JSON; any other
+// backslash in a key stays a backslash.
+//
+// What the program does not own is written back as it was read: keys as
+// they stand (blanks and letter case; keys that differ only so are all
+// kept, and a lookup finds the first), and every comment with its text and
+// form ("//" or "/* */") at its place: before or after the root, before or
+// after a member of a table (on its line or on lines of their own), after
+// the last member. Only comments in a list or between a key and its value
+// are not kept: DroppedComments names them.
 // Positions in the reader's messages count bytes of the text from 1 (after
 // a UTF-8 byte-order mark).
 //
@@ -45,6 +55,13 @@ struct TextBreak {
   size_t line = 0;    // from 1
   size_t column = 0;  // bytes from the start of the line, from 1
   std::string reason;
+};
+
+// A comment of the text read that the document cannot keep (in a list,
+// between a key and its value): its line (from 1) and its text.
+struct DroppedComment {
+  size_t line = 0;
+  std::string text;
 };
 
 class clsMVFileJSON {
@@ -83,8 +100,17 @@ class clsMVFileJSON {
   void LetShowLossOfData(bool show) { showLossOfData_ = show; }
 
   // --- The document -------------------------------------------------------
-  // The root becomes a new empty table with exact key comparison.
+  // The root becomes a new empty table with exact key comparison (nothing
+  // of the text read is kept: the comments before and after the root and the
+  // list of dropped comments go too).
   void ResetParsed();
+  // The comments before and after the root of the text read.
+  JsonComments& CommentsBeforeRoot() { return rootBefore_; }
+  JsonComments& CommentsAfterRoot() { return rootAfter_; }
+  // The first comments of the last text read that the document does not
+  // keep, and how many there were in all.
+  const std::vector<DroppedComment>& DroppedComments() const { return dropped_; }
+  size_t DroppedCommentCount() const { return droppedCount_; }
   // The kind of file ReadFile reads and WriteFile writes (a project file
   // unless set): a larger file is refused unread, and never written.
   void SetFileKind(const FileKind& kind) { kind_ = kind; }
@@ -135,7 +161,7 @@ class clsMVFileJSON {
   // sends texts through ConvertUnicodeEscapes.
   std::string SerializeValue(const JsonValue& value, bool escape = true) const;
   // The bytes of a file of the document `value`, as WriteFile writes them:
-  // in the code page (see above).
+  // in the code page (see above), with the comments before and after the root.
   std::string FileBytes(const JsonValue& value) const;
 
   // --- Typed access to the tags of a block --------------------------------
@@ -251,6 +277,10 @@ class clsMVFileJSON {
   std::string lossOfData_;
   bool showLossOfData_ = true;
   std::string wideText_;
+  JsonComments rootBefore_;
+  JsonComments rootAfter_;
+  std::vector<DroppedComment> dropped_;
+  size_t droppedCount_ = 0;
 };
 
 }  // namespace varnel

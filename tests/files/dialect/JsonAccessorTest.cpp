@@ -209,7 +209,7 @@ TEST_F(JsonAccessors, SetsReplaceInPlaceOrAppend) {
   file.SetIntegerToBlockTag(b, "d", 3, false);
   EXPECT_EQ(b.Keys(), (Words{"a", "b", "c"}));
   EXPECT_EQ(b.Item("a").AsReal(), 1.5);
-  EXPECT_EQ(b.Comment("a"), "kept");
+  EXPECT_EQ(b.Comment("a"), "/* kept */");
   EXPECT_EQ(file.GetParserErrors(), " \"d\" [Integer]");
   const std::vector<std::string> texts{"p", "q"};
   file.SetStringArrayToBlockTag(b, "b", texts, false);  // a list replaces whatever was there

@@ -73,7 +73,8 @@ TEST(JsonFile, ReadChangeAndSaveKeepsUnknownBlocksAndComments) {
   EXPECT_TRUE(test::SameText(saved, Bytes(kData / "dialect" / "commented_project_saved.mvvl")));
 
   // Its comment-free form, decoded as Windows-1252, is strict JSON.
-  const std::string plain = std::regex_replace(Cp1252ToUtf8(saved), std::regex(R"(/\*[^*]*\*/)"), "");
+  const std::string plain =
+      std::regex_replace(Cp1252ToUtf8(saved), std::regex(R"(/\*[^*]*\*/|//[^\r\n]*)"), "");
   const fs::path plainPath = dir.path() / "plain.json";
   WriteBytes(plainPath, plain);
   bool checked = false;
@@ -85,7 +86,7 @@ TEST(JsonFile, ReadChangeAndSaveKeepsUnknownBlocksAndComments) {
   clsMVFileJSON again;
   again.ReadFile(path);
   EXPECT_EQ(again.GetParserErrors(), "");
-  EXPECT_EQ(again.SerializeValue(again.Parsed) + "\r\n", saved);
+  EXPECT_EQ(again.FileBytes(again.Parsed), saved);
 }
 
 TEST(JsonFile, MissingAndEmptyFilesChangeNothing) {
@@ -175,7 +176,7 @@ TEST(JsonFile, EveryKindOfFileReadsBackAsWritten) {
 // or comment character the code page has no byte for ("Σ", "一", one beyond
 // 16 bits) is written as its "\u" escape, so keys stay distinct in the file
 // itself; a key that holds such an escape as it stands has its backslash
-// escaped. Every key, comment and value reads back as it was, and a second
+// escaped as JSON escapes it. Every key, comment and value reads back as it was, and a second
 // write gives the same bytes.
 TEST(JsonFile, KeysAndCommentsTheCodePageCannotHoldAreWrittenAsEscapes) {
   test::ScopedTestServices services;
@@ -185,11 +186,11 @@ TEST(JsonFile, KeysAndCommentsTheCodePageCannotHoldAreWrittenAsEscapes) {
     std::vector<std::string> written;  // what the file holds
   } cases[] = {
       {"{\"MyNotes\": {\"\u03A3\": 1, /* \u03A9mega-note-\u4E00 */ \"\u03A9\": \"caf\u00E9 \u4E2D\"}}",
-       {"\"\\u03A3\": 1,\t/* \\u03A9mega-note-\\u4E00*/", "\"\\u03A9\": "}},
+       {"\"\\u03A3\": 1,\t/* \\u03A9mega-note-\\u4E00 */", "\"\\u03A9\": "}},
       {"{\"MyNotes\": {\"\uFEFE{2\": 1, \"\uFEFF{2\": [2, {\"\u00E9\": 3}]}}", {"\"\\uFEFE{2\"", "\"\\uFEFF{2\"", "\"\xE9\""}},
       {"{\"MyNotes\": {\"List\": [{\"\u4E2D\U0001F600\": 1}]}}", {"\"\\u4E2D\\uD83D\\uDE00\""}},
-      {"{\"MyNotes\": {\"caf\u00E9 \u20AC\": \"\u03A3\"}}", {"\"caf\xE9\x80\": \"\\u03A3\""}},
-      {"{\"MyNotes\": {\"A\": 2, \"b\\x\": 3}}", {"\"A\"", "\"b\\x\""}},
+      {"{\"MyNotes\": {\"caf\u00E9 \u20AC\": \"\u03A3\"}}", {"\"caf\xE9 \x80\": \"\\u03A3\""}},
+      {"{\"MyNotes\": {\"A\": 2, \"b\\x\": 3}}", {"\"A\"", "\"b\\\\x\""}},
   };
   // Each key of MyNotes (of its tables, depth first) with its comment and the text of its value.
   const auto notes = [](const clsMVFileJSON& file) {
@@ -199,7 +200,9 @@ TEST(JsonFile, KeysAndCommentsTheCodePageCannotHoldAreWrittenAsEscapes) {
         for (const JsonValue& element : *list) visit(element);
       } else if (const clsMVHashTable* table = value.TableIf()) {
         for (const auto& m : table->Members()) {
-          members.push_back(m.key + " | " + m.comment + " | " + file.SerializeValue(m.value));
+          std::string comments;
+          for (const JsonComment& c : m.after) comments += c.text;
+          members.push_back(m.key + " | " + comments + " | " + file.SerializeValue(m.value));
           visit(m.value);
         }
       }
@@ -219,7 +222,7 @@ TEST(JsonFile, KeysAndCommentsTheCodePageCannotHoldAreWrittenAsEscapes) {
     const std::string bytes = Bytes(path);
     EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_FALSE(DecideFileText(bytes).utf8);
-    EXPECT_NE(bytes.find("\"a\\u005Cu0041\": 1"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\"a\\\\u0041\": 1"), std::string::npos) << bytes;
     for (const std::string& written : c.written) EXPECT_NE(bytes.find(written), std::string::npos) << written << "\n" << bytes;
     clsMVFileJSON again;
     again.ReadFile(path);

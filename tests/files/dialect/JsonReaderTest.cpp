@@ -58,10 +58,46 @@ TEST(JsonReader, RootsAndInvalidTexts) {
 
 TEST(JsonReader, KeysInDoubleQuotesSingleQuotesAndBare) {
   clsMVFileJSON file;
-  const auto t = Read(file, R"({"a": 1, 'b': 2, c: 3, "Design Speed": 4, "x:y": 5})");
-  EXPECT_EQ(t->Keys(), (Keys{"a", "b", "c", "DesignSpeed", "x:y"}));
+  const auto t = Read(file, R"({"a": 1, 'b': 2, c: 3, "Design Speed": 4, "x:y": 5, bare key : 6, "it's": 7, 'say "x"': 8})");
+  EXPECT_EQ(t->Keys(), (Keys{"a", "b", "c", "Design Speed", "x:y", "bare key", "it's", "say \"x\""}));
   EXPECT_EQ(file.GetParserErrors(), "");
-  EXPECT_TRUE(t->Exists("A")) << "tables read from a file ignore case";
+  // Keys are found as the program reads them: any letter case, no blanks.
+  EXPECT_TRUE(t->Exists("A"));
+  EXPECT_EQ(t->Item("DESIGNSPEED").AsWhole32(), 4);
+  EXPECT_EQ(t->Item("barekey").AsWhole32(), 6);
+}
+
+// Keys read the escapes of JSON and are written with them where JSON needs
+// them, so that every key reads back as it was; a backslash that starts no
+// escape stays a backslash (as keys of earlier releases were written).
+TEST(JsonReader, KeysReadTheEscapesOfJsonAndReadBack) {
+  const struct {
+    std::string_view text;  // the key as the file holds it
+    std::string key;        // as read
+    std::string_view written;
+  } cases[] = {
+      {R"("x\u0020")", "x ", R"("x ")"},
+      {R"("a\\u0041")", "a\\u0041", R"("a\\u0041")"},
+      {R"("q\"q")", "q\"q", R"("q\"q")"},
+      {R"("t\u0009\u000d\n")", "t\t\r\n", R"("t\t\r\n")"},
+      {R"("s\/\b\f\u0001")", "s/\b\f\x01", R"("s/\b\f\u0001")"},
+      {R"("C:\x")", "C:\\x", R"("C:\\x")"},
+      {R"("u\u12")", "u\\u12", R"("u\\u12")"},
+      {R"("old\u005Cu0041")", "old\\u0041", R"("old\\u0041")"},
+      {R"("\u03A3 \uD83D\uDE00")", "\u03A3 \U0001F600", R"("\u03A3 \uD83D\uDE00")"},
+      {R"(bare\u0041)", "bareA", R"("bareA")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    clsMVFileJSON file;
+    const auto t = Read(file, "{" + std::string(c.text) + ": 1}");
+    EXPECT_EQ(file.GetParserErrors(), "");
+    ASSERT_EQ(t->Keys(), Keys{c.key});
+    const std::string written = file.SerializeValue(file.Parsed);
+    EXPECT_EQ(written, "{\r\n\t" + std::string(c.written) + ": 1\r\n}");
+    clsMVFileJSON again;
+    EXPECT_EQ(Read(again, written)->Keys(), Keys{c.key});
+  }
 }
 
 TEST(JsonReader, AKeyWithoutColonIsReportedAndStillRead) {
@@ -71,13 +107,26 @@ TEST(JsonReader, AKeyWithoutColonIsReportedAndStillRead) {
   EXPECT_EQ(t->Item("a").AsWhole32(), 1);
 }
 
+// The very same key twice: the first is kept. Keys that differ only in
+// letter case or blanks are all kept; the first of them is found.
 TEST(JsonReader, ADuplicateKeyKeepsTheFirstAndReadsOn) {
   clsMVFileJSON file;
-  const auto t = Read(file, R"({"A": 1, "a": 2, "b": 3})");
+  auto t = Read(file, R"({"A": 1, "A": 2, "b": 3})");
   EXPECT_EQ(file.GetParserErrors(),
-            "This key is already associated with an element of this collection: a\r\n");
+            "This key is already associated with an element of this collection: A\r\n");
   EXPECT_EQ(t->Keys(), (Keys{"A", "b"}));
   EXPECT_EQ(t->Item("a").AsWhole32(), 1);
+
+  t = Read(file, R"({"m": 0.001, "M": 1000000, "Length WL": 1, "LengthWL": 2, "lengthwl": 3})");
+  EXPECT_EQ(file.GetParserErrors(), "");
+  EXPECT_EQ(t->Keys(), (Keys{"m", "M", "Length WL", "LengthWL", "lengthwl"}));
+  EXPECT_EQ(t->Item("M").AsReal(), 0.001);
+  EXPECT_EQ(t->Item("LengthWL").AsWhole32(), 1);
+  // When the first goes, the next of them is found.
+  t->Remove("LENGTHWL");
+  EXPECT_EQ(t->Item("LengthWL").AsWhole32(), 2);
+  t->Remove("LENGTHWL");
+  EXPECT_EQ(t->Item("LengthWL").AsWhole32(), 3);
 }
 
 TEST(JsonReader, Numbers) {
@@ -176,24 +225,53 @@ TEST(JsonReader, LiteralsInTheWrongCaseQuoteAShortExcerpt) {
   EXPECT_TRUE(n->Item("x").IsEmpty());
 }
 
-TEST(JsonReader, CommentsAfterACommaBelongToTheMemberBeforeIt) {
+std::vector<std::string> Texts(const JsonComments& comments) {
+  std::vector<std::string> texts;
+  for (const JsonComment& c : comments) texts.push_back(c.text);
+  return texts;
+}
+
+// Every comment is kept as it stands, with its marks, at its place: before
+// the root, before a member (on lines of their own), after a member on its
+// line (also after the comma), after the last member and after the root.
+TEST(JsonReader, CommentsAreKeptAsTheyStandAtTheirPlace) {
   clsMVFileJSON file;
   const auto t = Read(file,
-                      "// file comment\r\n{ \"a\": 1, /* note */ \"b\": 2, // Design speed (kn)\r\n"
-                      " \"c\": 3 /* dropped */, \"d\": (4) }");
+                      "// file comment\r\n{ /* first */ \"a\": 1, /* note */ \"b\": 2, // Design speed (kn)\r\n"
+                      "  /* before c */\r\n // also before c\r\n \"c\": 3 /* after c */, \"d\": (4) // end\r\n"
+                      "  /* closing */ }  /* after the root */");
   EXPECT_EQ(file.GetParserErrors(), "");
-  EXPECT_EQ(t->Comment("a"), "note");
-  EXPECT_EQ(t->Comment("b"), "Designspeedkn");
-  EXPECT_EQ(t->Comment("c"), "");
+  EXPECT_EQ(Texts(file.CommentsBeforeRoot()), std::vector<std::string>{"// file comment"});
+  EXPECT_EQ(Texts(t->Members()[0].before), std::vector<std::string>{"/* first */"});
+  EXPECT_EQ(t->Comment("a"), "/* note */");
+  EXPECT_EQ(t->Comment("b"), "// Design speed (kn)");
+  EXPECT_EQ(Texts(t->Members()[2].before), (std::vector<std::string>{"/* before c */", "// also before c"}));
+  EXPECT_EQ(t->Comment("c"), "/* after c */");
+  EXPECT_EQ(t->Comment("d"), "// end");
   EXPECT_EQ(t->Item("d").AsWhole32(), 4);
+  EXPECT_EQ(Texts(t->ClosingComments()), std::vector<std::string>{"/* closing */"});
+  EXPECT_EQ(Texts(file.CommentsAfterRoot()), std::vector<std::string>{"/* after the root */"});
+  EXPECT_EQ(file.DroppedCommentCount(), 0u);
+
+  // Comments in a list or between a key and its value are not kept: named
+  // by line and text.
+  Read(file, "{\"a\" /* k */: /* v */ 1,\r\n \"l\": [1, // one\r\n 2, {\"x\": 1 /* in */}]}");
+  EXPECT_EQ(file.GetParserErrors(), "");
+  ASSERT_EQ(file.DroppedComments().size(), 4u);
+  EXPECT_EQ(file.DroppedComments()[0].line, 1u);
+  EXPECT_EQ(file.DroppedComments()[0].text, "/* k */");
+  EXPECT_EQ(file.DroppedComments()[2].line, 2u);
+  EXPECT_EQ(file.DroppedComments()[2].text, "// one");
+  EXPECT_EQ(file.DroppedComments()[3].text, "/* in */");
 }
 
 TEST(JsonReader, CommentQuirksOfTheSkipper) {
   clsMVFileJSON file;
-  // "*" then "*/" inside a block comment leaves it open until the next "*/".
+  // A "*" inside a block comment does not keep it open; a stray "*/" is
+  // passed like blanks.
   auto t = Read(file, "{a: 1, /* x * y */ b: 2 */ c: 3}");
-  EXPECT_EQ(t->Keys(), (Keys{"a", "c"}));
-  EXPECT_EQ(t->Comment("a"), "xyb:2");
+  EXPECT_EQ(t->Keys(), (Keys{"a", "b", "c"}));
+  EXPECT_EQ(t->Comment("a"), "/* x * y */");
   // A single "/" before a token is consumed.
   t = Read(file, "{a: /path}");
   EXPECT_EQ(t->Item("a").AsText(), "path");

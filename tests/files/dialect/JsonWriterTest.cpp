@@ -58,14 +58,24 @@ TEST(JsonWriter, ListsOfTablesAndNestedLists) {
   EXPECT_EQ(again.SerializeValue(again.Parsed), text);
 }
 
-TEST(JsonWriter, CommentsAreWrittenAfterTheCommaOfTheirMember) {
+// Comments go back as they were read, in their form, at their place: on
+// the line of their member after its comma (the last member's too), on
+// lines of their own before a member or the closing bracket.
+TEST(JsonWriter, CommentsAreWrittenWhereTheyStood) {
   clsMVFileJSON file;
-  file.ParseDocument("{ \"a\": 1, /* note */ \"b\": 2 /* last */ }");
-  file.ParsedTable()->LetComment("dropped on the last member", "b");
-  EXPECT_EQ(file.SerializeValue(file.Parsed), "{\r\n\t\"a\": 1,\t/* note*/\r\n\t\"b\": 2\r\n}");
+  file.ParseDocument("{ \"a\": 1, /* note */ \"b\": {\"c\": 2 // in\r\n}, // line\r\n\r\n  /* own */ \"d\": 3 /* last */\r\n"
+                     "/* closing */ }");
+  ASSERT_EQ(file.GetParserErrors(), "");
+  const std::string written = file.SerializeValue(file.Parsed);
+  EXPECT_EQ(written,
+            "{\r\n\t\"a\": 1,\t/* note */\r\n\t\"b\": {\r\n\t\t\"c\": 2\t// in\r\n\t},\t// line\r\n\t/* own */\r\n"
+            "\t\"d\": 3\t/* last */\r\n\t/* closing */\r\n}");
+  clsMVFileJSON again;
+  again.ParseDocument(written);
+  EXPECT_EQ(again.SerializeValue(again.Parsed), written);
   // A comment set by the program cannot end the comment early or add a line.
   file.ParsedTable()->LetComment("x */ y\r\nz", "a");
-  EXPECT_EQ(file.SerializeValue(file.Parsed), "{\r\n\t\"a\": 1,\t/* x  yz*/\r\n\t\"b\": 2\r\n}");
+  EXPECT_EQ(file.SerializeValue(file.Parsed).substr(0, 25), "{\r\n\t\"a\": 1,\t/* x  yz */\r\n");
 }
 
 struct RealCase {
@@ -135,13 +145,13 @@ TEST(JsonWriter, TextsAreEscapedForAnEightBitFile) {
       {"\u20AC", "\"\\u20AC\""},
       {"\xC2\x80\xC2\x81", "\"\\u0080\x81\""},  // 0x81 is a byte of the file, U+0080 is not
       {"\U0001F600", "\"\\uD83D\\uDE00\""},
-      {"x\uFFFFy", "\"xy\""},
+      {"x\uFFFFy", "\"x\\uFFFFy\""},
       {"bad\xFF", "\"bad\\uFFFD\""},
   };
   for (const Case& c : cases) {
     const std::string written = file.SerializeValue(JsonValue::MakeText(c.text));
     EXPECT_EQ(written, c.written) << c.text;
-    if (c.text == "x\uFFFFy" || c.text == "bad\xFF") continue;
+    if (c.text == "bad\xFF") continue;
     clsMVFileJSON again;
     again.ParseDocument("[" + written + "]");
     EXPECT_EQ((*again.Parsed.AsList())[0].AsText(), c.text) << "reads back";
