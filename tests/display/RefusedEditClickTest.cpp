@@ -128,6 +128,9 @@ TEST_F(RefusedEditClick, ARefusedEditEndedByAClickStaysOpenAndTheClickGoesNowher
       EXPECT_EQ(services.messages.warnings[0].message.rfind(typed.refusal, 0), 0u) << Warnings();
       ExpectOpenOn(entry, kLength, typed.text);
       EXPECT_EQ(place.state(*this, entry), before) << "the click went on";
+      if (&place == &places[2])
+        SaveScreenShot(*window, QStringLiteral("RefusedEditClick-%1-%2.png")
+                                    .arg(QString::fromLatin1(typed.locale), QString::fromUtf8(typed.text)));
       EXPECT_EQ(Hull().LengthWL(-1), length);
       EXPECT_EQ(entry.Grid().Cell(kLength, kEntryValueColumn).Text(), shown);
       // Escape leaves the value held; a number typed then goes in, and the click goes on.
@@ -234,6 +237,8 @@ TEST_F(RefusedEditClick, TheSuppliedZeroCountsOnlyInTheTextTheKeyFilterMade) {
           ASSERT_TRUE(PressKey(k.key));
       }
       EXPECT_EQ(entry.Grid().CurCell().EditValue(), c.shown);
+      if (&c == &cases[2] && row.row == kDisplacement)
+        SaveScreenShot(*window, QStringLiteral("SuppliedZeroTypedAgain-de_DE.png"));
       ASSERT_TRUE(PressKey(Qt::Key_Return));
       ASSERT_TRUE(HandleEverythingInFlight());
       if (c.refused) {
