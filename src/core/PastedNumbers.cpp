@@ -1,5 +1,7 @@
 #include "core/PastedNumbers.h"
 
+#include <algorithm>
+
 #include "core/VbError.h"
 #include "core/VbFormat.h"
 
@@ -77,6 +79,12 @@ PastedNumbers ReadPastedNumbers(std::span<const std::string> fields) {
     read.values.emplace_back(value == 0.0 ? 0.0 : value);  // no negative zero
   }
   return read;
+}
+
+size_t PastedLineCount(std::span<const std::vector<std::string>> block) {
+  size_t count = block.size();
+  while (count > 0 && std::all_of(block[count - 1].begin(), block[count - 1].end(), IsBlankField)) --count;
+  return count;
 }
 
 std::string PastedFieldInUserConvention(const std::string& field, double value) {

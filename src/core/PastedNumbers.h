@@ -32,6 +32,10 @@ struct PastedNumbers {
 // The fields read in the user's locale or else in the "." convention.
 PastedNumbers ReadPastedNumbers(std::span<const std::string> fields);
 
+// The lines of a pasted block (lines of fields) that ask for a row each:
+// all but the empty (or blank) lines at its end, which a copy often ends with.
+size_t PastedLineCount(std::span<const std::vector<std::string>> block);
+
 // The field as the user's locale writes it: unchanged when it reads whole
 // there, else the value of the "." convention in the locale's general form.
 // For a field already read by ReadPastedNumbers, with its value.

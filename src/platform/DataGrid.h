@@ -145,9 +145,11 @@ class DataGridCurrentCell {
   // While an edit is being committed the cell follows the new value.
   void LetEditValue(std::string_view value) const;
   // Puts digits into the editor the user did not type (the "0" before a
-  // decimal separator typed first): an edit whose only digits are these
-  // holds no number the user gave, and its end refuses it.
-  void LetSuppliedEditValue(std::string_view value) const;
+  // decimal separator typed first), which the key being typed then makes
+  // `made` ("0,"). While the editor holds exactly that text it holds no
+  // number the user gave, and its end refuses it; any other text, however
+  // reached (the "0" deleted and typed again, say), is read as it stands.
+  void LetSuppliedEditValue(std::string_view value, std::string_view made) const;
   // The caret and the selection in characters; setting SelStart empties
   // the selection.
   int32_t SelStart() const;
@@ -417,16 +419,17 @@ class DataGrid {
   void FitColumnToCell(int32_t row, int32_t column);
   bool RefitColumn(int32_t column);
   bool RefitColumns();
-  // `byKey`: Return, Tab or an arrow key moves (see CommitEdit).
-  void MoveCurrentCell(int32_t row, int32_t column, bool byKey = false);
+  // `byUser`: Return, Tab, an arrow key or a click moves (see CommitEdit).
+  void MoveCurrentCell(int32_t row, int32_t column, bool byUser = false);
   void OpenEditor(bool selectAll);
-  // False when the edit was refused and stays open: a key ended it
-  // (`byKey`), and whatever the key was to do next is not done.
-  bool CommitEdit(bool byKey = false);
-  // The editor's digits are all ones the program put there (see
-  // LetSuppliedEditValue): the user gave no number.
+  // False when the edit was refused and stays open, as it does when the
+  // user ended it (`byUser`: a key, a click or a command); whatever that was
+  // to do next is then not done.
+  bool CommitEdit(bool byUser = false);
+  // The editor holds the text the program made with digits the user did
+  // not type (see LetSuppliedEditValue): the user gave no number.
   bool HoldsOnlySuppliedDigits() const;
-  bool EndRefusedEdit(bool byKey, const std::string& original);
+  bool EndRefusedEdit(bool byUser, const std::string& original);
   void CloseEditor();
   void ApplyEditorKey(int16_t key);
   void ReplaceSelection(std::string_view text);
@@ -498,7 +501,7 @@ class DataGrid {
   int handlerDepth_ = 0;     // handlers being run (Raise)
   std::string editValue_;
   std::string originalValue_;
-  std::string suppliedText_;  // put into the open editor by the program, not typed
+  std::string suppliedText_;  // the editor's text made with digits the user did not type
   int32_t selStart_ = 0;
   int32_t selLength_ = 0;
   bool caretAtSelStart_ = false;

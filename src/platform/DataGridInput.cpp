@@ -59,9 +59,9 @@ void DataGridCurrentCell::LetEditValue(std::string_view value) const {
   grid_->Notify([](DataGridObserver& o) { o.EditorChanged(); });
 }
 
-void DataGridCurrentCell::LetSuppliedEditValue(std::string_view value) const {
+void DataGridCurrentCell::LetSuppliedEditValue(std::string_view value, std::string_view made) const {
   LetEditValue(value);
-  if (grid_->editing_) grid_->suppliedText_ = std::string(value);
+  if (grid_->editing_) grid_->suppliedText_ = std::string(made);
 }
 
 int32_t DataGridCurrentCell::SelStart() const { return grid_->editing_ ? grid_->selStart_ : 0; }
@@ -128,9 +128,9 @@ bool DataGrid::NumberCell(int32_t row, int32_t column) {
   return number;
 }
 
-void DataGrid::MoveCurrentCell(int32_t row, int32_t column, bool byKey) {
+void DataGrid::MoveCurrentCell(int32_t row, int32_t column, bool byUser) {
   if (row == curRow_ && column == curColumn_) return;
-  if (!CommitEdit(byKey)) return;
+  if (!CommitEdit(byUser)) return;
   // A handler of the commit may have changed the grid.
   if (row >= RowCount() || column >= ColumnCount()) return;
   if (row == curRow_ && column == curColumn_) return;
@@ -172,7 +172,7 @@ void DataGrid::CloseEditor() {
   Notify([](DataGridObserver& o) { o.EditorChanged(); });
 }
 
-bool DataGrid::CommitEdit(bool byKey) {
+bool DataGrid::CommitEdit(bool byUser) {
   if (!editing_ || committing_) return true;
   const int32_t row = curRow_;
   const int32_t column = curColumn_;
@@ -212,7 +212,7 @@ bool DataGrid::CommitEdit(bool byKey) {
     throw;
   }
   committing_ = false;
-  if (refused_) return EndRefusedEdit(byKey, original);
+  if (refused_) return EndRefusedEdit(byUser, original);
   const bool cellExists = row < RowCount() && column < ColumnCount();
   if (cancel && cellExists) SetCellText(row, column, original);
   CloseEditor();
@@ -222,19 +222,15 @@ bool DataGrid::CommitEdit(bool byKey) {
 }
 
 bool DataGrid::HoldsOnlySuppliedDigits() const {
-  if (suppliedText_.empty()) return false;
-  const size_t at = editValue_.find(suppliedText_);
-  if (at == std::string::npos) return false;
-  const std::string typed = editValue_.substr(0, at) + editValue_.substr(at + suppliedText_.size());
-  return typed.find_first_of("0123456789") == std::string::npos;
+  return !suppliedText_.empty() && editValue_ == suppliedText_;
 }
 
-bool DataGrid::EndRefusedEdit(bool byKey, const std::string& original) {
+bool DataGrid::EndRefusedEdit(bool byUser, const std::string& original) {
   refused_ = false;
   // A handler of the refusal may have changed the grid or closed the editor.
   const bool cellExists = curRow_ < RowCount() && curColumn_ < ColumnCount();
   if (cellExists) SetCellText(curRow_, curColumn_, original);
-  if (!byKey || !editing_ || !cellExists) {
+  if (!byUser || !editing_ || !cellExists) {
     CloseEditor();
     return true;
   }
@@ -444,7 +440,8 @@ void DataGrid::UserMouseDown(int16_t button, int16_t shift, float x, float y) {
     Raise([&](DataGridEvents& e) { e.Click(*this, click, cancel); });
     if (!cancel && hit.area == GridArea::Cell && button == kMouseLeft && hit.row < RowCount() &&
         hit.column < ColumnCount()) {
-      MoveCurrentCell(hit.row, hit.column);
+      // A refused edit stays open on its text, and the click goes no further.
+      MoveCurrentCell(hit.row, hit.column, true);
       // A press on the button of a "..." cell presses the button too.
       const auto rect = CellRect(hit.row, hit.column);
       if (curRow_ == hit.row && curColumn_ == hit.column && rect &&

@@ -292,7 +292,7 @@ void FilterNumericKeyPress(DataGrid* table, int16_t& keyAscii) {
         // The locale's own separator first: the text becomes "0,", whose
         // "0" stands for no digit the user typed.
         cell.BeginEdit();
-        cell.LetSuppliedEditValue("0");
+        cell.LetSuppliedEditValue("0", "0" + typed);
         test = "0" + typed + "0";
       }
     } else {

@@ -75,8 +75,9 @@ CurveCellValues& EngineEditor::CurveCells(bool definedLoad) {
 // Each cell the block reaches shows the number read from its field in the
 // table's format and holds that number exactly, also where the field is the
 // text the cell showed; an empty field empties its cell. A block with a field
-// that is no number, too large, or in the RPM column no 16-bit RPM stores
-// nothing. Like typing, a pasted number makes the engine changed.
+// that is no number, too large, or in the RPM column no 16-bit RPM, or with
+// more lines than the slots from the current one down, stores nothing. Like
+// typing, a pasted number makes the engine changed.
 void EngineEditor::PasteCurveBlock(DataGrid& table, bool definedLoad, const std::string& text) {
   const auto cells = NumbersOfPastedBlock(text, table.CurCell().Row(), table.CurCell().Column(), kCurveSlots, 3,
                                           [](int32_t column, double value) {

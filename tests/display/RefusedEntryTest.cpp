@@ -1,9 +1,9 @@
 // An entry the entry tables cannot take, typed on the real screen: a ratio
 // or coefficient whose conversion lacks an input of the hull, or a text that
 // is no number as it stands. A box says why and the stored value stays;
-// after Return the editor stays open with the typed text selected, after a
-// click elsewhere the cell shows the stored value again and the click goes
-// on. Nothing is marked changed or stale.
+// after Return, or a click on another cell, the editor stays open with the
+// typed text selected and the cursor stays. Nothing is marked changed or
+// stale.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -158,7 +158,7 @@ TEST_F(RefusedEntry, ARatioWhoseConversionLacksAnInputKeepsTheStoredValueAndTheE
   }
 }
 
-TEST_F(RefusedEntry, AClickElsewhereShowsTheStoredValueAgainAndTakesTheCursorThere) {
+TEST_F(RefusedEntry, AClickElsewhereKeepsTheEditorOpenOnTheTypedText) {
   GridView* const found = OpenEntryTable(window->mnuEditHull, true);
   ASSERT_NE(found, nullptr);
   GridView& table = *found;
@@ -171,10 +171,10 @@ TEST_F(RefusedEntry, AClickElsewhereShowsTheStoredValueAgainAndTakesTheCursorThe
   ASSERT_TRUE(ClickCell(table, kRowDisplacement, kEntryValueColumn));
   EXPECT_EQ(OneWarning(), "Length on WL is 0: the typed LWL/BWL of 5 gives no Max beam on WL.");
   EXPECT_DOUBLE_EQ(Hull().BeamWLMax(-1), 18);
-  EXPECT_FALSE(table.Grid().CurCell().Editing());
-  EXPECT_EQ(table.Grid().Cell(kRowBeam, kEntryValueColumn).Text(), shown);
-  EXPECT_EQ(table.Grid().CurCell().Row(), kRowDisplacement) << "the click did not go on";
+  ExpectOpenWithSelected(table, kRowBeam, "5", shown);
   ExpectNothingMarked();
+  ASSERT_TRUE(PressKey(Qt::Key_Escape));
+  EXPECT_FALSE(table.Grid().CurCell().Editing());
 }
 
 TEST_F(RefusedEntry, AfterTheBoxTheTypedRatioCanBeCorrected) {

@@ -134,7 +134,7 @@ void Edit(DataGrid& grid, int32_t column, int32_t otherRow, const Case& c) {
 }
 
 // The edit's outcome: the value stored, or the box and the value from before,
-// the editor left open on the text when a key ended the edit.
+// the editor left open on the text, whether a key or a click ended the edit.
 void ExpectOutcome(const Case& c, DataGrid& grid, const test::ScopedTestServices& services, double before,
                    const std::function<double()>& stored) {
   EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors.front().location;
@@ -143,7 +143,7 @@ void ExpectOutcome(const Case& c, DataGrid& grid, const test::ScopedTestServices
     EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings.front().message;
     return;
   }
-  EXPECT_EQ(grid.CurCell().Editing(), c.ending != Ending::Click);
+  EXPECT_TRUE(grid.CurCell().Editing()) << "the editor closed on the refused text";
   ASSERT_EQ(services.messages.warnings.size(), 1u);
   EXPECT_NE(services.messages.warnings[0].message.find("is not a number"), std::string::npos)
       << services.messages.warnings[0].message;

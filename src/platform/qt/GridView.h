@@ -47,6 +47,9 @@ class GridView final : public QTableView, private DataGridObserver {
   // The combo box of the open list; nullptr when no list is open.
   QComboBox* ListBox() const;
 
+  // The view, its editors and the pop-up of its open list.
+  bool IsOwnWidget(const QWidget* widget) const;
+
   // Used by the delegate.
   void ShowEditValue(QLineEdit& edit);
   bool FilterEditorEvent(QObject* object, QEvent* event);
@@ -102,8 +105,6 @@ class GridView final : public QTableView, private DataGridObserver {
   bool HandleKey(QKeyEvent* event);
   void HandleMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                    Qt::KeyboardModifiers modifiers, const QPointF& twips);
-  // The view, its editors and the pop-up of its open list.
-  bool IsOwnWidget(const QWidget* widget) const;
   // The focus is in the view, its editor or its list, or was there when its
   // window lost the activation to a box or another window.
   bool HoldsFocus() const;

@@ -1,6 +1,7 @@
 #include "platform/qt/ProgramApplication.h"
 
 #include "core/CommandErrorAnswers.h"
+#include "platform/qt/OpenEditPressGate.h"
 #include "platform/qt/QtEntryGuard.h"
 
 namespace varnel {
@@ -12,6 +13,8 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
   // Each event delivered is one command of the user's as the error windows count them.
   const CommandErrorAnswers command;
   try {
+    // A click away from a cell edit the grid refuses goes nowhere.
+    if (!PressMayLeaveOpenEdit(receiver, event)) return true;
     return QApplication::notify(receiver, event);
   } catch (...) {
     // The event is not delivered again: a click's release would find no

@@ -9,7 +9,9 @@
 // (`platform/qt/QtEntryGuard.h`), so that none unwinds through Qt's frames;
 // this is the last net for an error raised anywhere else. It also marks the
 // event in delivery, which a slot's error is named after, and opens the
-// command whose error answers the handler keeps (`core/CommandErrorAnswers.h`).
+// command whose error answers the handler keeps (`core/CommandErrorAnswers.h`),
+// and it holds back a click away from a cell edit that the grid refuses
+// (`platform/qt/OpenEditPressGate.h`).
 #pragma once
 
 #include <QApplication>

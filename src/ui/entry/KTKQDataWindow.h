@@ -33,10 +33,11 @@ class KTKQDataWindow : private DataGridEvents {
   // Both tables from the set's reference propeller and points; result Cancel.
   void Load(const ReferencePropellerSet& reference);
   // Writes a block of tab-separated columns and lines into the points table
-  // from the current cell on (rows and columns past the table are dropped);
-  // each cell shows the number read from its field, all fields read in one
-  // number convention; a block with a field that is no number or too large
-  // writes nothing, and the message names that field.
+  // from the current cell on (columns past the table are dropped); each cell
+  // shows the number read from its field, all fields read in one number
+  // convention. A block with a field that is no number or too large, or with
+  // more lines than the rows from the current one down, writes nothing, and
+  // the message names that field or counts the lines and rows.
   void PastePoints(const std::string& text);
   // OK: true when the points are accepted (the result is then kOK), false
   // after the message that keeps the window open.

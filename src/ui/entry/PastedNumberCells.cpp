@@ -22,6 +22,16 @@ void RefuseMixedPaste(const std::string& first, const std::string& second) {
                      "Pasted values [" + first + "] and [" + second + "] are not written in one number convention.");
 }
 
+std::string Counted(size_t count, const char* noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+void RefuseLongPaste(size_t lines, int32_t room) {
+  ShowWarningMessage(WarningKind::DataError, "Nothing was pasted.",
+                     "The pasted block holds " + Counted(lines, "line") + "; the table has room for " +
+                         Counted(size_t(std::max(room, 0)), "row") + " from the current cell down.");
+}
+
 }  // namespace
 
 std::optional<std::vector<std::optional<double>>> NumbersOfPaste(std::span<const std::string> fields,
@@ -55,6 +65,11 @@ std::optional<std::vector<PastedCell>> NumbersOfPastedBlock(const std::string& t
                                                              const std::function<bool(int32_t, double)>& fits,
                                                              EmptyPastedField empty) {
   const std::vector<std::vector<std::string>> block = SplitPastedBlock(text);
+  const size_t lines = PastedLineCount(block);
+  if (int64_t(lines) > int64_t(rows) - top) {
+    RefuseLongPaste(lines, rows - top);
+    return std::nullopt;
+  }
   std::vector<std::string> fields;
   std::vector<PastedCell> cells;
   for (size_t i = 0; i < block.size() && top + int32_t(i) < rows; ++i)

@@ -37,9 +37,11 @@ struct PastedCell {
 };
 
 // A pasted block (lines of tab-separated fields) into the cells right and
-// down from (top, left), within `rows` rows and `columns` columns (fields
-// beyond them are dropped), read as NumbersOfPaste reads them; `fits` gets
-// the cell's column and the value. None, after the message, when refused.
+// down from (top, left), within `rows` rows and `columns` columns, read as
+// NumbersOfPaste reads them; `fits` gets the cell's column and the value.
+// Fields beyond the last column are dropped, but a block with more lines
+// than the rows from `top` down (PastedLineCount) is refused whole: its
+// lines would go nowhere. None, after the message, when refused.
 std::optional<std::vector<PastedCell>> NumbersOfPastedBlock(
     const std::string& text, int32_t top, int32_t left, int32_t rows, int32_t columns,
     const std::function<bool(int32_t, double)>& fits = {}, EmptyPastedField empty = EmptyPastedField::Empties);

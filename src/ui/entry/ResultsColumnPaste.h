@@ -17,8 +17,9 @@ namespace varnel {
 // Calls `store(row, value)` for every speed row (0 to speeds - 1 that the
 // table has): with the pasted number for a row the paste reached, nothing
 // for a row it did not reach. A paste that is refused (a field that is
-// empty or no number, or a number `fits` says the column cannot take)
-// stores nothing and calls nothing, after one box naming the field.
+// empty or no number, a number `fits` says the column cannot take, or more
+// lines than the speed rows from the current one down) stores nothing and
+// calls nothing, after one box naming the field or counting the lines.
 void PasteResultsColumn(DataGrid& table, const std::string& clipboard, int32_t speeds,
                         const std::function<bool(double)>& fits,
                         const std::function<void(int32_t, std::optional<double>)>& store);

@@ -84,7 +84,8 @@ inline std::pair<int32_t, int32_t> NumberCellAndAnother(DataGrid& grid, int32_t 
 // After a letter typed as above into the number cell (row, column): Delete
 // takes the character after the caret, and a click on (otherRow,
 // otherColumn) ends the edit. It is stored whole (the cell shows the number
-// of the text left) or refused (one box, the cell shows its text from before).
+// of the text left) or refused (one box, the cell shows its text from before
+// and the editor stays open on the text left).
 inline void ExpectDeleteEndedByAClickStoredWholeOrRefused(DataGrid& grid, int32_t row, int32_t column,
                                                          int32_t otherRow, int32_t otherColumn,
                                                          const ScopedTestServices& services) {
@@ -93,7 +94,6 @@ inline void ExpectDeleteEndedByAClickStoredWholeOrRefused(DataGrid& grid, int32_
   const std::string edited = grid.CurCell().EditValue();
   ASSERT_EQ(edited.size() + 1, before.size()) << "Delete took no character";
   ClickCellAt(grid, otherRow, otherColumn);
-  EXPECT_FALSE(grid.CurCell().Editing());
   EXPECT_TRUE(services.errors.errors.empty()) << services.errors.errors.front().location;
   const std::string shown = grid.Cell(row, column).Text();
   const std::optional<double> whole = WholeNumber(edited);
@@ -102,8 +102,13 @@ inline void ExpectDeleteEndedByAClickStoredWholeOrRefused(DataGrid& grid, int32_
   if (!whole || !services.messages.warnings.empty()) {
     ASSERT_EQ(services.messages.warnings.size(), 1u) << "\"" << edited << "\" was not refused";
     EXPECT_EQ(shown, before);
+    // The editor stays open on the refused text, and the click goes no further.
+    EXPECT_TRUE(grid.CurCell().Editing());
+    EXPECT_EQ(grid.CurCell().EditValue(), edited);
+    EXPECT_EQ(grid.CurCell().Row(), row);
     return;
   }
+  EXPECT_FALSE(grid.CurCell().Editing());
   EXPECT_TRUE(services.messages.warnings.empty()) << services.messages.warnings.front().message;
   const std::optional<double> stored = WholeNumber(shown);
   ASSERT_TRUE(stored.has_value()) << shown;
