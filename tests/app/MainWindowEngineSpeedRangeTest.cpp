@@ -3,7 +3,8 @@
 // geared to turn at its rated RPM at the coastal ship's top speed, run from
 // 25 % to 110 % of that speed. At every speed the fuel rate is positive or
 // "---" with the speed (or the engine as a whole) named, and the engine
-// load follows the rating, empty where the engine has none.
+// load follows the rating, empty where the engine has none (also when the
+// project is saved and opened again).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -29,6 +30,8 @@ namespace {
 constexpr int32_t kColumnFuelRate = 10, kColumnEngineLoad = 11;
 constexpr double kTopSpeed = 18;  // kt, the coastal ship's highest speed
 const std::vector<double> kShares = {0.25, 0.4, 0.55, 0.7, 0.85, 1.0, 1.1};
+// The share of its rated RPM an engine turns at the top speed.
+constexpr double kTopSpeedShareOfRating = 0.98;
 
 // One curve point: RPM, kW, and the fuel rate in gal/h.
 struct Point {
@@ -202,7 +205,8 @@ TEST_F(MainWindowEngineSpeedRange, EveryEngineGivesAFuelRateOrNamesTheSpeedAndIt
       e.LetMaxRatedPower(row.ratedPower);
       e.LetMaxRatedRPM(row.ratedRPM);
       SetCurves(e, row.maxPower, row.definedLoad);
-      set.objects.propulsion->LetGearRatio(row.gearRatio > 0 ? row.gearRatio : row.ratedRPM / propellerRPMAtTop);
+      set.objects.propulsion->LetGearRatio(row.gearRatio > 0 ? row.gearRatio
+                                                             : kTopSpeedShareOfRating * row.ratedRPM / propellerRPMAtTop);
     });
     // No box: the engine's data are judged once, in the report.
     EXPECT_TRUE(services.messages.messages.empty()) << services.messages.messages.front().text;
@@ -251,6 +255,18 @@ TEST_F(MainWindowEngineSpeedRange, EveryEngineGivesAFuelRateOrNamesTheSpeedAndIt
       }
     }
     EXPECT_EQ(someFuelRate, row.someFuelRate) << report;
+
+    // Saved and opened again, the table shows the same cells.
+    if (row.ratedPower > 0) continue;
+    std::vector<std::string> cells;
+    for (int16_t i = 0; i < Speeds().count(); ++i) cells.push_back(table.Cell(i, kColumnEngineLoad).Text());
+    const std::string path = life.Objects().project->FilePath();
+    window->mnuFileSave->trigger();
+    OpenProject(path);
+    window->mnuViewPropulsion->trigger();
+    for (int16_t i = 0; i < Speeds().count(); ++i) {
+      EXPECT_EQ(propulsion->ResultsGrid().Cell(i, kColumnEngineLoad).Text(), cells[size_t(i)]) << i;
+    }
   }
 }
 
@@ -304,7 +320,7 @@ TEST_F(MainWindowEngineSpeedRange, BelowTheMaximumPowerCurveTheExtensionStandsWh
 TEST_F(MainWindowEngineSpeedRange, BeyondTheCurvesTopTheSpeedsAreNamedOnce) {
   const std::string report = CalculateAt({10, 12, 14, 16, 18}, 3, [](ProjectSet& set) {
     set.objects.engine->LetMaxRatedRPM(1000);
-    set.objects.propulsion->LetGearRatio(4.55);
+    set.objects.propulsion->LetGearRatio(7);
   });
   std::vector<int16_t> beyondCurve, beyondRating;
   for (int16_t i = 0; i < Speeds().count(); ++i) {
