@@ -231,13 +231,14 @@ std::string EngineNoFuelRateNote(const clsMVEngine& engine, int32_t analysisType
              atPower + "; no fuel rate.";
     }
   }
-  const bool maxPowerFuel = AnyFuelRate(engine.MaxPowerCount(), [&](int16_t i) { return engine.MaxPowerFuelRate(i, -1); });
-  if (reading == MaxPowerReading::AtRPM && !maxPowerFuel) {
+  // The curve whose fuel rate the method starts from.
+  if (reading == MaxPowerReading::AtRPM &&
+      !AnyFuelRate(engine.MaxPowerCount(), [&](int16_t i) { return engine.MaxPowerFuelRate(i, -1); })) {
     return "Engine maximum-power curve holds no fuel rate; no fuel rate.";
   }
-  if (reading == MaxPowerReading::AtPower && !maxPowerFuel &&
+  if (reading == MaxPowerReading::AtPower &&
       !AnyFuelRate(engine.DefinedLoadCount(), [&](int16_t i) { return engine.DefinedLoadFuelRate(i, -1); })) {
-    return "Engine curves hold no fuel rate; no fuel rate.";
+    return "Engine defined load curve holds no fuel rate; no fuel rate.";
   }
   return "";
 }

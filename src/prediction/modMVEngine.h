@@ -36,8 +36,9 @@ bool FuelRateFollowsDefinedLoad(const clsMVEngine& engine);
 // `analysisType`, as the Calculate tells it: "Engine maximum-power curve is
 // not usable: <reason>; no fuel rate." when the curve cannot serve the
 // reading the fuel rate takes of it (MaxPowerCurveUnusable, named for the
-// reading at a power where that alone fails), or that the curves the fuel
-// rate reads hold no fuel rate; "" when the curves can give one.
+// reading at a power where that alone fails), or that the curve whose fuel
+// rate the method starts from (the maximum-power curve, or the defined-load
+// curve it follows) holds none; "" when the curves can give one.
 std::string EngineNoFuelRateNote(const clsMVEngine& engine, int32_t analysisType);
 
 // Everything the engine's data lack, one line each and tied to no speed,

@@ -255,6 +255,11 @@ TEST(EngineFuelRate, EngineDataNotesNameWhatIsMissing) {
       {"one defined-load point, towing", MakeEngine(kMaxPower, {kDefinedLoad[0]}), 1, {}},
       {"no fuel data", MakeEngine({{2200, 2500, 0}, {1200, 1000, 0}}, {}), 1,
        {"Engine maximum-power curve holds no fuel rate; no fuel rate."}},
+      {"no fuel data along the defined load",
+       MakeEngine(kMaxPower, {{2000, 2000, 0}, {1500, 1000, 0}, {1000, 500, 0}}), 0,
+       {"Engine defined load curve holds no fuel rate; no fuel rate."}},
+      {"no fuel data along the defined load, towing",
+       MakeEngine(kMaxPower, {{2000, 2000, 0}, {1500, 1000, 0}, {1000, 500, 0}}), 1, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
