@@ -671,12 +671,22 @@ TEST_P(MainWindowVariableRPM, RunsAtTheMostEfficientPitchWithinTheSeriesRange) {
                      (best.pitchRatio <= 0.5 ? "0.50" : "1.40");
     }
   }
+  // The free run's warnings; the prediction's message may name the speeds
+  // whose engine RPM lies off the engine's maximum-power curve.
+  std::vector<test::RecordedWarning> freeRun;
+  for (const auto& w : services.messages.warnings) {
+    if (w.message != "Propulsion prediction") {
+      freeRun.push_back(w);
+    } else {
+      EXPECT_EQ(w.location.find("Cause: \r\n\tEngine RPM "), w.location.find("Cause: ")) << w.location;
+    }
+  }
   if (onEnd.empty()) {
-    EXPECT_EQ(Warnings(), "");
+    EXPECT_TRUE(freeRun.empty()) << Warnings();
     return;
   }
-  ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
-  const test::RecordedWarning& w = services.messages.warnings[0];
+  ASSERT_EQ(freeRun.size(), 1u) << Warnings();
+  const test::RecordedWarning& w = freeRun[0];
   EXPECT_EQ(w.kind, WarningKind::Warning);
   EXPECT_EQ(w.location, "Propeller P/D ratio");
   EXPECT_NE(w.message.find("series' range of 0.50-1.40 P/D lies on an end of the range at " +
