@@ -75,11 +75,11 @@ std::string InvalidPoints(const EngineLoadPoints& points, const std::string& pow
 
 // Why a curve read at one quantity (its key: the power, or the RPM) for the
 // other cannot be used: an invalid point, fewer than two points, two points
-// of one key, or a power that falls while the RPM rises. One value at two
-// keys passes: a load curve's one RPM at two powers, a maximum-power
-// curve's one power at two RPMs.
+// of one key, or, where `mustRise`, a power that falls while the RPM rises.
+// One value at two keys passes: a load curve's one RPM at two powers, a
+// maximum-power curve's one power at two RPMs.
 std::string CurveUnusable(const EngineLoadPoints& points, const std::string& powerLabel,
-                          bool readAtPower) {
+                          bool readAtPower, bool mustRise) {
   const std::string invalid = InvalidPoints(points, powerLabel);
   if (!invalid.empty()) return invalid;
   if (points.power.size() < 2) return "fewer than two points with RPM and power above 0";
@@ -99,6 +99,7 @@ std::string CurveUnusable(const EngineLoadPoints& points, const std::string& pow
     return "the points at " + PowerNumber(points.power[higher]) + " and " +
            PowerNumber(points.power[lower]) + " " + powerLabel + " have the same RPM";
   }
+  if (!mustRise) return "";
   // Along the decreasing key the value may not rise: power and RPM rise
   // together.
   for (size_t k = 0; k + 1 < order.size(); ++k) {
@@ -123,16 +124,17 @@ bool EngineCurvePointValid(double rpm, double power, double fuelRateLitresPerHou
 std::string DefinedLoadCurveUnusable(const clsMVEngine& engine) {
   if (engine.DefinedLoadCount() < 1) return "";
   return CurveUnusable(engine.DefinedLoadSplinePoints(), engine.LinkedUnits().GetUnitPowerLabel(),
-                       true);
+                       true, true);
 }
 
-std::string MaxPowerCurveUnusable(const clsMVEngine& engine) {
+std::string MaxPowerCurveUnusable(const clsMVEngine& engine, MaxPowerReading reading) {
   EngineLoadPoints points;
   for (int16_t i = 0; i < engine.MaxPowerCount(); ++i) {
     points.power.push_back(engine.MaxPowerPower(i, -1));
     points.rpm.push_back(engine.MaxPowerRPM(i));
   }
-  return CurveUnusable(points, engine.LinkedUnits().GetUnitPowerLabel(), false);
+  return CurveUnusable(points, engine.LinkedUnits().GetUnitPowerLabel(), false,
+                       reading == MaxPowerReading::AtPower);
 }
 
 }  // namespace varnel

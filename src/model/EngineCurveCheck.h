@@ -30,12 +30,19 @@ bool EngineCurvePointValid(double rpm, double power, double fuelRateLitresPerHou
 // Without a dialog and without changing the engine.
 std::string DefinedLoadCurveUnusable(const clsMVEngine& engine);
 
-// Why the maximum-power curve cannot be used, "" when it can: a point whose
-// RPM or power is not above 0, fewer than two points, two points of the
-// same RPM, or a power that falls while the RPM rises. Equal powers at
-// different RPMs (the constant-power range of an electric motor or a gas
-// turbine) are a maximum-power curve. Without a dialog and without
-// changing the engine.
-std::string MaxPowerCurveUnusable(const clsMVEngine& engine);
+// The two readings of the maximum-power curve: the maximum power and its
+// fuel rate at an engine RPM (the fuel rate scaled by the load), and the
+// RPM at which the engine first reaches a power (the fuel rate along the
+// defined-load curve, moved towards full load).
+enum class MaxPowerReading { AtRPM, AtPower };
+
+// Why the maximum-power curve cannot serve `reading`, "" when it can: a
+// point whose RPM or power is not above 0, fewer than two points or two
+// points of the same RPM; for the reading at a power also a power that
+// falls while the RPM rises (a power with two RPMs). Read at an RPM, a
+// curve whose power dips before its top serves. Equal powers at different
+// RPMs (the constant-power range of an electric motor or a gas turbine)
+// serve both readings. Without a dialog and without changing the engine.
+std::string MaxPowerCurveUnusable(const clsMVEngine& engine, MaxPowerReading reading);
 
 }  // namespace varnel

@@ -267,6 +267,11 @@ bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, int32_t
 
 bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, const ResultItem& item) {
   if (IsEngineStepResult(item) && !EngineStepRuns(objects)) return true;
+  // The engine step's -1 for an engine without a rated power: no load.
+  if (&item == &clsMVSpeedPerformance::kPercentEngineLoadFactor && row >= 0 &&
+      row < objects.speedPerformance->count() && objects.speedPerformance->PercentEngineLoadFactor(row) < 0) {
+    return true;
+  }
   return ResultMissing(objects, row, ResultBasisOf(item), TypedAnalysisValue(objects, item));
 }
 

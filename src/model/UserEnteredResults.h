@@ -113,9 +113,10 @@ bool PropulsionResultShown(const ProjectObjects& objects, int16_t row);
 // `code`, or of `item`, at speed `row` is missing: the effective power
 // where the drag is, what follows from the thrust wherever the speed shows
 // no propulsion result (PropulsionResultShown), the engine's fuel rate and
-// load wherever the engine step does not run (EngineStepRuns). The speed
-// coefficients, the interaction coefficients and the values the user types
-// are not.
+// load wherever the engine step does not run (EngineStepRuns), and the load
+// where the row holds the step's -1 (an engine without a rated power). The
+// speed coefficients, the interaction coefficients and the values the user
+// types are not.
 bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, int32_t code);
 bool PropulsionResultMissing(const ProjectObjects& objects, int16_t row, const ResultItem& item);
 

@@ -82,11 +82,43 @@ CurveAccess DefinedLoadCurve(const clsMVEngine& engine) {
           [e](int16_t i, int32_t unit) { return e->DefinedLoadFuelRate(i, unit); }};
 }
 
+// The full-load fuel rate at the RPM scaled by the share of the maximum
+// power used. Below the curve's lowest RPM the curve is extended along its
+// lowest segment; the extension stands while it can deliver the power, and
+// where it cannot the speed has no fuel rate (the extension would soon fall
+// to 0 and the scaling explode).
 double MaxPowerMethod(const clsMVEngine& engine, double RPM, double power,
-                      int32_t fuelRateUnitsIndex, int32_t powerUnitsIndex) {
+                      int32_t fuelRateUnitsIndex, int32_t powerUnitsIndex, NoFuelRateAt& none) {
   const double maxPower = engine.GetMaxPowerFromRPM(RPM, powerUnitsIndex);
+  const int16_t lowestRPM = engine.MaxPowerRPM(static_cast<int16_t>(engine.MaxPowerCount() - 1));
+  if (RPM > 0 && RPM < lowestRPM && !(maxPower >= power)) {
+    none = {NoFuelRate::BelowMaxPowerCurve, maxPower};
+    return -1;
+  }
   if (!(maxPower > 0)) return -1;
   return engine.GetFuelRateFromMaxPowerRPM(RPM, fuelRateUnitsIndex) * power / maxPower;
+}
+
+// Whether the analysis type lets the fuel rate follow the defined-load
+// curve: the free run, a fixed engine RPM and the user's own entries.
+bool TypeFollowsDefinedLoad(int32_t analysisType) {
+  return analysisType == 0 || analysisType == 2 || analysisType == 4;
+}
+
+// The reading of the maximum-power curve the fuel rate takes under the
+// analysis type: the RPM at a power along the defined-load curve, else the
+// maximum power at the RPM.
+MaxPowerReading FuelRateReading(const clsMVEngine& engine, int32_t analysisType) {
+  return TypeFollowsDefinedLoad(analysisType) && FuelRateFollowsDefinedLoad(engine)
+             ? MaxPowerReading::AtPower
+             : MaxPowerReading::AtRPM;
+}
+
+bool AnyFuelRate(int16_t count, const std::function<double(int16_t)>& fuelRate) {
+  for (int16_t i = 0; i < count; ++i) {
+    if (fuelRate(i) > 0) return true;
+  }
+  return false;
 }
 
 // The defined-load fuel rate, moved towards the full-load fuel rate when
@@ -144,6 +176,10 @@ bool CheckEngineData(clsMVEngine& engine) {
     usable = false;
   }
 
+  return OfferToRemoveInvalidPoints(engine) && usable;
+}
+
+bool OfferToRemoveInvalidPoints(clsMVEngine& engine) {
   if (HasInvalidPoint(MaxPowerCurve(engine))) {
     if (!AskToRemove("The engine performance data requires all performance points to have a "
                      "positive value for RPM, power, and fuel rate. The invalid engine "
@@ -176,64 +212,85 @@ bool CheckEngineData(clsMVEngine& engine) {
       engine.LetDefinedLoadFuelRate(i, -1, slots.fuelRate[i]);
     }
   }
-  return usable;
+  return true;
 }
 
 bool FuelRateFollowsDefinedLoad(const clsMVEngine& engine) {
   return engine.DefinedLoadCount() > 2 && DefinedLoadCurveUnusable(engine).empty();
 }
 
-std::string EngineFuelRateNote(const clsMVEngine& engine, int32_t analysisType) {
-  const std::string maxPowerReason = MaxPowerCurveUnusable(engine);
-  if (!maxPowerReason.empty()) {
-    return "Engine maximum-power curve is not usable: " + maxPowerReason + "; no fuel rate.";
+std::string EngineNoFuelRateNote(const clsMVEngine& engine, int32_t analysisType) {
+  const std::string atRPM = MaxPowerCurveUnusable(engine, MaxPowerReading::AtRPM);
+  if (!atRPM.empty()) return "Engine maximum-power curve is not usable: " + atRPM + "; no fuel rate.";
+  const MaxPowerReading reading = FuelRateReading(engine, analysisType);
+  if (reading == MaxPowerReading::AtPower) {
+    const std::string atPower = MaxPowerCurveUnusable(engine, reading);
+    if (!atPower.empty()) {
+      return "Engine maximum-power curve is not usable for the RPM at a power, which the fuel "
+             "rate along the defined-load curve reads: " +
+             atPower + "; no fuel rate.";
+    }
   }
-  const bool followsCurve = analysisType == 0 || analysisType == 2 || analysisType == 4;
-  if (!followsCurve || engine.DefinedLoadCount() <= 2) return "";
-  const std::string reason = DefinedLoadCurveUnusable(engine);
-  if (reason.empty()) return "";
-  return "Engine defined load curve is not usable: " + reason +
-         "; fuel rate from the maximum-power curve.";
+  // The curve whose fuel rate the method starts from.
+  if (reading == MaxPowerReading::AtRPM &&
+      !AnyFuelRate(engine.MaxPowerCount(), [&](int16_t i) { return engine.MaxPowerFuelRate(i, -1); })) {
+    return "Engine maximum-power curve holds no fuel rate; no fuel rate.";
+  }
+  if (reading == MaxPowerReading::AtPower &&
+      !AnyFuelRate(engine.DefinedLoadCount(), [&](int16_t i) { return engine.DefinedLoadFuelRate(i, -1); })) {
+    return "Engine defined load curve holds no fuel rate; no fuel rate.";
+  }
+  return "";
 }
 
-bool IsEngineDataUsable(const clsMVEngine& engine) {
-  const int16_t loadCount = engine.DefinedLoadCount();
-  return engine.MaxRatedPower(-1) > 0 && engine.MaxRatedRPM() > 0 && engine.MaxPowerCount() > 1 &&
-         (loadCount == 0 || loadCount > 1);
+std::vector<std::string> EngineDataNotes(const clsMVEngine& engine, int32_t analysisType) {
+  std::vector<std::string> notes;
+  if (!(engine.MaxRatedPower() > 0)) notes.push_back("Engine rated power is not above 0; no engine load.");
+  if (!(engine.MaxRatedRPM() > 0)) {
+    notes.push_back("Engine rated RPM is not above 0; no engine RPM is checked against it.");
+  }
+  const std::string noFuelRate = EngineNoFuelRateNote(engine, analysisType);
+  if (!noFuelRate.empty()) {
+    notes.push_back(noFuelRate);
+  } else if (TypeFollowsDefinedLoad(analysisType) && !FuelRateFollowsDefinedLoad(engine)) {
+    const std::string reason = DefinedLoadCurveUnusable(engine);
+    if (!reason.empty()) {
+      notes.push_back("Engine defined load curve is not usable: " + reason +
+                      "; fuel rate from the maximum-power curve.");
+    }
+  }
+  return notes;
 }
 
 int32_t CalcEngineFuelConsumption(double& fuelRate, const clsMVEngine& engine, double RPM,
                                   double power, int32_t fuelRateUnitsIndex,
-                                  int32_t powerUnitsIndex, int32_t analysisType) {
+                                  int32_t powerUnitsIndex, int32_t analysisType,
+                                  NoFuelRateAt* none) {
   SetCalcTask("Calculating engine fuel consumption");
-  if (!IsEngineDataUsable(engine)) {
-    AddCalcErrorAtSpeed("Engine data is not fully defined");
-    return 0;
-  }
   return RunPredictionStep("calculating fuel consumption", [&] {
-    // Every method reads the maximum-power curve: none reads an unusable one.
-    if (!MaxPowerCurveUnusable(engine).empty()) {
-      fuelRate = -1;
-      return 1;
+    NoFuelRateAt why;
+    double rate = -1;
+    if (analysisType < 0 || analysisType > 4) {
+      // No method: a fuel rate left from another speed must not pass as this one's.
+      AddCalcErrorAtSpeed("Analysis type");
+      return 0;
     }
-    switch (analysisType) {
-      case 1:  // towing
-      case 3:  // acceleration
-        fuelRate = MaxPowerMethod(engine, RPM, power, fuelRateUnitsIndex, powerUnitsIndex);
-        break;
-      case 0:  // free run
-      case 2:  // fixed engine RPM
-      case 4:  // defined
-        fuelRate = FuelRateFollowsDefinedLoad(engine)
-                       ? DefinedLoadMethod(engine, RPM, power, fuelRateUnitsIndex, powerUnitsIndex)
-                       : MaxPowerMethod(engine, RPM, power, fuelRateUnitsIndex, powerUnitsIndex);
-        break;
-      default:
-        // No method: a fuel rate left from another speed must not pass as this one's.
-        AddCalcErrorAtSpeed("Analysis type");
-        return 0;
+    if (!EngineNoFuelRateNote(engine, analysisType).empty()) {
+      // No method reads a curve that cannot serve it.
+      why.why = NoFuelRate::EngineData;
+    } else if (FuelRateReading(engine, analysisType) == MaxPowerReading::AtPower) {
+      rate = DefinedLoadMethod(engine, RPM, power, fuelRateUnitsIndex, powerUnitsIndex);
+    } else {
+      rate = MaxPowerMethod(engine, RPM, power, fuelRateUnitsIndex, powerUnitsIndex, why);
     }
-    if (!(fuelRate > 0)) fuelRate = -1;
+    if (!(rate > 0)) {
+      rate = -1;
+      if (why.why == NoFuelRate::None) {
+        why.why = RPM > engine.MaxPowerRPM(0) ? NoFuelRate::AboveMaxPowerCurve : NoFuelRate::NotGiven;
+      }
+    }
+    fuelRate = rate;
+    if (none != nullptr) *none = why;
     return 1;
   });
 }

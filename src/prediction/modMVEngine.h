@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/ProjectEngine.h"
 
@@ -16,40 +17,67 @@ class clsMVEngine;
 // Decides whether the engine can be used, talking to the user ("Engine Data
 // Check" boxes): names an unnamed engine "Untitled Engine Object", reports a
 // missing rated point or too few curve points, and offers to remove the
-// curve points without a positive RPM or power (Cancel answers false at
-// once). Run once before a calculation uses the engine, and by the engine
-// editor; true when the engine can be used.
+// curve points without a positive RPM or power (OfferToRemoveInvalidPoints;
+// Cancel answers false at once). The engine window's check, at its OK and
+// before an engine export; true when the engine can be used.
 bool CheckEngineData(clsMVEngine& engine);
 
-// The same decision without boxes and without changing the engine: a rated
-// power and RPM above 0, at least two maximum-power points, and no or at
-// least two defined-load points.
-bool IsEngineDataUsable(const clsMVEngine& engine);
+// The part of the check a Calculate runs: the questions that offer to
+// remove the invalid points of either curve (EngineCurvePointValid). False
+// when the user cancels one; the curve is then left as it was.
+bool OfferToRemoveInvalidPoints(clsMVEngine& engine);
 
 // Whether the fuel rate follows the defined-load curve where the analysis
 // type lets it: a curve of 3 or more points that can give an engine RPM
 // (DefinedLoadCurveUnusable); else the maximum-power curve serves.
 bool FuelRateFollowsDefinedLoad(const clsMVEngine& engine);
-// What the user is told when the fuel step cannot read a curve: "Engine
-// maximum-power curve is not usable: <reason>; no fuel rate." (every method
-// reads that curve), else, when the analysis type would follow the
-// defined-load curve but that curve cannot be used, "Engine defined load
-// curve is not usable: <reason>; fuel rate from the maximum-power curve.";
-// "" when both serve.
-std::string EngineFuelRateNote(const clsMVEngine& engine, int32_t analysisType);
+
+// What keeps the engine from giving a fuel rate at any speed under
+// `analysisType`, as the Calculate tells it: "Engine maximum-power curve is
+// not usable: <reason>; no fuel rate." when the curve cannot serve the
+// reading the fuel rate takes of it (MaxPowerCurveUnusable, named for the
+// reading at a power where that alone fails), or that the curve whose fuel
+// rate the method starts from (the maximum-power curve, or the defined-load
+// curve it follows) holds none; "" when the curves can give one.
+std::string EngineNoFuelRateNote(const clsMVEngine& engine, int32_t analysisType);
+
+// Everything the engine's data lack, one line each and tied to no speed,
+// as the Calculate tells it once: a rated power not above 0 (no engine
+// load), a rated RPM not above 0 (no engine RPM checked against it),
+// EngineNoFuelRateNote, and a defined-load curve the analysis type would
+// follow but cannot ("Engine defined load curve is not usable: <reason>;
+// fuel rate from the maximum-power curve.").
+std::vector<std::string> EngineDataNotes(const clsMVEngine& engine, int32_t analysisType);
+
+// Why one speed has no fuel rate.
+enum class NoFuelRate : uint8_t {
+  None,                // it has one
+  EngineData,          // the engine gives none at any speed (EngineNoFuelRateNote)
+  BelowMaxPowerCurve,  // below the maximum-power curve's lowest RPM, where the curve extended
+                       // along its lowest segment gives less than the power
+  AboveMaxPowerCurve,  // the engine RPM lies above the maximum-power curve's highest RPM
+  NotGiven,            // the curves hold no fuel rate there (a point of fuel rate 0)
+};
+struct NoFuelRateAt {
+  NoFuelRate why = NoFuelRate::None;
+  double maxPower = 0;  // BelowMaxPowerCurve: the extended curve's power, in the power unit asked
+};
 
 // Fuel rate of one engine at an RPM and a brake power (in power unit
-// `powerUnitsIndex`), in fuel-rate unit `fuelRateUnitsIndex`, -1 when it is
-// not positive. The analysis type (clsMVPropulsion::AnalysisTypeMethod)
-// decides the method: towing (1) and acceleration (3) scale the full-load
-// fuel rate by the power used; the others follow a defined-load curve of 3
-// or more points when the engine has a usable one. An unusable
-// maximum-power curve (MaxPowerCurveUnusable) gives -1 by every method. Returns 1, or 0 with the
-// reason recorded ("Engine data is not fully defined", fuelRate untouched) or
-// after an unexpected failure. The caller has run CheckEngineData.
+// `powerUnitsIndex`), in fuel-rate unit `fuelRateUnitsIndex`, -1 when the
+// curves give none (`none`, when given, says why). The analysis type
+// (clsMVPropulsion::AnalysisTypeMethod) decides the method: towing (1) and
+// acceleration (3) scale the full-load fuel rate by the power used; the
+// others follow a defined-load curve of 3 or more points when the engine
+// has a usable one. Below the maximum-power curve's lowest RPM the scaled
+// method reads the curve extended along its lowest segment while that can
+// deliver the power. The rated point is not read. Returns 1, or 0 for an
+// analysis type without a method ("Analysis type") or after an unexpected
+// failure, fuelRate untouched.
 int32_t CalcEngineFuelConsumption(double& fuelRate, const clsMVEngine& engine, double RPM,
                                   double power, int32_t fuelRateUnitsIndex,
-                                  int32_t powerUnitsIndex, int32_t analysisType);
+                                  int32_t powerUnitsIndex, int32_t analysisType,
+                                  NoFuelRateAt* none = nullptr);
 
 // How the reading of a legacy engine file ended.
 struct LegacyEngineImport {

@@ -9,6 +9,7 @@
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/UserEnteredResults.h"
 #include "platform/modMVWarningHandler.h"
+#include "prediction/EngineStepNotes.h"
 #include "prediction/FreeRunWarnings.h"
 #include "prediction/KTKQDataPropeller.h"
 #include "prediction/PredictionInputChecks.h"
@@ -46,26 +47,6 @@ int32_t CRPRudderLocation(const clsMVAppendage* appendage, const clsMVITTC78Expa
     return clsMVPropellerSeries::kNoneOrFreeStream;
   }
   return ittc78.RudderLocation();
-}
-
-// An engine turning more than this share above its rated RPM is beyond what
-// it delivers; a governor's overspeed trip lies about there.
-constexpr double kEngineOverspeed = 1.1;
-
-// "Engine RPM 7,444 at 16.00 kt is above the engine's rated 1,000 RPM", for
-// each speed with a result whose engine RPM is beyond the engine's.
-std::vector<std::string> EngineOverspeedNotes(const clsMVEngine& engine, const clsMVSpeedPerformance& speeds,
-                                              const std::vector<int16_t>& withoutResult) {
-  std::vector<std::string> notes;
-  const double rated = engine.MaxRatedRPM();
-  for (int16_t i = 0; i < speeds.count(); ++i) {
-    if (std::ranges::binary_search(withoutResult, i)) continue;
-    const double rpm = speeds.Record(i).EngineRPM;
-    if (!(rpm > kEngineOverspeed * rated)) continue;
-    notes.push_back("Engine RPM " + FormatNumber(rpm, "#,##0") + " at " + SpeedListText(speeds, {i}) +
-                    " is above the engine's rated " + FormatNumber(rated, "#,##0") + " RPM");
-  }
-  return notes;
 }
 
 int32_t RunPrediction(ProjectObjects& p) {
@@ -163,16 +144,15 @@ int32_t RunPrediction(ProjectObjects& p) {
   // that none of an earlier engine survives.
   speeds.ZeroEnginePropertiesArrays();
   const bool engineStep = EngineStepRuns(propulsion, *p.engine);
-  if (engineStep && CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType, withoutResult) == 0) {
+  std::vector<NoFuelRateAt> fuelRates;
+  if (engineStep &&
+      CalcEngineFuelRateAndLoad(*p.engine, speeds, analysisType, withoutResult, &fuelRates) == 0) {
     AddCalcTaskFailed("propulsion system engine calculation");
     return 0;
   }
-  const std::string fuelRateNote =
-      engineStep && withoutResult.size() < static_cast<size_t>(speeds.count())
-          ? EngineFuelRateNote(*p.engine, analysisType)
-          : "";
-  const std::vector<std::string> overspeeds =
-      engineStep ? EngineOverspeedNotes(*p.engine, speeds, withoutResult) : std::vector<std::string>{};
+  const std::vector<std::string> engineNotes =
+      engineStep ? EngineStepNotes(*p.engine, speeds, analysisType, withoutResult, fuelRates)
+                 : std::vector<std::string>{};
   // The propeller the free run computed on, where it lies outside its
   // series' data: computed all the same, and named.
   const std::vector<std::string> outsideSeriesData =
@@ -182,8 +162,8 @@ int32_t RunPrediction(ProjectObjects& p) {
   // Told once, after the whole prediction; never from inside a free run,
   // which the graphs and the sizing window run as well.
   ShowFreeRunWarnings(notes, speeds);
-  if (!withoutResult.empty() || !fuelRateNote.empty() || !overspeeds.empty() ||
-      !outsideSeriesData.empty() || !dataNotes.empty()) {
+  if (!withoutResult.empty() || !engineNotes.empty() || !outsideSeriesData.empty() ||
+      !dataNotes.empty()) {
     SetCalcTask("Building Propulsion prediction");
     // One line per cause, in the order of the causes.
     std::vector<NoPropulsionResult> told = causes;
@@ -196,8 +176,7 @@ int32_t RunPrediction(ProjectObjects& p) {
       }
       AddCalcError(NoPropulsionResultText(why, SpeedListText(speeds, rows)));
     }
-    if (!fuelRateNote.empty()) AddCalcError(fuelRateNote);
-    for (const std::string& overspeed : overspeeds) AddCalcError(overspeed);
+    for (const std::string& note : engineNotes) AddCalcError(note);
     for (const std::string& outside : outsideSeriesData) AddCalcError(outside);
     for (const std::string& note : dataNotes) AddCalcError(note);
   }
@@ -214,41 +193,42 @@ int32_t BuildPropulsionPrediction(ProjectObjects& objects) {
 }
 
 int32_t CalcEngineFuelRateAndLoad(clsMVEngine& engine, clsMVSpeedPerformance& speeds,
-                                  int32_t analysisType, const std::vector<int16_t>& rowsWithoutResult) {
+                                  int32_t analysisType, const std::vector<int16_t>& rowsWithoutResult,
+                                  std::vector<NoFuelRateAt>* fuelRates) {
+  if (fuelRates != nullptr) fuelRates->assign(static_cast<size_t>(std::max<int16_t>(speeds.count(), 0)), {});
   return RunPredictionStep("building Propulsion engine fuel rate and load", [&] {
     SetCalcTask("Building Propulsion engine fuel rate and load");
-    // Once for all rows: the user may have the invalid curve points removed,
-    // and a refusal leaves an engine the rows cannot use.
-    const bool usable = speeds.count() == 0 || CheckEngineData(engine);
+    // Once for all rows: the user may have the invalid curve points removed.
+    // What else the engine lacks does not stop the step: each row gets
+    // what the engine's data can give, and EngineDataNotes names the rest.
+    if (speeds.count() > 0 && !OfferToRemoveInvalidPoints(engine)) {
+      AddCalcError("Engine data is not fully defined");
+      return 0;
+    }
     const clsMVUnits& units = *engine.Units();
     const int32_t powerIndex = units.PowerIndex();
     const int32_t fuelRateIndex = units.FuelRateIndex();
+    const double ratedPower = engine.MaxRatedPower(1);
     ResultColumns columns(speeds);
     for (int16_t i = 0; i < speeds.count(); ++i) {
       if (std::binary_search(rowsWithoutResult.begin(), rowsWithoutResult.end(), i)) continue;
       speeds.LetSpeedIndex(i);
       ResultRow out(columns, i);
-      double loadFactor = 0;
-      if (engine.MaxRatedPower() > 0) {
-        loadFactor = 100 * speeds.PowerBrakePerProp(i, 1) / engine.MaxRatedPower(1);
-      }
+      // -1: no load, where the engine has no rated power to share.
+      const double loadFactor = ratedPower > 0 ? 100 * speeds.PowerBrakePerProp(i, 1) / ratedPower : -1;
       if (!out.Store(clsMVSpeedPerformance::kPercentEngineLoadFactor, loadFactor,
                      "Engine load factor")) {
         return 0;
       }
       double fuelRate = 0;
-      bool found = false;
-      if (usable) {
-        found = CalcEngineFuelConsumption(fuelRate, engine, speeds.EngineRPM(i),
-                                          speeds.PowerBrakePerProp(i, powerIndex), fuelRateIndex,
-                                          powerIndex, analysisType) != 0;
-      } else {
-        AddCalcErrorAtSpeed("Engine data is not fully defined");
-      }
-      if (!found) {
+      NoFuelRateAt none;
+      if (CalcEngineFuelConsumption(fuelRate, engine, speeds.EngineRPM(i),
+                                    speeds.PowerBrakePerProp(i, powerIndex), fuelRateIndex,
+                                    powerIndex, analysisType, &none) == 0) {
         AddCalcTaskFailed("calculating propulsion analysis");
         return 0;
       }
+      if (fuelRates != nullptr) (*fuelRates)[static_cast<size_t>(i)] = none;
       if (!FiniteResult(fuelRate, "Fuel rate")) return 0;
       // -1 marks a speed without fuel data; it is not a quantity to convert.
       if (fuelRate < 0) {

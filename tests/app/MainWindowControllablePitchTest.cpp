@@ -91,7 +91,7 @@ ProjectObjects TwinScrewProject(int32_t cppMethod, std::initializer_list<double>
     }
     e.LetDefinedLoadRPM(i, static_cast<int16_t>(rpm));
     e.LetDefinedLoadPower(i, -1, 150000 * std::pow(rpm / 2000, 3));
-    e.LetDefinedLoadFuelRate(i, -1, 100 + i);
+    e.LetDefinedLoadFuelRate(i, -1, 0.05 * e.DefinedLoadPower(i, -1));  // gal/h, 0.05 a kW
   }
   pr.LetEngineFileIndex(cppMethod == kDefinedLoad ? 1 : 0);
   test::SetSpeedsKnots(*p.speedPerformance, knots);

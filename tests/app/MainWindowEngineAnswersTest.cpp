@@ -251,10 +251,12 @@ TEST_F(MainWindowEngineAnswers, DefinedAnalysisShowsNoFuelRateOrEngineLoad) {
   EXPECT_EQ(Boxes(), "");
 }
 
-// Each curve's faults in each propeller kind, through Calculate. A
-// maximum-power curve whose power falls while its RPM rises, or that holds
-// one RPM at two powers, gives no fuel rate ("---") and the Calculate says
-// why; a flat power range computes. A point of either curve whose fuel rate
+// Each curve's faults in each propeller kind, through Calculate, with a
+// defined-load curve the fuel rate follows. A maximum-power curve whose
+// power falls while its RPM rises (which cannot give the RPM at a power the
+// defined-load fuel rate reads), or that holds one RPM at two powers, gives
+// no fuel rate ("---") and the Calculate says why, for the reading; a flat
+// power range computes. A point of either curve whose fuel rate
 // is below 0 or above the most an engine burns raises the curve's removal
 // box: OK removes that point, the next Calculate asks nothing and Save
 // keeps the curve without it.
@@ -275,12 +277,15 @@ TEST_F(MainWindowEngineAnswers, EngineCurvesTheFuelStepCanAndCannotRead) {
     const char* unusable;      // the maximum-power curve's reason; nullptr: usable
     const std::string* box;    // the removal box; nullptr: none
     bool maxPowerPointRemoved;  // else a defined-load point, when a box
+    // The curve refused only for the RPM at a power, which the fuel rate
+    // along the defined-load curve reads.
+    bool atPower = false;
   } faults[] = {
       {"maximum power reversed",
        [](clsMVEngine& e) {
          for (int16_t i = 0; i < 4; ++i) e.LetMaxPowerPower(i, -1, std::array{2200., 3800., 5000., 6000.}[i]);
        },
-       "its power falls from 3,800 kW at 850 RPM to 2,200 kW at 1,000 RPM", nullptr, false},
+       "its power falls from 3,800 kW at 850 RPM to 2,200 kW at 1,000 RPM", nullptr, false, true},
       {"maximum power at one RPM twice", [](clsMVEngine& e) { e.LetMaxPowerRPM(2, 850); },
        "the points at 5,000 and 3,800 kW have the same RPM", nullptr, false},
       {"maximum power flat from 850 to 1000 RPM", [](clsMVEngine& e) { e.LetMaxPowerPower(1, -1, 6000); },
@@ -312,8 +317,11 @@ TEST_F(MainWindowEngineAnswers, EngineCurvesTheFuelStepCanAndCannotRead) {
       Calculate();
       EXPECT_EQ(Boxes(), f.box != nullptr ? *f.box : "");
       const std::string note =
-          f.unusable != nullptr ? "Engine maximum-power curve is not usable: " + std::string(f.unusable) +
-                                      "; no fuel rate.\r\n"
+          f.unusable != nullptr ? "Engine maximum-power curve is not usable" +
+                                      std::string(f.atPower ? " for the RPM at a power, which the fuel rate along "
+                                                              "the defined-load curve reads"
+                                                            : "") +
+                                      ": " + std::string(f.unusable) + "; no fuel rate.\r\n"
                                 : std::string("not usable");
       EXPECT_EQ(Has(Warnings(), note), f.unusable != nullptr) << Warnings();
       DataGrid& table = propulsion->ResultsGrid();

@@ -36,7 +36,7 @@ constexpr double kHpPerKw = 1 / 0.745699872;
 constexpr int32_t kFixedRPM = 0, kVariableRPM = 1, kDefinedLoad = 2;
 
 // The engine's defined-load curve: a point at each RPM, its power (kW) from
-// the RPM.
+// the RPM, burning 0.2 gal/h a kW.
 void SetDefinedLoad(clsMVEngine& e, const std::vector<double>& rpm,
                     const std::function<double(double)>& powerKw) {
   e.LetDefinedLoadCount(static_cast<int16_t>(rpm.size()));
@@ -44,7 +44,7 @@ void SetDefinedLoad(clsMVEngine& e, const std::vector<double>& rpm,
     const auto at = static_cast<int16_t>(i);
     e.LetDefinedLoadRPM(at, static_cast<int16_t>(rpm[i]));
     e.LetDefinedLoadPower(at, -1, powerKw(rpm[i]));
-    e.LetDefinedLoadFuelRate(at, -1, 0);
+    e.LetDefinedLoadFuelRate(at, -1, 0.2 * powerKw(rpm[i]));
   }
 }
 
@@ -462,7 +462,9 @@ TEST_F(MainWindowFreeRunPaths, DefinedLoadOnACurveThatIsNoCurveIsRefused) {
       ASSERT_EQ(withCurve.size(), withoutCurve.size());
       for (size_t i = 0; i < withCurve.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_GT(withCurve[i].FuelRatePerEngine, 0);
+        // A speed without a fuel rate (its engine RPM off the maximum-power
+        // curve) is named in the message of both.
+        EXPECT_TRUE(withCurve[i].FuelRatePerEngine > 0 || named.find("no fuel rate") != std::string::npos) << named;
         EXPECT_TRUE(withCurve[i] == withoutCurve[i]);
       }
     }
@@ -669,12 +671,22 @@ TEST_P(MainWindowVariableRPM, RunsAtTheMostEfficientPitchWithinTheSeriesRange) {
                      (best.pitchRatio <= 0.5 ? "0.50" : "1.40");
     }
   }
+  // The free run's warnings; the prediction's message may name the speeds
+  // whose engine RPM lies off the engine's maximum-power curve.
+  std::vector<test::RecordedWarning> freeRun;
+  for (const auto& w : services.messages.warnings) {
+    if (w.message != "Propulsion prediction") {
+      freeRun.push_back(w);
+    } else {
+      EXPECT_EQ(w.location.find("Cause: \r\n\tEngine RPM "), w.location.find("Cause: ")) << w.location;
+    }
+  }
   if (onEnd.empty()) {
-    EXPECT_EQ(Warnings(), "");
+    EXPECT_TRUE(freeRun.empty()) << Warnings();
     return;
   }
-  ASSERT_EQ(services.messages.warnings.size(), 1u) << Warnings();
-  const test::RecordedWarning& w = services.messages.warnings[0];
+  ASSERT_EQ(freeRun.size(), 1u) << Warnings();
+  const test::RecordedWarning& w = freeRun[0];
   EXPECT_EQ(w.kind, WarningKind::Warning);
   EXPECT_EQ(w.location, "Propeller P/D ratio");
   EXPECT_NE(w.message.find("series' range of 0.50-1.40 P/D lies on an end of the range at " +

@@ -237,7 +237,7 @@ std::vector<Row> Rows() {
     s.objects.propellerSizing->LetReferencePowerBrakePerPropeller(1500, -1);
     s.objects.propellerSizing->LetReferencePowerDesignPoint(1);
   };
-  const auto always = [](double) { return true; };
+  const auto never = [](double) { return false; };
   return {
       // ---- clsMVPropulsion ----
       // 0 is in its range, and "Fixed RPM" asks for an RPM above it.
@@ -311,13 +311,18 @@ std::vector<Row> Rows() {
       {"clsMVPropellerSeries.KQMultiplier", LetOf(&O::propellerSeries, &clsMVPropellerSeries::LetKQMultiplier),
        "KQ multiplier", nullptr, {}, multiplier, nullptr, {kLeastCoefficientMultiplier}},
       {"clsMVPropellerSeries.NozzleLengthDiameterRatio", LetOf(&O::propellerSeries, &clsMVPropellerSeries::LetNozzleLengthDiameterRatio)},
-      // ---- clsMVEngine: the fuel step's engine check ----
-      {"clsMVEngine.MaxRatedRPM", LetOf(&O::engine, &clsMVEngine::LetMaxRatedRPM), "valid max rated RPM"},
-      {"clsMVEngine.MaxRatedPower", LetOf(&O::engine, &clsMVEngine::LetMaxRatedPower), "valid max rated power"},
+      // ---- clsMVEngine: what the engine step gives without them ----
+      // Without a rating the Calculate computes and names it: no load, no
+      // engine RPM checked against the rating.
+      {"clsMVEngine.MaxRatedRPM", LetOf(&O::engine, &clsMVEngine::LetMaxRatedRPM), "Engine rated RPM", nullptr,
+       {}, never},
+      {"clsMVEngine.MaxRatedPower", LetOf(&O::engine, &clsMVEngine::LetMaxRatedPower), "Engine rated power",
+       nullptr, {}, never},
       {"clsMVEngine.ParasiticLoad", LetOf(&O::engine, &clsMVEngine::LetParasiticLoad)},
-      // Counts of curve points within the points the file holds.
+      // Counts of curve points within the points the file holds: a curve
+      // of fewer than two points gives no fuel rate, named.
       {"clsMVEngine.MaxPowerCount", [](ProjectSet& s, double v) { s.objects.engine->LetMaxPowerCount(Count(v)); },
-       "atleast 2 performance points", nullptr, {0, 1}, always},
+       "maximum-power curve is not usable", nullptr, {0, 1}, never},
       {"clsMVEngine.DefinedLoadCount",
        [](ProjectSet& s, double v) {
          clsMVEngine& e = *s.objects.engine;
@@ -326,7 +331,7 @@ std::vector<Row> Rows() {
          e.LetDefinedLoadPower(0, -1, 4000);
          e.LetDefinedLoadFuelRate(0, -1, 900);
        },
-       "defined load data requires atleast 2", nullptr, {1}, always, nullptr, {}, 0, "defined load curve is not usable"},
+       "defined load curve is not usable", nullptr, {1}, never},
       // ---- clsMVPropellerSizing: read by the sizing window alone ----
       {"clsMVPropellerSizing.ReferenceThrustPerPropeller",
        LetOf(&O::propellerSizing, &clsMVPropellerSizing::LetReferenceThrustPerPropeller), nullptr, nullptr, {},
@@ -370,8 +375,10 @@ const std::map<std::string, InteractionCoefficient>& InteractionRows() {
   return rows;
 }
 
-// Whether a Calculate's report names nothing but engine RPMs beyond the
-// engine's rating and speeds left without a result, each with its reason.
+// Whether a Calculate's report names nothing but the engine step's notes
+// (engine RPMs beyond the rating, speeds without a fuel rate, what the
+// engine's data lack) and speeds left without a result, each with its
+// reason.
 bool OnlyOverspeedsAndSpeedsWithoutResultNamed(const std::string& report) {
   const size_t cause = report.find("Cause:");
   if (cause == std::string::npos) return false;
@@ -386,7 +393,9 @@ bool OnlyOverspeedsAndSpeedsWithoutResultNamed(const std::string& report) {
     const size_t end = report.find('\n', line);
     std::string_view note = std::string_view(report).substr(line + 1, end == std::string::npos ? end : end - line - 1);
     if (note.ends_with('\r')) note.remove_suffix(1);
-    if (!note.starts_with("Engine RPM ") && !note.starts_with("No propulsion result at ") && !seriesNote(note))
+    // The engine step's notes: the engine's data, and the speeds without
+    // a fuel rate or beyond the rating.
+    if (!note.starts_with("Engine ") && !note.starts_with("No propulsion result at ") && !seriesNote(note))
       return false;
   }
   return true;
@@ -612,7 +621,7 @@ class MainWindowPropulsionInputRanges : public test::ProgramWindowTest {
       if (run == Prediction::Resistance) continue;
       EXPECT_TRUE(std::isfinite(r.PowerBrakeTotal) && r.PowerBrakeTotal > 0) << r.PowerBrakeTotal;
       EXPECT_TRUE(r.PropulsorEfficiency > 0 && r.PropulsorEfficiency < 1) << r.PropulsorEfficiency;
-      if (engine && r.EngineRPM > kOverspeed * rated) {
+      if (engine && rated > 0 && r.EngineRPM > kOverspeed * rated) {
         EXPECT_NE(told.find("Engine RPM " + FormatNumber(r.EngineRPM, "#,##0")), std::string::npos) << told;
       }
     }

@@ -39,11 +39,15 @@ const Kind kKinds[] = {
 
 class MainWindowSeriesDataRange : public test::PropulsionCalculateTest {
  protected:
-  // The causes of the propulsion Calculate's message.
+  // The causes of the propulsion Calculate's message but the engine
+  // step's (a fuel rate the engine's curves do not give at a propeller's
+  // slow RPM).
   std::vector<std::string> Causes() const {
     const std::vector<std::string> lines = ReportLines();
     std::vector<std::string> causes;
-    for (size_t i = 2; i < lines.size(); ++i) causes.push_back(lines[i]);
+    for (size_t i = 2; i < lines.size(); ++i) {
+      if (lines[i].rfind("Engine ", 0) != 0) causes.push_back(lines[i]);
+    }
     return causes;
   }
 };

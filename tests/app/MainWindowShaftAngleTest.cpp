@@ -55,9 +55,17 @@ class MainWindowShaftAngle : public test::ProgramWindowTest {
     services.messages.warnings.clear();
   }
   const clsMVSpeedPerformance& Speeds() const { return *life.Objects().speedPerformance; }
+  // The warnings but the engine step's lines (the fuel rate off the
+  // engine's curve at the gear that keeps the engine near its rating).
   std::string Warnings() const {
     std::string all;
-    for (const auto& w : services.messages.warnings) all += w.message + "\n" + w.location + "\n";
+    for (const auto& w : services.messages.warnings) {
+      std::string location = w.location;
+      for (size_t at = location.find("\tEngine "); at != std::string::npos; at = location.find("\tEngine ", at)) {
+        location.erase(at, location.find("\r\n", at) + 2 - at);
+      }
+      all += w.message + "\n" + location + "\n";
+    }
     return all;
   }
 };

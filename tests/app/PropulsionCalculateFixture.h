@@ -22,7 +22,8 @@ using ProjectChange = std::function<void(ProjectSet&)>;
 inline constexpr int32_t kCPPFixedRPM = 0, kCPPVariableRPM = 1, kCPPDefinedLoad = 2;
 
 // The sample's 1,000-RPM, 6,000-kW diesel given a defined load on the
-// propeller law (power as the cube of the RPM) from 200 to 1,000 RPM.
+// propeller law (power as the cube of the RPM) from 200 to 1,000 RPM,
+// burning 0.2 gal/h a kW.
 inline void GiveSampleEnginePropellerLaw(ProjectSet& set) {
   clsMVEngine& e = *set.objects.engine;
   e.LetDefinedLoadCount(9);
@@ -30,7 +31,7 @@ inline void GiveSampleEnginePropellerLaw(ProjectSet& set) {
     const double rpm = 1000 - 100 * i;
     e.LetDefinedLoadRPM(i, static_cast<int16_t>(rpm));
     e.LetDefinedLoadPower(i, -1, 6000 * std::pow(rpm / 1000, 3));
-    e.LetDefinedLoadFuelRate(i, -1, 0);
+    e.LetDefinedLoadFuelRate(i, -1, 0.2 * e.DefinedLoadPower(i, -1));
   }
 }
 

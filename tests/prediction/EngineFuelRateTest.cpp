@@ -6,6 +6,7 @@
 #include "core/UserMessages.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "model/ProjectLifeCycle.h"
+#include "model/EngineCurveCheck.h"
 #include "model/clsMVEngine.h"
 #include "model/clsMVPropulsion.h"
 #include "model/clsMVSpeedPerformance.h"
@@ -120,21 +121,150 @@ TEST(EngineFuelRate, TheRowsAtTheRatedRpmShowTheirFuelRate) {
   EXPECT_EQ(FuelRate(*p.engine, 1000.001, 1776.9, clsMVPropulsion::kAnalysisFreeRun), -1);
 }
 
-TEST(EngineFuelRate, UnusableEngineOrAnalysisTypeIsACalculationError) {
+// The fuel rate reads the curves alone: an engine without a rating still
+// burns its curves' fuel, and no box is shown. An analysis type without a
+// method is a calculation error.
+TEST(EngineFuelRate, TheRatingIsNotReadAndAnUnknownAnalysisTypeIsAnError) {
   test::ScopedTestServices services;
-  const clsMVEngine noRating = MakeEngine(kMaxPower, kDefinedLoad, 0, 2200);
-  int32_t result = 1;
-  EXPECT_EQ(FuelRate(noRating, 1500, 1000, 0, &result), -99);
-  EXPECT_EQ(result, 0);
-  ASSERT_TRUE(CompileCalcErrorMessage());
-  EXPECT_NE(GetCalcErrorMessage().find("\tEngine data is not fully defined\r\n"),
-            std::string::npos);
-  EXPECT_TRUE(services.messages.messages.empty());  // the boxes are CheckEngineData's
+  const clsMVEngine noRating = MakeEngine(kMaxPower, kDefinedLoad, 0, 0);
+  int32_t result = 0;
+  EXPECT_NEAR(FuelRate(noRating, 1500, 1000, 0, &result), 100, 1e-9);
+  EXPECT_EQ(result, 1);
+  EXPECT_FALSE(CalcErrorsFound());
+  EXPECT_TRUE(services.messages.messages.empty());
 
   const clsMVEngine engine = MakeEngine(kMaxPower, kDefinedLoad);
   EXPECT_EQ(FuelRate(engine, 1500, 1000, 5, &result), -99);
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(CalcErrorsFound());
+}
+
+// Why a speed has no fuel rate, by method and RPM. The scaled full-load
+// method (towing) extends the maximum-power curve below its lowest point
+// (800 RPM, 500 hp; 1.25 hp an RPM along its lowest segment) while the
+// extension can deliver the power; the defined-load method keeps its own
+// rate there. Above the highest RPM neither curve gives full-load fuel.
+TEST(EngineFuelRate, BelowAndAboveTheMaximumPowerCurve) {
+  test::ScopedTestServices services;
+  const clsMVEngine engine = MakeEngine(kMaxPower, kDefinedLoad);
+  const clsMVEngine noLoadCurve = MakeEngine(kMaxPower, {});
+  struct Case {
+    const char* name;
+    const clsMVEngine* engine;
+    int32_t analysisType;
+    double rpm, power;
+    double fuel;  // -1: none
+    NoFuelRate why;
+    double maxPower;
+  } cases[] = {
+      // 700 RPM: the extension gives 375 hp and 68.25 gal/h at full load.
+      {"extension delivers", &engine, 1, 700, 300, 68.25 * 300 / 375, NoFuelRate::None, 0},
+      {"extension just delivers", &engine, 1, 700, 374.9, 68.25 * 374.9 / 375, NoFuelRate::None, 0},
+      {"extension falls short", &engine, 1, 700, 376, -1, NoFuelRate::BelowMaxPowerCurve, 375},
+      {"extension below 0", &engine, 1, 300, 50, -1, NoFuelRate::BelowMaxPowerCurve, -125},
+      {"no load curve, free run", &noLoadCurve, 0, 500, 300, -1, NoFuelRate::BelowMaxPowerCurve, 125},
+      {"at the lowest point", &engine, 1, 800, 500, 80, NoFuelRate::None, 0},
+      {"defined load below the curve", &engine, 0, 500, 300, -2, NoFuelRate::None, 0},
+      {"above the highest RPM", &noLoadCurve, 0, 2300, 2000, -1, NoFuelRate::AboveMaxPowerCurve, 0},
+      {"at the highest RPM", &noLoadCurve, 0, 2200, 2500, 250, NoFuelRate::None, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double fuel = -99;
+    NoFuelRateAt none;
+    ASSERT_EQ(CalcEngineFuelConsumption(fuel, *c.engine, c.rpm, c.power, 0, 0, c.analysisType, &none), 1);
+    if (c.fuel == -2) {
+      EXPECT_NEAR(fuel, c.engine->GetFuelRateFromDefinedLoadPower(c.power, 0, 0), 1e-9);
+      EXPECT_GT(fuel, 0);
+    } else {
+      EXPECT_NEAR(fuel, c.fuel, 1e-9);
+    }
+    EXPECT_EQ(none.why, c.why);
+    if (c.why == NoFuelRate::BelowMaxPowerCurve) {
+      EXPECT_NEAR(none.maxPower, c.maxPower, 1e-9);
+    }
+  }
+}
+
+// A full-load curve whose power peaks before its top (a high-speed diesel's
+// 1,500 kW at 2,000 RPM, 1,480 kW at its rated 2,100) serves the reading at
+// an RPM, so the scaled method gives fuel; the RPM at a power, which the
+// defined-load method reads, it cannot give, and is named for that reading.
+// A curve of one RPM at two powers serves neither.
+TEST(EngineFuelRate, ACurveIsRefusedOnlyForTheReadingItCannotServe) {
+  test::ScopedTestServices services;
+  const std::vector<Point> dipping = {
+      {2100, 1480, 100}, {2000, 1500, 98}, {1800, 1390, 90}, {1500, 1100, 72}, {1200, 760, 50}};
+  const clsMVEngine alone = MakeEngine(dipping, {}, 1480, 2100);
+  EXPECT_EQ(MaxPowerCurveUnusable(alone, MaxPowerReading::AtRPM), "");
+  EXPECT_EQ(MaxPowerCurveUnusable(alone, MaxPowerReading::AtPower),
+            "its power falls from 1,500 hp at 2,000 RPM to 1,480 hp at 2,100 RPM");
+  EXPECT_EQ(EngineNoFuelRateNote(alone, 0), "");
+  for (const int32_t analysisType : {0, 1, 2, 3, 4}) {
+    EXPECT_NEAR(FuelRate(alone, 2050, 1000, analysisType), 99 * 1000 / 1490., 1e-9) << analysisType;
+  }
+
+  const clsMVEngine withLoadCurve =
+      MakeEngine(dipping, {{2100, 1480, 100}, {1800, 900, 60}, {1500, 500, 35}}, 1480, 2100);
+  const std::string atPower =
+      "Engine maximum-power curve is not usable for the RPM at a power, which the fuel rate along the "
+      "defined-load curve reads: its power falls from 1,500 hp at 2,000 RPM to 1,480 hp at 2,100 RPM; no "
+      "fuel rate.";
+  EXPECT_EQ(EngineNoFuelRateNote(withLoadCurve, 0), atPower);
+  NoFuelRateAt none;
+  double fuel = 0;
+  ASSERT_EQ(CalcEngineFuelConsumption(fuel, withLoadCurve, 1900, 1000, 0, 0, 0, &none), 1);
+  EXPECT_EQ(fuel, -1);
+  EXPECT_EQ(none.why, NoFuelRate::EngineData);
+  // Towing reads it at the RPM alone.
+  EXPECT_EQ(EngineNoFuelRateNote(withLoadCurve, 1), "");
+  EXPECT_GT(FuelRate(withLoadCurve, 1900, 1000, 1), 0);
+
+  std::vector<Point> twoPowersAtOneRPM = dipping;
+  twoPowersAtOneRPM[1].rpm = 2100;
+  const clsMVEngine neither = MakeEngine(twoPowersAtOneRPM, {}, 1480, 2100);
+  EXPECT_EQ(EngineNoFuelRateNote(neither, 1),
+            "Engine maximum-power curve is not usable: the points at 1,480 and 1,500 hp have the same RPM; no "
+            "fuel rate.");
+  EXPECT_EQ(FuelRate(neither, 1900, 1000, 1), -1);
+}
+
+// What the Calculate tells of an engine as a whole, once.
+TEST(EngineFuelRate, EngineDataNotesNameWhatIsMissing) {
+  test::ScopedTestServices services;
+  const std::string noPower = "Engine rated power is not above 0; no engine load.";
+  const std::string noRPM = "Engine rated RPM is not above 0; no engine RPM is checked against it.";
+  const std::string onePoint =
+      "Engine maximum-power curve is not usable: fewer than two points with RPM and power above 0; no fuel "
+      "rate.";
+  const std::string loadCurveOnePoint =
+      "Engine defined load curve is not usable: fewer than two points with RPM and power above 0; fuel rate "
+      "from the maximum-power curve.";
+  struct Case {
+    const char* name;
+    clsMVEngine engine;
+    int32_t analysisType;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"complete", MakeEngine(kMaxPower, kDefinedLoad), 0, {}},
+      {"two defined-load points", MakeEngine(kMaxPower, {kDefinedLoad[0], kDefinedLoad[1]}), 0, {}},
+      {"no rating", MakeEngine(kMaxPower, kDefinedLoad, 0, 0), 0, {noPower, noRPM}},
+      {"known by its rating", MakeEngine({kMaxPower[0]}, {}), 0, {onePoint}},
+      {"no maximum-power curve", MakeEngine({}, {}, 6000, 0), 1, {noRPM, onePoint}},
+      {"one defined-load point, free run", MakeEngine(kMaxPower, {kDefinedLoad[0]}), 0, {loadCurveOnePoint}},
+      {"one defined-load point, towing", MakeEngine(kMaxPower, {kDefinedLoad[0]}), 1, {}},
+      {"no fuel data", MakeEngine({{2200, 2500, 0}, {1200, 1000, 0}}, {}), 1,
+       {"Engine maximum-power curve holds no fuel rate; no fuel rate."}},
+      {"no fuel data along the defined load",
+       MakeEngine(kMaxPower, {{2000, 2000, 0}, {1500, 1000, 0}, {1000, 500, 0}}), 0,
+       {"Engine defined load curve holds no fuel rate; no fuel rate."}},
+      {"no fuel data along the defined load, towing",
+       MakeEngine(kMaxPower, {{2000, 2000, 0}, {1500, 1000, 0}, {1000, 500, 0}}), 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(EngineDataNotes(c.engine, c.analysisType), c.notes);
+  }
 }
 
 TEST(EngineDataCheck, BoxesForAMissingRatingAndTooFewPoints) {

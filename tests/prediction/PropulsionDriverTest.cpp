@@ -156,19 +156,25 @@ TEST(PropulsionDriver, EngineResultsOfAnEarlierEngineDoNotSurvive) {
   }
 }
 
-TEST(PropulsionDriver, AnEngineWithoutRatedPowerFailsAtTheFirstRow) {
+// An engine without a rated power has no load (-1, shown empty) and still
+// its curves' fuel rate; the Calculate names what is missing once, without
+// a box and without a speed.
+TEST(PropulsionDriver, AnEngineWithoutRatedPowerHasFuelButNoLoad) {
   test::ScopedTestServices services;
   ProjectObjects p = ShipWithDrag();
   test::InstallEngine(p);
+  p.propulsion->LetGearRatio(12);
   p.engine->LetMaxRatedPower(0);
   p.speedPerformance->LetPercentEngineLoadFactor(55, 0);
-  p.speedPerformance->LetFuelRatePerEngine(7, 1);
-  EXPECT_EQ(BuildPropulsionPrediction(p), 0);
+  EXPECT_EQ(BuildPropulsionPrediction(p), 1) << test::CalcErrorReport();
   const std::string report = test::CalcErrorReport();
-  EXPECT_NE(report.find("Engine data is not fully defined"), std::string::npos) << report;
-  EXPECT_NE(report.find("propulsion system engine calculation"), std::string::npos);
-  EXPECT_EQ(p.speedPerformance->PercentEngineLoadFactor(0), 0);
-  EXPECT_EQ(p.speedPerformance->FuelRatePerEngine(1), 0);
+  EXPECT_NE(report.find("\tEngine rated power is not above 0; no engine load.\r\n"), std::string::npos) << report;
+  EXPECT_EQ(report.find("Speed:"), std::string::npos) << report;
+  EXPECT_TRUE(services.messages.messages.empty());
+  for (int16_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(p.speedPerformance->PercentEngineLoadFactor(i), -1);
+    EXPECT_GT(p.speedPerformance->FuelRatePerEngine(i), 0);
+  }
 }
 
 TEST(PropulsionDriver, EngineCurvesAreCheckedOnceAndARefusedRepairFails) {
