@@ -92,6 +92,7 @@ ImportReport ImportLegacyHullFileReport(const std::filesystem::path& path, Proje
     projectWater.LetDensity(water->Density());
     projectWater.LetViscosity(water->Viscosity());
     projectWater.LetTemperature(water->Temperature());
+    projectWater.ApplyWaterDefinition();
   }
   set.hull->CopyValuesFrom(*hull);
   ShowWarningMessage(WarningKind::Warning,
