@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTest>
 
 #include <cstdlib>
 #include <map>
@@ -15,6 +16,7 @@
 #include "ProgramWindowFixture.h"
 #include "dataobjects/clsMVWaterProperties.h"
 #include "platform/DataGrid.h"
+#include "platform/qt/GridView.h"
 #include "ui/UnitsEditor.h"
 #include "ui/entry/EntryKind.h"
 #include "ui/entry/modEntryDataCondition.h"
@@ -100,6 +102,7 @@ class MainWindowStandardWater : public test::ProgramWindowTest {
     life.SetProjectChanged(false);
     life.SetTemplateEnabled(templatePath.empty() ? 0 : 1);
     life.SetTemplateFile(templatePath);
+    services.messages.messages.clear();
     window->mnuFileNew->trigger();
   }
   // Save As `path`, File > Open of it and File > Save over it: what the
@@ -118,11 +121,15 @@ class MainWindowStandardWater : public test::ProgramWindowTest {
     ASSERT_EQ(grid.CurCell().Row(), row);
     grid.UserSelectListItem(index);
   }
-  static void Type(DataGrid& grid, int32_t row, const std::string& text) {
-    test::ClickGridCell(grid, row, 1);
-    ASSERT_EQ(grid.CurCell().Row(), row) << "row " << row << " cannot be entered";
-    for (char c : text) grid.UserKeyPress(static_cast<int16_t>(c));
-    grid.UserKeyPress(13);
+  // Types `text` into the value cell of `row` of the entry table and presses Enter.
+  void Type(int32_t row, const std::string& text) {
+    auto* view = window->ModeResistance().Widget().findChild<GridView*>(QStringLiteral("dtbEntryTable"));
+    ASSERT_NE(view, nullptr);
+    test::ClickGridCell(view->Grid(), row, 1);
+    ASSERT_EQ(view->Grid().CurCell().Row(), row) << "row " << row << " cannot be entered";
+    view->setFocus();
+    QTest::keyClicks(view, QString::fromStdString(text));
+    QTest::keyClick(view, Qt::Key_Return);
   }
 };
 
@@ -197,8 +204,8 @@ TEST_F(MainWindowStandardWater, CustomWaterKeepsWhatTheUserTyped) {
   window->EditKindCommand(kEntryCondition);
   DataGrid& entry = resistance->EntryGrid();
   Choose(entry, Row::kRowWaterType, Water::kCustom);
-  Type(entry, Row::kRowDensity, "1.9875");
-  Type(entry, Row::kRowViscosity, "0.0000125");
+  Type(Row::kRowDensity, "1.9875");
+  Type(Row::kRowViscosity, "1.25e-5");
   Water& water = *life.Objects().waterProperties;
   EXPECT_DOUBLE_EQ(water.Density(), 1.9875);
   EXPECT_DOUBLE_EQ(water.Viscosity(), 1.25e-5);
