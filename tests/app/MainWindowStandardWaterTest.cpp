@@ -51,7 +51,7 @@ Values Standard(int32_t definition, System system) {
   }
 }
 
-// The "WaterProperties" block of a saved file, as its text states it.
+// The "WaterProperties" block of a saved file's text, as it states it.
 struct WaterBlock {
   std::string text;
   std::string definition;
@@ -59,8 +59,7 @@ struct WaterBlock {
   double viscosity = 0;
   double temperature = 0;
 };
-WaterBlock WaterOf(const std::string& path) {
-  const std::string file = test::ReadFileText(path);
+WaterBlock WaterOf(const std::string& file) {
   WaterBlock water;
   const size_t begin = file.find("\"WaterProperties\"");
   if (begin == std::string::npos) return water;
@@ -75,6 +74,16 @@ WaterBlock WaterOf(const std::string& path) {
   water.viscosity = std::strtod(after("Viscosity").c_str(), nullptr);
   water.temperature = std::strtod(after("Temperature").c_str(), nullptr);
   return water;
+}
+
+// The first line where `second` differs from `first` ("" when they are the same bytes).
+std::string FirstDifference(const std::string& first, const std::string& second) {
+  if (first == second) return {};
+  size_t at = 0;
+  while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;
+  const size_t begin = first.rfind('\n', at) == std::string::npos ? 0 : first.rfind('\n', at) + 1;
+  const auto line = [&](const std::string& text) { return text.substr(begin, text.find('\n', at) - begin); };
+  return "was " + line(first) + ", then " + line(second);
 }
 
 class MainWindowStandardWater : public test::ProgramWindowTest {
@@ -136,35 +145,40 @@ class MainWindowStandardWater : public test::ProgramWindowTest {
 TEST_F(MainWindowStandardWater, NewSaveOpenSaveWritesTheSameBytesForEveryWater) {
   struct Row {
     int32_t definition;
-    System made;      // the units the new project is made in
-    bool template_;   // made from a template (else File > New alone: salt, imperial)
+    System made;     // the units the new project is made in
+    bool template_;  // made from a template (else File > New alone: salt, imperial)
   };
   std::vector<Row> rows{{Water::kSalt, System::Imperial, false}};
   for (int32_t definition : {Water::kSalt, Water::kFresh, Water::kBrackish, Water::kCustom})
     for (System made : {System::Imperial, System::SI}) rows.push_back({definition, made, true});
+  // What the user looks at from File > New to the save: the condition table
+  // never, all along, or only before the units were converted.
+  enum class Shown { Never, Throughout, BeforeConverting };
+  const char* shownText[] = {"condition table never drawn", "condition table on screen",
+                             "condition table drawn, then the hull table"};
 
-  // The water block each case wrote, with the condition table drawn and not.
-  std::map<std::tuple<int32_t, int, bool, bool>, std::map<bool, std::string>> written;
+  // The water block each case wrote, by what was shown.
+  std::map<std::tuple<int32_t, int, bool, bool>, std::map<Shown, std::string>> written;
   int file = 0;
   for (const Row& row : rows) {
     const std::string templatePath = row.template_ ? WriteTemplate(row.definition, row.made) : "";
     for (bool convert : {false, true}) {
-      for (bool drawn : {false, true}) {
+      for (Shown shown : {Shown::Never, Shown::Throughout, Shown::BeforeConverting}) {
         SCOPED_TRACE(std::string(Water::FileValues()[size_t(row.definition)]) + " made in " + Name(row.made) +
                      (row.template_ ? " from a template" : " by File > New") +
-                     (convert ? ", units converted" : "") +
-                     (drawn ? ", condition table drawn" : ", condition table not drawn"));
+                     (convert ? ", units converted, " : ", ") + shownText[int(shown)]);
         // The entry table the user looks at stays through File > New.
-        window->EditKindCommand(drawn ? kEntryCondition : kEntryHull);
+        window->EditKindCommand(shown == Shown::Never ? kEntryHull : kEntryCondition);
         New(templatePath);
         EXPECT_EQ(window->QuerySave(), 0) << "a new project counts as changed";
         EXPECT_TRUE(services.messages.messages.empty());
+        if (shown == Shown::BeforeConverting) window->EditKindCommand(kEntryHull);
         const System system = convert ? Other(row.made) : row.made;
         if (convert) ConvertUnits(Name(system));
 
         const auto [first, second] = SaveOpenSave(Path("water" + std::to_string(++file) + ".mvvl"));
-        EXPECT_EQ(second, first) << "save, open, save changed the file";
-        const WaterBlock water = WaterOf(Path("water" + std::to_string(file) + ".mvvl"));
+        EXPECT_EQ(FirstDifference(first, second), "") << "save, open, save changed the file";
+        const WaterBlock water = WaterOf(first);
         EXPECT_EQ(water.definition, Water::FileValues()[size_t(row.definition)]);
         if (row.definition == Water::kCustom) {
           // The template's values, converted into the units the project has.
@@ -185,13 +199,15 @@ TEST_F(MainWindowStandardWater, NewSaveOpenSaveWritesTheSameBytesForEveryWater) 
           EXPECT_DOUBLE_EQ(water.viscosity, standard.viscosity) << water.text;
           EXPECT_EQ(water.temperature, 0) << water.text;
         }
-        written[{row.definition, int(row.made), row.template_, convert}][drawn] = water.text;
+        written[{row.definition, int(row.made), row.template_, convert}][shown] = water.text;
       }
     }
   }
-  // Whether the condition table was drawn made no difference.
-  for (const auto& [key, byDrawn] : written) {
-    EXPECT_EQ(byDrawn.at(false), byDrawn.at(true)) << Water::FileValues()[size_t(std::get<0>(key))];
+  // What the user looked at made no difference.
+  for (const auto& [key, byShown] : written) {
+    SCOPED_TRACE(Water::FileValues()[size_t(std::get<0>(key))]);
+    EXPECT_EQ(byShown.at(Shown::Never), byShown.at(Shown::Throughout));
+    EXPECT_EQ(byShown.at(Shown::BeforeConverting), byShown.at(Shown::Throughout));
   }
 }
 
@@ -213,8 +229,8 @@ TEST_F(MainWindowStandardWater, CustomWaterKeepsWhatTheUserTyped) {
   window->EditKindCommand(kEntryCondition);
 
   const auto [first, second] = SaveOpenSave(Path("custom.mvvl"));
-  EXPECT_EQ(second, first);
-  const WaterBlock saved = WaterOf(Path("custom.mvvl"));
+  EXPECT_EQ(FirstDifference(first, second), "");
+  const WaterBlock saved = WaterOf(first);
   EXPECT_EQ(saved.definition, "Custom");
   EXPECT_DOUBLE_EQ(saved.density, 1.9875);
   EXPECT_DOUBLE_EQ(saved.viscosity, 1.25e-5);
