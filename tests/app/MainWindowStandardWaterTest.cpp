@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "ProgramWindowFixture.h"
+#include "app/ProjectCommands.h"
 #include "dataobjects/clsMVWaterProperties.h"
 #include "platform/DataGrid.h"
 #include "platform/qt/GridView.h"
@@ -244,6 +245,52 @@ TEST_F(MainWindowStandardWater, CustomWaterKeepsWhatTheUserTyped) {
   window->EditKindCommand(kEntryHull);
   EXPECT_DOUBLE_EQ(opened.Density(), opened.CalcStandardDensityFresh(0));
   EXPECT_DOUBLE_EQ(opened.Viscosity(), opened.CalcStandardViscosityFresh(0));
+}
+
+// A project read by File > Import holds the standard values of its standard
+// water in its own units: a legacy file's water near the standard salt
+// water's, a legacy file without a condition block (its units replace the
+// new project's), a ship object file stating salt water of density 0.
+TEST_F(MainWindowStandardWater, AnImportedStandardWaterHoldsItsStandardValues) {
+  const std::string legacy = test::ReadFileText(std::string(VARNEL_TEST_DATA_DIR) + "/files/import/CoastalPatrol.vl5");
+  const std::string condition = "[Condition]\r\nRho=1025\r\nNu=1.19E-06\r\n\r\n";
+  ASSERT_NE(legacy.find(condition), std::string::npos);
+  std::string withoutCondition = legacy;
+  withoutCondition.erase(withoutCondition.find(condition), condition.size());
+  test::WriteFileText(Path("patrol.vl5"), legacy);
+  test::WriteFileText(Path("nocondition.vl5"), withoutCondition);
+
+  OpenProject(test::kCoastalShipFixture);  // SI, salt water
+  ASSERT_TRUE(ExportProjectFile(life, Path("coastal.ship"), 1));
+  std::string ship = test::ReadFileText(Path("coastal.ship"));
+  const size_t water = ship.find("\"WaterProperties\"");
+  ASSERT_NE(water, std::string::npos);
+  for (const std::string value : {"\"Density\": 1026,", "\"Viscosity\": 1.1892E-06,"}) {
+    const size_t at = ship.find(value, water);
+    ASSERT_NE(at, std::string::npos) << value;
+    ship.replace(at, value.size(), value.substr(0, value.find(':') + 1) + " 0,");
+  }
+  test::WriteFileText(Path("nowater.ship"), ship);
+
+  const struct {
+    const char* file;
+    int32_t type;
+  } cases[] = {{"patrol.vl5", kImportLegacyProject},
+               {"nocondition.vl5", kImportLegacyProject},
+               {"nowater.ship", kImportShipObject}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    New("");
+    window->EditKindCommand(kEntryHull);
+    services.messages.answers = {MessageAnswer::No};
+    dialogs.Choose(Path(c.file), c.type);
+    window->mnuFileImport->trigger();
+    const Water& imported = *life.Objects().waterProperties;
+    ASSERT_EQ(life.Objects().units->DensityIndex(), 1);  // kg/m3
+    EXPECT_EQ(imported.WaterDefinitionIndex(), Water::kSalt);
+    EXPECT_DOUBLE_EQ(imported.Density(), 1026);
+    EXPECT_DOUBLE_EQ(imported.Viscosity(), 1.1892e-6);
+  }
 }
 
 }  // namespace
