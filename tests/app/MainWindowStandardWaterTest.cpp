@@ -12,6 +12,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "ProgramWindowFixture.h"
 #include "app/ProjectCommands.h"
