@@ -121,6 +121,15 @@ void clsMVWaterProperties::SetWaterPropertiesToStandardValues(int32_t intIndex) 
   CalcDensityAndViscosity(density_, viscosity_);
 }
 
+void clsMVWaterProperties::ApplyWaterDefinition() {
+  if (waterDefinitionIndex_ != kCustom) SetWaterPropertiesToStandardValues(-1);
+}
+
+void clsMVWaterProperties::ChangeWaterDefinition(int32_t intIndex) {
+  waterDefinitionIndex_ = intIndex;
+  ApplyWaterDefinition();
+}
+
 int32_t clsMVWaterProperties::ReadFileBlock(clsMVFileJSON& file, JsonTablePtr parent) {
   return ReadBlock(file, parent, "WaterProperties", [&](BlockReader& block) {
     block.ReadIndex(waterDefinitionIndex_, "Definition", FileValues(), -1);

@@ -41,6 +41,15 @@ class clsMVWaterProperties : public DataObject {
 
   // The type (when not -1) and its 15 C values; custom water keeps its values.
   void SetWaterPropertiesToStandardValues(int32_t intIndex = -1);
+  // A water of any type but custom holds its type's 15 C values in the
+  // current units (SetWaterPropertiesToStandardValues(-1), which also clears
+  // the temperature); custom water keeps the user's values and temperature.
+  // The project applies it whenever it is made or read, its water type
+  // changes or its units change, so the values it shows and saves never
+  // depend on whether a table has drawn them. Not a change by the user.
+  void ApplyWaterDefinition();
+  // The user's choice of water type: the type, then ApplyWaterDefinition.
+  void ChangeWaterDefinition(int32_t intIndex);
   // Density and viscosity of a standard type at the stored temperature;
   // custom water leaves both untouched. Always 1.
   int32_t CalcDensityAndViscosity(double& dblDensity, double& dblViscosity) const;

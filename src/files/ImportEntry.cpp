@@ -24,8 +24,13 @@ ImportReport ReadBlockTagFile(const std::filesystem::path& path, ImportFileKind 
 ImportReport ImportFileIntoNewSet(const std::filesystem::path& path, ImportFileKind kind,
                                   ProjectObjects& set, TaskListData& tasks) {
   if (kind == ImportFileKind::ShipObject) return ImportShipObjectReport(path, set);
-  return ReadImportFile(path, kLegacyProjectFileKind, TextStructure::BlockTag,
-                        [&] { return ReadBlockTagFile(path, kind, set, tasks); });
+  const ImportReport report = ReadImportFile(path, kLegacyProjectFileKind, TextStructure::BlockTag,
+                                             [&] { return ReadBlockTagFile(path, kind, set, tasks); });
+  // The file's units may have replaced the new project's without its water
+  // (a file without a condition block): a standard water holds its standard
+  // values in the units the project now has.
+  set.waterProperties->ApplyWaterDefinition();
+  return report;
 }
 
 }  // namespace varnel

@@ -27,6 +27,16 @@ int32_t HeaderBlocks(const std::filesystem::path& path, ProjectObjects& set, boo
   return in.Result();
 }
 
+// The header of a project read whole: a standard water then holds its
+// standard values in the file's units, so the hull and the results read
+// next are reckoned with the water the project keeps.
+int32_t ProjectHeaderBlocks(const std::filesystem::path& path, ProjectObjects& set, bool isModelFile,
+                            ImportRun& run) {
+  const int32_t result = HeaderBlocks(path, set, isModelFile, run);
+  if (!run.left) set.waterProperties->ApplyWaterDefinition();
+  return result;
+}
+
 int32_t DataBlocks(const std::filesystem::path& path, ProjectObjects& set, bool isModelFile,
                    ImportRun& run) {
   BlockTagImport in(path, run);
@@ -87,7 +97,7 @@ ImportReport LegacyVL5Import(const std::filesystem::path& path, ProjectObjects& 
                              TaskListData& tasks) {
   return Drive(path, set, kLegacyOwnBlocks, [&](ImportRun& run, bool& failed) {
     const char* location = "Importing Legacy VL5 file";
-    RunDriverStep(run, location, failed, [&] { return HeaderBlocks(path, set, false, run); });
+    RunDriverStep(run, location, failed, [&] { return ProjectHeaderBlocks(path, set, false, run); });
     RunDriverStep(run, location, failed, [&] { return DataBlocks(path, set, false, run); });
     RunDriverStep(run, location, failed, [&] { return ResultsBlocks(path, set, false, run); });
     RunDriverStep(run, location, failed, [&] { return TaskListBlock(path, tasks, run); });
@@ -97,7 +107,7 @@ ImportReport LegacyVL5Import(const std::filesystem::path& path, ProjectObjects& 
 ImportReport LegacyMDLImport(const std::filesystem::path& path, ProjectObjects& set) {
   return Drive(path, set, kLegacyOwnBlocks, [&](ImportRun& run, bool& failed) {
     const char* location = "Importing Legacy MDL file";
-    RunDriverStep(run, location, failed, [&] { return HeaderBlocks(path, set, true, run); });
+    RunDriverStep(run, location, failed, [&] { return ProjectHeaderBlocks(path, set, true, run); });
     RunDriverStep(run, location, failed, [&] { return DataBlocks(path, set, true, run); });
     RunDriverStep(run, location, failed, [&] { return ResultsBlocks(path, set, true, run); });
   });

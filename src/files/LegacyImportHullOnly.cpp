@@ -60,6 +60,8 @@ ImportReport ImportLegacyHullFileReport(const std::filesystem::path& path, Proje
   auto water = std::make_shared<clsMVWaterProperties>();
   water->SetLinkedClasses(fileUnits);
   const bool haveCondition = ReadLegacyConditionBlock(in, *water, false);
+  // The hull is read with the water the project will keep.
+  in.Row([&] { water->ApplyWaterDefinition(); });
   auto hull = std::make_shared<clsMVHull>();
   hull->SetLinkedClasses(fileUnits, water);
   const bool haveHull = ReadLegacyHullBlock(in, *fileUnits, *hull, nullptr);
@@ -92,6 +94,7 @@ ImportReport ImportLegacyHullFileReport(const std::filesystem::path& path, Proje
     projectWater.LetDensity(water->Density());
     projectWater.LetViscosity(water->Viscosity());
     projectWater.LetTemperature(water->Temperature());
+    projectWater.ApplyWaterDefinition();
   }
   set.hull->CopyValuesFrom(*hull);
   ShowWarningMessage(WarningKind::Warning,

@@ -150,6 +150,8 @@ int32_t ImportShipObjectFile(const std::filesystem::path& path, clsMVProject& pr
         if (!complete) AskFileSpecificationWarning(file, project.Source(), MessageIcon::None);
       });
   if (!done) return 0;
+  // A standard water holds its standard values in the units read, whatever the file stated.
+  water.ApplyWaterDefinition();
   for (DataObject* filled : std::initializer_list<DataObject*>{&water, &hull, &appendage, &ittc78,
                                                                &propeller, &speeds}) {
     filled->ClearErrorStack();

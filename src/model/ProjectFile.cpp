@@ -124,7 +124,13 @@ bool ReadPropulsionBlocks(ErrorTrap& trap, clsMVFileJSON& file, ProjectSet& set,
     left = !trap.Run([&] { allRead = reader() != 0 && allRead; });
   };
   read([&] { return o.units->ReadFileBlock(file); });
-  read([&] { return o.waterProperties->ReadFileBlock(file); });
+  read([&] {
+    const int32_t result = o.waterProperties->ReadFileBlock(file);
+    // A standard water holds its standard values in the units just read,
+    // whatever the file stated.
+    o.waterProperties->ApplyWaterDefinition();
+    return result;
+  });
   read([&] { return o.hull->ReadFileBlock(file); });
   read([&] { return o.appendage->ReadFileBlock(file); });
   read([&] { return o.environment->ReadFileBlock(file); });

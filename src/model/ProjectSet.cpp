@@ -39,6 +39,8 @@ std::unique_ptr<ProjectSet> MakeUntitledProjectSet() {
   objects.project->LetSource(ProgramSourceStamp());
   objects.project->LetFileName("untitled.mvvl");
   objects.units->LetSigDigits(kProjectSignificantDigits);
+  // A new project's salt water holds its standard values from the start.
+  objects.waterProperties->ApplyWaterDefinition();
 
   set->resistanceReference = MakeReferenceShipSet();
   set->propulsionReference = MakeReferenceShipSet();

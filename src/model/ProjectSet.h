@@ -81,7 +81,8 @@ std::string ProgramSourceStamp();
 // The objects of a new, untitled project: every object with its class's
 // defaults and linked; the propeller's BladeCount 4, the appendage's
 // StabilizerDynamicMultiplier 1, one speed record, Source stamped, FileName
-// "untitled.mvvl", the units rounding to 10 significant digits; both
+// "untitled.mvvl", the units rounding to 10 significant digits, the salt
+// water at its standard values (ApplyWaterDefinition); both
 // reference ships linked with no speed record; the reference propeller
 // linked to its units. No template, no task list, no graphs.
 std::unique_ptr<ProjectSet> MakeUntitledProjectSet();

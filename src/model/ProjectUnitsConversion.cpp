@@ -17,6 +17,13 @@ std::shared_ptr<T> CopyOf(const T& object) {
 }
 std::shared_ptr<clsMVHull> CopyOf(const clsMVHull& hull) { return hull.CopyClass(); }
 
+// What a converted copy settles in its new units: a standard water takes its
+// standard values there rather than the converted ones (1026.0 kg/m3, not
+// the 1026.02 that 1.9908 slug/ft3 converts to).
+template <class T>
+void SettleConverted(T&) {}
+void SettleConverted(clsMVWaterProperties& water) { water.ApplyWaterDefinition(); }
+
 template <class T>
 void PutBack(T& object, T&& copy) {
   object = std::move(copy);
@@ -46,6 +53,7 @@ ConvertedCopy<T> ConvertCopy(const std::shared_ptr<T>& object, std::string_view 
   try {
     converted.copy = CopyOf(*object);
     converted.copy->ConvertAllData(units, previousUnits);
+    SettleConverted(*converted.copy);
   } catch (const UnitConversionError& error) {
     refusal.emplace(UnitsNotConverted{name, error, error});
   } catch (...) {

@@ -26,6 +26,8 @@ struct UnitsNotConverted {
 // a copy of itself; the copies take the objects' place only when every one
 // converted. Otherwise the set's units are put back as they were, no object
 // has changed, and the answer says why.
+// A standard water takes its standard values in the new units
+// (clsMVWaterProperties::ApplyWaterDefinition); custom water is converted.
 // The waterjet is converted right after the engine: its values are held in
 // the project's units like the others'. The project identity has no values.
 std::optional<UnitsNotConverted> ConvertProjectToUnits(ProjectObjects& set,

@@ -141,7 +141,7 @@ TEST_F(LegacyDriverTest, WaterClassification) {
 // salt water's: a value at 0.99 or 1.01 times the standard is not, the
 // nearest double inside is. The file gives both in the base units, so the
 // values arrive unconverted (and unrounded: the set's units round to no
-// number of digits).
+// number of digits); water found to be salt then holds the standard values.
 TEST_F(LegacyDriverTest, WaterClassificationBoundsAreStrict) {
   const double rho = StandardDensitySalt();
   const double nu = StandardViscositySalt();
@@ -172,9 +172,10 @@ TEST_F(LegacyDriverTest, WaterClassificationBoundsAreStrict) {
     set.units->LetSigDigits(-1);
     ImportLegacy({Set("Units", "Density", "SlugPerCuFt"), Set("Units", "KinemVisc", "SqFtPerSec"),
                   Set("Condition", "Rho", text(c.rho)), Set("Condition", "Nu", text(c.nu))});
-    ASSERT_EQ(set.waterProperties->Density(0), c.rho);
-    ASSERT_EQ(set.waterProperties->Viscosity(0), c.nu);
     EXPECT_EQ(set.waterProperties->WaterDefinitionIndex(), c.definition);
+    // (The standard salt water of the project is 1.9908 slug/ft3 and 1.2798e-5 ft2/s.)
+    EXPECT_DOUBLE_EQ(set.waterProperties->Density(0), c.definition == 3 ? c.rho : 1.9908);
+    EXPECT_DOUBLE_EQ(set.waterProperties->Viscosity(0), c.definition == 3 ? c.nu : 1.2798e-5);
   }
 }
 

@@ -149,7 +149,10 @@ TEST_F(HullOnlyImportTest, FreshWaterFileShowsBothWarnings) {
   EXPECT_EQ(services.messages.warnings[0].location, "Water properties warning");
   EXPECT_EQ(services.messages.warnings[1].location, "Performance data warning");
   EXPECT_EQ(set.waterProperties->WaterDefinitionIndex(), 1);
-  EXPECT_NEAR(set.waterProperties->Density(1), 1000, 1e-6);
+  // The file's 1000 kg/m3 is fresh water: the project holds fresh water's
+  // standard values in its own units (slug/ft3 and ft2/s).
+  EXPECT_DOUBLE_EQ(set.waterProperties->Density(), 1.9386);
+  EXPECT_DOUBLE_EQ(set.waterProperties->Viscosity(), 1.2256e-5);
 }
 
 TEST_F(HullOnlyImportTest, WithoutConditionTheWaterStays) {

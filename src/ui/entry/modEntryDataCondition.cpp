@@ -155,11 +155,10 @@ void ConditionEntryTable::SetConditionValueRow(DataGrid& table, int32_t row) {
     }
     case kRowDensity:
     case kRowViscosity: {
-      clsMVWaterProperties& water = *o.waterProperties;
-      if (water.WaterDefinitionIndex() != clsMVWaterProperties::kCustom) {
-        water.SetWaterPropertiesToStandardValues(-1);
-        style = kRowStyleReadOnly;
-      }
+      // The project keeps a standard water's values (ApplyWaterDefinition):
+      // they are shown, not set, here.
+      const clsMVWaterProperties& water = *o.waterProperties;
+      if (water.WaterDefinitionIndex() != clsMVWaterProperties::kCustom) style = kRowStyleReadOnly;
       if (row == kRowDensity)
         WriteEntryValueRow(table, row, water.DensityFieldName(), water.DensityFormatted(),
                            units.GetUnitDensityLabel(), style);
@@ -468,7 +467,7 @@ void ConditionEntryTable::ListSelection(DataGrid& table, int16_t index, bool&) {
       case kRowPropulsorType: o.hull->LetHullPropulsorType(index); break;
       case kRowPropulsorCount: o.hull->LetPropulsorCountPerHull(index); break;
       case kRowWaterType:
-        o.waterProperties->LetWaterDefinitionIndex(index);
+        o.waterProperties->ChangeWaterDefinition(index);
         RefreshConditionTableRows(table);
         break;
       case kRowDesignSpeed: {
