@@ -24,6 +24,7 @@
 #include "model/clsMVHull.h"
 #include "model/clsMVPropeller.h"
 #include "model/clsMVSpeedPerformance.h"
+#include "shell/GraphBlend.h"
 
 namespace varnel {
 namespace {
@@ -81,6 +82,15 @@ std::vector<Row> Rows() {
 
 class MainWindowResistanceInputRanges : public test::ProgramWindowTest {
  protected:
+  // The graphs blend from one mode to the other without pausing.
+  void SetUp() override {
+    SetGraphBlendSleeper([](int32_t) {});
+    ProgramWindowTest::SetUp();
+  }
+  void TearDown() override {
+    ProgramWindowTest::TearDown();
+    SetGraphBlendSleeper(nullptr);
+  }
   // The changed sample opened, calculated in resistance mode and then in
   // propulsion mode.
   void CalculateBoth(const std::function<void(ProjectSet&)>& change) {
@@ -137,6 +147,73 @@ TEST_F(MainWindowResistanceInputRanges, NoHullWaterOrSpeedValueReachesTheErrorWi
       }
     }
   }
+}
+
+// Where a routine's arithmetic fails on such values, the Calculate names
+// what the routine computed from and the routine with its fault, at the
+// speed; a length of a million metres ends as those of ten thousand do.
+TEST_F(MainWindowResistanceInputRanges, AFailedRoutineNamesWhatItComputedFrom) {
+  using Change = std::function<void(ProjectSet&)>;
+  const auto hull = [](void (clsMVHull::*let)(double, int32_t), double value) -> Change {
+    return [=](ProjectSet& s) { ((*s.objects.hull).*let)(value, -1); };
+  };
+  // Only a speed on the Holtrop bridge (FN 0.45).
+  const auto bridged = [](Change change, double knots) -> Change {
+    return [=](ProjectSet& s) {
+      s.objects.speedPerformance->LetCount(1);
+      s.objects.speedPerformance->LetSpeed(knots, 0, -1);
+      change(s);
+    };
+  };
+  const struct {
+    const char* name;
+    Change change;
+    bool propulsion;  // named by the propulsion Calculate, else by the resistance Calculate
+    std::vector<std::string> named;
+    const char* routine;
+    const char* speed;
+  } cases[] = {
+      {"waterline length 1e6 m, 2740 kt", bridged(hull(&clsMVHull::LetLengthWL, 1e6), 2740), false,
+       {"waterline length 1000000 m", "beam 18 m", "draft 6 m", "displacement 7000 t", "half angle of entrance 15 deg"},
+       "Holtrop bridge over FN 0.40-0.55 [Overflow]", "Speed: 2740"},
+      {"beam 1e300 m, 30 kt", bridged(hull(&clsMVHull::LetBeamWLMax, 1e300), 30), false,
+       {"waterline length 120 m", "beam 1E+300 m", "draft 6 m", "displacement 7000 t"},
+       "Holtrop bridge over FN 0.40-0.55 [Invalid procedure call or argument]", "Speed: 30"},
+      {"water density 1e-300 kg/m3", [](ProjectSet& s) { CustomWater(&clsMVWaterProperties::LetDensity)(s, 1e-300); },
+       false, {"displacement 7000 t", "water density 1E-300 kg/m3"},
+       "displaced volume, waterline length and wetted surface [Overflow]", "Speed: 10"},
+      {"water viscosity 5e-324 m2/s",
+       [](ProjectSet& s) { CustomWater(&clsMVWaterProperties::LetViscosity)(s, 5e-324); }, true,
+       {"waterline length 120 m", "water viscosity 4.94065645841247E-324 m2/s"},
+       "Froude and Reynolds numbers [Overflow]", "Speed: 10"},
+      {"waterline length 1e300 m", hull(&clsMVHull::LetLengthWL, 1e300), true, {"waterline length 1E+300 m"},
+       "Froude and Reynolds numbers [Overflow]", "Speed: 10"},
+      {"speed 5e-324 kt", [](ProjectSet& s) { s.objects.speedPerformance->LetSpeed(5e-324, 0, -1); }, true,
+       {"waterline length 120 m", "beam 18 m", "Froude number 0"},
+       "Holtrop wake fraction, thrust deduction and relative-rotative efficiency [Division by zero]",
+       "Speed: 4.94065645841247E-324"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalculateBoth(c.change);
+    EXPECT_TRUE(services.errors.errors.empty());
+    const std::string told = c.propulsion ? Told() : resistanceTold;
+    const size_t cause = told.find("\tComputed from: ");
+    ASSERT_NE(cause, std::string::npos) << told;
+    const size_t end = told.find('\n', cause);
+    const std::string computedFrom = told.substr(cause, end - cause);
+    for (const std::string& input : c.named) EXPECT_NE(computedFrom.find(input), std::string::npos) << input << "\n" << told;
+    EXPECT_EQ(told.substr(end + 1, told.find('\n', end + 1) - end - 1), "\t" + std::string(c.routine) + "\r") << told;
+    EXPECT_NE(told.find(c.speed, end), std::string::npos) << told;
+  }
+  // A million metres, as a hundred thousand: the prismatic coefficient
+  // the method cannot take.
+  CalculateBoth(hull(&clsMVHull::LetLengthWL, 1e5));
+  const std::string atHundredThousand = resistanceTold;
+  CalculateBoth(hull(&clsMVHull::LetLengthWL, 1e6));
+  EXPECT_TRUE(services.errors.errors.empty());
+  EXPECT_NE(resistanceTold.find("Holtrop coef dblCoefPrismatic"), std::string::npos) << resistanceTold;
+  EXPECT_EQ(resistanceTold, atHundredThousand);
 }
 
 // Geosims of the coastal ship, from a towing-tank model in fresh water to a
