@@ -205,13 +205,8 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
     water.Density(0);
     const double viscosity = water.Viscosity(0);
     if (TakeObjectErrors(water)) return 0;
-    double length = 0;
-    if (!ComputedInWater(water, hull, kHullSizeRoutine, [&] {
-          hull.DisplacementVolume(0);
-          length = hull.LengthWL(0);
-        })) {
-      return 0;
-    }
+    hull.DisplacementVolume(0);
+    const double length = hull.LengthWL(0);
     if (TakeObjectErrors(hull)) return 0;
     int16_t propulsorCount = hull.PropulsorCountPerHull();
     if (propulsorCount <= 0) propulsorCount = 1;

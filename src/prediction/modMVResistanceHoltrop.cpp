@@ -27,7 +27,7 @@ constexpr double kLowSpeedLimit = 0.4;
 constexpr double kHighSpeedLimit = 0.55;
 constexpr double kLowestFroude = 0.04;
 
-// The routine named when the curve over the band cannot be built or read.
+// The routine named when the curve over the band cannot be built.
 constexpr std::string_view kBridgeRoutine = "Holtrop bridge over FN 0.40-0.55";
 
 HoltropHullData ReadHull(clsMVHull& hull) {
@@ -276,13 +276,11 @@ int32_t EvaluateHoltropCt(double& dblCTm, double& dblLm, int32_t& intSpeedCheck,
       rw = WaveResistance(f, f.c1, f.m1, fn, m4);
     } else if (fn >= kHighSpeedLimit) {
       rw = WaveResistance(f, f.c17, f.m3, fn, m4);
+    } else if (f.bridgeFault) {
+      RecordRoutineFault(WaveTermInputs(f), kBridgeRoutine, *f.bridgeFault);
+      return 0;
     } else {
-      std::optional<std::string> fault = f.bridgeFault;
-      if (!fault) fault = FirstArithmeticFault([&] { rw = f.bridge.EvalAtX(fn); });
-      if (fault) {
-        RecordRoutineFault(WaveTermInputs(f), kBridgeRoutine, *fault);
-        return 0;
-      }
+      rw = f.bridge.EvalAtX(fn);
     }
 
     double rb = 0;
