@@ -288,19 +288,10 @@ int32_t InteractionCoefficientsAtSpeed(double& wakeFraction, double& thrustDeduc
     SetCalcTask("Propulsion interaction coefs prediction");
     const double viscosity = water.Viscosity(0);
     if (TakeObjectErrors(water)) return 0;
-    double volume = 0, length = 0;
-    if (!ComputedInWater(water, hull, kHullSizeRoutine, [&] {
-          volume = hull.DisplacementVolume(0);
-          length = hull.LengthWL(0);
-        })) {
-      return 0;
-    }
+    const double volume = hull.DisplacementVolume(0);
+    const double length = hull.LengthWL(0);
     if (TakeObjectErrors(hull)) return 0;
-    SpeedCoefficients c;
-    if (!ComputedInWater(water, hull, kSpeedCoefficientsRoutine,
-                         [&] { c = SpeedCoefficientsAt(speeds.Speed(row, 3), length, volume, viscosity); })) {
-      return 0;
-    }
+    const SpeedCoefficients c = SpeedCoefficientsAt(speeds.Speed(row, 3), length, volume, viscosity);
     double w = 0, t = 0, etaR = 0, referenceLength = 0;
     int32_t speedCheck = 0;
     switch (CoefficientsOfRow(c.froudeLength, c.froudeVolume, c.reynoldsLength,

@@ -205,6 +205,7 @@ TEST_F(MainWindowResistanceInputRanges, AFailedRoutineNamesWhatItComputedFrom) {
     for (const std::string& input : c.named) EXPECT_NE(computedFrom.find(input), std::string::npos) << input << "\n" << told;
     EXPECT_EQ(told.substr(end + 1, told.find('\n', end + 1) - end - 1), "\t" + std::string(c.routine) + "\r") << told;
     EXPECT_NE(told.find(c.speed, end), std::string::npos) << told;
+    services.errors.errors.clear();
   }
   // A million metres, as a hundred thousand: the prismatic coefficient
   // the method cannot take.
