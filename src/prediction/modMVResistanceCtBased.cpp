@@ -325,10 +325,6 @@ int32_t CalcBareHullRow(ResultRow& row, clsMVSpeedPerformance& results, int16_t 
              : 0;
 }
 
-}  // namespace
-
-namespace {
-
 // What the hull's volume, length and wetted surface in feet are computed
 // from, as the user entered it: a displacement over a water density beyond
 // the range of a number overflows.
