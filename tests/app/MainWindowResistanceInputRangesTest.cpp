@@ -151,7 +151,7 @@ TEST_F(MainWindowResistanceInputRanges, NoHullWaterOrSpeedValueReachesTheErrorWi
 
 // Where a routine's arithmetic fails on such values, the Calculate names
 // what the routine computed from and the routine with its fault, at the
-// speed; a length of a million metres ends as those of ten thousand do.
+// speed; a length of a million metres ends as one of a hundred thousand does.
 TEST_F(MainWindowResistanceInputRanges, AFailedRoutineNamesWhatItComputedFrom) {
   using Change = std::function<void(ProjectSet&)>;
   const auto hull = [](void (clsMVHull::*let)(double, int32_t), double value) -> Change {
