@@ -1,12 +1,18 @@
 #include "prediction/modMVPropulsionInteraction.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/VbError.h"
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
+#include "dataobjects/clsMVWaterProperties.h"
+#include "model/clsMVHull.h"
+#include "prediction/ArithmeticFaults.h"
 #include "prediction/ComputedMethods.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/RoutineInputs.h"
 #include "prediction/modMVPropulsionChecks.h"
 
 namespace varnel {
@@ -101,6 +107,32 @@ SpeedCoefficients SpeedCoefficientsAt(double v, double length, double volume, do
           CheckedDivide(v * length, viscosity)};
 }
 
+// What the hull's volume and the speed's coefficients are computed from, as
+// the user entered it: a displacement over a water density, or a length over
+// a viscosity, beyond the range of a number overflows.
+std::vector<RoutineInput> HullInWaterInputs(const clsMVWaterProperties& water, const clsMVHull& hull) {
+  const clsMVUnits& u = hull.LinkedUnits();
+  return {InputIn(u, UnitQuantity::Weight, "displacement", hull.Displacement(-1)),
+          InputIn(u, UnitQuantity::Length, "waterline length", hull.LengthWL(-1)),
+          InputIn(u, UnitQuantity::Density, "water density", water.Density(-1)),
+          InputIn(u, UnitQuantity::Viscosity, "water viscosity", water.Viscosity(-1))};
+}
+
+// Runs `step` (reads of the hull or arithmetic on them); an arithmetic
+// fault is recorded naming the hull's and the water's numbers with
+// `routine`. False on a fault.
+template <class Step>
+bool ComputedInWater(const clsMVWaterProperties& water, const clsMVHull& hull, std::string_view routine,
+                     Step&& step) {
+  const std::optional<std::string> fault = FirstArithmeticFault(std::forward<Step>(step));
+  if (!fault) return true;
+  RecordRoutineFault(HullInWaterInputs(water, hull), routine, *fault);
+  return false;
+}
+
+constexpr std::string_view kHullSizeRoutine = "displaced volume and waterline length";
+constexpr std::string_view kSpeedCoefficientsRoutine = "Froude and Reynolds numbers";
+
 }  // namespace
 
 int32_t PredictPropulsionInteraction(clsMVWaterProperties& water, clsMVHull& hull,
@@ -111,9 +143,14 @@ int32_t PredictPropulsionInteraction(clsMVWaterProperties& water, clsMVHull& hul
     water.Density(0);
     const double viscosity = water.Viscosity(0);
     if (TakeObjectErrors(water)) return 0;
-    const double volume = hull.DisplacementVolume(0);
-    const double length = hull.LengthWL(0);
-    hull.XBulbNoseFwdTr(0);
+    double volume = 0, length = 0;
+    if (!ComputedInWater(water, hull, kHullSizeRoutine, [&] {
+          volume = hull.DisplacementVolume(0);
+          length = hull.LengthWL(0);
+          hull.XBulbNoseFwdTr(0);
+        })) {
+      return 0;
+    }
     if (TakeObjectErrors(hull)) return 0;
 
     const double formFactor = ScaleCorrectionFormFactor(propulsion, ittc78);
@@ -126,7 +163,11 @@ int32_t PredictPropulsionInteraction(clsMVWaterProperties& water, clsMVHull& hul
       speeds.LetSpeedIndex(i);
       const double v = speeds.Speed(i, 3);
       if (TakeObjectErrors(speeds)) return 0;
-      const SpeedCoefficients c = SpeedCoefficientsAt(v, length, volume, viscosity);
+      SpeedCoefficients c;
+      if (!ComputedInWater(water, hull, kSpeedCoefficientsRoutine,
+                           [&] { c = SpeedCoefficientsAt(v, length, volume, viscosity); })) {
+        return 0;
+      }
 
       ResultRow out(columns, i);
       if (!out.Store(clsMVSpeedPerformance::kCoefFroudeLength, c.froudeLength, "Froude number") ||
@@ -170,9 +211,13 @@ int32_t CalcPropulsionInteractionCoefs(double& wakeFraction, double& thrustDeduc
     int16_t propulsorCount = hull.PropulsorCountPerHull();
     if (propulsorCount <= 0) propulsorCount = 1;
 
-    const double reynoldsLength =
-        CheckedDivide(CheckedPow(length, 1.5) * froudeLength * CheckedSqrt(GravityImperial()),
-                      viscosity);
+    double reynoldsLength = 0;
+    if (!ComputedInWater(water, hull, kSpeedCoefficientsRoutine, [&] {
+          reynoldsLength =
+              CheckedDivide(CheckedPow(length, 1.5) * froudeLength * CheckedSqrt(GravityImperial()), viscosity);
+        })) {
+      return 0;
+    }
     speedCheck = 1;
 
     const int32_t method = propulsion.PropulsionInteractionMethod();

@@ -1,6 +1,8 @@
 // Holtrop's 1984 wake fraction, thrust deduction and relative-rotative
 // efficiency for single-screw and twin-screw hulls.
 
+#include <vector>
+
 #include "core/VbError.h"
 #include "core/modMVDataCalcErrorHandler.h"
 #include "prediction/modMVHullEstimates.h"
@@ -8,7 +10,9 @@
 #include "prediction/modMVPropulsionInteraction.h"
 #include "prediction/modMVResistanceFriction.h"
 #include "prediction/KTKQDataPropeller.h"
+#include "prediction/ArithmeticFaults.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/RoutineInputs.h"
 
 namespace varnel {
 namespace {
@@ -64,6 +68,29 @@ HoltropCoefficients SingleScrew(const HoltropHull& h, double lcb, double cv, dou
   return c;
 }
 
+// The hull's numbers and the speed's the coefficients are computed from, in
+// the project's units.
+std::vector<RoutineInput> InteractionInputs(const HoltropHull& h, const clsMVUnits& u, double froudeLength,
+                                            double reynoldsLength) {
+  constexpr int32_t kFeet = 0, kSquareFeet = 0;
+  const auto length = [&](UnitQuantity q, const char* what, double feet) {
+    return InputIn(u, q, what, u.Convert(q, feet, -1, kFeet));
+  };
+  return {length(UnitQuantity::Length, "waterline length", h.L),
+          length(UnitQuantity::Length, "beam", h.B),
+          length(UnitQuantity::Length, "draft", h.T),
+          InputIn(u, UnitQuantity::Area, "wetted surface", u.Convert(UnitQuantity::Area, h.S, -1, kSquareFeet)),
+          length(UnitQuantity::Length, "LCB from transom", h.XB),
+          {"CP", h.CP, ""},
+          {"CB", h.CB, ""},
+          {"CM", h.CM, ""},
+          {"Cstern", h.Cstern, ""},
+          {"propulsors per hull", static_cast<double>(h.propulsorCount), ""},
+          length(UnitQuantity::PropLength, "propeller diameter", h.D),
+          {"Froude number", froudeLength, ""},
+          {"Reynolds number", reynoldsLength, ""}};
+}
+
 HoltropCoefficients TwinScrew(const HoltropHull& h, double lcb, double cv, double pitchRatio) {
   const double dRatio = CheckedDivide(h.D, CheckedSqrt(h.B * h.T));
   HoltropCoefficients c{};
@@ -97,7 +124,6 @@ int32_t CalcHoltropPropulsionInteraction(double& wakeFraction, double& thrustDed
     h.D = hull.PropellerDiameterMax(0);
     if (TakeObjectErrors(hull)) return 0;
 
-    const double lcb = CheckedDivide((h.XB - 0.5 * h.L) * 100, h.L);
     if (h.CP > 0.85) h.CP = 0.85;
     if (h.propulsorCount <= 0) h.propulsorCount = 1;
     if (h.D <= 0) h.D = 0.7 * h.T;
@@ -114,9 +140,19 @@ int32_t CalcHoltropPropulsionInteraction(double& wakeFraction, double& thrustDed
 
     speedCheck = froudeLength < 0.06 ? 0 : (froudeLength > 0.8 ? 2 : 1);
 
-    const double cv = ViscousCoefficient(hull, froudeLength, reynoldsLength);
-    const HoltropCoefficients c = h.propulsorCount == 1 ? SingleScrew(h, lcb, cv, areaRatio)
-                                                        : TwinScrew(h, lcb, cv, pitchRatio);
+    // Numbers far beyond any ship's (a speed or a hull of the smallest or
+    // largest size a number holds) overflow or divide by zero: named, with
+    // the fault, at the speed.
+    HoltropCoefficients c{};
+    if (const std::optional<std::string> fault = FirstArithmeticFault([&] {
+          const double lcb = CheckedDivide((h.XB - 0.5 * h.L) * 100, h.L);
+          const double cv = ViscousCoefficient(hull, froudeLength, reynoldsLength);
+          c = h.propulsorCount == 1 ? SingleScrew(h, lcb, cv, areaRatio) : TwinScrew(h, lcb, cv, pitchRatio);
+        })) {
+      RecordRoutineFault(InteractionInputs(h, hull.LinkedUnits(), froudeLength, reynoldsLength),
+                         "Holtrop wake fraction, thrust deduction and relative-rotative efficiency", *fault);
+      return 0;
+    }
     wakeFraction = c.w;
     thrustDeduction = c.t;
     relRotEfficiency = c.etaR;

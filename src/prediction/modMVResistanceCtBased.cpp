@@ -1,6 +1,7 @@
 #include "prediction/modMVResistanceCtBased.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +17,14 @@
 #include "model/clsMVResistance.h"
 #include "model/clsMVSpeedPerformance.h"
 #include "prediction/AddedDragsTakenAsZero.h"
+#include "prediction/ArithmeticFaults.h"
 #include "prediction/modMVResistanceAppendage.h"
 #include "prediction/modMVResistanceFriction.h"
 #include "prediction/ComputedMethods.h"
 #include "prediction/modMVResistanceMethodNames.h"
 #include "prediction/PredictionStep.h"
 #include "prediction/ResultRow.h"
+#include "prediction/RoutineInputs.h"
 #include "prediction/SpeedListText.h"
 
 namespace varnel {
@@ -322,6 +325,17 @@ int32_t CalcBareHullRow(ResultRow& row, clsMVSpeedPerformance& results, int16_t 
              : 0;
 }
 
+// What the hull's volume, length and wetted surface in feet are computed
+// from, as the user entered it: a displacement over a water density beyond
+// the range of a number overflows.
+std::vector<RoutineInput> HullSizeInputs(const clsMVWaterProperties& water, const clsMVHull& hull) {
+  const clsMVUnits& u = hull.LinkedUnits();
+  return {InputIn(u, UnitQuantity::Weight, "displacement", hull.Displacement(-1)),
+          InputIn(u, UnitQuantity::Density, "water density", water.Density(-1)),
+          InputIn(u, UnitQuantity::Length, "waterline length", hull.LengthWL(-1)),
+          InputIn(u, UnitQuantity::Area, "wetted surface", hull.WettedSurface(-1))};
+}
+
 }  // namespace
 
 int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppendage& appendage,
@@ -345,11 +359,18 @@ int32_t CalcITTC78Drag(clsMVWaterProperties& water, clsMVHull& hull, clsMVAppend
     const double nu = water.Viscosity(0);
     if (TakeObjectErrors(water)) return 0;
 
-    const double volume = hull.DisplacementVolume(0);
-    in.displacementKg = hull.Displacement(3);
-    in.length = hull.LengthWL(0);
-    const double lengthM = hull.LengthWL(1);
-    in.wettedSurface = hull.WettedSurface(0);
+    double volume = 0, lengthM = 0;
+    if (const std::optional<std::string> fault = FirstArithmeticFault([&] {
+          volume = hull.DisplacementVolume(0);
+          in.displacementKg = hull.Displacement(3);
+          in.length = hull.LengthWL(0);
+          lengthM = hull.LengthWL(1);
+          in.wettedSurface = hull.WettedSurface(0);
+        })) {
+      RecordRoutineFault(HullSizeInputs(water, hull), "displaced volume, waterline length and wetted surface",
+                         *fault);
+      return 0;
+    }
     if (TakeObjectErrors(hull)) return 0;
 
     in.formFactor = ExpansionFormFactor(ittc78, resistance);

@@ -1,6 +1,9 @@
 #include "prediction/modMVResistanceHoltrop.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/modMVAllData.h"
 #include "core/modMVDataCalcErrorHandler.h"
@@ -8,7 +11,9 @@
 #include "prediction/modMVHullEstimates.h"
 #include "prediction/modMVHullEstimatesFormulas.h"
 #include "prediction/modMVResistanceFriction.h"
+#include "prediction/ArithmeticFaults.h"
 #include "prediction/PredictionStep.h"
+#include "prediction/RoutineInputs.h"
 
 namespace varnel {
 
@@ -21,6 +26,9 @@ constexpr std::string_view kLocation = "calculating Holtrop Ct";
 constexpr double kLowSpeedLimit = 0.4;
 constexpr double kHighSpeedLimit = 0.55;
 constexpr double kLowestFroude = 0.04;
+
+// The routine named when the curve over the band cannot be built.
+constexpr std::string_view kBridgeRoutine = "Holtrop bridge over FN 0.40-0.55";
 
 HoltropHullData ReadHull(clsMVHull& hull) {
   HoltropHullData d;
@@ -150,8 +158,36 @@ void BuildBridge(HoltropHullForm& f) {
     f.bridge.LetX(xs[i], i);
     f.bridge.LetY(ys[i], i);
   }
-  constexpr double u = clsMVSplineFit::kUndefinedValue;
-  f.bridge.MakeControlWithLinearSections(u, u, u, u, 2);
+  // Wave resistances that overflow (a hull far beyond any ship's size) leave
+  // the curve's chords without a slope: the fault is kept for the speeds
+  // that read the curve.
+  f.bridgeFault = FirstArithmeticFault([&] {
+    constexpr double u = clsMVSplineFit::kUndefinedValue;
+    f.bridge.MakeControlWithLinearSections(u, u, u, u, 2);
+  });
+}
+
+// The hull's numbers the wave terms are formed from, in the project's units.
+std::vector<RoutineInput> WaveTermInputs(const HoltropHullForm& f) {
+  const HoltropHullData& h = f.hull;
+  const clsMVUnits& u = *f.units;
+  constexpr int32_t kFeet = 0, kSquareFeet = 0, kPounds = 2;
+  const auto length = [&](const char* what, double feet) {
+    return InputIn(u, UnitQuantity::Length, what, u.Convert(UnitQuantity::Length, feet, -1, kFeet));
+  };
+  const auto area = [&](const char* what, double squareFeet) {
+    return InputIn(u, UnitQuantity::Area, what, u.Convert(UnitQuantity::Area, squareFeet, -1, kSquareFeet));
+  };
+  return {length("waterline length", h.lengthWL),
+          length("beam", h.beam),
+          length("draft", h.draft),
+          InputIn(u, UnitQuantity::Weight, "displacement", u.Convert(UnitQuantity::Weight, h.weightLb, -1, kPounds)),
+          {"CP", h.cp, ""},
+          {"CM", h.cm, ""},
+          {"half angle of entrance", h.halfEntranceDeg, "deg"},
+          area("bulb section area", h.bulbArea),
+          length("bulb centroid below WL", h.bulbCentroidBelowWL),
+          {"AT/AX", h.transomAreaRatio, ""}};
 }
 
 }  // namespace
@@ -188,6 +224,7 @@ bool PrepareHoltropHull(HoltropHullForm& form, clsMVHull& hull) {
   return RunPredictionStep(kLocation, [&]() -> int32_t {
            form.hull = ReadHull(hull);
            if (TakeObjectErrors(hull)) return 0;
+           form.units = &hull.LinkedUnits();
            // The estimator opens a task of its own. When it succeeds nothing of
            // that task is worth keeping, so this method's task is opened again and
            // later messages are reported under it.
@@ -239,6 +276,9 @@ int32_t EvaluateHoltropCt(double& dblCTm, double& dblLm, int32_t& intSpeedCheck,
       rw = WaveResistance(f, f.c1, f.m1, fn, m4);
     } else if (fn >= kHighSpeedLimit) {
       rw = WaveResistance(f, f.c17, f.m3, fn, m4);
+    } else if (f.bridgeFault) {
+      RecordRoutineFault(WaveTermInputs(f), kBridgeRoutine, *f.bridgeFault);
+      return 0;
     } else {
       rw = f.bridge.EvalAtX(fn);
     }

@@ -16,6 +16,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/clsMVSplineFit.h"
@@ -23,6 +25,7 @@
 namespace varnel {
 
 class clsMVHull;
+class clsMVUnits;
 
 // The hull as the method reads it: feet, square feet, cubic feet, pounds.
 struct HoltropHullData {
@@ -72,8 +75,14 @@ struct HoltropHullForm {
   // Each is reported at the speed being computed.
   std::string_view failureBeforeWaves;
   std::string_view failureAfterWaves;
-  // The curve over the Froude band 0.4 to 0.55 (built when the wave terms exist).
+  // The curve over the Froude band 0.4 to 0.55 (built when the wave terms
+  // exist), and the arithmetic fault its building met (an overflow of wave
+  // resistances far beyond any ship's): reported, naming the hull's
+  // numbers, at a speed that needs the curve.
   clsMVSplineFit bridge;
+  std::optional<std::string> bridgeFault;
+  // The project's units, for naming the hull's numbers.
+  const clsMVUnits* units = nullptr;
 };
 
 // What one speed gives, for checks and reports.
@@ -107,8 +116,10 @@ bool PrepareHoltropHull(HoltropHullForm& form, clsMVHull& hull);
 
 // The model CT at the Froude number FN for a prepared hull: writes the speed
 // check and the model length, and CTm on success. A term the hull or speed
-// cannot give is recorded as a calculation error at the speed and gives 0.
-// Runs under the critical error handler ("calculating Holtrop Ct").
+// cannot give is recorded as a calculation error at the speed and gives 0;
+// so is a bridge over FN 0.40-0.55 whose arithmetic failed, naming the
+// hull's numbers and the fault. Runs under the critical error handler
+// ("calculating Holtrop Ct").
 int32_t EvaluateHoltropCt(double& dblCTm, double& dblLm, int32_t& intSpeedCheck,
                           const HoltropHullForm& form, double dblFroudeNumber,
                           HoltropSpeedTerms* terms = nullptr);
