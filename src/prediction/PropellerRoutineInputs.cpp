@@ -5,7 +5,7 @@
 
 #include "core/modMVDataCalcErrorHandler.h"
 #include "dataobjects/clsMVUnits.h"
-#include "model/PropellerInputRanges.h"
+#include "prediction/RoutineInputs.h"
 
 namespace varnel {
 namespace {
@@ -36,9 +36,9 @@ std::string PropellerRoutineInputs(PropellerRoutine routine, const PropellerRout
                                    const clsMVPropeller& propeller, const clsMVPropellerSeries& series) {
   const clsMVUnits& units = propeller.LinkedUnits();
   const Reads reads = ReadsOf(routine);
-  std::vector<std::string> named;
+  std::vector<RoutineInput> named;
   const auto name = [&](const std::string& what, double value, const std::string& unit = {}) {
-    named.push_back(what + " " + RangeNumber(value) + (unit.empty() ? "" : " " + unit));
+    named.push_back({what, value, unit});
   };
   const auto inUnits = [&](UnitQuantity q, double value, int32_t from) {
     return Given(value) ? units.Convert(q, value, -1, from) : value;
@@ -67,10 +67,7 @@ std::string PropellerRoutineInputs(PropellerRoutine routine, const PropellerRout
   name("cup", propeller.CupDrop(-1), length);
   name("KT multiplier", series.KTMultiplier());
   name("KQ multiplier", series.KQMultiplier());
-
-  std::string text = "Computed from: ";
-  for (size_t i = 0; i < named.size(); ++i) text += (i == 0 ? "" : ", ") + named[i];
-  return text;
+  return ComputedFromText(named);
 }
 
 void RecordPropellerRoutineFailure(PropellerRoutine routine, const PropellerRoutineArguments& arguments,

@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+#include "support/SeededNumbers.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace varnel {
@@ -24,21 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// splitmix64: the same numbers from the same seed everywhere.
-class Generator {
- public:
-  explicit Generator(uint64_t seed) : state_(seed) {}
-  uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(Next() % n); }
-
- private:
-  uint64_t state_;
-};
+using Generator = test::SeededNumbers;
 
 // Pieces of the dialect the changes put in: escapes, quotes, comments, brackets.
 const std::vector<std::string_view> kPieces = {

@@ -34,6 +34,21 @@ void AppendCharacterEscape(std::string& out, char32_t cp) {
   AppendHex4(out, 0xDC00 + (v & 0x3FF));
 }
 
+// The quote, the backslash and the control characters JSON gives a short
+// escape: written so, and true; any other character is left to the caller.
+bool AppendShortEscape(std::string& out, char32_t cp) {
+  switch (cp) {
+    case '"': out += "\\\""; return true;
+    case '\\': out += "\\\\"; return true;
+    case '\b': out += "\\b"; return true;
+    case '\f': out += "\\f"; return true;
+    case '\n': out += "\\n"; return true;
+    case '\r': out += "\\r"; return true;
+    case '\t': out += "\\t"; return true;
+    default: return false;
+  }
+}
+
 // The escaped form of a text. With `toFile` the result is Windows-1252
 // bytes: the characters 128 to 159 that the code page cannot hold are
 // escaped as well, so that nothing turns into "?"; else it stays UTF-8.
@@ -42,17 +57,10 @@ void AppendEscaped(std::string& out, std::string_view text, bool toFile) {
   while (i < text.size()) {
     const size_t start = i;
     const char32_t cp = NextCodePoint(text, i);
-    switch (cp) {
-      case '"': out += "\\\""; continue;
-      case '\\': out += "\\\\"; continue;
-      case '\b': out += "\\b"; continue;
-      case '\f': out += "\\f"; continue;
-      case '\n': out += "\\n"; continue;
-      case '\r': out += "\\r"; continue;
-      case '\t': out += "\\t"; continue;
-      case '{': out += "\\u007B"; continue;
-      case '}': out += "\\u007D"; continue;
-      default: break;
+    if (AppendShortEscape(out, cp)) continue;
+    if (cp == '{' || cp == '}') {
+      AppendHex4(out, cp);
+      continue;
     }
     if (cp >= 32 && cp <= 255) {
       if (!toFile) {
@@ -106,16 +114,7 @@ void AppendKeyText(std::string& out, std::string_view text) {
   while (i < text.size()) {
     const size_t start = i;
     const char32_t cp = NextCodePoint(text, i);
-    switch (cp) {
-      case '"': out += "\\\""; continue;
-      case '\\': out += "\\\\"; continue;
-      case '\b': out += "\\b"; continue;
-      case '\f': out += "\\f"; continue;
-      case '\n': out += "\\n"; continue;
-      case '\r': out += "\\r"; continue;
-      case '\t': out += "\\t"; continue;
-      default: break;
-    }
+    if (AppendShortEscape(out, cp)) continue;
     if (cp < 0x20) {
       AppendHex4(out, cp);
     } else {

@@ -12,26 +12,12 @@
 
 #include "core/Utf8.h"
 #include "files/dialect/clsMVFileJSON.h"
+#include "support/SeededNumbers.h"
 
 namespace varnel {
 namespace {
 
-// splitmix64: the same documents from the same seed everywhere.
-class Generator {
- public:
-  explicit Generator(uint64_t seed) : state_(seed) {}
-  uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  size_t Below(size_t n) { return static_cast<size_t>(Next() % n); }
-  bool OneIn(size_t n) { return Below(n) == 0; }
-
- private:
-  uint64_t state_;
-};
+using Generator = test::SeededNumbers;
 
 class DocumentMaker {
  public:
