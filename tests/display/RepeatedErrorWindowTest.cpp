@@ -1,6 +1,8 @@
-// A value no step of a prediction can use, in a Calculate clicked on the
-// real X server: a project whose length on the waterline is 1e300 makes
-// every chord of every fit of the Holtrop wave-resistance bridge fail alike.
+// A fault that a step of a prediction meets again and again, in a Calculate
+// clicked on the real X server: the steps are planted in the main window's
+// prediction drivers (no value of a project reaches the error window any
+// more: a routine names the numbers it failed on), each meeting the fault of
+// the shared arithmetic as a routine that fails at every chord of a fit would.
 // The error window shows once and its OK is clicked; the rest of the
 // Calculate asks no more, the error log keeps every occurrence, and the
 // Calculate ends as a failed one: one warning naming the first error and
@@ -10,11 +12,15 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "display/DisplayTestSupport.h"
+#include "core/ErrorTrap.h"
+#include "core/VbError.h"
+#include "core/modMVAllData.h"
 #include "display/ModeWindowDisplayFixture.h"
 #include "model/clsMVHull.h"
 #include "platform/modMVCriticalErrorHandler.h"
@@ -98,18 +104,25 @@ size_t LogLinesAt(const std::string& location) {
 
 class RepeatedErrorWindow : public ModeWindowDisplayTest {
  protected:
-  // The coastal ship with a waterline length of 1e300, opened through File, Open.
-  void OpenEndlessShip() {
+  // The coastal ship, opened through File, Open, its predictions replaced by
+  // steps that fail: the resistance one meets the arctangent's fault at each
+  // of three chords and goes on, as a fit over points that fall together
+  // does; the propulsion one overflows in its interaction step.
+  void OpenShipWithFailingSteps() {
     ASSERT_TRUE(Open());
-    std::string text = ReadFileText(Path("CoastalShipPropulsion.mvvl"));
-    const std::string length = "\"LengthWL\": 120,";
-    const size_t at = text.find(length);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, length.size(), "\"LengthWL\": 1e300,");
-    WriteFileText(Path("Endless.mvvl"), text);
-    dialogs.Choose(Path("Endless.mvvl"), 0);
-    window->mnuFileOpen->trigger();
-    ASSERT_EQ(life.Objects().hull->LengthWL(), 1e300);
+    window->SetPredictionDrivers(
+        [](ProjectObjects&) -> int32_t {
+          for (int chord = 0; chord < 3; ++chord) ArcTanYX(std::nan(""), -1);
+          return 0;
+        },
+        [](ProjectObjects&) -> int32_t {
+          RunStep("calculating propulsion interaction coefficients", [] { RaiseError(kErrOverflow); });
+          return 0;
+        });
+  }
+  void TearDown() override {
+    window->SetPredictionDrivers({}, {});
+    ModeWindowDisplayTest::TearDown();
   }
   // Clicks Calculate and waits until it has ended with `warnings` warnings.
   void ClickCalculate(size_t warnings) {
@@ -124,7 +137,7 @@ class RepeatedErrorWindow : public ModeWindowDisplayTest {
 };
 
 TEST_F(RepeatedErrorWindow, AnAnsweredErrorIsNotAskedAgainWithinTheCalculate) {
-  ASSERT_NO_FATAL_FAILURE(OpenEndlessShip());
+  ASSERT_NO_FATAL_FAILURE(OpenShipWithFailingSteps());
   window->mnuViewResistance->trigger();
   ASSERT_TRUE(WaitUntilActive(*window));
   services.messages.warnings.clear();
@@ -156,7 +169,7 @@ TEST_F(RepeatedErrorWindow, AnAnsweredErrorIsNotAskedAgainWithinTheCalculate) {
   EXPECT_TRUE(shown.contains(kArcTangent)) << shown.toStdString();
   EXPECT_EQ(form.reports.size(), 1u) << "error windows shown: " << form.reports.size() << ", the second:\n"
                                      << (form.reports.size() > 1 ? form.reports[1] : "");
-  // Every occurrence is logged: the bridge has more than one chord.
+  // Every occurrence is logged: the step failed at more than one chord.
   EXPECT_GT(LogLinesAt(kArcTangent), 1u);
   ASSERT_EQ(services.messages.warnings.size(), 1u);
   EXPECT_EQ(services.messages.warnings[0].message, "Resistance prediction");
@@ -170,7 +183,7 @@ TEST_F(RepeatedErrorWindow, AnAnsweredErrorIsNotAskedAgainWithinTheCalculate) {
 // error window names the step it stopped in, so does every warning, whose
 // cause reads the error's description, and every line of the error log.
 TEST_F(RepeatedErrorWindow, EveryErrorOfAPropulsionCalculateNamesItsPlace) {
-  ASSERT_NO_FATAL_FAILURE(OpenEndlessShip());
+  ASSERT_NO_FATAL_FAILURE(OpenShipWithFailingSteps());
   window->mnuViewPropulsion->trigger();
   ASSERT_TRUE(WaitUntilActive(*window));
   ASSERT_TRUE(life.NeedCalcResistance());
