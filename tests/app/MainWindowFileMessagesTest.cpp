@@ -690,21 +690,21 @@ TEST_F(MainWindowFileMessages, ALegacyFileOfAnyOneOfItsOwnBlocksIsImported) {
   }
 }
 
-// A prediction stopped by a run-time error (the error report window shows
-// it) names, in the resistance warning, the step that failed and the error.
-TEST_F(MainWindowFileMessages, APredictionStoppedByARunTimeErrorNamesTheStep) {
+// A length no conversion into feet can hold stops the prediction where the
+// arithmetic fails, without the error report window: the resistance warning
+// names the numbers the drag was computed from and the fault.
+TEST_F(MainWindowFileMessages, APredictionStoppedByAnOverflowNamesWhatItComputedFrom) {
   Open(WriteFile("coastal.mvvl", test::ReadFileText(kFixture.string())));
   services.messages.warnings.clear();
   // Set behind the entry table's back: no conversion into feet can hold it.
   life.Objects().hull->LetLengthWL(1e308);
   window->mnuAnalysisCalculate->trigger();
-  ASSERT_EQ(services.errors.errors.size(), 1u) << ErrorList();
-  const test::RecordedCriticalError& error = services.errors.errors[0];
-  EXPECT_EQ(error.description, "Overflow");
+  EXPECT_TRUE(services.errors.errors.empty()) << ErrorList();
   ASSERT_EQ(services.messages.warnings.size(), 1u);
   EXPECT_EQ(services.messages.warnings[0].message, "Resistance prediction");
-  EXPECT_EQ(services.messages.warnings[0].location,
-            "\t" + error.location + "\r\n\r\nCause: \r\n\tRun-time error 6: Overflow\r\n\r\n");
+  const std::string& named = services.messages.warnings[0].location;
+  EXPECT_NE(named.find("waterline length 1E+308 m"), std::string::npos) << named;
+  EXPECT_NE(named.find("[Overflow]"), std::string::npos) << named;
   EXPECT_TRUE(life.NeedCalcResistance());
 }
 
