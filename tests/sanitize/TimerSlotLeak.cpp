@@ -3,6 +3,8 @@
 // hide it: its test expects LeakSanitizer's report of this file's
 // allocation with those suppressions in force and full stacks (every frame
 // down to main, through the event loop's libraries).
+#include "ClearStack.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstring>
@@ -11,7 +13,10 @@ namespace {
 
 char* volatile lastBlock = nullptr;
 
-void LeakInSlot() {
+// A frame of its own (never inlined into the slot): the block's address lives
+// only in this call's frame and registers, which main clears once the event
+// loop has returned.
+[[gnu::noinline]] void LeakInSlot() {
   char* block = new char[4096];
   std::memset(block, 1, 4096);
   lastBlock = block;
@@ -26,5 +31,9 @@ int main(int argc, char** argv) {
     LeakInSlot();
     app.quit();
   });
-  return QCoreApplication::exec();
+  const int status = QCoreApplication::exec();
+  // No stale copy of the block's address, in this call's frame or in the
+  // event loop's below it, may keep the block reachable at exit.
+  varnel_sanitize::ClearStackBelowCaller();
+  return status;
 }
