@@ -11,8 +11,7 @@ namespace {
 
 TCollection_AsciiString* volatile lastString = nullptr;
 
-// A frame of its own (never inlined into main): the string's address lives
-// only in this call's frame and registers, which main clears once it returns.
+// A frame of its own (never inlined), so that the report names it.
 [[gnu::noinline]] void LeakOpenCascadeString() {
   auto* text = new TCollection_AsciiString("a string the program forgot to delete");
   lastString = text;
@@ -22,8 +21,9 @@ TCollection_AsciiString* volatile lastString = nullptr;
 }  // namespace
 
 int main() {
-  LeakOpenCascadeString();
   // No stale copy of the string's address may keep it reachable at exit.
-  varnel_sanitize::ClearStackBelowCaller();
-  return 0;
+  return varnel_sanitize::RunOnClearedStack([] {
+    LeakOpenCascadeString();
+    return 0;
+  });
 }

@@ -13,9 +13,7 @@ namespace {
 
 char* volatile lastBlock = nullptr;
 
-// A frame of its own (never inlined into the slot): the block's address lives
-// only in this call's frame and registers, which main clears once the event
-// loop has returned.
+// A frame of its own (never inlined into the slot), so that the report names it.
 [[gnu::noinline]] void LeakInSlot() {
   char* block = new char[4096];
   std::memset(block, 1, 4096);
@@ -31,9 +29,7 @@ int main(int argc, char** argv) {
     LeakInSlot();
     app.quit();
   });
-  const int status = QCoreApplication::exec();
-  // No stale copy of the block's address, in this call's frame or in the
-  // event loop's below it, may keep the block reachable at exit.
-  varnel_sanitize::ClearStackBelowCaller();
-  return status;
+  // No stale copy of the block's address, in the slot's frames or in the
+  // event loop's, may keep the block reachable at exit.
+  return varnel_sanitize::RunOnClearedStack([] { return QCoreApplication::exec(); });
 }
