@@ -11,7 +11,8 @@
 # folder is never read back while a run goes on (-reload=0), and the runs
 # start without address-space randomisation (setarch -R): the addresses the
 # code compares (the sanitizers' type cache among them) become words the
-# fuzzer mutates its inputs with. fuzz_json and
+# fuzzer mutates its inputs with. No input is run a second time to look for
+# a leak (a leak fails the run at the process's end). fuzz_json and
 # fuzz_project run twice, each in a fresh folder, and the script fails when
 # the two runs' status lines differ. The nightly run explores from a new
 # seed each time.
@@ -30,7 +31,14 @@ runs="${FUZZ_RUNS:-20000}"
 # not hand out the same way on every run, and one such word sent the twice-run
 # check's runs apart about once in eight. Coverage still guides it; the
 # nightly run keeps them.
-limits=(-timeout=10 -seed="${FUZZ_SEED:-1}" -reload=0 -use_cmp=0)
+# Nor does it look for leaks after each input (-detect_leaks=0): the fuzzer
+# runs an input again when its run allocated more than it freed, and those
+# runs, whose number changes from run to run, count as inputs (the seed
+# phase's among them), so the two runs of a pair went one input apart. The
+# leak check at the end of each process stays on: a leak still fails the run,
+# and the nightly run, which keeps the check after each input, names the
+# input that leaks.
+limits=(-timeout=10 -seed="${FUZZ_SEED:-1}" -reload=0 -use_cmp=0 -detect_leaks=0)
 fixed_layout=(setarch "$(uname -m)" -R)
 repeat_targets=" json project "
 document_len=4096

@@ -3,6 +3,8 @@
 // hide it: its test expects LeakSanitizer's report of this file's
 // allocation with those suppressions in force and full stacks (every frame
 // down to main, through the event loop's libraries).
+#include "ClearStack.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstring>
@@ -11,7 +13,8 @@ namespace {
 
 char* volatile lastBlock = nullptr;
 
-void LeakInSlot() {
+// A frame of its own (never inlined into the slot), so that the report names it.
+[[gnu::noinline]] void LeakInSlot() {
   char* block = new char[4096];
   std::memset(block, 1, 4096);
   lastBlock = block;
@@ -26,5 +29,7 @@ int main(int argc, char** argv) {
     LeakInSlot();
     app.quit();
   });
-  return QCoreApplication::exec();
+  // No stale copy of the block's address, in the slot's frames or in the
+  // event loop's, may keep the block reachable at exit.
+  return varnel_sanitize::RunOnClearedStack([] { return QCoreApplication::exec(); });
 }
